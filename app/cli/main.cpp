@@ -1,0 +1,14 @@
+// vork-cli: the headless runner. Steps the game scene without a window.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/BuildInfo.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
+    std::printf("%s headless runner\nusage: vork-cli run --seconds S [--fps F]\n", vork::BuildName());
+    return argc < 2 ? 2 : 0;
+  }
+  std::fprintf(stderr, "unknown command: %s\n", argv[1]);
+  return 2;
+}

@@ -1,0 +1,7 @@
+#include "platform/BuildInfo.h"
+
+namespace vork {
+
+const char* BuildName() { return "VORK 1410"; }
+
+}  // namespace vork
