@@ -1,0 +1,27 @@
+// Image: a sprite by name with a tint. Until art exists the front-end draws a placeholder tile.
+#pragma once
+
+#include <string>
+
+#include "ui/Color.h"
+#include "ui/Element.h"
+
+namespace vork::ui {
+
+class Image : public Element {
+ public:
+  Image(std::string name, Rect rect, std::string sprite = {}, Color tint = {});
+
+  void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+  const std::string& Sprite() const { return sprite_; }
+
+  Color color;
+  float fillAmount = 1;    // 0..1, filled from the left (bars and cooldowns)
+  bool greyscale = false;  // the grey material of locked items
+  bool rounded = true;
+
+ private:
+  std::string sprite_;
+};
+
+}  // namespace vork::ui

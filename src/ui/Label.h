@@ -1,0 +1,49 @@
+// Label: a text, usually rich text. The label stores the text; it is parsed into runs only when a
+// front-end asks for them after a change, so texts nobody draws cost one string assignment.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/Color.h"
+#include "ui/Element.h"
+#include "ui/RichText.h"
+
+namespace vork::ui {
+
+class Label : public Element {
+ public:
+  Label(std::string name, Rect rect, std::string text = {}, float fontSize = 16);
+
+  // No-op when the text is unchanged, so per-frame writers of an unchanged value cost nothing more.
+  void SetText(std::string_view text);
+  const std::string& Text() const { return text_; }
+  // Bumped by every change of text or font size; a front-end may cache its layout by it.
+  std::uint32_t Revision() const { return revision_; }
+
+  void SetFontSize(float size);
+  float FontSize() const { return fontSize_; }
+
+  // Styled runs of the current text (plain single-style runs when rich text is off).
+  const RichText& Runs() const;
+
+  Color color = Color::Rgb(0xE8E0D0);
+  HAlign hAlign = HAlign::Left;
+  VAlign vAlign = VAlign::Middle;
+  bool bold = false;
+  bool wrap = true;
+
+  void SetRichText(bool on);
+  bool IsRichText() const { return richText_; }
+
+ private:
+  std::string text_;
+  float fontSize_;
+  bool richText_ = true;
+  std::uint32_t revision_ = 0;
+  mutable std::uint32_t parsedRevision_ = ~0u;
+  mutable RichText parsed_;
+};
+
+}  // namespace vork::ui

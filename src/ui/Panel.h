@@ -1,0 +1,25 @@
+// Panel: a framed area of the screen (a window with a title, a card, a bar). Its background takes the
+// pointer, so clicks do not fall through to what lies behind it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/Color.h"
+#include "ui/Element.h"
+
+namespace vork::ui {
+
+enum class PanelStyle : std::uint8_t { Window, Card, Bar, Inset, Clear };
+
+class Panel : public Element {
+ public:
+  Panel(std::string name, Rect rect, PanelStyle style = PanelStyle::Card, std::string title = {});
+
+  PanelStyle style;
+  std::string title;           // drawn in the window's title strip ("" for none)
+  std::optional<Color> fill;   // overrides the style's background
+};
+
+}  // namespace vork::ui
