@@ -1,0 +1,33 @@
+// AchievementManager (achievements): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class AchievementBattle;
+class BattlefieldAchievements;
+class CSTAchievements;
+class GathCraftAchievement;
+class OtherAchievements;
+class RCAchievements;
+class TrainingAchievement;
+class AchievementsWaifu;
+
+class AchievementManager : public platform::Component {
+ public:
+  static AchievementManager* i();  // the scene's AchievementManager, made on first use when there is none
+
+  // The eight achievement pages, set in the scene.
+  AchievementBattle* AB = nullptr;
+  BattlefieldAchievements* BA = nullptr;
+  CSTAchievements* CST = nullptr;
+  GathCraftAchievement* GCA = nullptr;
+  OtherAchievements* OA = nullptr;
+  RCAchievements* RC = nullptr;
+  TrainingAchievement* TA = nullptr;
+  AchievementsWaifu* AW = nullptr;
+};
+
+}  // namespace vork

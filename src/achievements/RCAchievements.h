@@ -1,0 +1,40 @@
+// RCAchievements (achievements): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class RCAchievements : public platform::Component {
+ public:
+  // Saved.
+  std::int32_t RCRebirthCountLevel = 0;
+  std::int32_t RCRebirthTime1hLevel = 0;
+  std::int32_t RCRebirthTime24hLevel = 0;
+  std::int32_t RCRebirthTimeDaysLevel = 0;
+  std::int32_t RCChallengeCountLevel = 0;
+  std::int32_t RCChallengeTime1hLevel = 0;
+  std::int32_t RCChallengeTime2hLevel = 0;
+  std::int32_t RCChallengeTimeDaysLevel = 0;
+  double RCRebirthCountCurrent = 0;
+  double RCRebirthCountTarget = 0;
+  double RCRebirthTime1hCurrent = 0;
+  double RCRebirthTime1hTarget = 0;
+  double RCRebirthTime24hCurrent = 0;
+  double RCRebirthTime24hTarget = 0;
+  double RCRebirthTimeDaysCurrent = 0;
+  double RCRebirthTimeDaysTarget = 0;
+  double RCChallengeCountCurrent = 0;
+  double RCChallengeCountTarget = 0;
+  double RCChallengeTime1hCurrent = 0;
+  double RCChallengeTime1hTarget = 0;
+  double RCChallengeTime2hCurrent = 0;
+  double RCChallengeTime2hTarget = 0;
+  double RCChallengeTimeDaysCurrent = 0;
+  double RCChallengeTimeDaysTarget = 0;
+};
+
+}  // namespace vork

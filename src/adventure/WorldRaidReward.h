@@ -1,0 +1,18 @@
+// WorldRaidReward (adventure minion and world bosses): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class WorldRaidReward : public platform::Component {
+ public:
+  // Saved.
+  std::int32_t CanClaim = 0;
+  double Boss5SpecialLimit = 0;
+};
+
+}  // namespace vork

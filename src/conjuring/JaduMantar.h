@@ -1,0 +1,20 @@
+// JaduMantar (conjuring spells): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/BigValue.h"
+#include "platform/Component.h"
+
+namespace vork {
+
+class JaduMantar : public platform::Component {
+ public:
+  // Saved.
+  BigValue JaduMantarCurrentManaBD;
+  BigValue JaduMantarPowerToLevelBD;
+  BigValue JaduMantarManaCostBD;
+  BigValue JaduMantarCurrentPowerBD;
+  double JaduMantarLevel = 0;
+};
+
+}  // namespace vork

@@ -1,0 +1,17 @@
+// FancySlidersOnOff (game core): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class FancySlidersOnOff : public platform::Component {
+ public:
+  // Saved.
+  std::int32_t Setting = 0;  // saved as FancyOnOff
+};
+
+}  // namespace vork

@@ -1,0 +1,15 @@
+// TooltipManager (game core): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class TooltipManager : public platform::Component {
+ public:
+  static TooltipManager* i();  // the scene's TooltipManager, made on first use when there is none
+
+};
+
+}  // namespace vork

@@ -1,0 +1,15 @@
+// Tutorial (game core): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class Tutorial : public platform::Component {
+ public:
+  // Saved.
+  double TutorialCount = 0;
+};
+
+}  // namespace vork

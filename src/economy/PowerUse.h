@@ -1,0 +1,18 @@
+// PowerUse (mana, spirit generator and demons): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/BigValue.h"
+#include "platform/Component.h"
+
+namespace vork {
+
+class PowerUse : public platform::Component {
+ public:
+  // Saved.
+  double PowerInvestedCurrent = 0;
+  BigValue CurrentEssenceBD;
+  BigValue TotalEssenceBD;
+};
+
+}  // namespace vork

@@ -1,0 +1,12 @@
+#include "economy/TrainingManager.h"
+
+#include "core/ManagerLookup.h"
+
+namespace vork {
+
+TrainingManager* TrainingManager::i() {
+  static platform::Ref<TrainingManager> cache;
+  return ManagerLookup::GetManager(cache, "TrainingManager");
+}
+
+}  // namespace vork

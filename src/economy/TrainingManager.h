@@ -1,0 +1,15 @@
+// TrainingManager (mana, spirit generator and demons): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class TrainingManager : public platform::Component {
+ public:
+  static TrainingManager* i();  // the scene's TrainingManager, made on first use when there is none
+
+};
+
+}  // namespace vork

@@ -1,0 +1,31 @@
+// The two scenes of the game: the pre-loader (empty for now) and the game scene with every manager.
+#pragma once
+
+#include "game/GameSceneManagers.h"
+#include "platform/Runtime.h"
+
+namespace vork {
+
+class GameScene {
+ public:
+  static constexpr const char* kPreLoaderSceneName = "PreLoader";
+  static constexpr const char* kGameSceneName = "Game";
+
+  // Registers both scene builders with the runtime.
+  static void Register(platform::Runtime& runtime);
+
+  static void BuildPreLoader(platform::Scene& scene);
+
+  // Makes one object per manager in the order of game/ManagerList.inc, named after its class, and sets every
+  // reference the scene holds. Awake and the later hooks run after this returns (the runtime's rule), so
+  // every reference is in place before any manager code runs.
+  static GameSceneManagers Build(platform::Scene& scene);
+
+  // The managers of the loaded scenes, each the first of its type (nullptr where there is none).
+  static GameSceneManagers Find(const platform::Runtime& runtime);
+
+ private:
+  static void Wire(const GameSceneManagers& m);
+};
+
+}  // namespace vork

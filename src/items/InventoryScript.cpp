@@ -1,0 +1,12 @@
+#include "items/InventoryScript.h"
+
+#include "core/ManagerLookup.h"
+
+namespace vork {
+
+InventoryScript* InventoryScript::MyInstance() {
+  static platform::Ref<InventoryScript> instance;
+  return ManagerLookup::MyInstance(instance);
+}
+
+}  // namespace vork

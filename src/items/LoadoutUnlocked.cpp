@@ -1,0 +1,12 @@
+#include "items/LoadoutUnlocked.h"
+
+#include "core/ManagerLookup.h"
+
+namespace vork {
+
+LoadoutUnlocked* LoadoutUnlocked::MyInstance() {
+  static platform::Ref<LoadoutUnlocked> instance;
+  return ManagerLookup::MyInstance(instance);
+}
+
+}  // namespace vork

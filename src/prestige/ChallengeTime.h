@@ -1,0 +1,15 @@
+// ChallengeTime (reincarnation and challenges): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class ChallengeTime : public platform::Component {
+ public:
+  // Saved.
+  double C1Second = 0;
+};
+
+}  // namespace vork

@@ -1,0 +1,23 @@
+// SettingOnOff (save system): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class SoulShop;
+class FancySlidersOnOff;
+class AutoConjuring;
+class ExpShopSpecial;
+
+class SettingOnOff : public platform::Component {
+ public:
+  // Set in the scene.
+  SoulShop* SLS = nullptr;
+  FancySlidersOnOff* FSOO = nullptr;
+  AutoConjuring* ATC = nullptr;
+  ExpShopSpecial* ESS = nullptr;
+};
+
+}  // namespace vork

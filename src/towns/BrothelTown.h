@@ -1,0 +1,18 @@
+// BrothelTown (towns and plaza): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/BigValue.h"
+#include "platform/Component.h"
+
+namespace vork {
+
+class BrothelTown : public platform::Component {
+ public:
+  // Saved.
+  BigValue BrothelCostToLevelBD;
+  double BrothelBonus = 0;
+  double BrothelCurrentLevel = 0;
+};
+
+}  // namespace vork

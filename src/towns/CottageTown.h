@@ -1,0 +1,17 @@
+// CottageTown (towns and plaza): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include "platform/BigValue.h"
+#include "platform/Component.h"
+
+namespace vork {
+
+class CottageTown : public platform::Component {
+ public:
+  // Saved.
+  BigValue CottageCostToLevelBD;
+  double CottageCurrentLevel = 0;
+};
+
+}  // namespace vork

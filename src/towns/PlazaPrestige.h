@@ -1,0 +1,170 @@
+// PlazaPrestige (towns and plaza): one manager object of the game scene.
+// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace vork {
+
+class PlazaPrestige : public platform::Component {
+ public:
+  // Saved.
+  double PlazaPrestigeCount = 0;
+  double PlazaPrestigePerks = 0;
+  double PlazaPrestigeTotalPerks = 0;
+  std::int32_t GobPerkI = 0;
+  std::int32_t GobPerkII = 0;
+  std::int32_t SucPerkI = 0;
+  std::int32_t SucPerkII = 0;
+  std::int32_t GolPerkI = 0;
+  std::int32_t GolPerkII = 0;
+  std::int32_t AngPerkI = 0;
+  std::int32_t AngPerkII = 0;
+  double BFAtkPerkI = 0;
+  double BFSpdPerkI = 0;
+  double BFCoDPerkI = 0;
+  double PlazaPricePerkI = 0;
+  double BFPricePerkI = 0;
+  double BFGainPerkI = 0;
+  double BFCounterPerkI = 0;
+  double FSMastPerkI = 0;
+  double FSIdleSpeedPerkI = 0;
+  double FSActiveSpeedPerkI = 0;
+  double ManaCapRatePerkI = 0;
+  double HellManaPerkI = 0;
+  double SpiritRefillPerkI = 0;
+  double ShadowCostPerkI = 0;
+  double PetFoodPerkI = 0;
+  double PetPointPerkI = 0;
+  double MinionAtkPerkI = 0;
+  double MinionDefPerkI = 0;
+  double DropPerkI = 0;
+  double RarityPerkI = 0;
+  double CritChancePerkI = 0;
+  double DoubleChancePerkI = 0;
+  double OffensePerkI = 0;
+  double DefensePerkI = 0;
+  double GathExpPerkI = 0;
+  double GathResPerkI = 0;
+  double GathSpdPerkI = 0;
+  double FishMastPerkI = 0;
+  double MeditPerkI = 0;
+  double EssencePerkI = 0;
+  double DungeonPerkI = 0;
+  double PerkBonusI = 0;
+  std::int32_t RodPerkI = 0;
+  std::int32_t BaitPerkI = 0;
+  std::int32_t BaitPerkII = 0;
+  std::int32_t GenPerkI = 0;
+  std::int32_t ConPerkI = 0;
+  std::int32_t DunPerkI = 0;
+  std::int32_t ChaPerkI = 0;
+  std::int32_t RodPerk2 = 0;
+  std::int32_t BaitPerk3 = 0;
+  std::int32_t RodPerk3 = 0;
+  std::int32_t BaitPerk15 = 0;
+  std::int32_t BaitPerk16 = 0;
+  std::int32_t BaitPerk18 = 0;
+  std::int32_t BaitPerk22 = 0;
+  std::int32_t BedPerkI = 0;
+  std::int32_t PartyPerkI = 0;
+  std::int32_t VatsPerkI = 0;
+  std::int32_t VatsPerkII = 0;
+  std::int32_t BedPerkII = 0;
+  std::int32_t PartyPerkII = 0;
+  std::int32_t VatsPerkIII = 0;
+  std::int32_t VatsPerkIV = 0;
+  std::int32_t VatsPerkV = 0;
+  std::int32_t SlimesBedsPerk = 0;
+  std::int32_t SlimesPartyPerk = 0;
+  std::int32_t SlimesVatsPerk = 0;
+  std::int32_t PlazaSavePerk = 0;
+  std::int32_t SlimesMuseumSlotPerk = 0;
+  std::int32_t SlimesMuseumBonusPerkI = 0;
+  std::int32_t SlimesMuseumBonusPerkII = 0;
+  std::int32_t SlimesMuseumBonusPerkIII = 0;
+  std::int32_t SlimesMuseumBonusPerkIV = 0;
+  std::int32_t SlimesMuseumBonusPerkV = 0;
+  std::int32_t SlimesMuseumBonus = 0;
+  std::int32_t SReincPerk = 0;
+  std::int32_t SReincPerkII = 0;
+  std::int32_t SReincPerkIII = 0;
+  double SReincBonus = 0;
+  double Goldx10PerkI = 0;
+  double Goldx10PerkII = 0;
+  double Goldx10PerkIII = 0;
+  double Expx5PerkI = 0;
+  double Expx5PerkII = 0;
+  double Expx5PerkIII = 0;
+  double GatherExpx10PerkI = 0;
+  double GatherExpx10PerkII = 0;
+  double GatherExpx10PerkIII = 0;
+  double GatherResx5PerkI = 0;
+  double GatherResx5PerkII = 0;
+  double GatherResx5PerkIII = 0;
+  double PetFoodx5PerkI = 0;
+  double PetFoodx5PerkII = 0;
+  double PetFoodx5PerkIII = 0;
+  double PetPointx10PerkI = 0;
+  double PetPointx10PerkII = 0;
+  double PetPointx10PerkIII = 0;
+  double ManaRefx10PerkI = 0;
+  double ManaRefx10PerkII = 0;
+  double ManaRefx10PerkIII = 0;
+  double HellManaRefx5PerkI = 0;
+  double HellManaRefx5PerkII = 0;
+  double HellManaRefx5PerkIII = 0;
+  double SpiritRefx10PerkI = 0;
+  double SpiritRefx10PerkII = 0;
+  double SpiritRefx10PerkIII = 0;
+  double HellSpiritRefx5PerkI = 0;
+  double HellSpiritRefx5PerkII = 0;
+  double HellSpiritRefx5PerkIII = 0;
+  double ArenaPoint = 0;
+  double ArenaToken = 0;  // saved as ArenaTokenb
+  double ArenaNukePrice = 0;
+  double ArenaSkill = 0;
+  double DumpBumpBonus = 0;
+  double DumpBumpToken = 0;
+  double SynV2RefinedBonus = 0;
+  double SynV2PureBonus = 0;
+  double SynV2MechExp = 0;
+  double SynV2PureComosBonus = 0;
+  double ClassesExpBonus = 0;
+  double BabyDemonsRate = 0;
+  double GatherLevel = 0;
+  double SpiritRefillBonus = 0;
+  double OffDefPerk = 0;
+  double ManaRefPerk = 0;
+  double GoldPerk = 0;
+  double MeditPerk = 0;
+  double EssencePerk = 0;
+  double DungeonPerk = 0;
+  double PerkBonusPerk = 0;
+  double GatheringResPerk = 0;
+  double AdvCritPerk = 0;
+  double AdvDoublePerk = 0;
+  double ManaPowPerk = 0;
+  double ExpPerk = 0;
+  double AdvExpPerk = 0;
+  double BFDmgPerk = 0;
+  double DEPerk = 0;
+  double BFSmnPerk = 0;
+  double HManaRefPerk = 0;
+  double HSpiritRefPerk = 0;
+  double MCRPerk = 0;
+  double FastMixPerk = 0;
+  double FishMastPerk = 0;
+  double SlimeExpPerk = 0;
+  double SlimeAtkPerk = 0;
+  double SlimeJuicePerk = 0;
+  double SlimeEssencePerk = 0;
+  double ReincarnationPerk = 0;
+  double ClassesExpPerk = 0;
+  double SynergyExpPerk = 0;
+  double SynergyPowPerk = 0;
+};
+
+}  // namespace vork
