@@ -78,19 +78,19 @@ constexpr std::int64_t kMaxExponent = std::numeric_limits<std::int64_t>::max();
 
 // m (finite, non-zero) × 10^extra, extra a whole number held in a double; saturates outside the exponent range.
 BigValue WithExponent(double m, double extra) {
-    BigValue t(m);
-    double total = static_cast<double>(t.exponent) + extra;
-    if (total >= 9.2233720368547758e18) return BigValue::Raw(t.mantissa * kInfinity, 0);
-    if (total <= -9.2233720368547758e18) return BigValue();
-    return BigValue::Raw(t.mantissa, static_cast<std::int64_t>(total));
+  BigValue t(m);
+  double total = static_cast<double>(t.exponent) + extra;
+  if (total >= 9.2233720368547758e18) return BigValue::Raw(t.mantissa * kInfinity, 0);
+  if (total <= -9.2233720368547758e18) return BigValue();
+  return BigValue::Raw(t.mantissa, static_cast<std::int64_t>(total));
 }
 
 // t × 10^extra for a normal-form t, saturating.
 BigValue ShiftExponent(const BigValue& t, std::int64_t extra) {
-    if (!t.IsFinite() || t.IsZero()) return t;
-    std::int64_t e;
-    if (__builtin_add_overflow(t.exponent, extra, &e)) return extra > 0 ? BigValue::Raw(t.mantissa * kInfinity, 0) : BigValue();
-    return BigValue::Raw(t.mantissa, e);
+  if (!t.IsFinite() || t.IsZero()) return t;
+  std::int64_t e;
+  if (__builtin_add_overflow(t.exponent, extra, &e)) return extra > 0 ? BigValue::Raw(t.mantissa * kInfinity, 0) : BigValue();
+  return BigValue::Raw(t.mantissa, e);
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -98,235 +98,235 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // A decimal number: [sign] digits with "," groups [. digits] [E [sign] digits] (the E part only when allowed).
 // Values beyond double range are read digit by digit, so 1E400 and 1E-400 keep their size.
 std::optional<BigValue> ParseDecimal(std::string_view s, bool allowExponent) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    std::string digits;  // integer and fraction digits, no point
-    std::int64_t pointPos = -1;
-    bool anyDigit = false;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (c >= '0' && c <= '9') {
-            digits += c;
-            anyDigit = true;
-        } else if (c == ',' && anyDigit && pointPos < 0) {
-            continue;  // group separator, only within the whole part
-        } else if (c == '.' && pointPos < 0) {
-            pointPos = static_cast<std::int64_t>(digits.size());
-        } else {
-            break;
-        }
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  std::string digits;  // integer and fraction digits, no point
+  std::int64_t pointPos = -1;
+  bool anyDigit = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+      anyDigit = true;
+    } else if (c == ',' && anyDigit && pointPos < 0) {
+      continue;  // group separator, only within the whole part
+    } else if (c == '.' && pointPos < 0) {
+      pointPos = static_cast<std::int64_t>(digits.size());
+    } else {
+      break;
     }
-    if (!anyDigit) return std::nullopt;
-    if (pointPos < 0) pointPos = static_cast<std::int64_t>(digits.size());
-    std::int64_t exp10 = 0;
-    if (i < s.size()) {
-        if (!allowExponent || s[i] != 'E') return std::nullopt;
-        ++i;
-        bool expNegative = false;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
-        if (i >= s.size()) return std::nullopt;
-        auto res = std::from_chars(s.data() + i, s.data() + s.size(), exp10);
-        if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
-        if (expNegative) exp10 = -exp10;
-    }
-    // In double range the text reads exactly as a double would, and so equals BigValue(that double).
-    std::string plain = digits.substr(0, static_cast<std::size_t>(pointPos)) + "." +
-                        digits.substr(static_cast<std::size_t>(pointPos)) + "e" + std::to_string(exp10);
-    double d = 0;
-    auto res = std::from_chars(plain.data(), plain.data() + plain.size(), d);
-    if (res.ec == std::errc() && std::isfinite(d) && (d != 0 || digits.find_first_not_of('0') == std::string::npos)) {
-        BigValue v(d);
-        return negative ? -v : v;
-    }
-    // Out of double range: the first significant digits make the mantissa, their position the exponent.
-    std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return BigValue();
-    std::string mant = digits.substr(first, 1) + "." + digits.substr(first + 1, 40);
-    double m = 0;
-    std::from_chars(mant.data(), mant.data() + mant.size(), m);
-    std::int64_t lead = pointPos - static_cast<std::int64_t>(first) - 1;  // power of ten of the first digit
-    std::int64_t e;
-    if (__builtin_add_overflow(lead, exp10, &e)) return std::nullopt;
-    BigValue v = ShiftExponent(BigValue(m), e);
+  }
+  if (!anyDigit) return std::nullopt;
+  if (pointPos < 0) pointPos = static_cast<std::int64_t>(digits.size());
+  std::int64_t exp10 = 0;
+  if (i < s.size()) {
+    if (!allowExponent || s[i] != 'E') return std::nullopt;
+    ++i;
+    bool expNegative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
+    if (i >= s.size()) return std::nullopt;
+    auto res = std::from_chars(s.data() + i, s.data() + s.size(), exp10);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
+    if (expNegative) exp10 = -exp10;
+  }
+  // In double range the text reads exactly as a double would, and so equals BigValue(that double).
+  std::string plain = digits.substr(0, static_cast<std::size_t>(pointPos)) + "." +
+            digits.substr(static_cast<std::size_t>(pointPos)) + "e" + std::to_string(exp10);
+  double d = 0;
+  auto res = std::from_chars(plain.data(), plain.data() + plain.size(), d);
+  if (res.ec == std::errc() && std::isfinite(d) && (d != 0 || digits.find_first_not_of('0') == std::string::npos)) {
+    BigValue v(d);
     return negative ? -v : v;
+  }
+  // Out of double range: the first significant digits make the mantissa, their position the exponent.
+  std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return BigValue();
+  std::string mant = digits.substr(first, 1) + "." + digits.substr(first + 1, 40);
+  double m = 0;
+  std::from_chars(mant.data(), mant.data() + mant.size(), m);
+  std::int64_t lead = pointPos - static_cast<std::int64_t>(first) - 1;  // power of ten of the first digit
+  std::int64_t e;
+  if (__builtin_add_overflow(lead, exp10, &e)) return std::nullopt;
+  BigValue v = ShiftExponent(BigValue(m), e);
+  return negative ? -v : v;
 }
 
 // mantissa.ToString("G<p>") without a carry: "9.99" at 2 digits becomes "1" with one more power of ten.
 std::string MantissaGeneral(double mantissa, int precision, std::int64_t& exponent) {
-    std::string text = FormatDouble(mantissa, "G" + std::to_string(precision));
-    std::size_t start = text[0] == '-' ? 1 : 0;
-    if (text.compare(start, 2, "10") == 0 || text.find('E') != std::string::npos) {
-        text = text.substr(0, start) + "1";
-        if (exponent < kMaxExponent) ++exponent;
-    }
-    return text;
+  std::string text = FormatDouble(mantissa, "G" + std::to_string(precision));
+  std::size_t start = text[0] == '-' ? 1 : 0;
+  if (text.compare(start, 2, "10") == 0 || text.find('E') != std::string::npos) {
+    text = text.substr(0, start) + "1";
+    if (exponent < kMaxExponent) ++exponent;
+  }
+  return text;
 }
 
 }  // namespace
 
 BigValue::BigValue(double m, std::int64_t e) {
-    if (m == 0) return;
-    if (!std::isfinite(m)) {
-        mantissa = m;
-        return;
-    }
-    *this = ShiftExponent(BigValue(m), e);
+  if (m == 0) return;
+  if (!std::isfinite(m)) {
+    mantissa = m;
+    return;
+  }
+  *this = ShiftExponent(BigValue(m), e);
 }
 
 BigValue BigValue::AddSlow(double m, std::int64_t e) {
-    if (m == 0) return BigValue();
-    return ShiftExponent(BigValue(m), e);
+  if (m == 0) return BigValue();
+  return ShiftExponent(BigValue(m), e);
 }
 
 double BigValue::ToDoubleSlow(double approx) const {
-    using bigvalue_detail::kPow10;
-    if (exponent >= 0 && exponent <= 15) {
-        // mantissa × 10^exponent landed next to a whole number: if that whole number converts to this same
-        // value, it is what was meant (counts such as 123456789 must come back exactly).
-        double whole = cs::Round(approx);
-        if (std::fabs(approx - whole) <= std::fabs(approx) * 4.5e-16 && BigValue(whole) == *this) return whole;
-        return approx;
-    }
-    if (exponent > 308) return mantissa * kInfinity;
-    if (exponent > 0) return mantissa * kPow10[exponent];
-    std::uint64_t k = 0 - static_cast<std::uint64_t>(exponent);
-    if (k <= 308) return mantissa / kPow10[k];
-    if (k <= 340) return mantissa / kPow10[308] / kPow10[k - 308];
-    return 0;
+  using bigvalue_detail::kPow10;
+  if (exponent >= 0 && exponent <= 15) {
+    // mantissa × 10^exponent landed next to a whole number: if that whole number converts to this same
+    // value, it is what was meant (counts such as 123456789 must come back exactly).
+    double whole = cs::Round(approx);
+    if (std::fabs(approx - whole) <= std::fabs(approx) * 4.5e-16 && BigValue(whole) == *this) return whole;
+    return approx;
+  }
+  if (exponent > 308) return mantissa * kInfinity;
+  if (exponent > 0) return mantissa * kPow10[exponent];
+  std::uint64_t k = 0 - static_cast<std::uint64_t>(exponent);
+  if (k <= 308) return mantissa / kPow10[k];
+  if (k <= 340) return mantissa / kPow10[308] / kPow10[k - 308];
+  return 0;
 }
 
 std::string BigValue::ToString(std::string_view format) const {
-    if (IsNaN()) return "NaN";
-    if (IsInfinity()) return mantissa > 0 ? "Infinity" : "-Infinity";
-    char letter = format.empty() ? 'G' : format[0];
-    int digits = -1;
-    bool standard = format.size() <= 3 && ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'));
-    for (std::size_t i = 1; standard && i < format.size(); ++i) {
-        if (format[i] < '0' || format[i] > '9') standard = false;
-        else digits = (digits < 0 ? 0 : digits * 10) + (format[i] - '0');
-    }
-    bool general = !standard || letter == 'G' || letter == 'g' || letter == 'R' || letter == 'r';
-    if (standard && general) {
-        if (IsZero()) return "0";
-        int precision = digits < 1 ? 15 : digits;
-        std::int64_t e = exponent;
-        std::string mant = MantissaGeneral(mantissa, precision, e);
-        if (e >= -5 && e < precision) return FormatDouble(ToDouble(), "G" + std::to_string(precision));
-        return mant + "e" + std::to_string(e);
-    }
-    // Fixed-point and custom patterns: the equal double's text while it has one exactly enough.
-    if (exponent < 17) return FormatDouble(ToDouble(), format);
-    if (!standard || exponent >= 1000) return ToString();
-    if (letter == 'E' || letter == 'e') {
-        std::string text = FormatDouble(mantissa, format);  // d.ddddE+000
-        std::size_t at = text.find(letter);
-        std::int64_t e = exponent + (text.compare(mantissa < 0 ? 1 : 0, 2, "10") == 0 ? 1 : 0);
-        std::string exp = std::to_string(e);
-        if (exp.size() < 3) exp.insert(0, 3 - exp.size(), '0');
-        return text.substr(0, at + 1) + "+" + exp;
-    }
-    // 15 significant digits of the mantissa, then zeros up to the decimal point, then the pattern's decimals.
-    std::string mant = FormatDouble(std::fabs(mantissa), "F14");
+  if (IsNaN()) return "NaN";
+  if (IsInfinity()) return mantissa > 0 ? "Infinity" : "-Infinity";
+  char letter = format.empty() ? 'G' : format[0];
+  int digits = -1;
+  bool standard = format.size() <= 3 && ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'));
+  for (std::size_t i = 1; standard && i < format.size(); ++i) {
+    if (format[i] < '0' || format[i] > '9') standard = false;
+    else digits = (digits < 0 ? 0 : digits * 10) + (format[i] - '0');
+  }
+  bool general = !standard || letter == 'G' || letter == 'g' || letter == 'R' || letter == 'r';
+  if (standard && general) {
+    if (IsZero()) return "0";
+    int precision = digits < 1 ? 15 : digits;
     std::int64_t e = exponent;
-    if (mant.size() > 16) ++e;  // "10.00000000000000"
-    std::string sig;
-    for (char c : mant) {
-        if (c != '.') sig += c;
-    }
-    sig.resize(static_cast<std::size_t>(e + 1), '0');
-    bool grouped = letter == 'N' || letter == 'n';
-    std::string out = mantissa < 0 ? "-" : "";
-    for (std::size_t k = 0; k < sig.size(); ++k) {
-        out += sig[k];
-        std::size_t remaining = sig.size() - 1 - k;
-        if (grouped && remaining > 0 && remaining % 3 == 0) out += ',';
-    }
-    int decimals = digits < 0 ? 2 : digits;
-    if (decimals > 0) out += "." + std::string(static_cast<std::size_t>(decimals), '0');
-    return out;
+    std::string mant = MantissaGeneral(mantissa, precision, e);
+    if (e >= -5 && e < precision) return FormatDouble(ToDouble(), "G" + std::to_string(precision));
+    return mant + "e" + std::to_string(e);
+  }
+  // Fixed-point and custom patterns: the equal double's text while it has one exactly enough.
+  if (exponent < 17) return FormatDouble(ToDouble(), format);
+  if (!standard || exponent >= 1000) return ToString();
+  if (letter == 'E' || letter == 'e') {
+    std::string text = FormatDouble(mantissa, format);  // d.ddddE+000
+    std::size_t at = text.find(letter);
+    std::int64_t e = exponent + (text.compare(mantissa < 0 ? 1 : 0, 2, "10") == 0 ? 1 : 0);
+    std::string exp = std::to_string(e);
+    if (exp.size() < 3) exp.insert(0, 3 - exp.size(), '0');
+    return text.substr(0, at + 1) + "+" + exp;
+  }
+  // 15 significant digits of the mantissa, then zeros up to the decimal point, then the pattern's decimals.
+  std::string mant = FormatDouble(std::fabs(mantissa), "F14");
+  std::int64_t e = exponent;
+  if (mant.size() > 16) ++e;  // "10.00000000000000"
+  std::string sig;
+  for (char c : mant) {
+    if (c != '.') sig += c;
+  }
+  sig.resize(static_cast<std::size_t>(e + 1), '0');
+  bool grouped = letter == 'N' || letter == 'n';
+  std::string out = mantissa < 0 ? "-" : "";
+  for (std::size_t k = 0; k < sig.size(); ++k) {
+    out += sig[k];
+    std::size_t remaining = sig.size() - 1 - k;
+    if (grouped && remaining > 0 && remaining % 3 == 0) out += ',';
+  }
+  int decimals = digits < 0 ? 2 : digits;
+  if (decimals > 0) out += "." + std::string(static_cast<std::size_t>(decimals), '0');
+  return out;
 }
 
 std::optional<BigValue> BigValue::Parse(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    if (text.empty()) return std::nullopt;
-    if (text == "NaN") return NaN();
-    if (text == "Infinity" || text == "+Infinity") return PositiveInfinity();
-    if (text == "-Infinity") return NegativeInfinity();
-    std::size_t e = text.find('e');
-    if (e == std::string_view::npos) return ParseDecimal(text, true);
-    // mantissa "e" whole-number exponent
-    auto mant = ParseDecimal(text.substr(0, e), false);
-    if (!mant) return std::nullopt;
-    std::string_view expText = text.substr(e + 1);
-    if (!expText.empty() && expText[0] == '+') expText.remove_prefix(1);
-    std::int64_t exp10 = 0;
-    auto res = std::from_chars(expText.data(), expText.data() + expText.size(), exp10);
-    if (expText.empty() || res.ec != std::errc() || res.ptr != expText.data() + expText.size()) return std::nullopt;
-    return ShiftExponent(*mant, exp10);
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  if (text == "NaN") return NaN();
+  if (text == "Infinity" || text == "+Infinity") return PositiveInfinity();
+  if (text == "-Infinity") return NegativeInfinity();
+  std::size_t e = text.find('e');
+  if (e == std::string_view::npos) return ParseDecimal(text, true);
+  // mantissa "e" whole-number exponent
+  auto mant = ParseDecimal(text.substr(0, e), false);
+  if (!mant) return std::nullopt;
+  std::string_view expText = text.substr(e + 1);
+  if (!expText.empty() && expText[0] == '+') expText.remove_prefix(1);
+  std::int64_t exp10 = 0;
+  auto res = std::from_chars(expText.data(), expText.data() + expText.size(), exp10);
+  if (expText.empty() || res.ec != std::errc() || res.ptr != expText.data() + expText.size()) return std::nullopt;
+  return ShiftExponent(*mant, exp10);
 }
 
 BigValue Pow(const BigValue& base, double power) {
-    if (std::isinf(power)) return BigValue();  // the game relies on this: an empty pool's log gives 0
-    if (power == 0) return BigValue(1.0);
-    if (base.IsNaN() || std::isnan(power)) return BigValue::NaN();
-    if (!base.IsFinite() || base.IsZero()) return BigValue(std::pow(base.mantissa, power));
-    bool negative = false;
-    if (base.mantissa < 0) {
-        if (power != std::floor(power)) return BigValue::NaN();
-        negative = std::fabs(power) < 9007199254740992.0 && std::fmod(power, 2.0) != 0;
-    }
-    double am = std::fabs(base.mantissa);
-    // value^p = am^p × 10^(exponent × p), the second factor split into a whole and a fractional power.
-    double ep = static_cast<double>(base.exponent) * power;
-    if (!(std::fabs(ep) < 9.2233720368547758e18)) {
-        if (ep > 0) return negative ? BigValue::NegativeInfinity() : BigValue::PositiveInfinity();
-        return BigValue();
-    }
-    double whole = std::floor(ep);
-    double frac = ep - whole;
-    double mp = std::pow(am, power);
-    BigValue r;
-    if (mp >= 1e-300 && mp <= 1e300) {
-        r = WithExponent(mp * std::pow(10.0, frac), whole);
-    } else {
-        double l = power * std::log10(am);
-        double lw = std::floor(l);
-        r = WithExponent(std::pow(10.0, (l - lw) + frac), whole + lw);
-    }
-    return negative ? -r : r;
+  if (std::isinf(power)) return BigValue();  // the game relies on this: an empty pool's log gives 0
+  if (power == 0) return BigValue(1.0);
+  if (base.IsNaN() || std::isnan(power)) return BigValue::NaN();
+  if (!base.IsFinite() || base.IsZero()) return BigValue(std::pow(base.mantissa, power));
+  bool negative = false;
+  if (base.mantissa < 0) {
+    if (power != std::floor(power)) return BigValue::NaN();
+    negative = std::fabs(power) < 9007199254740992.0 && std::fmod(power, 2.0) != 0;
+  }
+  double am = std::fabs(base.mantissa);
+  // value^p = am^p × 10^(exponent × p), the second factor split into a whole and a fractional power.
+  double ep = static_cast<double>(base.exponent) * power;
+  if (!(std::fabs(ep) < 9.2233720368547758e18)) {
+    if (ep > 0) return negative ? BigValue::NegativeInfinity() : BigValue::PositiveInfinity();
+    return BigValue();
+  }
+  double whole = std::floor(ep);
+  double frac = ep - whole;
+  double mp = std::pow(am, power);
+  BigValue r;
+  if (mp >= 1e-300 && mp <= 1e300) {
+    r = WithExponent(mp * std::pow(10.0, frac), whole);
+  } else {
+    double l = power * std::log10(am);
+    double lw = std::floor(l);
+    r = WithExponent(std::pow(10.0, (l - lw) + frac), whole + lw);
+  }
+  return negative ? -r : r;
 }
 
 BigValue Sqrt(const BigValue& v) {
-    if (v.IsNaN() || v.mantissa < 0) return BigValue::NaN();
-    if (v.IsZero() || v.IsInfinity()) return v;
-    if ((v.exponent & 1) == 0) return BigValue::Raw(std::sqrt(v.mantissa), v.exponent / 2);
-    return BigValue(std::sqrt(v.mantissa * 10), (v.exponent - 1) / 2);
+  if (v.IsNaN() || v.mantissa < 0) return BigValue::NaN();
+  if (v.IsZero() || v.IsInfinity()) return v;
+  if ((v.exponent & 1) == 0) return BigValue::Raw(std::sqrt(v.mantissa), v.exponent / 2);
+  return BigValue(std::sqrt(v.mantissa * 10), (v.exponent - 1) / 2);
 }
 
 BigValue Exp(double power) {
-    if (std::isnan(power)) return BigValue::NaN();
-    if (std::fabs(power) < 700) return BigValue(std::exp(power));
-    if (std::isinf(power)) return power > 0 ? BigValue::PositiveInfinity() : BigValue();
-    double l = power * 0.43429448190325182;  // log10 e
-    double lw = std::floor(l);
-    return WithExponent(std::pow(10.0, l - lw), lw);
+  if (std::isnan(power)) return BigValue::NaN();
+  if (std::fabs(power) < 700) return BigValue(std::exp(power));
+  if (std::isinf(power)) return power > 0 ? BigValue::PositiveInfinity() : BigValue();
+  double l = power * 0.43429448190325182;  // log10 e
+  double lw = std::floor(l);
+  return WithExponent(std::pow(10.0, l - lw), lw);
 }
 
 BigValue Floor(const BigValue& v) {
-    if (!v.IsFinite() || v.exponent >= 16) return v;
-    return BigValue(std::floor(v.ToDouble()));
+  if (!v.IsFinite() || v.exponent >= 16) return v;
+  return BigValue(std::floor(v.ToDouble()));
 }
 
 BigValue Ceiling(const BigValue& v) {
-    if (!v.IsFinite() || v.exponent >= 16) return v;
-    return BigValue(std::ceil(v.ToDouble()));
+  if (!v.IsFinite() || v.exponent >= 16) return v;
+  return BigValue(std::ceil(v.ToDouble()));
 }
 
 BigValue Round(const BigValue& v) {
-    if (!v.IsFinite() || v.exponent >= 16) return v;
-    return BigValue(cs::Round(v.ToDouble()));
+  if (!v.IsFinite() || v.exponent >= 16) return v;
+  return BigValue(cs::Round(v.ToDouble()));
 }
 
 }  // namespace vork

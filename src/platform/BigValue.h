@@ -22,82 +22,82 @@ extern const double kPow10Neg[324];  // kPow10Neg[k] = 10^-k correctly rounded
 // Every operation takes and gives normal forms; values read from outside go through Normalized() first.
 class BigValue {
 public:
-    double mantissa = 0;
-    std::int64_t exponent = 0;
+  double mantissa = 0;
+  std::int64_t exponent = 0;
 
-    constexpr BigValue() = default;
-    BigValue(double value);                            // NOLINT: implicit, doubles mix freely with big values
-    BigValue(double mantissa, std::int64_t exponent);  // any mantissa; the result is normalised
+  constexpr BigValue() = default;
+  BigValue(double value);                            // NOLINT: implicit, doubles mix freely with big values
+  BigValue(double mantissa, std::int64_t exponent);  // any mantissa; the result is normalised
 
-    // The two members taken as they are, without normalising (constants such as the dungeons' HUGE).
-    static constexpr BigValue Raw(double mantissa, std::int64_t exponent) {
-        BigValue v;
-        v.mantissa = mantissa;
-        v.exponent = exponent;
-        return v;
-    }
-    static BigValue NaN() { return Raw(std::numeric_limits<double>::quiet_NaN(), 0); }
-    static BigValue PositiveInfinity() { return Raw(std::numeric_limits<double>::infinity(), 0); }
-    static BigValue NegativeInfinity() { return Raw(-std::numeric_limits<double>::infinity(), 0); }
-    static BigValue MaxDouble() { return BigValue(std::numeric_limits<double>::max()); }  // 1.7976931348623157e308
+  // The two members taken as they are, without normalising (constants such as the dungeons' HUGE).
+  static constexpr BigValue Raw(double mantissa, std::int64_t exponent) {
+    BigValue v;
+    v.mantissa = mantissa;
+    v.exponent = exponent;
+    return v;
+  }
+  static BigValue NaN() { return Raw(std::numeric_limits<double>::quiet_NaN(), 0); }
+  static BigValue PositiveInfinity() { return Raw(std::numeric_limits<double>::infinity(), 0); }
+  static BigValue NegativeInfinity() { return Raw(-std::numeric_limits<double>::infinity(), 0); }
+  static BigValue MaxDouble() { return BigValue(std::numeric_limits<double>::max()); }  // 1.7976931348623157e308
 
-    // The same number in normal form; repairs members read from a save (e.g. mantissa 123, exponent 5).
-    BigValue Normalized() const { return BigValue(mantissa, exponent); }
+  // The same number in normal form; repairs members read from a save (e.g. mantissa 123, exponent 5).
+  BigValue Normalized() const { return BigValue(mantissa, exponent); }
 
-    BigValue operator-() const { return Raw(0.0 - mantissa, exponent); }  // 0 - m keeps zero canonical
-    BigValue& operator+=(const BigValue& o);
-    BigValue& operator-=(const BigValue& o);
-    BigValue& operator*=(const BigValue& o);
-    BigValue& operator/=(const BigValue& o);
+  BigValue operator-() const { return Raw(0.0 - mantissa, exponent); }  // 0 - m keeps zero canonical
+  BigValue& operator+=(const BigValue& o);
+  BigValue& operator-=(const BigValue& o);
+  BigValue& operator*=(const BigValue& o);
+  BigValue& operator/=(const BigValue& o);
 
-    bool IsZero() const { return mantissa == 0; }
-    bool IsNaN() const { return std::isnan(mantissa); }
-    bool IsInfinity() const { return std::isinf(mantissa); }
-    bool IsPositiveInfinity() const { return mantissa == std::numeric_limits<double>::infinity(); }
-    bool IsNegativeInfinity() const { return mantissa == -std::numeric_limits<double>::infinity(); }
-    bool IsFinite() const { return std::isfinite(mantissa); }
-    int Sign() const { return mantissa > 0 ? 1 : (mantissa < 0 ? -1 : 0); }  // 0 for NaN
+  bool IsZero() const { return mantissa == 0; }
+  bool IsNaN() const { return std::isnan(mantissa); }
+  bool IsInfinity() const { return std::isinf(mantissa); }
+  bool IsPositiveInfinity() const { return mantissa == std::numeric_limits<double>::infinity(); }
+  bool IsNegativeInfinity() const { return mantissa == -std::numeric_limits<double>::infinity(); }
+  bool IsFinite() const { return std::isfinite(mantissa); }
+  int Sign() const { return mantissa > 0 ? 1 : (mantissa < 0 ? -1 : 0); }  // 0 for NaN
 
-    // Nearest double; past the double range ±infinity, below it 0 (or a subnormal).
-    double ToDouble() const;
+  // Nearest double; past the double range ±infinity, below it 0 (or a subnormal).
+  double ToDouble() const;
 
-    // Text in a .NET-style pattern. "" / "G" / "Gn" general: the double's text while the exponent is in
-    // [-5, n) (n = 15 by default), else the mantissa to n significant digits, "e", the exponent ("1.5e400").
-    // "Fn" / "Nn" (and "En"): below 1e17 the text of the equal double; above it, the mantissa's 15 digits
-    // padded with zeros (general text from 10^1000 on). NaN is "NaN", infinities "Infinity" / "-Infinity".
-    std::string ToString(std::string_view format = {}) const;
+  // Text in a .NET-style pattern. "" / "G" / "Gn" general: the double's text while the exponent is in
+  // [-5, n) (n = 15 by default), else the mantissa to n significant digits, "e", the exponent ("1.5e400").
+  // "Fn" / "Nn" (and "En"): below 1e17 the text of the equal double; above it, the mantissa's 15 digits
+  // padded with zeros (general text from 10^1000 on). NaN is "NaN", infinities "Infinity" / "-Infinity".
+  std::string ToString(std::string_view format = {}) const;
 
-    // Reads a decimal ("-1,234.5", "1.5E+20") or mantissa-e-exponent text ("3e50", "1.5e-400").
-    // Nothing for anything else (suffix letters, empty text, an exponent beyond 64 bits).
-    static std::optional<BigValue> Parse(std::string_view text);
+  // Reads a decimal ("-1,234.5", "1.5E+20") or mantissa-e-exponent text ("3e50", "1.5e-400").
+  // Nothing for anything else (suffix letters, empty text, an exponent beyond 64 bits).
+  static std::optional<BigValue> Parse(std::string_view text);
 
 private:
-    // A result whose exponent left the 64-bit range: ±infinity above, zero below.
-    static BigValue Saturated(double m, bool above) { return above ? Raw(m * std::numeric_limits<double>::infinity(), 0) : BigValue(); }
-    static BigValue AddSlow(double m, std::int64_t exponent);                        // m ∈ (-1, 1) after cancelling
-    double ToDoubleSlow(double approx) const;
-    friend BigValue operator+(const BigValue& a, const BigValue& b);
-    friend BigValue operator*(const BigValue& a, const BigValue& b);
-    friend BigValue operator/(const BigValue& a, const BigValue& b);
+  // A result whose exponent left the 64-bit range: ±infinity above, zero below.
+  static BigValue Saturated(double m, bool above) { return above ? Raw(m * std::numeric_limits<double>::infinity(), 0) : BigValue(); }
+  static BigValue AddSlow(double m, std::int64_t exponent);                        // m ∈ (-1, 1) after cancelling
+  double ToDoubleSlow(double approx) const;
+  friend BigValue operator+(const BigValue& a, const BigValue& b);
+  friend BigValue operator*(const BigValue& a, const BigValue& b);
+  friend BigValue operator/(const BigValue& a, const BigValue& b);
 };
 
 // Comparisons: NaN compares false with everything (and != true); infinities order beyond every finite value.
 namespace bigvalue_detail {
 // -1, 0, 1 for two values that are not NaN.
 inline int Compare(const BigValue& a, const BigValue& b) {
-    if (std::isinf(a.mantissa) || std::isinf(b.mantissa)) {
-        double x = std::isinf(a.mantissa) ? a.mantissa : 0.0;
-        double y = std::isinf(b.mantissa) ? b.mantissa : 0.0;
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    int sa = a.Sign(), sb = b.Sign();
-    if (sa != sb) return sa < sb ? -1 : 1;
-    if (sa == 0) return 0;
-    if (a.exponent != b.exponent) {
-        int byExponent = a.exponent < b.exponent ? -1 : 1;
-        return sa > 0 ? byExponent : -byExponent;
-    }
-    return a.mantissa < b.mantissa ? -1 : (a.mantissa > b.mantissa ? 1 : 0);
+  if (std::isinf(a.mantissa) || std::isinf(b.mantissa)) {
+    double x = std::isinf(a.mantissa) ? a.mantissa : 0.0;
+    double y = std::isinf(b.mantissa) ? b.mantissa : 0.0;
+    return x < y ? -1 : (x > y ? 1 : 0);
+  }
+  int sa = a.Sign(), sb = b.Sign();
+  if (sa != sb) return sa < sb ? -1 : 1;
+  if (sa == 0) return 0;
+  if (a.exponent != b.exponent) {
+    int byExponent = a.exponent < b.exponent ? -1 : 1;
+    return sa > 0 ? byExponent : -byExponent;
+  }
+  return a.mantissa < b.mantissa ? -1 : (a.mantissa > b.mantissa ? 1 : 0);
 }
 inline bool Unordered(const BigValue& a, const BigValue& b) { return std::isnan(a.mantissa) || std::isnan(b.mantissa); }
 }  // namespace bigvalue_detail
@@ -105,10 +105,10 @@ inline bool Unordered(const BigValue& a, const BigValue& b) { return std::isnan(
 inline bool operator==(const BigValue& a, const BigValue& b) { return a.mantissa == b.mantissa && a.exponent == b.exponent; }
 inline bool operator!=(const BigValue& a, const BigValue& b) { return !(a == b); }
 inline bool operator<(const BigValue& a, const BigValue& b) {
-    return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) < 0;
+  return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) < 0;
 }
 inline bool operator<=(const BigValue& a, const BigValue& b) {
-    return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) <= 0;
+  return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) <= 0;
 }
 inline bool operator>(const BigValue& a, const BigValue& b) { return b < a; }
 inline bool operator>=(const BigValue& a, const BigValue& b) { return b <= a; }
@@ -116,74 +116,74 @@ inline bool operator>=(const BigValue& a, const BigValue& b) { return b <= a; }
 // ---- hot paths -------------------------------------------------------------------------------------------
 
 inline BigValue::BigValue(double value) {
-    using bigvalue_detail::kPow10;
-    using bigvalue_detail::kPow10Neg;
-    if (value == 0) return;  // -0 too: zero is canonical
-    if (!std::isfinite(value)) {
-        mantissa = value;
-        return;
-    }
-    double magnitude = std::fabs(value);
-    int binaryExponent = 0;
-    std::frexp(magnitude, &binaryExponent);  // magnitude in [2^(b-1), 2^b)
-    // floor((b - 1) × log10 2) is floor(log10 |value|) or one below it (no b comes within 1e-4 of a tie).
-    int e10 = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
-    if (e10 + 1 >= 0 ? (e10 + 1 <= 308 && magnitude >= kPow10[e10 + 1]) : magnitude >= kPow10Neg[-(e10 + 1)]) ++e10;
-    double m;
-    if (e10 >= 0) m = value / kPow10[e10];                           // exact divisor up to 10^22
-    else if (e10 >= -308) m = value * kPow10[-e10];                  // exact factor down to 10^-22
-    else m = value * kPow10[308] * kPow10[-e10 - 308];               // subnormals
-    if (std::fabs(m) >= 10) { m /= 10; ++e10; }                      // rounding at a power of ten
-    else if (std::fabs(m) < 1) { m *= 10; --e10; }
-    mantissa = m;
-    exponent = e10;
+  using bigvalue_detail::kPow10;
+  using bigvalue_detail::kPow10Neg;
+  if (value == 0) return;  // -0 too: zero is canonical
+  if (!std::isfinite(value)) {
+    mantissa = value;
+    return;
+  }
+  double magnitude = std::fabs(value);
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);  // magnitude in [2^(b-1), 2^b)
+  // floor((b - 1) × log10 2) is floor(log10 |value|) or one below it (no b comes within 1e-4 of a tie).
+  int e10 = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+  if (e10 + 1 >= 0 ? (e10 + 1 <= 308 && magnitude >= kPow10[e10 + 1]) : magnitude >= kPow10Neg[-(e10 + 1)]) ++e10;
+  double m;
+  if (e10 >= 0) m = value / kPow10[e10];                           // exact divisor up to 10^22
+  else if (e10 >= -308) m = value * kPow10[-e10];                  // exact factor down to 10^-22
+  else m = value * kPow10[308] * kPow10[-e10 - 308];               // subnormals
+  if (std::fabs(m) >= 10) { m /= 10; ++e10; }                      // rounding at a power of ten
+  else if (std::fabs(m) < 1) { m *= 10; --e10; }
+  mantissa = m;
+  exponent = e10;
 }
 
 inline BigValue operator+(const BigValue& a, const BigValue& b) {
-    using bigvalue_detail::kPow10;
-    if (!std::isfinite(a.mantissa) || !std::isfinite(b.mantissa)) return BigValue::Raw(a.mantissa + b.mantissa, 0);
-    if (a.mantissa == 0) return b;
-    if (b.mantissa == 0) return a;
-    const BigValue& hi = a.exponent >= b.exponent ? a : b;
-    const BigValue& lo = a.exponent >= b.exponent ? b : a;
-    std::uint64_t gap = static_cast<std::uint64_t>(hi.exponent) - static_cast<std::uint64_t>(lo.exponent);
-    if (gap > 17) return hi;  // the smaller term is below half an ulp of the larger
-    double m = hi.mantissa + lo.mantissa / kPow10[gap];
-    double am = std::fabs(m);
-    if (am >= 10) {
-        if (hi.exponent == std::numeric_limits<std::int64_t>::max()) return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
-        return BigValue::Raw(m / 10, hi.exponent + 1);
-    }
-    if (am >= 1) return BigValue::Raw(m, hi.exponent);
-    return BigValue::AddSlow(m, hi.exponent);
+  using bigvalue_detail::kPow10;
+  if (!std::isfinite(a.mantissa) || !std::isfinite(b.mantissa)) return BigValue::Raw(a.mantissa + b.mantissa, 0);
+  if (a.mantissa == 0) return b;
+  if (b.mantissa == 0) return a;
+  const BigValue& hi = a.exponent >= b.exponent ? a : b;
+  const BigValue& lo = a.exponent >= b.exponent ? b : a;
+  std::uint64_t gap = static_cast<std::uint64_t>(hi.exponent) - static_cast<std::uint64_t>(lo.exponent);
+  if (gap > 17) return hi;  // the smaller term is below half an ulp of the larger
+  double m = hi.mantissa + lo.mantissa / kPow10[gap];
+  double am = std::fabs(m);
+  if (am >= 10) {
+    if (hi.exponent == std::numeric_limits<std::int64_t>::max()) return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
+    return BigValue::Raw(m / 10, hi.exponent + 1);
+  }
+  if (am >= 1) return BigValue::Raw(m, hi.exponent);
+  return BigValue::AddSlow(m, hi.exponent);
 }
 
 inline BigValue operator-(const BigValue& a, const BigValue& b) { return a + (-b); }
 
 inline BigValue operator*(const BigValue& a, const BigValue& b) {
-    double m = a.mantissa * b.mantissa;
-    if (!std::isfinite(m)) return BigValue::Raw(m, 0);  // only from NaN or infinite factors
-    if (m == 0) return BigValue();
-    std::int64_t e;
-    if (__builtin_add_overflow(a.exponent, b.exponent, &e)) return BigValue::Saturated(m, a.exponent > 0);
-    if (std::fabs(m) >= 10) {
-        if (e == std::numeric_limits<std::int64_t>::max()) return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
-        return BigValue::Raw(m / 10, e + 1);
-    }
-    return BigValue::Raw(m, e);
+  double m = a.mantissa * b.mantissa;
+  if (!std::isfinite(m)) return BigValue::Raw(m, 0);  // only from NaN or infinite factors
+  if (m == 0) return BigValue();
+  std::int64_t e;
+  if (__builtin_add_overflow(a.exponent, b.exponent, &e)) return BigValue::Saturated(m, a.exponent > 0);
+  if (std::fabs(m) >= 10) {
+    if (e == std::numeric_limits<std::int64_t>::max()) return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
+    return BigValue::Raw(m / 10, e + 1);
+  }
+  return BigValue::Raw(m, e);
 }
 
 inline BigValue operator/(const BigValue& a, const BigValue& b) {
-    double m = a.mantissa / b.mantissa;
-    if (!std::isfinite(m)) return BigValue::Raw(m, 0);  // x/0, 0/0 and non-finite operands as for doubles
-    if (m == 0) return BigValue();
-    std::int64_t e;
-    if (__builtin_sub_overflow(a.exponent, b.exponent, &e)) return BigValue::Saturated(m, a.exponent > 0);
-    if (std::fabs(m) < 1) {
-        if (e == std::numeric_limits<std::int64_t>::min()) return BigValue();
-        return BigValue::Raw(m * 10, e - 1);
-    }
-    return BigValue::Raw(m, e);
+  double m = a.mantissa / b.mantissa;
+  if (!std::isfinite(m)) return BigValue::Raw(m, 0);  // x/0, 0/0 and non-finite operands as for doubles
+  if (m == 0) return BigValue();
+  std::int64_t e;
+  if (__builtin_sub_overflow(a.exponent, b.exponent, &e)) return BigValue::Saturated(m, a.exponent > 0);
+  if (std::fabs(m) < 1) {
+    if (e == std::numeric_limits<std::int64_t>::min()) return BigValue();
+    return BigValue::Raw(m * 10, e - 1);
+  }
+  return BigValue::Raw(m, e);
 }
 
 inline BigValue& BigValue::operator+=(const BigValue& o) { return *this = *this + o; }
@@ -192,14 +192,14 @@ inline BigValue& BigValue::operator*=(const BigValue& o) { return *this = *this 
 inline BigValue& BigValue::operator/=(const BigValue& o) { return *this = *this / o; }
 
 inline double BigValue::ToDouble() const {
-    using bigvalue_detail::kPow10;
-    if (exponent >= 0 && exponent <= 22) {
-        double w = mantissa * kPow10[exponent];
-        // Below 10^16 a whole number may sit one rounding away: settle it in the slow path.
-        if (exponent >= 16 || w == std::floor(w) || !std::isfinite(w)) return w;
-        return ToDoubleSlow(w);
-    }
-    return ToDoubleSlow(0);
+  using bigvalue_detail::kPow10;
+  if (exponent >= 0 && exponent <= 22) {
+    double w = mantissa * kPow10[exponent];
+    // Below 10^16 a whole number may sit one rounding away: settle it in the slow path.
+    if (exponent >= 16 || w == std::floor(w) || !std::isfinite(w)) return w;
+    return ToDoubleSlow(w);
+  }
+  return ToDoubleSlow(0);
 }
 
 // ---- functions ---------------------------------------------------------------------------------------------
@@ -207,18 +207,18 @@ inline double BigValue::ToDouble() const {
 inline BigValue Abs(const BigValue& v) { return BigValue::Raw(std::fabs(v.mantissa), v.exponent); }
 // Minimum and maximum: NaN if either is NaN (as Math.Min / Math.Max).
 inline BigValue Min(const BigValue& a, const BigValue& b) {
-    if (a.IsNaN() || b.IsNaN()) return BigValue::NaN();
-    return b < a ? b : a;
+  if (a.IsNaN() || b.IsNaN()) return BigValue::NaN();
+  return b < a ? b : a;
 }
 inline BigValue Max(const BigValue& a, const BigValue& b) {
-    if (a.IsNaN() || b.IsNaN()) return BigValue::NaN();
-    return b > a ? b : a;
+  if (a.IsNaN() || b.IsNaN()) return BigValue::NaN();
+  return b > a ? b : a;
 }
 
 // log10 of the value: -inf for 0, NaN below 0, +inf for +inf.
 inline double Log10(const BigValue& v) {
-    if (v.mantissa <= 0 || !std::isfinite(v.mantissa)) return std::log10(v.mantissa);
-    return static_cast<double>(v.exponent) + std::log10(v.mantissa);
+  if (v.mantissa <= 0 || !std::isfinite(v.mantissa)) return std::log10(v.mantissa);
+  return static_cast<double>(v.exponent) + std::log10(v.mantissa);
 }
 inline double Ln(const BigValue& v) { return Log10(v) * 2.302585092994046; }
 // Logarithm to `base`, taken as log10 × ln 10 / ln base.
