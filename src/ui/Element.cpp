@@ -28,6 +28,8 @@ Element* Element::Find(std::string_view name) {
   return nullptr;
 }
 
+const Element* Element::Find(std::string_view name) const { return const_cast<Element*>(this)->Find(name); }
+
 bool Element::ActiveInHierarchy() const {
   for (const Element* e = this; e != nullptr; e = e->parent_) {
     if (!e->active) return false;

@@ -42,6 +42,7 @@ class Element {
   Element& operator=(const Element&) = delete;
 
   const std::string& Name() const { return name_; }
+  void Rename(std::string name) { name_ = std::move(name); }
   ElementKind Kind() const { return kind_; }
   Element* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& Children() const { return children_; }
@@ -58,6 +59,7 @@ class Element {
 
   // Depth-first search of this subtree (this element included); nullptr when absent.
   Element* Find(std::string_view name);
+  const Element* Find(std::string_view name) const;
   template <class T>
   T* FindAs(std::string_view name) { return dynamic_cast<T*>(Find(name)); }
 

@@ -24,6 +24,12 @@ void Label::SetRichText(bool on) {
   ++revision_;
 }
 
+Vec2 Label::PreferredSize() const {
+  if (!autoHeight) return rect.size;
+  // Without font metrics the model counts lines at the usual 1.25 line spacing; wrapping adds none.
+  return {rect.size.x, static_cast<float>(Runs().LineCount()) * fontSize_ * 1.25f};
+}
+
 const RichText& Label::Runs() const {
   if (parsedRevision_ == revision_) return parsed_;
   if (richText_) {

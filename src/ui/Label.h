@@ -33,6 +33,9 @@ class Label : public Element {
   VAlign vAlign = VAlign::Middle;
   bool bold = false;
   bool wrap = true;
+  // In a layout group, take the height of the text's lines (a growing log) rather than rect.size.y.
+  bool autoHeight = false;
+  Vec2 PreferredSize() const override;
 
   void SetRichText(bool on);
   bool IsRichText() const { return richText_; }
