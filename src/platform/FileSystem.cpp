@@ -1,0 +1,144 @@
+// Disk and in-memory file systems. Disk writes are atomic: temporary file, fsync, rename.
+#include "platform/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace vork::platform {
+namespace {
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+std::string ParentOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+FileStatus WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return FileStatus::Fail(ErrnoText(errno));
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+std::atomic<unsigned> gTempCounter{0};
+
+}  // namespace
+
+std::string IFileSystem::Resolve(std::string_view path) const {
+  if (!path.empty() && path.front() == '/') return std::string(path);
+  return DataDirectory() + "/" + std::string(path);
+}
+
+FileText DiskFileSystem::ReadText(std::string_view path) const {
+  const std::string full = Resolve(path);
+  const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {FileStatus::Fail("Cannot read " + full + ": " + ErrnoText(errno)), {}};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return {FileStatus::Fail("Cannot read " + full + ": not a regular file"), {}};
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes) {
+    ::close(fd);
+    return {FileStatus::Fail("Cannot read " + full + ": the file is larger than " +
+                             std::to_string(kMaxReadBytes >> 20) + " MiB"), {}};
+  }
+  FileText result;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.status = FileStatus::Fail("Cannot read " + full + ": " + ErrnoText(errno));
+      break;
+    }
+    result.text.append(buffer, static_cast<std::size_t>(got));
+    if (result.text.size() > kMaxReadBytes) {
+      result.status = FileStatus::Fail("Cannot read " + full + ": the file is too large");
+      break;
+    }
+  }
+  ::close(fd);
+  if (!result.status) result.text.clear();
+  return result;
+}
+
+FileStatus DiskFileSystem::WriteText(std::string_view path, std::string_view text) {
+  const std::string full = Resolve(path);
+  const std::string directory = ParentOf(full);
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  if (ec) return FileStatus::Fail("Cannot write " + full + ": cannot create " + directory + ": " + ec.message());
+
+  const std::string temp = full + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return FileStatus::Fail("Cannot write " + full + ": " + ErrnoText(errno));
+  FileStatus status = WriteAll(fd, text);
+  if (status && ::fsync(fd) != 0) status = FileStatus::Fail(ErrnoText(errno));
+  if (::close(fd) != 0 && status) status = FileStatus::Fail(ErrnoText(errno));
+  if (status && ::rename(temp.c_str(), full.c_str()) != 0) status = FileStatus::Fail(ErrnoText(errno));
+  if (!status) {
+    ::unlink(temp.c_str());
+    return FileStatus::Fail("Cannot write " + full + ": " + status.error);
+  }
+  // Make the rename itself durable.
+  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return {};
+}
+
+bool DiskFileSystem::Exists(std::string_view path) const {
+  struct stat info {};
+  return ::stat(Resolve(path).c_str(), &info) == 0;
+}
+
+FileStatus DiskFileSystem::Remove(std::string_view path) {
+  const std::string full = Resolve(path);
+  if (::unlink(full.c_str()) != 0 && errno != ENOENT) {
+    return FileStatus::Fail("Cannot remove " + full + ": " + ErrnoText(errno));
+  }
+  return {};
+}
+
+FileText MemoryFileSystem::ReadText(std::string_view path) const {
+  const std::string full = Resolve(path);
+  const auto it = files_.find(full);
+  if (it == files_.end()) return {FileStatus::Fail("Cannot read " + full + ": No such file or directory"), {}};
+  if (it->second.size() > kMaxReadBytes) return {FileStatus::Fail("Cannot read " + full + ": the file is too large"), {}};
+  return {{}, it->second};
+}
+
+FileStatus MemoryFileSystem::WriteText(std::string_view path, std::string_view text) {
+  const std::string full = Resolve(path);
+  if (failWrites_) return FileStatus::Fail("Cannot write " + full + ": No space left on device");
+  files_[full] = std::string(text);
+  return {};
+}
+
+bool MemoryFileSystem::Exists(std::string_view path) const { return files_.contains(Resolve(path)); }
+
+FileStatus MemoryFileSystem::Remove(std::string_view path) {
+  const auto it = files_.find(Resolve(path));
+  if (it != files_.end()) files_.erase(it);
+  return {};
+}
+
+}  // namespace vork::platform

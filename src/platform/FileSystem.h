@@ -1,0 +1,77 @@
+// Whole-file text storage: the game's save file and export files. Errors are reported, never thrown.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vork::platform {
+
+// Outcome of a file operation: ok, or an error text fit for the log.
+struct FileStatus {
+  bool ok = true;
+  std::string error;
+  static FileStatus Fail(std::string error) { return {false, std::move(error)}; }
+  explicit operator bool() const { return ok; }
+};
+
+struct FileText {
+  FileStatus status;
+  std::string text;
+};
+
+class IFileSystem {
+ public:
+  // Reads refuse files larger than this: a save string is a few hundred kilobytes.
+  static constexpr std::size_t kMaxReadBytes = 64u << 20;
+
+  virtual ~IFileSystem() = default;
+  // The persistent data directory (absolute path, no trailing slash); relative paths resolve against it.
+  virtual std::string DataDirectory() const = 0;
+  virtual FileText ReadText(std::string_view path) const = 0;
+  // Replaces the whole file, never leaving a half-written one: the old content stays if the write fails.
+  // Creates missing parent directories.
+  virtual FileStatus WriteText(std::string_view path, std::string_view text) = 0;
+  virtual bool Exists(std::string_view path) const = 0;
+  virtual FileStatus Remove(std::string_view path) = 0;
+
+  std::string Resolve(std::string_view path) const;  // path against DataDirectory unless absolute
+};
+
+// Real files. Writes go to a temporary file in the same directory, flushed to disk, then renamed over the target.
+class DiskFileSystem final : public IFileSystem {
+ public:
+  explicit DiskFileSystem(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
+  std::string DataDirectory() const override { return dataDirectory_; }
+  FileText ReadText(std::string_view path) const override;
+  FileStatus WriteText(std::string_view path, std::string_view text) override;
+  bool Exists(std::string_view path) const override;
+  FileStatus Remove(std::string_view path) override;
+
+ private:
+  std::string dataDirectory_;
+};
+
+// Files in memory, keyed by resolved path. A path can be made to fail, to test error handling.
+class MemoryFileSystem final : public IFileSystem {
+ public:
+  explicit MemoryFileSystem(std::string dataDirectory = "/data") : dataDirectory_(std::move(dataDirectory)) {}
+  std::string DataDirectory() const override { return dataDirectory_; }
+  FileText ReadText(std::string_view path) const override;
+  FileStatus WriteText(std::string_view path, std::string_view text) override;
+  bool Exists(std::string_view path) const override;
+  FileStatus Remove(std::string_view path) override;
+
+  void FailWrites(bool fail) { failWrites_ = fail; }
+  const std::map<std::string, std::string, std::less<>>& files() const { return files_; }
+
+ private:
+  std::string dataDirectory_;
+  std::map<std::string, std::string, std::less<>> files_;
+  bool failWrites_ = false;
+};
+
+}  // namespace vork::platform

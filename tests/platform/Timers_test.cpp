@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Runtime.h"
+
+namespace vork::platform {
+namespace {
+
+class Host : public Component {};
+
+struct TimerFixture : ::testing::Test {
+  Runtime rt;
+  Host* host = rt.CreateObjectWith<Host>("Host");
+  void Frames(int count, float delta) {
+    for (int i = 0; i < count; ++i) rt.Step(delta);
+  }
+};
+
+TEST_F(TimerFixture, FastTimerCatchesUpToFiftyCallsASecondAtThirtyFrames) {
+  int calls = 0;
+  int mostInOneFrame = 0;
+  host->InvokeRepeating("FightTime", 0.02f, 0.02f, [&] { ++calls; });
+  Frames(30, 1.0f / 30.0f);
+  EXPECT_EQ(calls, 50);
+  for (int frame = 0; frame < 270; ++frame) {
+    const int before = calls;
+    rt.Step(1.0f / 30.0f);
+    mostInOneFrame = std::max(mostInOneFrame, calls - before);
+  }
+  EXPECT_EQ(calls, 500);
+  EXPECT_EQ(mostInOneFrame, 2);
+}
+
+TEST_F(TimerFixture, ALongFrameCatchesUpOnlyTheCappedThirdOfASecond) {
+  int calls = 0;
+  host->InvokeRepeating("FightTime", 0.02f, 0.02f, [&] { ++calls; });
+  rt.Step(5.0f);
+  EXPECT_EQ(calls, 16);  // 16 × 0.02 ≤ 1/3 < 17 × 0.02
+  rt.Step(0.01f);
+  EXPECT_EQ(calls, 17);
+}
+
+TEST_F(TimerFixture, TimersOfAllComponentsFireInTimeOrder) {
+  auto* other = rt.CreateObjectWith<Host>("Other");
+  std::string order;
+  host->InvokeRepeating("A", 0.03f, 0.03f, [&] { order += 'A'; });
+  other->InvokeRepeating("B", 0.05f, 0.05f, [&] { order += 'B'; });
+  rt.Step(0.3f);
+  // A at 0.03, 0.06 … 0.30 and B at 0.05 … 0.30; where both fall on one multiple, single precision puts A first.
+  EXPECT_EQ(order, "ABAABAABABAABAAB");
+
+  std::string ties;
+  host->InvokeRepeating("X", 0.1f, 0.1f, [&] { ties += 'X'; });
+  other->InvokeRepeating("Y", 0.1f, 0.1f, [&] { ties += 'Y'; });
+  rt.Step(0.25f);
+  EXPECT_EQ(ties, "XYXY") << "equal due times fire in start order";
+}
+
+TEST_F(TimerFixture, StartingARunningNameDoesNothing) {
+  std::string calls;
+  host->InvokeRepeating("AutoSave", 0.5f, 0.5f, [&] { calls += '1'; });
+  host->InvokeRepeating("AutoSave", 0.1f, 0.1f, [&] { calls += '2'; });
+  host->Invoke("AutoSave", 0.0f, [&] { calls += '3'; });
+  Frames(3, 0.1f);
+  EXPECT_EQ(calls, "");
+  Frames(2, 0.1f);
+  EXPECT_EQ(calls, "1");
+  rt.CreateObjectWith<Host>("Second")->InvokeRepeating("AutoSave", 0.1f, 0.1f, [&] { calls += 'S'; });
+  rt.Step(0.1f);
+  EXPECT_EQ(calls, "1S") << "names are per component";
+}
+
+TEST_F(TimerFixture, CancelStopsByNameAlsoFromInsideTheHandler) {
+  int ticks = 0;
+  int other = 0;
+  host->InvokeRepeating("AbracaTick", 0.02f, 0.02f, [&] {
+    if (++ticks == 3) host->CancelInvoke("AbracaTick");
+  });
+  host->InvokeRepeating("Other", 1.0f, 1.0f, [&] { ++other; });
+  EXPECT_TRUE(host->IsInvoking("AbracaTick"));
+  rt.Step(0.3f);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(host->IsInvoking("AbracaTick"));
+  EXPECT_TRUE(host->IsInvoking());
+  host->CancelInvoke("Other");
+  host->CancelInvoke("NeverStarted");
+  EXPECT_FALSE(host->IsInvoking());
+  Frames(10, 0.3f);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(other, 0);
+
+  int restarted = 0;
+  host->InvokeRepeating("AbracaTick", 0.1f, 0.1f, [&] { ++restarted; });
+  rt.Step(0.1f);
+  EXPECT_EQ(restarted, 1) << "a cancelled name can start again";
+}
+
+TEST_F(TimerFixture, OneShotFiresOnceAfterItsDelay) {
+  int closes = 0;
+  host->Invoke("CloseLoadoutSaved", 3.0f, [&] {
+    ++closes;
+    EXPECT_FALSE(host->IsInvoking("CloseLoadoutSaved")) << "a one-shot is over once it fires";
+  });
+  Frames(9, 0.3f);  // 2.7 s
+  EXPECT_EQ(closes, 0);
+  EXPECT_TRUE(host->IsInvoking("CloseLoadoutSaved"));
+  Frames(2, 0.3f);
+  EXPECT_EQ(closes, 1);
+  Frames(20, 0.3f);
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(TimerFixture, TimersStartedWhileFiringWaitForALaterFrame) {
+  int chained = 0;
+  std::function<void()> again = [&] {
+    ++chained;
+    host->Invoke("Chain", 0.0f, again);
+  };
+  host->Invoke("Chain", 0.0f, again);
+  rt.Step(0.1f);
+  EXPECT_EQ(chained, 1);
+  rt.Step(0.1f);
+  EXPECT_EQ(chained, 2);
+
+  int perFrame = 0;
+  host->InvokeRepeating("EveryFrame", 0.0f, 0.0f, [&] { ++perFrame; });
+  Frames(4, 0.3f);
+  EXPECT_EQ(perFrame, 4) << "a repeating timer without a period fires once per frame";
+}
+
+TEST_F(TimerFixture, TimersRunWhileInactiveAndEndWithTheComponent) {
+  int calls = 0;
+  host->InvokeRepeating("Tick", 0.1f, 0.1f, [&] { ++calls; });
+  host->gameObject().SetActive(false);
+  rt.Step(0.1f);
+  host->gameObject().SetActive(true);
+  host->SetEnabled(false);
+  rt.Step(0.1f);
+  EXPECT_EQ(calls, 2);
+  rt.Destroy(*host);
+  rt.Step(0.1f);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(rt.timers().size(), 0u);
+}
+
+TEST_F(TimerFixture, AComponentDestroyedByATimerGetsNoMoreCalls) {
+  auto* victim = rt.CreateObjectWith<Host>("Victim");
+  int victimCalls = 0;
+  host->InvokeRepeating("Kill", 0.05f, 1.0f, [&] { rt.Destroy(victim->gameObject()); });
+  victim->InvokeRepeating("Tick", 0.1f, 0.1f, [&] { ++victimCalls; });
+  rt.Step(0.2f);
+  EXPECT_EQ(victimCalls, 0);
+  EXPECT_EQ(rt.FindAll<Host>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vork::platform
