@@ -184,8 +184,10 @@ double BigValue::ToDoubleSlow(double approx) const {
   if (exponent >= 0 && exponent <= 15) {
     // mantissa × 10^exponent landed next to a whole number: if that whole number converts to this same
     // value, it is what was meant (counts such as 123456789 must come back exactly).
-    double whole = cs::Round(approx);
-    if (std::fabs(approx - whole) <= std::fabs(approx) * 4.5e-16 && BigValue(whole) == *this) return whole;
+    if (std::fabs(approx - std::round(approx)) > std::fabs(approx) * 4.5e-16) return approx;
+    double below = std::floor(approx), above = std::ceil(approx);  // at most one of them converts back
+    if (BigValue(below) == *this) return below;
+    if (BigValue(above) == *this) return above;
     return approx;
   }
   if (exponent > 308) return mantissa * kInfinity;
