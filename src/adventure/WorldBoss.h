@@ -37,6 +37,9 @@ class WorldBoss : public platform::Component {
   double EndaversJoinFight = 0;
   std::int32_t EndaversFirstKill = 0;
   std::int32_t EndaversAnimSeen = 0;
+
+  // Not saved (the record has members of these names that the game never writes).
+  std::int32_t Dulalaboo = 0;
 };
 
 }  // namespace vork

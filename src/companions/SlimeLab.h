@@ -28,6 +28,14 @@ class SlimeLab : public platform::Component {
   double SliAlchemyBonusCurrentFood = 0;
   double SliAlchemyBonusLevel = 0;
   double SliAlchemyBonus = 0;
+
+  // Not saved (the record has members of these names that the game never writes).
+  double SliAttackTime = 0;
+  double SliExpTime = 0;
+  double SliJuiceTime = 0;
+  double SliEssenceTime = 0;
+  double SliSlimeBonusTime = 0;
+  double SliAlchemyTime = 0;
 };
 
 }  // namespace vork

@@ -73,6 +73,9 @@ class FishingMain : public platform::Component {
   std::int32_t MasterBaitDropdown1 = 0;  // selected index of the bait dropdown
   std::int32_t MasterBaitDropdown2 = 0;  // selected index of the bait dropdown
   std::int32_t MasterBaitDropdown3 = 0;  // selected index of the bait dropdown
+
+  // Not saved (the record has members of these names that the game never writes).
+  double MasteryTarget = 0;
 };
 
 }  // namespace vork

@@ -37,7 +37,7 @@ class SoulShop : public platform::Component {
   std::int32_t SoulArenaTimeQuantity6h = 0;
   std::int32_t SoulArenaTimeQuantity24h = 0;
   std::int32_t SoulLovePotion = 0;
-  double SoulManaTimeBonus = 0;  // always saved as 1
+  double SoulManaTimeBonus = 0;  // the nine Soul...TimeBonus fields are always saved as 1
   double SoulManaSpeedBonus = 0;
   double SoulManaPowerBonus = 0;
   double SoulPowerSpeedBonus = 0;
