@@ -174,6 +174,11 @@ BigValue::BigValue(double m, std::int64_t e) {
   *this = ShiftExponent(BigValue(m), e);
 }
 
+BigValue BigValue::FromSubnormal(double value) {
+  // Scaling by 2^64 is exact and lifts every subnormal into the normal range.
+  return BigValue(value * 18446744073709551616.0) / BigValue(18446744073709551616.0);
+}
+
 BigValue BigValue::AddSlow(double m, std::int64_t e) {
   if (m == 0) return BigValue();
   return ShiftExponent(BigValue(m), e);
@@ -184,7 +189,6 @@ double BigValue::ToDoubleSlow(double approx) const {
   if (exponent >= 0 && exponent <= 15) {
     // mantissa × 10^exponent landed next to a whole number: if that whole number converts to this same
     // value, it is what was meant (counts such as 123456789 must come back exactly).
-    if (std::fabs(approx - std::round(approx)) > std::fabs(approx) * 4.5e-16) return approx;
     double below = std::floor(approx), above = std::ceil(approx);  // at most one of them converts back
     if (BigValue(below) == *this) return below;
     if (BigValue(above) == *this) return above;

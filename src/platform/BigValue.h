@@ -1,6 +1,7 @@
 // BigValue: the game's big number, mantissa times ten to a 64-bit exponent, for amounts past double range.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -74,6 +75,7 @@ public:
 private:
   // A result whose exponent left the 64-bit range: ±infinity above, zero below.
   static BigValue Saturated(double m, bool above) { return above ? Raw(m * std::numeric_limits<double>::infinity(), 0) : BigValue(); }
+  static BigValue FromSubnormal(double value);
   static BigValue AddSlow(double m, std::int64_t exponent);                        // m ∈ (-1, 1) after cancelling
   double ToDoubleSlow(double approx) const;
   friend BigValue operator+(const BigValue& a, const BigValue& b);
@@ -124,15 +126,18 @@ inline BigValue::BigValue(double value) {
     return;
   }
   double magnitude = std::fabs(value);
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);  // magnitude in [2^(b-1), 2^b)
-  // floor((b - 1) × log10 2) is floor(log10 |value|) or one below it (no b comes within 1e-4 of a tie).
-  int e10 = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398119521));
+  // Binary exponent b with magnitude in [2^(b-1), 2^b); subnormals take the slow path.
+  int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+  if (biased == 0) {
+    *this = FromSubnormal(value);
+    return;
+  }
+  // floor((b - 1) × log10 2), exact over the whole double range, is floor(log10 |value|) or one below it.
+  int e10 = static_cast<int>((static_cast<std::int64_t>(biased - 1023) * 1292913986) >> 32);
   if (e10 + 1 >= 0 ? (e10 + 1 <= 308 && magnitude >= kPow10[e10 + 1]) : magnitude >= kPow10Neg[-(e10 + 1)]) ++e10;
   double m;
-  if (e10 >= 0) m = value / kPow10[e10];                           // exact divisor up to 10^22
-  else if (e10 >= -308) m = value * kPow10[-e10];                  // exact factor down to 10^-22
-  else m = value * kPow10[308] * kPow10[-e10 - 308];               // subnormals
+  if (e10 >= 0) m = value / kPow10[e10];  // exact divisor up to 10^22
+  else m = value * kPow10[-e10];          // exact factor down to 10^-22
   if (std::fabs(m) >= 10) { m /= 10; ++e10; }                      // rounding at a power of ten
   else if (std::fabs(m) < 1) { m *= 10; --e10; }
   mantissa = m;
@@ -195,8 +200,11 @@ inline double BigValue::ToDouble() const {
   using bigvalue_detail::kPow10;
   if (exponent >= 0 && exponent <= 22) {
     double w = mantissa * kPow10[exponent];
-    // Below 10^16 a whole number may sit one rounding away: settle it in the slow path.
-    if (exponent >= 16 || w == std::floor(w) || !std::isfinite(w)) return w;
+    if (exponent >= 16 || !std::isfinite(w)) return w;
+    // Below 10^16 a whole number may sit one rounding away; only values that close to one take the slow path.
+    double part = w - static_cast<double>(static_cast<std::int64_t>(w));  // exact: |w| < 10^16
+    double near = std::fabs(part) > 0.5 ? 1.0 - std::fabs(part) : std::fabs(part);
+    if (part == 0 || near > std::fabs(w) * 4.5e-16) return w;
     return ToDoubleSlow(w);
   }
   return ToDoubleSlow(0);

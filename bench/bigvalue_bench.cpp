@@ -1,0 +1,141 @@
+// BigValue against plain double on the same data: add, multiply, compare, power.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "platform/BigValue.h"
+
+namespace {
+
+constexpr std::size_t kCount = 4096;
+
+struct Data {
+  std::vector<double> a, b;
+  std::vector<vork::BigValue> ba, bb;
+};
+
+// Amounts of the size the game juggles (1 to 1e12), the same numbers in both forms.
+const Data& Inputs() {
+  static const Data data = [] {
+    Data d;
+    std::mt19937_64 rng(42);
+    std::uniform_real_distribution<double> logs(0.0, 12.0);
+    for (std::size_t i = 0; i < kCount; ++i) {
+      d.a.push_back(std::pow(10.0, logs(rng)));
+      d.b.push_back(std::pow(10.0, logs(rng)));
+      d.ba.emplace_back(d.a.back());
+      d.bb.emplace_back(d.b.back());
+    }
+    return d;
+  }();
+  return data;
+}
+
+void BM_DoubleAdd(benchmark::State& state) {
+  const Data& d = Inputs();
+  for (auto _ : state) {
+    double sum = 0;
+    for (std::size_t i = 0; i < kCount; ++i) sum += d.a[i] + d.b[i];
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DoubleAdd);
+
+void BM_BigValueAdd(benchmark::State& state) {
+  const Data& d = Inputs();
+  std::vector<vork::BigValue> out(kCount);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kCount; ++i) out[i] = d.ba[i] + d.bb[i];
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BigValueAdd);
+
+void BM_DoubleMultiply(benchmark::State& state) {
+  const Data& d = Inputs();
+  std::vector<double> out(kCount);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kCount; ++i) out[i] = d.a[i] * d.b[i];
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DoubleMultiply);
+
+void BM_BigValueMultiply(benchmark::State& state) {
+  const Data& d = Inputs();
+  std::vector<vork::BigValue> out(kCount);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kCount; ++i) out[i] = d.ba[i] * d.bb[i];
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BigValueMultiply);
+
+void BM_DoubleCompare(benchmark::State& state) {
+  const Data& d = Inputs();
+  for (auto _ : state) {
+    int below = 0;
+    for (std::size_t i = 0; i < kCount; ++i) below += d.a[i] < d.b[i];
+    benchmark::DoNotOptimize(below);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DoubleCompare);
+
+void BM_BigValueCompare(benchmark::State& state) {
+  const Data& d = Inputs();
+  for (auto _ : state) {
+    int below = 0;
+    for (std::size_t i = 0; i < kCount; ++i) below += d.ba[i] < d.bb[i];
+    benchmark::DoNotOptimize(below);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BigValueCompare);
+
+void BM_DoublePow(benchmark::State& state) {
+  const Data& d = Inputs();
+  std::vector<double> out(kCount);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kCount; ++i) out[i] = std::pow(d.a[i], 1.03);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DoublePow);
+
+void BM_BigValuePow(benchmark::State& state) {
+  const Data& d = Inputs();
+  std::vector<vork::BigValue> out(kCount);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kCount; ++i) out[i] = vork::Pow(d.ba[i], 1.03);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BigValuePow);
+
+// The conversions every mixed formula pays: double in, double out.
+void BM_BigValueFromAndToDouble(benchmark::State& state) {
+  const Data& d = Inputs();
+  for (auto _ : state) {
+    double sum = 0;
+    for (std::size_t i = 0; i < kCount; ++i) sum += vork::BigValue(d.a[i]).ToDouble();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BigValueFromAndToDouble);
+
+}  // namespace
