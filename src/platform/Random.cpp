@@ -32,6 +32,13 @@ XoshiroRandom XoshiroRandom::FromEntropy() {
   return XoshiroRandom(seed);
 }
 
+XoshiroRandom XoshiroRandom::FromState(std::array<std::uint32_t, 4> state) {
+  XoshiroRandom random(0);
+  random.state_ = state;
+  if ((state[0] | state[1] | state[2] | state[3]) == 0) random.state_[0] = 1;
+  return random;
+}
+
 std::uint32_t XoshiroRandom::NextUInt32() {
   const std::uint32_t result = Rotl(state_[1] * 5u, 7) * 9u;
   const std::uint32_t t = state_[1] << 9;
