@@ -218,7 +218,7 @@ std::string BigValue::ToString(std::string_view format) const {
     int precision = digits < 1 ? 15 : digits;
     std::int64_t e = exponent;
     std::string mant = MantissaGeneral(mantissa, precision, e);
-    if (e >= -5 && e < precision) return FormatDouble(ToDouble(), "G" + std::to_string(precision));
+    if (e >= -4 && e < precision) return FormatDouble(ToDouble(), "G" + std::to_string(precision));
     return mant + "e" + std::to_string(e);
   }
   // Fixed-point and custom patterns: the equal double's text while it has one exactly enough.

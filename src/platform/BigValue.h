@@ -63,7 +63,7 @@ public:
   double ToDouble() const;
 
   // Text in a .NET-style pattern. "" / "G" / "Gn" general: the double's text while the exponent is in
-  // [-5, n) (n = 15 by default), else the mantissa to n significant digits, "e", the exponent ("1.5e400").
+  // [-4, n) (n = 15 by default), else the mantissa to n significant digits, "e", the exponent ("1.5e400").
   // "Fn" / "Nn" (and "En"): below 1e17 the text of the equal double; above it, the mantissa's 15 digits
   // padded with zeros (general text from 10^1000 on). NaN is "NaN", infinities "Infinity" / "-Infinity".
   std::string ToString(std::string_view format = {}) const;

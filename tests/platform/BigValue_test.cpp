@@ -331,6 +331,8 @@ TEST(BigValue, TextForms) {
       {BigValue(123456789012345.0), "", "123456789012345"},
       {BigValue(1, 15), "", "1e15"},
       {BigValue(0.001), "", "0.001"},
+      {BigValue(0.0001), "", "0.0001"},
+      {BigValue(0.00001), "", "1e-5"},
       {BigValue(), "", "0"},
       {BigValue(), "G3", "0"},
       {BigValue::NaN(), "N2", "NaN"},
