@@ -6,6 +6,7 @@
 
 namespace vork {
 
+struct GameSceneManagers;
 class AchievementBattle;
 class BattlefieldAchievements;
 class CSTAchievements;
@@ -17,6 +18,7 @@ class AchievementsWaifu;
 
 class AchievementManager : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   static AchievementManager* i();  // the scene's AchievementManager, made on first use when there is none
 
   // The eight achievement pages, set in the scene.

@@ -1,8 +1,13 @@
 #include "adventure/MinionMain.h"
 
 #include "core/ManagerLookup.h"
+#include "game/GameSceneManagers.h"
 
 namespace vork {
+
+void MinionMain::SetSceneReferences(const GameSceneManagers& m) {
+  FA = m.Get<FightAction>();
+}
 
 MinionMain* MinionMain::i() {
   static platform::Ref<MinionMain> cache;

@@ -8,10 +8,12 @@
 
 namespace vork {
 
+struct GameSceneManagers;
 class MonsterMain;
 
 class PetFighting : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   MonsterMain* MM = nullptr;  // the adventure monster, set in the scene
 
   // Saved.

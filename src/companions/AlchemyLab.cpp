@@ -1,8 +1,13 @@
 #include "companions/AlchemyLab.h"
 
 #include "core/ManagerLookup.h"
+#include "game/GameSceneManagers.h"
 
 namespace vork {
+
+void AlchemyLab::SetSceneReferences(const GameSceneManagers& m) {
+  KnownRecipes = m.Get<RecipeList>();
+}
 
 AlchemyLab* AlchemyLab::i() {
   static platform::Ref<AlchemyLab> cache;

@@ -10,10 +10,12 @@
 
 namespace vork {
 
+struct GameSceneManagers;
 class RecipeList;
 
 class AlchemyLab : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   static AlchemyLab* i();  // the scene's AlchemyLab, made on first use when there is none
 
   RecipeList* KnownRecipes = nullptr;  // the recipe book, set in the scene

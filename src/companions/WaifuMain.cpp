@@ -1,8 +1,13 @@
 #include "companions/WaifuMain.h"
 
 #include "core/ManagerLookup.h"
+#include "game/GameSceneManagers.h"
 
 namespace vork {
+
+void WaifuMain::SetSceneReferences(const GameSceneManagers& m) {
+  AutofeederGO = m.Get<AutoFeeder>();
+}
 
 WaifuMain* WaifuMain::i() {
   static platform::Ref<WaifuMain> cache;

@@ -12,10 +12,12 @@
 
 namespace vork {
 
+struct GameSceneManagers;
 class AutoFeeder;
 
 class WaifuMain : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   static WaifuMain* i();  // the scene's WaifuMain, made on first use when there is none
 
   AutoFeeder* AutofeederGO = nullptr;  // the auto feeder, set in the scene

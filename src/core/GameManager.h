@@ -13,6 +13,7 @@
 
 namespace vork {
 
+struct GameSceneManagers;
 class AbracaSpell;
 class AcceptChallenge;
 class AchievementBattle;
@@ -136,7 +137,8 @@ class GameManager : public platform::Component {
   // constructor values, as a hub in the pre-loader does).
   GameManager();
 
-  // Feature references, one per feature object.
+  // Feature references, one per feature object, set by the scene builder through SetSceneReferences.
+  void SetSceneReferences(const GameSceneManagers& m);
   // game core
   Tutorial* TT = nullptr;
   OpenCloseFeature* OCF = nullptr;

@@ -6,6 +6,7 @@
 
 namespace vork {
 
+struct GameSceneManagers;
 class SoulShop;
 class FancySlidersOnOff;
 class AutoConjuring;
@@ -13,6 +14,7 @@ class ExpShopSpecial;
 
 class SettingOnOff : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   // Set in the scene.
   SoulShop* SLS = nullptr;
   FancySlidersOnOff* FSOO = nullptr;

@@ -1,0 +1,11 @@
+#include "adventure/PetFighting.h"
+
+#include "game/GameSceneManagers.h"
+
+namespace vork {
+
+void PetFighting::SetSceneReferences(const GameSceneManagers& m) {
+  MM = m.Get<MonsterMain>();
+}
+
+}  // namespace vork

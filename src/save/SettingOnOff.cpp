@@ -1,0 +1,14 @@
+#include "save/SettingOnOff.h"
+
+#include "game/GameSceneManagers.h"
+
+namespace vork {
+
+void SettingOnOff::SetSceneReferences(const GameSceneManagers& m) {
+  SLS = m.Get<SoulShop>();
+  FSOO = m.Get<FancySlidersOnOff>();
+  ATC = m.Get<AutoConjuring>();
+  ESS = m.Get<ExpShopSpecial>();
+}
+
+}  // namespace vork
