@@ -7,7 +7,7 @@ namespace vork::platform {
 
 Services ServiceBundle::View() const {
   return {clock.get(), random.get(), input.get(), prefs.get(), files.get(),
-          clipboard.get(), urls.get(), share.get(), log.get()};
+          clipboard.get(), urls.get(), share.get(), log.get(), display.get()};
 }
 
 ServiceBundle MakeHeadlessServices(std::uint64_t seed) {
@@ -21,6 +21,7 @@ ServiceBundle MakeHeadlessServices(std::uint64_t seed) {
   bundle.clipboard = std::make_unique<MemoryClipboard>();
   bundle.urls = std::make_unique<RecordingUrlOpener>();
   bundle.share = std::make_unique<ClipboardShareSheet>(*bundle.clipboard, *bundle.log);
+  bundle.display = std::make_unique<Display>();
   return bundle;
 }
 
@@ -36,6 +37,7 @@ ServiceBundle MakeDesktopServices() {
   bundle.clipboard = std::make_unique<MemoryClipboard>();
   bundle.urls = std::make_unique<DesktopUrlOpener>(*bundle.log);
   bundle.share = std::make_unique<ClipboardShareSheet>(*bundle.clipboard, *bundle.log);
+  bundle.display = std::make_unique<Display>();
   return bundle;
 }
 

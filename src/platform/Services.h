@@ -6,6 +6,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -26,6 +27,7 @@ struct Services {
   IUrlOpener* urls = nullptr;
   IShareSheet* share = nullptr;
   ILog* log = nullptr;
+  Display* display = nullptr;
 };
 
 // Owns one implementation of each service.
@@ -39,6 +41,7 @@ struct ServiceBundle {
   std::unique_ptr<IClipboard> clipboard;
   std::unique_ptr<IUrlOpener> urls;
   std::unique_ptr<IShareSheet> share;
+  std::unique_ptr<Display> display;
 
   Services View() const;
 };

@@ -350,3 +350,21 @@ TEST(Services, RuntimeSavesPreferencesOnShutdownAndServicesAreReplaceable) {
 
 }  // namespace
 }  // namespace vork::platform
+
+namespace vork::platform {
+namespace {
+
+TEST(Display, WindowRequestsAreTakenOnceAndDeviceFiguresAreSane) {
+  Display display;
+  EXPECT_FALSE(display.TakeWindowRequest().has_value());
+  display.RequestWindowSize({1330, 684});
+  EXPECT_EQ(display.TakeWindowRequest(), (PixelSize{1330, 684}));
+  EXPECT_FALSE(display.TakeWindowRequest().has_value());
+  display.SetTargetFrameRate(60);
+  EXPECT_EQ(display.targetFrameRate(), 60);
+  EXPECT_GT(SystemMemoryMegabytes(), 0);
+  EXPECT_GT(HeapBytesInUse(), 0u);
+}
+
+}  // namespace
+}  // namespace vork::platform
