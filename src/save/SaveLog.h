@@ -1,22 +1,25 @@
-// SaveLog: where the save system writes its log lines. The game's log window plugs its sink in at start-up;
-// until then lines go nowhere. Main thread only.
+// SaveLog: where the save system writes its log lines; until a sink is plugged in they go nowhere.
+// Main thread only.
 #pragma once
 
 #include <functional>
 #include <string_view>
 
+#include "platform/Log.h"
+
 namespace vork {
 
-enum class LogLevel { Normal, Warning, Error };
-
+// The save system's lines go to the game's log window (DebugWindowManager), which mirrors them to the
+// platform log; this seam is where that window plugs in.
 class SaveLog {
 public:
+    using LogLevel = platform::LogLevel;
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     // Replaces the sink; returns the previous one so a caller (a test) can put it back.
     static Sink SetSink(Sink sink);
 
-    static void Log(std::string_view line) { Write(LogLevel::Normal, line); }
+    static void Log(std::string_view line) { Write(LogLevel::Info, line); }
     static void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void LogError(std::string_view line) { Write(LogLevel::Error, line); }
 

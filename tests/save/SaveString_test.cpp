@@ -189,7 +189,7 @@ TEST(SaveStringTest, MetadataDecodingErrorIsAWarningBeforeTheRefusal) {
     test::LogCatcher log;
     LoadString("!!!!_AAAA");
     ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.levels[0], LogLevel::Warning);
+    EXPECT_EQ(log.levels[0], platform::LogLevel::Warning);
     EXPECT_EQ(log.lines[1], "metaData == null after process");
 }
 

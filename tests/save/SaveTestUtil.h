@@ -14,7 +14,7 @@ namespace vork::test {
 class LogCatcher {
 public:
     LogCatcher() {
-        previous_ = SaveLog::SetSink([this](LogLevel level, std::string_view line) {
+        previous_ = SaveLog::SetSink([this](platform::LogLevel level, std::string_view line) {
             lines.emplace_back(line);
             levels.push_back(level);
         });
@@ -24,7 +24,7 @@ public:
     LogCatcher& operator=(const LogCatcher&) = delete;
 
     std::vector<std::string> lines;
-    std::vector<LogLevel> levels;
+    std::vector<platform::LogLevel> levels;
 
 private:
     SaveLog::Sink previous_;
