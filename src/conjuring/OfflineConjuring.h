@@ -1,5 +1,4 @@
 // OfflineConjuring (conjuring spells): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/Component.h"
