@@ -266,7 +266,7 @@ std::optional<BigValue> BigValue::Parse(std::string_view text) {
   auto mant = ParseDecimal(text.substr(0, e), false);
   if (!mant) return std::nullopt;
   std::string_view expText = text.substr(e + 1);
-  if (!expText.empty() && expText[0] == '+') expText.remove_prefix(1);
+  if (expText.size() > 1 && expText[0] == '+' && expText[1] != '-') expText.remove_prefix(1);
   std::int64_t exp10 = 0;
   auto res = std::from_chars(expText.data(), expText.data() + expText.size(), exp10);
   if (expText.empty() || res.ec != std::errc() || res.ptr != expText.data() + expText.size()) return std::nullopt;

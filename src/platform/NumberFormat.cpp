@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace vork {
 namespace {
@@ -29,7 +28,11 @@ DecimalDigits FromDouble(double value, int precision) {
     if (*p == '.') continue;
     n.digits[n.count++] = *p;
   }
-  int exp10 = std::atoi(p + 1);
+  // to_chars writes no terminator: read the exponent within the written range only.
+  const char* expStart = p + 1;
+  if (expStart < res.ptr && *expStart == '+') ++expStart;
+  int exp10 = 0;
+  std::from_chars(expStart, res.ptr, exp10);
   n.scale = exp10 + 1;
   while (n.count > 0 && n.digits[n.count - 1] == '0') --n.count;
   return n;

@@ -304,7 +304,7 @@ TEST(BigValue, ParseReadsDecimalAndMantissaExponentTexts) {
   // A typed amount that reads as a double reads as that same double.
   EXPECT_EQ(*BigValue::Parse("0.3"), BigValue(0.3));
   EXPECT_EQ(*BigValue::Parse("1234.56"), BigValue(1234.56));
-  const char* bad[] = {"", "  ", "abc", "2.5k", "5d", "1e", "e5", "1.2.3", ",5", "1e5.5", "1E5e3", "--1",
+  const char* bad[] = {"", "  ", "abc", "2.5k", "5d", "1e", "e5", "1.2.3", ",5", "1e5.5", "1E5e3", "--1", "1e+-5", "1e+",
                        "1e99999999999999999999", "1E99999999999999999999", "0x10", "1 000"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
