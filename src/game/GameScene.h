@@ -21,7 +21,7 @@ class GameScene {
   // every reference is in place before any manager code runs.
   static GameSceneManagers Build(platform::Scene& scene);
 
-  // The managers of the loaded scenes, each the first of its type (nullptr where there is none).
+  // The managers of the loaded scenes, each the first of its type on an active object (nullptr where none).
   static GameSceneManagers Find(const platform::Runtime& runtime);
 
  private:
