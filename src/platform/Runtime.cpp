@@ -39,16 +39,23 @@ Runtime::Runtime(ServiceBundle services) : owned_(std::move(services)), services
   if (gCurrent == nullptr) gCurrent = this;
 }
 
+// OnDestroy hooks may create objects (a lookup that finds its manager gone makes a new one): destroy again
+// until the scenes stay empty, a few rounds at most; whatever is left is freed without hooks.
 Runtime::~Runtime() {
-  {
-    DispatchScope scope(*this);
-    for (auto& scene : scenes_) {
-      for (auto& object : scene->objects_) {
-        if (object->parent_ == nullptr) Destroy(*object);
+  constexpr int kTeardownRounds = 8;
+  for (int round = 0; round < kTeardownRounds; ++round) {
+    bool anyObject = false;
+    {
+      DispatchScope scope(*this);
+      for (auto& scene : scenes_) {
+        for (auto& object : scene->objects_) {
+          anyObject = true;
+          if (object->parent_ == nullptr) Destroy(*object);
+        }
       }
     }
+    if (!anyObject) break;
   }
-  ApplyDestroys();
   for (auto& flow : flows_) flow->dead = true;
   CollectFlows();
   if (services_.prefs) services_.prefs->Save();
@@ -137,7 +144,8 @@ void Runtime::SwitchScene(const std::string& name) {
   Scene& scene = NewScene(name);
   const std::size_t first = order_.size();
   scene.building_ = true;
-  builders_.find(name)->second(scene);
+  const SceneBuilder builder = builders_.find(name)->second;  // a copy: the builder may register scenes
+  builder(scene);
   scene.building_ = false;
   const std::size_t end = order_.size();
   for (std::size_t i = first; i < end; ++i) {

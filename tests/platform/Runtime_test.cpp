@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,57 @@ TEST_F(SceneFixture, ALaterRequestCancelsAPendingLoad) {
   EXPECT_FALSE(first->isDone());
   EXPECT_TRUE(second->isDone());
   EXPECT_EQ(rt.ActiveScene().name(), "Game");
+}
+
+TEST_F(SceneFixture, SurvivalTakesTheWholeHierarchyAndObjectsMadeWhileUnloadingGoToo) {
+  class MakesOneOnDestroy : public Component {
+   public:
+    Events* events = nullptr;
+    void OnDestroy() override {
+      runtime().CreateObjectWith<Recorder>("LateObject", events, "Late");
+    }
+  };
+  rt.LoadScene("PreLoader");
+  GameObject& root = rt.CreateObject("Canvas");
+  GameObject& child = rt.CreateObject("Button", &root);
+  rt.DontDestroyOnLoad(child);  // acts on the root
+  EXPECT_EQ(root.scene().name(), Runtime::kPersistentSceneName);
+  EXPECT_EQ(child.scene().name(), Runtime::kPersistentSceneName);
+  rt.CreateObjectWith<MakesOneOnDestroy>("Maker")->events = &events;
+  events.clear();
+  rt.LoadScene("Game");
+  EXPECT_EQ(rt.ActiveScene().name(), "Game");
+  EXPECT_EQ(events.front(), "Pre.OnDisable");
+  EXPECT_NE(std::find(events.begin(), events.end(), "Late.OnDestroy"), events.end())
+      << "an object made while the old scene unloads goes with it";
+  EXPECT_EQ(rt.LoadedScenes().front()->objects().size(), 3u);  // AuthIAPStorage, Canvas, Button
+}
+
+TEST(Runtime, ComponentsCreatedInStartStartInTheSamePass) {
+  Events events;
+  Runtime rt;
+  class Spawner : public Component {
+   public:
+    Events* events = nullptr;
+    void Start() override { runtime().CreateObjectWith<Recorder>("Spawned", events, "S"); }
+  };
+  rt.CreateObjectWith<Spawner>("Spawner")->events = &events;
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"S.Awake", "S.OnEnable", "S.Start", "S.Update"}));
+}
+
+TEST(Runtime, TeardownDestroysObjectsMadeByOnDestroy) {
+  Events events;
+  {
+    Runtime rt;
+    class Resurrects : public Component {
+     public:
+      Events* events = nullptr;
+      void OnDestroy() override { runtime().CreateObjectWith<Recorder>("Again", events, "Again"); }
+    };
+    rt.CreateObjectWith<Resurrects>("R")->events = &events;
+  }
+  EXPECT_EQ(events, (Events{"Again.Awake", "Again.OnEnable", "Again.OnDisable", "Again.OnDestroy"}));
 }
 
 }  // namespace

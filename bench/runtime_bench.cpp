@@ -1,0 +1,51 @@
+// Cost of one frame of the scene runtime with a game-sized scene: a few hundred managers, a third of them
+// with a per-frame step, and a hundred repeating timers (many at 0.02 s).
+#include <benchmark/benchmark.h>
+
+#include "platform/Runtime.h"
+
+namespace {
+
+using vork::platform::Component;
+using vork::platform::Runtime;
+
+class Stepping : public Component {
+ public:
+  void Update(float dt) override { total += dt; }
+  float total = 0;
+};
+
+class Idle : public Component {};
+
+class Ticking : public Component {
+ public:
+  explicit Ticking(float period) : period_(period) {}
+  void Start() override { InvokeRepeating("Tick", period_, period_, [this] { ++ticks; }); }
+  long ticks = 0;
+
+ private:
+  float period_;
+};
+
+void BM_FrameOfAGameSizedScene(benchmark::State& state) {
+  Runtime rt;
+  for (int i = 0; i < 300; ++i) {
+    if (i % 3 == 0) rt.CreateObjectWith<Stepping>("Stepping");
+    else rt.CreateObjectWith<Idle>("Idle");
+  }
+  constexpr float kPeriods[] = {0.02f, 0.05f, 0.25f, 1.0f, 5.0f};
+  for (int i = 0; i < 100; ++i) rt.CreateObjectWith<Ticking>("Ticking", kPeriods[i % 5]);
+  for (auto _ : state) rt.Step(1.0f / 60.0f);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameOfAGameSizedScene);
+
+void BM_FindFirstOfTheLastComponent(benchmark::State& state) {
+  Runtime rt;
+  for (int i = 0; i < 400; ++i) rt.CreateObjectWith<Idle>("Idle");
+  rt.CreateObjectWith<Stepping>("Target");
+  for (auto _ : state) benchmark::DoNotOptimize(rt.FindFirst<Stepping>());
+}
+BENCHMARK(BM_FindFirstOfTheLastComponent);
+
+}  // namespace
