@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <ostream>
 
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
@@ -272,6 +273,8 @@ std::optional<BigValue> BigValue::Parse(std::string_view text) {
   if (expText.empty() || res.ec != std::errc() || res.ptr != expText.data() + expText.size()) return std::nullopt;
   return ShiftExponent(*mant, exp10);
 }
+
+std::ostream& operator<<(std::ostream& os, const BigValue& v) { return os << v.ToString(); }
 
 BigValue Pow(const BigValue& base, double power) {
   if (std::isinf(power)) return BigValue();  // the game relies on this: an empty pool's log gives 0

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <optional>
 #include <string>
@@ -37,10 +38,11 @@ public:
     v.exponent = exponent;
     return v;
   }
-  static BigValue NaN() { return Raw(std::numeric_limits<double>::quiet_NaN(), 0); }
-  static BigValue PositiveInfinity() { return Raw(std::numeric_limits<double>::infinity(), 0); }
-  static BigValue NegativeInfinity() { return Raw(-std::numeric_limits<double>::infinity(), 0); }
-  static BigValue MaxDouble() { return BigValue(std::numeric_limits<double>::max()); }  // 1.7976931348623157e308
+  static constexpr BigValue NaN() { return Raw(std::numeric_limits<double>::quiet_NaN(), 0); }
+  static constexpr BigValue PositiveInfinity() { return Raw(std::numeric_limits<double>::infinity(), 0); }
+  static constexpr BigValue NegativeInfinity() { return Raw(-std::numeric_limits<double>::infinity(), 0); }
+  // The largest double, 1.7976931348623157e308: Min(x, MaxDouble()).ToDouble() gives it back exactly.
+  static constexpr BigValue MaxDouble() { return Raw(1.7976931348623157, 308); }
 
   // The same number in normal form; repairs members read from a save (e.g. mantissa 123, exponent 5).
   BigValue Normalized() const { return BigValue(mantissa, exponent); }
@@ -82,6 +84,9 @@ private:
   friend BigValue operator*(const BigValue& a, const BigValue& b);
   friend BigValue operator/(const BigValue& a, const BigValue& b);
 };
+
+// The default text, for logs and test messages.
+std::ostream& operator<<(std::ostream& os, const BigValue& v);
 
 // Comparisons: NaN compares false with everything (and != true); infinities order beyond every finite value.
 namespace bigvalue_detail {

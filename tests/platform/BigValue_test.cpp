@@ -80,6 +80,7 @@ TEST(BigValue, ToDoubleRoundTripsWholeNumbersAndClampsAtTheEnds) {
   EXPECT_EQ(BigValue(-1.5, 400).ToDouble(), -kInf);
   EXPECT_EQ(BigValue(1, -400).ToDouble(), 0.0);
   EXPECT_EQ(BigValue(1, kMinExp).ToDouble(), 0.0);
+  EXPECT_EQ(BigValue::MaxDouble(), BigValue(kMaxDouble));
   EXPECT_EQ(Min(BigValue(1.5, 400), BigValue::MaxDouble()).ToDouble(), kMaxDouble);
   EXPECT_TRUE(std::isnan(BigValue::NaN().ToDouble()));
 }
