@@ -1,0 +1,89 @@
+// A headless game scene with its snapshot manager, and the table-driven values the snapshot tests use.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "game/AllManagers.h"
+#include "game/GameScene.h"
+#include "platform/Runtime.h"
+#include "save/GameData.h"
+#include "save/GameDataManager.h"
+#include "save/LoadedGame.h"
+#include "save/SaveManager.h"
+#include "save/SnapshotCopies.h"
+
+namespace vork::test {
+
+struct TestScene {
+    platform::Runtime runtime;
+    GameSceneManagers m;
+    GameDataManager* gdm = nullptr;
+
+    TestScene() {
+        GameScene::Register(runtime);
+        runtime.LoadScene(GameScene::kGameSceneName);
+        m = GameScene::Find(runtime);
+        gdm = runtime.CreateObjectWith<GameDataManager>("GameDataManager");
+        gdm->SetManagers(m);
+    }
+    template <class T>
+    T& Get() const {
+        return *m.Get<T>();
+    }
+};
+
+// A value for member k that no other member gets.
+inline double DistinctDouble(std::size_t k) { return 1000.0 + static_cast<double>(k) + 0.25; }
+inline std::int32_t DistinctInt(std::size_t k) { return 100000 + static_cast<std::int32_t>(k); }
+inline BigValue DistinctBig(std::size_t k) { return BigValue::Raw(1.5, 1000 + static_cast<std::int64_t>(k)); }
+inline NetString DistinctString(std::size_t k) { return "text " + std::to_string(k); }
+inline float DistinctFloat(std::size_t k) { return static_cast<float>(k) + 0.5f; }
+
+inline bool Same(const BigValue& a, const BigValue& b) { return a.mantissa == b.mantissa && a.exponent == b.exponent; }
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+inline void SetDistinct(const snapshot::OwnerField& field, std::size_t k) {
+    std::visit(Overloaded{[](std::monostate) {},
+                          [k](double* v) { *v = DistinctDouble(k); },
+                          [k](std::int32_t* v) { *v = DistinctInt(k); },
+                          [k](BigValue* v) { *v = DistinctBig(k); },
+                          [k](NetString* v) { *v = DistinctString(k); },
+                          [k](float* v) { *v = DistinctFloat(k); },
+                          [](bool* v) { *v = true; }},
+               field);
+}
+
+inline bool HoldsDistinct(const snapshot::OwnerField& field, std::size_t k) {
+    return std::visit(Overloaded{[](std::monostate) { return false; },
+                                 [k](double* v) { return *v == DistinctDouble(k); },
+                                 [k](std::int32_t* v) { return *v == DistinctInt(k); },
+                                 [k](BigValue* v) { return Same(*v, DistinctBig(k)); },
+                                 [k](NetString* v) { return *v == DistinctString(k); },
+                                 [k](float* v) { return *v == DistinctFloat(k); },
+                                 [](bool* v) { return *v; }},
+                      field);
+}
+
+// The save string of a scene and the record read back from it, as the load pipeline does.
+inline std::string SaveStringOf(TestScene& scene) {
+    auto record = scene.gdm->GetDataSnapshot();
+    SaveManager saves;
+    return saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0));
+}
+
+inline std::shared_ptr<GameData> RecordOf(const std::string& saveString) {
+    LoadedGame loaded;
+    loaded.LoadCombinedSave(saveString);
+    return loaded.ValidSave() ? loaded.mainData : nullptr;
+}
+
+}  // namespace vork::test
