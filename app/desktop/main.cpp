@@ -1,8 +1,52 @@
-// vork: the desktop game window.
+// vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
+// --tab NAME (open a tab at start), --size WxH (window size).
 #include <cstdio>
-#include "platform/BuildInfo.h"
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
-int main() {
-  std::printf("%s\n", vork::BuildName());
-  return 0;
+#include "DesktopGame.h"
+
+namespace {
+
+bool ParseInt(const char* text, int lo, int hi, int& out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+int Usage(const char* problem) {
+  std::fprintf(stderr, "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--size WxH]\n", problem);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vork::desktop::DesktopOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--screenshot" && hasValue) {
+      options.screenshotPath = argv[++i];
+    } else if (arg == "--frames" && hasValue) {
+      if (!ParseInt(argv[++i], 1, 1000000, options.frames)) return Usage("--frames wants a whole number from 1");
+    } else if (arg == "--tab" && hasValue) {
+      options.tab = argv[++i];
+    } else if (arg == "--size" && hasValue) {
+      const std::string size = argv[++i];
+      const std::size_t x = size.find('x');
+      if (x == std::string::npos || !ParseInt(size.substr(0, x).c_str(), 320, 16384, options.width) ||
+          !ParseInt(size.substr(x + 1).c_str(), 240, 16384, options.height)) {
+        return Usage("--size wants WIDTHxHEIGHT, e.g. 1400x720");
+      }
+    } else {
+      return Usage(("unknown option " + std::string(arg)).c_str());
+    }
+  }
+  if (!options.screenshotPath.empty() && options.frames == 0) options.frames = 30;
+  vork::desktop::DesktopGame game(std::move(options));
+  return game.Run();
 }

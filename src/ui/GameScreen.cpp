@@ -15,6 +15,7 @@
 #include "ui/RecyclingList.h"
 #include "ui/ScrollView.h"
 #include "ui/Slider.h"
+#include "ui/Toggle.h"
 
 namespace vork::ui {
 namespace {
@@ -217,16 +218,26 @@ Label& AddChip(Element& row, const std::string& name, std::string_view caption, 
 void AddCard(Element& parent, const std::string& name, const std::string& title, Color accent, Label& details) {
   auto& card = parent.Add<Panel>(name, Rect::Sized(200, 116), PanelStyle::Card);
   card.Add<Image>(name + "Icon", Rect::At(10, 10, 46, 46), title, accent);
-  auto& caption = card.Add<Label>(name + "Name", Rect::At(64, 10, 128, 22), title, 15);
+  auto& caption = card.Add<Label>(name + "Name", TopStrip(10, 22, 0), title, 15);
+  caption.rect.position.x = 64;
+  caption.rect.size.x = -72;
   caption.bold = true;
   caption.wrap = false;
   auto& level = card.Add<Label>(name + "Level", Rect::At(64, 32, 128, 20), "Level 0", 13);
   level.color = kDimText;
-  auto& bar = card.Add<Slider>(name + "Bar", Rect::At(10, 64, 180, 8));
+  auto& bar = card.Add<Slider>(name + "Bar", TopStrip(64, 8, 10));
   bar.interactable = false;
   bar.fillColor = accent;
-  auto& add = card.Add<Button>(name + "Add", Rect::At(10, 80, 86, 26), "Add");
-  auto& lower = card.Add<Button>(name + "Lower", Rect::At(104, 80, 86, 26), "Lower", ButtonStyle::Secondary);
+  // The two buttons share the card's width.
+  Rect left = TopStrip(80, 26, 10);
+  left.anchorMax.x = 0.5f;
+  left.size.x = -14;
+  Rect right = left;
+  right.anchorMin.x = 0.5f;
+  right.anchorMax.x = 1;
+  right.position.x = 4;
+  auto& add = card.Add<Button>(name + "Add", left, "Add");
+  auto& lower = card.Add<Button>(name + "Lower", right, "Lower", ButtonStyle::Secondary);
   card.SetTooltip("<b><color=#E8C36A>" + title + "</color></b>\nAdd raises it, Lower takes back.");
 
   auto levelCount = std::make_shared<int>(0);
@@ -246,7 +257,7 @@ constexpr std::array<std::string_view, 20> kSpells{
     "Bibbidi", "Wizzy", "Azam", "Abraca", "Hocus", "Open", "Izzy", "Simsa", "Alak", "Happis",
     "Jantar Mantar", "Shaba", "Dabra", "Pocus", "Sesame", "Labim", "Crappis", "Bobbidi", "Jadu Mantar", "Labala"};
 
-void AddSpellList(Element& parent, Label& details) {
+void AddSpellList(Element& parent, float top, Label& details) {
   auto make = [](int slot) {
     const std::string name = "ConjuringRow" + std::to_string(slot);
     auto row = std::make_unique<Panel>(name, Rect::Sized(0, 52), PanelStyle::Card);
@@ -271,7 +282,7 @@ void AddSpellList(Element& parent, Label& details) {
       details.SetText("<size=120%><b><color=#E8C36A>" + spell + "</color></b></size>\n\nConjured once.");
     });
   };
-  auto& list = parent.Add<RecyclingList>("ConjuringList", Rect::Fill(12, 56, kDetailWidth + 24, 12), 52, make, bind);
+  auto& list = parent.Add<RecyclingList>("ConjuringList", Rect::Fill(12, top, kDetailWidth + 24, 12), 52, make, bind);
   list.spacing = 6;
   list.SetItemCount(static_cast<int>(kSpells.size()));
 }
@@ -361,9 +372,24 @@ void GameScreen::BuildTab(const TabInfo& tab) {
   detail.rect.size = {kDetailWidth, -56};
   auto& about = detail.Add<Label>(feature + "DescriptionText", Rect::Fill(14, 12, 14, 110), std::string(tab.about), 15);
   about.vAlign = VAlign::Top;
-  auto& amount = detail.Add<InputField>(feature + "Amount", BottomStrip(56, 32, 14), "Amount");
+  auto& amountCaption = detail.Add<Label>(feature + "AmountCaption", BottomStrip(128, 18, 14), "Transfer amount", 12);
+  amountCaption.color = kDimText;
+  auto& amount = detail.Add<InputField>(feature + "Amount", BottomStrip(92, 32, 14), "Amount");
   amount.contentType = ContentType::DecimalNumber;
   amount.characterLimit = 24;
+  // Four presets, a share of the mana cap each; one is on at a time, or none for a typed amount.
+  auto& presets = detail.Add<ToggleGroup>(feature + "Presets", BottomStrip(58, 26, 14), true);
+  constexpr std::array<std::pair<const char*, double>, 4> kPresets{{{"1%", 0.01}, {"10%", 0.1}, {"50%", 0.5}, {"100%", 1}}};
+  for (std::size_t i = 0; i < kPresets.size(); ++i) {
+    auto& t = presets.Add<Toggle>(feature + "Preset" + std::to_string(i + 1),
+                                  Rect::At(static_cast<float>(i) * 78, 1, 24, 24), kPresets[i].first);
+    t.Caption().rect = Rect::At(28, 0, 48, 24);
+    t.SetGroup(&presets);
+    const double share = kPresets[i].second;
+    t.onValueChanged = [this, &amount, share](bool on) {
+      if (on) amount.SetText(std::to_string(static_cast<long long>(numbers_.manaCap * share)));
+    };
+  }
   auto& buy = detail.Add<Button>(feature + "BuyButton", BottomStrip(12, 36, 14), "Upgrade");
   buy.SetOnClick([&about, &amount] {
     about.SetText("<b>Upgrade</b> with <color=#4FA3FF>" + (amount.Text().empty() ? std::string("0") : amount.Text()) +
@@ -396,12 +422,13 @@ void GameScreen::BuildTab(const TabInfo& tab) {
   if (x > 12) top += 52;
 
   if (tab.feature == "ConjuringFeature") {
-    AddSpellList(panel, about);
+    AddSpellList(panel, top, about);
   } else if (!tab.cards.empty()) {
     auto& view = panel.Add<ScrollView>(feature + "Scroll", Rect::Fill(12, top, kDetailWidth + 24, 12));
     LayoutGroup& grid = view.Content();
     grid.kind = LayoutKind::Grid;
     grid.cellSize = {200, 116};
+    grid.stretchCells = true;
     grid.spacing = {12, 12};
     grid.padding = {2, 2, 2, 2};
     int index = 0;

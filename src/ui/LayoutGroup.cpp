@@ -87,8 +87,12 @@ void LayoutGroup::ArrangeChildren() {
       case LayoutKind::Grid: {
         const int col = index % cols;
         const int row = index / cols;
-        placed = {inner.x + alignShift + static_cast<float>(col) * (cellSize.x + spacing.x),
-                  inner.y + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y};
+        const float cellW = stretchCells ? std::max(cellSize.x, (inner.w - static_cast<float>(cols - 1) * spacing.x) /
+                                                                    static_cast<float>(cols))
+                                         : cellSize.x;
+        const float shift = stretchCells ? 0 : alignShift;
+        placed = {inner.x + shift + static_cast<float>(col) * (cellW + spacing.x),
+                  inner.y + static_cast<float>(row) * (cellSize.y + spacing.y), cellW, cellSize.y};
         break;
       }
     }

@@ -64,6 +64,9 @@ TEST_F(GroupFixture, GridWrapsByFixedOrFittingColumns) {
   canvas.Layout();
   EXPECT_EQ(canvas.Find("4")->WorldBox(), (Box{100, 190, 60, 40}));
   EXPECT_EQ(group.ContentSize().y, 130);
+  group.stretchCells = true;  // two columns share the 300 px: (300 - 10) / 2 each
+  canvas.Layout();
+  EXPECT_EQ(canvas.Find("1")->WorldBox(), (Box{255, 100, 145, 40}));
 }
 
 TEST(ScrollView, ContentFitsRowsAndScrollsWithinRange) {

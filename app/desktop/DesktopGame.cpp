@@ -1,0 +1,237 @@
+// The desktop game's window, input and frame loop.
+#include "DesktopGame.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ImGuiSdlRenderer.h"
+#include "UiPainter.h"
+#include "platform/BuildInfo.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "ui/Button.h"
+#include "ui/GameScreen.h"
+#include "ui/GameScreenDriver.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+
+namespace vork::desktop {
+
+DesktopGame::DesktopGame(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopGame::~DesktopGame() {
+  runtime_.reset();
+  imguiRenderer_.reset();
+  if (imguiReady_) ImGui::DestroyContext();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool DesktopGame::Init() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "vork: cannot start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_ = SDL_CreateWindow("VORK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    std::fprintf(stderr, "vork: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 700, 360);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    std::fprintf(stderr, "vork: cannot create a renderer: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  imguiReady_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of ImGui's own is saved
+  io.LogFilename = nullptr;
+  fonts_ = std::make_unique<FontSet>(LoadFonts());
+  imguiRenderer_ = std::make_unique<ImGuiSdlRenderer>(renderer_);
+  if (!imguiRenderer_->CreateFontTexture()) {
+    std::fprintf(stderr, "vork: cannot create the font texture: %s\n", SDL_GetError());
+    return false;
+  }
+  painter_ = std::make_unique<UiPainter>(*fonts_);
+
+  UpdateCanvasSize();
+  screen_ = std::make_unique<ui::GameScreen>(canvas_);
+  if (!options_.tab.empty() && !screen_->OpenTab(options_.tab)) {
+    std::fprintf(stderr, "vork: there is no tab named \"%s\"; starting on the daily reward\n", options_.tab.c_str());
+  }
+
+  runtime_ = std::make_unique<platform::Runtime>(platform::MakeDesktopServices());
+  runtime_->services().clipboard = &clipboard_;
+  // The stand-in for the game scene: drives the screen until the managers exist.
+  runtime_->CreateObjectWith<ui::GameScreenDriver>("GameScreen", *screen_);
+
+  if (auto* copy = canvas_.FindAs<ui::Button>("DebugCopyButton")) {
+    copy->SetOnClick([this] {
+      if (auto* log = canvas_.FindAs<ui::Label>("textLog")) runtime_->services().clipboard->SetText(log->Text());
+    });
+  }
+  screen_->AppendLog(std::string(BuildName()) + " started");
+  SDL_StartTextInput();
+  return true;
+}
+
+void DesktopGame::UpdateCanvasSize() {
+  int w = options_.width, h = options_.height;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) return;
+  // The canvas is at least 1400 x 720 reference pixels; a wider or taller window gets more room.
+  scale_ = std::min(static_cast<float>(w) / ui::kReferenceResolution.x, static_cast<float>(h) / ui::kReferenceResolution.y);
+  canvas_.Resize({static_cast<float>(w) / scale_, static_cast<float>(h) / scale_});
+}
+
+ui::Vec2 DesktopGame::ToCanvas(int x, int y) const {
+  return {static_cast<float>(x) / scale_, static_cast<float>(y) / scale_};
+}
+
+void DesktopGame::HandleKey(const SDL_KeyboardEvent& key, bool down) {
+  platform::Input& input = *runtime_->services().input;
+  const platform::Key k = KeyFromSdl(key.keysym.sym);
+  if (!down) {
+    if (k != platform::Key::None) input.ReleaseKey(k);
+    return;
+  }
+  if (canvas_.TextFieldFocused()) {
+    typedThisFrame_ = true;
+    using EK = ui::Canvas::EditKey;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    switch (key.keysym.sym) {
+      case SDLK_BACKSPACE: canvas_.EditKeyPressed(EK::Backspace); break;
+      case SDLK_DELETE: canvas_.EditKeyPressed(EK::Delete); break;
+      case SDLK_LEFT: canvas_.EditKeyPressed(EK::Left); break;
+      case SDLK_RIGHT: canvas_.EditKeyPressed(EK::Right); break;
+      case SDLK_HOME: canvas_.EditKeyPressed(EK::Home); break;
+      case SDLK_END: canvas_.EditKeyPressed(EK::End); break;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: canvas_.EditKeyPressed(EK::Submit); break;
+      case SDLK_ESCAPE: canvas_.EditKeyPressed(EK::Cancel); break;
+      case SDLK_v:
+        if (ctrl) canvas_.TextInput(clipboard_.GetText());
+        break;
+      case SDLK_c:
+        if (ctrl && canvas_.FocusedField() != nullptr) clipboard_.SetText(canvas_.FocusedField()->Text());
+        break;
+      default: break;
+    }
+  }
+  // Every key reaches the game; the focus flag tells its shortcuts to stay quiet.
+  if (k != platform::Key::None && key.repeat == 0) input.PressKey(k);
+}
+
+void DesktopGame::HandleEvent(const SDL_Event& event) {
+  platform::Input& input = *runtime_->services().input;
+  switch (event.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+      break;
+    case SDL_KEYDOWN: HandleKey(event.key, true); break;
+    case SDL_KEYUP: HandleKey(event.key, false); break;
+    case SDL_TEXTINPUT:
+      if (canvas_.TextFieldFocused()) typedThisFrame_ = true;
+      canvas_.TextInput(event.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      input.SetPointer({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+      canvas_.PointerMove(ToCanvas(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const auto& b = event.button;
+      if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT && b.button != SDL_BUTTON_MIDDLE) break;
+      const auto button = b.button == SDL_BUTTON_LEFT    ? ui::PointerButton::Left
+                          : b.button == SDL_BUTTON_RIGHT ? ui::PointerButton::Right
+                                                         : ui::PointerButton::Middle;
+      const auto engineButton = static_cast<platform::PointerButton>(static_cast<int>(button));
+      input.SetPointer({static_cast<float>(b.x), static_cast<float>(b.y)});
+      canvas_.PointerMove(ToCanvas(b.x, b.y));
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        canvas_.PointerDown(button);
+        input.PressButton(engineButton);
+      } else {
+        canvas_.PointerUp(button);
+        input.ReleaseButton(engineButton);
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL: canvas_.Wheel(static_cast<float>(event.wheel.y)); break;
+    default: break;
+  }
+}
+
+void DesktopGame::Render(bool keepForScreenshot) {
+  ImGuiIO& io = ImGui::GetIO();
+  const ui::Vec2 size = canvas_.Size();
+  io.DisplaySize = ImVec2(size.x, size.y);
+  io.DeltaTime = 1.0f / kFramesPerSecond;
+  ImGui::NewFrame();
+  painter_->Paint(canvas_, *ImGui::GetBackgroundDrawList(), runtime_->Time());
+  ImGui::Render();
+
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  SDL_RenderSetScale(renderer_, static_cast<float>(outW) / size.x, static_cast<float>(outH) / size.y);
+  SDL_SetRenderDrawColor(renderer_, 8, 6, 11, 255);
+  SDL_RenderClear(renderer_);
+  imguiRenderer_->Render(*ImGui::GetDrawData());
+  if (keepForScreenshot && !SaveScreenshot()) {
+    std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(), SDL_GetError());
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool DesktopGame::SaveScreenshot() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  ok = ok && SDL_SaveBMP(surface, options_.screenshotPath.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+int DesktopGame::Run() {
+  if (!Init()) return 1;
+  const bool shooting = !options_.screenshotPath.empty();
+  const Uint64 frameTicks = SDL_GetPerformanceFrequency() / kFramesPerSecond;
+  Uint64 next = SDL_GetPerformanceCounter();
+  for (int frame = 1; !quit_; ++frame) {
+    typedThisFrame_ = canvas_.TextFieldFocused();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    // A key that ended an edit (Enter, Escape) was still typing: the game must not act on it.
+    runtime_->services().input->SetTextFieldFocused(typedThisFrame_ || canvas_.TextFieldFocused());
+    canvas_.PointerMove(canvas_.PointerPosition());  // the tree may have moved under a still pointer
+    runtime_->Step(1.0f / kFramesPerSecond);          // fixed step: game time never depends on the machine
+    const bool last = options_.frames > 0 && frame >= options_.frames;
+    Render(shooting && last);
+    if (last || runtime_->QuitRequested()) break;
+    if (!shooting) {
+      // Hold 30 frames per second; after a long stall start afresh instead of racing to catch up.
+      next += frameTicks;
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
+      else next = now;
+    }
+  }
+  return 0;
+}
+
+}  // namespace vork::desktop

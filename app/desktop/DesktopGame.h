@@ -1,0 +1,71 @@
+// DesktopGame: the SDL2 window of VORK. It feeds SDL input to the interface model and the engine,
+// steps the engine at a fixed 30 frames per second and draws the model with Dear ImGui.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "SdlPlatform.h"
+#include "ui/Canvas.h"
+
+namespace vork::platform {
+class Runtime;
+}
+namespace vork::ui {
+class GameScreen;
+}
+
+namespace vork::desktop {
+
+class ImGuiSdlRenderer;
+class UiPainter;
+struct FontSet;
+
+struct DesktopOptions {
+  int width = 1400;
+  int height = 720;
+  std::string screenshotPath;  // when set: save the screen after `frames` frames and quit
+  int frames = 0;              // 0: run until closed
+  std::string tab;             // tab to open at start (a feature panel name, e.g. "SpellFeature")
+};
+
+class DesktopGame {
+ public:
+  explicit DesktopGame(DesktopOptions options);
+  ~DesktopGame();
+  DesktopGame(const DesktopGame&) = delete;
+  DesktopGame& operator=(const DesktopGame&) = delete;
+
+  int Run();  // process exit code
+
+  static constexpr int kFramesPerSecond = 30;  // the hub's target frame rate
+
+ private:
+  bool Init();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& key, bool down);
+  void UpdateCanvasSize();
+  ui::Vec2 ToCanvas(int x, int y) const;
+  void Render(bool keepForScreenshot);
+  bool SaveScreenshot() const;
+
+  DesktopOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool imguiReady_ = false;
+  float scale_ = 1;  // window points per canvas pixel
+  bool typedThisFrame_ = false;
+  bool quit_ = false;
+
+  SdlClipboard clipboard_;
+  ui::Canvas canvas_;
+  std::unique_ptr<ui::GameScreen> screen_;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;
+  std::unique_ptr<platform::Runtime> runtime_;  // declared last: its objects go before the screen
+};
+
+}  // namespace vork::desktop

@@ -1,0 +1,518 @@
+// Drawing of the interface model: one small routine per element kind, a palette, and the rich-text
+// line breaker.
+#include "UiPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <sys/stat.h>
+
+#include "ui/Button.h"
+#include "ui/Dropdown.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/Panel.h"
+#include "ui/RecyclingList.h"
+#include "ui/ScrollView.h"
+#include "ui/Slider.h"
+#include "ui/Toggle.h"
+
+namespace vork::desktop {
+namespace {
+
+using ui::Color;
+
+// Palette.
+constexpr Color kBackTop = Color::Rgb(0x1A1324);
+constexpr Color kBackBottom = Color::Rgb(0x08060B);
+constexpr Color kWindowFill = Color::Rgb(0x16111D);
+constexpr Color kWindowTitle = Color::Rgb(0x231A2F);
+constexpr Color kCardFill = Color::Rgb(0x1F1828);
+constexpr Color kInsetFill = Color::Rgb(0x0E0A13);
+constexpr Color kBarFill = Color::Rgb(0x110D17);
+constexpr Color kBorder = Color::Rgb(0x3A2E48);
+constexpr Color kBorderHover = Color::Rgb(0x6B5685);
+constexpr Color kGoldLine = Color::Rgb(0xC9A227);
+constexpr Color kTitleText = Color::Rgb(0xE8C36A);
+constexpr Color kText = Color::Rgb(0xE8E0D0);
+constexpr Color kDimText = Color::Rgb(0x8C8199);
+constexpr Color kTrack = Color::Rgb(0x07050A);
+
+struct ButtonLook {
+  Color top, bottom, border, text;
+};
+// Indexed by ButtonStyle: Primary, Secondary, Tab, Danger, Flat.
+constexpr std::array<ButtonLook, 5> kButtonLooks{{
+    {Color::Rgb(0x8A6421), Color::Rgb(0x5A3F12), Color::Rgb(0xC9A227), Color::Rgb(0xFBEBC4)},
+    {Color::Rgb(0x2E2539), Color::Rgb(0x221B2B), Color::Rgb(0x4A3D5C), Color::Rgb(0xD8CFE6)},
+    {Color::Rgb(0x201929), Color::Rgb(0x17121E), Color::Rgb(0x3A2E48), Color::Rgb(0xC9BFD6)},
+    {Color::Rgb(0x7A2626), Color::Rgb(0x4E1616), Color::Rgb(0xD9534F), Color::Rgb(0xFFE3DC)},
+    {Color::Rgb(0x000000, 0), Color::Rgb(0x000000, 0), Color::Rgb(0x000000, 0), Color::Rgb(0xD8CFE6)},
+}};
+
+ImU32 U32(Color c, float alpha = 1) {
+  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
+}
+
+Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color Lighter(Color c, float t) { return Mix(c, Color{1, 1, 1, c.a}, t); }
+Color Darker(Color c, float t) { return Mix(c, Color{0, 0, 0, c.a}, t); }
+
+Color Grey(Color c) {
+  const float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+  return {l, l, l, c.a};
+}
+
+ImVec2 Min(const ui::Box& b) { return {b.x, b.y}; }
+ImVec2 Max(const ui::Box& b) { return {b.Right(), b.Bottom()}; }
+
+// Two letters standing in for a sprite until the art exists: "Magic Missiles" -> "MM", "Sword" -> "Sw".
+std::string Initials(const std::string& name) {
+  std::string out;
+  bool start = true;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+      start = true;
+      continue;
+    }
+    if (start) out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    start = false;
+    if (out.size() == 2) break;
+  }
+  if (out.size() == 1 && name.size() > 1) {
+    for (std::size_t i = 1; i < name.size(); ++i) {
+      if (std::isalnum(static_cast<unsigned char>(name[i])) != 0) {
+        out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(name[i]))));
+        break;
+      }
+    }
+  }
+  return out.empty() ? "?" : out;
+}
+
+bool FileExists(const char* path) {
+  struct stat st {};
+  return stat(path, &st) == 0;
+}
+
+ImFont* AddFace(const char* path, float size, const ImWchar* ranges) {
+  if (!FileExists(path)) return nullptr;
+  ImFontConfig config;
+  config.OversampleH = 2;
+  config.OversampleV = 1;
+  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size, &config, ranges);
+}
+
+}  // namespace
+
+FontSet LoadFonts() {
+  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
+  constexpr const char* kDir = "/usr/share/fonts/truetype/dejavu/";
+  const std::string regular = std::string(kDir) + "DejaVuSans.ttf";
+  const std::string bold = std::string(kDir) + "DejaVuSans-Bold.ttf";
+  const std::string italic = std::string(kDir) + "DejaVuSans-Oblique.ttf";
+  FontSet set;
+  for (int i = 0; i < 2; ++i) {
+    const float size = set.smallSize * static_cast<float>(i + 1);
+    set.regular[i] = AddFace(regular.c_str(), size, kRanges);
+    set.bold[i] = AddFace(bold.c_str(), size, kRanges);
+    set.italic[i] = AddFace(italic.c_str(), size, kRanges);
+  }
+  if (set.regular[0] == nullptr) {
+    // No system faces: ImGui's built-in font, bold drawn twice.
+    ImFont* fallback = ImGui::GetIO().Fonts->AddFontDefault();
+    for (int i = 0; i < 2; ++i) set.regular[i] = fallback;
+    set.smallSize = 13;
+  }
+  set.hasBold = set.bold[0] != nullptr;
+  for (int i = 0; i < 2; ++i) {
+    if (set.bold[i] == nullptr) set.bold[i] = set.regular[i];
+    if (set.italic[i] == nullptr) set.italic[i] = set.regular[i];
+  }
+  return set;
+}
+
+ImFont* UiPainter::Pick(bool bold, bool italic, float size, bool& fakeBold) const {
+  const int i = size > fonts_.smallSize * 1.3f ? 1 : 0;
+  fakeBold = bold && !fonts_.hasBold;
+  if (bold && fonts_.hasBold) return fonts_.bold[i];
+  if (italic) return fonts_.italic[i];
+  return fonts_.regular[i];
+}
+
+// Breaks the label's runs into lines that fit `wrapWidth` (no limit when the label does not wrap).
+void UiPainter::BuildLayout(const ui::Label& label, float wrapWidth, TextLayout& out) const {
+  out.lines.clear();
+  out.lines.emplace_back();
+  const ui::RichText& rt = label.Runs();
+  const float limit = label.wrap && wrapWidth > 0 ? wrapWidth : FLT_MAX;
+  bool firstRun = true;
+  for (const ui::TextRun& run : rt.runs) {
+    if (run.newLine && !firstRun) out.lines.emplace_back();
+    firstRun = false;
+    bool fakeBold = false;
+    ImFont* font = Pick(run.bold || label.bold, run.italic, run.size, fakeBold);
+    Line* line = &out.lines.back();
+    line->align = run.align.value_or(label.hAlign);
+    line->height = std::max(line->height, run.size * 1.22f);
+    // Tokens: a word and the spaces after it.
+    std::size_t pos = 0;
+    while (pos < run.text.size()) {
+      std::size_t end = run.text.find(' ', pos);
+      end = end == std::string::npos ? run.text.size() : run.text.find_first_not_of(' ', end);
+      if (end == std::string::npos) end = run.text.size();
+      const std::string_view token(run.text.data() + pos, end - pos);
+      pos = end;
+      const float w = font->CalcTextSizeA(run.size, FLT_MAX, 0, token.data(), token.data() + token.size()).x;
+      if (line->width > 0 && line->width + w > limit) {
+        out.lines.emplace_back();
+        line = &out.lines.back();
+        line->align = run.align.value_or(label.hAlign);
+        line->height = run.size * 1.22f;
+      }
+      Fragment* last = line->fragments.empty() ? nullptr : &line->fragments.back();
+      if (last != nullptr && last->font == font && last->size == run.size && last->color == run.color &&
+          last->fakeBold == fakeBold) {
+        last->text.append(token);
+        last->width += w;
+      } else {
+        line->fragments.push_back({font, run.size, run.color, fakeBold, std::string(token), line->width, w});
+      }
+      line->width += w;
+    }
+  }
+  out.width = 0;
+  out.height = 0;
+  for (Line& line : out.lines) {
+    if (line.height <= 0) line.height = label.FontSize() * 1.22f;
+    out.width = std::max(out.width, line.width);
+    out.height += line.height;
+  }
+}
+
+const UiPainter::TextLayout& UiPainter::Layout(const ui::Label& label, float wrapWidth) {
+  TextLayout& cached = layouts_[&label];
+  if (cached.revision != label.Revision() || cached.wrapWidth != wrapWidth) {
+    BuildLayout(label, wrapWidth, cached);
+    cached.revision = label.Revision();
+    cached.wrapWidth = wrapWidth;
+  }
+  return cached;
+}
+
+void UiPainter::DrawText(const std::string& text, ImFont* font, float size, float x, float y, Color color,
+                         float alpha, bool fakeBold) {
+  if (text.empty()) return;
+  const char* b = text.data();
+  const char* e = b + text.size();
+  dl_->AddText(font, size, {x + 1, y + 1}, U32(Color{0, 0, 0, 0.55f}, alpha * color.a), b, e);
+  dl_->AddText(font, size, {x, y}, U32(color, alpha), b, e);
+  if (fakeBold) dl_->AddText(font, size, {x + 0.7f, y}, U32(color, alpha), b, e);
+}
+
+void UiPainter::DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
+                           const Color* overrideColor) {
+  float y = box.y;
+  if (label.vAlign == ui::VAlign::Middle) y += (box.h - layout.height) / 2;
+  if (label.vAlign == ui::VAlign::Bottom) y += box.h - layout.height;
+  const Color base = overrideColor != nullptr ? *overrideColor : label.color;
+  for (const Line& line : layout.lines) {
+    float x = box.x;
+    if (line.align == ui::HAlign::Center) x += (box.w - line.width) / 2;
+    if (line.align == ui::HAlign::Right) x += box.w - line.width;
+    for (const Fragment& f : line.fragments) {
+      // Runs smaller than the line sit on its baseline.
+      const float drop = (line.height - f.size * 1.22f) * 0.8f;
+      DrawText(f.text, f.font, f.size, x + f.x, y + drop + f.size * 0.08f, f.color.value_or(base), alpha, f.fakeBold);
+    }
+    y += line.height;
+  }
+}
+
+bool UiPainter::IsHoverChain(const ui::Element& e) const {
+  for (const ui::Element* h = canvas_->Hovered(); h != nullptr; h = h->Parent()) {
+    if (h == &e) return true;
+  }
+  return false;
+}
+
+void UiPainter::PaintBackground(const ui::Canvas& canvas) {
+  const ui::Vec2 s = canvas.Size();
+  dl_->AddRectFilledMultiColor({0, 0}, {s.x, s.y}, U32(kBackTop), U32(kBackTop), U32(kBackBottom), U32(kBackBottom));
+
+}
+
+void UiPainter::PaintPanel(const ui::Element& e, float alpha) {
+  const auto& panel = static_cast<const ui::Panel&>(e);
+  const ui::Box& b = e.WorldBox();
+  switch (panel.style) {
+    case ui::PanelStyle::Window: {
+      dl_->AddRectFilled({b.x + 3, b.y + 5}, {b.Right() + 3, b.Bottom() + 6}, U32(Color{0, 0, 0, 0.45f}, alpha), 10);
+      dl_->AddRectFilled(Min(b), Max(b), U32(panel.fill.value_or(kWindowFill), alpha), 8);
+      if (!panel.title.empty()) {
+        const float titleH = 34;
+        dl_->AddRectFilled(Min(b), {b.Right(), b.y + titleH}, U32(kWindowTitle, alpha), 8, ImDrawFlags_RoundCornersTop);
+        dl_->AddLine({b.x + 10, b.y + titleH}, {b.Right() - 10, b.y + titleH}, U32(kGoldLine, alpha * 0.55f), 1);
+        bool fakeBold = false;
+        ImFont* font = Pick(true, false, 19, fakeBold);
+        DrawText(panel.title, font, 19, b.x + 16, b.y + 7, kTitleText, alpha, fakeBold);
+        // Small ornaments at the title's ends.
+        dl_->AddCircleFilled({b.Right() - 18, b.y + titleH / 2}, 3, U32(kGoldLine, alpha * 0.7f));
+        dl_->AddCircleFilled({b.Right() - 30, b.y + titleH / 2}, 2, U32(kGoldLine, alpha * 0.4f));
+      }
+      dl_->AddRect(Min(b), Max(b), U32(kBorder, alpha), 8, 0, 1.5f);
+      break;
+    }
+    case ui::PanelStyle::Card: {
+      const bool hover = IsHoverChain(e);
+      const Color fill = panel.fill.value_or(kCardFill);
+      dl_->AddRectFilledMultiColor(Min(b), Max(b), U32(Lighter(fill, 0.04f), alpha), U32(Lighter(fill, 0.04f), alpha),
+                                   U32(Darker(fill, 0.15f), alpha), U32(Darker(fill, 0.15f), alpha));
+      dl_->AddRect(Min(b), Max(b), U32(hover ? kBorderHover : kBorder, alpha), 6, 0, hover ? 1.5f : 1.0f);
+      break;
+    }
+    case ui::PanelStyle::Bar:
+      dl_->AddRectFilled(Min(b), Max(b), U32(panel.fill.value_or(kBarFill), alpha * 0.96f));
+      dl_->AddLine({b.x, b.Bottom() - 1}, {b.Right(), b.Bottom() - 1}, U32(kGoldLine, alpha * 0.35f), 1);
+      dl_->AddLine({b.x, b.y}, {b.Right(), b.y}, U32(kGoldLine, alpha * 0.25f), 1);
+      break;
+    case ui::PanelStyle::Inset:
+      dl_->AddRectFilled(Min(b), Max(b), U32(panel.fill.value_or(kInsetFill), alpha * 0.9f), 6);
+      dl_->AddRect(Min(b), Max(b), U32(Color::Rgb(0x2A2135), alpha), 6);
+      break;
+    case ui::PanelStyle::Clear:
+      if (panel.fill) dl_->AddRectFilled(Min(b), Max(b), U32(*panel.fill, alpha));
+      break;
+  }
+}
+
+void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx) {
+  const auto& button = static_cast<const ui::Button&>(e);
+  const ui::Box& b = e.WorldBox();
+  const ButtonLook& look = kButtonLooks[static_cast<std::size_t>(button.style)];
+  static const Color kDisabledText = kDimText;
+  static const Color kSelectedText = kTitleText;
+  if (!button.IsInteractable()) {
+    dl_->AddRectFilled(Min(b), Max(b), U32(Color::Rgb(0x2A2630), alpha), 5);
+    dl_->AddRect(Min(b), Max(b), U32(Color::Rgb(0x3A3540), alpha), 5);
+    childCtx.textColor = &kDisabledText;
+    return;
+  }
+  Color top = look.top, bottom = look.bottom, border = look.border;
+  if (button.style == ui::ButtonStyle::Tab && button.selected) {
+    top = Color::Rgb(0x3D2C12), bottom = Color::Rgb(0x2A1E0C), border = kGoldLine;
+    childCtx.textColor = &kSelectedText;
+  }
+  if (button.IsPressed()) top = Darker(top, 0.25f), bottom = Darker(bottom, 0.2f);
+  else if (button.IsHovered()) top = Lighter(top, 0.12f), bottom = Lighter(bottom, 0.08f), border = Lighter(border, 0.25f);
+  const float r = 5;
+  // Multi-colour fills cannot round corners: a rounded base plus an inset gradient.
+  dl_->AddRectFilled(Min(b), Max(b), U32(bottom, alpha), r);
+  dl_->AddRectFilledMultiColor({b.x + 2, b.y + 2}, {b.Right() - 2, b.Bottom() - 2}, U32(top, alpha), U32(top, alpha),
+                               U32(bottom, alpha), U32(bottom, alpha));
+  dl_->AddRect(Min(b), Max(b), U32(border, alpha), r, 0, 1.2f);
+  if (button.style == ui::ButtonStyle::Tab && button.selected) {
+    dl_->AddRectFilled({b.x + 8, b.Bottom() - 3}, {b.Right() - 8, b.Bottom() - 1}, U32(kGoldLine, alpha));
+  }
+  if (button.style == ui::ButtonStyle::Primary || button.style == ui::ButtonStyle::Danger) {
+    dl_->AddLine({b.x + 4, b.y + 2}, {b.Right() - 4, b.y + 2}, U32(Color{1, 1, 1, 0.18f}, alpha), 1);
+  }
+}
+
+void UiPainter::PaintImage(const ui::Element& e, float alpha) {
+  const auto& image = static_cast<const ui::Image&>(e);
+  const ui::Box& b = e.WorldBox();
+  const Color tint = image.greyscale ? Grey(image.color) : image.color;
+  const float r = image.rounded ? std::min(b.w, b.h) * 0.22f : 0;
+  // Placeholder tile: a dark tinted face, a bright rim and the sprite's initials.
+  const ui::Box filled{b.x, b.y, b.w * std::clamp(image.fillAmount, 0.0f, 1.0f), b.h};
+  dl_->AddRectFilled(Min(b), Max(b), U32(Darker(tint, 0.78f), alpha * tint.a), r);
+  if (filled.w > 0) {
+    dl_->AddRectFilledMultiColor({filled.x + 1, filled.y + 1}, {filled.Right() - 1, filled.Bottom() - 1},
+                                 U32(Darker(tint, 0.35f), alpha * tint.a * 0.9f), U32(Darker(tint, 0.5f), alpha * tint.a * 0.9f),
+                                 U32(Darker(tint, 0.75f), alpha * tint.a * 0.9f), U32(Darker(tint, 0.6f), alpha * tint.a * 0.9f));
+  }
+  dl_->AddRect(Min(b), Max(b), U32(Lighter(tint, 0.15f), alpha * tint.a * 0.9f), r, 0, 1.5f);
+  if (image.Sprite().empty() || b.h < 14) return;
+  const std::string initials = Initials(image.Sprite());
+  const float size = std::clamp(b.h * 0.42f, 10.0f, 40.0f);
+  bool fakeBold = false;
+  ImFont* font = Pick(true, false, size, fakeBold);
+  const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0, initials.c_str());
+  DrawText(initials, font, size, b.x + (b.w - ts.x) / 2, b.y + (b.h - ts.y) / 2, Lighter(tint, 0.55f), alpha, fakeBold);
+}
+
+void UiPainter::PaintSlider(const ui::Element& e, float alpha) {
+  const auto& slider = static_cast<const ui::Slider&>(e);
+  const ui::Box& b = e.WorldBox();
+  const float r = b.h / 2;
+  dl_->AddRectFilled(Min(b), Max(b), U32(kTrack, alpha), r);
+  const float w = b.w * slider.Normalized();
+  if (w >= 1) {
+    const Color c = slider.fillColor;
+    dl_->AddRectFilled(Min(b), {b.x + w, b.Bottom()}, U32(Darker(c, 0.15f), alpha), r);
+    if (b.h >= 4) {
+      dl_->AddRectFilled({b.x + 1, b.y + 1}, {b.x + w - 1, b.y + b.h * 0.45f}, U32(Lighter(c, 0.3f), alpha * 0.45f), r);
+    }
+  }
+  dl_->AddRect(Min(b), Max(b), U32(Color::Rgb(0x2C2238), alpha), r);
+  if (slider.IsInteractable()) {
+    const float kx = b.x + w;
+    dl_->AddCircleFilled({kx, b.y + b.h / 2}, std::max(6.0f, b.h * 0.8f), U32(kTitleText, alpha));
+    dl_->AddCircle({kx, b.y + b.h / 2}, std::max(6.0f, b.h * 0.8f), U32(Darker(kGoldLine, 0.4f), alpha), 0, 1.5f);
+  }
+}
+
+void UiPainter::PaintToggle(const ui::Element& e, float alpha) {
+  const auto& toggle = static_cast<const ui::Toggle&>(e);
+  const ui::Box& b = e.WorldBox();
+  const float s = std::min(b.h, 22.0f);
+  const ui::Box box{b.x, b.y + (b.h - s) / 2, s, s};
+  dl_->AddRectFilled(Min(box), Max(box), U32(kInsetFill, alpha), 4);
+  dl_->AddRect(Min(box), Max(box), U32(toggle.IsOn() ? kGoldLine : kBorderHover, alpha), 4, 0, 1.5f);
+  if (toggle.IsOn()) {
+    const ImVec2 pts[3] = {{box.x + s * 0.22f, box.y + s * 0.52f}, {box.x + s * 0.42f, box.y + s * 0.72f},
+                           {box.x + s * 0.78f, box.y + s * 0.28f}};
+    dl_->AddPolyline(pts, 3, U32(kTitleText, alpha), 0, 2.5f);
+  }
+}
+
+void UiPainter::PaintDropdown(const ui::Element& e, float alpha) {
+  const auto& dd = static_cast<const ui::Dropdown&>(e);
+  const ui::Box& b = e.WorldBox();
+  const bool hover = IsHoverChain(e);
+  dl_->AddRectFilled(Min(b), Max(b), U32(hover ? Color::Rgb(0x2E2539) : Color::Rgb(0x221B2B), alpha), 5);
+  dl_->AddRect(Min(b), Max(b), U32(dd.IsExpanded() ? kGoldLine : Color::Rgb(0x4A3D5C), alpha), 5);
+  bool fakeBold = false;
+  ImFont* font = Pick(false, false, 15, fakeBold);
+  DrawText(dd.CaptionText(), font, 15, b.x + 10, b.y + (b.h - 18) / 2, dd.IsInteractable() ? kText : kDimText, alpha);
+  const float cx = b.Right() - 14, cy = b.y + b.h / 2;
+  dl_->AddTriangleFilled({cx - 5, cy - 3}, {cx + 5, cy - 3}, {cx, cy + 4}, U32(kTitleText, alpha));
+}
+
+void UiPainter::PaintInput(const ui::Element& e, float alpha) {
+  const auto& field = static_cast<const ui::InputField&>(e);
+  const ui::Box& b = e.WorldBox();
+  dl_->AddRectFilled(Min(b), Max(b), U32(kTrack, alpha), 5);
+  dl_->AddRect(Min(b), Max(b), U32(field.IsFocused() ? kGoldLine : Color::Rgb(0x4A3D5C), alpha), 5, 0,
+               field.IsFocused() ? 1.5f : 1.0f);
+  bool fakeBold = false;
+  ImFont* font = Pick(false, false, 15, fakeBold);
+  const float ty = b.y + (b.h - 18) / 2;
+  dl_->PushClipRect({b.x + 2, b.y}, {b.Right() - 2, b.Bottom()}, true);
+  if (field.Text().empty() && !field.IsFocused()) {
+    DrawText(field.placeholder, fonts_.italic[0], 15, b.x + 10, ty, kDimText, alpha);
+  } else {
+    DrawText(field.Text(), font, 15, b.x + 10, ty, kText, alpha);
+  }
+  if (field.IsFocused() && std::fmod(time_, 1.0) < 0.6) {
+    const std::string before = field.Text().substr(0, static_cast<std::size_t>(field.Caret()));
+    const float cx = b.x + 10 + font->CalcTextSizeA(15, FLT_MAX, 0, before.c_str()).x;
+    dl_->AddLine({cx + 1, b.y + 6}, {cx + 1, b.Bottom() - 6}, U32(kTitleText, alpha), 1.5f);
+  }
+  dl_->PopClipRect();
+}
+
+void UiPainter::PaintScrollBar(ui::Element& e, float alpha) {
+  ui::ScrollState* s = e.Scroller();
+  if (s == nullptr) return;
+  const float max = s->MaxOffset().y;
+  if (max <= 0) return;
+  const ui::Box& b = e.WorldBox();
+  const float view = b.h;
+  const float content = view + max;
+  const float thumb = std::max(24.0f, view * view / content);
+  const float y = b.y + (view - thumb) * (s->Offset().y / max);
+  dl_->AddRectFilled({b.Right() - 5, b.y + 2}, {b.Right() - 1, b.Bottom() - 2}, U32(kTrack, alpha * 0.8f), 2);
+  dl_->AddRectFilled({b.Right() - 5, y}, {b.Right() - 1, y + thumb}, U32(kBorderHover, alpha), 2);
+}
+
+void UiPainter::PaintElement(ui::Element& e, Context ctx) {
+  if (e.Hidden()) return;
+  if (const ui::VisibilityGroup* g = e.GroupIfAny()) ctx.alpha *= g->alpha;
+  if (ctx.alpha <= 0.001f) return;
+  const ui::Box& b = e.WorldBox();
+  Context childCtx = ctx;
+  switch (e.Kind()) {
+    case ui::ElementKind::Panel: PaintPanel(e, ctx.alpha); break;
+    case ui::ElementKind::Button: PaintButton(e, ctx.alpha, childCtx); break;
+    case ui::ElementKind::Image: PaintImage(e, ctx.alpha); break;
+    case ui::ElementKind::Slider: PaintSlider(e, ctx.alpha); break;
+    case ui::ElementKind::Toggle: PaintToggle(e, ctx.alpha); break;
+    case ui::ElementKind::Dropdown: PaintDropdown(e, ctx.alpha); break;
+    case ui::ElementKind::InputField: PaintInput(e, ctx.alpha); break;
+    case ui::ElementKind::Label: {
+      const auto& label = static_cast<const ui::Label&>(e);
+      if (!label.Text().empty()) DrawLayout(Layout(label, b.w), label, b, ctx.alpha, ctx.textColor);
+      break;
+    }
+    default: break;
+  }
+  const bool clips = e.Scroller() != nullptr;
+  if (clips) dl_->PushClipRect(Min(b), Max(b), true);
+  for (const auto& child : e.Children()) PaintElement(*child, childCtx);
+  if (clips) {
+    dl_->PopClipRect();
+    PaintScrollBar(e, ctx.alpha);
+  }
+}
+
+void UiPainter::PaintDropdownList(ui::Canvas& canvas) {
+  ui::Dropdown* dd = canvas.OpenDropdown();
+  if (dd == nullptr || !dd->IsExpanded()) return;
+  const auto& options = dd->Options();
+  const float h = canvas.Size().y;
+  const ui::Box first = dd->OptionBox(0, h);
+  const ui::Box last = dd->OptionBox(static_cast<int>(options.size()) - 1, h);
+  dl_->AddRectFilled({first.x, first.y}, {last.Right(), last.Bottom()}, U32(kWindowFill), 5);
+  bool fakeBold = false;
+  ImFont* font = Pick(false, false, 15, fakeBold);
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const ui::Box row = dd->OptionBox(static_cast<int>(i), h);
+    const bool hover = row.Contains(canvas.PointerPosition());
+    const bool chosen = static_cast<int>(i) == dd->Value();
+    if (hover) dl_->AddRectFilled(Min(row), Max(row), U32(Color::Rgb(0x3A2E48)), 4);
+    DrawText(options[i], font, 15, row.x + 10, row.y + (row.h - 18) / 2, chosen ? kTitleText : kText, 1);
+  }
+  dl_->AddRect({first.x, first.y}, {last.Right(), last.Bottom()}, U32(kGoldLine, 0.7f), 5);
+}
+
+void UiPainter::PaintTooltip(ui::Canvas& canvas) {
+  const ui::TooltipWindow& tip = canvas.Tooltip();
+  if (!tip.IsShown()) return;
+  const ui::Label& body = tip.Body();
+  const TextLayout& layout = Layout(body, tip.maxWidth);
+  const float pad = 10;
+  const float w = layout.width + 2 * pad;
+  const float h = layout.height + 2 * pad;
+  const ui::Vec2 size = canvas.Size();
+  // Just above the pointer, kept on screen.
+  float x = std::clamp(tip.Anchor().x + 12, 4.0f, std::max(4.0f, size.x - w - 4));
+  float y = tip.Anchor().y - h - 8;
+  if (y < 4) y = tip.Anchor().y + 24;
+  const ui::Box box{x, y, w, h};
+  dl_->AddRectFilled({x + 3, y + 4}, {x + w + 3, y + h + 4}, U32(Color{0, 0, 0, 0.5f}), 8);
+  dl_->AddRectFilled(Min(box), Max(box), U32(Color::Rgb(0x0F0B15), 0.97f), 6);
+  dl_->AddRect(Min(box), Max(box), U32(kGoldLine, 0.75f), 6, 0, 1.2f);
+  DrawLayout(layout, body, box.Inset(pad, pad, pad, pad), 1, nullptr);
+}
+
+void UiPainter::Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSeconds) {
+  dl_ = &drawList;
+  canvas_ = &canvas;
+  time_ = timeSeconds;
+  canvas.Layout();
+  PaintBackground(canvas);
+  PaintElement(canvas, Context{});
+  PaintDropdownList(canvas);
+  PaintTooltip(canvas);
+}
+
+}  // namespace vork::desktop

@@ -1,0 +1,92 @@
+// UiPainter: draws the interface model with Dear ImGui's draw lists, in the game's dark palette.
+// Rich text is laid out once per label change (cached by the label's revision and width).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/Canvas.h"
+#include "ui/Label.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace vork::desktop {
+
+// The loaded faces; small and large rasterisations of each, picked by the size drawn.
+struct FontSet {
+  ImFont* regular[2] = {nullptr, nullptr};
+  ImFont* bold[2] = {nullptr, nullptr};
+  ImFont* italic[2] = {nullptr, nullptr};
+  float smallSize = 16;  // size of the [0] rasterisations; [1] is twice that
+  bool hasBold = false;
+};
+
+// Adds the fonts to the current ImGui context (system DejaVu faces, else ImGui's own).
+FontSet LoadFonts();
+
+class UiPainter {
+ public:
+  explicit UiPainter(const FontSet& fonts) : fonts_(fonts) {}
+
+  // Draws the whole canvas, then the open dropdown's list and the tooltip on top.
+  void Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSeconds);
+
+ private:
+  struct Fragment {
+    ImFont* font;
+    float size;
+    std::optional<ui::Color> color;
+    bool fakeBold;
+    std::string text;
+    float x, width;
+  };
+  struct Line {
+    std::vector<Fragment> fragments;
+    float width = 0, height = 0;
+    ui::HAlign align = ui::HAlign::Left;
+  };
+  struct TextLayout {
+    std::uint32_t revision = ~0u;
+    float wrapWidth = -1;
+    std::vector<Line> lines;
+    float width = 0, height = 0;
+  };
+  struct Context {
+    float alpha = 1;
+    const ui::Color* textColor = nullptr;  // overrides label colours (captions of selected tabs)
+  };
+
+  void PaintElement(ui::Element& e, Context ctx);
+  void PaintPanel(const ui::Element& e, float alpha);
+  void PaintButton(const ui::Element& e, float alpha, Context& childCtx);
+  void PaintImage(const ui::Element& e, float alpha);
+  void PaintSlider(const ui::Element& e, float alpha);
+  void PaintToggle(const ui::Element& e, float alpha);
+  void PaintDropdown(const ui::Element& e, float alpha);
+  void PaintInput(const ui::Element& e, float alpha);
+  void PaintScrollBar(ui::Element& e, float alpha);
+  void PaintDropdownList(ui::Canvas& canvas);
+  void PaintTooltip(ui::Canvas& canvas);
+  void PaintBackground(const ui::Canvas& canvas);
+
+  const TextLayout& Layout(const ui::Label& label, float wrapWidth);
+  void BuildLayout(const ui::Label& label, float wrapWidth, TextLayout& out) const;
+  void DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
+                  const ui::Color* overrideColor);
+  void DrawText(const std::string& text, ImFont* font, float size, float x, float y, ui::Color color,
+                float alpha, bool fakeBold = false);
+  ImFont* Pick(bool bold, bool italic, float size, bool& fakeBold) const;
+  bool IsHoverChain(const ui::Element& e) const;
+
+  const FontSet& fonts_;
+  ImDrawList* dl_ = nullptr;
+  ui::Canvas* canvas_ = nullptr;
+  double time_ = 0;
+  std::unordered_map<const ui::Label*, TextLayout> layouts_;
+};
+
+}  // namespace vork::desktop

@@ -1,0 +1,21 @@
+// GameScreenDriver: the scene component that runs the game screen each frame until the game scene's
+// managers take over: the placeholder numbers, and the "[" (log window) and Escape (exit box) keys.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork::ui {
+
+class GameScreen;
+
+class GameScreenDriver : public platform::Component {
+ public:
+  explicit GameScreenDriver(GameScreen& screen) : screen_(&screen) {}
+
+  void Update(float deltaTime) override;
+
+ private:
+  GameScreen* screen_;  // owned by the front-end, outlives the runtime's objects
+};
+
+}  // namespace vork::ui
