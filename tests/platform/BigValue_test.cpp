@@ -183,6 +183,17 @@ TEST(BigValue, ComparisonsOrderSignsExponentsAndInfinities) {
     EXPECT_TRUE(nan != v);
   }
   EXPECT_FALSE(nan == nan);
+  // Conversion keeps the order of doubles (never reverses it; two doubles may meet in one big value),
+  // and whole numbers below 2^52 stay apart.
+  std::mt19937_64 rng(11);
+  std::uniform_real_distribution<double> logs(-320, 308);
+  for (int i = 0; i < 100000; ++i) {
+    double a = std::pow(10.0, logs(rng)) * (i % 3 == 0 ? -1 : 1), b = std::pow(10.0, logs(rng));
+    if (i % 2) b = std::nextafter(a, kInf);
+    ASSERT_FALSE(a < b && BigValue(b) < BigValue(a)) << a << " " << b;
+    double n = static_cast<double>(rng() >> 12);
+    ASSERT_TRUE(BigValue(n) < BigValue(n + 1)) << n;
+  }
   EXPECT_TRUE(BigValue(1000) == 1000);  // a double converts for the comparison
   EXPECT_TRUE(BigValue(2, 3) >= 1999.5);
 }
