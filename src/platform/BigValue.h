@@ -61,7 +61,8 @@ public:
   bool IsFinite() const { return std::isfinite(mantissa); }
   int Sign() const { return mantissa > 0 ? 1 : (mantissa < 0 ? -1 : 0); }  // 0 for NaN
 
-  // Nearest double; past the double range ±infinity, below it 0 (or a subnormal).
+  // Nearest double; past the double range ±infinity, below it 0 (or a subnormal). A whole number below 2^52
+  // comes back exactly as it went in (BigValue(n).ToDouble() == n); other doubles within an ulp or so.
   double ToDouble() const;
 
   // Text in a .NET-style pattern. "" / "G" / "Gn" general: the double's text while the exponent is in
