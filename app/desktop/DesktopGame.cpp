@@ -82,6 +82,16 @@ bool DesktopGame::Init() {
     });
   }
   screen_->AppendLog(std::string(BuildName()) + " started");
+  for (const std::string& name : options_.clicks) {
+    canvas_.Layout();
+    const ui::Element* e = canvas_.Find(name);
+    if (e == nullptr || !e->ActiveInHierarchy()) {
+      std::fprintf(stderr, "vork: no shown element named \"%s\" to click\n", name.c_str());
+      continue;
+    }
+    const ui::Box b = e->WorldBox();
+    canvas_.ClickAt({b.x + b.w / 2, b.y + b.h / 2});
+  }
   SDL_StartTextInput();
   return true;
 }

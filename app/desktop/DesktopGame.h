@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SdlPlatform.h"
 #include "ui/Canvas.h"
@@ -29,6 +30,7 @@ struct DesktopOptions {
   std::string screenshotPath;  // when set: save the screen after `frames` frames and quit
   int frames = 0;              // 0: run until closed
   std::string tab;             // tab to open at start (a feature panel name, e.g. "SpellFeature")
+  std::vector<std::string> clicks;  // elements clicked by name at start (screenshots of overlays)
 };
 
 class DesktopGame {

@@ -1,5 +1,6 @@
 // vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
-// --tab NAME (open a tab at start), --size WxH (window size).
+// --tab NAME (open a tab at start), --click NAME (click an element at start, repeatable),
+// --size WxH (window size).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,7 +19,7 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
 }
 
 int Usage(const char* problem) {
-  std::fprintf(stderr, "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--size WxH]\n", problem);
+  std::fprintf(stderr, "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH]\n", problem);
   return 2;
 }
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
       options.screenshotPath = argv[++i];
     } else if (arg == "--frames" && hasValue) {
       if (!ParseInt(argv[++i], 1, 1000000, options.frames)) return Usage("--frames wants a whole number from 1");
+    } else if (arg == "--click" && hasValue) {
+      options.clicks.emplace_back(argv[++i]);
     } else if (arg == "--tab" && hasValue) {
       options.tab = argv[++i];
     } else if (arg == "--size" && hasValue) {

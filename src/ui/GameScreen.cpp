@@ -490,8 +490,12 @@ void GameScreen::BuildLogWindow() {
 }
 
 void GameScreen::BuildExitBox() {
-  auto& box = canvas_.Add<Panel>("ExitBox", Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 440, 190),
-                                 PanelStyle::Window, "Quit");
+  // A shade over the whole screen: while the box is open nothing behind it takes the pointer.
+  auto& shade = canvas_.Add<Panel>("ExitBox", Rect::Fill(), PanelStyle::Clear);
+  shade.fill = Color{0, 0, 0, 0.55f};
+  shade.pointerTarget = true;
+  auto& box = shade.Add<Panel>("ExitBoxWindow", Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 440, 190),
+                               PanelStyle::Window, "Quit");
   auto& text = box.Add<Label>("ExitBoxText", Rect::Fill(20, 48, 20, 70), "Do you want to leave the game?", 17);
   text.hAlign = HAlign::Center;
   auto& row = box.Add<LayoutGroup>("ExitBoxButtons", BottomStrip(16, 40, 20), LayoutKind::Horizontal, 16);
@@ -500,7 +504,7 @@ void GameScreen::BuildExitBox() {
       .SetOnClick([this] { quitRequested_ = true; });
   row.Add<Button>("ExitStayButton", Rect::Sized(150, 40), "Stay", ButtonStyle::Secondary)
       .SetOnClick([this] { ToggleExitBox(); });
-  box.Group().Close();
+  shade.Group().Close();
 }
 
 Element* GameScreen::Lookup(std::string_view name) {
