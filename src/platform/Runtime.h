@@ -80,8 +80,13 @@ class Runtime {
   void RequestQuit();                        // OnApplicationQuit on every component, then QuitRequested()
   bool QuitRequested() const { return quitRequested_; }
 
-  // Used by Component and GameObject.
   TimerQueue& timers() { return timers_; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend class Scene;
+
   FlowId StartFlow(Component& owner, Flow flow);
   void StopFlow(const Component& owner, FlowId id);
   void StopAllFlows(const Component& owner);
@@ -89,8 +94,6 @@ class Runtime {
   void SetEnabled(Component& component, bool enabled);
   Component& Attach(GameObject& object, std::unique_ptr<Component> component, bool hasUpdate);
   GameObject& CreateObjectIn(Scene& scene, std::string name, GameObject* parent);
-
- private:
   struct FlowEntry;
   class DispatchScope;
 
