@@ -198,7 +198,9 @@ void UiPainter::BuildLayout(const ui::Label& label, float wrapWidth, TextLayout&
 }
 
 const UiPainter::TextLayout& UiPainter::Layout(const ui::Label& label, float wrapWidth) {
-  TextLayout& cached = layouts_[&label];
+  // Destroyed labels leave entries behind; past a bound the cache starts afresh.
+  if (layouts_.size() > 8192) layouts_.clear();
+  TextLayout& cached = layouts_[label.Id()];
   if (cached.revision != label.Revision() || cached.wrapWidth != wrapWidth) {
     BuildLayout(label, wrapWidth, cached);
     cached.revision = label.Revision();

@@ -86,7 +86,7 @@ class UiPainter {
   ImDrawList* dl_ = nullptr;
   ui::Canvas* canvas_ = nullptr;
   double time_ = 0;
-  std::unordered_map<const ui::Label*, TextLayout> layouts_;
+  std::unordered_map<std::uint64_t, TextLayout> layouts_;  // by element id
 };
 
 }  // namespace vork::desktop

@@ -28,7 +28,40 @@ void Canvas::Resize(Vec2 size) {
   rect = Rect::At(0, 0, size.x, size.y);
 }
 
-void Canvas::Layout() { Arrange({0, 0, size_.x, size_.y}); }
+void Canvas::Layout() {
+  ApplyDestroys();
+  Arrange({0, 0, size_.x, size_.y});
+}
+
+void Canvas::Destroy(Element& element) {
+  if (&element == this || !Contains(&element)) return;
+  doomed_.push_back(element.Ref());
+}
+
+void Canvas::Forget(const Element& subtree) {
+  if (subtree.Contains(hovered_)) hovered_ = subtree.Parent();
+  if (subtree.Contains(focused_)) focused_ = nullptr;
+  if (subtree.Contains(openDropdown_)) openDropdown_ = nullptr;
+  if (subtree.Contains(tooltip_.Owner())) tooltip_.Hide();
+  for (Press& p : presses_) {
+    if (subtree.Contains(p.press)) p.press = nullptr;
+    if (subtree.Contains(p.click)) p.click = nullptr;
+    if (subtree.Contains(p.drag)) p.drag = nullptr;
+  }
+}
+
+void Canvas::ApplyDestroys() {
+  while (!doomed_.empty()) {
+    std::vector<ElementRef> batch;
+    batch.swap(doomed_);
+    for (const ElementRef& ref : batch) {
+      Element* e = ref.get();
+      if (e == nullptr || e->Parent() == nullptr) continue;  // already gone with an ancestor
+      Forget(*e);
+      e->Parent()->Detach(*e);  // the returned owner frees the subtree here
+    }
+  }
+}
 
 Element* Canvas::HitRec(Element& e, Vec2 p) {
   if (e.Dormant()) return nullptr;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "ui/Element.h"
 #include "ui/TooltipWindow.h"
@@ -44,6 +45,11 @@ class Canvas : public Element {
   enum class EditKey { Backspace, Delete, Left, Right, Home, End, Submit, Cancel };
   void EditKeyPressed(EditKey key);
 
+  // Destroys the element and its subtree at the next layout or pointer call, never in the middle of an
+  // event, and forgets every reference the canvas holds into it. The canvas itself cannot be destroyed.
+  void Destroy(Element& element);
+  void ApplyDestroys();
+
   Dropdown* OpenDropdown() const { return openDropdown_; }
   TooltipWindow& Tooltip() { return tooltip_; }
   const TooltipWindow& Tooltip() const { return tooltip_; }
@@ -69,6 +75,9 @@ class Canvas : public Element {
   bool DropdownDown(Press& press);
   void RememberDropdown(Element* clicked);
 
+  void Forget(const Element& subtree);
+
+  std::vector<ElementRef> doomed_;
   Vec2 size_;
   Vec2 pointer_{-1, -1};
   Element* hovered_ = nullptr;

@@ -10,7 +10,12 @@ struct Element::Extras {
   std::string tooltip;
 };
 
-Element::Element(std::string name, Rect r, ElementKind kind) : rect(r), name_(std::move(name)), kind_(kind) {}
+namespace {
+std::uint64_t nextElementId = 1;  // the interface runs on the main thread only
+}  // namespace
+
+Element::Element(std::string name, Rect r, ElementKind kind)
+    : rect(r), name_(std::move(name)), id_(nextElementId++), kind_(kind) {}
 
 Element::~Element() = default;
 
@@ -18,6 +23,35 @@ Element& Element::Adopt(std::unique_ptr<Element> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
   return *children_.back();
+}
+
+std::unique_ptr<Element> Element::Detach(Element& child) {
+  for (auto it = children_.begin(); it != children_.end(); ++it) {
+    if (it->get() != &child) continue;
+    std::unique_ptr<Element> out = std::move(*it);
+    children_.erase(it);
+    out->parent_ = nullptr;
+    return out;
+  }
+  return nullptr;
+}
+
+bool Element::Contains(const Element* e) const {
+  for (; e != nullptr; e = e->parent_) {
+    if (e == this) return true;
+  }
+  return false;
+}
+
+bool Element::MoveTo(Element& newParent) {
+  if (parent_ == nullptr || Contains(&newParent)) return false;
+  newParent.Adopt(parent_->Detach(*this));
+  return true;
+}
+
+ElementRef Element::Ref() {
+  if (!life_) life_ = std::make_shared<char>(0);
+  return ElementRef(this, life_);
 }
 
 Element* Element::Find(std::string_view name) {

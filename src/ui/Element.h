@@ -33,6 +33,21 @@ struct PointerEvent {
 using PointerHandler = std::function<void(const PointerEvent&)>;
 
 class ScrollState;
+class Element;
+
+// A reference that turns empty when the element is destroyed (pooled items destroyed elsewhere).
+class ElementRef {
+ public:
+  ElementRef() = default;
+  Element* get() const { return alive_.expired() ? nullptr : element_; }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  friend class Element;
+  ElementRef(Element* e, std::weak_ptr<void> alive) : element_(e), alive_(std::move(alive)) {}
+  Element* element_ = nullptr;
+  std::weak_ptr<void> alive_;
+};
 
 class Element {
  public:
@@ -42,6 +57,8 @@ class Element {
   Element& operator=(const Element&) = delete;
 
   const std::string& Name() const { return name_; }
+  // Unique for the program's run, never reused (a front-end's caches key on it, not on the address).
+  std::uint64_t Id() const { return id_; }
   void Rename(std::string name) { name_ = std::move(name); }
   ElementKind Kind() const { return kind_; }
   Element* Parent() const { return parent_; }
@@ -56,6 +73,11 @@ class Element {
     return ref;
   }
   Element& Adopt(std::unique_ptr<Element> child);
+  // Moves this element (with its subtree) to the end of `newParent`'s children. Refused (false) for the
+  // root, and when `newParent` lies inside this subtree.
+  bool MoveTo(Element& newParent);
+  bool Contains(const Element* e) const;  // e is this element or below it
+  ElementRef Ref();
 
   // Depth-first search of this subtree (this element included); nullptr when absent.
   Element* Find(std::string_view name);
@@ -104,16 +126,21 @@ class Element {
   virtual void ArrangeChildren();
   void SetBox(const Box& box) { box_ = box; }
 
+  friend class Canvas;
+  std::unique_ptr<Element> Detach(Element& child);
+
  private:
   struct Extras;  // handlers and tooltip, allocated only for elements that have them
   Extras& GetExtras();
 
   std::string name_;
+  std::uint64_t id_;
   ElementKind kind_;
   Element* parent_ = nullptr;
   std::vector<std::unique_ptr<Element>> children_;
   std::unique_ptr<VisibilityGroup> group_;
   std::unique_ptr<Extras> extras_;
+  std::shared_ptr<void> life_;  // made for the first ElementRef; released with the element
   Box box_;
 };
 

@@ -508,9 +508,12 @@ void GameScreen::BuildExitBox() {
 }
 
 Element* GameScreen::Lookup(std::string_view name) {
-  if (auto it = found_.find(name); it != found_.end()) return it->second;
+  if (auto it = found_.find(name); it != found_.end()) {
+    if (Element* e = it->second.get()) return e;
+    found_.erase(it);  // destroyed since: look again
+  }
   Element* e = canvas_.Find(name);
-  if (e != nullptr) found_.emplace(std::string(name), e);
+  if (e != nullptr) found_.emplace(std::string(name), e->Ref());
   return e;
 }
 

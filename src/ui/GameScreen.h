@@ -74,7 +74,7 @@ class GameScreen {
   T* LookupAs(std::string_view name) { return dynamic_cast<T*>(Lookup(name)); }
 
   Canvas& canvas_;
-  std::map<std::string, Element*, std::less<>> found_;
+  std::map<std::string, ElementRef, std::less<>> found_;
   Placeholder numbers_;
   std::string openTab_;
   std::string shownMenu_;

@@ -1,5 +1,6 @@
 // RecyclingList: a virtualised scrolling list. The game gives an item count and a bind callback; only
 // the rows that fit in the viewport (plus one) exist, and scrolling re-binds them to other items.
+// The rows belong to the list: move or destroy none of them.
 #pragma once
 
 #include <functional>

@@ -217,3 +217,41 @@ TEST(DropdownRouting, OpensChoosesAndClosesOnOutsideClick) {
 
 }  // namespace
 }  // namespace vork::ui
+
+namespace vork::ui {
+namespace {
+
+TEST(TreeChanges, DestroyDuringAClickIsAppliedAfterIt) {
+  Canvas canvas;
+  auto& popup = canvas.Add<Panel>("Popup", Rect::At(0, 0, 200, 100));
+  auto& close = popup.Add<Button>("Close", Rect::At(10, 10, 50, 30), "Close");
+  const ElementRef ref = popup.Ref();
+  close.SetOnClick([&] { canvas.Destroy(popup); });
+  canvas.ClickAt({20, 20});
+  EXPECT_TRUE(ref);  // still there until the next layout
+  canvas.PointerMove({21, 20});
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(canvas.Find("Close"), nullptr);
+  EXPECT_EQ(canvas.Hovered(), nullptr);
+  canvas.ClickAt({20, 20});  // nothing left to click, nothing dangles
+  canvas.Destroy(canvas);     // the root stays
+  canvas.Layout();
+}
+
+TEST(TreeChanges, MoveToReparentsButRefusesCycles) {
+  Canvas canvas;
+  auto& a = canvas.Add<Element>("A", Rect::At(0, 0, 100, 100));
+  auto& b = canvas.Add<Element>("B", Rect::At(200, 0, 100, 100));
+  auto& item = a.Add<Element>("Item", Rect::At(10, 10, 10, 10));
+  EXPECT_TRUE(item.MoveTo(b));
+  EXPECT_EQ(item.Parent(), &b);
+  EXPECT_TRUE(a.Children().empty());
+  canvas.Layout();
+  EXPECT_EQ(item.WorldBox().x, 210);
+  EXPECT_FALSE(b.MoveTo(item));
+  EXPECT_FALSE(canvas.MoveTo(a));
+  EXPECT_NE(a.Id(), b.Id());
+}
+
+}  // namespace
+}  // namespace vork::ui
