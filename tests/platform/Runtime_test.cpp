@@ -342,6 +342,29 @@ TEST(Runtime, ComponentsCreatedInStartStartInTheSamePass) {
   EXPECT_EQ(events, (Events{"S.Awake", "S.OnEnable", "S.Start", "S.Update"}));
 }
 
+// The same seed and the same frame gaps give the same run, call for call.
+TEST(Runtime, ARunIsReproducible) {
+  class Roller : public Component {
+   public:
+    std::vector<float>* trace = nullptr;
+    void Start() override {
+      InvokeRepeating("Roll", 0.02f, 0.02f, [this] { trace->push_back(services().random->Range(0.01f, 100.0f)); });
+    }
+    void Update(float dt) override { trace->push_back(dt + static_cast<float>(services().random->Range(0, 10))); }
+  };
+  const auto run = [](std::vector<float>& trace) {
+    Runtime rt(MakeHeadlessServices(99));
+    for (int i = 0; i < 3; ++i) rt.CreateObjectWith<Roller>("Roller")->trace = &trace;
+    constexpr float kGaps[] = {0.016f, 0.033f, 0.5f, 0.0f, 0.021f};
+    for (int frame = 0; frame < 200; ++frame) rt.Step(kGaps[frame % 5]);
+  };
+  std::vector<float> first, second;
+  run(first);
+  run(second);
+  EXPECT_GT(first.size(), 1000u);
+  EXPECT_EQ(first, second);
+}
+
 TEST(Runtime, TeardownDestroysObjectsMadeByOnDestroy) {
   Events events;
   {
