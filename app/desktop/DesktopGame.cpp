@@ -149,7 +149,7 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), canvas_.CancelPointer();
       break;
     case SDL_KEYDOWN: HandleKey(event.key, true); break;
     case SDL_KEYUP: HandleKey(event.key, false); break;

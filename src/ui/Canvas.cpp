@@ -231,6 +231,15 @@ void Canvas::Wheel(float notches) {
   }
 }
 
+void Canvas::CancelPointer() {
+  for (std::size_t b = 0; b < presses_.size(); ++b) {
+    Press& press = presses_[b];
+    Element* pressed = press.held ? press.press : nullptr;
+    press = Press{};
+    if (pressed != nullptr) pressed->Handle(PointerEventType::Up, MakeEvent(static_cast<PointerButton>(b)));
+  }
+}
+
 void Canvas::ClickAt(Vec2 p, PointerButton button) {
   PointerMove(p);
   PointerDown(button);

@@ -34,6 +34,8 @@ class Canvas : public Element {
   void PointerUp(PointerButton button);
   void Wheel(float notches);  // positive scrolls up
   void ClickAt(Vec2 p, PointerButton button = PointerButton::Left);  // move, down, up
+  // Lets go of every held button without clicking (the window lost the focus mid-press).
+  void CancelPointer();
   Vec2 PointerPosition() const { return pointer_; }
   Element* Hovered() const { return hovered_; }
 

@@ -63,6 +63,15 @@ TEST_F(EventsFixture, ReleaseElsewhereOrOtherButtonDoesNotClick) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(EventsFixture, CancelledPressReleasesWithoutClicking) {
+  canvas.PointerMove(kOnButton);
+  canvas.PointerDown(PointerButton::Left);
+  canvas.CancelPointer();
+  EXPECT_FALSE(button.IsPressed());
+  canvas.PointerUp(PointerButton::Left);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(EventsFixture, NonInteractableButtonSwallowsTheClick) {
   rec.Watch(front);
   button.interactable = false;
