@@ -60,6 +60,7 @@ bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
   if (month == 2 && IsLeapYear(year)) return 29;
   return kDays[month - 1];
 }
@@ -67,7 +68,7 @@ int DaysInMonth(int year, int month) {
 std::int64_t DaysFromCivil(int year, int month, int day) {
   const std::int64_t y = year - 1;
   std::int64_t days = y * 365 + y / 4 - y / 100 + y / 400;
-  for (int m = 1; m < month; ++m) days += DaysInMonth(year, m);
+  for (int m = 1; m < month && m <= 12; ++m) days += DaysInMonth(year, m);
   return days + day - 1;
 }
 

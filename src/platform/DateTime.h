@@ -70,6 +70,6 @@ double SecondsBetween(const DateTime& a, const DateTime& b);
 // Days since 0001-01-01 of a valid calendar date; no range checks.
 std::int64_t DaysFromCivil(int year, int month, int day);
 bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
+int DaysInMonth(int year, int month);  // 0 for a month outside 1..12
 
 }  // namespace vork::platform
