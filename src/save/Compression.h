@@ -1,6 +1,6 @@
-// The compression of the save string's two parts: one gzip member of deflate data at the default level when
-// writing; gzip or, as the reader's fallback, raw deflate when reading. Decompressed output is bounded so a
-// small hostile input cannot claim a huge buffer.
+// The compression of the save string's two parts: one gzip member of deflate data when writing; gzip or,
+// as the reader's fallback, raw deflate when reading. Decompressed output is bounded so a small hostile
+// input cannot claim a huge buffer.
 #pragma once
 
 #include <cstddef>
