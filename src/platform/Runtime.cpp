@@ -32,7 +32,21 @@ class Runtime::DispatchScope {
   Runtime& runtime_;
 };
 
-Runtime::Runtime(ServiceBundle services) : owned_(std::move(services)), services_(owned_.View()) {
+namespace {
+
+template <class T>
+T* Either(const std::unique_ptr<T>& given, const std::unique_ptr<T>& fallback) {
+  return given ? given.get() : fallback.get();
+}
+
+}  // namespace
+
+Runtime::Runtime(ServiceBundle services) : owned_(std::move(services)), fallback_(MakeHeadlessServices()) {
+  services_ = {Either(owned_.clock, fallback_.clock),       Either(owned_.random, fallback_.random),
+               Either(owned_.input, fallback_.input),       Either(owned_.prefs, fallback_.prefs),
+               Either(owned_.files, fallback_.files),       Either(owned_.clipboard, fallback_.clipboard),
+               Either(owned_.urls, fallback_.urls),         Either(owned_.share, fallback_.share),
+               Either(owned_.log, fallback_.log),           Either(owned_.display, fallback_.display)};
   scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, kPersistentSceneName)));
   NewScene("Untitled");
   startMonotonic_ = lastMonotonic_ = services_.clock ? services_.clock->MonotonicSeconds() : 0.0;

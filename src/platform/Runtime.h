@@ -24,6 +24,7 @@ class Runtime {
   static constexpr float kMaxDeltaTime = 1.0f / 3.0f;
   static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 
+  // Services missing from the bundle are taken from MakeHeadlessServices().
   explicit Runtime(ServiceBundle services = MakeHeadlessServices());
   ~Runtime();  // destroys every object (OnDisable, OnDestroy), then saves the preferences
   Runtime(const Runtime&) = delete;
@@ -116,6 +117,7 @@ class Runtime {
   const std::vector<Component*>& InOrder() const { return order_; }
 
   ServiceBundle owned_;
+  ServiceBundle fallback_;  // in-memory stand-ins for what the caller's bundle left out
   Services services_;
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;  // [0] the persistent scene, then the loaded ones

@@ -346,6 +346,13 @@ TEST(Services, RuntimeSavesPreferencesOnShutdownAndServicesAreReplaceable) {
     EXPECT_TRUE(rt.QuitRequested());
   }
   EXPECT_EQ(saves, 1);
+
+  ServiceBundle partial;
+  partial.log = std::make_unique<MemoryLog>();
+  Runtime withGaps(std::move(partial));
+  EXPECT_NE(withGaps.services().clock, nullptr) << "what the bundle leaves out comes from the in-memory set";
+  EXPECT_NE(withGaps.services().files, nullptr);
+  withGaps.Step();
 }
 
 }  // namespace
