@@ -359,19 +359,15 @@ void GameScreen::BuildHeader() {
   log.SetTooltip("Log window  <color=#9A8FA8>[</color>");
 }
 
-void GameScreen::BuildTab(const TabInfo& tab) {
-  const std::string feature(tab.feature);
-  auto& panel = canvas_.Add<Panel>(feature, Rect::Fill(12, kContentTop, 12, kContentBottom), PanelStyle::Window,
-                                   std::string(tab.title));
-  const Color accent = AccentOf(tab.menu);
-
-  // Detail panel on the right: text, the game-wide amount field and the buy button.
+// Detail panel on the right: the description text, the game-wide amount field with its presets and
+// the buy button. Returns the description label, which the entries write into when chosen.
+Label& GameScreen::BuildDetail(Element& panel, const std::string& feature, std::string_view about) {
   auto& detail = panel.Add<Panel>(feature + "Detail", Rect::Anchored({1, 0}, {1, 0}, -12, 44, kDetailWidth, 0),
                                   PanelStyle::Inset);
   detail.rect.anchorMax = {1, 1};
   detail.rect.size = {kDetailWidth, -56};
-  auto& about = detail.Add<Label>(feature + "DescriptionText", Rect::Fill(14, 12, 14, 110), std::string(tab.about), 15);
-  about.vAlign = VAlign::Top;
+  auto& aboutLabel = detail.Add<Label>(feature + "DescriptionText", Rect::Fill(14, 12, 14, 110), std::string(about), 15);
+  aboutLabel.vAlign = VAlign::Top;
   auto& amountCaption = detail.Add<Label>(feature + "AmountCaption", BottomStrip(128, 18, 14), "Transfer amount", 12);
   amountCaption.color = kDimText;
   auto& amount = detail.Add<InputField>(feature + "Amount", BottomStrip(92, 32, 14), "Amount");
@@ -391,10 +387,43 @@ void GameScreen::BuildTab(const TabInfo& tab) {
     };
   }
   auto& buy = detail.Add<Button>(feature + "BuyButton", BottomStrip(12, 36, 14), "Upgrade");
-  buy.SetOnClick([&about, &amount] {
-    about.SetText("<b>Upgrade</b> with <color=#4FA3FF>" + (amount.Text().empty() ? std::string("0") : amount.Text()) +
+  buy.SetOnClick([&aboutLabel, &amount] {
+    aboutLabel.SetText("<b>Upgrade</b> with <color=#4FA3FF>" + (amount.Text().empty() ? std::string("0") : amount.Text()) +
                   "</color>");
   });
+
+  return aboutLabel;
+}
+
+// A tab without entries: its text, and for the statistics a sheet of named values.
+void GameScreen::BuildSheet(Element& panel, const TabInfo& tab, float top) {
+  const std::string feature(tab.feature);
+  auto& inset = panel.Add<Panel>(feature + "Sheet", Rect::Fill(12, top, 12, 12), PanelStyle::Inset);
+  auto& text = inset.Add<Label>(feature + "Text", TopStrip(14, 60, 18),
+                                "<size=130%><b><color=#E8C36A>" + std::string(tab.title) + "</color></b></size>\n" +
+                                    std::string(tab.about), 16);
+  text.vAlign = VAlign::Top;
+  if (tab.feature != "StatsFeature") return;
+  constexpr std::array<std::string_view, 10> kStats{
+      "Time played", "Mana generated", "Mana spent on spells", "Conjuring levels", "Souls gained",
+      "Highest stage", "Demons owned", "Quests done", "Meditation levels", "Town levels"};
+  auto& view = inset.Add<ScrollView>(feature + "Scroll", Rect::Fill(18, 84, 18, 14));
+  int n = 0;
+  for (std::string_view stat : kStats) {
+    const std::string row = feature + "Row" + std::to_string(++n);
+    auto& line = view.Content().Add<Panel>(row, Rect::Sized(0, 34), PanelStyle::Card);
+    line.Add<Label>(row + "Name", Rect::Fill(14, 0, 200, 0), std::string(stat), 15).color = kDimText;
+    auto& value = line.Add<Label>(row + "Value", Rect::Fill(200, 0, 14, 0), "0", 15);
+    value.hAlign = HAlign::Right;
+    value.bold = true;
+  }
+}
+
+void GameScreen::BuildTab(const TabInfo& tab) {
+  const std::string feature(tab.feature);
+  auto& panel = canvas_.Add<Panel>(feature, Rect::Fill(12, kContentTop, 12, kContentBottom), PanelStyle::Window,
+                                   std::string(tab.title));
+  const Color accent = AccentOf(tab.menu);
 
   // Pool strip (the texts the hub writes while this tab is open), else the tab's short line.
   float top = 44;
@@ -421,9 +450,12 @@ void GameScreen::BuildTab(const TabInfo& tab) {
   }
   if (x > 12) top += 52;
 
-  if (tab.feature == "ConjuringFeature") {
-    AddSpellList(panel, top, about);
-  } else if (!tab.cards.empty()) {
+  if (tab.cards.empty() && tab.feature != "ConjuringFeature") {
+    BuildSheet(panel, tab, top);
+  } else if (tab.feature == "ConjuringFeature") {
+    AddSpellList(panel, top, BuildDetail(panel, feature, tab.about));
+  } else {
+    Label& about = BuildDetail(panel, feature, tab.about);
     auto& view = panel.Add<ScrollView>(feature + "Scroll", Rect::Fill(12, top, kDetailWidth + 24, 12));
     LayoutGroup& grid = view.Content();
     grid.kind = LayoutKind::Grid;
@@ -435,10 +467,6 @@ void GameScreen::BuildTab(const TabInfo& tab) {
     for (const std::string& card : SplitCards(tab.cards)) {
       AddCard(grid, feature + "Card" + std::to_string(++index), card, accent, about);
     }
-  } else {
-    auto& text = panel.Add<Label>(feature + "Text", Rect::Fill(16, top, kDetailWidth + 28, 16),
-                                  std::string(tab.about), 16);
-    text.vAlign = VAlign::Top;
   }
 
   if (IsGroupTab(tab.feature)) panel.Group().Close();

@@ -65,6 +65,8 @@ class GameScreen {
   void BuildHeader();
   void BuildMenus();
   void BuildTab(const TabInfo& tab);
+  Label& BuildDetail(Element& panel, const std::string& feature, std::string_view about);
+  void BuildSheet(Element& panel, const TabInfo& tab, float top);
   void BuildLogWindow();
   void BuildExitBox();
   void WriteHeaderTexts();
