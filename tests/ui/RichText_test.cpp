@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "ui/Label.h"
 
 namespace vork::ui {
@@ -102,6 +106,25 @@ TEST(RichText, AnyCutOfALogLineNeverBreaksTheParser) {
     const RichText rt = ParseRichText(tail, kBase);
     // Nothing shown is invented: every shown character comes from the text.
     EXPECT_LE(rt.PlainText().size(), tail.size()) << tail;
+  }
+}
+
+TEST(RichText, RandomTagSoupNeverInventsText) {
+  // Pieces of tags glued at random: whatever the mix, the parser shows a subset of the characters.
+  const std::array<std::string_view, 14> pieces{"<", ">", "</", "b", "i", "color", "=", "#ff0000", "size",
+                                                "50%", "align", "center", "text ", "\n"};
+  std::uint32_t state = 12345;
+  for (int round = 0; round < 2000; ++round) {
+    std::string soup;
+    for (int k = 0; k < 24; ++k) {
+      state = state * 1664525u + 1013904223u;
+      soup += pieces[(state >> 16) % pieces.size()];
+    }
+    const RichText rt = ParseRichText(soup, kBase);
+    std::size_t shown = 0;
+    for (const TextRun& run : rt.runs) shown += run.text.size() + (run.newLine ? 1 : 0);
+    ASSERT_LE(shown, soup.size()) << soup;
+    for (const TextRun& run : rt.runs) ASSERT_GE(run.size, 1.0f) << soup;
   }
 }
 
