@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace vork::platform {
 
@@ -63,6 +64,7 @@ class Flow {
 
 // Waits until the game time has advanced by `seconds` (0 or less: the next frame).
 struct WaitSeconds {
+  explicit WaitSeconds(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Flow::Handle flow) const;
@@ -71,6 +73,7 @@ struct WaitSeconds {
 
 // Waits `frames` frames; 0 or less does not wait at all.
 struct WaitFrames {
+  explicit WaitFrames(int n) : frames(n) {}
   int frames;
   bool await_ready() const noexcept { return frames <= 0; }
   void await_suspend(Flow::Handle flow) const;
@@ -80,6 +83,8 @@ struct WaitFrames {
 // Waits until the predicate holds (first tested in the next frame) or, with a timeout, until that many
 // seconds of game time have passed. co_await yields true when the predicate held, false on time-out.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> condition, float timeout = std::numeric_limits<float>::infinity())
+      : predicate(std::move(condition)), timeoutSeconds(timeout) {}
   std::function<bool()> predicate;
   float timeoutSeconds = std::numeric_limits<float>::infinity();
   Flow::Handle flow{};
