@@ -491,6 +491,7 @@ private:
     }
 
     void Bind(const nrbf::Value& v, BigValue& f, std::string_view m) {
+        if (v.tag == nrbf::Value::Tag::Null) return void(f = BigValue());  // a value type has no null: zero
         const nrbf::Object& o = ClassTarget(v, m, kBigValueName);
         BindMembers(o, f);
     }
@@ -550,10 +551,7 @@ private:
         } else {
             const nrbf::Object& o = ArrayTarget(v, m, nrbf::Object::Kind::ObjectArray);
             a->resize(o.values.size());
-            for (std::size_t i = 0; i < o.values.size(); ++i) {
-                // A null element of a value-type array reads as zero.
-                if (o.values[i].tag != nrbf::Value::Tag::Null) Bind(o.values[i], (*a)[i], m);
-            }
+            for (std::size_t i = 0; i < o.values.size(); ++i) Bind(o.values[i], (*a)[i], m);
         }
         Remember(v.ref, a);
         f = std::move(a);

@@ -108,16 +108,19 @@ TEST(NrbfStreamTest, ReadRecordHasNoNewRecordDefaults) {
     NrbfWriter w;
     w.Header(1, -1);
     w.Library(2, "Old, Version=1.0.0.0");
-    const std::string_view names[] = {"StartingPlatform", "Removed"};
+    const std::string_view names[] = {"StartingPlatform", "Removed", "GoldCurrentBD"};
     const MemberType types[] = {{BinaryType::Primitive, PrimitiveType::Int32, {}, 0},
-                                {BinaryType::Primitive, PrimitiveType::Double, {}, 0}};
+                                {BinaryType::Primitive, PrimitiveType::Double, {}, 0},
+                                {BinaryType::Class, PrimitiveType::None, "BigValue", 2}};
     w.ClassWithMembersAndTypes(1, "GameData", names, types, false, 2);
     w.I32(7);
     w.F64(3.5);
+    w.Null();  // a big value saved as null reads as zero
     w.MessageEnd();
     const auto back = NrbfDeserialize<GameData>(w.Bytes());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->StartingPlatform, 7);
+    EXPECT_EQ(back->GoldCurrentBD.mantissa, 0.0);
     EXPECT_EQ(back->AncestryLevel, 0);  // not the constructor's 1
     EXPECT_EQ(back->Training, nullptr);
     EXPECT_EQ(back->loadouts, nullptr);
