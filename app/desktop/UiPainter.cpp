@@ -314,6 +314,13 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
   }
   if (button.IsPressed()) top = Darker(top, 0.25f), bottom = Darker(bottom, 0.2f);
   else if (button.IsHovered()) top = Lighter(top, 0.12f), bottom = Lighter(bottom, 0.08f), border = Lighter(border, 0.25f);
+  // The game's own tints (a chosen setting drawn bright, the others dimmed).
+  const Color tint = button.StateTint();
+  const float m = std::max(1.0f, button.colors.colorMultiplier);
+  auto apply = [&](Color c) {
+    return Color{std::min(1.0f, c.r * tint.r * m), std::min(1.0f, c.g * tint.g * m), std::min(1.0f, c.b * tint.b * m), c.a};
+  };
+  top = apply(top), bottom = apply(bottom), border = apply(border);
   const float r = 5;
   // Multi-colour fills cannot round corners: a rounded base plus an inset gradient.
   dl_->AddRectFilled(Min(b), Max(b), U32(bottom, alpha), r);

@@ -15,6 +15,14 @@ Button::Button(std::string name, Rect r, std::string caption, ButtonStyle s)
 
 void Button::SetCaption(std::string_view text) { caption_->SetText(text); }
 
+Color Button::StateTint() const {
+  if (!IsInteractable()) return colors.disabled;
+  if (pressed_) return colors.pressed;
+  if (hovered_) return colors.highlighted;
+  if (selected) return colors.selected;
+  return colors.normal;
+}
+
 void Button::Click() {
   if (!IsInteractable()) return;
   // Copy: the action may swap the button's action while it runs.

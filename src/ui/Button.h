@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Color.h"
 #include "ui/Element.h"
 
 namespace vork::ui {
@@ -14,6 +15,17 @@ namespace vork::ui {
 class Label;
 
 enum class ButtonStyle : std::uint8_t { Primary, Secondary, Tab, Danger, Flat };
+
+// Tints of a button's look by state, multiplied into its style's colours (white leaves them as they are).
+struct ColorBlock {
+  Color normal{1, 1, 1, 1};
+  Color highlighted{0.9607843f, 0.9607843f, 0.9607843f, 1};
+  Color pressed{0.7843137f, 0.7843137f, 0.7843137f, 1};
+  Color selected{0.9607843f, 0.9607843f, 0.9607843f, 1};
+  Color disabled{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+  float colorMultiplier = 1;  // 1..5
+  float fadeDuration = 0.1f;  // seconds
+};
 
 class Button : public Element {
  public:
@@ -28,6 +40,9 @@ class Button : public Element {
   bool IsInteractable() const { return interactable && GroupsInteractable(); }
   ButtonStyle style;
   bool selected = false;  // drawn highlighted (the open tab's button)
+  ColorBlock colors;
+  // The tint of the current state: disabled, pressed, highlighted (hovered), selected or normal.
+  Color StateTint() const;
 
   // The caption label (a child filling the button, centred).
   Label& Caption() { return *caption_; }

@@ -186,7 +186,9 @@ std::vector<std::string> SplitCards(std::string_view cards) {
 }
 
 // Accent colour of a tab's tiles, by the currency it is about.
-Color AccentOf(std::string_view menu) {
+Color AccentOf(std::string_view feature, std::string_view menu) {
+  if (feature == "TownFeature" || feature == "PlazaFeature") return kGold;
+  if (feature == "DemonFeature" || feature == "BabyDemonFeature") return kDemonRed;
   if (menu == "BottomMainMenu") return kManaBlue;
   if (menu == "BottomMinionMenu") return kExpGreen;
   if (menu == "BottomUtilityMenu") return kSpiritViolet;
@@ -423,7 +425,7 @@ void GameScreen::BuildTab(const TabInfo& tab) {
   const std::string feature(tab.feature);
   auto& panel = canvas_.Add<Panel>(feature, Rect::Fill(12, kContentTop, 12, kContentBottom), PanelStyle::Window,
                                    std::string(tab.title));
-  const Color accent = AccentOf(tab.menu);
+  const Color accent = AccentOf(tab.feature, tab.menu);
 
   // Pool strip (the texts the hub writes while this tab is open), else the tab's short line.
   float top = 44;

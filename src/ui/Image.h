@@ -18,6 +18,7 @@ class Image : public Element {
   Color color;
   float fillAmount = 1;    // 0..1, filled from the left (bars and cooldowns)
   bool greyscale = false;  // the grey material of locked items
+  std::string material;    // a named drawing material ("" for the default look)
   bool rounded = true;
 
  private:

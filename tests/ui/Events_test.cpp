@@ -49,9 +49,13 @@ TEST_F(EventsFixture, ClickRunsTheActionOnceOnRelease) {
   canvas.PointerDown(PointerButton::Left);
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(button.IsPressed());
+  EXPECT_EQ(button.StateTint(), button.colors.pressed);
   canvas.PointerUp(PointerButton::Left);
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(button.IsPressed());
+  EXPECT_EQ(button.StateTint(), button.colors.highlighted);
+  button.interactable = false;
+  EXPECT_EQ(button.StateTint(), button.colors.disabled);
 }
 
 TEST_F(EventsFixture, ReleaseElsewhereOrOtherButtonDoesNotClick) {
