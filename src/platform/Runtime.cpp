@@ -158,14 +158,13 @@ void Runtime::SwitchScene(const std::string& name) {
   Scene& scene = NewScene(name);
   const std::size_t first = order_.size();
   scene.building_ = true;
+  building_ = true;
   const SceneBuilder builder = builders_.find(name)->second;  // a copy: the builder may register scenes
   builder(scene);
+  building_ = false;
   scene.building_ = false;
   const std::size_t end = order_.size();
-  for (std::size_t i = first; i < end; ++i) {
-    Component* c = order_[i];
-    if (&c->object_->scene() == &scene) WakeUp(*c);
-  }
+  for (std::size_t i = first; i < end; ++i) WakeUp(*order_[i]);
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
@@ -216,7 +215,7 @@ Component& Runtime::Attach(GameObject& object, std::unique_ptr<Component> compon
     MarkDestroyed(c);  // goes with its object; never woken
     return c;
   }
-  if (object.scene_->building_) return c;
+  if (building_) return c;  // woken when the builder returns, wherever the object went meanwhile
   DispatchScope scope(*this);
   WakeUp(c);
   return c;

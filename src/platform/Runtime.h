@@ -137,6 +137,7 @@ class Runtime {
   int dispatchDepth_ = 0;
   int resumeDepth_ = 0;
   bool applying_ = false;
+  bool building_ = false;  // a scene builder is running: hooks of new components wait for its end
   bool quitRequested_ = false;
 };
 

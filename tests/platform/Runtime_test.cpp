@@ -329,6 +329,21 @@ TEST_F(SceneFixture, SurvivalTakesTheWholeHierarchyAndObjectsMadeWhileUnloadingG
   EXPECT_EQ(rt.LoadedScenes().front()->objects().size(), 3u);  // AuthIAPStorage, Canvas, Button
 }
 
+TEST(Runtime, ObjectsMadeSurvivorsWhileTheSceneIsBuiltAreStillWoken) {
+  Events events;
+  Runtime rt;
+  rt.RegisterScene("PreLoader", [&](Scene& s) {
+    auto* keeper = s.CreateObjectWith<Recorder>("AndroidManager", &events, "Keep");
+    s.runtime().DontDestroyOnLoad(keeper->gameObject());
+    keeper->gameObject().AddComponent<Recorder>(&events, "Keep2");
+    s.CreateObjectWith<Recorder>("PreLoaderControls", &events, "Pre");
+    EXPECT_TRUE(events.empty());
+  });
+  rt.LoadScene("PreLoader");
+  EXPECT_EQ(events, (Events{"Keep.Awake", "Keep.OnEnable", "Keep2.Awake", "Keep2.OnEnable", "Pre.Awake",
+                            "Pre.OnEnable"}));
+}
+
 TEST(Runtime, ComponentsCreatedInStartStartInTheSamePass) {
   Events events;
   Runtime rt;
