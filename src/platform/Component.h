@@ -62,6 +62,8 @@ class Component : public Object {
   void StopAllFlows();
 
  protected:
+  // A component is attached after its constructor: gameObject(), runtime(), timers and flows are usable
+  // from Awake on.
   Component() = default;
 
  private:
