@@ -81,6 +81,7 @@ bool DesktopGame::Init() {
       if (auto* log = canvas_.FindAs<ui::Label>("textLog")) runtime_->services().clipboard->SetText(log->Text());
     });
   }
+  screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
   screen_->AppendLog(std::string(BuildName()) + " started");
   for (const std::string& name : options_.clicks) {
     canvas_.Layout();
@@ -103,6 +104,29 @@ void DesktopGame::UpdateCanvasSize() {
   // The canvas is at least 1400 x 720 reference pixels; a wider or taller window gets more room.
   scale_ = std::min(static_cast<float>(w) / ui::kReferenceResolution.x, static_cast<float>(h) / ui::kReferenceResolution.y);
   canvas_.Resize({static_cast<float>(w) / scale_, static_cast<float>(h) / scale_});
+}
+
+void DesktopGame::SetWindowSize(int size) {
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return;
+  // The largest 1400:720 window that takes at most 95 % of the screen either way.
+  float w = static_cast<float>(mode.w) * 0.95f;
+  float h = w * 0.5142857f;
+  if (h > static_cast<float>(mode.h) * 0.95f) {
+    h = static_cast<float>(mode.h) * 0.95f;
+    w = h * 1.9444444f;
+  }
+  if (size == 0 && mode.w < 1400) size = 3;
+  float factor = 1;
+  switch (size) {
+    case 0: SDL_SetWindowSize(window_, 1400, 720); UpdateCanvasSize(); return;
+    case 1: factor = 0.5f; break;
+    case 2: factor = 0.7f; break;
+    case 3: factor = 1; break;
+    default: return;
+  }
+  SDL_SetWindowSize(window_, static_cast<int>(w * factor), static_cast<int>(h * factor));
+  UpdateCanvasSize();
 }
 
 ui::Vec2 DesktopGame::ToCanvas(int x, int y) const {

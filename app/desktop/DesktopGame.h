@@ -49,6 +49,7 @@ class DesktopGame {
   void HandleEvent(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
   void UpdateCanvasSize();
+  void SetWindowSize(int size);
   ui::Vec2 ToCanvas(int x, int y) const;
   void Render(bool keepForScreenshot);
   bool SaveScreenshot() const;

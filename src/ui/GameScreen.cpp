@@ -314,6 +314,7 @@ GameScreen::GameScreen(Canvas& canvas) : canvas_(canvas) {
   BuildHeader();
   for (const TabInfo& tab : kTabs) BuildTab(tab);
   BuildMenus();
+  BuildSettings();
   BuildLogWindow();
   BuildExitBox();
   // The game starts on the daily-reward panel with no bottom menu.
@@ -344,7 +345,7 @@ void GameScreen::BuildHeader() {
   stageChip.SetTooltip("<b>Stage</b>\nMove through the stages with <color=#E8C36A>-</color> and "
                        "<color=#E8C36A>+</color>.");
 
-  auto& right = header.Add<LayoutGroup>("HeaderButtons", Rect::Anchored({1, 0}, {1, 0}, -12, 10, 400, 44),
+  auto& right = header.Add<LayoutGroup>("HeaderButtons", Rect::Anchored({1, 0}, {1, 0}, -12, 10, 500, 44),
                                         LayoutKind::Horizontal, 8);
   right.childAlign = HAlign::Right;
   auto& reinc = right.Add<Button>("ChallengeTimerButton", Rect::Sized(120, 44), "", ButtonStyle::Danger);
@@ -359,6 +360,63 @@ void GameScreen::BuildHeader() {
   auto& log = right.Add<Button>("LogButton", Rect::Sized(54, 44), "Log", ButtonStyle::Secondary);
   log.SetOnClick([this] { ToggleLogWindow(); });
   log.SetTooltip("Log window  <color=#9A8FA8>[</color>");
+  auto& settings = right.Add<Button>("SettingsButton", Rect::Sized(84, 44), "Settings", ButtonStyle::Secondary);
+  settings.SetOnClick([this] { ToggleSettings(); });
+}
+
+// The settings overlay: the open tab stays open beneath it.
+void GameScreen::BuildSettings() {
+  auto& window = canvas_.Add<Panel>("SettingsFeature", Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 600, 360),
+                                    PanelStyle::Window, "Settings");
+  struct Choice {
+    const char* row;
+    const char* caption;
+    std::array<const char*, 4> options;
+    std::size_t chosen;  // shown as chosen at start
+  };
+  // Each row is a group of buttons; the chosen one is drawn bright, the others dimmed.
+  constexpr std::array<Choice, 3> kChoices{{{"NumberFormat", "Number format", {"Suffixes", "Scientific", "Engineering", nullptr}, 2},
+                                            {"Notifications", "Notifications", {"Normal", "Fast", "Off", nullptr}, 0},
+                                            {"WindowSize", "Window size", {"1400 x 720", "Half", "70%", "Fit screen"}, 0}}};
+  float y = 52;
+  for (const Choice& choice : kChoices) {
+    window.Add<Label>(std::string(choice.row) + "Caption", Rect::At(20, y, 150, 34), choice.caption, 15).color = kDimText;
+    auto& row = window.Add<LayoutGroup>(std::string(choice.row) + "Buttons", Rect::At(170, y, 410, 34),
+                                        LayoutKind::Horizontal, 8);
+    std::vector<Button*> buttons;
+    for (std::size_t i = 0; i < choice.options.size() && choice.options[i] != nullptr; ++i) {
+      buttons.push_back(&row.Add<Button>(std::string(choice.row) + std::to_string(i), Rect::Sized(96, 34),
+                                         choice.options[i], ButtonStyle::Secondary));
+    }
+    const bool isWindow = std::string_view(choice.row) == "WindowSize";
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      buttons[i]->colors.normal = (i == choice.chosen || isWindow) ? Color{1, 1, 1, 1} : Color{0.255f, 0.255f, 0.255f, 1};
+      buttons[i]->SetOnClick([this, buttons, i, isWindow] {
+        if (isWindow) {
+          if (onWindowSize) onWindowSize(static_cast<int>(i));
+          return;
+        }
+        for (std::size_t k = 0; k < buttons.size(); ++k) {
+          buttons[k]->colors.normal = k == i ? Color{1, 1, 1, 1} : Color{0.255f, 0.255f, 0.255f, 1};
+        }
+      });
+    }
+    y += 48;
+  }
+  auto& fancy = window.Add<Toggle>("FancySlidersToggle", Rect::At(170, y + 4, 26, 26), "Fancy progress bars", true);
+  fancy.Caption().rect = Rect::At(34, 0, 300, 26);
+  window.Add<Label>("FancyCaption", Rect::At(20, y, 150, 34), "Look", 15).color = kDimText;
+  window.Add<Button>("CloseSettingsButton", BottomStrip(16, 38, 200), "Close").SetOnClick([this] { ToggleSettings(); });
+  window.Group().Close();
+}
+
+void GameScreen::ToggleSettings() {
+  if (Element* w = Lookup("SettingsFeature")) w->Group().SetOpen(!w->Group().IsOpen());
+}
+
+bool GameScreen::SettingsShown() const {
+  const Element* w = canvas_.Find("SettingsFeature");
+  return w != nullptr && w->GroupIfAny() != nullptr && w->GroupIfAny()->IsOpen();
 }
 
 // Detail panel on the right: the description text, the game-wide amount field with its presets and
@@ -558,6 +616,8 @@ bool GameScreen::OpenTab(std::string_view feature) {
     else panel->active = open;
     if (auto* b = LookupAs<Button>(std::string(tab.feature) + "Button")) b->selected = open;
   }
+  // Opening a tab also closes the settings overlay.
+  if (Element* settings = Lookup("SettingsFeature")) settings->Group().Close();
   openTab_ = std::string(feature);
   if (!wanted->menu.empty()) ShowBottomMenu(wanted->menu);
   else ShowBottomMenu("");

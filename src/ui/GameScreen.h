@@ -4,6 +4,7 @@
 // writes placeholder numbers; the managers take those jobs over by finding the elements by name.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -44,6 +45,10 @@ class GameScreen {
   void ToggleLogWindow();
   bool LogWindowShown() const;
   void AppendLog(std::string_view line);  // a plain line into the log window's text
+  void ToggleSettings();  // an overlay: the open tab stays open
+  bool SettingsShown() const;
+  // The window-size buttons of the settings (0: 1400 x 720, 1: half, 2: 70 %, 3: fitted to the screen).
+  std::function<void(int size)> onWindowSize;
   void ToggleExitBox();
   bool ExitBoxShown() const;
   bool QuitRequested() const { return quitRequested_; }
@@ -67,6 +72,7 @@ class GameScreen {
   void BuildTab(const TabInfo& tab);
   Label& BuildDetail(Element& panel, const std::string& feature, std::string_view about);
   void BuildSheet(Element& panel, const TabInfo& tab, float top);
+  void BuildSettings();
   void BuildLogWindow();
   void BuildExitBox();
   void WriteHeaderTexts();

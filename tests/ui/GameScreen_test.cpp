@@ -86,6 +86,24 @@ TEST_F(ScreenFixture, LogKeepsItsLastTwoThousandCharactersAndToggles) {
   EXPECT_FALSE(screen.LogWindowShown());
 }
 
+TEST_F(ScreenFixture, SettingsOverlayKeepsTheTabAndMarksTheChoice) {
+  screen.OpenTab("SpellFeature");
+  ClickButton("SettingsButton");
+  ASSERT_TRUE(screen.SettingsShown());
+  EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
+  EXPECT_FALSE(canvas.Find("SpellFeature")->Dormant());
+  EXPECT_EQ(canvas.FindAs<Button>("NumberFormat2")->colors.normal, (Color{1, 1, 1, 1}));  // engineering
+  ClickButton("NumberFormat0");
+  EXPECT_EQ(canvas.FindAs<Button>("NumberFormat0")->colors.normal, (Color{1, 1, 1, 1}));
+  EXPECT_NE(canvas.FindAs<Button>("NumberFormat2")->colors.normal, (Color{1, 1, 1, 1}));
+  int size = -1;
+  screen.onWindowSize = [&](int s) { size = s; };
+  ClickButton("WindowSize1");
+  EXPECT_EQ(size, 1);
+  screen.OpenTab("TownFeature");  // another tab closes the overlay
+  EXPECT_FALSE(screen.SettingsShown());
+}
+
 TEST_F(ScreenFixture, ExitBoxQuitsOnlyFromItsButton) {
   screen.ToggleExitBox();
   ASSERT_TRUE(screen.ExitBoxShown());
