@@ -72,6 +72,14 @@ public:
 #include "save/GameDataMembers.inc"
 #undef VORK_MEMBER
     }
+
+    // As ForEachMember, with the member's whole table row: f(const MemberInfo&, field).
+    template <class Self, class F>
+    static void ForEachMemberInfo(Self& s, F&& f) {
+#define VORK_MEMBER(Name, Kind, Owner, Block) f(MemberInfo{#Name, MemberKind::Kind, #Owner, Block}, s.Name);
+#include "save/GameDataMembers.inc"
+#undef VORK_MEMBER
+    }
 };
 
 // Every member in stream order (3,362 rows).

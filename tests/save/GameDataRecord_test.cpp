@@ -42,6 +42,21 @@ TEST(GameDataRecordTest, MemberWalkFollowsTheTable) {
     const auto table = GameDataMembers();
     ASSERT_EQ(names.size(), table.size());
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], table[i].name);
+
+    // The walk with the table rows hands each row with its own field.
+    std::size_t i = 0;
+    bool fieldsMatch = true;
+    GameData::ForEachMemberInfo(d, [&](const MemberInfo& info, auto& field) {
+        const MemberInfo& row = table[i++];
+        fieldsMatch = fieldsMatch && info.name == row.name && info.kind == row.kind && info.owner == row.owner &&
+                      info.block == row.block;
+        if (info.name == "GoldCurrentBD") fieldsMatch = fieldsMatch && static_cast<void*>(&field) == &d.GoldCurrentBD;
+    });
+    EXPECT_EQ(i, table.size());
+    EXPECT_TRUE(fieldsMatch);
+    EXPECT_EQ(table.front().owner, "GameManager");
+    EXPECT_EQ(table.back().name, "SaveTime");
+    EXPECT_EQ(table.back().block, 160);
 }
 
 TEST(GameDataRecordTest, SlimeEssenceAccessorIsTheMember) {
