@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ui/Button.h"
+#include "ui/Dropdown.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
@@ -336,6 +337,9 @@ void GameScreen::BuildHeader() {
   soulBar->Rename("SpiritSlider");
   AddChip(chips, "GoldHeader", "Gold", kGold, 150);
   AddChip(chips, "ExpHeader", "Experience", kExpGreen, 150);
+  Lookup("SpiritChip")->SetTooltip("<b><color=#4FD1C5>Souls</color></b>\n1,000 soul progress make one soul.");
+  Lookup("GoldHeaderChip")->SetTooltip("<b><color=#E8B64C>Gold</color></b>\nThe hero's spoils of the stage fight.");
+  Lookup("ExpHeaderChip")->SetTooltip("<b><color=#6CCB5F>Experience</color></b>\nSpent in the experience shop.");
   auto& stageChip = chips.Add<Panel>("StageChip", Rect::Sized(220, 48), PanelStyle::Inset);
   stageChip.Add<Button>("PreviousStageButton", Rect::At(6, 9, 30, 30), "-", ButtonStyle::Secondary);
   auto& stage = stageChip.Add<Label>("StageText", Rect::At(40, 4, 140, 40), "Stage 1", 18);
@@ -526,6 +530,13 @@ void GameScreen::BuildTab(const TabInfo& tab) {
     int index = 0;
     for (const std::string& card : SplitCards(tab.cards)) {
       AddCard(grid, feature + "Card" + std::to_string(++index), card, accent, about);
+    }
+    if (tab.feature == "FishingFeature") {
+      auto& bait = about.Parent()->Add<Dropdown>("FishingBaitDropdown", BottomStrip(168, 30, 14),
+                                                std::vector<std::string>{"Worm", "Fly", "Spoon", "Golden Lure"});
+      bait.onValueChanged = [&about, &bait](int v) {
+        about.SetText("Bait: <b>" + bait.Options()[static_cast<std::size_t>(v)] + "</b>");
+      };
     }
   }
 
