@@ -79,6 +79,7 @@ private:
         for (int shift = 0;; shift += 7) {
             if (shift > 28) Fail("string length prefix too long");
             const std::uint8_t b = U8();
+            if (shift == 28 && b > 0x07) Fail("string length out of range");
             length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
             if ((b & 0x80) == 0) break;
         }

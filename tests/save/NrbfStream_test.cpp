@@ -336,6 +336,21 @@ TEST(NrbfStreamTest, HostileStreamsGiveClearErrors) {
     cases.push_back({"duplicate id",
                      OneMember("Stage1", kObject, [](NrbfWriter& w) { w.String(1, "again"); }),
                      "defined twice"});
+    const MemberType kString{BinaryType::String, PrimitiveType::None, {}, 0};
+    cases.push_back({"string length past 31 bits",
+                     OneMember("Inventory", kString, [](NrbfWriter& w) {
+                         w.U8(6);
+                         w.I32(3);
+                         for (const std::uint8_t b : {0xFF, 0xFF, 0xFF, 0xFF, 0x7F}) w.U8(b);
+                     }),
+                     "string length out of range"});
+    cases.push_back({"string longer than the data",
+                     OneMember("Inventory", kString, [](NrbfWriter& w) {
+                         w.U8(6);
+                         w.I32(3);
+                         for (const std::uint8_t b : {0xFF, 0xFF, 0xFF, 0xFF, 0x07}) w.U8(b);
+                     }),
+                     "unexpected end"});
     cases.push_back({"null run as a member", OneMember("Stage1", kObject, [](NrbfWriter& w) { w.Nulls(2); }),
                      "null run outside an array"});
     cases.push_back({"bad record type", OneMember("Stage1", kObject, [](NrbfWriter& w) { w.U8(99); }),
