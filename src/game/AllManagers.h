@@ -104,6 +104,7 @@
 #include "prestige/ReincarnationBonus.h"
 #include "prestige/StatsSaveChallenge.h"
 #include "save/ExportReward.h"
+#include "save/GameDataManager.h"
 #include "save/SettingOnOff.h"
 #include "shops/DailyReward.h"
 #include "shops/DumpResMain.h"
