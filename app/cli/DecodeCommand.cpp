@@ -33,7 +33,7 @@ int DecodeCommand(int argc, char** argv) {
     slot.LoadCombinedSave(text.str());
     SaveLog::SetSink(previous);
     if (!slot.ValidSave() || !slot.metaData) {
-        std::fprintf(stderr, "save refused: %s\n", std::string(ToString(slot.LoadResult())).c_str());
+        std::fprintf(stderr, "save refused: %s\n", ToString(slot.LoadResult()).c_str());
         return 1;
     }
     nlohmann::ordered_json out;

@@ -1,4 +1,4 @@
-// Knuth's subtractive generator as .NET's System.Random has it. The original worked on 32-bit ints that wrap
+// Knuth's subtractive generator as .NET's System.Random has it. .NET works on 32-bit ints that wrap
 // silently; every subtraction here goes through unsigned arithmetic to keep that without undefined behaviour.
 #include "platform/SeededRandom.h"
 
@@ -74,12 +74,12 @@ double SeededRandom::SampleForLargeRange() {
 std::int32_t SeededRandom::Next() { return InternalSample(); }
 
 std::int32_t SeededRandom::Next(std::int32_t maxValue) {
-    if (maxValue < 0) return 0;  // the original threw; no caller passes a negative bound
+    if (maxValue < 0) return 0;  // .NET throws; no caller passes a negative bound
     return static_cast<std::int32_t>(Sample() * maxValue);
 }
 
 std::int32_t SeededRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
-    if (minValue > maxValue) return minValue;  // the original threw; no caller passes such bounds
+    if (minValue > maxValue) return minValue;  // .NET throws; no caller passes such bounds
     const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
     if (range <= INT32_MAX) {
         return WrapAdd(static_cast<std::int32_t>(Sample() * static_cast<double>(range)), minValue);

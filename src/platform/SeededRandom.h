@@ -1,5 +1,5 @@
-// SeededRandom: the seeded generator of the original runtime (Knuth's subtractive generator in the exact form
-// of .NET's System.Random), so seeded streams give the same draws and their state survives a save.
+// SeededRandom: the seeded generator of .NET's System.Random (Knuth's subtractive generator in its exact
+// form), so seeded streams give the same draws and their state survives a save.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The shapes the save record's members have in the original runtime: strings and arrays that may be null,
+// The shapes the save record's members have in .NET: strings and arrays that may be null,
 // objects shared by reference, and the generic list with its spare capacity. Shared ownership keeps object
 // identity: two members that hold the same object are written once and read back as one object.
 #pragma once

@@ -5,17 +5,17 @@
 
 namespace vork {
 
-std::string_view ToString(SaveLoadResult result) {
+std::string ToString(SaveLoadResult result) {
     static constexpr std::array<std::string_view, 9> kNames = {
         "OfflineSaveSuccess", "OnlineSaveSuccess", "OfflineSaveFailure", "OnlineSaveFailure", "OnlineSaveThrottle",
         "InvalidImportVersion", "LoadSuccess", "LoadFailure", "NoSaveFound"};
     const auto index = static_cast<std::int32_t>(result);
-    if (index < 0 || index >= static_cast<std::int32_t>(kNames.size())) return "?";
-    return kNames[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<std::int32_t>(kNames.size())) return std::to_string(index);
+    return std::string(kNames[static_cast<std::size_t>(index)]);
 }
 
 std::string ToString(SaveLoadStatus status) {
-    // Named values first, the combinations before their parts, as the original runtime prints a flags value.
+    // Named values first, the combinations before their parts, as .NET prints a flags value.
     static constexpr std::array<std::pair<std::int32_t, std::string_view>, 11> kNames = {{
         {131, "AutoSave"},
         {128, "IsAutoSave"},

@@ -48,10 +48,10 @@ constexpr bool HasFlag(SaveLoadStatus status, SaveLoadStatus flag) {
     return (static_cast<std::int32_t>(status) & static_cast<std::int32_t>(flag)) != 0;
 }
 
-// The member name of a result; a value outside the list gives its number's text as the original did.
-std::string_view ToString(SaveLoadResult result);
+// The member name of a result; a value outside the list gives its number, as .NET does.
+std::string ToString(SaveLoadResult result);
 // The member name of a status. Values that are no single member print as the flag names joined with ", "
-// (the original's text of a flags value), or the number when no combination matches.
+// (.NET's text of a flags value), or the number when no combination matches.
 std::string ToString(SaveLoadStatus status);
 
 }  // namespace vork

@@ -14,7 +14,7 @@ namespace vork {
 class GameData;
 struct SaveMetaData;
 
-// The library name our classes are recorded under (the original game's script assembly).
+// The library name our classes are recorded under: the game's script assembly.
 inline constexpr std::string_view kSaveLibraryName =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 

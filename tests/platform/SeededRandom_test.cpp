@@ -8,8 +8,8 @@
 namespace vork::platform {
 namespace {
 
-// First draws of the original runtime's seeded generator, as published for these seeds.
-TEST(SeededRandomTest, FirstDrawsMatchTheOriginalRuntime) {
+// First draws of .NET's System.Random, as published for these seeds.
+TEST(SeededRandomTest, FirstDrawsMatchDotNet) {
     struct Case {
         std::int32_t seed;
         std::int32_t first;

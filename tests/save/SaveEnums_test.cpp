@@ -18,6 +18,7 @@ TEST(SaveEnumsTest, ValuesAndNames) {
         EXPECT_EQ(static_cast<int>(results[i].first), static_cast<int>(i));
         EXPECT_EQ(ToString(results[i].first), results[i].second);
     }
+    EXPECT_EQ(ToString(static_cast<SaveLoadResult>(12)), "12");
     EXPECT_EQ(static_cast<int>(SaveLoadStatus::AutoSave), 131);
     EXPECT_EQ(SaveLoadStatus::AutoSave,
               SaveLoadStatus::IsAutoSave | SaveLoadStatus::WaitingForOnlineSave | SaveLoadStatus::WaitingForOfflineSave);
