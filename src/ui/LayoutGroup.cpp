@@ -11,8 +11,10 @@ LayoutGroup::LayoutGroup(std::string name, Rect r, LayoutKind k, float gap)
 
 int LayoutGroup::GridColumns(float width) const {
   if (columns > 0) return columns;
+  const float step = cellSize.x + spacing.x;
+  if (!(step > 0)) return 1;  // degenerate cells: one column rather than a division by zero
   const float inner = width - padding.left - padding.right;
-  const int fit = static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x)));
+  const int fit = static_cast<int>(std::clamp(std::floor((inner + spacing.x) / step), 1.0f, 10000.0f));
   return std::max(1, fit);
 }
 

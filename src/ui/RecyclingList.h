@@ -3,6 +3,7 @@
 // The rows belong to the list: move or destroy none of them.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +43,8 @@ class RecyclingList : public Element {
   void ArrangeChildren() override;
 
  private:
-  float Stride() const { return rowHeight + spacing; }
+  // Never below one pixel, whatever the fields were set to.
+  float Stride() const { return std::max(1.0f, rowHeight + spacing); }
 
   RowFactory makeRow_;
   Binder bind_;

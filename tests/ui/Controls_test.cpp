@@ -189,6 +189,11 @@ TEST_F(ListFixture, CountChangesAndScrollLimits) {
   list->SetItemCount(0);
   canvas.Layout();
   for (const auto& child : list->Children()) EXPECT_FALSE(child->active);
+  list->rowHeight = 0;  // broken sizes lay out without dividing by zero
+  list->spacing = -5;
+  list->SetItemCount(3);
+  canvas.Layout();
+  EXPECT_LE(list->MaterialisedRows(), 5);
 }
 
 }  // namespace

@@ -67,6 +67,12 @@ TEST_F(GroupFixture, GridWrapsByFixedOrFittingColumns) {
   group.stretchCells = true;  // two columns share the 300 px: (300 - 10) / 2 each
   canvas.Layout();
   EXPECT_EQ(canvas.Find("1")->WorldBox(), (Box{255, 100, 145, 40}));
+  group.columns = 0;
+  group.stretchCells = false;
+  group.cellSize = {0, 40};
+  group.spacing = {0, 5};
+  canvas.Layout();  // degenerate cells: one column
+  EXPECT_EQ(canvas.Find("4")->WorldBox().y, 100 + 4 * 45);
 }
 
 TEST(ScrollView, ContentFitsRowsAndScrollsWithinRange) {
