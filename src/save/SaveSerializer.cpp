@@ -537,7 +537,7 @@ private:
     template <class T>
     void Bind(const nrbf::Value& v, NetArray<T>& f, std::string_view m) {
         if (v.tag == nrbf::Value::Tag::Null) return f.reset();
-        Target(v, m);
+        if (v.tag != nrbf::Value::Tag::Reference) Mismatch(m, "expected an array");
         if (auto p = Cached<std::vector<T>>(v.ref, m)) {
             f = p;
             return;
