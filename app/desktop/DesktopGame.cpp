@@ -74,7 +74,8 @@ bool DesktopGame::Init() {
   runtime_ = std::make_unique<platform::Runtime>(platform::MakeDesktopServices());
   runtime_->services().clipboard = &clipboard_;
   // The stand-in for the game scene: drives the screen until the managers exist.
-  runtime_->CreateObjectWith<ui::GameScreenDriver>("GameScreen", *screen_);
+  auto* driver = runtime_->CreateObjectWith<ui::GameScreenDriver>("GameScreen", *screen_);
+  runtime_->DontDestroyOnLoad(driver->gameObject());  // the screen outlives scene changes
 
   if (auto* copy = canvas_.FindAs<ui::Button>("DebugCopyButton")) {
     copy->SetOnClick([this] {

@@ -1,5 +1,6 @@
 // GameScreenDriver: the scene component that runs the game screen each frame until the game scene's
 // managers take over: the placeholder numbers, and the "[" (log window) and Escape (exit box) keys.
+// Managers reach the screen's elements through it: runtime.FindFirst<GameScreenDriver>()->Screen().
 #pragma once
 
 #include "platform/Component.h"
@@ -13,6 +14,7 @@ class GameScreenDriver : public platform::Component {
   explicit GameScreenDriver(GameScreen& screen) : screen_(&screen) {}
 
   void Update(float deltaTime) override;
+  GameScreen& Screen() const { return *screen_; }
 
  private:
   GameScreen* screen_;  // owned by the front-end, outlives the runtime's objects

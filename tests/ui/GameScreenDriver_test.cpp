@@ -42,6 +42,12 @@ TEST_F(DriverFixture, TypingInAFieldSuppressesTheShortcuts) {
   EXPECT_FALSE(screen.ExitBoxShown());
 }
 
+TEST_F(DriverFixture, ManagersFindTheScreenThroughTheDriver) {
+  auto* driver = runtime.FindFirst<GameScreenDriver>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(&driver->Screen().GetCanvas(), &canvas);
+}
+
 TEST_F(DriverFixture, QuitFromTheExitBoxAsksTheRuntimeToQuit) {
   screen.ToggleExitBox();
   canvas.Layout();
