@@ -24,7 +24,7 @@ class Dungeon : public platform::Component {
   BigValue ManaMaxHPBD;
   double ManaFloor = 0;
   double ManaShadow = 0;
-  double ManaBonus = 0;
+  double ManaBonus = 100;
   BigValue ConjuringCurrentHPBD;
   BigValue ConjuringMaxHPBD;
   double ConjuringFloor = 0;

@@ -32,7 +32,7 @@ class AutoConjuring : public platform::Component {
   std::int32_t JaduMantarOnOff = 0;
   std::int32_t LabalaOnOff = 0;
   double ConjTotalLvl = 0;
-  double ConjuringBonusTotal = 0;
+  double ConjuringBonusTotal = 1;
   std::int32_t AutoRight = 0;
   std::int32_t AutoLeft = 0;
 };

@@ -15,7 +15,7 @@ class AzamSpell : public platform::Component {
   BigValue AzamManaCostBD;
   BigValue AzamCurrentPowerBD;
   double AzamCurrentLevel = 0;
-  double AzamPower = 0;
+  double AzamPower = 100;
 };
 
 }  // namespace vork

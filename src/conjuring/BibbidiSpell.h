@@ -15,7 +15,7 @@ class BibbidiSpell : public platform::Component {
   BigValue BibbidiManaCostBD;
   BigValue BibbidiCurrentPowerBD;
   double BibbidiCurrentLevel = 0;
-  double BibbidiPower = 0;
+  double BibbidiPower = 100;
 };
 
 }  // namespace vork

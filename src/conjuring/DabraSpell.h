@@ -15,7 +15,7 @@ class DabraSpell : public platform::Component {
   BigValue DabraManaCostBD;
   BigValue DabraCurrentPowerBD;
   double DabraCurrentLevel = 0;
-  double DabraPower = 0;
+  double DabraPower = 1;
 };
 
 }  // namespace vork

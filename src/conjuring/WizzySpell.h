@@ -15,7 +15,7 @@ class WizzySpell : public platform::Component {
   BigValue WizzyManaCostBD;
   BigValue WizzyCurrentPowerBD;
   double WizzyCurrentLevel = 0;
-  double WizzyPower = 0;
+  double WizzyPower = 1;
 };
 
 }  // namespace vork

@@ -1,9 +1,18 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "game/AllManagers.h"
 #include "core/ManagerLookup.h"
-#include "game/GameSceneManagers.h"
+#include "core/NextLifeNeeds.h"
+#include "core/UnkeptBonuses.h"
+#include "core/Utils.h"
+#include "game/GameScene.h"
+#include "platform/BuildInfo.h"
+#include "platform/CsNumeric.h"
+#include "platform/Runtime.h"
 
 namespace vork {
 
@@ -139,6 +148,7 @@ void GameManager::SetSceneReferences(const GameSceneManagers& m) {
   ACB = m.Get<AchievementBattle>();
   TA = m.Get<TrainingAchievement>();
   TSC = m.Get<TimeSpanComponent>();
+  wired_ = true;
 }
 
 void GameManager::SetManaInputBD(const BigValue& value) {
@@ -150,6 +160,362 @@ void GameManager::SetManaInputBD(const BigValue& value) {
 void GameManager::SetPreset(int index, const BigValue& value) {
   BigValue& preset = soulManaInputBD_[index];
   if (preset != value) preset = value;
+}
+
+}  // namespace vork
+
+namespace vork {
+namespace {
+
+// Short text of a number in the header (limit 9, 3 decimals).
+std::string Short(const BigValue& v, std::int32_t format) { return StringUtils::ToShortString(v, 9, 3, format); }
+std::string Short(double v, std::int32_t format) { return StringUtils::ToShortString(v, 9, 3, format); }
+
+bool Broken(double v) { return !std::isfinite(v); }
+bool Broken(const BigValue& v) { return !v.IsFinite(); }
+
+// One step of a tick counter: the frame's delta × 100 formed in single precision, then added to the double.
+void Advance(double& counter, float deltaTime) {
+  float step = deltaTime * 100.0f;
+  counter += static_cast<double>(step);
+}
+
+constexpr const char* kRateGameText =
+    "Hey!!!!\n\nIf you have been enjoying the game (i bet you do!!!) feel free to rate or review it (don't feel! "
+    "just do it!!!)\n\nThis is a huge support for the game and it is greatly appreciated <3\n\nTake these 50,000 "
+    "souls also and do something good with them!!!";
+constexpr const char* kRateGame2Text =
+    "Hey... AGAIN!!!\n\nLast time i forgot to give a small reward (as i know you went to rate or review the game, "
+    "yes yes it went up so much my life totally changed!!!!)\n\nAnyway enough talking take these 50,000 souls and "
+    "do something good with them.";
+
+}  // namespace
+
+// ---- start and frame step -----------------------------------------------------------------------------
+
+void GameManager::Start() {
+  if (InPreLoader() || !wired_) return;
+  MaxStage = 0;
+  StartingPlatform = 1;
+  SetManaInputBD(BigValue(1000));
+  Stage = 1;
+  AutoSpellOn = 1;
+  NextLifeManaBD = BigValue(0);
+  NextLifeManaNeedBD = BigValue(50);
+  NextLifePower = 0;
+  NextLifePowerNeed = 10;
+  Display.ManaSlider = 0;
+  Display.Mana2Slider = 0;
+  Display.PowerSlider = 0;
+  Display.PowerSliderB = 0;
+  TrainingDamageBD = BigValue(0);
+  TempleBonus = HouseGoldBonus = CottageManaTimerBonus = 100;
+  OpenManaPower = IzzyManaPower = SimsaExpBonus = AlakGoldBonus = AbracaManaRefillPower = HocusManaPower = 100;
+  Challenge4Bonus = 100;
+  ManaPowerBD = BigValue(15);
+  ManaLimitBD = BigValue(1000000);
+  PowerLimit = 5000;
+  TotalManaBD = BigValue(2050);
+  CurrentManaBD = BigValue(2050);
+  PowerTickTime = 30000;
+  HellManaTickTime = 15000;
+  ManaTickTime = 1000;
+  ShadowPrice = 1000;
+  HellPowerTickTime = 75000;
+  AutoSaveCount = 600;
+  QuestTargetKill = 75;
+  ManaPerTickBD = BigValue(50);
+  QuestStageGoal = 10;
+  Platform = 1;
+  AutoQuestCharges = 1000;
+  AutoQuestChargesTimer = 300;
+  InvokeRepeating("AutoSave", 1, 1, [this] { AutoSave(); });
+  InvokeRepeating("AntiBreakMain", 15, 15, [this] { AntiBreakMain(); });
+  Invoke("GameVersionCheck", 100, [this] { GameVersionCheck(); });
+}
+
+void GameManager::Update(float deltaTime) {
+  if (!wired_) return;  // a lone hub made by lookup has no features to tick
+  ManaTick(deltaTime);
+  PowerTick(deltaTime);
+  // The needs and the rate text run on their own clocks: once per frame at most, no catch-up.
+  DeltaPass2 += deltaTime;
+  if (DeltaPass2 >= 0.05f) {
+    DeltaPass2 -= 0.05f;
+    ManaNeed(false);
+    PowerNeed();
+  }
+  DeltaPass3 += deltaTime;
+  if (DeltaPass3 >= 1.0f) {
+    DeltaPass3 -= 1.0f;
+    ManaRate();
+  }
+  if (InPreLoader()) return;
+  WriteHeaderTexts();
+  if (CurrentSpirit >= 1000) {  // one soul per frame; a larger surplus converts over the next frames
+    TotalSoul += 1;
+    currentSoul += 1;
+    CurrentSpirit -= 1000;
+  }
+  updatesRun += 1;
+}
+
+bool GameManager::InPreLoader() const { return gameObject().scene().name() == GameScene::kPreLoaderSceneName; }
+
+double GameManager::CriticalRoll(double perkI, double perkII, double perkIII, double base) {
+  float roll = services().random->Range(0.01f, 100.0f);
+  if (perkI * 10 + perkII * 0.4 >= static_cast<double>(roll)) return base * std::pow(2.0, perkIII);
+  return 1;
+}
+
+void GameManager::ManaTick(float deltaTime) {
+  Advance(ManaTickCurrent, deltaTime);
+  if (ManaTickCurrent >= ManaTickTime) {
+    ManaRefMulti = CriticalRoll(PP->ManaRefx10PerkI, PP->ManaRefx10PerkII, PP->ManaRefx10PerkIII, 10);
+    ManaReward();
+    ManaTickCurrent -= ManaTickTime;
+  }
+  if (!(HellManaPerTick > 0)) return;
+  Advance(HellManaTickCurrent, deltaTime);
+  if (HellManaTickCurrent >= HellManaTickTime) {
+    HellManaRefMulti = CriticalRoll(PP->HellManaRefx5PerkI, PP->HellManaRefx5PerkII, PP->HellManaRefx5PerkIII, 5);
+    double gain = HellManaPerTick * HellManaRefMulti;  // hell mana has no cap
+    HellMana += gain;
+    BFA->BattlefieldHellManaCurrent += gain;
+    HellManaTickCurrent -= HellManaTickTime;
+  }
+}
+
+void GameManager::PowerTick(float deltaTime) {
+  if (PowerPerTick > 0) {
+    Advance(PowerTickCurrent, deltaTime);
+    if (PowerTickCurrent >= PowerTickTime) {
+      SpiritRefMulti = CriticalRoll(PP->SpiritRefx10PerkI, PP->SpiritRefx10PerkII, PP->SpiritRefx10PerkIII, 10);
+      PowerReward();
+      PowerTickCurrent -= PowerTickTime;
+    }
+  }
+  if (!(HellPowerPerTick > 0)) return;
+  Advance(HellPowerTickCurrent, deltaTime);
+  if (HellPowerTickCurrent >= HellPowerTickTime) {
+    HellSpiritRefMulti =
+        CriticalRoll(PP->HellSpiritRefx5PerkI, PP->HellSpiritRefx5PerkII, PP->HellSpiritRefx5PerkIII, 5);
+    HellPower += cs::Round(HellPowerPerTick * HellSpiritRefMulti);  // whole points, halves to even; no cap
+    HellPowerTickCurrent -= HellPowerTickTime;
+  }
+}
+
+void GameManager::WriteHeaderTexts() {
+  HubDisplay& d = Display;
+  const std::int32_t nf = NumberFormat;
+  auto shown = [this](HubTab tab) { return TabShown && TabShown(tab); };
+  if (shown(HubTab::SpellFeature) || shown(HubTab::ConjuringFeature)) {
+    bool spells = shown(HubTab::SpellFeature);
+    std::string text = Short(CurrentManaBD, nf) + " / " + Short(ManaLimitBD + ES->ExpManaLimitBD, nf);
+    float bar = static_cast<float>(ManaTickCurrent / ManaTickTime);
+    (spells ? d.Mana : d.Mana2) = std::move(text);
+    (spells ? d.ManaSlider : d.Mana2Slider) = bar;
+  } else if (shown(HubTab::DemonFeature)) {
+    d.Slaves = Short(CurrentSlaves, nf) + " / " + Short(TotalSlaves, nf);
+  } else if (shown(HubTab::BabyDemonFeature)) {
+    d.Slaves2 = Short(CurrentSlaves, nf) + " / " + Short(TotalSlaves, nf);
+    d.BabyDemons = Short(CurrentBabySlaves, nf) + " / " + Short(TotalBabySlaves, nf) + " (Max " +
+                   Short(RPD->ReproductionMaxBabySlaves, nf) + ")";
+  } else if (shown(HubTab::DungeonFeature)) {
+    d.Shadow = Short(std::max(0.0, CurrentShadow), nf) + " / " + Short(TotalShadow, nf);
+    if (PowerPerTick > 0.5) d.NextShadow = "Next Shadow in " + StringUtils::ToShortString(ShadowPrice, 6, 3, nf) + " Spirit";
+  } else if (shown(HubTab::GeneratorFeature) || shown(HubTab::GeneratorV2Feature)) {
+    bool v1 = shown(HubTab::GeneratorFeature);
+    std::string text = Short(CurrentPower, nf) + " / " + Short(TotalPower, nf);
+    float bar = static_cast<float>(PowerTickCurrent / PowerTickTime);
+    (v1 ? d.Power : d.PowerB) = std::move(text);
+    (v1 ? d.PowerSlider : d.PowerSliderB) = bar;
+  }
+  // Written every frame whatever the tab.
+  d.Spirit = Short(CurrentSoul(), nf);
+  d.Spirit2 = d.Spirit;
+  d.StageText = "Stage " + std::to_string(Stage);
+  d.SpiritSlider = static_cast<float>(CurrentSpirit / 1000);
+  d.MuteCounterText = Short(MuteCounter, nf);
+  d.ChallengeTimer = AC->CurrentChallenge == 6 ? Short(1800 - Second, nf) + "s" : "Reinc &\nChallenge";
+}
+
+// ---- rewards and needs ------------------------------------------------------------------------------
+
+void GameManager::ManaReward() {
+  BigValue g = ManaPerTickBD * BigValue(ManaRefMulti);
+  BigValue cap = ManaLimitBD + ES->ExpManaLimitBD;
+  if (TotalManaBD + g <= cap) {
+    TotalManaBD += g;
+    CurrentManaBD += g;
+  } else {
+    // Filling up to the cap; a total already past a lowered cap takes the excess off the free mana, but
+    // never below nothing (the rest of the excess sits in placed mana, which the reclaim returns).
+    CurrentManaBD = Max(CurrentManaBD + (cap - TotalManaBD), BigValue(0));
+    TotalManaBD = cap;
+  }
+  TotalManaGeneratedBD += g;
+  OA->ManaCreatedCurrentBD += g;
+
+  // Druid experience, by the base ten logarithm of the tick.
+  double L = Log10(g);
+  if (CLM->CurrentMainClass == 2) {
+    double exp = L * Unkept::ClassesMulti();
+    if (CLM->CurrentSubClass == 3 && CLM->DruidLevel >= 60) exp *= 1.5;
+    CLM->DruidCurrentExp += exp;
+  } else if (CLM->CurrentSubClass == 2) {
+    double exp = L * Unkept::SubClassesMulti();
+    if (CLM->CurrentMainClass == 1 && CLM->DruidLevel >= 25) exp *= 1.5;
+    CLM->DruidCurrentExp += exp;
+  }
+  ManaBonus();
+}
+
+void GameManager::ManaBonus() {
+  BigValue g = ManaPerTickBD * BigValue(ManaRefMulti);
+  // One tick adds at most a quarter of (base cap + next-life mana).
+  NextLifeManaBD += Min(g / NextLifeManaNeedBD, (ManaLimitBD + NextLifeManaBD) / BigValue(4));
+  // The challenge record's twin (its cap grows by the tick over its own need) needs the record's needs,
+  // which the challenges do not keep yet.
+}
+
+void GameManager::PowerReward() {
+  double g = PowerPerTick * SpiritRefMulti;
+  if (PowerLimit >= TotalPower + g) {
+    TotalPower += g;
+    CurrentPower += g;
+    PowerShadow += g;
+  } else {
+    double room = PowerLimit - TotalPower;  // negative when the cap was lowered below the total
+    CurrentPower = std::max(CurrentPower + room, 0.0);
+    PowerShadow += room;
+    TotalPower = PowerLimit;
+  }
+  OA->PowerCreatedCurrent += g;
+  PowerBonus();
+  // Gathering.AutoPower() follows here once the gathering keeps its spirit bank automation.
+
+  // Shadows: shadow k costs b × 2^k, so n shadows cost b × (2^n − 1).
+  double b = ShadowBaseCost();
+  ShadowPrice = b * std::pow(2.0, TotalShadow + 1) - PowerShadow - b;
+  if (!(ShadowPrice <= PowerShadow)) return;
+  double n = std::floor(std::log(PowerShadow / b + 1) / std::log(2.0));
+  OA->ShadowCreatedCurrent += n - TotalShadow;
+  CurrentShadow = n - DG->InvestedShadow;
+  TotalShadow = n;
+  ShadowPrice = b * std::pow(2.0, n + 1) - PowerShadow - b;
+  // Dungeon.AutoDungeon() follows here once the dungeons place shadows automatically.
+}
+
+double GameManager::ShadowBaseCost() const {
+  return 1000 / (AZS->AzamPower / 100) * (1 - PP->ShadowCostPerkI / 100) / std::pow(2.0, AS->ATCheaperShadow) /
+         std::pow(8.0, TRS->TSCheaperShadow) / (TM->ShadowCostReduc5Bonus * 32 + 1) /
+         (TM->ShadowCostReduc15Bonus * 32000 + 1);
+}
+
+void GameManager::PowerBonus() {
+  double g = PowerPerTick * SpiritRefMulti;
+  NextLifePower += std::min(g / NextLifePowerNeed, (PowerLimit + NextLifePower) * 0.25);
+  // The challenge record's twin waits for the record's spirit need, as in ManaBonus.
+}
+
+void GameManager::ManaNeed(bool offline) {
+  ManaCapRateBonus = (PTO->AqueductSaveLevel / 20 + 1) * (BFU->DemonicUpgradeManaRateLevel / 20 + 1) *
+                     (BFHS->HellSpiritUpgradeManaCapRateLevel / 20 + 1) * (Unkept::PullManaCapRate() / 100 + 1) *
+                     Unkept::Mood(21, offline) * Unkept::Alch(21) * (PP->ManaCapRatePerkI / 100 + 1) *
+                     (SYM->Layer17Bonus + 1) * std::pow(1.005, TRM->AtomosMCRLevel) * (CM->Row6Perma + 1) *
+                     (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (Unkept::Line16Buff() + 1);
+  BigValue X = ManaLimitBD + NextLifeManaBD;
+  if (auto r = NextLifeNeeds::ManaCapRate(X, ManaCapRateBonus)) NextLifeManaNeedBD = X / BigValue(*r);
+}
+
+void GameManager::PowerNeed() {
+  double Y = PowerLimit + NextLifePower;
+  if (auto d = NextLifeNeeds::PowerNeedDivisor(Y)) NextLifePowerNeed = std::floor(Y / *d);
+}
+
+// The mana-cap rate list writes ManaCapLimit1 from the same ladder; until it lands the text stays empty.
+void GameManager::ManaRate() {}
+
+// ---- upkeep -----------------------------------------------------------------------------------------
+
+void GameManager::GameVersionCheck() { GameVersion = kBuildNumber; }
+
+void GameManager::AntiBreakMain() {
+  if (!wired_) return;
+  // The copy holds the base cap alone: the experience shop's part is added wherever the cap is used, so a
+  // copy that held it too would count it twice once restored.
+  if (Broken(ManaLimitBD)) ManaLimitBD = ManaCapSaveBD.IsZero() ? BigValue(50000000) : ManaCapSaveBD;
+  else ManaCapSaveBD = ManaLimitBD;
+
+  if (Broken(CurrentManaBD) || Broken(TotalManaBD)) {
+    CurrentManaBD = BigValue(0);
+    TotalManaBD = BigValue(0);
+    // ReclaimMana.ReclaimManaClick() follows here once the reclaim buttons are built.
+  }
+
+  if (Broken(PowerLimit) || Broken(TotalPower)) PowerLimit = SpiritCapSave != 0 ? SpiritCapSave : 500000;
+  else SpiritCapSave = PowerLimit;
+  // The spirit pools themselves: without this a NaN total would keep the cap on its copy for good and a
+  // NaN shadow count would stop shadows for good.
+  if (Broken(CurrentPower)) CurrentPower = 0;
+  if (Broken(TotalPower)) TotalPower = CurrentPower;
+  if (Broken(PowerShadow)) {
+    // The spirit that bought the shadows already earned, so the count and the next price stay as they were.
+    double earned = Broken(TotalShadow) ? 0 : ShadowBaseCost() * (std::pow(2.0, TotalShadow) - 1);
+    PowerShadow = Broken(earned) ? 0 : earned;
+  }
+
+  if (Broken(NextLifeManaBD)) NextLifeManaBD = BigValue(10);
+  if (Broken(NextLifePower)) NextLifePower = 10;
+  if (Broken(NextLifeManaNeedBD)) {
+    NextLifeManaNeedBD = BigValue(10000);
+    ManaNeed(false);
+  }
+  if (Broken(NextLifePowerNeed)) {
+    NextLifePowerNeed = 1000;
+    PowerNeed();
+  }
+  // The challenge record's needs get the same repair once the challenges keep them.
+
+  if (GameRateTime >= 1000000 && GameStartedTime >= 300 && RateGameDone == 1) {
+    RateGame2();
+    return;
+  }
+  if (GameRateTime >= 700000 && GameStartedTime >= 300 && RateGameDone == 0) RateGame();
+}
+
+void GameManager::AutoSave() {
+  if (Saves.UpdateAutoSaveTimer) Saves.UpdateAutoSaveTimer();
+  if (Saves.secondsUntilNextAutoSave) AutoSaveCount = Saves.secondsUntilNextAutoSave();
+  OfflineSaveCount += 1;
+  // Before tutorial step 12 or in the first 30 s the count keeps growing: the first second that qualifies
+  // saves at once.
+  if (OfflineSaveCount > 14 && GameStartedTime >= 30 && TT && TT->TutorialCount >= 12) {
+    OfflineSaveCount = 0;
+    if (Saves.LocalNotExportSave) Saves.LocalNotExportSave();
+  }
+}
+
+void GameManager::RateGame() {
+  Display.RateTheDamnGame = true;
+  Display.RateTheDamnGameText = kRateGameText;
+}
+
+void GameManager::RateGame2() {
+  Display.RateTheDamnGame = true;
+  Display.RateTheDamnGameText = kRateGame2Text;
+}
+
+void GameManager::CloseRateGame() {
+  Display.RateTheDamnGame = false;
+  RateGameDone = 4;
+  currentSoul += 50000;
+}
+
+void GameManager::CloseGameSaved() {
+  Display.GameSave = false;
+  Display.GameSaveText.clear();
 }
 
 }  // namespace vork

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/ChangeNotice.h"
+#include "core/HubDisplay.h"
 #include "core/Persisted.h"
+#include "core/StringUtils.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
@@ -133,9 +136,60 @@ class GameManager : public platform::Component {
   static GameManager* MyInstance();  // the scene's hub, or none; never makes one
 
   // Creation: soul balance 0, the training and arena goal arrays allocated, HeightRatio 1. The new-game
-  // values of a started game scene come with the hub's start step (not written yet: a new hub keeps its
-  // constructor values, as a hub in the pre-loader does).
+  // values come with Start; a hub in the pre-loader keeps its constructor values and starts no timers.
   GameManager();
+
+  // Start: the new-game values, then the timers AutoSave (every 1 s), AntiBreakMain (every 15 s) and the
+  // one-shot GameVersionCheck (after 100 s). A loaded save overwrites the values about a second later.
+  void Start() override;
+  // The frame step: mana and spirit ticks, the needs every 0.05 s, the mana-cap rate text every 1 s, the
+  // header texts, one soul per frame from soul progress, the frame count.
+  void Update(float deltaTime) override;
+
+  // Ticks (counters and lengths in hundredths of a second; at most one tick of each kind per frame).
+  void ManaTick(float deltaTime);
+  void PowerTick(float deltaTime);
+  // What one paid tick adds: the pool under its cap, statistics, next-life value, shadows.
+  void ManaReward();
+  void PowerReward();
+  void ManaBonus();
+  void PowerBonus();
+  // The next-life needs from the tier ladders; `offline` reaches only the companions' mood query.
+  void ManaNeed(bool offline);
+  void ManaNeed() { ManaNeed(false); }
+  void PowerNeed();
+  // Rebuilds the mana-cap rate text (ManaCapLimit1); the rate list writes it.
+  void ManaRate();
+  // The spirit one shadow costs before doubling (shadow k costs this × 2^k).
+  double ShadowBaseCost() const;
+
+  // Upkeep timers and prompts.
+  void GameVersionCheck();  // stamps the build number into GameVersion
+  void AntiBreakMain();     // replaces non-finite core values by safe ones; shows the rating prompts
+  void AutoSave();          // the autosave countdown and the local save every 15 s
+  void RateGame();
+  void RateGame2();
+  void CloseRateGame();  // +50,000 souls, RateGameDone 4
+  void CloseGameSaved();
+  void MutePush() { MuteCounter += 1; }
+
+  // The save manager's part of the autosave: the hub calls these when they are set (the save system binds
+  // them); unset, the countdown keeps its value and no local save is written.
+  struct SaveCalls {
+    std::function<void()> UpdateAutoSaveTimer;       // counts down and, when due, saves locally and online
+    std::function<std::int32_t()> secondsUntilNextAutoSave;
+    std::function<void()> LocalNotExportSave;        // writes the local save now
+  };
+  SaveCalls Saves;
+
+  // Whether a tab object of the tab navigation is shown; the navigation binds it. Unset: no tab is open,
+  // so only the texts written whatever the tab change.
+  std::function<bool(HubTab)> TabShown;
+  // Labels, bars and panels the hub writes (the screen copies them by name).
+  HubDisplay Display;
+  // The player's number format for every number the hub shows (engineering in a new game, scientific
+  // after a load; the save record takes it by hand).
+  std::int32_t NumberFormat = StringUtils::DefaultNumberFormat;
 
   // Feature references, one per feature object, set by the scene builder through SetSceneReferences.
   void SetSceneReferences(const GameSceneManagers& m);
@@ -406,11 +460,19 @@ class GameManager : public platform::Component {
   double HellSpiritRefMulti = 0;
   std::int32_t updatesRun = 0;  // frames run since the scene started
   double HeightRatio = 0;       // window height / 720 on the desktop build
+  float DeltaPass2 = 0;         // seconds towards the next needs update (0.05 s period)
+  float DeltaPass3 = 0;         // seconds towards the next mana-cap rate text (1 s period)
 
  private:
   void SetPreset(int index, const BigValue& value);
+  void WriteHeaderTexts();
+  bool InPreLoader() const;
+  // The critical multiplier of one due tick: base × 2^perkIII when perkI × 10 + perkII × 0.4 reaches a
+  // roll from 0.01 to 100, else 1.
+  double CriticalRoll(double perkI, double perkII, double perkIII, double base);
 
   double currentSoul = 0;
+  bool wired_ = false;  // the scene has set the feature references (a hub made by lookup has none)
   BigValue manaInputBD_;
   BigValue soulManaInputBD_[4];
 };

@@ -11,7 +11,7 @@ class BoostAll : public platform::Component {
   // Saved.
   double BoostAllCurrentSlaves = 0;
   double BoostManaPower = 0;
-  double BoostManaPower100 = 0;
+  double BoostManaPower100 = 100;
   double BoostStatsPower = 0;
   double BoostIncomePower = 0;
   double BoostPermaBonus = 0;

@@ -11,10 +11,10 @@ class BoostMana : public platform::Component {
   // Saved.
   double BoostManaRefillCurrentSlaves = 0;
   double BoostManaRefillPower = 0;
-  double BoostManaRefillPower100 = 0;
+  double BoostManaRefillPower100 = 100;
   double BoostManaPowerCurrentSlaves = 0;
   double BoostManaPowerPower = 0;
-  double BoostManaPowerPower100 = 0;
+  double BoostManaPowerPower100 = 100;
   double BoostManaBonus = 0;
 };
 

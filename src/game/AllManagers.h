@@ -65,6 +65,7 @@
 #include "conjuring/WizzySpell.h"
 #include "core/DebugWindowManager.h"
 #include "core/FancySlidersOnOff.h"
+#include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Newthing.h"
 #include "core/NotificationManager.h"

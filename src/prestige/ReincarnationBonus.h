@@ -16,7 +16,7 @@ class ReincarnationBonus : public platform::Component {
   BigValue LifeMeditationBonusBD;
   BigValue LifeStageBonusBD;
   BigValue LifeDEBonusBD;
-  BigValue ReincarnateBonusBD;
+  BigValue ReincarnateBonusBD = BigValue(100);
   BigValue ReincBFBonusBD;
   std::int32_t TimeLoopCondition = 0;
 };

@@ -34,12 +34,12 @@ class DumpResMain : public platform::Component {
   double TanCost = 0;
   std::int32_t ManaRefillDumpLevel = 0;
   std::int32_t ManaRefillDumpCost = 0;
-  double ManaRefillDumpBonus = 0;
-  double ManaRefillDumpBonusAscend = 0;
+  double ManaRefillDumpBonus = 1;
+  double ManaRefillDumpBonusAscend = 1;
   std::int32_t ManaPowerDumpLevel = 0;
   std::int32_t ManaPowerDumpCost = 0;
-  double ManaPowerDumpBonus = 0;
-  double ManaPowerDumpBonusAscend = 0;
+  double ManaPowerDumpBonus = 1;
+  double ManaPowerDumpBonusAscend = 1;
   std::int32_t GoldDumpLevel = 0;
   std::int32_t GoldDumpCost = 0;
   double GoldDumpBonus = 0;

@@ -19,7 +19,7 @@ class ExpShop : public platform::Component {
   BigValue ExpManaLimitBD;
   BigValue ExpRefillBonusBD;
   BigValue ExpPowerBonusBD;
-  BigValue ExpUniqueBonusBD;
+  BigValue ExpUniqueBonusBD = BigValue(100);
   std::int32_t UniqueBought = 0;
   std::int32_t AutoCap = 0;
   std::int32_t AutoRef = 0;

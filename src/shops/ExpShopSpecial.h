@@ -11,7 +11,7 @@ namespace vork {
 class ExpShopSpecial : public platform::Component {
  public:
   // Saved.
-  std::int32_t ExpSpeedBonus = 0;
+  std::int32_t ExpSpeedBonus = 100;
   std::int32_t ExpSpecialSpeed1 = 0;
   std::int32_t ExpSpecialTraining1 = 0;
   std::int32_t ExpSpecialConjuring1 = 0;

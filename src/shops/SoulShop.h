@@ -37,10 +37,10 @@ class SoulShop : public platform::Component {
   std::int32_t SoulArenaTimeQuantity6h = 0;
   std::int32_t SoulArenaTimeQuantity24h = 0;
   std::int32_t SoulLovePotion = 0;
-  double SoulManaTimeBonus = 0;  // the nine Soul...TimeBonus fields are always saved as 1
-  double SoulManaSpeedBonus = 0;
-  double SoulManaPowerBonus = 0;
-  double SoulPowerSpeedBonus = 0;
+  double SoulManaTimeBonus = 1;  // the nine Soul...TimeBonus fields are always saved as 1
+  double SoulManaSpeedBonus = 1;
+  double SoulManaPowerBonus = 1;
+  double SoulPowerSpeedBonus = 1;
   double SoulAdvBoostBonus = 0;
   double SoulRewardTimeBonus = 0;
   double SoulYogaTimeBonus = 0;

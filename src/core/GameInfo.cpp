@@ -1,0 +1,218 @@
+#include "core/GameInfo.h"
+
+#include <cmath>
+
+#include "core/UnkeptBonuses.h"
+#include "core/Utils.h"
+#include "game/AllManagers.h"
+#include "platform/CsNumeric.h"
+
+namespace vork {
+namespace {
+
+// The spell factor of the mana tick and mana power: the spell's percentage amplified by the Dabra spell,
+// times the life's conjuring bonus.
+double SpellFactor(double percent, double dabra, double conjuring) { return (percent / 100 * dabra - (dabra - 1)) * conjuring; }
+
+}  // namespace
+
+void GameInfo::SetSceneReferences(const GameSceneManagers& m) {
+  GM = m.Get<GameManager>();
+  BM = m.Get<BoostMana>();
+  BA = m.Get<BoostAll>();
+  BS = m.Get<BibbidiSpell>();
+  WS = m.Get<WizzySpell>();
+  DS = m.Get<DabraSpell>();
+  ES = m.Get<ExpShop>();
+  ESS = m.Get<ExpShopSpecial>();
+  SOS = m.Get<SoulShop>();
+  EVS = m.Get<EventShop>();
+  POM = m.Get<PowerMana>();
+  DG = m.Get<Dungeon>();
+  RB = m.Get<ReincarnationBonus>();
+  AC = m.Get<AcceptChallenge>();
+  AB = m.Get<AchievementBattle>();
+  BFU = m.Get<BattlefieldUpgrade>();
+  BFM = m.Get<BattlefieldMain>();
+  PP = m.Get<PlazaPrestige>();
+  PTO = m.Get<PlazaTown>();
+  DLR = m.Get<DailyReward>();
+  CM = m.Get<CookingMain>();
+  wired_ = true;
+}
+
+void GameInfo::Start() { ManaRefresh(); }
+
+void GameInfo::Update(float deltaTime) {
+  ManaDelta += deltaTime;
+  if (ManaDelta < 0.05f) return;
+  ManaDelta -= 0.05f;  // once per frame, no catch-up
+  ManaRefresh();
+}
+
+void GameInfo::ManaRefresh() {
+  if (!wired_) return;  // made by lookup outside a scene: nothing to derive from
+  if (AC->CurrentChallenge == 14) {
+    ChallengeFourteenRates();
+    return;
+  }
+  double T = static_cast<double>(AB->AchievementTrophy);
+  double dungeon = DungeonProduct();
+  ManaTickLength(T);
+  ManaPerTick(T, dungeon);
+  ManaPower(T, dungeon);
+  SpiritTickLength(T);
+  HellRates();
+}
+
+void GameInfo::ChallengeFourteenRates() {
+  GameManager& gm = *GM;
+  const AutoConjuring& atc = *gm.ATC;
+  double T = static_cast<double>(AB->AchievementTrophy);
+  double eventBase = EVS->EventBaseMana / 100;
+  double dailyBase = DLR->DailyBaseMana / 100;
+  gm.ManaTickTime = 100;
+
+  BigValue mana = BigValue(50) + ES->ExpRefillBonusBD + BigValue(eventBase) + BigValue(dailyBase);
+  mana *= BigValue(SpellFactor(gm.AbracaManaRefillPower, DS->DabraPower, atc.ConjuringBonusTotal));
+  mana *= BigValue(Unkept::ManaRefillCurrent() / 100);
+  mana *= BigValue(Unkept::ManaRefillPermanent() / 100);
+  mana *= RB->ReincarnateBonusBD / BigValue(100);
+  mana *= BigValue(T / 50000 + 1);
+  mana *= ES->ExpUniqueBonusBD / BigValue(100);
+  mana *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
+  mana *= BigValue(DLR->DailyManaBonus + 1);
+  mana *= BigValue(SOS->SoulManaTimeBonus);
+  gm.ManaPerTickBD = mana;
+
+  BigValue power = BigValue(15) + ES->ExpPowerBonusBD + BigValue(eventBase) + BigValue(dailyBase);
+  power *= BigValue(SpellFactor(gm.HocusManaPower, DS->DabraPower, atc.ConjuringBonusTotal));
+  power *= BigValue(Unkept::ManaPowerCurrent() / 100);
+  power *= BigValue(Unkept::ManaPowerPermanent() / 100);
+  power *= RB->ReincarnateBonusBD / BigValue(100);
+  power *= BigValue(T / 50000 + 1);
+  power *= ES->ExpUniqueBonusBD / BigValue(100);
+  power *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
+  power *= BigValue(DLR->DailyManaBonus + 1);
+  power *= BigValue(SOS->SoulManaPowerBonus);
+  power *= BigValue(SOS->SoulManaTimeBonus);
+  gm.ManaPowerBD = power;
+
+  gm.PowerTickTime = 250;
+}
+
+double GameInfo::DungeonProduct() const {
+  const GameManager& gm = *GM;
+  // The dungeon's own bonus is a percentage taken as it is: without it there is no mana income at all.
+  return DG->ManaBonus / 100 * (PTO->AdventureSaveLevel / 20 + 1) * (POM->PowerV2DungeonBonusesPermanent / 100 + 1) *
+         (gm.SYM->Layer13Bonus + 1) * (gm.AB->ABDungeonBonuses + 1) * (gm.DAM->DungeonBonusAGLevel / 20 + 1) *
+         (CM->SRow3Buff + 1) * (CM->SRow3Perma + 1) * (gm.CLM->CultistDungeonBonusBonus + 1) *
+         std::pow(1.0025, gm.TRM->RomosDungeonBonusesLevel);
+}
+
+void GameInfo::ManaTickLength(double T) {
+  GameManager& gm = *GM;
+  double x = SOS->SoulManaSpeedBonus * 1000 / (gm.CottageManaTimerBonus / 100) / (T / 2500 + 1) /
+             (static_cast<double>(ESS->ExpSpeedBonus) / 100) / (static_cast<double>(gm.CLM->DruidPerma) / 100 + 1);
+  gm.ManaTickTime = x < 10 ? 10 : x;  // never shorter than 0.1 s
+}
+
+void GameInfo::ManaPerTick(double T, double dungeon) {
+  GameManager& gm = *GM;
+  const ClassesMain& clm = *gm.CLM;
+  const DumpResMain& drm = *gm.DRM;
+  const TrophyMain& tm = *gm.TM;
+  BigValue S = BigValue(50) + ES->ExpRefillBonusBD + AC->FirstStepManaRefillBD + BigValue(EVS->EventBaseMana) +
+               BigValue(DLR->DailyBaseMana);
+  BigValue v = S * BigValue(BM->BoostManaRefillPower100 / 100 + BA->BoostManaPower100 / 100 - 1) +
+               BigValue(BM->BoostManaRefillPower) + BigValue(BA->BoostManaPower);
+  v *= BigValue(SpellFactor(gm.AbracaManaRefillPower, DS->DabraPower, gm.ATC->ConjuringBonusTotal));
+  v *= BigValue((Unkept::PullManaRefill() + 100) / 100);
+  v *= BigValue(Unkept::ManaRefillCurrent() / 100);
+  v *= BigValue(Unkept::ManaRefillPermanent() / 100);
+  v *= BigValue(dungeon);
+  v *= RB->ReincarnateBonusBD / BigValue(100);
+  v *= BigValue(T / 2000 + 1);
+  v *= ES->ExpUniqueBonusBD / BigValue(100);
+  v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
+  v *= BigValue(Unkept::Mood(1, false));
+  v *= BigValue(Unkept::Alch(1));
+  v *= BigValue(Unkept::Line4Buff() + 1);
+  v *= BigValue(CM->Row2Perma / 100 + 1);
+  v *= BigValue(clm.DruidManaRef + 1);
+  v *= BigValue(gm.SYM->Layer10Bonus + 1);
+  v *= BigValue(gm.AB->ABRefillBonus + 1);
+  v *= BigValue(Utils::Triangle(PP->ManaRefPerk) * 0.01 + 1);
+  v *= BigValue(gm.TTM->DruidManaRefBonus + 1);
+  v *= BigValue(drm.ManaRefillDumpBonus);
+  v *= BigValue(drm.ManaRefillDumpBonusAscend);
+  v *= BigValue(DLR->DailyManaBonus + 1);
+  v *= BigValue(std::pow(1.025, gm.AS->ATManaRefLevel));
+  v *= BigValue(std::pow(1.0025, gm.TRM->ComosManaRefLevel));
+  v *= BigValue(gm.DAM->ManaRefAGLevel / 2000 + 1);
+  v *= BigValue(std::pow(tm.IFChallenge15Bonus * 0.015 + 1.1 + tm.IFChallenge35Bonus * 0.035,
+                         static_cast<double>(AC->IFChallenge3Completion)));
+  v *= BigValue(SOS->SoulManaTimeBonus);
+  gm.ManaPerTickBD = v;
+}
+
+void GameInfo::ManaPower(double T, double dungeon) {
+  GameManager& gm = *GM;
+  const DumpResMain& drm = *gm.DRM;
+  BigValue S = BigValue(15) + ES->ExpPowerBonusBD + BigValue(EVS->EventBaseMana) + BigValue(DLR->DailyBaseMana);
+  BigValue v = S * BigValue(BM->BoostManaPowerPower100 / 100 + BA->BoostManaPower100 / 100 - 1) +
+               BigValue(BM->BoostManaPowerPower) + BigValue(BA->BoostManaPower);
+  v *= BigValue(SpellFactor(gm.HocusManaPower, DS->DabraPower, gm.ATC->ConjuringBonusTotal));
+  v *= BigValue((Unkept::PullManaPower() + 100) / 100);
+  v *= BigValue(Unkept::ManaPowerCurrent() / 100);
+  v *= BigValue(Unkept::ManaPowerPermanent() / 100);
+  v *= BigValue(dungeon);
+  v *= RB->ReincarnateBonusBD / BigValue(100);
+  v *= BigValue(T / 2000 + 1);
+  v *= ES->ExpUniqueBonusBD / BigValue(100);
+  v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
+  v *= BigValue(Unkept::Mood(2, false));
+  v *= BigValue(Unkept::Alch(2));
+  v *= BigValue(Unkept::Line5Buff() + 1);
+  v *= BigValue(CM->Row2Perma / 100 + 1);
+  v *= BigValue(gm.SYM->Layer9Bonus + 1);
+  v *= BigValue(gm.AB->ABPowerBonus + 1);
+  v *= BigValue(Utils::Triangle(PP->ManaPowPerk) * 0.05 + 1);
+  v *= BigValue(drm.ManaPowerDumpBonus);
+  v *= BigValue(drm.ManaPowerDumpBonusAscend);
+  v *= BigValue(DLR->DailyManaBonus + 1);
+  v *= BigValue(std::pow(1.05, gm.AS->ATManaPowLevel));
+  v *= BigValue(std::pow(1.005, gm.TRM->ComosManaPowLevel));
+  v *= BigValue(gm.DAM->ManaPowAGLevel / 1000 + 1);
+  v *= BigValue(SOS->SoulManaPowerBonus);
+  v *= BigValue(SOS->SoulManaTimeBonus);
+  gm.ManaPowerBD = v;
+}
+
+void GameInfo::SpiritTickLength(double T) {
+  GameManager& gm = *GM;
+  double wizzy = WS->WizzyPower;
+  double y = 30000 / (BS->BibbidiPower / 100 * wizzy - (wizzy - 1)) / (T / 2500 + 1) / (DG->SpiritusBonus / 100 + 1) /
+             (static_cast<double>(gm.CLM->DruidPerma) / 100 + 1) * SOS->SoulPowerSpeedBonus;
+  double floor = 50 - gm.TTM->DruidSpiritTimerBonus;
+  gm.PowerTickTime = y < floor ? floor : y;
+}
+
+void GameInfo::HellRates() {
+  GameManager& gm = *GM;
+  const ClassesMain& clm = *gm.CLM;
+  double druid = static_cast<double>(clm.DruidPerma) / 100 + 1;
+  // The hell well's bonus is the base: without the well there is no hell mana.
+  double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
+             (Unkept::PullHellManaRefill() / 100 + 1) * Unkept::Mood(20, false) * Unkept::Alch(20) *
+             (PP->HellManaPerkI / 100 + 1) * (Unkept::Line13Buff() + 1) * (CM->Row5Perma + 1) *
+             (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) * std::pow(1.05, gm.AS->ATHellManaLevel) *
+             (clm.DruidHManaRef + 1) * std::pow(1.01, gm.TRM->RomosHManaRefLevel);
+  double U = BFM->Unit5Quantity;
+  if (U > 10 && PP->AngPerkI >= 1) h *= std::log10(U * 0.01 + 0.9 + U * U * 0.00015) * 0.6 + 1;
+  gm.HellManaPerTick = cs::Round(h);
+  gm.HellManaTickTime = 15000 / (BFU->DemonicUpgradeHellManaSpeedLevel / 100 + 1) / druid;
+  gm.HellPowerTickTime = 75000 / druid;
+}
+
+}  // namespace vork

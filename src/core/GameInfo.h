@@ -1,0 +1,82 @@
+// GameInfo: turns the bonuses of nearly every feature into the hub's tick lengths and tick amounts. It
+// rewrites them from scratch every 0.05 s, so a feature that wants another rate changes one of the inputs,
+// never the outputs. Spirit and hell spirit per tick are not derived here (reproduction raises them).
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork {
+
+struct GameSceneManagers;
+class AcceptChallenge;
+class AchievementBattle;
+class BattlefieldMain;
+class BattlefieldUpgrade;
+class BibbidiSpell;
+class BoostAll;
+class BoostMana;
+class CookingMain;
+class DabraSpell;
+class DailyReward;
+class Dungeon;
+class EventShop;
+class ExpShop;
+class ExpShopSpecial;
+class GameManager;
+class PlazaPrestige;
+class PlazaTown;
+class PowerMana;
+class ReincarnationBonus;
+class SoulShop;
+class WizzySpell;
+
+class GameInfo : public platform::Component {
+ public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+
+  void Start() override;                 // ManaRefresh once
+  void Update(float deltaTime) override;  // ManaRefresh every 0.05 s (once per frame at most)
+
+  // The derivation of ManaTickTime, ManaPerTickBD, ManaPowerBD, PowerTickTime, HellManaPerTick,
+  // HellManaTickTime and HellPowerTickTime. In challenge 14 the mana tick is fixed at 100 and the spirit
+  // tick at 250 hundredths of a second, and the hell-mana values keep their last values.
+  void ManaRefresh();
+
+  // References set in the scene; the other inputs are reached through the hub.
+  GameManager* GM = nullptr;
+  BoostMana* BM = nullptr;
+  BoostAll* BA = nullptr;
+  BibbidiSpell* BS = nullptr;
+  WizzySpell* WS = nullptr;
+  DabraSpell* DS = nullptr;
+  ExpShop* ES = nullptr;
+  ExpShopSpecial* ESS = nullptr;
+  SoulShop* SOS = nullptr;
+  EventShop* EVS = nullptr;
+  PowerMana* POM = nullptr;
+  Dungeon* DG = nullptr;
+  ReincarnationBonus* RB = nullptr;
+  AcceptChallenge* AC = nullptr;
+  AchievementBattle* AB = nullptr;  // the trophy count
+  BattlefieldUpgrade* BFU = nullptr;
+  BattlefieldMain* BFM = nullptr;
+  PlazaPrestige* PP = nullptr;
+  PlazaTown* PTO = nullptr;
+  DailyReward* DLR = nullptr;
+  CookingMain* CM = nullptr;
+
+  float ManaDelta = 0;  // seconds towards the next refresh
+
+ private:
+  void ChallengeFourteenRates();
+  void ManaTickLength(double trophies);
+  void ManaPerTick(double trophies, double dungeon);
+  void ManaPower(double trophies, double dungeon);
+  void SpiritTickLength(double trophies);
+  void HellRates();
+  double DungeonProduct() const;
+
+  bool wired_ = false;
+};
+
+}  // namespace vork

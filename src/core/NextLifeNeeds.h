@@ -1,0 +1,22 @@
+// The tier ladders of the next-life needs: how much mana or spirit one point of next-life cap costs at a
+// given cap. Pure functions, shared by the hub's needs and the mana-cap rate list.
+#pragma once
+
+#include <optional>
+
+#include "platform/BigValue.h"
+
+namespace vork::NextLifeNeeds {
+
+// Largest rate any tier gives: the bonus lifts a tier's rate up to this, never past it.
+inline constexpr double kRateCeiling = 7500;
+
+// The mana-cap rate r of the tier that holds X (base cap + next-life mana), with `rateBonus` the product of
+// the mana-cap-rate bonuses. The need is X / r. Nothing when X is not a number (no tier holds it).
+std::optional<double> ManaCapRate(const BigValue& X, double rateBonus);
+
+// The divisor d of the spirit band that holds Y (spirit cap + next-life spirit); the need is floor(Y / d).
+// Nothing when Y is not a number.
+std::optional<double> PowerNeedDivisor(double Y);
+
+}  // namespace vork::NextLifeNeeds
