@@ -178,7 +178,7 @@ void GameDataManager::WriteByHand(GameData& d) {
     d.DefenseGoalBD = NewArrayOf(gm.DefenseGoalBD);
     d.WarriorSkills = NewArrayOf(gm.WarriorSkills);
     d.ShadowSkills = NewArrayOf(gm.ShadowSkills);
-    d.NumberFormat = hooks_->PlayerNumberFormat(m);
+    d.NumberFormat = gm.NumberFormat;
 
     auto training = std::make_shared<NetList<TrainingData>>();
     for (auto& entry : hooks_->SaveTraining(m)) training->Add(std::move(entry));
@@ -580,7 +580,7 @@ void GameDataManager::RestoreLateFeatures(const GameData& d) {
     Read(d, MemberId::DullahanJoinFight, MemberId::EndaversJoinFight);
 
     // Settings: every load shows numbers in the scientific format at notification speed 2.
-    hooks_->SetNumberFormat(m, kLoadedNumberFormat);
+    m.Get<GameManager>()->NumberFormat = kLoadedNumberFormat;
     m.Get<NotificationManager>()->NotificationSpeed = kLoadedNotificationSpeed;
     Read(d, MemberId::AutoRight, MemberId::AutoLeft);
     Read(d, MemberId::SecToNextReward);

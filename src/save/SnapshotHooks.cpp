@@ -1,6 +1,5 @@
 #include "save/SnapshotHooks.h"
 
-#include "core/StringUtils.h"
 #include "save/GameData.h"
 
 namespace vork {
@@ -9,7 +8,6 @@ namespace vork {
 
 std::vector<std::shared_ptr<TrainingData>> SnapshotHooks::SaveTraining(const GameSceneManagers& /*m*/) { return {}; }
 void SnapshotHooks::WriteInventoryStrings(const GameSceneManagers& /*m*/, GameData& /*record*/) {}
-std::int32_t SnapshotHooks::PlayerNumberFormat(const GameSceneManagers& /*m*/) { return StringUtils::DefaultNumberFormat; }
 void SnapshotHooks::ShowOfflineReport(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::SetCurrentlyLoading(const GameSceneManagers& /*m*/, bool /*loading*/) {}
 void SnapshotHooks::LoadTraining(const GameSceneManagers& /*m*/, const std::vector<std::shared_ptr<TrainingData>>& /*saved*/) {}
@@ -34,7 +32,6 @@ void SnapshotHooks::ShowCurrentLocation(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ResetAdventureFight(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::UpdateMinionStats(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::StageRefresh(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::SetNumberFormat(const GameSceneManagers& /*m*/, std::int32_t /*format*/) {}
 void SnapshotHooks::FancySlidersApplied(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::BaitDropdownsChanged(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::StoryEffect(const GameSceneManagers& /*m*/) {}

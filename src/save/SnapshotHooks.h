@@ -27,8 +27,6 @@ public:
     // The four inventory strings from the equipment slots and the two bags (JsonHelper form); left null
     // until the inventory has slots.
     virtual void WriteInventoryStrings(const GameSceneManagers& m, GameData& record);
-    // The player's number format as it is saved.
-    virtual std::int32_t PlayerNumberFormat(const GameSceneManagers& m);
 
     // ---- reader, in the order they are called ----
     virtual void ShowOfflineReport(const GameSceneManagers& m);          // OfflineGain: alpha 1, blocks, interactable
@@ -62,7 +60,6 @@ public:
     virtual void ResetAdventureFight(const GameSceneManagers& m);
     virtual void UpdateMinionStats(const GameSceneManagers& m);  // MinionMain.UpdateStats()
     virtual void StageRefresh(const GameSceneManagers& m);       // GameManager.NextStage(), then PreviousStage()
-    virtual void SetNumberFormat(const GameSceneManagers& m, std::int32_t format);  // every load: 1 (scientific)
     virtual void FancySlidersApplied(const GameSceneManagers& m);  // SetOn() when Setting is 0, else SetOff()
     virtual void BaitDropdownsChanged(const GameSceneManagers& m);  // OnValueChanged1, 2, 3 in order
     virtual void StoryEffect(const GameSceneManagers& m);

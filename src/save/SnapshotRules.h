@@ -158,7 +158,7 @@ inline constexpr SpecialMember kSpecialMembers[] = {
     {MemberId::SoulSynergyTimeBonus, Way::ByHand, Way::Skipped},
     {MemberId::SoulArenaTimeBonus, Way::ByHand, Way::Skipped},
     // Saved but not restored: every load sets a fixed number format and notification speed. The number
-    // format's owner is the player's setting, not a scene manager, so the writer takes it by hand too.
+    // format is the hub's setting (the table names its original static owner), so the writer takes it by hand.
     {MemberId::NumberFormat, Way::ByHand, Way::Skipped},
     {MemberId::NotificationSpeed, Way::Rule, Way::Skipped},
     // Saved as it is, restored negated so that the owner's toggle turns it back and redraws.

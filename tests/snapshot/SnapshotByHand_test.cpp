@@ -154,12 +154,14 @@ TEST(SnapshotByHand, FixedValuesAndValuesSetOnLoad) {
     a.Get<GameManager>().GoldCurrentBD = BigValue(1234.0);
     a.Get<SoulShop>().SoulManaTimeBonus = 3;
     a.Get<NotificationManager>().NotificationSpeed = 5;
+    a.Get<GameManager>().NumberFormat = 0;
     auto record = RecordOf(SaveStringOf(a));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->Platform, 1);
     EXPECT_EQ(record->SoulManaTimeBonus, 1);  // a timed potion is saved as expired
     EXPECT_EQ(record->InventoryWidth, 663.0f);
     EXPECT_EQ(record->NotificationSpeed, 5);
+    EXPECT_EQ(record->NumberFormat, 0);
     EXPECT_EQ(record->GoldCurrent, 0);  // the legacy twin stays empty
     EXPECT_EQ(record->GoldCurrentBD.ToDouble(), 1234.0);
     EXPECT_FALSE(record->Inventory);
@@ -171,6 +173,7 @@ TEST(SnapshotByHand, FixedValuesAndValuesSetOnLoad) {
     EXPECT_EQ(b.Get<GameManager>().Platform, 0);  // copied as saved
     EXPECT_EQ(b.Get<SoulShop>().SoulArenaTimeBonus, 1);
     EXPECT_EQ(b.Get<NotificationManager>().NotificationSpeed, 2);
+    EXPECT_EQ(b.Get<GameManager>().NumberFormat, 1);  // scientific after every load
 }
 
 TEST(SnapshotByHand, TheTransferAmountNoticeFiresOnlyForAChange) {

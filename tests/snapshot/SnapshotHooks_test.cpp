@@ -43,9 +43,6 @@ public:
                         " " + m.Get<Fighting>()->MonsterGoldRewardDisplayBD.ToString());
         m.Get<Fighting>()->MonsterGoldRewardDisplayBD = BigValue(-1.0);  // the refresh recomputes the reward
     }
-    void SetNumberFormat(const GameSceneManagers&, std::int32_t format) override {
-        calls.push_back("SetNumberFormat " + Num(format));
-    }
     void FancySlidersApplied(const GameSceneManagers& m) override {
         calls.push_back("FancySlidersApplied " + Num(m.Get<FancySlidersOnOff>()->Setting));
     }
@@ -84,7 +81,7 @@ TEST(SnapshotHooks, EachCallSeesWhatItReadsAndLaterValuesWin) {
 
     const std::vector<std::string> expected = {
         "loading", "LoadTraining 0", "CloseAllTutorial 12", "ShowCurrentLocation 4", "ResetAdventureFight 500",
-        "StageRefresh 41 40 0", "SetNumberFormat 1", "FancySlidersApplied 1", "BaitDropdownsChanged 2",
+        "StageRefresh 41 40 0", "FancySlidersApplied 1", "BaitDropdownsChanged 2",
         "StoryEffect 6", "ResumeArenaFight", "FixUpBuild679 679", "FixUpBuild739", "loaded"};
     EXPECT_EQ(hooks.calls, expected);
     EXPECT_EQ(scene.Get<Fighting>().MonsterGoldRewardDisplayBD.ToString(), "77");  // restored after the refresh

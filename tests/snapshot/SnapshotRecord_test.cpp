@@ -6,7 +6,6 @@
 #include <map>
 
 #include "SnapshotTestScene.h"
-#include "core/StringUtils.h"
 
 namespace vork::test {
 namespace {
@@ -110,7 +109,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
         {MemberId::Platform, [](const GameData& r) { return r.Platform == 1; }},
         {MemberId::InventoryWidth, [](const GameData& r) { return r.InventoryWidth == 663.0f; }},
         {MemberId::NotificationSpeed, [](const GameData& r) { return r.NotificationSpeed == 2; }},
-        {MemberId::NumberFormat, [](const GameData& r) { return r.NumberFormat == StringUtils::DefaultNumberFormat; }},
+        {MemberId::NumberFormat, [](const GameData& r) { return r.NumberFormat == 1; }},  // every load sets scientific
         {MemberId::Inventory, [](const GameData& r) { return !r.Inventory; }},
         {MemberId::SoulManaTimeBonus, [](const GameData& r) { return r.SoulManaTimeBonus == 1; }},
         {MemberId::SoulRewardTimeBonus, [](const GameData& r) { return r.SoulRewardTimeBonus == 1; }},
