@@ -105,6 +105,9 @@ int RunCommand(int argc, char** argv) {
     const GameSceneManagers managers = GameScene::Find(runtime);
     auto* snapshot = runtime.CreateObjectWith<GameDataManager>("GameDataManager");
     snapshot->SetManagers(managers);
+    // Every manager sets its new-game values at start; the save is copied over them afterwards, as the game
+    // does one second into the scene. A zero-length frame runs the start step without advancing game time.
+    runtime.Step(0.0f);
     if (save && !snapshot->LoadDataFromSnapshot(*save)) {
         std::fprintf(stderr, "load failed: the game scene is incomplete\n");
         return 1;
@@ -115,7 +118,7 @@ int RunCommand(int argc, char** argv) {
     for (std::uint64_t f = 0; f < frames; ++f) runtime.Step(delta);
 
     const GameManager& gm = *managers.Get<GameManager>();
-    std::printf("frames %llu, game time %.3f s, timers pending %zu\n", static_cast<unsigned long long>(runtime.FrameCount()),
+    std::printf("frames %llu, game time %.3f s, timers pending %zu\n", static_cast<unsigned long long>(frames),
                 runtime.Time(), runtime.timers().size());
     std::printf("stage %d (max %.0f), mana %s, gold %s, souls %.17g\n", gm.Stage, gm.MaxStage,
                 gm.CurrentManaBD.ToString().c_str(), gm.GoldCurrentBD.ToString().c_str(), gm.CurrentSoul());
