@@ -23,7 +23,7 @@ struct BenchScene {
         GameScene::Register(runtime);
         runtime.LoadScene(GameScene::kGameSceneName);
         m = GameScene::Find(runtime);
-        gdm = runtime.CreateObjectWith<GameDataManager>("GameDataManager");
+        gdm = m.Get<GameDataManager>();
         gdm->SetManagers(m);
         // Every same-name field non-zero, and a few companions and slimes, so the stream is full size.
         for (std::size_t k = 0; k < snapshot::kMemberCount; ++k) {

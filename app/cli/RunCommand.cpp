@@ -103,7 +103,7 @@ int RunCommand(int argc, char** argv) {
     GameScene::Register(runtime);
     runtime.LoadScene(GameScene::kGameSceneName);
     const GameSceneManagers managers = GameScene::Find(runtime);
-    auto* snapshot = runtime.CreateObjectWith<GameDataManager>("GameDataManager");
+    GameDataManager* snapshot = managers.Get<GameDataManager>();
     snapshot->SetManagers(managers);
     // Every manager sets its new-game values at start; the save is copied over them afterwards, as the game
     // does one second into the scene. A zero-length frame runs the start step without advancing game time.

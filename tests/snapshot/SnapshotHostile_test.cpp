@@ -157,7 +157,7 @@ TEST(SnapshotHostile, AMissingManagerChangesNothing) {
     d.Stage1 = 12;
     d.CurrentManaBD = BigValue(99.0);
     GameSceneManagers partial = scene.m;
-    partial.Set<Story>(nullptr);
+    partial.Set(static_cast<Story*>(nullptr));
     scene.gdm->SetManagers(partial);
     EXPECT_FALSE(scene.gdm->LoadDataFromSnapshot(d));
     EXPECT_FALSE(scene.gdm->GetDataSnapshot());

@@ -26,7 +26,7 @@ struct TestScene {
         GameScene::Register(runtime);
         runtime.LoadScene(GameScene::kGameSceneName);
         m = GameScene::Find(runtime);
-        gdm = runtime.CreateObjectWith<GameDataManager>("GameDataManager");
+        gdm = m.Get<GameDataManager>();  // the scene makes its own
         gdm->SetManagers(m);
     }
     template <class T>
