@@ -16,6 +16,7 @@
 namespace vork {
 
 using snapshot::MemberId;
+static_assert(GameDataManager::kMemberCount == snapshot::kMemberCount);
 
 namespace {
 

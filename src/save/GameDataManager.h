@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,11 +14,13 @@
 #include "platform/Component.h"
 #include "platform/SeededRandom.h"
 #include "save/SnapshotHooks.h"
-#include "save/SnapshotRules.h"
 
 namespace vork {
 
 class GameData;
+namespace snapshot {
+enum class MemberId : std::uint16_t;  // save/SnapshotRules.h
+}
 
 class GameDataManager : public platform::Component {
 public:
@@ -45,7 +48,8 @@ public:
     bool LoadDataFromSnapshot(const GameData& dataSnapshot);
 
     // How many times the last load copied each member by the same-name rule (0 or 1), by member index.
-    const std::array<std::uint8_t, snapshot::kMemberCount>& LastRuleReads() const { return ruleReads_; }
+    static constexpr std::size_t kMemberCount = 3362;  // the save record's members
+    const std::array<std::uint8_t, kMemberCount>& LastRuleReads() const { return ruleReads_; }
 
     // Fixed values the writer saves and the reader sets.
     static constexpr std::int32_t kSavedPlatform = 1;
@@ -76,7 +80,7 @@ private:
     bool managersSet_ = false;
     std::unique_ptr<SnapshotHooks> ownHooks_;
     SnapshotHooks* hooks_ = nullptr;
-    std::array<std::uint8_t, snapshot::kMemberCount> ruleReads_{};
+    std::array<std::uint8_t, kMemberCount> ruleReads_{};
 };
 
 }  // namespace vork
