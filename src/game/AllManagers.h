@@ -71,6 +71,7 @@
 #include "core/NotificationManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/Story.h"
+#include "core/Timer.h"
 #include "core/TooltipManager.h"
 #include "core/Tutorial.h"
 #include "crafting/Crafting.h"
