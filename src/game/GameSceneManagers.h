@@ -1,8 +1,8 @@
 // One pointer to every manager of a game scene, by type: what the scene builder made, for code that reaches
 // managers without the hub (the snapshot of the save record, tests). Get<T>() is nullptr when not found.
+// One plain field per manager with one explicit specialisation each, so the set costs the compiler next to
+// nothing however many managers there are.
 #pragma once
-
-#include <tuple>
 
 namespace vork {
 
@@ -14,22 +14,29 @@ namespace vork {
 
 struct GameSceneManagers {
   template <class T>
-  T* Get() const {
-    return std::get<T*>(all);
-  }
-  template <class T>
-  void Set(T* manager) {
-    std::get<T*>(all) = manager;
-  }
+  T* Get() const;
 
-#define VORK_MANAGER(Class, Folder) Class*,
-#define VORK_CHILD_MANAGER(Class, Folder, Parent) Class*,
-  std::tuple<
+#define VORK_MANAGER(Class, Folder) \
+  void Set(Class* manager) { the##Class = manager; }
+#define VORK_CHILD_MANAGER(Class, Folder, Parent) VORK_MANAGER(Class, Folder)
 #include "game/ManagerList.inc"
-      std::nullptr_t>
-      all{};
+#undef VORK_MANAGER
+#undef VORK_CHILD_MANAGER
+
+ private:
+#define VORK_MANAGER(Class, Folder) Class* the##Class = nullptr;
+#define VORK_CHILD_MANAGER(Class, Folder, Parent) VORK_MANAGER(Class, Folder)
+#include "game/ManagerList.inc"
 #undef VORK_MANAGER
 #undef VORK_CHILD_MANAGER
 };
+
+#define VORK_MANAGER(Class, Folder) \
+  template <>                       \
+  inline Class* GameSceneManagers::Get<Class>() const { return the##Class; }
+#define VORK_CHILD_MANAGER(Class, Folder, Parent) VORK_MANAGER(Class, Folder)
+#include "game/ManagerList.inc"
+#undef VORK_MANAGER
+#undef VORK_CHILD_MANAGER
 
 }  // namespace vork
