@@ -1,12 +1,261 @@
+// The log window: the platform-log mirror, the bounded rich text, the "[" key and the device line.
 #include "core/DebugWindowManager.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "core/ManagerLookup.h"
+#include "core/Utils.h"
+#include "platform/Services.h"
+#include "save/SaveLog.h"
+#include "ui/Button.h"
+#include "ui/GameScreen.h"
+#include "ui/GameScreenDriver.h"
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
 
 namespace vork {
+namespace {
+
+// The tags the labels understand; anything else in angle brackets is literal text.
+bool IsTagName(std::string_view name) {
+  static constexpr std::array<std::string_view, 5> kNames = {"color", "b", "i", "size", "align"};
+  for (std::string_view n : kNames) if (n == name) return true;
+  return false;
+}
+
+struct TagAt {
+  std::size_t end = 0;  // one past '>'
+  std::string_view name;
+  bool closing = false;
+};
+
+// The tag that starts with '<' at `at`, if it is one: "<name...>" or "</name>", on one line.
+bool ReadTag(std::string_view text, std::size_t at, TagAt& tag) {
+  std::size_t p = at + 1;
+  tag.closing = p < text.size() && text[p] == '/';
+  if (tag.closing) ++p;
+  const std::size_t nameStart = p;
+  while (p < text.size() && ((text[p] >= 'a' && text[p] <= 'z') || (text[p] >= 'A' && text[p] <= 'Z'))) ++p;
+  tag.name = text.substr(nameStart, p - nameStart);
+  if (!IsTagName(tag.name)) return false;
+  const std::size_t close = text.find_first_of(">\n<", p);
+  if (close == std::string_view::npos || text[close] != '>') return false;
+  tag.end = close + 1;
+  return true;
+}
+
+// Moves `cut` past a tag that it falls inside, then to the start of a UTF-8 character.
+std::size_t SafeCut(std::string_view text, std::size_t cut) {
+  const std::size_t open = cut == 0 ? std::string_view::npos : text.rfind('<', cut - 1);
+  if (open != std::string_view::npos) {
+    TagAt tag;
+    if (ReadTag(text, open, tag) && tag.end > cut) cut = tag.end;
+  }
+  while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+  return cut;
+}
+
+// The opening tags still open at `cut`, in the order they were opened.
+std::string OpenTagsBefore(std::string_view text, std::size_t cut) {
+  std::vector<std::pair<std::string_view, std::string_view>> open;  // name, whole tag
+  for (std::size_t p = text.find('<'); p < cut; p = text.find('<', p + 1)) {
+    TagAt tag;
+    if (!ReadTag(text, p, tag) || tag.end > cut) continue;
+    if (!tag.closing) {
+      open.emplace_back(tag.name, text.substr(p, tag.end - p));
+    } else {
+      for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (it->first != tag.name) continue;
+        open.erase(std::next(it).base());
+        break;
+      }
+    }
+    p = tag.end - 1;
+  }
+  std::string out;
+  for (const auto& entry : open) out.append(entry.second);
+  return out;
+}
+
+}  // namespace
 
 DebugWindowManager* DebugWindowManager::i() {
   static platform::Ref<DebugWindowManager> cache;
   return ManagerLookup::GetManager(cache, "DebugWindowManager");
+}
+
+// The save system's sink: lines reach this window while it exists, and whatever sink was there before
+// (a command-line runner printing them, a test collecting them) still hears every line.
+struct DebugWindowSaveSink {
+  platform::Ref<DebugWindowManager> window;
+  SaveLog::Sink previous;
+  void operator()(platform::LogLevel level, std::string_view line) const {
+    if (DebugWindowManager* w = window.get()) {
+      if (level == platform::LogLevel::Error) w->LogError(line);
+      else if (level == platform::LogLevel::Warning) w->LogWarning(line);
+      else w->Log(line);
+    }
+    if (previous) previous(level, line);
+  }
+};
+
+void DebugWindowManager::Awake() {
+  SaveLog::SetSink(DebugWindowSaveSink{this, SaveLog::SetSink({})});
+  saveLogRouted_ = true;
+}
+
+void DebugWindowManager::OnDestroy() {
+  if (!saveLogRouted_) return;
+  saveLogRouted_ = false;
+  // Hand the seam back only if our sink is still the one plugged in; a later sink keeps ours as its
+  // previous one, where it now just passes lines on.
+  SaveLog::Sink current = SaveLog::SetSink({});
+  if (auto* mine = current.target<DebugWindowSaveSink>(); mine != nullptr && mine->window.get() == this) {
+    SaveLog::SetSink(std::move(mine->previous));
+  } else {
+    SaveLog::SetSink(std::move(current));
+  }
+}
+
+void DebugWindowManager::OnEnable() {
+  TryBindScreen();
+  SetVisible(false);
+}
+
+void DebugWindowManager::TryBindScreen() {
+  if (PanelBound()) return;
+  if (auto* driver = runtime().FindFirst<ui::GameScreenDriver>()) BindPanel(driver->Screen().GetCanvas());
+}
+
+bool DebugWindowManager::BindPanel(ui::Element& root) {
+  ui::Element* window = root.Find("DebugWindow");
+  if (window == nullptr) return false;
+  auto* label = window->FindAs<ui::Label>("textLog");
+  if (label == nullptr) return false;
+  // Lines written before the panel existed stay in front of the panel's own text.
+  std::string merged = label->Text() + text_;
+  CutToLast(merged, kMaxLogLength);
+  label->SetText(merged);
+  text_.clear();
+  const bool wasVisible = IsVisible();
+  window_ = window->Ref();
+  textLog_ = label->Ref();
+  if (auto* memory = window->FindAs<ui::Label>("memoryInfo")) memoryInfo_ = memory->Ref();
+  if (auto* scroll = window->FindAs<ui::ScrollView>("DebugScroll")) scrollRect_ = scroll->Ref();
+  SetVisible(wasVisible);
+
+  const platform::Ref<DebugWindowManager> self(this);
+  if (auto* b = window->FindAs<ui::Button>("DebugCopyButton")) b->SetOnClick([self] { if (self) self->CopyButton(); });
+  if (auto* b = window->FindAs<ui::Button>("DebugClearButton")) b->SetOnClick([self] { if (self) self->Clear(); });
+  if (auto* b = window->FindAs<ui::Button>("DebugCloseButton")) b->SetOnClick([self] { if (self) self->ToggleVisible(); });
+  return true;
+}
+
+void DebugWindowManager::Log(std::string_view s) {
+  if (platform::ILog* log = services().log) log->Info(s);
+  Append({}, s, "      \n");
+}
+
+void DebugWindowManager::LogWarning(std::string_view s) {
+  if (platform::ILog* log = services().log) log->Warning(s);
+  Append("<color=#0000ff>", s, "</color>      \n");
+}
+
+void DebugWindowManager::LogError(std::string_view s) {
+  if (platform::ILog* log = services().log) log->Error(s);
+  Append("<color=#ff0000>", s, "</color>      \n");
+  SetVisible(true);
+}
+
+void DebugWindowManager::Append(std::string_view prefix, std::string_view s, std::string_view suffix) {
+  TryBindScreen();
+  auto* label = static_cast<ui::Label*>(textLog_.get());
+  std::string all = label != nullptr ? label->Text() : std::move(text_);
+  all.reserve(all.size() + prefix.size() + s.size() + suffix.size());
+  all.append(prefix).append(s).append(suffix);
+  CutToLast(all, kMaxLogLength);
+  if (label != nullptr) label->SetText(all);
+  else text_ = std::move(all);
+  ScrollToBottom();
+}
+
+void DebugWindowManager::CutToLast(std::string& text, std::size_t maxLength) {
+  if (text.size() <= maxLength) return;
+  std::size_t cut = text.size() - maxLength;
+  // Each round moves the cut forward only, so this ends; a few rounds are plenty for log lines.
+  for (int round = 0; round < 16; ++round) {
+    cut = SafeCut(text, cut);
+    const std::string reopen = OpenTagsBefore(text, cut);
+    const std::size_t kept = text.size() - cut;
+    if (reopen.size() + kept <= maxLength) {
+      text = reopen + text.substr(cut);
+      return;
+    }
+    cut = reopen.size() >= maxLength ? text.size() : cut + (reopen.size() + kept - maxLength);
+  }
+  text.erase(0, SafeCut(text, cut));
+}
+
+void DebugWindowManager::ScrollToBottom() {
+  if (auto* scroll = static_cast<ui::ScrollView*>(scrollRect_.get())) scroll->Scroll().SetVerticalNormalized(0);
+}
+
+ui::VisibilityGroup& DebugWindowManager::cg() {
+  if (ui::Element* w = window_.get()) return w->Group();
+  return ownGroup_;
+}
+
+const ui::VisibilityGroup& DebugWindowManager::cg() const {
+  if (const ui::Element* w = window_.get(); w != nullptr && w->GroupIfAny() != nullptr) return *w->GroupIfAny();
+  return ownGroup_;
+}
+
+void DebugWindowManager::SetVisible(bool vis) {
+  ui::VisibilityGroup& group = cg();
+  group.alpha = vis ? 1.0f : 0.0f;
+  group.blocksPointer = vis;
+  group.interactable = vis;
+}
+
+bool DebugWindowManager::IsVisible() const { return cg().alpha != 0; }
+
+void DebugWindowManager::ToggleVisible() { SetVisible(!IsVisible()); }
+
+void DebugWindowManager::CopyButton() {
+  if (platform::IClipboard* clipboard = services().clipboard) clipboard->SetText(LogText());
+}
+
+void DebugWindowManager::Clear() {
+  text_.clear();
+  if (auto* label = static_cast<ui::Label*>(textLog_.get())) label->SetText("");
+}
+
+std::string DebugWindowManager::LogText() const {
+  if (const auto* label = static_cast<const ui::Label*>(textLog_.get())) return label->Text();
+  return text_;
+}
+
+void DebugWindowManager::Update(float /*deltaTime*/) {
+  const platform::Input* input = services().input;
+  if (input != nullptr && input->GetKeyUp(platform::Key::LeftBracket) && !Utils::IsUIElementActive(*input)) {
+    TryBindScreen();
+    ScrollToBottom();
+    ToggleVisible();
+  }
+  if (cg().alpha > 0) WriteMemoryInfo();
+}
+
+// Rebuilt each frame only while the window shows.
+void DebugWindowManager::WriteMemoryInfo() {
+  const platform::Display* display = services().display;
+  memoryText_ = "GPU: ";
+  memoryText_ += display != nullptr ? display->graphicsDeviceName() : std::string("None");
+  memoryText_ += " GPU Mem: " + std::to_string(display != nullptr ? display->graphicsMemoryMegabytes() : 0);
+  memoryText_ += " System Mem: " + std::to_string(platform::SystemMemoryMegabytes());
+  memoryText_ += " TMem: " + std::to_string(platform::HeapBytesInUse());
+  if (auto* label = static_cast<ui::Label*>(memoryInfo_.get())) label->SetText(memoryText_);
 }
 
 }  // namespace vork

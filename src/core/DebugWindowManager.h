@@ -1,7 +1,18 @@
-// DebugWindowManager (game core): one manager object of the game scene.
+// DebugWindowManager: the in-game log window, the game's own failure report. Every line goes to the
+// platform log and into the window's text (the last 2,000 characters); errors open the window; "[" toggles
+// it unless the player is typing in a field. The save system's log lines arrive here too.
+//
+// With a game screen present the window is the screen's "DebugWindow" panel (its "textLog", "memoryInfo",
+// "DebugScroll" and buttons); without one (headless) the manager keeps the same text and visibility itself.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "platform/Component.h"
+#include "ui/Element.h"
+#include "ui/VisibilityGroup.h"
 
 namespace vork {
 
@@ -9,6 +20,52 @@ class DebugWindowManager : public platform::Component {
  public:
   static DebugWindowManager* i();  // the scene's DebugWindowManager, made on first use when there is none
 
+  static constexpr std::size_t kMaxLogLength = 2000;  // characters (bytes of UTF-8) kept in the window
+
+  void Awake() override;     // routes the save system's log here
+  void OnEnable() override;  // takes the screen's log panel, if any, and starts hidden
+  void Update(float deltaTime) override;
+  void OnDestroy() override;
+
+  void Log(std::string_view s);         // information: a plain line
+  void LogWarning(std::string_view s);  // warning: a blue line
+  void LogError(std::string_view s);    // error: a red line, and the window opens
+
+  void SetVisible(bool vis);
+  bool IsVisible() const;
+  void ToggleVisible();
+  // Handlers of the window's buttons.
+  void CopyButton();  // the whole text, tags included, to the clipboard
+  void Clear();
+
+  // Takes the log panel found under `root` (by the element names above). False, and nothing changes,
+  // when the tree has no "DebugWindow" with a "textLog" label.
+  bool BindPanel(ui::Element& root);
+  bool PanelBound() const { return static_cast<bool>(textLog_); }
+
+  std::string LogText() const;  // tags included
+  const std::string& MemoryInfoText() const { return memoryText_; }
+
+  // Keeps the last `maxLength` bytes of `text`, moved forward so that no tag is cut open and no UTF-8
+  // character split; tags still open at the cut are opened again in front (within the length).
+  static void CutToLast(std::string& text, std::size_t maxLength);
+
+ private:
+  void Append(std::string_view prefix, std::string_view s, std::string_view suffix);
+  void TryBindScreen();
+  void ScrollToBottom();
+  void WriteMemoryInfo();
+  ui::VisibilityGroup& cg();
+  const ui::VisibilityGroup& cg() const;
+
+  ui::ElementRef window_;      // the panel carrying the visibility group
+  ui::ElementRef textLog_;     // the log label
+  ui::ElementRef memoryInfo_;  // the device and memory line
+  ui::ElementRef scrollRect_;  // the scroll view around the log
+  std::string text_;           // the log while no label is bound
+  std::string memoryText_;
+  ui::VisibilityGroup ownGroup_;  // visibility while no panel is bound
+  bool saveLogRouted_ = false;
 };
 
 }  // namespace vork
