@@ -9,7 +9,10 @@ namespace vork::cli { int RunCommand(int argc, char** argv); }  // vork-cli run 
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-    std::printf("%s headless runner\nusage: vork-cli run --seconds S [--fps F] [--save FILE] [--load FILE]\n", vork::BuildName());
+    std::printf("%s headless runner\n"
+                "usage: vork-cli run --seconds S [--fps F] [--save FILE] [--load FILE]\n"
+                "       vork-cli decode FILE   (a save string's metadata and record as JSON)\n",
+                vork::BuildName());
     return argc < 2 ? 2 : 0;
   }
   if (std::strcmp(argv[1], "decode") == 0) return vork::cli::DecodeCommand(argc, argv);
