@@ -76,7 +76,9 @@ std::vector<std::shared_ptr<T>> Present(const NetArray<std::shared_ptr<T>>& save
     for (const auto& item : *saved) {
         if (item) out.push_back(item);
     }
-    if (out.size() != saved->size()) SaveLog::LogWarning("Save: " + std::string(member) + " holds empty entries; skipped");
+    if (out.size() != saved->size()) {
+        SaveLog::LogWarning("Save: " + std::string(member) + " holds empty entries; skipped");
+    }
     return out;
 }
 
@@ -87,7 +89,8 @@ NetArray<std::shared_ptr<LoadoutData>>& LoadOuts(InventoryScript& inventory) {
         for (int i = 1; i <= GameDataManager::kLoadoutCount; ++i) {
             auto loadout = std::make_shared<LoadoutData>();
             loadout->loname = "Loadout " + std::to_string(i);
-            loadout->itemIDs = MakeNetArray<std::int32_t>(std::vector<std::int32_t>(GameDataManager::kLoadoutItemCount, -1));
+            loadout->itemIDs =
+                MakeNetArray<std::int32_t>(std::vector<std::int32_t>(GameDataManager::kLoadoutItemCount, -1));
             list->push_back(std::move(loadout));
         }
         inventory._LoadOuts = std::move(list);
@@ -438,7 +441,7 @@ void GameDataManager::RestoreInventory(const GameData& d) {
             inv._LoadOuts = d.loadouts->loadouts;
         } else {
             // Names and ids over the ten loadouts of ten ids the inventory indexes; the rest stays.
-            SaveLog::LogWarning("Save: loadouts are not ten loadouts of ten items; only the entries that fit were restored");
+            SaveLog::LogWarning("Save: loadouts are not ten loadouts of ten items; the entries that fit were restored");
             auto& live = *LoadOuts(inv);
             for (std::size_t i = 0; i < std::min(saved.size(), live.size()); ++i) {
                 if (!saved[i]) continue;

@@ -10,9 +10,11 @@ std::vector<std::shared_ptr<TrainingData>> SnapshotHooks::SaveTraining(const Gam
 void SnapshotHooks::WriteInventoryStrings(const GameSceneManagers& /*m*/, GameData& /*record*/) {}
 void SnapshotHooks::ShowOfflineReport(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::SetCurrentlyLoading(const GameSceneManagers& /*m*/, bool /*loading*/) {}
-void SnapshotHooks::LoadTraining(const GameSceneManagers& /*m*/, const std::vector<std::shared_ptr<TrainingData>>& /*saved*/) {}
+void SnapshotHooks::LoadTraining(const GameSceneManagers& /*m*/,
+                                 const std::vector<std::shared_ptr<TrainingData>>& /*saved*/) {}
 void SnapshotHooks::CurrentWaifuSet(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::LinkWaifuTemplates(const GameSceneManagers& /*m*/, const std::vector<std::shared_ptr<WaifuData>>& /*list*/) {}
+void SnapshotHooks::LinkWaifuTemplates(const GameSceneManagers& /*m*/,
+                                       const std::vector<std::shared_ptr<WaifuData>>& /*list*/) {}
 void SnapshotHooks::WaifuModeSet(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::AutoFeederLimitsSet(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ClearSlimeParty(const GameSceneManagers& /*m*/) {}

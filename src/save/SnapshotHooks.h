@@ -40,7 +40,7 @@ public:
     // The auto-feeder setters' own part once the limits are stored: the text round trip through the amount
     // parser, the input fields, the soul-use confirmation (ConfirmAutoFeederSouls), ConfirmSoulLimit.
     virtual void AutoFeederLimitsSet(const GameSceneManagers& m);
-    virtual void ClearSlimeParty(const GameSceneManagers& m);   // ClearParty: hide and unlink displays (before the list empties)
+    virtual void ClearSlimeParty(const GameSceneManagers& m);   // ClearParty: hide, unlink displays; list still full
     virtual void SlimePartyRestored(const GameSceneManagers& m);  // slime templates by waifuSOID, RefreshParty
     virtual void BuyMultiSet(const GameSceneManagers& m);       // SetBuyMulti: recolour the six buttons
     virtual void ColorWheelToggled(const GameSceneManagers& m);  // ToggleWheel: wheel and check box
