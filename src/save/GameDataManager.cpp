@@ -39,23 +39,21 @@ void TakeArray(NetArray<T>& live, const NetArray<T>& saved, std::string_view mem
     std::copy_n(saved->begin(), std::min(saved->size(), live->size()), live->begin());
 }
 
-// As TakeArray, but into a new array (the hub's goal and skill arrays are never shared with the record).
-// A missing array keeps the live one.
-template <class T>
-void CopyArray(NetArray<T>& live, const NetArray<T>& saved, std::string_view member) {
+// As TakeArray, but into a new array of big values in normal form (the hub's goal and skill arrays are never
+// shared with the record). A missing array keeps the live one.
+void CopyBigArray(NetArray<BigValue>& live, const NetArray<BigValue>& saved, std::string_view member) {
     if (!saved) {
         SaveLog::LogWarning("Save: " + std::string(member) + " is missing; the current values stay");
         return;
     }
-    if (!live || live->size() == saved->size()) {
-        live = MakeNetArray<T>(*saved);
-        return;
-    }
-    LogLength(member, saved->size(), live->size());
-    auto merged = MakeNetArray<T>(*live);
-    std::copy_n(saved->begin(), std::min(saved->size(), merged->size()), merged->begin());
-    live = std::move(merged);
+    auto copy = MakeNetArray<BigValue>(live && live->size() != saved->size() ? *live : *saved);
+    if (copy->size() != saved->size()) LogLength(member, saved->size(), copy->size());
+    for (std::size_t i = 0; i < std::min(saved->size(), copy->size()); ++i) (*copy)[i] = (*saved)[i].Normalized();
+    live = std::move(copy);
 }
+
+// A record's big values may come in any form; managers hold them normalised.
+BigValue Loaded(const BigValue& value) { return value.Normalized(); }
 
 template <class T>
 void ZeroArray(NetArray<T>& live) {
@@ -468,23 +466,23 @@ void GameDataManager::RestoreHub(const GameData& d) {
     Read(d, MemberId::Stage1, MemberId::ManaInputBD);
     gm.Stage = d.Stage1;
     gm.SetCurrentSoul(d.CurrentSoul);
-    gm.SetManaInputBD(d.ManaInputBD);
+    gm.SetManaInputBD(Loaded(d.ManaInputBD));
     Read(d, MemberId::AutoSpiritInput);
     Read(d, MemberId::TotalManaSpell, MemberId::GameRateTime);
     Read(d, MemberId::SoulManaInput1, MemberId::RateGameDone);
-    gm.SetSoulManaInput1BD(d.SoulManaInput1BD);
-    gm.SetSoulManaInput2BD(d.SoulManaInput2BD);
-    gm.SetSoulManaInput3BD(d.SoulManaInput3BD);
-    gm.SetSoulManaInput4BD(d.SoulManaInput4BD);
+    gm.SetSoulManaInput1BD(Loaded(d.SoulManaInput1BD));
+    gm.SetSoulManaInput2BD(Loaded(d.SoulManaInput2BD));
+    gm.SetSoulManaInput3BD(Loaded(d.SoulManaInput3BD));
+    gm.SetSoulManaInput4BD(Loaded(d.SoulManaInput4BD));
     gm.SoulLimit = d.SoulMax;
 
     Read(d, MemberId::TutorialCount);
     hooks_->CloseAllTutorial(m);
 
-    CopyArray(gm.OffenseGoalBD, d.OffenseGoalBD, "OffenseGoalBD");
-    CopyArray(gm.DefenseGoalBD, d.DefenseGoalBD, "DefenseGoalBD");
-    CopyArray(gm.WarriorSkills, d.WarriorSkills, "WarriorSkills");
-    CopyArray(gm.ShadowSkills, d.ShadowSkills, "ShadowSkills");
+    CopyBigArray(gm.OffenseGoalBD, d.OffenseGoalBD, "OffenseGoalBD");
+    CopyBigArray(gm.DefenseGoalBD, d.DefenseGoalBD, "DefenseGoalBD");
+    CopyBigArray(gm.WarriorSkills, d.WarriorSkills, "WarriorSkills");
+    CopyBigArray(gm.ShadowSkills, d.ShadowSkills, "ShadowSkills");
     Read(d, MemberId::AutoSpellOn);
 
     // The achievement pages, in block order.
@@ -516,7 +514,7 @@ void GameDataManager::RestoreFeatures(const GameData& d) {
     Read(d, MemberId::InvestedShadow, MemberId::TotalDungeonBeat);
     TakeArray(m.Get<Dungeon>()->DungeonAutoToggle, d.DungeonAutoToggles, "DungeonAutoToggles");
     Read(d, MemberId::ManaRefillEssence, MemberId::TotalEssenceBD);
-    m.Get<PowerMana>()->PowerFishingEssenceBD = d.PowerFishingEssencesBD;
+    m.Get<PowerMana>()->PowerFishingEssenceBD = Loaded(d.PowerFishingEssencesBD);
     m.Get<PowerTimer>()->Second = d.GeneratorSecond;
     m.Get<PowerTimer>()->V2Second = d.GeneratorV2Second;
     Read(d, MemberId::GeneratorBonusBonus);
@@ -548,12 +546,12 @@ void GameDataManager::RestoreFeatures(const GameData& d) {
 
     // Reincarnation and the challenge stats; the time-loop condition sits between the two stat blocks.
     AcceptReincarnation& ar = *m.Get<AcceptReincarnation>();
-    ar.ConjuringBonusBD = d.RebirthConjuringBonusBD;
-    ar.MeditationBonusBD = d.RebirthMeditationBonusBD;
-    ar.DEBonusBD = d.RebirthDemEssBonusBD;
+    ar.ConjuringBonusBD = Loaded(d.RebirthConjuringBonusBD);
+    ar.MeditationBonusBD = Loaded(d.RebirthMeditationBonusBD);
+    ar.DEBonusBD = Loaded(d.RebirthDemEssBonusBD);
     Read(d, MemberId::LifeConjuringBonusBD, MemberId::ReincBFBonusBD);
     Read(d, MemberId::TempManaLimit, MemberId::TempSpiritCapSave);
-    m.Get<StatsSaveChallenge>()->TempPowerReincarnateEssenceBD = d.TempPowerReincarnationEssenceBD;
+    m.Get<StatsSaveChallenge>()->TempPowerReincarnateEssenceBD = Loaded(d.TempPowerReincarnationEssenceBD);
     Read(d, MemberId::TimeLoopCondition);
     Read(d, MemberId::TempAttackCurrentHP, MemberId::TempReincarnationPerk);
 }

@@ -46,6 +46,14 @@ constexpr ReadCopy MakeRead(Copy) {
     }
 }
 
+// A value as a manager takes it from a record: big values in normal form (a record from outside may hold
+// any mantissa), everything else as it is.
+template <class T>
+const T& Loaded(const T& value) {
+    return value;
+}
+inline BigValue Loaded(const BigValue& value) { return value.Normalized(); }
+
 using FieldOf = OwnerField (*)(const GameSceneManagers&);
 
 template <bool kRule, class Owner, class Field>

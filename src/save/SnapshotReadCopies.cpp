@@ -9,7 +9,7 @@ using namespace detail;
 constexpr std::array<ReadCopy, kMemberCount> kReadCopies = {
 #define VORK_MEMBER(Name, Kind, Owner, Block)                         \
     MakeRead<ReadByRule(MemberId::Name), owners::Owner>(              \
-        [](const GameData& d, auto& o) { VORK_SNAPSHOT_SAME_TYPE(Owner, Name); o.Name = d.Name; }),
+        [](const GameData& d, auto& o) { VORK_SNAPSHOT_SAME_TYPE(Owner, Name); o.Name = Loaded(d.Name); }),
 #include "save/GameDataMembers.inc"
 #undef VORK_MEMBER
 };

@@ -151,6 +151,21 @@ TEST(SnapshotHostile, MalformedLoadoutsAreFittedToTenOfTen) {
     EXPECT_EQ(*loadouts[3]->itemIDs, std::vector<std::int32_t>(10, -1));
 }
 
+TEST(SnapshotHostile, BigValuesOfAnyFormAreTakenInNormalForm) {
+    TestScene scene;
+    GameData d = *scene.gdm->GetDataSnapshot();
+    const BigValue odd = BigValue::Raw(123.0, 5);
+    d.CurrentManaBD = odd;  // a same-name member
+    d.ManaInputBD = odd;    // through the hub's setter
+    (*d.WarriorSkills)[0] = odd;
+    ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(d));
+    const GameManager& gm = scene.Get<GameManager>();
+    for (const BigValue& v : {gm.CurrentManaBD, gm.ManaInputBD(), (*gm.WarriorSkills)[0]}) {
+        EXPECT_EQ(v.mantissa, 1.23);
+        EXPECT_EQ(v.exponent, 7);
+    }
+}
+
 TEST(SnapshotHostile, AMissingManagerChangesNothing) {
     TestScene scene;
     GameData d = *scene.gdm->GetDataSnapshot();
