@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/AllManagers.h"
+#include "core/DebugWindowManager.h"
+#include "core/HubScreen.h"
 #include "core/ManagerLookup.h"
 #include "core/NextLifeNeeds.h"
 #include "core/UnkeptBonuses.h"
@@ -232,6 +234,7 @@ void GameManager::Start() {
   InvokeRepeating("AutoSave", 1, 1, [this] { AutoSave(); });
   InvokeRepeating("AntiBreakMain", 15, 15, [this] { AntiBreakMain(); });
   Invoke("GameVersionCheck", 100, [this] { GameVersionCheck(); });
+  if (!DisplayWritten) HubScreen::TryBind(*this);
 }
 
 void GameManager::Update(float deltaTime) {
@@ -252,6 +255,7 @@ void GameManager::Update(float deltaTime) {
   }
   if (InPreLoader()) return;
   WriteHeaderTexts();
+  if (DisplayWritten) DisplayWritten(Display);
   if (CurrentSpirit >= 1000) {  // one soul per frame; a larger surplus converts over the next frames
     TotalSoul += 1;
     currentSoul += 1;
@@ -443,40 +447,70 @@ void GameManager::GameVersionCheck() { GameVersion = kBuildNumber; }
 
 void GameManager::AntiBreakMain() {
   if (!wired_) return;
+  std::string repaired;  // names of the values replaced, for the log
+  auto note = [&repaired](const char* name) { repaired += repaired.empty() ? name : std::string(", ") + name; };
+
   // The copy holds the base cap alone: the experience shop's part is added wherever the cap is used, so a
   // copy that held it too would count it twice once restored.
-  if (Broken(ManaLimitBD)) ManaLimitBD = ManaCapSaveBD.IsZero() ? BigValue(50000000) : ManaCapSaveBD;
-  else ManaCapSaveBD = ManaLimitBD;
+  if (Broken(ManaLimitBD)) {
+    ManaLimitBD = ManaCapSaveBD.IsZero() ? BigValue(50000000) : ManaCapSaveBD;
+    note("ManaLimitBD");
+  } else {
+    ManaCapSaveBD = ManaLimitBD;
+  }
 
   if (Broken(CurrentManaBD) || Broken(TotalManaBD)) {
     CurrentManaBD = BigValue(0);
     TotalManaBD = BigValue(0);
+    note("CurrentManaBD/TotalManaBD");
     // ReclaimMana.ReclaimManaClick() follows here once the reclaim buttons are built.
   }
 
-  if (Broken(PowerLimit) || Broken(TotalPower)) PowerLimit = SpiritCapSave != 0 ? SpiritCapSave : 500000;
-  else SpiritCapSave = PowerLimit;
+  if (Broken(PowerLimit) || Broken(TotalPower)) {
+    PowerLimit = SpiritCapSave != 0 ? SpiritCapSave : 500000;
+    note("PowerLimit");
+  } else {
+    SpiritCapSave = PowerLimit;
+  }
   // The spirit pools themselves: without this a NaN total would keep the cap on its copy for good and a
   // NaN shadow count would stop shadows for good.
-  if (Broken(CurrentPower)) CurrentPower = 0;
-  if (Broken(TotalPower)) TotalPower = CurrentPower;
+  if (Broken(CurrentPower)) {
+    CurrentPower = 0;
+    note("CurrentPower");
+  }
+  if (Broken(TotalPower)) {
+    TotalPower = CurrentPower;
+    note("TotalPower");
+  }
   if (Broken(PowerShadow)) {
     // The spirit that bought the shadows already earned, so the count and the next price stay as they were.
     double earned = Broken(TotalShadow) ? 0 : ShadowBaseCost() * (std::pow(2.0, TotalShadow) - 1);
     PowerShadow = Broken(earned) ? 0 : earned;
+    note("PowerShadow");
   }
 
-  if (Broken(NextLifeManaBD)) NextLifeManaBD = BigValue(10);
-  if (Broken(NextLifePower)) NextLifePower = 10;
+  if (Broken(NextLifeManaBD)) {
+    NextLifeManaBD = BigValue(10);
+    note("NextLifeManaBD");
+  }
+  if (Broken(NextLifePower)) {
+    NextLifePower = 10;
+    note("NextLifePower");
+  }
   if (Broken(NextLifeManaNeedBD)) {
     NextLifeManaNeedBD = BigValue(10000);
     ManaNeed(false);
+    note("NextLifeManaNeedBD");
   }
   if (Broken(NextLifePowerNeed)) {
     NextLifePowerNeed = 1000;
     PowerNeed();
+    note("NextLifePowerNeed");
   }
   // The challenge record's needs get the same repair once the challenges keep them.
+  if (!repaired.empty()) {
+    if (auto* log = DebugWindowManager::i()) log->LogWarning("Repaired values that were not finite: " + repaired);
+  }
 
   if (GameRateTime >= 1000000 && GameStartedTime >= 300 && RateGameDone == 1) {
     RateGame2();

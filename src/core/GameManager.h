@@ -185,8 +185,10 @@ class GameManager : public platform::Component {
   // Whether a tab object of the tab navigation is shown; the navigation binds it. Unset: no tab is open,
   // so only the texts written whatever the tab change.
   std::function<bool(HubTab)> TabShown;
-  // Labels, bars and panels the hub writes (the screen copies them by name).
+  // Labels, bars and panels the hub writes, and the call that puts them on screen after each frame's
+  // header step (HubScreen binds both this and TabShown to the game screen when there is one).
   HubDisplay Display;
+  std::function<void(const HubDisplay&)> DisplayWritten;
   // The player's number format for every number the hub shows (engineering in a new game, scientific
   // after a load; the save record takes it by hand).
   std::int32_t NumberFormat = StringUtils::DefaultNumberFormat;
