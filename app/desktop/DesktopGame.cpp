@@ -14,6 +14,8 @@
 #include "ui/Button.h"
 #include "ui/GameScreen.h"
 #include "ui/GameScreenDriver.h"
+#include "core/DebugWindowManager.h"
+#include "game/GameScene.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 
@@ -76,14 +78,13 @@ bool DesktopGame::Init() {
   // The stand-in for the game scene: drives the screen until the managers exist.
   auto* driver = runtime_->CreateObjectWith<ui::GameScreenDriver>("GameScreen", *screen_);
   runtime_->DontDestroyOnLoad(driver->gameObject());  // the screen outlives scene changes
+  // The game scene: every manager, the hub binding its header texts to the screen at its start.
+  GameScene::Register(*runtime_);
+  runtime_->LoadScene(GameScene::kGameSceneName);
 
-  if (auto* copy = canvas_.FindAs<ui::Button>("DebugCopyButton")) {
-    copy->SetOnClick([this] {
-      if (auto* log = canvas_.FindAs<ui::Label>("textLog")) runtime_->services().clipboard->SetText(log->Text());
-    });
-  }
+  // The log window's buttons belong to the game's log manager, which binds them at its start.
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
-  screen_->AppendLog(std::string(BuildName()) + " started");
+  if (auto* log = runtime_->FindFirst<DebugWindowManager>()) log->Log(std::string(BuildName()) + " started");
   for (const std::string& name : options_.clicks) {
     canvas_.Layout();
     const ui::Element* e = canvas_.Find(name);

@@ -126,7 +126,8 @@ void DebugWindowManager::OnEnable() {
 
 void DebugWindowManager::TryBindScreen() {
   if (PanelBound()) return;
-  if (auto* driver = runtime().FindFirst<ui::GameScreenDriver>()) BindPanel(driver->Screen().GetCanvas());
+  auto* driver = runtime().FindFirst<ui::GameScreenDriver>();
+  if (driver != nullptr && BindPanel(driver->Screen().GetCanvas())) driver->handleLogKey = false;
 }
 
 bool DebugWindowManager::BindPanel(ui::Element& root) {

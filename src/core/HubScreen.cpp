@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/StringUtils.h"
 #include "platform/Runtime.h"
 #include "ui/GameScreen.h"
 #include "ui/GameScreenDriver.h"
@@ -31,7 +32,11 @@ std::string_view TabName(HubTab tab) {
 struct Elements {
   std::vector<ui::ElementRef> labels;   // in HubDisplay::ForEachText order
   std::vector<ui::ElementRef> sliders;  // in HubDisplay::ForEachSlider order
-  ui::ElementRef ratePanel, rateText, savePanel, saveText;
+  ui::ElementRef ratePanel, rateText, savePanel, saveText, gold, exp;
+
+  static void SetText(const ui::ElementRef& ref, const std::string& text) {
+    if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
+  }
 
   void Write(const HubDisplay& d) const {
     std::size_t k = 0;
@@ -69,8 +74,16 @@ void Bind(GameManager& gm, ui::GameScreen& screen) {
   elements->rateText = RefOf(root.FindAs<ui::Label>("RateTheDamnGameText"));
   elements->savePanel = RefOf(root.Find("GameSave"));
   elements->saveText = RefOf(root.FindAs<ui::Label>("GameSaveText"));
+  elements->gold = RefOf(root.FindAs<ui::Label>("GoldHeader"));
+  elements->exp = RefOf(root.FindAs<ui::Label>("ExpHeader"));
+  screen.StopPlaceholders();
   gm.TabShown = [&screen](HubTab tab) { return screen.OpenTabName() == TabName(tab); };
-  gm.DisplayWritten = [elements](const HubDisplay& d) { elements->Write(d); };
+  gm.DisplayWritten = [elements, &gm](const HubDisplay& d) {
+    elements->Write(d);
+    // The screen's gold and experience chips sit outside the hub's own display references.
+    elements->SetText(elements->gold, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat));
+    elements->SetText(elements->exp, StringUtils::ToShortString(gm.CurrentExpBD, 9, 3, gm.NumberFormat));
+  };
 }
 
 void TryBind(GameManager& gm) {

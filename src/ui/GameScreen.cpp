@@ -686,7 +686,7 @@ bool GameScreen::ExitBoxShown() const {
 }
 
 void GameScreen::Update(double dt) {
-  if (!(dt > 0)) return;
+  if (!placeholders_ || !(dt > 0)) return;
   // Placeholder economy so the screen moves; the hub replaces it.
   Placeholder& n = numbers_;
   n.manaTick += dt * 100;
@@ -701,6 +701,7 @@ void GameScreen::Update(double dt) {
 }
 
 void GameScreen::WriteHeaderTexts() {
+  if (!placeholders_) return;
   const Placeholder& n = numbers_;
   auto text = [this](std::string_view name, const std::string& value) {
     if (auto* l = LookupAs<Label>(name)) l->SetText(value);

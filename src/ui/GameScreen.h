@@ -53,8 +53,11 @@ class GameScreen {
   bool ExitBoxShown() const;
   bool QuitRequested() const { return quitRequested_; }
 
-  // Advances the placeholder numbers by dt seconds and writes the header texts of the open tab only.
+  // Advances the placeholder numbers by dt seconds and writes the header texts of the open tab only,
+  // until the game's managers take the screen over.
   void Update(double dt);
+  // The hub drives the header from here on: no more placeholder numbers.
+  void StopPlaceholders() { placeholders_ = false; }
 
   Canvas& GetCanvas() { return canvas_; }
 
@@ -87,6 +90,7 @@ class GameScreen {
   std::string openTab_;
   std::string shownMenu_;
   bool quitRequested_ = false;
+  bool placeholders_ = true;
 };
 
 }  // namespace vork::ui

@@ -13,7 +13,7 @@ void GameScreenDriver::Update(float deltaTime) {
   const platform::Input* input = services().input;
   if (input != nullptr && !input->textFieldFocused()) {
     // Shortcut keys never act while the player types into a field.
-    if (input->GetKeyUp(platform::Key::LeftBracket)) screen_->ToggleLogWindow();
+    if (handleLogKey && input->GetKeyUp(platform::Key::LeftBracket)) screen_->ToggleLogWindow();
     if (input->GetKeyDown(platform::Key::Escape)) screen_->ToggleExitBox();
   }
   if (screen_->QuitRequested() && !runtime().QuitRequested()) runtime().RequestQuit();

@@ -16,6 +16,9 @@ class GameScreenDriver : public platform::Component {
   void Update(float deltaTime) override;
   GameScreen& Screen() const { return *screen_; }
 
+  // The "[" key toggles the log window here until the game's log manager takes the window over.
+  bool handleLogKey = true;
+
  private:
   GameScreen* screen_;  // owned by the front-end, outlives the runtime's objects
 };

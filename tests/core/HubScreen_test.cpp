@@ -43,6 +43,32 @@ TEST(HubScreen, TheHeaderFollowsTheScreensOpenTabAndWritesItsLabels) {
   EXPECT_EQ(canvas.FindAs<ui::Label>("Mana")->Text(), "123,456 / 1,000,000");  // a closed tab keeps its text
 }
 
+// Once the game scene runs on the screen, the screen's stand-in numbers stop and each shortcut has one owner.
+TEST(HubScreen, TheGameSceneTakesTheScreenOver) {
+  ui::Canvas canvas;
+  ui::GameScreen screen(canvas);
+  platform::Runtime runtime(platform::MakeHeadlessServices(3));
+  platform::Runtime::SetCurrent(&runtime);
+  auto* driver = runtime.CreateObjectWith<ui::GameScreenDriver>("GameScreen", screen);
+  runtime.DontDestroyOnLoad(driver->gameObject());
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kGameSceneName);
+  GameManager& gm = *GameScene::Find(runtime).Get<GameManager>();
+  for (int frame = 0; frame < 90; ++frame) runtime.Step(1.0f / 30);
+  EXPECT_EQ(canvas.FindAs<ui::Label>("GoldHeader")->Text(), "0");  // no invented gold after three seconds
+  gm.GoldCurrentBD = BigValue(1500);
+  runtime.Step(1.0f / 30);
+  EXPECT_EQ(canvas.FindAs<ui::Label>("GoldHeader")->Text(), "1,500");
+
+  ASSERT_FALSE(screen.LogWindowShown());
+  platform::Input& input = *runtime.services().input;
+  input.PressKey(platform::Key::LeftBracket);
+  runtime.Step(1.0f / 30);
+  input.ReleaseKey(platform::Key::LeftBracket);
+  runtime.Step(1.0f / 30);
+  EXPECT_TRUE(screen.LogWindowShown());  // toggled once, not twice
+}
+
 TEST(HubRepairLog, NamesTheReplacedValuesInTheLogWindow) {
   test::HubScene s;
   s.gm->NextLifePower = std::numeric_limits<double>::quiet_NaN();
