@@ -4,18 +4,28 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS="$(nproc)"
+SUMMARY="$(mktemp)"
+trap 'rm -f "$SUMMARY"' EXIT
+
+# Runs ctest in a build folder and keeps its "N tests failed out of M" line for the closing summary.
+run_ctest() {
+  ctest --test-dir "$1" --output-on-failure -j "$JOBS" | tee -a "$SUMMARY"
+}
 
 scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$JOBS"
-ctest --test-dir build --output-on-failure -j "$JOBS"
+run_ctest build
 
 echo "== sanitizers =="
 scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORK_SANITIZE=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF
 cmake --build build-asan -j "$JOBS"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$JOBS"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzz =="
   scripts/fuzz.sh "${VORK_FUZZ_SECONDS:-60}"
 fi
+
+# One closing line over both test runs (the fuzz run fails the script on its own).
+awk '/tests failed out of/ { failed += $(NF-5); total += $NF }
+     END { printf "tests: %d passed, %d failed\n", total - failed, failed }' "$SUMMARY"
