@@ -16,16 +16,29 @@
 namespace vork {
 namespace {
 
-TEST(HubScreen, TheHeaderFollowsTheScreensOpenTabAndWritesItsLabels) {
+// The game scene on a headless game screen, as the desktop runs it.
+struct ScreenScene {
   ui::Canvas canvas;
-  ui::GameScreen screen(canvas);
-  platform::Runtime runtime(platform::MakeHeadlessServices(3));
-  platform::Runtime::SetCurrent(&runtime);
-  auto* driver = runtime.CreateObjectWith<ui::GameScreenDriver>("GameScreen", screen);
-  runtime.DontDestroyOnLoad(driver->gameObject());
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
-  GameManager& gm = *GameScene::Find(runtime).Get<GameManager>();
+  ui::GameScreen screen{canvas};
+  platform::Runtime runtime{platform::MakeHeadlessServices(3)};
+  GameManager* gm = nullptr;
+
+  ScreenScene() {
+    platform::Runtime::SetCurrent(&runtime);
+    auto* driver = runtime.CreateObjectWith<ui::GameScreenDriver>("GameScreen", screen);
+    runtime.DontDestroyOnLoad(driver->gameObject());
+    GameScene::Register(runtime);
+    runtime.LoadScene(GameScene::kGameSceneName);
+    gm = GameScene::Find(runtime).Get<GameManager>();
+  }
+};
+
+TEST(HubScreen, TheHeaderFollowsTheScreensOpenTabAndWritesItsLabels) {
+  ScreenScene s;
+  ui::Canvas& canvas = s.canvas;
+  ui::GameScreen& screen = s.screen;
+  platform::Runtime& runtime = s.runtime;
+  GameManager& gm = *s.gm;
   runtime.Step(0.0f);
   ASSERT_TRUE(static_cast<bool>(gm.DisplayWritten));
 
@@ -45,15 +58,11 @@ TEST(HubScreen, TheHeaderFollowsTheScreensOpenTabAndWritesItsLabels) {
 
 // Once the game scene runs on the screen, the screen's stand-in numbers stop and each shortcut has one owner.
 TEST(HubScreen, TheGameSceneTakesTheScreenOver) {
-  ui::Canvas canvas;
-  ui::GameScreen screen(canvas);
-  platform::Runtime runtime(platform::MakeHeadlessServices(3));
-  platform::Runtime::SetCurrent(&runtime);
-  auto* driver = runtime.CreateObjectWith<ui::GameScreenDriver>("GameScreen", screen);
-  runtime.DontDestroyOnLoad(driver->gameObject());
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
-  GameManager& gm = *GameScene::Find(runtime).Get<GameManager>();
+  ScreenScene s;
+  ui::Canvas& canvas = s.canvas;
+  ui::GameScreen& screen = s.screen;
+  platform::Runtime& runtime = s.runtime;
+  GameManager& gm = *s.gm;
   for (int frame = 0; frame < 90; ++frame) runtime.Step(1.0f / 30);
   EXPECT_EQ(canvas.FindAs<ui::Label>("GoldHeader")->Text(), "0");  // no invented gold after three seconds
   gm.GoldCurrentBD = BigValue(1500);
