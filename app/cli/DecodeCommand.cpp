@@ -1,11 +1,11 @@
 // vork-cli decode FILE: reads a save string with the game's own reader and prints its metadata and record as
 // JSON, or the reader's log lines and a non-zero exit when it refuses the save.
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "platform/FileSystem.h"
 #include "save/GameDataJson.h"
 #include "save/LoadedGame.h"
 #include "save/SaveLog.h"
@@ -17,20 +17,20 @@ int DecodeCommand(int argc, char** argv) {
         std::fprintf(stderr, "usage: vork-cli decode FILE\n");
         return 2;
     }
-    std::ifstream file(argv[2], std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "cannot open %s\n", argv[2]);
+    // Regular files only, and no larger than the game reads: a directory, a pipe or a device is refused
+    // with its reason instead of being read as an empty or endless save string.
+    const platform::FileText text = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(argv[2]);
+    if (!text.status) {
+        std::fprintf(stderr, "%s\n", text.status.error.c_str());
         return 2;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
 
     // The reader's lines are the reasons of a refusal: show them on stderr.
     const auto previous = SaveLog::SetSink([](SaveLog::LogLevel, std::string_view line) {
         std::cerr << line << '\n';
     });
     LoadedGame slot;
-    slot.LoadCombinedSave(text.str());
+    slot.LoadCombinedSave(text.text);
     SaveLog::SetSink(previous);
     if (!slot.ValidSave() || !slot.metaData) {
         std::fprintf(stderr, "save refused: %s\n", ToString(slot.LoadResult()).c_str());

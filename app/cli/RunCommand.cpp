@@ -4,9 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -65,15 +63,14 @@ bool Parse(int argc, char** argv, RunOptions& o) {
 
 // The record of a save file, verified by the save string's reader; null (reasons on stderr) when refused.
 std::shared_ptr<GameData> ReadSave(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "cannot open %s\n", path.c_str());
+    // Regular files up to the game's read limit; anything else is refused with its reason.
+    const platform::FileText text = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
+    if (!text.status) {
+        std::fprintf(stderr, "%s\n", text.status.error.c_str());
         return nullptr;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     LoadedGame loaded;
-    loaded.LoadCombinedSave(text.str());
+    loaded.LoadCombinedSave(text.text);
     return loaded.ValidSave() ? loaded.mainData : nullptr;
 }
 
