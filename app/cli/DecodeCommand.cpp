@@ -18,7 +18,14 @@ int DecodeCommand(int argc, char** argv) {
         return 2;
     }
     // Regular files only, and no larger than the game reads: a directory, a pipe or a device is refused
-    // with its reason instead of being read as an empty or endless save string.
+    // with its reason instead of being read as an empty or endless save string. The type is checked before
+    // the file is opened, as opening a pipe would wait for a writer.
+    std::error_code ec;
+    const auto type = std::filesystem::status(argv[2], ec).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+        std::fprintf(stderr, "Cannot read %s: not a regular file\n", argv[2]);
+        return 2;
+    }
     const platform::FileText text = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(argv[2]);
     if (!text.status) {
         std::fprintf(stderr, "%s\n", text.status.error.c_str());

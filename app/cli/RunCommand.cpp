@@ -63,7 +63,14 @@ bool Parse(int argc, char** argv, RunOptions& o) {
 
 // The record of a save file, verified by the save string's reader; null (reasons on stderr) when refused.
 std::shared_ptr<GameData> ReadSave(const std::string& path) {
-    // Regular files up to the game's read limit; anything else is refused with its reason.
+    // Regular files up to the game's read limit; anything else is refused with its reason (the type before
+    // opening: opening a pipe would wait for a writer).
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+        std::fprintf(stderr, "Cannot read %s: not a regular file\n", path.c_str());
+        return nullptr;
+    }
     const platform::FileText text = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
     if (!text.status) {
         std::fprintf(stderr, "%s\n", text.status.error.c_str());
