@@ -295,12 +295,23 @@ std::string FormatFloating(double value, std::string_view pattern, int precision
   int digits = -1;
   if (!ParseStandard(pattern, letter, digits)) return FormatCustom(FromDouble(value, precision), pattern);
   if (letter == 'R' || letter == 'r') {
-    // Round-trip: the short form when it reads back exactly, else the longest.
+    // Round-trip: the short form when it reads back exactly, else the longest (17 digits for a double, 9 for a
+    // float read back as a float).
     std::string shortForm = FormatStandard(FromDouble(value, precision), 'G', precision, precision);
-    double back = 0;
-    std::from_chars(shortForm.data(), shortForm.data() + shortForm.size(), back);
-    if (back == value || precision < 15) return shortForm;
-    return FormatStandard(FromDouble(value, 17), 'G', 17, 17);
+    const bool isFloat = precision < 15;
+    bool readsBack = false;
+    if (isFloat) {
+      float back = 0;
+      std::from_chars(shortForm.data(), shortForm.data() + shortForm.size(), back);
+      readsBack = back == static_cast<float>(value);
+    } else {
+      double back = 0;
+      std::from_chars(shortForm.data(), shortForm.data() + shortForm.size(), back);
+      readsBack = back == value;
+    }
+    if (readsBack) return shortForm;
+    const int longest = isFloat ? 9 : 17;
+    return FormatStandard(FromDouble(value, longest), 'G', longest, longest);
   }
   if ((letter == 'G' || letter == 'g') && digits > precision) precision = digits > 17 ? 17 : digits;
   if ((letter == 'E' || letter == 'e') && digits >= precision) precision = 17;

@@ -109,6 +109,10 @@ TEST(NumberFormat, FloatsUseSevenDigits) {
   EXPECT_EQ(FormatFloat(15.1f, "F2"), "15.10");
   EXPECT_EQ(FormatFloat(16777217.0f), "1.677722E+07");
   EXPECT_EQ(FormatFloat(1.0f / 3), "0.3333333");
+  // "R": seven digits when they read back as the same float, else nine.
+  EXPECT_EQ(FormatFloat(0.1f, "R"), "0.1");
+  EXPECT_EQ(FormatFloat(1.00000012f, "R"), "1.00000012");
+  EXPECT_EQ(FormatFloat(16777216.0f, "R"), "16777216");
 }
 
 }  // namespace
