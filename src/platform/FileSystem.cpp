@@ -45,7 +45,8 @@ std::string IFileSystem::Resolve(std::string_view path) const {
 
 FileText DiskFileSystem::ReadText(std::string_view path) const {
   const std::string full = Resolve(path);
-  const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a named pipe in place of a save file is refused below instead of waiting for a writer.
+  const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return {FileStatus::Fail("Cannot read " + full + ": " + ErrnoText(errno)), {}};
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -189,6 +189,8 @@ TEST_F(TempDir, DiskErrorsAreReportedAndChangeNothing) {
   std::ofstream(dir + "/file") << "x";
   EXPECT_FALSE(files.WriteText("file/inside.txt", "text")) << "a parent that is a file";
   EXPECT_FALSE(files.ReadText("taken").status) << "a directory is not a text file";
+  ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  EXPECT_FALSE(files.ReadText("pipe").status) << "a named pipe is refused, not waited on";
 
   // A file past the read limit is refused without reading it (sparse, so the test stays cheap).
   const std::string huge = dir + "/huge.txt";
