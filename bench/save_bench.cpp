@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/save/SaveTestUtil.h"
-#include "save/LoadedGame.h"
+#include "save/format/LoadedGame.h"
 #include "save/SaveManager.h"
-#include "save/SaveSerializer.h"
+#include "save/format/SaveSerializer.h"
 
 namespace {
 

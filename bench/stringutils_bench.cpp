@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 
 namespace {
 

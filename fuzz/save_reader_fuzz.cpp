@@ -6,12 +6,12 @@
 #include <span>
 #include <string_view>
 
-#include "save/GameData.h"
-#include "save/LoadedGame.h"
-#include "save/SaveError.h"
-#include "save/SaveMetaData.h"
-#include "save/SaveSerializer.h"
-#include "save/SaveUtilities.h"
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
+#include "save/format/SaveError.h"
+#include "save/format/SaveMetaData.h"
+#include "save/format/SaveSerializer.h"
+#include "save/format/SaveUtilities.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vork;

@@ -12,12 +12,12 @@ run_ctest() {
   ctest --test-dir "$1" --output-on-failure -j "$JOBS" | tee -a "$SUMMARY"
 }
 
-scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORK_WERROR=ON
 cmake --build build -j "$JOBS"
 run_ctest build
 
 echo "== sanitizers =="
-scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORK_SANITIZE=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF
+scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORK_SANITIZE=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF -DVORK_WERROR=ON
 cmake --build build-asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/FileSystem.h"
-#include "save/GameDataJson.h"
-#include "save/LoadedGame.h"
-#include "save/SaveLog.h"
+#include "save/format/GameDataJson.h"
+#include "save/format/LoadedGame.h"
+#include "save/format/SaveLog.h"
 
 namespace vork::cli {
 

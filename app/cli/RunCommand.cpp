@@ -13,11 +13,11 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
-#include "save/GameData.h"
+#include "save/format/GameData.h"
 #include "save/GameDataManager.h"
-#include "save/LoadedGame.h"
-#include "save/SaveError.h"
-#include "save/SaveLog.h"
+#include "save/format/LoadedGame.h"
+#include "save/format/SaveError.h"
+#include "save/format/SaveLog.h"
 #include "save/SaveManager.h"
 
 namespace vork::cli {

@@ -1,7 +1,7 @@
 #include "achievements/AchievementManager.h"
 
-#include "core/ManagerLookup.h"
-#include "game/GameSceneManagers.h"
+#include "core/base/ManagerLookup.h"
+#include "game/registry/GameSceneManagers.h"
 
 namespace vork {
 

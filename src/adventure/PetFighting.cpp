@@ -1,6 +1,6 @@
 #include "adventure/PetFighting.h"
 
-#include "game/GameSceneManagers.h"
+#include "game/registry/GameSceneManagers.h"
 
 namespace vork {
 

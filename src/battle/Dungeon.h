@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Persisted.h"
+#include "core/base/Persisted.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 

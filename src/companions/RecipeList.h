@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/Persisted.h"
+#include "core/base/Persisted.h"
 #include "platform/Component.h"
 
 namespace vork {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Persisted.h"
+#include "core/base/Persisted.h"
 #include "platform/Component.h"
-#include "save/SaveRecords.h"
+#include "save/format/SaveRecords.h"
 
 namespace vork {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/ManagerLookup.h"
-#include "core/Utils.h"
+#include "core/base/ManagerLookup.h"
+#include "core/base/Utils.h"
 #include "platform/Services.h"
-#include "save/SaveLog.h"
+#include "save/format/SaveLog.h"
 #include "ui/Button.h"
 #include "ui/GameScreen.h"
 #include "ui/GameScreenDriver.h"

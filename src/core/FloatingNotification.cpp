@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 

@@ -3,8 +3,38 @@
 #include <cmath>
 
 #include "core/UnkeptBonuses.h"
-#include "core/Utils.h"
-#include "game/AllManagers.h"
+#include "core/base/Utils.h"
+#include "achievements/AchievementBattle.h"
+#include "arena/ArenaBonus.h"
+#include "arena/ArenaShop.h"
+#include "battle/Dungeon.h"
+#include "battlefield/BattlefieldMain.h"
+#include "battlefield/BattlefieldUpgrade.h"
+#include "classes/ClassesMain.h"
+#include "classes/TalentTreeMain.h"
+#include "conjuring/AutoConjuring.h"
+#include "conjuring/BibbidiSpell.h"
+#include "conjuring/DabraSpell.h"
+#include "conjuring/WizzySpell.h"
+#include "core/GameManager.h"
+#include "darkness/DarknessMain.h"
+#include "economy/BoostAll.h"
+#include "economy/BoostMana.h"
+#include "economy/PowerMana.h"
+#include "fishing/CookingMain.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ReincarnationBonus.h"
+#include "shops/DailyReward.h"
+#include "shops/DumpResMain.h"
+#include "shops/EventShop.h"
+#include "shops/ExpShop.h"
+#include "shops/ExpShopSpecial.h"
+#include "shops/SoulShop.h"
+#include "shops/TrophyMain.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
 #include "platform/CsNumeric.h"
 
 namespace vork {
@@ -31,7 +61,7 @@ void GameInfo::SetSceneReferences(const GameSceneManagers& m) {
   DG = m.Get<Dungeon>();
   RB = m.Get<ReincarnationBonus>();
   AC = m.Get<AcceptChallenge>();
-  AB = m.Get<AchievementBattle>();
+  ACB = m.Get<AchievementBattle>();
   BFU = m.Get<BattlefieldUpgrade>();
   BFM = m.Get<BattlefieldMain>();
   PP = m.Get<PlazaPrestige>();
@@ -56,7 +86,7 @@ void GameInfo::ManaRefresh() {
     ChallengeFourteenRates();
     return;
   }
-  double T = static_cast<double>(AB->AchievementTrophy);
+  double T = static_cast<double>(ACB->AchievementTrophy);
   double dungeon = DungeonProduct();
   ManaTickLength(T);
   ManaPerTick(T, dungeon);
@@ -68,7 +98,7 @@ void GameInfo::ManaRefresh() {
 void GameInfo::ChallengeFourteenRates() {
   GameManager& gm = *GM;
   const AutoConjuring& atc = *gm.ATC;
-  double T = static_cast<double>(AB->AchievementTrophy);
+  double T = static_cast<double>(ACB->AchievementTrophy);
   double eventBase = EVS->EventBaseMana / 100;
   double dailyBase = DLR->DailyBaseMana / 100;
   gm.ManaTickTime = 100;

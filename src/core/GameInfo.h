@@ -57,7 +57,7 @@ class GameInfo : public platform::Component {
   Dungeon* DG = nullptr;
   ReincarnationBonus* RB = nullptr;
   AcceptChallenge* AC = nullptr;
-  AchievementBattle* AB = nullptr;  // the trophy count
+  AchievementBattle* ACB = nullptr;  // the trophy count
   BattlefieldUpgrade* BFU = nullptr;
   BattlefieldMain* BFM = nullptr;
   PlazaPrestige* PP = nullptr;

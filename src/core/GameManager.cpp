@@ -4,14 +4,35 @@
 #include <cmath>
 #include <vector>
 
-#include "game/AllManagers.h"
+#include "achievements/BattlefieldAchievements.h"
+#include "achievements/OtherAchievements.h"
+#include "arena/ArenaShop.h"
+#include "battle/Dungeon.h"
+#include "battlefield/BattlefieldHellSpiritShop.h"
+#include "battlefield/BattlefieldUpgrade.h"
+#include "classes/ClassesMain.h"
+#include "conjuring/AzamSpell.h"
+#include "core/DebugWindowManager.h"
+#include "core/Tutorial.h"
+#include "crafting/Gathering.h"
+#include "economy/ReclaimMana.h"
+#include "economy/Reproduction.h"
+#include "fishing/CookingMain.h"
+#include "prestige/AcceptChallenge.h"
+#include "shops/ExpShop.h"
+#include "shops/TrophyMain.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "synergy/TributeShop.h"
+#include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
 #include "core/DebugWindowManager.h"
 #include "core/HubScreen.h"
-#include "core/ManagerLookup.h"
+#include "core/base/ManagerLookup.h"
 #include "core/NextLifeNeeds.h"
 #include "core/UnkeptBonuses.h"
-#include "core/Utils.h"
-#include "game/GameScene.h"
+#include "core/base/Utils.h"
+#include "game/registry/SceneNames.h"
 #include "platform/BuildInfo.h"
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
@@ -37,119 +58,9 @@ GameManager::GameManager()
       currentSoul(kSoulOffset) {}
 
 void GameManager::SetSceneReferences(const GameSceneManagers& m) {
-  TT = m.Get<Tutorial>();
-  OCF = m.Get<OpenCloseFeature>();
-  MI = m.Get<ManaInput>();
-  PU = m.Get<PowerUse>();
-  RPD = m.Get<Reproduction>();
-  BM = m.Get<BoostMana>();
-  BST = m.Get<BoostStats>();
-  BI = m.Get<BoostIncome>();
-  BA = m.Get<BoostAll>();
-  POM = m.Get<PowerMana>();
-  RM = m.Get<ReclaimMana>();
-  PT = m.Get<PowerTimer>();
-  MD = m.Get<Meditation>();
-  BS = m.Get<BibbidiSpell>();
-  BIS = m.Get<BibbidiSpell>();
-  WS = m.Get<WizzySpell>();
-  AZS = m.Get<AzamSpell>();
-  ABS = m.Get<AbracaSpell>();
-  HOS = m.Get<HocusSpell>();
-  OPS = m.Get<OpenSpell>();
-  IZS = m.Get<IzzySpell>();
-  SIS = m.Get<SimsaSpell>();
-  ALS = m.Get<AlakSpell>();
-  HAS = m.Get<HappisSpell>();
-  JMS = m.Get<JantarMantarSpell>();
-  SHS = m.Get<ShabaSpell>();
-  DS = m.Get<DabraSpell>();
-  PS = m.Get<PocusSpell>();
-  SES = m.Get<SesameSpell>();
-  LBS = m.Get<LabimSpell>();
-  CS = m.Get<CrappisSpell>();
-  BOS = m.Get<BobbidiSpell>();
-  JAS = m.Get<JaduMantar>();
-  LAS = m.Get<LabalaSpell>();
-  OFC = m.Get<OfflineConjuring>();
-  ATC = m.Get<AutoConjuring>();
-  FT = m.Get<Fighting>();
-  DG = m.Get<Dungeon>();
-  LL = m.Get<LoadoutUnlocked>();
-  MM = m.Get<MonsterMain>();
-  PM = m.Get<MinionMain>();
-  WB = m.Get<WorldBoss>();
-  WRR = m.Get<WorldRaidReward>();
-  FP = m.Get<FoodProd>();
-  PTF = m.Get<PetFighting>();
-  SMA = m.Get<StageMap>();
-  TLT = m.Get<Tooltip>();
-  SOO = m.Get<SettingOnOff>();
-  AC = m.Get<AcceptChallenge>();
-  SSC = m.Get<StatsSaveChallenge>();
-  GT = m.Get<Gathering>();
-  CR = m.Get<Crafting>();
-  CM = m.Get<CookingMain>();
-  FM = m.Get<FishingMain>();
-  MBQ = m.Get<MasterBaitQuest>();
-  WM = m.Get<WaifuMain>();
-  AL = m.Get<AlchemyLab>();
-  SA = m.Get<SlimeAdventures>();
-  SL = m.Get<SlimeLab>();
-  MCT = m.Get<MobileClickTown>();
-  T2T = m.Get<Town2Tooltip>();
-  HT = m.Get<HouseTown>();
-  CT = m.Get<CottageTown>();
-  ST = m.Get<SchoolTown>();
-  TET = m.Get<TempleTown>();
-  SAT = m.Get<SanctuaryTown>();
-  BT = m.Get<BrothelTown>();
-  SQT = m.Get<SlaveQuartersTown>();
-  SPT = m.Get<SlavePensTown>();
-  SMT = m.Get<SmithyTown>();
-  ART = m.Get<ArmorerTown>();
-  PAT = m.Get<PagodaTown>();
-  EAT = m.Get<EssenceAltarTown>();
-  BAT = m.Get<BarnTown>();
-  FAT = m.Get<FarmTown>();
-  PTO = m.Get<PlazaTown>();
-  PP = m.Get<PlazaPrestige>();
-  AT = m.Get<AutoTown>();
-  AUP = m.Get<AutoPrestige>();
-  CLM = m.Get<ClassesMain>();
-  CTT = m.Get<ClassesTooltip>();
-  TTM = m.Get<TalentTreeMain>();
-  DRM = m.Get<DumpResMain>();
-  SSP = m.Get<SoulShopSwitchPage>();
-  TM = m.Get<TrophyMain>();
-  EVS = m.Get<EventShop>();
-  ES = m.Get<ExpShop>();
-  ESS = m.Get<ExpShopSpecial>();
-  SS = m.Get<SoulShop>();
-  DR = m.Get<DailyReward>();
-  GE = m.Get<GameEvent>();
-  BFM = m.Get<BattlefieldMain>();
-  BFU = m.Get<BattlefieldUpgrade>();
-  BFHS = m.Get<BattlefieldHellSpiritShop>();
-  BFT = m.Get<BattlefieldTooltip>();
-  BFB = m.Get<BattlefieldBuilding>();
-  OU = m.Get<OpenUpgrade>();
-  DAM = m.Get<DarknessMain>();
-  DAI = m.Get<DarknessInfo>();
-  DAS = m.Get<DarknessShop>();
-  AM = m.Get<ArenaMain>();
-  SM = m.Get<SkillsMain>();
-  AB = m.Get<ArenaBonus>();
-  AS = m.Get<ArenaShop>();
-  SYM = m.Get<SynergyMain>();
-  TRM = m.Get<TributeMain>();
-  TRS = m.Get<TributeShop>();
-  OA = m.Get<OtherAchievements>();
-  BFA = m.Get<BattlefieldAchievements>();
-  CSTA = m.Get<CSTAchievements>();
-  ACB = m.Get<AchievementBattle>();
-  TA = m.Get<TrainingAchievement>();
-  TSC = m.Get<TimeSpanComponent>();
+#define VORK_HUB_REF(Class, Field) Field = m.Get<Class>();
+#include "core/HubReferences.inc"
+#undef VORK_HUB_REF
   wired_ = true;
 }
 
@@ -264,7 +175,7 @@ void GameManager::Update(float deltaTime) {
   updatesRun += 1;
 }
 
-bool GameManager::InPreLoader() const { return gameObject().scene().name() == GameScene::kPreLoaderSceneName; }
+bool GameManager::InPreLoader() const { return gameObject().scene().name() == SceneNames::kPreLoader; }
 
 double GameManager::CriticalRoll(double perkI, double perkII, double perkIII, double base) {
   float roll = services().random->Range(0.01f, 100.0f);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "platform/Runtime.h"
 #include "ui/GameScreen.h"
 #include "ui/GameScreenDriver.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ManagerLookup.h"
+#include "core/base/ManagerLookup.h"
 #include "platform/Services.h"
 
 namespace vork {

@@ -1,6 +1,6 @@
 #include "core/TooltipManager.h"
 
-#include "core/ManagerLookup.h"
+#include "core/base/ManagerLookup.h"
 
 namespace vork {
 

@@ -24,7 +24,7 @@ GameSceneManagers GameScene::Build(platform::Scene& scene) {
 #define VORK_MANAGER(Class, Folder) m.Set(scene.CreateObjectWith<Class>(#Class));
 #define VORK_CHILD_MANAGER(Class, Folder, Parent) \
   m.Set(scene.CreateObject(#Class, &m.Get<Parent>()->gameObject()).AddComponent<Class>());
-#include "game/ManagerList.inc"
+#include "game/registry/ManagerList.inc"
 #undef VORK_MANAGER
 #undef VORK_CHILD_MANAGER
   Wire(m);
@@ -35,7 +35,7 @@ GameSceneManagers GameScene::Find(const platform::Runtime& runtime) {
   GameSceneManagers m;
 #define VORK_MANAGER(Class, Folder) m.Set(runtime.FindFirst<Class>());
 #define VORK_CHILD_MANAGER(Class, Folder, Parent) VORK_MANAGER(Class, Folder)
-#include "game/ManagerList.inc"
+#include "game/registry/ManagerList.inc"
 #undef VORK_MANAGER
 #undef VORK_CHILD_MANAGER
   return m;
@@ -45,7 +45,7 @@ void GameScene::Wire(const GameSceneManagers& m) {
   // A manager with scene references sets them itself from the full set, in creation order.
 #define VORK_MANAGER(Class, Folder) SetReferences(*m.Get<Class>(), m);
 #define VORK_CHILD_MANAGER(Class, Folder, Parent) VORK_MANAGER(Class, Folder)
-#include "game/ManagerList.inc"
+#include "game/registry/ManagerList.inc"
 #undef VORK_MANAGER
 #undef VORK_CHILD_MANAGER
 }

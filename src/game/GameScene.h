@@ -1,22 +1,23 @@
 // The two scenes of the game: the pre-loader (empty for now) and the game scene with every manager.
 #pragma once
 
-#include "game/GameSceneManagers.h"
+#include "game/registry/GameSceneManagers.h"
+#include "game/registry/SceneNames.h"
 #include "platform/Runtime.h"
 
 namespace vork {
 
 class GameScene {
  public:
-  static constexpr const char* kPreLoaderSceneName = "PreLoader";
-  static constexpr const char* kGameSceneName = "Game";
+  static constexpr const char* kPreLoaderSceneName = SceneNames::kPreLoader;
+  static constexpr const char* kGameSceneName = SceneNames::kGame;
 
   // Registers both scene builders with the runtime.
   static void Register(platform::Runtime& runtime);
 
   static void BuildPreLoader(platform::Scene& scene);
 
-  // Makes one object per manager in the order of game/ManagerList.inc, named after its class, then calls
+  // Makes one object per manager in the order of game/registry/ManagerList.inc, named after its class, then calls
   // SetSceneReferences(const GameSceneManagers&) on every manager that has one, in the same order. Awake and the later hooks run after this returns (the runtime's rule), so
   // every reference is in place before any manager code runs.
   static GameSceneManagers Build(platform::Scene& scene);

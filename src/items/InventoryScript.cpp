@@ -1,6 +1,6 @@
 #include "items/InventoryScript.h"
 
-#include "core/ManagerLookup.h"
+#include "core/base/ManagerLookup.h"
 
 namespace vork {
 

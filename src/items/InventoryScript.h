@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Persisted.h"
+#include "core/base/Persisted.h"
 #include "platform/Component.h"
-#include "save/SaveRecords.h"
+#include "save/format/SaveRecords.h"
 
 namespace vork {
 

@@ -1,7 +1,7 @@
 // GameDataManager: the snapshot of the game scene. GetDataSnapshot turns the live managers into a new save
 // record; LoadDataFromSnapshot copies a record back into them in the game's fixed order. Members that share
-// their owner's field name are copied by generated code (save/SnapshotCopies.h); this class handles the rest
-// (save/SnapshotRules.h lists them) and calls the other features through SnapshotHooks.
+// their owner's field name are copied by generated code (save/snapshot/SnapshotCopies.h); this class handles the rest
+// (save/snapshot/SnapshotRules.h lists them) and calls the other features through SnapshotHooks.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "game/GameSceneManagers.h"
+#include "game/registry/GameSceneManagers.h"
 #include "platform/Component.h"
 #include "platform/SeededRandom.h"
 #include "save/SnapshotHooks.h"
@@ -19,7 +19,7 @@ namespace vork {
 
 class GameData;
 namespace snapshot {
-enum class MemberId : std::uint16_t;  // save/SnapshotRules.h
+enum class MemberId : std::uint16_t;  // save/snapshot/SnapshotRules.h
 }
 
 class GameDataManager : public platform::Component {

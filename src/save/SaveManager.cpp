@@ -1,11 +1,11 @@
 #include "save/SaveManager.h"
 
-#include "save/Base64.h"
-#include "save/GameData.h"
-#include "save/Md5.h"
-#include "save/SaveLog.h"
-#include "save/SaveMetaData.h"
-#include "save/SaveUtilities.h"
+#include "save/format/Base64.h"
+#include "save/format/GameData.h"
+#include "save/format/Md5.h"
+#include "save/format/SaveLog.h"
+#include "save/format/SaveMetaData.h"
+#include "save/format/SaveUtilities.h"
 
 namespace vork {
 namespace {

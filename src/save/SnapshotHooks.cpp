@@ -1,6 +1,6 @@
 #include "save/SnapshotHooks.h"
 
-#include "save/GameData.h"
+#include "save/format/GameData.h"
 
 namespace vork {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "save/NetTypes.h"
-#include "save/SaveRecords.h"
+#include "save/format/NetTypes.h"
+#include "save/format/SaveRecords.h"
 
 namespace vork {
 

@@ -7,7 +7,7 @@
 
 #include "core/DebugWindowManager.h"
 #include "platform/Runtime.h"
-#include "save/SaveLog.h"
+#include "save/format/SaveLog.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/GameScreen.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "HubScene.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 
 namespace vork {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/GameManager.h"
-#include "core/ManagerLookup.h"
+#include "core/base/ManagerLookup.h"
 #include "economy/TrainingManager.h"
 #include "items/InventoryScript.h"
 

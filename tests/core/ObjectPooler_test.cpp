@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ObjectPooler.h"
-#include "core/ObservableStack.h"
+#include "core/base/ObservableStack.h"
 #include "platform/Runtime.h"
 #include "ui/Canvas.h"
 #include "ui/Panel.h"

@@ -1,4 +1,4 @@
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/Utils.h"
+#include "core/base/Utils.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "save/Base64.h"
-#include "save/Compression.h"
-#include "save/Md5.h"
-#include "save/SaveError.h"
+#include "save/format/Base64.h"
+#include "save/format/Compression.h"
+#include "save/format/Md5.h"
+#include "save/format/SaveError.h"
 
 namespace vork {
 namespace {

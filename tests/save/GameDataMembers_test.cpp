@@ -20,7 +20,7 @@ struct MemberRow {
 
 constexpr MemberRow kMembers[] = {
 #define VORK_MEMBER(name, kind, owner, block) {#name, #kind, #owner, block},
-#include "save/GameDataMembers.inc"
+#include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
 

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "SaveTestUtil.h"
-#include "save/GameData.h"
-#include "save/GameDataJson.h"
-#include "save/SaveMetaData.h"
+#include "save/format/GameData.h"
+#include "save/format/GameDataJson.h"
+#include "save/format/SaveMetaData.h"
 
 namespace vork {
 namespace {

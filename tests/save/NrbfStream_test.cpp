@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "SaveTestUtil.h"
-#include "save/GameData.h"
-#include "save/NrbfWriter.h"
-#include "save/SaveError.h"
-#include "save/SaveMetaData.h"
-#include "save/SaveSerializer.h"
+#include "save/format/GameData.h"
+#include "save/format/NrbfWriter.h"
+#include "save/format/SaveError.h"
+#include "save/format/SaveMetaData.h"
+#include "save/format/SaveSerializer.h"
 
 namespace vork {
 namespace {

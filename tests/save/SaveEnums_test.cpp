@@ -1,7 +1,7 @@
 // The save system's result and request values are fixed numbers, and log lines print them by name.
 #include <gtest/gtest.h>
 
-#include "save/SaveEnums.h"
+#include "save/format/SaveEnums.h"
 
 namespace vork {
 namespace {

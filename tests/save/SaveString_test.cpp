@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "SaveTestUtil.h"
-#include "save/Base64.h"
-#include "save/Compression.h"
-#include "save/LoadedGame.h"
-#include "save/Md5.h"
+#include "save/format/Base64.h"
+#include "save/format/Compression.h"
+#include "save/format/LoadedGame.h"
+#include "save/format/Md5.h"
 #include "save/SaveManager.h"
-#include "save/SaveMetaData.h"
-#include "save/SaveSerializer.h"
-#include "save/SaveUtilities.h"
+#include "save/format/SaveMetaData.h"
+#include "save/format/SaveSerializer.h"
+#include "save/format/SaveUtilities.h"
 
 namespace vork {
 namespace {

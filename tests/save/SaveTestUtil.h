@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "save/GameData.h"
-#include "save/SaveLog.h"
+#include "save/format/GameData.h"
+#include "save/format/SaveLog.h"
 
 namespace vork::test {
 

@@ -83,14 +83,14 @@ struct Equal {
 template <class F>
 void ForEachPair(GameData& a, const GameData& b, F&& f) {
 #define VORK_MEMBER(Name, Kind, Owner, Block) f(MemberId::Name, a.Name, b.Name);
-#include "save/GameDataMembers.inc"
+#include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 }
 
 template <class F>
 void ForEachTriple(const GameData& a, const GameData& b, const GameData& c, F&& f) {
 #define VORK_MEMBER(Name, Kind, Owner, Block) f(MemberId::Name, a.Name, b.Name, c.Name);
-#include "save/GameDataMembers.inc"
+#include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 }
 

@@ -9,11 +9,11 @@
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
-#include "save/GameData.h"
+#include "save/format/GameData.h"
 #include "save/GameDataManager.h"
-#include "save/LoadedGame.h"
+#include "save/format/LoadedGame.h"
 #include "save/SaveManager.h"
-#include "save/SnapshotCopies.h"
+#include "save/snapshot/SnapshotCopies.h"
 
 namespace vork::test {
 

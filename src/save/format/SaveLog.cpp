@@ -1,0 +1,21 @@
+#include "save/format/SaveLog.h"
+
+#include <utility>
+
+namespace vork {
+namespace {
+
+SaveLog::Sink& CurrentSink() {
+    static SaveLog::Sink sink;
+    return sink;
+}
+
+}  // namespace
+
+SaveLog::Sink SaveLog::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+
+void SaveLog::Write(LogLevel level, std::string_view line) {
+    if (const auto& sink = CurrentSink()) sink(level, line);
+}
+
+}  // namespace vork

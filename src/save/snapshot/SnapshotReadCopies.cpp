@@ -1,0 +1,27 @@
+// The reader's same-name copies, one per rule member, generated from the member table.
+#include "save/snapshot/SnapshotCopiesDetail.h"
+
+namespace vork::snapshot {
+namespace {
+
+using namespace detail;
+
+constexpr std::array<ReadCopy, kMemberCount> kReadCopies = {
+#define VORK_MEMBER(Name, Kind, Owner, Block)                         \
+    MakeRead<ReadByRule(MemberId::Name), owners::Owner>(              \
+        [](const GameData& d, auto& o) { VORK_SNAPSHOT_SAME_TYPE(Owner, Name); o.Name = Loaded(d.Name); }),
+#include "save/format/GameDataMembers.inc"
+#undef VORK_MEMBER
+};
+
+}  // namespace
+
+std::span<const ReadCopy> ReadCopies() { return kReadCopies; }
+
+void ReadRange(const GameData& record, const GameSceneManagers& managers, MemberId first, MemberId last) {
+    for (std::size_t k = Index(first); k <= Index(last) && k < kMemberCount; ++k) {
+        if (ReadCopy copy = kReadCopies[k]) copy(record, managers);
+    }
+}
+
+}  // namespace vork::snapshot
