@@ -20,7 +20,9 @@ class Idle : public Component {};
 class Ticking : public Component {
  public:
   explicit Ticking(float period) : period_(period) {}
-  void Start() override { InvokeRepeating("Tick", period_, period_, [this] { ++ticks; }); }
+  void Start() override {
+    InvokeRepeating("Tick", period_, period_, [this] { ++ticks; });
+  }
   long ticks = 0;
 
  private:
@@ -30,8 +32,10 @@ class Ticking : public Component {
 void BM_FrameOfAGameSizedScene(benchmark::State& state) {
   Runtime rt;
   for (int i = 0; i < 300; ++i) {
-    if (i % 3 == 0) rt.CreateObjectWith<Stepping>("Stepping");
-    else rt.CreateObjectWith<Idle>("Idle");
+    if (i % 3 == 0)
+      rt.CreateObjectWith<Stepping>("Stepping");
+    else
+      rt.CreateObjectWith<Idle>("Idle");
   }
   constexpr float kPeriods[] = {0.02f, 0.05f, 0.25f, 1.0f, 5.0f};
   for (int i = 0; i < 100; ++i) rt.CreateObjectWith<Ticking>("Ticking", kPeriods[i % 5]);

@@ -14,20 +14,20 @@
 #include "save/format/SaveUtilities.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace vork;
-    const std::span<const std::uint8_t> bytes(data, size);
+  using namespace vork;
+  const std::span<const std::uint8_t> bytes(data, size);
 
-    LoadedGame slot;
-    slot.LoadCombinedSave(std::string_view(reinterpret_cast<const char*>(data), size));
+  LoadedGame slot;
+  slot.LoadCombinedSave(std::string_view(reinterpret_cast<const char*>(data), size));
 
-    try {
-        NrbfDeserialize<GameData>(bytes);
-    } catch (const SaveError&) {
-    }
-    try {
-        NrbfDeserialize<SaveMetaData>(bytes);
-    } catch (const SaveError&) {
-    }
-    SaveUtilities::Deserialize<SaveMetaData>(bytes);
-    return 0;
+  try {
+    NrbfDeserialize<GameData>(bytes);
+  } catch (const SaveError&) {
+  }
+  try {
+    NrbfDeserialize<SaveMetaData>(bytes);
+  } catch (const SaveError&) {
+  }
+  SaveUtilities::Deserialize<SaveMetaData>(bytes);
+  return 0;
 }

@@ -8,7 +8,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libssl-dev nlohmann-json3-dev
   libsdl2-dev libimgui-dev
-  clang libclang-rt-dev
+  clang clang-format libclang-rt-dev
   xvfb xauth)
 
 missing=()

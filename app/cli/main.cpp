@@ -4,15 +4,20 @@
 
 #include "platform/BuildInfo.h"
 
-namespace vork::cli { int DecodeCommand(int argc, char** argv); }  // vork-cli decode FILE
-namespace vork::cli { int RunCommand(int argc, char** argv); }  // vork-cli run --seconds S ...
+namespace vork::cli {
+int DecodeCommand(int argc, char** argv);
+}  // namespace vork::cli
+namespace vork::cli {
+int RunCommand(int argc, char** argv);
+}  // namespace vork::cli
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-    std::printf("%s headless runner\n"
-                "usage: vork-cli run --seconds S [--fps F] [--save FILE] [--load FILE]\n"
-                "       vork-cli decode FILE   (a save string's metadata and record as JSON)\n",
-                vork::BuildName());
+    std::printf(
+        "%s headless runner\n"
+        "usage: vork-cli run --seconds S [--fps F] [--save FILE] [--load FILE]\n"
+        "       vork-cli decode FILE   (a save string's metadata and record as JSON)\n",
+        vork::BuildName());
     return argc < 2 ? 2 : 0;
   }
   if (std::strcmp(argv[1], "decode") == 0) return vork::cli::DecodeCommand(argc, argv);

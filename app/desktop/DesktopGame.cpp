@@ -8,14 +8,14 @@
 
 #include "ImGuiSdlRenderer.h"
 #include "UiPainter.h"
+#include "core/DebugWindowManager.h"
+#include "game/GameScene.h"
 #include "platform/BuildInfo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "ui/Button.h"
 #include "ui/GameScreen.h"
 #include "ui/GameScreenDriver.h"
-#include "core/DebugWindowManager.h"
-#include "game/GameScene.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 
@@ -104,7 +104,8 @@ void DesktopGame::UpdateCanvasSize() {
   SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return;
   // The canvas is at least 1400 x 720 reference pixels; a wider or taller window gets more room.
-  scale_ = std::min(static_cast<float>(w) / ui::kReferenceResolution.x, static_cast<float>(h) / ui::kReferenceResolution.y);
+  scale_ =
+      std::min(static_cast<float>(w) / ui::kReferenceResolution.x, static_cast<float>(h) / ui::kReferenceResolution.y);
   canvas_.Resize({static_cast<float>(w) / scale_, static_cast<float>(h) / scale_});
 }
 
@@ -121,7 +122,10 @@ void DesktopGame::SetWindowSize(int size) {
   if (size == 0 && mode.w < 1400) size = 3;
   float factor = 1;
   switch (size) {
-    case 0: SDL_SetWindowSize(window_, 1400, 720); UpdateCanvasSize(); return;
+    case 0:
+      SDL_SetWindowSize(window_, 1400, 720);
+      UpdateCanvasSize();
+      return;
     case 1: factor = 0.5f; break;
     case 2: factor = 0.7f; break;
     case 3: factor = 1; break;
@@ -227,7 +231,8 @@ void DesktopGame::Render(bool keepForScreenshot) {
   SDL_RenderClear(renderer_);
   imguiRenderer_->Render(*ImGui::GetDrawData());
   if (keepForScreenshot && !SaveScreenshot()) {
-    std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(), SDL_GetError());
+    std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(),
+                 SDL_GetError());
   }
   SDL_RenderPresent(renderer_);
 }
@@ -255,7 +260,7 @@ int DesktopGame::Run() {
     // A key that ended an edit (Enter, Escape) was still typing: the game must not act on it.
     runtime_->services().input->SetTextFieldFocused(typedThisFrame_ || canvas_.TextFieldFocused());
     canvas_.PointerMove(canvas_.PointerPosition());  // the tree may have moved under a still pointer
-    runtime_->Step(1.0f / kFramesPerSecond);          // fixed step: game time never depends on the machine
+    runtime_->Step(1.0f / kFramesPerSecond);         // fixed step: game time never depends on the machine
     const bool last = options_.frames > 0 && frame >= options_.frames;
     Render(shooting && last);
     if (last || runtime_->QuitRequested()) break;
@@ -263,8 +268,10 @@ int DesktopGame::Run() {
       // Hold 30 frames per second; after a long stall start afresh instead of racing to catch up.
       next += frameTicks;
       const Uint64 now = SDL_GetPerformanceCounter();
-      if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-      else next = now;
+      if (next > now)
+        SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
+      else
+        next = now;
     }
   }
   return 0;

@@ -27,9 +27,9 @@ struct FontSet;
 struct DesktopOptions {
   int width = 1400;
   int height = 720;
-  std::string screenshotPath;  // when set: save the screen after `frames` frames and quit
-  int frames = 0;              // 0: run until closed
-  std::string tab;             // tab to open at start (a feature panel name, e.g. "SpellFeature")
+  std::string screenshotPath;       // when set: save the screen after `frames` frames and quit
+  int frames = 0;                   // 0: run until closed
+  std::string tab;                  // tab to open at start (a feature panel name, e.g. "SpellFeature")
   std::vector<std::string> clicks;  // elements clicked by name at start (screenshots of overlays)
 };
 

@@ -52,14 +52,13 @@ void ImGuiSdlRenderer::Render(const ImDrawData& data) {
       const ImDrawVert* first = vertices + cmd.VtxOffset;
       constexpr int stride = static_cast<int>(sizeof(ImDrawVert));
       // ImU32 colours are R, G, B, A in memory: the layout of SDL_Color.
-      SDL_RenderGeometryRaw(renderer_, static_cast<SDL_Texture*>(cmd.GetTexID()),
-                            reinterpret_cast<const float*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, pos)),
-                            stride,
-                            reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, col)),
-                            stride,
-                            reinterpret_cast<const float*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, uv)),
-                            stride, list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), indices + cmd.IdxOffset,
-                            static_cast<int>(cmd.ElemCount), static_cast<int>(sizeof(ImDrawIdx)));
+      SDL_RenderGeometryRaw(
+          renderer_, static_cast<SDL_Texture*>(cmd.GetTexID()),
+          reinterpret_cast<const float*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, pos)), stride,
+          reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, col)), stride,
+          reinterpret_cast<const float*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, uv)), stride,
+          list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), indices + cmd.IdxOffset,
+          static_cast<int>(cmd.ElemCount), static_cast<int>(sizeof(ImDrawIdx)));
     }
   }
   SDL_RenderSetClipRect(renderer_, hadClip ? &oldClip : nullptr);

@@ -4,12 +4,12 @@
 
 #include <imgui.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
-#include <sys/stat.h>
 
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
@@ -209,8 +209,8 @@ const UiPainter::TextLayout& UiPainter::Layout(const ui::Label& label, float wra
   return cached;
 }
 
-void UiPainter::DrawText(const std::string& text, ImFont* font, float size, float x, float y, Color color,
-                         float alpha, bool fakeBold) {
+void UiPainter::DrawText(const std::string& text, ImFont* font, float size, float x, float y, Color color, float alpha,
+                         bool fakeBold) {
   if (text.empty()) return;
   const char* b = text.data();
   const char* e = b + text.size();
@@ -248,7 +248,6 @@ bool UiPainter::IsHoverChain(const ui::Element& e) const {
 void UiPainter::PaintBackground(const ui::Canvas& canvas) {
   const ui::Vec2 s = canvas.Size();
   dl_->AddRectFilledMultiColor({0, 0}, {s.x, s.y}, U32(kBackTop), U32(kBackTop), U32(kBackBottom), U32(kBackBottom));
-
 }
 
 void UiPainter::PaintPanel(const ui::Element& e, float alpha) {
@@ -312,13 +311,16 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
     top = Color::Rgb(0x3D2C12), bottom = Color::Rgb(0x2A1E0C), border = kGoldLine;
     childCtx.textColor = &kSelectedText;
   }
-  if (button.IsPressed()) top = Darker(top, 0.25f), bottom = Darker(bottom, 0.2f);
-  else if (button.IsHovered()) top = Lighter(top, 0.12f), bottom = Lighter(bottom, 0.08f), border = Lighter(border, 0.25f);
+  if (button.IsPressed())
+    top = Darker(top, 0.25f), bottom = Darker(bottom, 0.2f);
+  else if (button.IsHovered())
+    top = Lighter(top, 0.12f), bottom = Lighter(bottom, 0.08f), border = Lighter(border, 0.25f);
   // The game's own tints (a chosen setting drawn bright, the others dimmed).
   const Color tint = button.StateTint();
   const float m = std::max(1.0f, button.colors.colorMultiplier);
   auto apply = [&](Color c) {
-    return Color{std::min(1.0f, c.r * tint.r * m), std::min(1.0f, c.g * tint.g * m), std::min(1.0f, c.b * tint.b * m), c.a};
+    return Color{std::min(1.0f, c.r * tint.r * m), std::min(1.0f, c.g * tint.g * m), std::min(1.0f, c.b * tint.b * m),
+                 c.a};
   };
   top = apply(top), bottom = apply(bottom), border = apply(border);
   const float r = 5;
@@ -344,9 +346,10 @@ void UiPainter::PaintImage(const ui::Element& e, float alpha) {
   const ui::Box filled{b.x, b.y, b.w * std::clamp(image.fillAmount, 0.0f, 1.0f), b.h};
   dl_->AddRectFilled(Min(b), Max(b), U32(Darker(tint, 0.78f), alpha * tint.a), r);
   if (filled.w > 0) {
-    dl_->AddRectFilledMultiColor({filled.x + 1, filled.y + 1}, {filled.Right() - 1, filled.Bottom() - 1},
-                                 U32(Darker(tint, 0.35f), alpha * tint.a * 0.9f), U32(Darker(tint, 0.5f), alpha * tint.a * 0.9f),
-                                 U32(Darker(tint, 0.75f), alpha * tint.a * 0.9f), U32(Darker(tint, 0.6f), alpha * tint.a * 0.9f));
+    dl_->AddRectFilledMultiColor(
+        {filled.x + 1, filled.y + 1}, {filled.Right() - 1, filled.Bottom() - 1},
+        U32(Darker(tint, 0.35f), alpha * tint.a * 0.9f), U32(Darker(tint, 0.5f), alpha * tint.a * 0.9f),
+        U32(Darker(tint, 0.75f), alpha * tint.a * 0.9f), U32(Darker(tint, 0.6f), alpha * tint.a * 0.9f));
   }
   dl_->AddRect(Min(b), Max(b), U32(Lighter(tint, 0.15f), alpha * tint.a * 0.9f), r, 0, 1.5f);
   if (image.Sprite().empty() || b.h < 14) return;
@@ -387,7 +390,8 @@ void UiPainter::PaintToggle(const ui::Element& e, float alpha) {
   dl_->AddRectFilled(Min(box), Max(box), U32(kInsetFill, alpha), 4);
   dl_->AddRect(Min(box), Max(box), U32(toggle.IsOn() ? kGoldLine : kBorderHover, alpha), 4, 0, 1.5f);
   if (toggle.IsOn()) {
-    const ImVec2 pts[3] = {{box.x + s * 0.22f, box.y + s * 0.52f}, {box.x + s * 0.42f, box.y + s * 0.72f},
+    const ImVec2 pts[3] = {{box.x + s * 0.22f, box.y + s * 0.52f},
+                           {box.x + s * 0.42f, box.y + s * 0.72f},
                            {box.x + s * 0.78f, box.y + s * 0.28f}};
     dl_->AddPolyline(pts, 3, U32(kTitleText, alpha), 0, 2.5f);
   }

@@ -77,8 +77,8 @@ class UiPainter {
   void BuildLayout(const ui::Label& label, float wrapWidth, TextLayout& out) const;
   void DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
                   const ui::Color* overrideColor);
-  void DrawText(const std::string& text, ImFont* font, float size, float x, float y, ui::Color color,
-                float alpha, bool fakeBold = false);
+  void DrawText(const std::string& text, ImFont* font, float size, float x, float y, ui::Color color, float alpha,
+                bool fakeBold = false);
   ImFont* Pick(bool bold, bool italic, float size, bool& fakeBold) const;
   bool IsHoverChain(const ui::Element& e) const;
 

@@ -19,7 +19,10 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
 }
 
 int Usage(const char* problem) {
-  std::fprintf(stderr, "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH]\n", problem);
+  std::fprintf(
+      stderr,
+      "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH]\n",
+      problem);
   return 2;
 }
 

@@ -5,9 +5,7 @@
 
 namespace vork {
 
-void MinionMain::SetSceneReferences(const GameSceneManagers& m) {
-  FA = m.Get<FightAction>();
-}
+void MinionMain::SetSceneReferences(const GameSceneManagers& m) { FA = m.Get<FightAction>(); }
 
 MinionMain* MinionMain::i() {
   static platform::Ref<MinionMain> cache;

@@ -12,7 +12,7 @@ class FightAction;
 class MinionMain : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
-  static MinionMain* i();  // the scene's MinionMain, made on first use when there is none
+  static MinionMain* i();                               // the scene's MinionMain, made on first use when there is none
 
   FightAction* FA = nullptr;  // the adventure fight, set in the scene
 

@@ -4,8 +4,6 @@
 
 namespace vork {
 
-void PetFighting::SetSceneReferences(const GameSceneManagers& m) {
-  MM = m.Get<MonsterMain>();
-}
+void PetFighting::SetSceneReferences(const GameSceneManagers& m) { MM = m.Get<MonsterMain>(); }
 
 }  // namespace vork

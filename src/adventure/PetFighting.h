@@ -14,7 +14,7 @@ class MonsterMain;
 class PetFighting : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
-  MonsterMain* MM = nullptr;  // the adventure monster, set in the scene
+  MonsterMain* MM = nullptr;                            // the adventure monster, set in the scene
 
   // Saved.
   double OfflineMobKilled = 0;

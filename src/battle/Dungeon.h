@@ -75,7 +75,8 @@ class Dungeon : public platform::Component {
   double SlimesExpFloor = 0;
   double SlimesExpShadow = 0;
   double SlimesExpBonus = 0;
-  NetArray<std::int32_t> DungeonAutoToggle = MakeNetArray<std::int32_t>(std::vector<std::int32_t>(12));  // saved as DungeonAutoToggles
+  NetArray<std::int32_t> DungeonAutoToggle =
+      MakeNetArray<std::int32_t>(std::vector<std::int32_t>(12));  // saved as DungeonAutoToggles
   double TotalDungeonBeat = 0;
 };
 

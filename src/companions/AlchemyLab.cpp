@@ -5,9 +5,7 @@
 
 namespace vork {
 
-void AlchemyLab::SetSceneReferences(const GameSceneManagers& m) {
-  KnownRecipes = m.Get<RecipeList>();
-}
+void AlchemyLab::SetSceneReferences(const GameSceneManagers& m) { KnownRecipes = m.Get<RecipeList>(); }
 
 AlchemyLab* AlchemyLab::i() {
   static platform::Ref<AlchemyLab> cache;

@@ -16,20 +16,20 @@ class RecipeList;
 class AlchemyLab : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
-  static AlchemyLab* i();  // the scene's AlchemyLab, made on first use when there is none
+  static AlchemyLab* i();                               // the scene's AlchemyLab, made on first use when there is none
 
   RecipeList* KnownRecipes = nullptr;  // the recipe book, set in the scene
 
   // Saved.
-  NetArray<double> SlimeJuices = MakeNetArray<double>(std::vector<double>(8));  // saved as ALabSlimeJuices
-  NetArray<std::int32_t> potionMix = MakeNetArray<std::int32_t>({-1, -1, -1});  // saved as ALabpotionMix
-  double MixQueueLength = 0;  // saved as ALabMixQueueLength
-  double mixProgress = 0;  // saved as ALabmixProgress
-  double mixComplete = 0;  // saved as ALabmixComplete
+  NetArray<double> SlimeJuices = MakeNetArray<double>(std::vector<double>(8));      // saved as ALabSlimeJuices
+  NetArray<std::int32_t> potionMix = MakeNetArray<std::int32_t>({-1, -1, -1});      // saved as ALabpotionMix
+  double MixQueueLength = 0;                                                        // saved as ALabMixQueueLength
+  double mixProgress = 0;                                                           // saved as ALabmixProgress
+  double mixComplete = 0;                                                           // saved as ALabmixComplete
   NetArray<double> completedMixes = MakeNetArray<double>(std::vector<double>(40));  // saved as ALabCompletedMixes
-  double making = 0;  // saved as ALabmaking
-  double TimeWarp = 0;  // saved as ALabTimeWarp
-  bool Mixing = false;  // saved as ALabMixing
+  double making = 0;                                                                // saved as ALabmaking
+  double TimeWarp = 0;                                                              // saved as ALabTimeWarp
+  bool Mixing = false;                                                              // saved as ALabMixing
   std::int32_t UMuseumBonus = 0;
   bool ReverseColor = false;  // the save holds the value before ToggleWheel negates it back
   std::int32_t PrestigeCount = 0;
@@ -60,7 +60,7 @@ class AlchemyLab : public platform::Component {
   std::int32_t USlimeDungeon = 0;
   std::int32_t UAutoPrestigeSlimes = 0;
   std::int32_t SortFilterDD = 0;  // saved as AlchSortFilter; selected index of the sort dropdown
-  bool ShowColorChange = false;  // saved as ShowColorMixes
+  bool ShowColorChange = false;   // saved as ShowColorMixes
   std::int32_t ColorBlindMode = 0;
 };
 

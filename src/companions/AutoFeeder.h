@@ -9,14 +9,14 @@ namespace vork {
 class AutoFeeder : public platform::Component {
  public:
   // Saved.
-  double goldlimit = 0;  // saved as goldfeedlimit
-  double loglimit = 0;  // saved as logfeedlimit
-  double orelimit = 0;  // saved as orefeedlimit
-  double gemlimit = 0;  // saved as gemfeedlimit
-  double sardinelimit = 0;  // saved as sardinefeedlimit
-  double greedielimit = 0;  // saved as greediefeedlimit
-  double slimelimit = 0;  // saved as slimejuicefeedlimit
-  double soullimit = 0;  // saved as soulfeedlimit
+  double goldlimit = 0;           // saved as goldfeedlimit
+  double loglimit = 0;            // saved as logfeedlimit
+  double orelimit = 0;            // saved as orefeedlimit
+  double gemlimit = 0;            // saved as gemfeedlimit
+  double sardinelimit = 0;        // saved as sardinefeedlimit
+  double greedielimit = 0;        // saved as greediefeedlimit
+  double slimelimit = 0;          // saved as slimejuicefeedlimit
+  double soullimit = 0;           // saved as soulfeedlimit
   double soultriggerpercent = 0;  // saved as soulfeedtriggerpercent
 };
 

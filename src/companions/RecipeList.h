@@ -13,8 +13,8 @@ class RecipeList : public platform::Component {
  public:
   // Saved.
   NetArray<std::uint8_t> recipes;  // saved as ALabrecipes
-  std::int32_t TestedCount = 0;  // saved as TestedRecipes
-  double randseed = 0;  // saved as ALabRandSeed
+  std::int32_t TestedCount = 0;    // saved as TestedRecipes
+  double randseed = 0;             // saved as ALabRandSeed
 };
 
 }  // namespace vork

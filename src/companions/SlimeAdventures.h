@@ -17,15 +17,15 @@ class SlimeAdventures : public platform::Component {
   static SlimeAdventures* i();  // the scene's SlimeAdventures, made on first use when there is none
 
   // Saved.
-  std::int32_t CurrentStage = 0;  // saved as SAdvCurrentStage
-  std::int32_t MaxStage = 0;  // saved as SAdvMaxStage
+  std::int32_t CurrentStage = 0;                                                     // saved as SAdvCurrentStage
+  std::int32_t MaxStage = 0;                                                         // saved as SAdvMaxStage
   NetArray<double> PrestigeUpgrades = MakeNetArray<double>(std::vector<double>(6));  // saved as SAPrestigeUpgradesD
-  std::int32_t PrestigesLeft = 0;  // saved as SAChargesLeft
-  bool PauseAnimation = false;  // saved as SAPauseAnimation
-  double HighestJPS = 0;  // saved as SAHighestJPS
-  std::int32_t HighestStage = 0;  // saved as SAHighestStage
-  double TotalSlimeEssense = 0;  // saved as SATotalSlimeEssence
-  std::int32_t BuyMulti = 0;  // saved as SlimeUpgradeBuyMulti
+  std::int32_t PrestigesLeft = 0;                                                    // saved as SAChargesLeft
+  bool PauseAnimation = false;                                                       // saved as SAPauseAnimation
+  double HighestJPS = 0;                                                             // saved as SAHighestJPS
+  std::int32_t HighestStage = 0;                                                     // saved as SAHighestStage
+  double TotalSlimeEssense = 0;                                                      // saved as SATotalSlimeEssence
+  std::int32_t BuyMulti = 0;                                                         // saved as SlimeUpgradeBuyMulti
 
   std::vector<std::shared_ptr<SlimeData>> SlimeParty;  // saved as SAdvSlimePartyData
 

@@ -5,9 +5,7 @@
 
 namespace vork {
 
-void WaifuMain::SetSceneReferences(const GameSceneManagers& m) {
-  AutofeederGO = m.Get<AutoFeeder>();
-}
+void WaifuMain::SetSceneReferences(const GameSceneManagers& m) { AutofeederGO = m.Get<AutoFeeder>(); }
 
 WaifuMain* WaifuMain::i() {
   static platform::Ref<WaifuMain> cache;

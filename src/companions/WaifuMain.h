@@ -18,7 +18,7 @@ class AutoFeeder;
 class WaifuMain : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
-  static WaifuMain* i();  // the scene's WaifuMain, made on first use when there is none
+  static WaifuMain* i();                                // the scene's WaifuMain, made on first use when there is none
 
   AutoFeeder* AutofeederGO = nullptr;  // the auto feeder, set in the scene
 
@@ -26,8 +26,9 @@ class WaifuMain : public platform::Component {
   std::int32_t AncestryLevel = 0;
   double AncestryExp = 0;
   double TotalTickTime = 0;  // saved as TotalAncestryTime
-  double OfflineTime = 0;  // saved as WaifuOffline
-  NetArray<std::int32_t> frankenSlimeBonuses = MakeNetArray<std::int32_t>(std::vector<std::int32_t>(50));  // saved as frankenbonus
+  double OfflineTime = 0;    // saved as WaifuOffline
+  NetArray<std::int32_t> frankenSlimeBonuses =
+      MakeNetArray<std::int32_t>(std::vector<std::int32_t>(50));  // saved as frankenbonus
 
   // The current companion, the slime pit and the museum (saved as CurrentWaifu, HaremWaifu, MuseumWaifu).
   std::shared_ptr<WaifuData> currentWaifu;

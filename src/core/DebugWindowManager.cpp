@@ -21,7 +21,8 @@ namespace {
 // The tags the labels understand; anything else in angle brackets is literal text.
 bool IsTagName(std::string_view name) {
   static constexpr std::array<std::string_view, 5> kNames = {"color", "b", "i", "size", "align"};
-  for (std::string_view n : kNames) if (n == name) return true;
+  for (std::string_view n : kNames)
+    if (n == name) return true;
   return false;
 }
 
@@ -93,9 +94,12 @@ struct DebugWindowSaveSink {
   SaveLog::Sink previous;
   void operator()(platform::LogLevel level, std::string_view line) const {
     if (DebugWindowManager* w = window.get()) {
-      if (level == platform::LogLevel::Error) w->LogError(line);
-      else if (level == platform::LogLevel::Warning) w->LogWarning(line);
-      else w->Log(line);
+      if (level == platform::LogLevel::Error)
+        w->LogError(line);
+      else if (level == platform::LogLevel::Warning)
+        w->LogWarning(line);
+      else
+        w->Log(line);
     }
     if (previous) previous(level, line);
   }
@@ -148,9 +152,18 @@ bool DebugWindowManager::BindPanel(ui::Element& root) {
   SetVisible(wasVisible);
 
   const platform::Ref<DebugWindowManager> self(this);
-  if (auto* b = window->FindAs<ui::Button>("DebugCopyButton")) b->SetOnClick([self] { if (self) self->CopyButton(); });
-  if (auto* b = window->FindAs<ui::Button>("DebugClearButton")) b->SetOnClick([self] { if (self) self->Clear(); });
-  if (auto* b = window->FindAs<ui::Button>("DebugCloseButton")) b->SetOnClick([self] { if (self) self->ToggleVisible(); });
+  if (auto* b = window->FindAs<ui::Button>("DebugCopyButton"))
+    b->SetOnClick([self] {
+      if (self) self->CopyButton();
+    });
+  if (auto* b = window->FindAs<ui::Button>("DebugClearButton"))
+    b->SetOnClick([self] {
+      if (self) self->Clear();
+    });
+  if (auto* b = window->FindAs<ui::Button>("DebugCloseButton"))
+    b->SetOnClick([self] {
+      if (self) self->ToggleVisible();
+    });
   return true;
 }
 
@@ -177,8 +190,10 @@ void DebugWindowManager::Append(std::string_view prefix, std::string_view s, std
   all.reserve(all.size() + prefix.size() + s.size() + suffix.size());
   all.append(prefix).append(s).append(suffix);
   CutToLast(all, kMaxLogLength);
-  if (label != nullptr) label->SetText(all);
-  else text_ = std::move(all);
+  if (label != nullptr)
+    label->SetText(all);
+  else
+    text_ = std::move(all);
   ScrollToBottom();
 }
 

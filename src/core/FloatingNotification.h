@@ -21,7 +21,7 @@ class FloatingNotification : public ui::Element {
  public:
   FloatingNotification(std::string name, ui::Rect rect);
 
-  static constexpr float kRiseSpeed = 50;     // units per second, upwards
+  static constexpr float kRiseSpeed = 50;       // units per second, upwards
   static constexpr float kFadeSeconds = 0.25f;  // opacity 4 x fadeTime below this
 
   // Prepares and shows the popup: `fill` (a sprite; empty shows no filled icon) over `notfill`, `text` in

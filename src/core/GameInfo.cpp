@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/UnkeptBonuses.h"
-#include "core/base/Utils.h"
 #include "achievements/AchievementBattle.h"
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
@@ -17,11 +15,14 @@
 #include "conjuring/DabraSpell.h"
 #include "conjuring/WizzySpell.h"
 #include "core/GameManager.h"
+#include "core/UnkeptBonuses.h"
+#include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
 #include "economy/BoostMana.h"
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
+#include "platform/CsNumeric.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DailyReward.h"
@@ -35,14 +36,15 @@
 #include "synergy/TributeMain.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
-#include "platform/CsNumeric.h"
 
 namespace vork {
 namespace {
 
 // The spell factor of the mana tick and mana power: the spell's percentage amplified by the Dabra spell,
 // times the life's conjuring bonus.
-double SpellFactor(double percent, double dabra, double conjuring) { return (percent / 100 * dabra - (dabra - 1)) * conjuring; }
+double SpellFactor(double percent, double dabra, double conjuring) {
+  return (percent / 100 * dabra - (dabra - 1)) * conjuring;
+}
 
 }  // namespace
 

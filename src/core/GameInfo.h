@@ -34,7 +34,7 @@ class GameInfo : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
 
-  void Start() override;                 // ManaRefresh once
+  void Start() override;                  // ManaRefresh once
   void Update(float deltaTime) override;  // ManaRefresh every 0.05 s (once per frame at most)
 
   // The derivation of ManaTickTime, ManaPerTickBD, ManaPowerBD, PowerTickTime, HellManaPerTick,

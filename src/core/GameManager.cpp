@@ -13,11 +13,20 @@
 #include "classes/ClassesMain.h"
 #include "conjuring/AzamSpell.h"
 #include "core/DebugWindowManager.h"
+#include "core/HubScreen.h"
+#include "core/NextLifeNeeds.h"
 #include "core/Tutorial.h"
+#include "core/UnkeptBonuses.h"
+#include "core/base/ManagerLookup.h"
+#include "core/base/Utils.h"
 #include "crafting/Gathering.h"
 #include "economy/ReclaimMana.h"
 #include "economy/Reproduction.h"
 #include "fishing/CookingMain.h"
+#include "game/registry/SceneNames.h"
+#include "platform/BuildInfo.h"
+#include "platform/CsNumeric.h"
+#include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShop.h"
 #include "shops/TrophyMain.h"
@@ -26,16 +35,6 @@
 #include "synergy/TributeShop.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
-#include "core/DebugWindowManager.h"
-#include "core/HubScreen.h"
-#include "core/base/ManagerLookup.h"
-#include "core/NextLifeNeeds.h"
-#include "core/UnkeptBonuses.h"
-#include "core/base/Utils.h"
-#include "game/registry/SceneNames.h"
-#include "platform/BuildInfo.h"
-#include "platform/CsNumeric.h"
-#include "platform/Runtime.h"
 
 namespace vork {
 
@@ -238,7 +237,8 @@ void GameManager::WriteHeaderTexts() {
                    Short(RPD->ReproductionMaxBabySlaves, nf) + ")";
   } else if (shown(HubTab::DungeonFeature)) {
     d.Shadow = Short(std::max(0.0, CurrentShadow), nf) + " / " + Short(TotalShadow, nf);
-    if (PowerPerTick > 0.5) d.NextShadow = "Next Shadow in " + StringUtils::ToShortString(ShadowPrice, 6, 3, nf) + " Spirit";
+    if (PowerPerTick > 0.5)
+      d.NextShadow = "Next Shadow in " + StringUtils::ToShortString(ShadowPrice, 6, 3, nf) + " Spirit";
   } else if (shown(HubTab::GeneratorFeature) || shown(HubTab::GeneratorV2Feature)) {
     bool v1 = shown(HubTab::GeneratorFeature);
     std::string text = Short(CurrentPower, nf) + " / " + Short(TotalPower, nf);

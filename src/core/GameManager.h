@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "core/base/ChangeNotice.h"
 #include "core/HubDisplay.h"
+#include "core/base/ChangeNotice.h"
 #include "core/base/Persisted.h"
 #include "core/base/StringUtils.h"
-#include "platform/BigValue.h"
 #include "game/registry/GameSceneManagers.h"  // declares every manager class
+#include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
@@ -63,9 +63,9 @@ class GameManager : public platform::Component {
   // The save manager's part of the autosave: the hub calls these when they are set (the save system binds
   // them); unset, the countdown keeps its value and no local save is written.
   struct SaveCalls {
-    std::function<void()> UpdateAutoSaveTimer;       // counts down and, when due, saves locally and online
+    std::function<void()> UpdateAutoSaveTimer;  // counts down and, when due, saves locally and online
     std::function<std::int32_t()> secondsUntilNextAutoSave;
-    std::function<void()> LocalNotExportSave;        // writes the local save now
+    std::function<void()> LocalNotExportSave;  // writes the local save now
   };
   SaveCalls Saves;
 

@@ -53,7 +53,14 @@ struct HubDisplay {
 
 // The header texts served for the open tab, in the order the hub tests them: only the first open one is
 // written in a frame.
-enum class HubTab { SpellFeature, ConjuringFeature, DemonFeature, BabyDemonFeature, DungeonFeature,
-                    GeneratorFeature, GeneratorV2Feature };
+enum class HubTab {
+  SpellFeature,
+  ConjuringFeature,
+  DemonFeature,
+  BabyDemonFeature,
+  DungeonFeature,
+  GeneratorFeature,
+  GeneratorV2Feature
+};
 
 }  // namespace vork

@@ -35,7 +35,8 @@ struct Elements {
   ui::ElementRef ratePanel, rateText, savePanel, saveText, gold, exp;
 
   static void SetText(const ui::ElementRef& ref, const std::string& text) {
-    if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
+    if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text)
+      label->SetText(text);
   }
 
   void Write(const HubDisplay& d) const {
@@ -49,7 +50,8 @@ struct Elements {
       if (auto* slider = static_cast<ui::Slider*>(sliders[k++].get())) slider->SetValueWithoutNotify(value);
     });
     if (ui::Element* panel = ratePanel.get()) panel->SetActive(d.RateTheDamnGame);
-    if (auto* label = static_cast<ui::Label*>(rateText.get()); label != nullptr && label->Text() != d.RateTheDamnGameText)
+    if (auto* label = static_cast<ui::Label*>(rateText.get());
+        label != nullptr && label->Text() != d.RateTheDamnGameText)
       label->SetText(d.RateTheDamnGameText);
     if (ui::Element* panel = savePanel.get()) panel->SetActive(d.GameSave);
     if (auto* label = static_cast<ui::Label*>(saveText.get()); label != nullptr && label->Text() != d.GameSaveText)
@@ -67,9 +69,8 @@ void Bind(GameManager& gm, ui::GameScreen& screen) {
   gm.Display.ForEachText([&](std::string_view name, const std::string&) {
     elements->labels.push_back(RefOf(root.FindAs<ui::Label>(name)));
   });
-  gm.Display.ForEachSlider([&](std::string_view name, float) {
-    elements->sliders.push_back(RefOf(root.FindAs<ui::Slider>(name)));
-  });
+  gm.Display.ForEachSlider(
+      [&](std::string_view name, float) { elements->sliders.push_back(RefOf(root.FindAs<ui::Slider>(name))); });
   elements->ratePanel = RefOf(root.Find("RateTheDamnGame"));
   elements->rateText = RefOf(root.FindAs<ui::Label>("RateTheDamnGameText"));
   elements->savePanel = RefOf(root.Find("GameSave"));

@@ -25,8 +25,8 @@ class NotificationManager : public platform::Component {
                        SCR_FISHING = 5, SCR_SOULSHOP = 6, SCR_BOSS = 7, SCR_COOKING = 8, SCR_DUNGEON = 9,
                        SCR_SLIMEADVENTURE = 10, SCR_ALCHEMY = 11, SCR_OFFLINE = 12;
   // Achievement pages, passed as SpecificItem with the achievements screen (-1 or 0: none).
-  static constexpr int ACH_ADVMIN = 1, ACH_FISHCOOKGATHER = 2, ACH_REINC = 3, ACH_BATTRAGENDUN = 4,
-                       ACH_CONDEMTOWN = 5, ACH_PLAZAANDBF = 6, ACH_OTHERS = 7, ACH_WAIFU = 8;
+  static constexpr int ACH_ADVMIN = 1, ACH_FISHCOOKGATHER = 2, ACH_REINC = 3, ACH_BATTRAGENDUN = 4, ACH_CONDEMTOWN = 5,
+                       ACH_PLAZAANDBF = 6, ACH_OTHERS = 7, ACH_WAIFU = 8;
 
   // Posts a message. Only `important` ones leave a trace: "Notification: " + title + " " + text at
   // information level in the platform log. `time` is the display time in seconds the caller intends;

@@ -118,7 +118,8 @@ std::string Timer::ElapsedText(double s) {
   const double seconds = std::floor(s) - 60 * minutes;
   const std::string mm = FormatDouble(minutes - 60 * hours, "0#");
   const std::string ss = FormatDouble(seconds, "0#");
-  if (s >= 86400) return FormatDouble(days, "F0") + " Days " + FormatDouble(hours - 24 * days, "F0") + ":" + mm + ":" + ss;
+  if (s >= 86400)
+    return FormatDouble(days, "F0") + " Days " + FormatDouble(hours - 24 * days, "F0") + ":" + mm + ":" + ss;
   if (s >= 3600) return FormatDouble(hours, "F0") + ":" + mm + ":" + ss;
   if (s >= 60) return FormatDouble(minutes, "0#") + ":" + ss;
   return FormatDouble(seconds, "F0");
@@ -127,10 +128,21 @@ std::string Timer::ElapsedText(double s) {
 namespace {
 
 // Names of the challenges whose panel shows only the running time (challenges 1 to 14; 7 and 12 add a count).
-constexpr const char* kTimedChallengeNames[15] = {
-    "",           "First Step",  "Inferno",   "Demons Master",    "No Conjuring",
-    "Blade Storm", "Time Loop",  "",          "In Spiritus",      "Air Elemental",
-    "O P M",      "No Reincarnation", "",     "Learn To Walk Again", "Hardest Challenge Ever"};
+constexpr const char* kTimedChallengeNames[15] = {"",
+                                                  "First Step",
+                                                  "Inferno",
+                                                  "Demons Master",
+                                                  "No Conjuring",
+                                                  "Blade Storm",
+                                                  "Time Loop",
+                                                  "",
+                                                  "In Spiritus",
+                                                  "Air Elemental",
+                                                  "O P M",
+                                                  "No Reincarnation",
+                                                  "",
+                                                  "Learn To Walk Again",
+                                                  "Hardest Challenge Ever"};
 
 std::string N0(double value) { return FormatDouble(value, "N0"); }
 
@@ -141,9 +153,7 @@ void Timer::WriteChallengePanel(const std::string& timeText) {
   const std::string head = "Current Challenge:\n";
   const std::string timed = "\nChallenge Time:" + timeText;
   switch (challenge) {
-    case 0:
-      CurrentChallenge = "Current Challenge:\nNone\nChallenge Time:\nNone";
-      return;
+    case 0: CurrentChallenge = "Current Challenge:\nNone\nChallenge Time:\nNone"; return;
     case 7:
       CurrentChallenge = head + "Farmer Life (" + std::to_string(AC->Challenge7Current) + "/" +
                          std::to_string(AC->Challenge7Goal) + ")" + timed;
@@ -173,8 +183,7 @@ void Timer::WriteChallengePanel(const std::string& timeText) {
     case 20:
       CurrentChallenge = head + "Army General\nBattlefield Wave:\n" + N0(BFM != nullptr ? BFM->BattlefieldLevel : 0);
       return;
-    default:
-      break;
+    default: break;
   }
   if (challenge >= 1 && challenge <= 14) CurrentChallenge = head + kTimedChallengeNames[challenge] + timed;
   // Any other number leaves the panel as it was.

@@ -38,14 +38,14 @@ class Timer : public platform::Component {
   void TimePass();
 
   // Texts the screen shows in its elements of the same names.
-  std::string TimeDisplayText;   // TimeTitle, a line break and the elapsed time
-  std::string CurrentChallenge;  // the current-challenge panel
+  std::string TimeDisplayText;           // TimeTitle, a line break and the elapsed time
+  std::string CurrentChallenge;          // the current-challenge panel
   std::string TimeTitle = "Reinc Time";  // first line of the time display
 
   AcceptChallenge* AC = nullptr;
   ExpShopSpecial* ESS = nullptr;  // kept for the scene; the clock does not read it
   ChallengeTime* CT = nullptr;
-  GameEvent* EV = nullptr;        // kept for the scene; the clock does not read it
+  GameEvent* EV = nullptr;  // kept for the scene; the clock does not read it
 
   // What the clock reads and advances beside the hub (the hub's own short names).
   GameManager* GM = nullptr;

@@ -8,7 +8,6 @@ namespace vork {
 class TooltipManager : public platform::Component {
  public:
   static TooltipManager* i();  // the scene's TooltipManager, made on first use when there is none
-
 };
 
 }  // namespace vork

@@ -9,7 +9,7 @@ namespace vork {
 class PowerTimer : public platform::Component {
  public:
   // Saved.
-  double Second = 0;  // saved as GeneratorSecond
+  double Second = 0;    // saved as GeneratorSecond
   double V2Second = 0;  // saved as GeneratorV2Second
   double MaxCharge = 0;
   double MaxV2Charge = 0;

@@ -8,7 +8,6 @@ namespace vork {
 class TrainingManager : public platform::Component {
  public:
   static TrainingManager* i();  // the scene's TrainingManager, made on first use when there is none
-
 };
 
 }  // namespace vork

@@ -18,8 +18,8 @@ class GameScene {
   static void BuildPreLoader(platform::Scene& scene);
 
   // Makes one object per manager in the order of game/registry/ManagerList.inc, named after its class, then calls
-  // SetSceneReferences(const GameSceneManagers&) on every manager that has one, in the same order. Awake and the later hooks run after this returns (the runtime's rule), so
-  // every reference is in place before any manager code runs.
+  // SetSceneReferences(const GameSceneManagers&) on every manager that has one, in the same order. Awake and the later
+  // hooks run after this returns (the runtime's rule), so every reference is in place before any manager code runs.
   static GameSceneManagers Build(platform::Scene& scene);
 
   // The managers of the loaded scenes, each the first of its type on an active object (nullptr where none).

@@ -23,7 +23,7 @@ extern const double kPow10Neg[324];  // kPow10Neg[k] = 10^-k correctly rounded
 // Exponent arithmetic saturates: past the largest exponent a value becomes infinite, past the smallest zero.
 // Every operation takes and gives normal forms; values read from outside go through Normalized() first.
 class BigValue {
-public:
+ public:
   double mantissa = 0;
   std::int64_t exponent = 0;
 
@@ -75,11 +75,13 @@ public:
   // Nothing for anything else (suffix letters, empty text, an exponent beyond 64 bits).
   static std::optional<BigValue> Parse(std::string_view text);
 
-private:
+ private:
   // A result whose exponent left the 64-bit range: ±infinity above, zero below.
-  static BigValue Saturated(double m, bool above) { return above ? Raw(m * std::numeric_limits<double>::infinity(), 0) : BigValue(); }
+  static BigValue Saturated(double m, bool above) {
+    return above ? Raw(m * std::numeric_limits<double>::infinity(), 0) : BigValue();
+  }
   static BigValue FromSubnormal(double value);
-  static BigValue AddSlow(double m, std::int64_t exponent);                        // m ∈ (-1, 1) after cancelling
+  static BigValue AddSlow(double m, std::int64_t exponent);  // m ∈ (-1, 1) after cancelling
   double ToDoubleSlow(double approx) const;
   friend BigValue operator+(const BigValue& a, const BigValue& b);
   friend BigValue operator*(const BigValue& a, const BigValue& b);
@@ -110,7 +112,9 @@ inline int Compare(const BigValue& a, const BigValue& b) {
 inline bool Unordered(const BigValue& a, const BigValue& b) { return std::isnan(a.mantissa) || std::isnan(b.mantissa); }
 }  // namespace bigvalue_detail
 
-inline bool operator==(const BigValue& a, const BigValue& b) { return a.mantissa == b.mantissa && a.exponent == b.exponent; }
+inline bool operator==(const BigValue& a, const BigValue& b) {
+  return a.mantissa == b.mantissa && a.exponent == b.exponent;
+}
 inline bool operator!=(const BigValue& a, const BigValue& b) { return !(a == b); }
 inline bool operator<(const BigValue& a, const BigValue& b) {
   return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) < 0;
@@ -142,10 +146,18 @@ inline BigValue::BigValue(double value) {
   int e10 = static_cast<int>((static_cast<std::int64_t>(biased - 1023) * 1292913986) >> 32);
   if (e10 + 1 >= 0 ? (e10 + 1 <= 308 && magnitude >= kPow10[e10 + 1]) : magnitude >= kPow10Neg[-(e10 + 1)]) ++e10;
   double m;
-  if (e10 >= 0) m = value / kPow10[e10];  // exact divisor up to 10^22
-  else m = value * kPow10[-e10];          // exact factor down to 10^-22
-  if (std::fabs(m) >= 10) { m /= 10; ++e10; }                      // rounding at a power of ten
-  else if (std::fabs(m) < 1) { m *= 10; --e10; }
+  if (e10 >= 0)
+    m = value / kPow10[e10];  // exact divisor up to 10^22
+  else
+    m = value * kPow10[-e10];  // exact factor down to 10^-22
+  if (std::fabs(m) >= 10) {
+    m /= 10;
+    ++e10;
+  }  // rounding at a power of ten
+  else if (std::fabs(m) < 1) {
+    m *= 10;
+    --e10;
+  }
   mantissa = m;
   exponent = e10;
 }
@@ -162,7 +174,8 @@ inline BigValue operator+(const BigValue& a, const BigValue& b) {
   double m = hi.mantissa + lo.mantissa / kPow10[gap];
   double am = std::fabs(m);
   if (am >= 10) {
-    if (hi.exponent == std::numeric_limits<std::int64_t>::max()) return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
+    if (hi.exponent == std::numeric_limits<std::int64_t>::max())
+      return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
     return BigValue::Raw(m / 10, hi.exponent + 1);
   }
   if (am >= 1) return BigValue::Raw(m, hi.exponent);
@@ -178,7 +191,8 @@ inline BigValue operator*(const BigValue& a, const BigValue& b) {
   std::int64_t e;
   if (__builtin_add_overflow(a.exponent, b.exponent, &e)) return BigValue::Saturated(m, a.exponent > 0);
   if (std::fabs(m) >= 10) {
-    if (e == std::numeric_limits<std::int64_t>::max()) return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
+    if (e == std::numeric_limits<std::int64_t>::max())
+      return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
     return BigValue::Raw(m / 10, e + 1);
   }
   return BigValue::Raw(m, e);
@@ -240,8 +254,8 @@ inline double Log(const BigValue& v, double base) { return Log10(v) * 2.30258509
 
 // base^power. An infinite power (either sign) gives 0; otherwise as Math.Pow on the value.
 BigValue Pow(const BigValue& base, double power);
-BigValue Sqrt(const BigValue& v);   // NaN below 0
-BigValue Exp(double power);         // e^power
+BigValue Sqrt(const BigValue& v);  // NaN below 0
+BigValue Exp(double power);        // e^power
 // Whole numbers: values of 10^16 and above are whole already and come back unchanged, as do NaN and infinities.
 BigValue Floor(const BigValue& v);
 BigValue Ceiling(const BigValue& v);

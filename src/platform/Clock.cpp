@@ -44,8 +44,9 @@ void FakeClock::Advance(double seconds) {
   if (seconds > 0) monotonic_ += seconds;
   const double ticks = std::round(seconds * static_cast<double>(DateTime::kTicksPerSecond));
   constexpr double kLimit = static_cast<double>(DateTime::kMaxTicks);
-  const std::int64_t delta = ticks > kLimit ? DateTime::kMaxTicks : ticks < -kLimit ? -DateTime::kMaxTicks
-                                                                                      : static_cast<std::int64_t>(ticks);
+  const std::int64_t delta = ticks > kLimit    ? DateTime::kMaxTicks
+                             : ticks < -kLimit ? -DateTime::kMaxTicks
+                                               : static_cast<std::int64_t>(ticks);
   utcTicks_ = DateTime{utcTicks_, DateTimeKind::Utc}.AddTicks(delta).ticks;
 }
 

@@ -29,7 +29,9 @@ class FakeClock final : public IClock {
 
   double MonotonicSeconds() const override { return monotonic_; }
   DateTime UtcNow() const override { return {utcTicks_, DateTimeKind::Utc}; }
-  DateTime LocalNow() const override { return DateTime{utcTicks_, DateTimeKind::Local}.AddSeconds(localOffsetSeconds_); }
+  DateTime LocalNow() const override {
+    return DateTime{utcTicks_, DateTimeKind::Local}.AddSeconds(localOffsetSeconds_);
+  }
 
   // Moves the monotonic clock and both wall clocks forward (a negative span moves only the wall clocks back).
   void Advance(double seconds);

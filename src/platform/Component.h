@@ -72,8 +72,8 @@ class Component : public Object {
 
   GameObject* object_ = nullptr;
   Runtime* runtime_ = nullptr;
-  std::uint64_t order_ = 0;      // creation sequence: the fixed call order
-  bool hasUpdate_ = true;        // false when the class does not override Update: never visited per frame
+  std::uint64_t order_ = 0;  // creation sequence: the fixed call order
+  bool hasUpdate_ = true;    // false when the class does not override Update: never visited per frame
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableDispatched_ = false;  // OnEnable called and not yet matched by OnDisable

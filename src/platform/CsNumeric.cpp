@@ -5,7 +5,7 @@ namespace vork::cs {
 
 double Round(double x, int decimals) {
   static constexpr double kPower10[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (decimals <= 0) return Round(x);
   if (decimals > 15) decimals = 15;  // .NET refuses more than 15 digits
   // Past 1e16 every double is whole at any scale; .NET leaves such values (and NaN/inf) untouched.

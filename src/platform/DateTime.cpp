@@ -152,7 +152,8 @@ std::string DateTime::ToDateTimeText() const {
 
 double SecondsBetween(const DateTime& a, const DateTime& b) {
   // Wrapping subtraction: ticks of valid date-times never overflow, damaged ones must not be UB.
-  const auto diff = static_cast<std::int64_t>(static_cast<std::uint64_t>(a.ticks) - static_cast<std::uint64_t>(b.ticks));
+  const auto diff =
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(a.ticks) - static_cast<std::uint64_t>(b.ticks));
   constexpr double kSecondsPerTick = 1.0 / 10'000'000.0;
   return static_cast<double>(diff) * kSecondsPerTick;
 }

@@ -24,8 +24,7 @@ struct DateTime {
   // Builds a date-time from calendar fields. Returns nullopt when a field is out of range
   // (month 1..12, day within the month, hour 0..23, minute and second 0..59, ms 0..999, year 1..9999).
   static std::optional<DateTime> TryFromParts(int year, int month, int day, int hour, int minute, int second,
-                                              int millisecond = 0,
-                                              DateTimeKind kind = DateTimeKind::Unspecified);
+                                              int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
   // As TryFromParts, for fields known to be valid (constants, tests); an invalid field gives ticks 0.
   static DateTime FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond,
                             DateTimeKind kind);

@@ -24,8 +24,12 @@ EnvLookup ProcessEnvironment() {
   };
 }
 
-std::string ConfigDirectory(const EnvLookup& env) { return Resolve(env, "XDG_CONFIG_HOME", "/.config/vork", "vork-config"); }
+std::string ConfigDirectory(const EnvLookup& env) {
+  return Resolve(env, "XDG_CONFIG_HOME", "/.config/vork", "vork-config");
+}
 
-std::string DataDirectory(const EnvLookup& env) { return Resolve(env, "XDG_DATA_HOME", "/.local/share/vork", "vork-data"); }
+std::string DataDirectory(const EnvLookup& env) {
+  return Resolve(env, "XDG_DATA_HOME", "/.local/share/vork", "vork-data");
+}
 
 }  // namespace vork::platform

@@ -56,7 +56,8 @@ FileText DiskFileSystem::ReadText(std::string_view path) const {
   if (static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes) {
     ::close(fd);
     return {FileStatus::Fail("Cannot read " + full + ": the file is larger than " +
-                             std::to_string(kMaxReadBytes >> 20) + " MiB"), {}};
+                             std::to_string(kMaxReadBytes >> 20) + " MiB"),
+            {}};
   }
   FileText result;
   char buffer[65536];
@@ -123,7 +124,8 @@ FileText MemoryFileSystem::ReadText(std::string_view path) const {
   const std::string full = Resolve(path);
   const auto it = files_.find(full);
   if (it == files_.end()) return {FileStatus::Fail("Cannot read " + full + ": No such file or directory"), {}};
-  if (it->second.size() > kMaxReadBytes) return {FileStatus::Fail("Cannot read " + full + ": the file is too large"), {}};
+  if (it->second.size() > kMaxReadBytes)
+    return {FileStatus::Fail("Cannot read " + full + ": the file is too large"), {}};
   return {{}, it->second};
 }
 

@@ -2,8 +2,8 @@
 //   Flow LoadGame() { co_await WaitSeconds(1.0f); Restore(); co_await WaitFrames(5); HandOver(); }
 //   StartFlow(LoadGame());
 // Prefer member functions as flows: a lambda coroutine keeps a pointer to the lambda object, which must then
-// outlive the flow. A flow body may only await the waits below. Each wait is checked in the flow phase of a later frame than
-// the one in which it began, so every wait lasts at least one frame.
+// outlive the flow. A flow body may only await the waits below. Each wait is checked in the flow phase of a later frame
+// than the one in which it began, so every wait lasts at least one frame.
 #pragma once
 
 #include <coroutine>

@@ -47,7 +47,8 @@ class GameObject : public Object {
  private:
   friend class Runtime;
   friend class Scene;
-  GameObject(Runtime& runtime, Scene& scene, std::string name) : name_(std::move(name)), runtime_(&runtime), scene_(&scene) {}
+  GameObject(Runtime& runtime, Scene& scene, std::string name)
+      : name_(std::move(name)), runtime_(&runtime), scene_(&scene) {}
 
   Component& Attach(std::unique_ptr<Component> component, bool hasUpdate);
 

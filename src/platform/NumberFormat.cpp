@@ -77,9 +77,7 @@ void RoundDigits(DecimalDigits& n, int pos) {
   }
 }
 
-char DigitAt(const DecimalDigits& n, int index) {
-  return index >= 0 && index < n.count ? n.digits[index] : '0';
-}
+char DigitAt(const DecimalDigits& n, int index) { return index >= 0 && index < n.count ? n.digits[index] : '0'; }
 
 // Integer part: `scale` digits (at least one "0"), grouped by three when asked.
 void AppendIntegerPart(std::string& out, const DecimalDigits& n, bool grouped, int minDigits) {
@@ -175,8 +173,8 @@ struct CustomPattern {
 CustomPattern ParseCustom(std::string_view pattern) {
   CustomPattern cp;
   bool seenDigit = false, seenPoint = false, inCore = false, coreDone = false;
-  int firstZero = -1;          // index among integer placeholders of the first "0"
-  int pendingCommas = 0;       // commas since the last integer placeholder
+  int firstZero = -1;     // index among integer placeholders of the first "0"
+  int pendingCommas = 0;  // commas since the last integer placeholder
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     char c = pattern[i];
     std::string& literal = (inCore || coreDone || seenDigit || seenPoint) ? cp.suffix : cp.prefix;
@@ -256,35 +254,40 @@ std::string FormatCustom(DecimalDigits n, std::string_view pattern) {
 std::string FormatStandard(DecimalDigits n, char letter, int digits, int defaultPrecision) {
   std::string out;
   switch (letter) {
-    case 'G': case 'g': {
+    case 'G':
+    case 'g': {
       int maxDigits = digits < 1 ? defaultPrecision : digits;
       RoundDigits(n, maxDigits);
       if (n.negative) out += '-';
       AppendGeneral(out, n, maxDigits, letter == 'g' ? 'e' : 'E');
       return out;
     }
-    case 'F': case 'f': case 'N': case 'n': {
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n': {
       int decimals = digits < 0 ? 2 : digits;
       RoundDigits(n, n.scale + decimals);
       if (n.negative) out += '-';
       AppendFixed(out, n, decimals, letter == 'N' || letter == 'n');
       return out;
     }
-    case 'E': case 'e': {
+    case 'E':
+    case 'e': {
       int count = (digits < 0 ? 6 : digits) + 1;
       RoundDigits(n, count);
       if (n.negative) out += '-';
       AppendScientific(out, n, count, letter);
       return out;
     }
-    case 'D': case 'd': {
+    case 'D':
+    case 'd': {
       if (!n.isInteger) return {};  // .NET refuses "D" for non-integers
       if (n.negative) out += '-';
       AppendIntegerPart(out, n, false, digits < 1 ? 1 : digits);
       return out;
     }
-    default:
-      return {};  // unknown standard letter: .NET throws; nothing the game writes
+    default: return {};  // unknown standard letter: .NET throws; nothing the game writes
   }
 }
 

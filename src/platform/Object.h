@@ -33,11 +33,10 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: empty handle
+  Ref(std::nullptr_t) {}                                                               // NOLINT: empty handle
   Ref(T* target) : target_(target), token_(target ? target->lifeToken() : nullptr) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
 
   T* get() const { return token_ && token_->alive ? target_ : nullptr; }
   T* operator->() const { return get(); }

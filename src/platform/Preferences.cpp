@@ -122,7 +122,8 @@ void FilePreferences::Save() {
     }
     if (const auto* s = std::get_if<std::string>(&value)) root[key] = {{"string", *s}};
   }
-  const FileStatus status = files_->WriteText(path_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  const FileStatus status =
+      files_->WriteText(path_, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
   if (!status) {
     log_->Error("Preferences not saved: " + status.error);
     return;

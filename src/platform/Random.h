@@ -20,7 +20,7 @@ class IRandom {
 class XoshiroRandom final : public IRandom {
  public:
   explicit XoshiroRandom(std::uint64_t seed);
-  static XoshiroRandom FromEntropy();  // seeded from std::random_device
+  static XoshiroRandom FromEntropy();                                  // seeded from std::random_device
   static XoshiroRandom FromState(std::array<std::uint32_t, 4> state);  // raw state, for reference vectors
 
   float Range(float min, float max) override;

@@ -42,11 +42,11 @@ T* Either(const std::unique_ptr<T>& given, const std::unique_ptr<T>& fallback) {
 }  // namespace
 
 Runtime::Runtime(ServiceBundle services) : owned_(std::move(services)), fallback_(MakeHeadlessServices()) {
-  services_ = {Either(owned_.clock, fallback_.clock),       Either(owned_.random, fallback_.random),
-               Either(owned_.input, fallback_.input),       Either(owned_.prefs, fallback_.prefs),
-               Either(owned_.files, fallback_.files),       Either(owned_.clipboard, fallback_.clipboard),
-               Either(owned_.urls, fallback_.urls),         Either(owned_.share, fallback_.share),
-               Either(owned_.log, fallback_.log),           Either(owned_.display, fallback_.display)};
+  services_ = {Either(owned_.clock, fallback_.clock), Either(owned_.random, fallback_.random),
+               Either(owned_.input, fallback_.input), Either(owned_.prefs, fallback_.prefs),
+               Either(owned_.files, fallback_.files), Either(owned_.clipboard, fallback_.clipboard),
+               Either(owned_.urls, fallback_.urls),   Either(owned_.share, fallback_.share),
+               Either(owned_.log, fallback_.log),     Either(owned_.display, fallback_.display)};
   scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, kPersistentSceneName)));
   NewScene("Untitled");
   startMonotonic_ = lastMonotonic_ = services_.clock ? services_.clock->MonotonicSeconds() : 0.0;
@@ -328,9 +328,8 @@ void Runtime::ApplyDestroys() {
     }
 
     CollectFlows();
-    std::erase_if(order_, [&](Component* c) {
-      return dyingObjects.contains(c->object_) || dyingComponents.contains(c);
-    });
+    std::erase_if(order_,
+                  [&](Component* c) { return dyingObjects.contains(c->object_) || dyingComponents.contains(c); });
     for (Component* c : dyingComponents) {
       std::erase_if(c->object_->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
@@ -340,7 +339,8 @@ void Runtime::ApplyDestroys() {
       }
     }
     for (auto& scene : scenes_) {
-      std::erase_if(scene->objects_, [&](const std::unique_ptr<GameObject>& o) { return dyingObjects.contains(o.get()); });
+      std::erase_if(scene->objects_,
+                    [&](const std::unique_ptr<GameObject>& o) { return dyingObjects.contains(o.get()); });
     }
   }
   --dispatchDepth_;
@@ -385,7 +385,7 @@ void Runtime::Step(float rawDeltaSeconds) {
   lastMonotonic_ = services_.clock->MonotonicSeconds();
   {
     DispatchScope scope(*this);
-    AdvanceLoad();      // a due scene change comes first, so the new scene starts and updates in this frame
+    AdvanceLoad();  // a due scene change comes first, so the new scene starts and updates in this frame
     RunStarts();
     RunUpdates();
     timers_.Fire(time_);
@@ -484,12 +484,9 @@ void Runtime::Resume(FlowEntry& entry) {
 bool Runtime::FlowReady(FlowEntry& entry) {
   FlowWait& wait = entry.handle.promise().wait;
   switch (wait.kind) {
-    case FlowWait::Kind::None:
-      return true;
-    case FlowWait::Kind::Seconds:
-      return frame_ > wait.sinceFrame && time_ >= wait.untilTime;
-    case FlowWait::Kind::Frames:
-      return frame_ >= wait.untilFrame;
+    case FlowWait::Kind::None: return true;
+    case FlowWait::Kind::Seconds: return frame_ > wait.sinceFrame && time_ >= wait.untilTime;
+    case FlowWait::Kind::Frames: return frame_ >= wait.untilFrame;
     case FlowWait::Kind::Until:
       if (frame_ <= wait.sinceFrame) return false;
       if (wait.predicate && wait.predicate()) return true;

@@ -72,10 +72,10 @@ class Runtime {
   // Frames. Step reads the clock; Step(rawDelta) takes the gap since the last frame from the caller.
   void Step();
   void Step(float rawDeltaSeconds);
-  float DeltaTime() const { return deltaTime_; }        // this frame's delta, capped
-  double Time() const { return time_; }                 // game time: the sum of the capped deltas
-  double RealtimeSinceStartup() const;                  // monotonic clock since the runtime was made
-  std::uint64_t FrameCount() const { return frame_; }   // frames stepped so far
+  float DeltaTime() const { return deltaTime_; }       // this frame's delta, capped
+  double Time() const { return time_; }                // game time: the sum of the capped deltas
+  double RealtimeSinceStartup() const;                 // monotonic clock since the runtime was made
+  std::uint64_t FrameCount() const { return frame_; }  // frames stepped so far
 
   void NotifyApplicationPause(bool paused);  // OnApplicationPause on every live component, in order
   void RequestQuit();                        // OnApplicationQuit on every component, then QuitRequested()
@@ -101,7 +101,7 @@ class Runtime {
   Scene& NewScene(std::string name);
   void SwitchScene(const std::string& name);
   void AdvanceLoad();
-  void WakeUp(Component& c);         // deferred Awake, then OnEnable when enabled
+  void WakeUp(Component& c);  // deferred Awake, then OnEnable when enabled
   void DispatchDisable(Component& c);
   void MarkDestroyed(Component& c);
   void ApplyDestroys();

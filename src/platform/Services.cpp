@@ -6,8 +6,8 @@
 namespace vork::platform {
 
 Services ServiceBundle::View() const {
-  return {clock.get(), random.get(), input.get(), prefs.get(), files.get(),
-          clipboard.get(), urls.get(), share.get(), log.get(), display.get()};
+  return {clock.get(),     random.get(), input.get(), prefs.get(), files.get(),
+          clipboard.get(), urls.get(),   share.get(), log.get(),   display.get()};
 }
 
 ServiceBundle MakeHeadlessServices(std::uint64_t seed) {

@@ -11,8 +11,8 @@ bool TimerQueue::Start(const Component& owner, std::string_view name, double now
   if (Find(owner, name) != nullptr) return false;
   const double firstDelay = std::isnan(delay) || delay < 0.0f ? 0.0 : static_cast<double>(delay);
   const double every = std::isnan(period) || period <= 0.0f ? 0.0 : static_cast<double>(period);
-  auto entry = std::make_unique<Entry>(Entry{&owner, std::string(name), now + firstDelay, every, repeating, false,
-                                             nextSeq_++, std::move(handler)});
+  auto entry = std::make_unique<Entry>(
+      Entry{&owner, std::string(name), now + firstDelay, every, repeating, false, nextSeq_++, std::move(handler)});
   Entry* raw = entry.get();
   byOwner_[&owner].push_back(std::move(entry));
   if (firing_) {

@@ -10,9 +10,9 @@ namespace vork {
 class AcceptReincarnation : public platform::Component {
  public:
   // Saved.
-  BigValue ConjuringBonusBD;  // saved as RebirthConjuringBonusBD
+  BigValue ConjuringBonusBD;   // saved as RebirthConjuringBonusBD
   BigValue MeditationBonusBD;  // saved as RebirthMeditationBonusBD
-  BigValue DEBonusBD;  // saved as RebirthDemEssBonusBD
+  BigValue DEBonusBD;          // saved as RebirthDemEssBonusBD
 };
 
 }  // namespace vork

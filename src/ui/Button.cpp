@@ -34,10 +34,8 @@ bool Button::Wants(PointerEventType type) const {
   switch (type) {
     case PointerEventType::Down:
     case PointerEventType::Up:
-    case PointerEventType::Click:
-      return true;
-    default:
-      return Element::Wants(type);
+    case PointerEventType::Click: return true;
+    default: return Element::Wants(type);
   }
 }
 

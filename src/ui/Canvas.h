@@ -32,7 +32,7 @@ class Canvas : public Element {
   void PointerMove(Vec2 p);
   void PointerDown(PointerButton button);
   void PointerUp(PointerButton button);
-  void Wheel(float notches);  // positive scrolls up
+  void Wheel(float notches);                                         // positive scrolls up
   void ClickAt(Vec2 p, PointerButton button = PointerButton::Left);  // move, down, up
   // Lets go of every held button without clicking (the window lost the focus mid-press).
   void CancelPointer();

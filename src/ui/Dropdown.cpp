@@ -67,8 +67,10 @@ bool Dropdown::Wants(PointerEventType type) const {
 void Dropdown::Handle(PointerEventType type, const PointerEvent& event) {
   Element::Handle(type, event);
   if (type != PointerEventType::Click || event.button != PointerButton::Left) return;
-  if (expanded_) Hide();
-  else Show();
+  if (expanded_)
+    Hide();
+  else
+    Show();
 }
 
 }  // namespace vork::ui

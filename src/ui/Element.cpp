@@ -91,9 +91,7 @@ bool Element::GroupsInteractable() const {
   return true;
 }
 
-bool Element::Dormant() const {
-  return !active || (group_ && !group_->blocksPointer && group_->alpha <= 0);
-}
+bool Element::Dormant() const { return !active || (group_ && !group_->blocksPointer && group_->alpha <= 0); }
 
 bool Element::Hidden() const { return !active || (group_ && group_->alpha <= 0); }
 

@@ -16,8 +16,19 @@
 namespace vork::ui {
 
 enum class ElementKind : std::uint8_t {
-  Container, Panel, Label, Button, Image, Slider, Toggle, ToggleGroup, Dropdown, InputField,
-  LayoutGroup, ScrollView, RecyclingList
+  Container,
+  Panel,
+  Label,
+  Button,
+  Image,
+  Slider,
+  Toggle,
+  ToggleGroup,
+  Dropdown,
+  InputField,
+  LayoutGroup,
+  ScrollView,
+  RecyclingList
 };
 
 enum class PointerButton : std::uint8_t { Left, Right, Middle };
@@ -83,7 +94,9 @@ class Element {
   Element* Find(std::string_view name);
   const Element* Find(std::string_view name) const;
   template <class T>
-  T* FindAs(std::string_view name) { return dynamic_cast<T*>(Find(name)); }
+  T* FindAs(std::string_view name) {
+    return dynamic_cast<T*>(Find(name));
+  }
 
   Rect rect;
   bool active = true;
@@ -95,8 +108,8 @@ class Element {
   // Optional visibility group on this element (created on first use).
   VisibilityGroup& Group();
   const VisibilityGroup* GroupIfAny() const { return group_.get(); }
-  float EffectiveAlpha() const;      // product of the groups up to the root
-  bool GroupsInteractable() const;   // no group above says not interactable
+  float EffectiveAlpha() const;     // product of the groups up to the root
+  bool GroupsInteractable() const;  // no group above says not interactable
   // Skipped by layout and hit-testing: inactive, or closed by a group that lets the pointer through.
   bool Dormant() const;
   // Skipped by drawing: inactive or fully transparent.

@@ -38,9 +38,9 @@ constexpr float kContentTop = kHeaderHeight + 10;
 constexpr float kContentBottom = kMenuRowHeight + kMainBarHeight + 22;
 constexpr float kDetailWidth = 340;
 
-constexpr std::array<std::string_view, 7> kBottomMenus{
-    "BottomMainMenu", "BottomMinionMenu", "BottomUtilityMenu", "BottomSlimesMenu",
-    "BottomSkillsMenu", "BottomArenaMenu", "BottomMoreMenu"};
+constexpr std::array<std::string_view, 7> kBottomMenus{"BottomMainMenu",   "BottomMinionMenu", "BottomUtilityMenu",
+                                                       "BottomSlimesMenu", "BottomSkillsMenu", "BottomArenaMenu",
+                                                       "BottomMoreMenu"};
 
 // The tabs, in menu order. Cards are placeholders until each feature fills its own panel.
 constexpr std::array<TabInfo, 39> kTabs{{
@@ -51,7 +51,8 @@ constexpr std::array<TabInfo, 39> kTabs{{
     {"ConjuringFeature", "Conjuring", "BottomMainMenu", "",
      "Conjuring <color=#D9534F>spends</color> mana from its own pool. Its bonuses, demons and soul "
      "progress are worth it."},
-    {"DemonFeature", "Demons", "BottomMainMenu", "Boost Mana|Boost Stats|Boost Income|Boost All|Meditation|Reproduction",
+    {"DemonFeature", "Demons", "BottomMainMenu",
+     "Boost Mana|Boost Stats|Boost Income|Boost All|Meditation|Reproduction",
      "Assign <color=#D9534F>demons</color> to boosts, meditation and reproduction."},
     {"BabyDemonFeature", "Baby Demons", "BottomMainMenu", "Boost I|Boost II|Boost III|Boost IV",
      "Baby demons power their own set of boosts."},
@@ -70,8 +71,7 @@ constexpr std::array<TabInfo, 39> kTabs{{
      "Six hourly world bosses with rewards."},
     {"GeneratorFeature", "Generator", "BottomUtilityMenu", "Essence|Charges|Release|Percentages",
      "Invest <color=#B07CFF>spirit</color> in the generator for essence and charges."},
-    {"GeneratorV2Feature", "Generator V2", "BottomUtilityMenu", "Essence|Charges|Release",
-     "The second generator."},
+    {"GeneratorV2Feature", "Generator V2", "BottomUtilityMenu", "Essence|Charges|Release", "The second generator."},
     {"DungeonFeature", "Dungeon", "BottomUtilityMenu", "Crypt|Catacombs|Sewers|Mines|Vault|Depths",
      "Send <color=#9A8FA8>shadows</color> into the dungeons to clear floors."},
     {"BattlefieldFeature", "Battlefield", "BottomUtilityMenu", "Imps|Ghouls|Knights|Wraiths|Titans",
@@ -87,7 +87,8 @@ constexpr std::array<TabInfo, 39> kTabs{{
     {"FishingFeature", "Fishing", "BottomSkillsMenu", "Rods|Baits|Mastery|Endurance",
      "Fish idly, or actively with the keys."},
     {"CookingFeature", "Cooking", "BottomSkillsMenu", "Grill|Stew|Soup|Pie", "Cook fish into timed buffs."},
-    {"SynergyFeature", "Synergy", "BottomSkillsMenu", "Layer 1|Layer 2|Layer 3", "Baby demons work the synergy layers."},
+    {"SynergyFeature", "Synergy", "BottomSkillsMenu", "Layer 1|Layer 2|Layer 3",
+     "Baby demons work the synergy layers."},
     {"ArenaFeature", "Arena", "BottomArenaMenu", "Warrior|Dark Shadow|Skills|Shop|Bonus",
      "Two fighters enter the pits for arena points."},
     {"ClassesFeature", "Classes", "BottomArenaMenu", "Warrior|Mage|Rogue|Paladin|Ranger|Druid|Monk|Bard|Necromancer",
@@ -101,9 +102,11 @@ constexpr std::array<TabInfo, 39> kTabs{{
      "Reincarnate to bank the bonuses of this life."},
     {"ChallengeFeature", "Challenges", "BottomMoreMenu", "Challenge 1|Challenge 2|Challenge 3|Challenge 4",
      "Timed challenges with permanent rewards."},
-    {"TrophyFeature", "Trophies", "BottomMoreMenu", "Trophy I|Trophy II|Trophy III", "Click on a\ntrophy for\nmore details"},
+    {"TrophyFeature", "Trophies", "BottomMoreMenu", "Trophy I|Trophy II|Trophy III",
+     "Click on a\ntrophy for\nmore details"},
     {"ExpShopFeature", "Exp Shop", "BottomMoreMenu", "Mana|Special|Special 2|Misc", "Experience Shop"},
-    {"SoulShopFeature", "Soul Shop", "BottomMoreMenu", "Souls I|Souls II|Souls III", "Spend souls on lasting upgrades."},
+    {"SoulShopFeature", "Soul Shop", "BottomMoreMenu", "Souls I|Souls II|Souls III",
+     "Spend souls on lasting upgrades."},
     {"DumpDumpFeature", "Dump Bump", "BottomMoreMenu", "Tokens|Bonuses", "Dump resources for tokens."},
     {"EventFeature", "Event", "BottomMoreMenu", "Points|Rewards", "The current seasonal event."},
     {"EventShopFeature", "Event Shop", "BottomMoreMenu", "Shop", "Spend event points."},
@@ -124,10 +127,14 @@ struct MainBarEntry {
   std::string_view caption;
   std::string_view feature;
 };
-constexpr std::array<MainBarEntry, 8> kMainBar{{{"Spells", "SpellFeature"}, {"Minion", "AdventureFeature"},
-                                                {"Generator", "GeneratorFeature"}, {"Slimes", "SlimesFeature"},
-                                                {"Skills", "GatheringFeature"}, {"Arena", "ArenaFeature"},
-                                                {"More", "InfoFeature"}, {"Daily", "DailyRewardFeature"}}};
+constexpr std::array<MainBarEntry, 8> kMainBar{{{"Spells", "SpellFeature"},
+                                                {"Minion", "AdventureFeature"},
+                                                {"Generator", "GeneratorFeature"},
+                                                {"Slimes", "SlimesFeature"},
+                                                {"Skills", "GatheringFeature"},
+                                                {"Arena", "ArenaFeature"},
+                                                {"More", "InfoFeature"},
+                                                {"Daily", "DailyRewardFeature"}}};
 
 const TabInfo* FindTab(std::string_view feature) {
   for (const TabInfo& t : kTabs) {
@@ -247,9 +254,9 @@ void AddCard(Element& parent, const std::string& name, const std::string& title,
   auto show = [levelCount, &level, &bar, &details, title] {
     level.SetText("Level " + std::to_string(*levelCount));
     bar.SetValue(static_cast<float>(*levelCount % 10) / 10.0f);
-    details.SetText("<size=120%><b><color=#E8C36A>" + title + "</color></b></size>\n\nCurrent Level: " +
-                    std::to_string(*levelCount) + "\nNext level in <color=#4FA3FF>" +
-                    std::to_string(10 - *levelCount % 10) + "</color> steps");
+    details.SetText("<size=120%><b><color=#E8C36A>" + title +
+                    "</color></b></size>\n\nCurrent Level: " + std::to_string(*levelCount) +
+                    "\nNext level in <color=#4FA3FF>" + std::to_string(10 - *levelCount % 10) + "</color> steps");
   };
   add.SetOnClick([levelCount, show] { ++*levelCount, show(); });
   lower.SetOnClick([levelCount, show] { *levelCount = *levelCount > 0 ? *levelCount - 1 : 0, show(); });
@@ -257,8 +264,8 @@ void AddCard(Element& parent, const std::string& name, const std::string& title,
 
 // The twenty conjuring spells, as a virtualised list.
 constexpr std::array<std::string_view, 20> kSpells{
-    "Bibbidi", "Wizzy", "Azam", "Abraca", "Hocus", "Open", "Izzy", "Simsa", "Alak", "Happis",
-    "Jantar Mantar", "Shaba", "Dabra", "Pocus", "Sesame", "Labim", "Crappis", "Bobbidi", "Jadu Mantar", "Labala"};
+    "Bibbidi",       "Wizzy", "Azam",  "Abraca", "Hocus",  "Open",  "Izzy",    "Simsa",   "Alak",        "Happis",
+    "Jantar Mantar", "Shaba", "Dabra", "Pocus",  "Sesame", "Labim", "Crappis", "Bobbidi", "Jadu Mantar", "Labala"};
 
 void AddSpellList(Element& parent, float top, Label& details) {
   auto make = [](int slot) {
@@ -346,8 +353,9 @@ void GameScreen::BuildHeader() {
   stage.bold = true;
   stage.hAlign = HAlign::Center;
   stageChip.Add<Button>("NextStageButton", Rect::At(184, 9, 30, 30), "+", ButtonStyle::Secondary);
-  stageChip.SetTooltip("<b>Stage</b>\nMove through the stages with <color=#E8C36A>-</color> and "
-                       "<color=#E8C36A>+</color>.");
+  stageChip.SetTooltip(
+      "<b>Stage</b>\nMove through the stages with <color=#E8C36A>-</color> and "
+      "<color=#E8C36A>+</color>.");
 
   auto& right = header.Add<LayoutGroup>("HeaderButtons", Rect::Anchored({1, 0}, {1, 0}, -12, 10, 500, 44),
                                         LayoutKind::Horizontal, 8);
@@ -379,12 +387,14 @@ void GameScreen::BuildSettings() {
     std::size_t chosen;  // shown as chosen at start
   };
   // Each row is a group of buttons; the chosen one is drawn bright, the others dimmed.
-  constexpr std::array<Choice, 3> kChoices{{{"NumberFormat", "Number format", {"Suffixes", "Scientific", "Engineering", nullptr}, 2},
-                                            {"Notifications", "Notifications", {"Normal", "Fast", "Off", nullptr}, 0},
-                                            {"WindowSize", "Window size", {"1400 x 720", "Half", "70%", "Fit screen"}, 0}}};
+  constexpr std::array<Choice, 3> kChoices{
+      {{"NumberFormat", "Number format", {"Suffixes", "Scientific", "Engineering", nullptr}, 2},
+       {"Notifications", "Notifications", {"Normal", "Fast", "Off", nullptr}, 0},
+       {"WindowSize", "Window size", {"1400 x 720", "Half", "70%", "Fit screen"}, 0}}};
   float y = 52;
   for (const Choice& choice : kChoices) {
-    window.Add<Label>(std::string(choice.row) + "Caption", Rect::At(20, y, 150, 34), choice.caption, 15).color = kDimText;
+    window.Add<Label>(std::string(choice.row) + "Caption", Rect::At(20, y, 150, 34), choice.caption, 15).color =
+        kDimText;
     auto& row = window.Add<LayoutGroup>(std::string(choice.row) + "Buttons", Rect::At(170, y, 410, 34),
                                         LayoutKind::Horizontal, 8);
     std::vector<Button*> buttons;
@@ -394,7 +404,8 @@ void GameScreen::BuildSettings() {
     }
     const bool isWindow = std::string_view(choice.row) == "WindowSize";
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-      buttons[i]->colors.normal = (i == choice.chosen || isWindow) ? Color{1, 1, 1, 1} : Color{0.255f, 0.255f, 0.255f, 1};
+      buttons[i]->colors.normal =
+          (i == choice.chosen || isWindow) ? Color{1, 1, 1, 1} : Color{0.255f, 0.255f, 0.255f, 1};
       buttons[i]->SetOnClick([this, buttons, i, isWindow] {
         if (isWindow) {
           if (onWindowSize) onWindowSize(static_cast<int>(i));
@@ -426,11 +437,12 @@ bool GameScreen::SettingsShown() const {
 // Detail panel on the right: the description text, the game-wide amount field with its presets and
 // the buy button. Returns the description label, which the entries write into when chosen.
 Label& GameScreen::BuildDetail(Element& panel, const std::string& feature, std::string_view about) {
-  auto& detail = panel.Add<Panel>(feature + "Detail", Rect::Anchored({1, 0}, {1, 0}, -12, 44, kDetailWidth, 0),
-                                  PanelStyle::Inset);
+  auto& detail =
+      panel.Add<Panel>(feature + "Detail", Rect::Anchored({1, 0}, {1, 0}, -12, 44, kDetailWidth, 0), PanelStyle::Inset);
   detail.rect.anchorMax = {1, 1};
   detail.rect.size = {kDetailWidth, -56};
-  auto& aboutLabel = detail.Add<Label>(feature + "DescriptionText", Rect::Fill(14, 12, 14, 110), std::string(about), 15);
+  auto& aboutLabel =
+      detail.Add<Label>(feature + "DescriptionText", Rect::Fill(14, 12, 14, 110), std::string(about), 15);
   aboutLabel.vAlign = VAlign::Top;
   auto& amountCaption = detail.Add<Label>(feature + "AmountCaption", BottomStrip(128, 18, 14), "Transfer amount", 12);
   amountCaption.color = kDimText;
@@ -439,7 +451,8 @@ Label& GameScreen::BuildDetail(Element& panel, const std::string& feature, std::
   amount.characterLimit = 24;
   // Four presets, a share of the mana cap each; one is on at a time, or none for a typed amount.
   auto& presets = detail.Add<ToggleGroup>(feature + "Presets", BottomStrip(58, 26, 14), true);
-  constexpr std::array<std::pair<const char*, double>, 4> kPresets{{{"1%", 0.01}, {"10%", 0.1}, {"50%", 0.5}, {"100%", 1}}};
+  constexpr std::array<std::pair<const char*, double>, 4> kPresets{
+      {{"1%", 0.01}, {"10%", 0.1}, {"50%", 0.5}, {"100%", 1}}};
   for (std::size_t i = 0; i < kPresets.size(); ++i) {
     auto& t = presets.Add<Toggle>(feature + "Preset" + std::to_string(i + 1),
                                   Rect::At(static_cast<float>(i) * 78, 1, 24, 24), kPresets[i].first);
@@ -452,8 +465,8 @@ Label& GameScreen::BuildDetail(Element& panel, const std::string& feature, std::
   }
   auto& buy = detail.Add<Button>(feature + "BuyButton", BottomStrip(12, 36, 14), "Upgrade");
   buy.SetOnClick([&aboutLabel, &amount] {
-    aboutLabel.SetText("<b>Upgrade</b> with <color=#4FA3FF>" + (amount.Text().empty() ? std::string("0") : amount.Text()) +
-                  "</color>");
+    aboutLabel.SetText("<b>Upgrade</b> with <color=#4FA3FF>" +
+                       (amount.Text().empty() ? std::string("0") : amount.Text()) + "</color>");
   });
 
   return aboutLabel;
@@ -463,14 +476,14 @@ Label& GameScreen::BuildDetail(Element& panel, const std::string& feature, std::
 void GameScreen::BuildSheet(Element& panel, const TabInfo& tab, float top) {
   const std::string feature(tab.feature);
   auto& inset = panel.Add<Panel>(feature + "Sheet", Rect::Fill(12, top, 12, 12), PanelStyle::Inset);
-  auto& text = inset.Add<Label>(feature + "Text", TopStrip(14, 60, 18),
-                                "<size=130%><b><color=#E8C36A>" + std::string(tab.title) + "</color></b></size>\n" +
-                                    std::string(tab.about), 16);
+  auto& text = inset.Add<Label>(
+      feature + "Text", TopStrip(14, 60, 18),
+      "<size=130%><b><color=#E8C36A>" + std::string(tab.title) + "</color></b></size>\n" + std::string(tab.about), 16);
   text.vAlign = VAlign::Top;
   if (tab.feature != "StatsFeature") return;
   constexpr std::array<std::string_view, 10> kStats{
-      "Time played", "Mana generated", "Mana spent on spells", "Conjuring levels", "Souls gained",
-      "Highest stage", "Demons owned", "Quests done", "Meditation levels", "Town levels"};
+      "Time played",   "Mana generated", "Mana spent on spells", "Conjuring levels",  "Souls gained",
+      "Highest stage", "Demons owned",   "Quests done",          "Meditation levels", "Town levels"};
   auto& view = inset.Add<ScrollView>(feature + "Scroll", Rect::Fill(18, 84, 18, 14));
   int n = 0;
   for (std::string_view stat : kStats) {
@@ -496,8 +509,8 @@ void GameScreen::BuildTab(const TabInfo& tab) {
     if (pool.feature != tab.feature) continue;
     auto& strip = panel.Add<Panel>(std::string(pool.label) + "Strip", Rect::At(x, top, 300, 40), PanelStyle::Inset);
     strip.Add<Image>(std::string(pool.label) + "Icon", Rect::At(6, 6, 28, 28), std::string(pool.caption), pool.color);
-    auto& caption = strip.Add<Label>(std::string(pool.label) + "Caption", Rect::At(42, 2, 120, 16),
-                                     std::string(pool.caption), 12);
+    auto& caption =
+        strip.Add<Label>(std::string(pool.label) + "Caption", Rect::At(42, 2, 120, 16), std::string(pool.caption), 12);
     caption.color = kDimText;
     auto& text = strip.Add<Label>(std::string(pool.label), Rect::At(42, 16, 250, 20), "", 15);
     text.bold = true;
@@ -533,15 +546,17 @@ void GameScreen::BuildTab(const TabInfo& tab) {
     }
     if (tab.feature == "FishingFeature") {
       auto& bait = about.Parent()->Add<Dropdown>("FishingBaitDropdown", BottomStrip(168, 30, 14),
-                                                std::vector<std::string>{"Worm", "Fly", "Spoon", "Golden Lure"});
+                                                 std::vector<std::string>{"Worm", "Fly", "Spoon", "Golden Lure"});
       bait.onValueChanged = [&about, &bait](int v) {
         about.SetText("Bait: <b>" + bait.Options()[static_cast<std::size_t>(v)] + "</b>");
       };
     }
   }
 
-  if (IsGroupTab(tab.feature)) panel.Group().Close();
-  else panel.active = false;
+  if (IsGroupTab(tab.feature))
+    panel.Group().Close();
+  else
+    panel.active = false;
 }
 
 void GameScreen::BuildMenus() {
@@ -582,8 +597,9 @@ void GameScreen::BuildLogWindow() {
   auto& buttons = window.Add<LayoutGroup>("DebugButtons", BottomStrip(12, 34, 12), LayoutKind::Horizontal, 8);
   buttons.childAlign = HAlign::Right;
   buttons.Add<Button>("DebugCopyButton", Rect::Sized(90, 34), "Copy", ButtonStyle::Secondary);
-  buttons.Add<Button>("DebugClearButton", Rect::Sized(90, 34), "Clear", ButtonStyle::Secondary)
-      .SetOnClick([&text] { text.SetText(""); });
+  buttons.Add<Button>("DebugClearButton", Rect::Sized(90, 34), "Clear", ButtonStyle::Secondary).SetOnClick([&text] {
+    text.SetText("");
+  });
   buttons.Add<Button>("DebugCloseButton", Rect::Sized(90, 34), "Close").SetOnClick([this] { ToggleLogWindow(); });
   window.Group().Close();
 }
@@ -599,10 +615,12 @@ void GameScreen::BuildExitBox() {
   text.hAlign = HAlign::Center;
   auto& row = box.Add<LayoutGroup>("ExitBoxButtons", BottomStrip(16, 40, 20), LayoutKind::Horizontal, 16);
   row.childAlign = HAlign::Center;
-  row.Add<Button>("ExitQuitButton", Rect::Sized(150, 40), "Quit", ButtonStyle::Danger)
-      .SetOnClick([this] { quitRequested_ = true; });
-  row.Add<Button>("ExitStayButton", Rect::Sized(150, 40), "Stay", ButtonStyle::Secondary)
-      .SetOnClick([this] { ToggleExitBox(); });
+  row.Add<Button>("ExitQuitButton", Rect::Sized(150, 40), "Quit", ButtonStyle::Danger).SetOnClick([this] {
+    quitRequested_ = true;
+  });
+  row.Add<Button>("ExitStayButton", Rect::Sized(150, 40), "Stay", ButtonStyle::Secondary).SetOnClick([this] {
+    ToggleExitBox();
+  });
   shade.Group().Close();
 }
 
@@ -623,15 +641,19 @@ bool GameScreen::OpenTab(std::string_view feature) {
     Element* panel = Lookup(tab.feature);
     if (panel == nullptr) continue;
     const bool open = tab.feature == feature;
-    if (IsGroupTab(tab.feature)) panel->Group().SetOpen(open);
-    else panel->active = open;
+    if (IsGroupTab(tab.feature))
+      panel->Group().SetOpen(open);
+    else
+      panel->active = open;
     if (auto* b = LookupAs<Button>(std::string(tab.feature) + "Button")) b->selected = open;
   }
   // Opening a tab also closes the settings overlay.
   if (Element* settings = Lookup("SettingsFeature")) settings->Group().Close();
   openTab_ = std::string(feature);
-  if (!wanted->menu.empty()) ShowBottomMenu(wanted->menu);
-  else ShowBottomMenu("");
+  if (!wanted->menu.empty())
+    ShowBottomMenu(wanted->menu);
+  else
+    ShowBottomMenu("");
   WriteHeaderTexts();
   return true;
 }

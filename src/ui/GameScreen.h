@@ -45,7 +45,7 @@ class GameScreen {
   void ToggleLogWindow();
   bool LogWindowShown() const;
   void AppendLog(std::string_view line);  // a plain line into the log window's text
-  void ToggleSettings();  // an overlay: the open tab stays open
+  void ToggleSettings();                  // an overlay: the open tab stays open
   bool SettingsShown() const;
   // The window-size buttons of the settings (0: 1400 x 720, 1: half, 2: 70 %, 3: fitted to the screen).
   std::function<void(int size)> onWindowSize;
@@ -82,7 +82,9 @@ class GameScreen {
   // Elements the screen itself updates, looked up once (the tree is searched only on a miss).
   Element* Lookup(std::string_view name);
   template <class T>
-  T* LookupAs(std::string_view name) { return dynamic_cast<T*>(Lookup(name)); }
+  T* LookupAs(std::string_view name) {
+    return dynamic_cast<T*>(Lookup(name));
+  }
 
   Canvas& canvas_;
   std::map<std::string, ElementRef, std::less<>> found_;

@@ -29,10 +29,8 @@ char InputField::Validate(char c) const {
   if (onValidateInput) return onValidateInput(text_, caret_, c);
   const auto uc = static_cast<unsigned char>(c);
   switch (contentType) {
-    case ContentType::Standard:
-      return std::isprint(uc) ? c : 0;
-    case ContentType::Alphanumeric:
-      return std::isalnum(uc) ? c : 0;
+    case ContentType::Standard: return std::isprint(uc) ? c : 0;
+    case ContentType::Alphanumeric: return std::isalnum(uc) ? c : 0;
     case ContentType::IntegerNumber:
       if (std::isdigit(uc)) return c;
       return (c == '-' && caret_ == 0 && text_.find('-') == std::string::npos) ? c : 0;

@@ -20,7 +20,7 @@ class InputField : public Element {
 
   InputField(std::string name, Rect rect, std::string placeholder = {});
 
-  void SetText(std::string_view text);             // notifies onValueChanged on a change
+  void SetText(std::string_view text);  // notifies onValueChanged on a change
   void SetTextWithoutNotify(std::string_view text);
   const std::string& Text() const { return text_; }
   int Caret() const { return caret_; }

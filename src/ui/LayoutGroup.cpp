@@ -34,7 +34,8 @@ Vec2 LayoutGroup::MeasureContent(float width) const {
     const int cols = GridColumns(width);
     const int rows = (count + cols - 1) / cols;
     const int usedCols = std::min(count, cols);
-    const float w = static_cast<float>(usedCols) * cellSize.x + static_cast<float>(std::max(0, usedCols - 1)) * spacing.x;
+    const float w =
+        static_cast<float>(usedCols) * cellSize.x + static_cast<float>(std::max(0, usedCols - 1)) * spacing.x;
     const float h = static_cast<float>(rows) * cellSize.y + static_cast<float>(std::max(0, rows - 1)) * spacing.y;
     return {w + padX, h + padY};
   }
@@ -54,8 +55,10 @@ void LayoutGroup::ArrangeChildren() {
   Box box = WorldBox();
   content_ = MeasureContent(box.w);
   if (fitContent) {
-    if (kind == LayoutKind::Horizontal) box.w = content_.x;
-    else box.h = content_.y;
+    if (kind == LayoutKind::Horizontal)
+      box.w = content_.x;
+    else
+      box.h = content_.y;
     SetBox(box);
   }
   const Box inner = box.Inset(padding.left, padding.top, padding.right, padding.bottom);
@@ -78,7 +81,7 @@ void LayoutGroup::ArrangeChildren() {
       }
       case LayoutKind::Vertical: {
         const float w = expandCross ? inner.w : s.x;
-        const float x = expandCross ? inner.x
+        const float x = expandCross                    ? inner.x
                         : childAlign == HAlign::Center ? inner.x + (inner.w - w) / 2
                         : childAlign == HAlign::Right  ? inner.Right() - w
                                                        : inner.x;
@@ -89,9 +92,10 @@ void LayoutGroup::ArrangeChildren() {
       case LayoutKind::Grid: {
         const int col = index % cols;
         const int row = index / cols;
-        const float cellW = stretchCells ? std::max(cellSize.x, (inner.w - static_cast<float>(cols - 1) * spacing.x) /
-                                                                    static_cast<float>(cols))
-                                         : cellSize.x;
+        const float cellW =
+            stretchCells
+                ? std::max(cellSize.x, (inner.w - static_cast<float>(cols - 1) * spacing.x) / static_cast<float>(cols))
+                : cellSize.x;
         const float shift = stretchCells ? 0 : alignShift;
         placed = {inner.x + shift + static_cast<float>(col) * (cellW + spacing.x),
                   inner.y + static_cast<float>(row) * (cellSize.y + spacing.y), cellW, cellSize.y};

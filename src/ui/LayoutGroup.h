@@ -22,11 +22,11 @@ class LayoutGroup : public Element {
 
   LayoutKind kind;
   Padding padding;
-  Vec2 spacing;               // between children (x for rows and grid columns, y for columns and grid rows)
-  Vec2 cellSize{100, 100};    // grid only
-  int columns = 0;            // grid only: fixed column count, 0 to fit as many as the width allows
-  bool stretchCells = false;  // grid only: widen the cells so the columns fill the width
-  bool expandCross = false;   // rows and columns: stretch children across the other axis
+  Vec2 spacing;                      // between children (x for rows and grid columns, y for columns and grid rows)
+  Vec2 cellSize{100, 100};           // grid only
+  int columns = 0;                   // grid only: fixed column count, 0 to fit as many as the width allows
+  bool stretchCells = false;         // grid only: widen the cells so the columns fill the width
+  bool expandCross = false;          // rows and columns: stretch children across the other axis
   HAlign childAlign = HAlign::Left;  // where the children sit when they do not fill the group
   // Grow along the layout axis to fit the children (a list inside a scroll view).
   bool fitContent = false;

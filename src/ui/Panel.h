@@ -18,8 +18,8 @@ class Panel : public Element {
   Panel(std::string name, Rect rect, PanelStyle style = PanelStyle::Card, std::string title = {});
 
   PanelStyle style;
-  std::string title;           // drawn in the window's title strip ("" for none)
-  std::optional<Color> fill;   // overrides the style's background
+  std::string title;          // drawn in the window's title strip ("" for none)
+  std::optional<Color> fill;  // overrides the style's background
 };
 
 }  // namespace vork::ui

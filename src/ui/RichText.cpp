@@ -75,19 +75,31 @@ bool ApplyTag(std::string_view tag, StyleState& st) {
   if (closing) {
     const std::string name = Lower(tag.substr(1));
     // A closer that matches nothing is swallowed; the text around it is still shown.
-    if (name == "b") st.bold = std::max(0, st.bold - 1);
-    else if (name == "i") st.italic = std::max(0, st.italic - 1);
-    else if (name == "color") { if (!st.colors.empty()) st.colors.pop_back(); }
-    else if (name == "size") { if (!st.sizes.empty()) st.sizes.pop_back(); }
-    else if (name == "align") { if (!st.aligns.empty()) st.aligns.pop_back(); }
-    else return false;
+    if (name == "b")
+      st.bold = std::max(0, st.bold - 1);
+    else if (name == "i")
+      st.italic = std::max(0, st.italic - 1);
+    else if (name == "color") {
+      if (!st.colors.empty()) st.colors.pop_back();
+    } else if (name == "size") {
+      if (!st.sizes.empty()) st.sizes.pop_back();
+    } else if (name == "align") {
+      if (!st.aligns.empty()) st.aligns.pop_back();
+    } else
+      return false;
     return true;
   }
   const std::size_t eq = tag.find('=');
   const std::string name = Lower(tag.substr(0, eq));
   if (eq == std::string_view::npos) {
-    if (name == "b") { ++st.bold; return true; }
-    if (name == "i") { ++st.italic; return true; }
+    if (name == "b") {
+      ++st.bold;
+      return true;
+    }
+    if (name == "i") {
+      ++st.italic;
+      return true;
+    }
     return false;
   }
   const std::string_view value = Unquote(tag.substr(eq + 1));

@@ -66,9 +66,7 @@ void ScrollView::ArrangeChildren() {
   }
 }
 
-bool ScrollView::Wants(PointerEventType type) const {
-  return type == PointerEventType::Drag || Element::Wants(type);
-}
+bool ScrollView::Wants(PointerEventType type) const { return type == PointerEventType::Drag || Element::Wants(type); }
 
 void ScrollView::Handle(PointerEventType type, const PointerEvent& event) {
   Element::Handle(type, event);

@@ -27,8 +27,10 @@ void ToggleGroup::Register(Toggle& toggle) {
   if (std::find(toggles_.begin(), toggles_.end(), &toggle) != toggles_.end()) return;
   toggles_.push_back(&toggle);
   // A new member that is on wins; a group that must have one on gets its first member on.
-  if (toggle.IsOn()) TurnOthersOff(toggle);
-  else if (!allowSwitchOff && !AnyOn()) toggle.SetIsOnWithoutNotify(true);
+  if (toggle.IsOn())
+    TurnOthersOff(toggle);
+  else if (!allowSwitchOff && !AnyOn())
+    toggle.SetIsOnWithoutNotify(true);
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {

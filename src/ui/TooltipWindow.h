@@ -16,7 +16,10 @@ class TooltipWindow {
   TooltipWindow();
 
   void Show() { shown_ = true; }
-  void Hide() { shown_ = false; owner_ = nullptr; }
+  void Hide() {
+    shown_ = false;
+    owner_ = nullptr;
+  }
   void Text(std::string_view body) { body_.SetText(body); }
   bool IsShown() const { return shown_ && !body_.Text().empty(); }
 

@@ -5,9 +5,9 @@
 namespace vork::ui {
 
 struct VisibilityGroup {
-  float alpha = 1;             // 0..1, multiplies down the subtree
-  bool interactable = true;    // false makes every control below inert
-  bool blocksPointer = true;   // false lets the pointer through to what lies behind
+  float alpha = 1;            // 0..1, multiplies down the subtree
+  bool interactable = true;   // false makes every control below inert
+  bool blocksPointer = true;  // false lets the pointer through to what lies behind
 
   void Open() { alpha = 1, interactable = true, blocksPointer = true; }
   void Close() { alpha = 0, interactable = false, blocksPointer = false; }

@@ -96,9 +96,12 @@ TEST(LogWindowCut, NoCutPositionLeavesATagFragmentOrChangesTheColourOfWhatIsKept
   std::string log;
   for (int k = 0; log.size() < 400; ++k) {
     const std::string body = "message " + std::to_string(k);
-    if (k % 3 == 0) log += "<color=#0000ff>" + body + "</color>      \n";
-    else if (k % 3 == 1) log += "<color=#ff0000>" + body + "</color>      \n";
-    else log += body + "      \n";
+    if (k % 3 == 0)
+      log += "<color=#0000ff>" + body + "</color>      \n";
+    else if (k % 3 == 1)
+      log += "<color=#ff0000>" + body + "</color>      \n";
+    else
+      log += body + "      \n";
   }
   for (std::size_t limit = 20; limit < 200; ++limit) {
     SCOPED_TRACE(limit);
@@ -155,7 +158,8 @@ TEST_F(LogWindow, WhileShownItWritesTheDeviceLine) {
   EXPECT_EQ(window->MemoryInfoText(), "");  // hidden: not rebuilt
   window->SetVisible(true);
   runtime.Step(1.0f / 30);
-  EXPECT_EQ(window->MemoryInfoText().rfind("GPU: Test GPU GPU Mem: 512 System Mem: ", 0), 0u) << window->MemoryInfoText();
+  EXPECT_EQ(window->MemoryInfoText().rfind("GPU: Test GPU GPU Mem: 512 System Mem: ", 0), 0u)
+      << window->MemoryInfoText();
   EXPECT_NE(window->MemoryInfoText().find(" TMem: "), std::string::npos);
 }
 
@@ -212,7 +216,8 @@ TEST_F(LogWindow, ATreeWithoutThePanelIsRefused) {
 
 TEST(LogWindowSaveLog, TheSaveSystemsLinesReachTheWindowAndTheSinkBeforeIt) {
   std::vector<std::string> earlier;
-  SaveLog::Sink outer = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { earlier.emplace_back(line); });
+  SaveLog::Sink outer =
+      SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { earlier.emplace_back(line); });
   {
     platform::Runtime runtime;
     platform::Runtime::SetCurrent(&runtime);

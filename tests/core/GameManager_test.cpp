@@ -26,7 +26,8 @@ TEST(GameManagerCreation, AllocatesTheGoalArraysAndStartsEverythingElseAtZero) {
   EXPECT_EQ(gm.Stage, 0);
   EXPECT_TRUE(gm.CurrentManaBD.IsZero());
   EXPECT_TRUE(gm.ManaInputBD().IsZero());
-  for (auto* ref : {static_cast<const void*>(gm.FT), static_cast<const void*>(gm.OCF), static_cast<const void*>(gm.TSC)})
+  for (auto* ref :
+       {static_cast<const void*>(gm.FT), static_cast<const void*>(gm.OCF), static_cast<const void*>(gm.TSC)})
     EXPECT_EQ(ref, nullptr);
 }
 

@@ -224,8 +224,9 @@ TEST(HubHeader, WritesTheOpenTabsPoolTextInThePlayersNumberFormat) {
   gm.CurrentManaBD = BigValue(1.5, 12);
   s.Get<ExpShop>().ExpManaLimitBD = BigValue(5e11);
   s.runtime->Step(0.0f);
-  const std::string expected = StringUtils::ToShortString(BigValue(1.5, 12), 9, 3, StringUtils::NF_SCIENTIFIC) + " / " +
-                               StringUtils::ToShortString(BigValue(5e11) + BigValue(1e6), 9, 3, StringUtils::NF_SCIENTIFIC);
+  const std::string expected =
+      StringUtils::ToShortString(BigValue(1.5, 12), 9, 3, StringUtils::NF_SCIENTIFIC) + " / " +
+      StringUtils::ToShortString(BigValue(5e11) + BigValue(1e6), 9, 3, StringUtils::NF_SCIENTIFIC);
   EXPECT_EQ(gm.Display.Mana, expected);
   EXPECT_TRUE(gm.Display.Mana2.empty());  // closed tabs are not written
   EXPECT_TRUE(gm.Display.Power.empty());

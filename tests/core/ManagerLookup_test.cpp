@@ -46,7 +46,8 @@ TEST_F(ManagerLookupTest, SkipsManagersOnInactiveObjects) {
 TEST_F(ManagerLookupTest, AfterASceneChangeReturnsTheNewScenesManager) {
   GameManager* preLoaderHub = nullptr;
   GameManager* gameHub = nullptr;
-  runtime.RegisterScene("Before", [&](platform::Scene& s) { preLoaderHub = s.CreateObjectWith<GameManager>("GameManager"); });
+  runtime.RegisterScene("Before",
+                        [&](platform::Scene& s) { preLoaderHub = s.CreateObjectWith<GameManager>("GameManager"); });
   runtime.RegisterScene("After", [&](platform::Scene& s) { gameHub = s.CreateObjectWith<GameManager>("GameManager"); });
   runtime.LoadScene("Before");
   EXPECT_EQ(GameManager::i(), preLoaderHub);

@@ -92,9 +92,8 @@ TEST(PopupPool, AFadedPopupIsTheNextOneThePoolHandsOut) {
   ui::Canvas canvas;
   ui::Element& layer = canvas.Add<ui::Element>("PopupLayer", ui::Rect::Fill());
   const std::string path = "Prefabs/FloatingNotification/PopupPoolTest";
-  ObjectPooler::RegisterTemplate(path, [] {
-    return std::make_unique<FloatingNotification>("FloatingNotification", ui::Rect::At(0, 0, 140, 40));
-  });
+  ObjectPooler::RegisterTemplate(
+      path, [] { return std::make_unique<FloatingNotification>("FloatingNotification", ui::Rect::At(0, 0, 140, 40)); });
   auto* first = dynamic_cast<FloatingNotification*>(ObjectPooler::GetPooledObject(path, layer, 10));
   ASSERT_NE(first, nullptr);
   first->Setup({}, "", "", "+1", 2);

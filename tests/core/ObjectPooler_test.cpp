@@ -22,7 +22,8 @@ struct Pools : ::testing::Test {
   int made = 0;
 
   std::string Path(const std::string& name) {
-    const std::string path = "Prefabs/Test/" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + name;
+    const std::string path =
+        "Prefabs/Test/" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + name;
     ObjectPooler::RegisterTemplate(path, [this] {
       ++made;
       return std::make_unique<ui::Panel>("Row", ui::Rect::Sized(100, 20));

@@ -38,12 +38,25 @@ TEST(BigValue, IsASixteenByteValue) {
 }
 
 TEST(BigValue, NormalFormFromDoublesAndParts) {
-  struct Case { double m; std::int64_t e; double wantM; std::int64_t wantE; };
+  struct Case {
+    double m;
+    std::int64_t e;
+    double wantM;
+    std::int64_t wantE;
+  };
   const Case fromDouble[] = {
-      {0, 0, 0, 0},          {-0.0, 0, 0, 0},       {1, 0, 1, 0},           {10, 0, 1, 1},
-      {999, 0, 9.99, 2},     {0.001, 0, 1, -3},     {-2.5e300, 0, -2.5, 300}, {1e23, 0, 1, 23},
+      {0, 0, 0, 0},
+      {-0.0, 0, 0, 0},
+      {1, 0, 1, 0},
+      {10, 0, 1, 1},
+      {999, 0, 9.99, 2},
+      {0.001, 0, 1, -3},
+      {-2.5e300, 0, -2.5, 300},
+      {1e23, 0, 1, 23},
       {kMaxDouble, 0, 1.7976931348623157, 308},
-      {kInf, 0, kInf, 0},    {-kInf, 0, -kInf, 0},  {kNaN, 0, kNaN, 0},
+      {kInf, 0, kInf, 0},
+      {-kInf, 0, -kInf, 0},
+      {kNaN, 0, kNaN, 0},
   };
   for (const Case& c : fromDouble) {
     SCOPED_TRACE(c.m);
@@ -53,9 +66,9 @@ TEST(BigValue, NormalFormFromDoublesAndParts) {
   EXPECT_NEAR(subnormal.mantissa, 4.94065645841, 1e-10);
   EXPECT_EQ(subnormal.exponent, -324);
   const Case fromParts[] = {
-      {123, 5, 1.23, 7},           {0, 5, 0, 0},               {0.05, 0, 5, -2},        {-450, -10, -4.5, -8},
-      {1, kMaxExp, 1, kMaxExp},    {10, kMaxExp, kInf, 0},     {-10, kMaxExp, -kInf, 0}, {0.1, kMinExp, 0, 0},
-      {kNaN, 7, kNaN, 0},          {kInf, 7, kInf, 0},
+      {123, 5, 1.23, 7},        {0, 5, 0, 0},           {0.05, 0, 5, -2},         {-450, -10, -4.5, -8},
+      {1, kMaxExp, 1, kMaxExp}, {10, kMaxExp, kInf, 0}, {-10, kMaxExp, -kInf, 0}, {0.1, kMinExp, 0, 0},
+      {kNaN, 7, kNaN, 0},       {kInf, 7, kInf, 0},
   };
   for (const Case& c : fromParts) {
     SCOPED_TRACE(std::to_string(c.m) + "e" + std::to_string(c.e));
@@ -160,9 +173,20 @@ TEST(BigValue, SumsMatchDoublesInDoubleRange) {
 TEST(BigValue, ComparisonsOrderSignsExponentsAndInfinities) {
   // Ascending; each value compares below every later one.
   const BigValue ordered[] = {
-      BigValue::NegativeInfinity(), BigValue(-1, 400), BigValue(-9.9, 20), BigValue(-1), BigValue(-1, -400),
-      BigValue(),                   BigValue(1, -400), BigValue(0.5),      BigValue(1),  BigValue(9.99, 307),
-      BigValue::MaxDouble(),        BigValue(1, 309),  BigValue::Raw(1, kMaxExp),        BigValue::PositiveInfinity(),
+      BigValue::NegativeInfinity(),
+      BigValue(-1, 400),
+      BigValue(-9.9, 20),
+      BigValue(-1),
+      BigValue(-1, -400),
+      BigValue(),
+      BigValue(1, -400),
+      BigValue(0.5),
+      BigValue(1),
+      BigValue(9.99, 307),
+      BigValue::MaxDouble(),
+      BigValue(1, 309),
+      BigValue::Raw(1, kMaxExp),
+      BigValue::PositiveInfinity(),
   };
   const int n = static_cast<int>(std::size(ordered));
   for (int i = 0; i < n; ++i) {
@@ -268,10 +292,20 @@ TEST(BigValue, SquareRoot) {
 }
 
 TEST(BigValue, WholeNumberRounding) {
-  struct Case { double in, floor, ceiling, round; };
+  struct Case {
+    double in, floor, ceiling, round;
+  };
   const Case cases[] = {
-      {2.5, 2, 3, 2},     {3.5, 3, 4, 4},    {-2.5, -3, -2, -2}, {12.5, 12, 13, 12}, {13.5, 13, 14, 14},
-      {0.5, 0, 1, 0},     {-0.5, -1, 0, 0},  {1.2, 1, 2, 1},     {0.001, 0, 1, 0},   {123456789, 123456789, 123456789, 123456789},
+      {2.5, 2, 3, 2},
+      {3.5, 3, 4, 4},
+      {-2.5, -3, -2, -2},
+      {12.5, 12, 13, 12},
+      {13.5, 13, 14, 14},
+      {0.5, 0, 1, 0},
+      {-0.5, -1, 0, 0},
+      {1.2, 1, 2, 1},
+      {0.001, 0, 1, 0},
+      {123456789, 123456789, 123456789, 123456789},
       {1234.6, 1234, 1235, 1235},
   };
   for (const Case& c : cases) {
@@ -297,12 +331,28 @@ struct ParseCase {
 
 TEST(BigValue, ParseReadsDecimalAndMantissaExponentTexts) {
   const ParseCase good[] = {
-      {"123", 1.23, 2},       {"1,000", 1, 3},       {"1.5", 1.5, 0},        {"-1,234.5", -1.2345, 3},
-      {"3e50", 3, 50},        {"1.5e400", 1.5, 400}, {"15e399", 1.5, 400},   {"2.5e-7", 2.5, -7},
-      {"1e+5", 1, 5},         {"1E+20", 1, 20},      {"1.5E400", 1.5, 400},  {"-1E400", -1, 400},
-      {"1E-400", 1, -400},    {" 42 ", 4.2, 1},      {".5", 5, -1},          {"5.", 5, 0},
-      {"0", 0, 0},            {"-0", 0, 0},          {"0.000e9", 0, 0},      {"Infinity", kInf, 0},
-      {"-Infinity", -kInf, 0}, {"NaN", kNaN, 0},
+      {"123", 1.23, 2},
+      {"1,000", 1, 3},
+      {"1.5", 1.5, 0},
+      {"-1,234.5", -1.2345, 3},
+      {"3e50", 3, 50},
+      {"1.5e400", 1.5, 400},
+      {"15e399", 1.5, 400},
+      {"2.5e-7", 2.5, -7},
+      {"1e+5", 1, 5},
+      {"1E+20", 1, 20},
+      {"1.5E400", 1.5, 400},
+      {"-1E400", -1, 400},
+      {"1E-400", 1, -400},
+      {" 42 ", 4.2, 1},
+      {".5", 5, -1},
+      {"5.", 5, 0},
+      {"0", 0, 0},
+      {"-0", 0, 0},
+      {"0.000e9", 0, 0},
+      {"Infinity", kInf, 0},
+      {"-Infinity", -kInf, 0},
+      {"NaN", kNaN, 0},
   };
   for (const ParseCase& c : good) {
     SCOPED_TRACE(c.text);
@@ -316,8 +366,24 @@ TEST(BigValue, ParseReadsDecimalAndMantissaExponentTexts) {
   // A typed amount that reads as a double reads as that same double.
   EXPECT_EQ(*BigValue::Parse("0.3"), BigValue(0.3));
   EXPECT_EQ(*BigValue::Parse("1234.56"), BigValue(1234.56));
-  const char* bad[] = {"", "  ", "abc", "2.5k", "5d", "1e", "e5", "1.2.3", ",5", "1e5.5", "1E5e3", "--1", "1e+-5", "1e+",
-                       "1e99999999999999999999", "1E99999999999999999999", "0x10", "1 000"};
+  const char* bad[] = {"",
+                       "  ",
+                       "abc",
+                       "2.5k",
+                       "5d",
+                       "1e",
+                       "e5",
+                       "1.2.3",
+                       ",5",
+                       "1e5.5",
+                       "1E5e3",
+                       "--1",
+                       "1e+-5",
+                       "1e+",
+                       "1e99999999999999999999",
+                       "1E99999999999999999999",
+                       "0x10",
+                       "1 000"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(BigValue::Parse(text).has_value());

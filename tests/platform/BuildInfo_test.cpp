@@ -1,6 +1,4 @@
-#include <gtest/gtest.h>
 #include "platform/BuildInfo.h"
+#include <gtest/gtest.h>
 
-TEST(BuildInfo, NameCarriesBuildNumber) {
-  EXPECT_NE(std::string(vork::BuildName()).find("1410"), std::string::npos);
-}
+TEST(BuildInfo, NameCarriesBuildNumber) { EXPECT_NE(std::string(vork::BuildName()).find("1410"), std::string::npos); }

@@ -14,11 +14,26 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 TEST(CsNumeric, RoundHalvesToEven) {
-  struct Case { double in, out; };
+  struct Case {
+    double in, out;
+  };
   const Case cases[] = {
-      {0.5, 0},   {1.5, 2},     {2.5, 2},   {3.5, 4},         {-0.5, 0},        {-2.5, -2}, {-3.5, -4},
-      {12.5, 12}, {13.5, 14},   {2.4, 2},   {2.6, 3},         {-2.6, -3},       {0.49999999999999994, 0},
-      {4503599627370497.0, 4503599627370497.0}, {1e300, 1e300}, {-7, -7},
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {3.5, 4},
+      {-0.5, 0},
+      {-2.5, -2},
+      {-3.5, -4},
+      {12.5, 12},
+      {13.5, 14},
+      {2.4, 2},
+      {2.6, 3},
+      {-2.6, -3},
+      {0.49999999999999994, 0},
+      {4503599627370497.0, 4503599627370497.0},
+      {1e300, 1e300},
+      {-7, -7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -32,7 +47,7 @@ TEST(CsNumeric, RoundHalvesToEven) {
 
 TEST(CsNumeric, RoundWithDecimalsScalesThenRoundsToEven) {
   EXPECT_EQ(Round(999.9996, 3), 1000.0);
-  EXPECT_EQ(Round(1.125, 2), 1.12);   // exact tie: even neighbour
+  EXPECT_EQ(Round(1.125, 2), 1.12);  // exact tie: even neighbour
   EXPECT_EQ(Round(1.375, 2), 1.38);
   EXPECT_EQ(Round(12.3456, 0), 12.0);
   EXPECT_EQ(Round(-1.125, 2), -1.12);
@@ -54,10 +69,22 @@ TEST(CsNumeric, ThirtyTwoBitArithmeticWraps) {
 }
 
 TEST(CsNumeric, UncheckedCastsTruncateAndGiveMinValueOutOfRange) {
-  struct Case { double in; std::int32_t out; };
+  struct Case {
+    double in;
+    std::int32_t out;
+  };
   const Case cases[] = {
-      {2.9, 2}, {-2.9, -2}, {0.999, 0}, {2147483647.9, kIntMax}, {-2147483648.9, kIntMin},
-      {2147483648.0, kIntMin}, {-2147483649.0, kIntMin}, {1e20, kIntMin}, {kNaN, kIntMin}, {kInf, kIntMin}, {-kInf, kIntMin},
+      {2.9, 2},
+      {-2.9, -2},
+      {0.999, 0},
+      {2147483647.9, kIntMax},
+      {-2147483648.9, kIntMin},
+      {2147483648.0, kIntMin},
+      {-2147483649.0, kIntMin},
+      {1e20, kIntMin},
+      {kNaN, kIntMin},
+      {kInf, kIntMin},
+      {-kInf, kIntMin},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);
@@ -70,11 +97,23 @@ TEST(CsNumeric, UncheckedCastsTruncateAndGiveMinValueOutOfRange) {
 }
 
 TEST(CsNumeric, ConvertToInt32RoundsToEvenAndRefusesOverflow) {
-  struct Case { double in; bool ok; std::int32_t out; };
+  struct Case {
+    double in;
+    bool ok;
+    std::int32_t out;
+  };
   const Case cases[] = {
-      {2.5, true, 2},   {3.5, true, 4},   {-2.5, true, -2},  {-3.5, true, -4},  {2.51, true, 3},
-      {2147483647.4, true, kIntMax}, {2147483647.5, false, 0}, {-2147483648.5, true, kIntMin},
-      {-2147483648.6, false, 0}, {kNaN, false, 0}, {kInf, false, 0},
+      {2.5, true, 2},
+      {3.5, true, 4},
+      {-2.5, true, -2},
+      {-3.5, true, -4},
+      {2.51, true, 3},
+      {2147483647.4, true, kIntMax},
+      {2147483647.5, false, 0},
+      {-2147483648.5, true, kIntMin},
+      {-2147483648.6, false, 0},
+      {kNaN, false, 0},
+      {kInf, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.in);

@@ -64,7 +64,8 @@ TEST(DateTime, BinaryRoundTripKeepsTicksAndKind) {
     EXPECT_EQ(back->ticks, t.ticks);
     EXPECT_EQ(back->kind, kind);
   }
-  EXPECT_EQ(DateTime::FromParts(2000, 6, 6, 1, 1, 10, 0, DateTimeKind::Local).ToBinary(), 0x8000000000000000ull | 630958500700000000ull);
+  EXPECT_EQ(DateTime::FromParts(2000, 6, 6, 1, 1, 10, 0, DateTimeKind::Local).ToBinary(),
+            0x8000000000000000ull | 630958500700000000ull);
 }
 
 TEST(DateTime, FromBinaryRejectsTicksPastTheCalendarAndReadsKind3AsLocal) {
@@ -79,7 +80,7 @@ TEST(DateTime, FromBinaryRejectsTicksPastTheCalendarAndReadsKind3AsLocal) {
 TEST(DateTime, AddSecondsRoundsToMillisecondsAndClamps) {
   const DateTime t = DateTime::FromParts(2000, 6, 6, 1, 1, 10);
   EXPECT_EQ(t.AddSeconds(1.5).ticks - t.ticks, 15'000'000);
-  EXPECT_EQ(t.AddSeconds(0.0004).ticks, t.ticks);          // below half a millisecond
+  EXPECT_EQ(t.AddSeconds(0.0004).ticks, t.ticks);           // below half a millisecond
   EXPECT_EQ(t.AddSeconds(0.0005).ticks - t.ticks, 10'000);  // half rounds away from zero
   EXPECT_EQ(t.AddSeconds(-0.0005).ticks - t.ticks, -10'000);
   EXPECT_EQ(t.AddSeconds(86400.0 * 2).ToDateText(), "2000-06-08");

@@ -250,8 +250,8 @@ TEST_F(SceneFixture, SceneChangeKeepsSurvivorsAndReplacesTheRest) {
   events.clear();
 
   rt.LoadScene("Game");
-  EXPECT_EQ(events, (Events{"Pre.OnDisable", "Pre.OnDestroy", "Hub.Awake", "Hub.OnEnable", "Fight.Awake",
-                            "Fight.OnEnable"}));
+  EXPECT_EQ(events,
+            (Events{"Pre.OnDisable", "Pre.OnDestroy", "Hub.Awake", "Hub.OnEnable", "Fight.Awake", "Fight.OnEnable"}));
   EXPECT_FALSE(pre);
   EXPECT_EQ(rt.FindFirst<Survivor>(), auth);
   EXPECT_EQ(rt.LoadedScenes().size(), 2u);
@@ -309,9 +309,7 @@ TEST_F(SceneFixture, SurvivalTakesTheWholeHierarchyAndObjectsMadeWhileUnloadingG
   class MakesOneOnDestroy : public Component {
    public:
     Events* events = nullptr;
-    void OnDestroy() override {
-      runtime().CreateObjectWith<Recorder>("LateObject", events, "Late");
-    }
+    void OnDestroy() override { runtime().CreateObjectWith<Recorder>("LateObject", events, "Late"); }
   };
   rt.LoadScene("PreLoader");
   GameObject& root = rt.CreateObject("Canvas");
@@ -340,8 +338,8 @@ TEST(Runtime, ObjectsMadeSurvivorsWhileTheSceneIsBuiltAreStillWoken) {
     EXPECT_TRUE(events.empty());
   });
   rt.LoadScene("PreLoader");
-  EXPECT_EQ(events, (Events{"Keep.Awake", "Keep.OnEnable", "Keep2.Awake", "Keep2.OnEnable", "Pre.Awake",
-                            "Pre.OnEnable"}));
+  EXPECT_EQ(events,
+            (Events{"Keep.Awake", "Keep.OnEnable", "Keep2.Awake", "Keep2.OnEnable", "Pre.Awake", "Pre.OnEnable"}));
 }
 
 TEST(Runtime, ComponentsCreatedInStartStartInTheSamePass) {

@@ -282,9 +282,15 @@ TEST(Shell, OnlyWebAddressesAreOpened) {
     bool openable;
   };
   constexpr Case kCases[] = {
-      {"https://discord.gg/invite", true}, {"http://wiki.example.org/Main_Page", true}, {"HTTPS://X.ORG", true},
-      {"https://", false},                 {"file:///etc/passwd", false},            {"--help", false},
-      {"javascript:alert(1)", false},      {"https://a.org/x y", false},             {"https://a.org/\n", false},
+      {"https://discord.gg/invite", true},
+      {"http://wiki.example.org/Main_Page", true},
+      {"HTTPS://X.ORG", true},
+      {"https://", false},
+      {"file:///etc/passwd", false},
+      {"--help", false},
+      {"javascript:alert(1)", false},
+      {"https://a.org/x y", false},
+      {"https://a.org/\n", false},
   };
   for (const Case& c : kCases) EXPECT_EQ(IsOpenableUrl(c.url), c.openable) << c.url;
 

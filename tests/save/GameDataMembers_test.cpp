@@ -34,10 +34,9 @@ std::map<std::string_view, const MemberRow*> ByName() {
 
 TEST(GameDataMembers, KindTotals) {
   const std::map<std::string_view, std::size_t> expected = {
-      {"Double", 2370},     {"Int", 641},      {"Big", 291},          {"String", 23},
-      {"Float", 12},        {"Bool", 4},       {"DoubleArray", 5},    {"IntArray", 4},
-      {"BigArray", 4},      {"ByteArray", 1},  {"Waifu", 1},          {"WaifuArray", 2},
-      {"SlimeArray", 1},    {"TrainingList", 1}, {"Loadouts", 1},     {"DateTime", 1},
+      {"Double", 2370},   {"Int", 641},        {"Big", 291},    {"String", 23},   {"Float", 12}, {"Bool", 4},
+      {"DoubleArray", 5}, {"IntArray", 4},     {"BigArray", 4}, {"ByteArray", 1}, {"Waifu", 1},  {"WaifuArray", 2},
+      {"SlimeArray", 1},  {"TrainingList", 1}, {"Loadouts", 1}, {"DateTime", 1},
   };
   std::map<std::string_view, std::size_t> actual;
   for (const MemberRow& r : kMembers) ++actual[r.kind];
@@ -100,28 +99,54 @@ TEST(GameDataMembers, LegacyTwinsAndBigValueNames) {
   std::set<std::string_view> plainBig;
   for (const MemberRow& r : kMembers)
     if (r.kind == "Big" && !r.name.ends_with("BD")) plainBig.insert(r.name);
-  const std::set<std::string_view> pools = {
-      "WarAtkMana",     "DSAtkMana",            "WarCritChanceMana", "DSFreezeChanceMana",
-      "WarCritDmgMana", "DSFreezeDurationMana", "WarSpeedMana",      "DSSpeedMana",
-      "WarExpMana",     "DSExpMana",            "MonsterPitRewardMana", "ChampionPitRewardMana"};
+  const std::set<std::string_view> pools = {"WarAtkMana",           "DSAtkMana",
+                                            "WarCritChanceMana",    "DSFreezeChanceMana",
+                                            "WarCritDmgMana",       "DSFreezeDurationMana",
+                                            "WarSpeedMana",         "DSSpeedMana",
+                                            "WarExpMana",           "DSExpMana",
+                                            "MonsterPitRewardMana", "ChampionPitRewardMana"};
   EXPECT_EQ(plainBig, pools);
 }
 
 TEST(GameDataMembers, NamedMembersHaveTheirKinds) {
   const auto byName = ByName();
   const std::map<std::string_view, std::string_view> expected = {
-      {"Training", "TrainingList"},    {"CurrentWaifu", "Waifu"},         {"HaremWaifu", "WaifuArray"},
-      {"MuseumWaifu", "WaifuArray"},   {"SAdvSlimePartyData", "SlimeArray"}, {"loadouts", "Loadouts"},
-      {"ALabrecipes", "ByteArray"},    {"frankenbonus", "IntArray"},      {"SAPrestigeUpgrades", "IntArray"},
-      {"ALabpotionMix", "IntArray"},   {"DungeonAutoToggles", "IntArray"}, {"SAPrestigeUpgradesD", "DoubleArray"},
-      {"ALabSlimeJuices", "DoubleArray"}, {"ALabCompletedMixes", "DoubleArray"}, {"OffenseGoal", "DoubleArray"},
-      {"DefenseGoal", "DoubleArray"},  {"WarriorSkills", "BigArray"},     {"ShadowSkills", "BigArray"},
-      {"SAPauseAnimation", "Bool"},    {"ALabMixing", "Bool"},            {"ReverseColor", "Bool"},
-      {"ShowColorMixes", "Bool"},      {"InventoryWidth", "Float"},       {"CloningLabTick", "Float"},
-      {"AntiGravityTick", "Float"},    {"BlackHoleTick", "Float"},        {"Inventory", "String"},
-      {"LastEventReward", "String"},   {"LastRewardLog", "String"},       {"FirstStepTime", "String"},
-      {"HardestChallengeEverTime", "String"}, {"_TotalSlimeEssenceCurrent", "Double"}, {"AncestryLevel", "Int"},
-      {"GoldCurrent", "Double"},       {"GoldCurrentBD", "Big"},          {"AbracaManaCost", "Double"},
+      {"Training", "TrainingList"},
+      {"CurrentWaifu", "Waifu"},
+      {"HaremWaifu", "WaifuArray"},
+      {"MuseumWaifu", "WaifuArray"},
+      {"SAdvSlimePartyData", "SlimeArray"},
+      {"loadouts", "Loadouts"},
+      {"ALabrecipes", "ByteArray"},
+      {"frankenbonus", "IntArray"},
+      {"SAPrestigeUpgrades", "IntArray"},
+      {"ALabpotionMix", "IntArray"},
+      {"DungeonAutoToggles", "IntArray"},
+      {"SAPrestigeUpgradesD", "DoubleArray"},
+      {"ALabSlimeJuices", "DoubleArray"},
+      {"ALabCompletedMixes", "DoubleArray"},
+      {"OffenseGoal", "DoubleArray"},
+      {"DefenseGoal", "DoubleArray"},
+      {"WarriorSkills", "BigArray"},
+      {"ShadowSkills", "BigArray"},
+      {"SAPauseAnimation", "Bool"},
+      {"ALabMixing", "Bool"},
+      {"ReverseColor", "Bool"},
+      {"ShowColorMixes", "Bool"},
+      {"InventoryWidth", "Float"},
+      {"CloningLabTick", "Float"},
+      {"AntiGravityTick", "Float"},
+      {"BlackHoleTick", "Float"},
+      {"Inventory", "String"},
+      {"LastEventReward", "String"},
+      {"LastRewardLog", "String"},
+      {"FirstStepTime", "String"},
+      {"HardestChallengeEverTime", "String"},
+      {"_TotalSlimeEssenceCurrent", "Double"},
+      {"AncestryLevel", "Int"},
+      {"GoldCurrent", "Double"},
+      {"GoldCurrentBD", "Big"},
+      {"AbracaManaCost", "Double"},
   };
   for (const auto& [name, kind] : expected) {
     const auto it = byName.find(name);

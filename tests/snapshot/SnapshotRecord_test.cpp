@@ -16,68 +16,78 @@ using snapshot::MemberId;
 // Arrays take the length the live record has (the managers' expected lengths), else 3.
 template <class T>
 NetArray<T> ArrayLike(const NetArray<T>& like, std::size_t k) {
-    const std::size_t n = like ? like->size() : 3;
-    auto a = MakeNetArray<T>(std::vector<T>(n));
-    for (std::size_t i = 0; i < n; ++i) {
-        if constexpr (std::is_same_v<T, BigValue>) (*a)[i] = DistinctBig(k + i);
-        else (*a)[i] = static_cast<T>(k + i + 1);
-    }
-    return a;
+  const std::size_t n = like ? like->size() : 3;
+  auto a = MakeNetArray<T>(std::vector<T>(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    if constexpr (std::is_same_v<T, BigValue>)
+      (*a)[i] = DistinctBig(k + i);
+    else
+      (*a)[i] = static_cast<T>(k + i + 1);
+  }
+  return a;
 }
 
 struct Filler {
-    std::size_t k;
-    void operator()(double& v, const double&) const { v = DistinctDouble(k); }
-    void operator()(std::int32_t& v, const std::int32_t&) const { v = DistinctInt(k); }
-    void operator()(BigValue& v, const BigValue&) const { v = DistinctBig(k); }
-    void operator()(NetString& v, const NetString&) const { v = DistinctString(k); }
-    void operator()(float& v, const float&) const { v = DistinctFloat(k); }
-    void operator()(bool& v, const bool&) const { v = true; }
-    void operator()(platform::DateTime& v, const platform::DateTime&) const { v.ticks = static_cast<std::int64_t>(k); }
-    template <class T>
-    void operator()(NetArray<T>& v, const NetArray<T>& like) const {
-        if constexpr (std::is_same_v<T, std::shared_ptr<WaifuData>> || std::is_same_v<T, std::shared_ptr<SlimeData>>) {
-            v = MakeNetArray<T>({std::make_shared<typename T::element_type>(), std::make_shared<typename T::element_type>()});
-        } else {
-            v = ArrayLike(v ? v : like, k);
-        }
+  std::size_t k;
+  void operator()(double& v, const double&) const { v = DistinctDouble(k); }
+  void operator()(std::int32_t& v, const std::int32_t&) const { v = DistinctInt(k); }
+  void operator()(BigValue& v, const BigValue&) const { v = DistinctBig(k); }
+  void operator()(NetString& v, const NetString&) const { v = DistinctString(k); }
+  void operator()(float& v, const float&) const { v = DistinctFloat(k); }
+  void operator()(bool& v, const bool&) const { v = true; }
+  void operator()(platform::DateTime& v, const platform::DateTime&) const { v.ticks = static_cast<std::int64_t>(k); }
+  template <class T>
+  void operator()(NetArray<T>& v, const NetArray<T>& like) const {
+    if constexpr (std::is_same_v<T, std::shared_ptr<WaifuData>> || std::is_same_v<T, std::shared_ptr<SlimeData>>) {
+      v = MakeNetArray<T>({std::make_shared<typename T::element_type>(), std::make_shared<typename T::element_type>()});
+    } else {
+      v = ArrayLike(v ? v : like, k);
     }
-    void operator()(std::shared_ptr<WaifuData>& v, const std::shared_ptr<WaifuData>&) const {
-        v = std::make_shared<WaifuData>();
-        v->WaifuID = DistinctInt(k);
-    }
-    void operator()(NetListRef<TrainingData>& v, const NetListRef<TrainingData>&) const {
-        v = std::make_shared<NetList<TrainingData>>();
-        v->Add(std::make_shared<TrainingData>());
-    }
-    void operator()(std::shared_ptr<LoadoutWrapper>& v, const std::shared_ptr<LoadoutWrapper>& like) const {
-        v = std::make_shared<LoadoutWrapper>();
-        v->loadouts = MakeNetArray(*like->loadouts);  // ten loadouts of ten ids, the live shape
-        (*v->loadouts)[0] = std::make_shared<LoadoutData>(*(*v->loadouts)[0]);
-        (*v->loadouts)[0]->loname = DistinctString(k);
-    }
+  }
+  void operator()(std::shared_ptr<WaifuData>& v, const std::shared_ptr<WaifuData>&) const {
+    v = std::make_shared<WaifuData>();
+    v->WaifuID = DistinctInt(k);
+  }
+  void operator()(NetListRef<TrainingData>& v, const NetListRef<TrainingData>&) const {
+    v = std::make_shared<NetList<TrainingData>>();
+    v->Add(std::make_shared<TrainingData>());
+  }
+  void operator()(std::shared_ptr<LoadoutWrapper>& v, const std::shared_ptr<LoadoutWrapper>& like) const {
+    v = std::make_shared<LoadoutWrapper>();
+    v->loadouts = MakeNetArray(*like->loadouts);  // ten loadouts of ten ids, the live shape
+    (*v->loadouts)[0] = std::make_shared<LoadoutData>(*(*v->loadouts)[0]);
+    (*v->loadouts)[0]->loname = DistinctString(k);
+  }
 };
 
 // Equal values; shared objects by identity; arrays by content.
 struct Equal {
-    template <class T>
-    bool operator()(const T& a, const T& b) const {
-        if constexpr (std::is_same_v<T, BigValue>) return Same(a, b);
-        else if constexpr (std::is_same_v<T, platform::DateTime>) return a.ticks == b.ticks;
-        else if constexpr (std::is_same_v<T, std::shared_ptr<LoadoutWrapper>>) return a && b && a->loadouts == b->loadouts;
-        else if constexpr (std::is_same_v<T, NetListRef<TrainingData>>) return a && b && a->Count() == b->Count();
-        else if constexpr (std::is_same_v<T, NetArray<BigValue>>) {
-            if (!a || !b) return a == b;
-            if (a->size() != b->size()) return false;
-            for (std::size_t i = 0; i < a->size(); ++i) if (!Same((*a)[i], (*b)[i])) return false;
-            return true;
-        } else if constexpr (requires { *a == *b; a == nullptr; }) {
-            return (!a || !b) ? a == b : *a == *b;  // primitive arrays by content, companions by identity below
-        } else {
-            return a == b;
-        }
+  template <class T>
+  bool operator()(const T& a, const T& b) const {
+    if constexpr (std::is_same_v<T, BigValue>)
+      return Same(a, b);
+    else if constexpr (std::is_same_v<T, platform::DateTime>)
+      return a.ticks == b.ticks;
+    else if constexpr (std::is_same_v<T, std::shared_ptr<LoadoutWrapper>>)
+      return a && b && a->loadouts == b->loadouts;
+    else if constexpr (std::is_same_v<T, NetListRef<TrainingData>>)
+      return a && b && a->Count() == b->Count();
+    else if constexpr (std::is_same_v<T, NetArray<BigValue>>) {
+      if (!a || !b) return a == b;
+      if (a->size() != b->size()) return false;
+      for (std::size_t i = 0; i < a->size(); ++i)
+        if (!Same((*a)[i], (*b)[i])) return false;
+      return true;
+    } else if constexpr (requires {
+                           *a == *b;
+                           a == nullptr;
+                         }) {
+      return (!a || !b) ? a == b : *a == *b;  // primitive arrays by content, companions by identity below
+    } else {
+      return a == b;
     }
-    bool operator()(const std::shared_ptr<WaifuData>& a, const std::shared_ptr<WaifuData>& b) const { return a == b; }
+  }
+  bool operator()(const std::shared_ptr<WaifuData>& a, const std::shared_ptr<WaifuData>& b) const { return a == b; }
 };
 
 template <class F>
@@ -95,72 +105,73 @@ void ForEachTriple(const GameData& a, const GameData& b, const GameData& c, F&& 
 }
 
 TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
-    TestScene scene;
-    const auto live = scene.gdm->GetDataSnapshot();
-    GameData saved;
-    ForEachPair(saved, *live, [](MemberId id, auto& field, const auto& like) { Filler{snapshot::Index(id)}(field, like); });
-    ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(saved));
-    const auto again = scene.gdm->GetDataSnapshot();
-    const GameData fresh;
+  TestScene scene;
+  const auto live = scene.gdm->GetDataSnapshot();
+  GameData saved;
+  ForEachPair(saved, *live,
+              [](MemberId id, auto& field, const auto& like) { Filler{snapshot::Index(id)}(field, like); });
+  ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(saved));
+  const auto again = scene.gdm->GetDataSnapshot();
+  const GameData fresh;
 
-    // What the writer gives instead of the saved value, by member.
-    using Check = std::function<bool(const GameData&)>;
-    const std::map<MemberId, Check> documented = {
-        {MemberId::Platform, [](const GameData& r) { return r.Platform == 1; }},
-        {MemberId::InventoryWidth, [](const GameData& r) { return r.InventoryWidth == 663.0f; }},
-        {MemberId::NotificationSpeed, [](const GameData& r) { return r.NotificationSpeed == 2; }},
-        {MemberId::NumberFormat, [](const GameData& r) { return r.NumberFormat == 1; }},  // every load sets scientific
-        {MemberId::Inventory, [](const GameData& r) { return !r.Inventory; }},
-        {MemberId::SoulManaTimeBonus, [](const GameData& r) { return r.SoulManaTimeBonus == 1; }},
-        {MemberId::SoulRewardTimeBonus, [](const GameData& r) { return r.SoulRewardTimeBonus == 1; }},
-        {MemberId::SoulYogaTimeBonus, [](const GameData& r) { return r.SoulYogaTimeBonus == 1; }},
-        {MemberId::SoulGatheringTimeBonus, [](const GameData& r) { return r.SoulGatheringTimeBonus == 1; }},
-        {MemberId::SoulSlimesTimeBonus, [](const GameData& r) { return r.SoulSlimesTimeBonus == 1; }},
-        {MemberId::SoulPerksTimeBonus, [](const GameData& r) { return r.SoulPerksTimeBonus == 1; }},
-        {MemberId::SoulClassesTimeBonus, [](const GameData& r) { return r.SoulClassesTimeBonus == 1; }},
-        {MemberId::SoulSynergyTimeBonus, [](const GameData& r) { return r.SoulSynergyTimeBonus == 1; }},
-        {MemberId::SoulArenaTimeBonus, [](const GameData& r) { return r.SoulArenaTimeBonus == 1; }},
-        // The companions' mode flag is on only for a saved 1; the writer saves it as 1 or 0.
-        {MemberId::WaifuMode, [](const GameData& r) { return r.WaifuMode == 0; }},
-        // The trigger passes through its percentage setter, held to 75 %.
-        {MemberId::soulfeedtriggerpercent, [](const GameData& r) { return r.soulfeedtriggerpercent == 0.75; }},
-        // Open hooks: the inventory strings and the training modules belong to their features.
-        {MemberId::invEquippedItemIDs, [](const GameData& r) { return !r.invEquippedItemIDs; }},
-        {MemberId::invEquippedItemLevels, [](const GameData& r) { return !r.invEquippedItemLevels; }},
-        {MemberId::invInventoryItemIDs, [](const GameData& r) { return !r.invInventoryItemIDs; }},
-        {MemberId::invInventoryItemLevels, [](const GameData& r) { return !r.invInventoryItemLevels; }},
-        {MemberId::Training, [](const GameData& r) { return r.Training && r.Training->Count() == 0; }},
-    };
+  // What the writer gives instead of the saved value, by member.
+  using Check = std::function<bool(const GameData&)>;
+  const std::map<MemberId, Check> documented = {
+      {MemberId::Platform, [](const GameData& r) { return r.Platform == 1; }},
+      {MemberId::InventoryWidth, [](const GameData& r) { return r.InventoryWidth == 663.0f; }},
+      {MemberId::NotificationSpeed, [](const GameData& r) { return r.NotificationSpeed == 2; }},
+      {MemberId::NumberFormat, [](const GameData& r) { return r.NumberFormat == 1; }},  // every load sets scientific
+      {MemberId::Inventory, [](const GameData& r) { return !r.Inventory; }},
+      {MemberId::SoulManaTimeBonus, [](const GameData& r) { return r.SoulManaTimeBonus == 1; }},
+      {MemberId::SoulRewardTimeBonus, [](const GameData& r) { return r.SoulRewardTimeBonus == 1; }},
+      {MemberId::SoulYogaTimeBonus, [](const GameData& r) { return r.SoulYogaTimeBonus == 1; }},
+      {MemberId::SoulGatheringTimeBonus, [](const GameData& r) { return r.SoulGatheringTimeBonus == 1; }},
+      {MemberId::SoulSlimesTimeBonus, [](const GameData& r) { return r.SoulSlimesTimeBonus == 1; }},
+      {MemberId::SoulPerksTimeBonus, [](const GameData& r) { return r.SoulPerksTimeBonus == 1; }},
+      {MemberId::SoulClassesTimeBonus, [](const GameData& r) { return r.SoulClassesTimeBonus == 1; }},
+      {MemberId::SoulSynergyTimeBonus, [](const GameData& r) { return r.SoulSynergyTimeBonus == 1; }},
+      {MemberId::SoulArenaTimeBonus, [](const GameData& r) { return r.SoulArenaTimeBonus == 1; }},
+      // The companions' mode flag is on only for a saved 1; the writer saves it as 1 or 0.
+      {MemberId::WaifuMode, [](const GameData& r) { return r.WaifuMode == 0; }},
+      // The trigger passes through its percentage setter, held to 75 %.
+      {MemberId::soulfeedtriggerpercent, [](const GameData& r) { return r.soulfeedtriggerpercent == 0.75; }},
+      // Open hooks: the inventory strings and the training modules belong to their features.
+      {MemberId::invEquippedItemIDs, [](const GameData& r) { return !r.invEquippedItemIDs; }},
+      {MemberId::invEquippedItemLevels, [](const GameData& r) { return !r.invEquippedItemLevels; }},
+      {MemberId::invInventoryItemIDs, [](const GameData& r) { return !r.invInventoryItemIDs; }},
+      {MemberId::invInventoryItemLevels, [](const GameData& r) { return !r.invInventoryItemLevels; }},
+      {MemberId::Training, [](const GameData& r) { return r.Training && r.Training->Count() == 0; }},
+  };
 
-    std::size_t same = 0;
-    ForEachTriple(*again, saved, fresh, [&](MemberId id, const auto& written, const auto& original, const auto& initial) {
-        const std::size_t k = snapshot::Index(id);
-        const std::string_view name = snapshot::kMemberNames[k];
-        if (auto it = documented.find(id); it != documented.end()) {
-            EXPECT_TRUE(it->second(*again)) << name;
-        } else if (snapshot::kReadWay[k] == snapshot::Way::Skipped) {
-            // Legacy twins and retired members: never read, never written.
-            EXPECT_TRUE(Equal{}(written, initial)) << name << " should keep the new-record value";
-        } else {
-            EXPECT_TRUE(Equal{}(written, original)) << name;
-            ++same;
-        }
-    });
-    EXPECT_EQ(same, 3061u - 9u);  // every member read, less the nine read ones documented above
+  std::size_t same = 0;
+  ForEachTriple(*again, saved, fresh, [&](MemberId id, const auto& written, const auto& original, const auto& initial) {
+    const std::size_t k = snapshot::Index(id);
+    const std::string_view name = snapshot::kMemberNames[k];
+    if (auto it = documented.find(id); it != documented.end()) {
+      EXPECT_TRUE(it->second(*again)) << name;
+    } else if (snapshot::kReadWay[k] == snapshot::Way::Skipped) {
+      // Legacy twins and retired members: never read, never written.
+      EXPECT_TRUE(Equal{}(written, initial)) << name << " should keep the new-record value";
+    } else {
+      EXPECT_TRUE(Equal{}(written, original)) << name;
+      ++same;
+    }
+  });
+  EXPECT_EQ(same, 3061u - 9u);  // every member read, less the nine read ones documented above
 
-    // The collections the managers took over are the record's own objects.
-    EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);
-    EXPECT_EQ(again->frankenbonus, saved.frankenbonus);
-    EXPECT_NE(again->WarriorSkills, saved.WarriorSkills);  // the hub copies its four arrays
+  // The collections the managers took over are the record's own objects.
+  EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);
+  EXPECT_EQ(again->frankenbonus, saved.frankenbonus);
+  EXPECT_NE(again->WarriorSkills, saved.WarriorSkills);  // the hub copies its four arrays
 }
 
 TEST(SnapshotRecord, EachSameNameMemberIsReadOnceInTheLoadOrder) {
-    TestScene scene;
-    ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(*scene.gdm->GetDataSnapshot()));
-    const auto& reads = scene.gdm->LastRuleReads();
-    for (std::size_t k = 0; k < kMemberCount; ++k) {
-        EXPECT_EQ(reads[k], snapshot::ReadByRule(static_cast<MemberId>(k)) ? 1 : 0) << snapshot::kMemberNames[k];
-    }
+  TestScene scene;
+  ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(*scene.gdm->GetDataSnapshot()));
+  const auto& reads = scene.gdm->LastRuleReads();
+  for (std::size_t k = 0; k < kMemberCount; ++k) {
+    EXPECT_EQ(reads[k], snapshot::ReadByRule(static_cast<MemberId>(k)) ? 1 : 0) << snapshot::kMemberNames[k];
+  }
 }
 
 }  // namespace

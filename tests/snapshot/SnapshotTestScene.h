@@ -9,30 +9,30 @@
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
-#include "save/format/GameData.h"
 #include "save/GameDataManager.h"
-#include "save/format/LoadedGame.h"
 #include "save/SaveManager.h"
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
 #include "save/snapshot/SnapshotCopies.h"
 
 namespace vork::test {
 
 struct TestScene {
-    platform::Runtime runtime;
-    GameSceneManagers m;
-    GameDataManager* gdm = nullptr;
+  platform::Runtime runtime;
+  GameSceneManagers m;
+  GameDataManager* gdm = nullptr;
 
-    TestScene() {
-        GameScene::Register(runtime);
-        runtime.LoadScene(GameScene::kGameSceneName);
-        m = GameScene::Find(runtime);
-        gdm = m.Get<GameDataManager>();  // the scene makes its own
-        gdm->SetManagers(m);
-    }
-    template <class T>
-    T& Get() const {
-        return *m.Get<T>();
-    }
+  TestScene() {
+    GameScene::Register(runtime);
+    runtime.LoadScene(GameScene::kGameSceneName);
+    m = GameScene::Find(runtime);
+    gdm = m.Get<GameDataManager>();  // the scene makes its own
+    gdm->SetManagers(m);
+  }
+  template <class T>
+  T& Get() const {
+    return *m.Get<T>();
+  }
 };
 
 // A value for member k that no other member gets.
@@ -46,44 +46,39 @@ inline bool Same(const BigValue& a, const BigValue& b) { return a.mantissa == b.
 
 template <class... F>
 struct Overloaded : F... {
-    using F::operator()...;
+  using F::operator()...;
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
 inline void SetDistinct(const snapshot::OwnerField& field, std::size_t k) {
-    std::visit(Overloaded{[](std::monostate) {},
-                          [k](double* v) { *v = DistinctDouble(k); },
-                          [k](std::int32_t* v) { *v = DistinctInt(k); },
-                          [k](BigValue* v) { *v = DistinctBig(k); },
-                          [k](NetString* v) { *v = DistinctString(k); },
-                          [k](float* v) { *v = DistinctFloat(k); },
-                          [](bool* v) { *v = true; }},
-               field);
+  std::visit(Overloaded{[](std::monostate) {}, [k](double* v) { *v = DistinctDouble(k); },
+                        [k](std::int32_t* v) { *v = DistinctInt(k); }, [k](BigValue* v) { *v = DistinctBig(k); },
+                        [k](NetString* v) { *v = DistinctString(k); }, [k](float* v) { *v = DistinctFloat(k); },
+                        [](bool* v) { *v = true; }},
+             field);
 }
 
 inline bool HoldsDistinct(const snapshot::OwnerField& field, std::size_t k) {
-    return std::visit(Overloaded{[](std::monostate) { return false; },
-                                 [k](double* v) { return *v == DistinctDouble(k); },
-                                 [k](std::int32_t* v) { return *v == DistinctInt(k); },
-                                 [k](BigValue* v) { return Same(*v, DistinctBig(k)); },
-                                 [k](NetString* v) { return *v == DistinctString(k); },
-                                 [k](float* v) { return *v == DistinctFloat(k); },
-                                 [](bool* v) { return *v; }},
-                      field);
+  return std::visit(Overloaded{[](std::monostate) { return false; }, [k](double* v) { return *v == DistinctDouble(k); },
+                               [k](std::int32_t* v) { return *v == DistinctInt(k); },
+                               [k](BigValue* v) { return Same(*v, DistinctBig(k)); },
+                               [k](NetString* v) { return *v == DistinctString(k); },
+                               [k](float* v) { return *v == DistinctFloat(k); }, [](bool* v) { return *v; }},
+                    field);
 }
 
 // The save string of a scene and the record read back from it, as the load pipeline does.
 inline std::string SaveStringOf(TestScene& scene) {
-    auto record = scene.gdm->GetDataSnapshot();
-    SaveManager saves;
-    return saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0));
+  auto record = scene.gdm->GetDataSnapshot();
+  SaveManager saves;
+  return saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0));
 }
 
 inline std::shared_ptr<GameData> RecordOf(const std::string& saveString) {
-    LoadedGame loaded;
-    loaded.LoadCombinedSave(saveString);
-    return loaded.ValidSave() ? loaded.mainData : nullptr;
+  LoadedGame loaded;
+  loaded.LoadCombinedSave(saveString);
+  return loaded.ValidSave() ? loaded.mainData : nullptr;
 }
 
 }  // namespace vork::test

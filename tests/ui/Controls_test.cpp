@@ -37,7 +37,7 @@ TEST(InputField, ValidatorSeesTextAndPositionAndMayReplaceTheChar) {
   EXPECT_EQ(field.Text(), "1.5K");
   EXPECT_EQ(positions, (std::vector<int>{0, 1, 1, 2, 3, 3, 4}));
   EXPECT_EQ(changes, 1);  // one paste, one change
-  field.Insert("é");     // not ASCII: refused when a validator decides
+  field.Insert("é");      // not ASCII: refused when a validator decides
   EXPECT_EQ(field.Text(), "1.5K");
   field.MoveCaret(-2);
   field.Backspace();
@@ -51,10 +51,13 @@ TEST(InputField, BuiltInContentTypesAndLimit) {
     const char* typed;
     const char* kept;
   };
-  for (const Case& c : {Case{ContentType::IntegerNumber, "-12-3.4a", "-1234"},
-                        Case{ContentType::DecimalNumber, "1.2.3-", "1.23"},
-                        Case{ContentType::Alphanumeric, "a b_c9", "abc9"},
-                        Case{ContentType::Standard, "a\tb\x01" "c", "abc"}}) {
+  for (const Case& c :
+       {Case{ContentType::IntegerNumber, "-12-3.4a", "-1234"}, Case{ContentType::DecimalNumber, "1.2.3-", "1.23"},
+        Case{ContentType::Alphanumeric, "a b_c9", "abc9"},
+        Case{ContentType::Standard,
+             "a\tb\x01"
+             "c",
+             "abc"}}) {
     InputField field("F", Rect::Sized(100, 20));
     field.contentType = c.type;
     field.Insert(c.typed);

@@ -19,9 +19,12 @@ namespace {
 struct Recorder {
   std::vector<std::string> log;
   void Watch(Element& e) {
-    for (auto [type, tag] : {std::pair{PointerEventType::Enter, "enter"}, {PointerEventType::Exit, "exit"},
-                             {PointerEventType::Down, "down"}, {PointerEventType::Up, "up"},
-                             {PointerEventType::Click, "click"}, {PointerEventType::Drag, "drag"}}) {
+    for (auto [type, tag] : {std::pair{PointerEventType::Enter, "enter"},
+                             {PointerEventType::Exit, "exit"},
+                             {PointerEventType::Down, "down"},
+                             {PointerEventType::Up, "up"},
+                             {PointerEventType::Click, "click"},
+                             {PointerEventType::Drag, "drag"}}) {
       const std::string name = e.Name() + " " + tag;
       e.On(type, [this, name](const PointerEvent& ev) {
         log.push_back(name + (ev.button == PointerButton::Right ? " R" : ""));
@@ -38,7 +41,9 @@ struct EventsFixture : ::testing::Test {
   int clicks = 0;
   Recorder rec;
 
-  void SetUp() override { button.SetOnClick([this] { ++clicks; }); }
+  void SetUp() override {
+    button.SetOnClick([this] { ++clicks; });
+  }
   static constexpr Vec2 kOnButton{130, 130};
   static constexpr Vec2 kOnFront{250, 250};
   static constexpr Vec2 kOnBack{50, 50};
@@ -247,7 +252,7 @@ TEST(TreeChanges, DestroyDuringAClickIsAppliedAfterIt) {
   EXPECT_EQ(canvas.Find("Close"), nullptr);
   EXPECT_EQ(canvas.Hovered(), nullptr);
   canvas.ClickAt({20, 20});  // nothing left to click, nothing dangles
-  canvas.Destroy(canvas);     // the root stays
+  canvas.Destroy(canvas);    // the root stays
   canvas.Layout();
 }
 

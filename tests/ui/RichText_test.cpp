@@ -35,17 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlainCase{"Empty", "", "", 0}, PlainCase{"PlainText", "Mana 2,050", "Mana 2,050", 1},
         PlainCase{"ColourSplitsRuns", "a<color=red>b</color>c", "abc", 3},
-        PlainCase{"NestedTags", "<b>x<i>y</i></b>z", "xyz", 3},
-        PlainCase{"UnknownTagIsText", "a<foo>b", "a<foo>b", 1},
+        PlainCase{"NestedTags", "<b>x<i>y</i></b>z", "xyz", 3}, PlainCase{"UnknownTagIsText", "a<foo>b", "a<foo>b", 1},
         PlainCase{"BadColourIsText", "<color=#12345>x</color>", "<color=#12345>x", 1},
         PlainCase{"UnclosedAngle", "5 < 6 and <b", "5 < 6 and <b", 1},
         PlainCase{"LessThanBeforeTag", "a<<b>c</b>", "a<c", 2},
         PlainCase{"StrayCloserDropped", "olor=#ff0000>cut</color>      ", "olor=#ff0000>cut      ", 1},
         PlainCase{"UnclosedTagStylesRest", "<color=red>all red", "all red", 1},
-        PlainCase{"EmptyTag", "a<>b", "a<>b", 1},
-        PlainCase{"LineBreaks", "one\ntwo\n\nfour", "one\ntwo\n\nfour", 4},
-        PlainCase{"TrailingBreak", "a\n", "a\n", 2},
-        PlainCase{"SizeWithoutValueIsText", "<size=>x", "<size=>x", 1},
+        PlainCase{"EmptyTag", "a<>b", "a<>b", 1}, PlainCase{"LineBreaks", "one\ntwo\n\nfour", "one\ntwo\n\nfour", 4},
+        PlainCase{"TrailingBreak", "a\n", "a\n", 2}, PlainCase{"SizeWithoutValueIsText", "<size=>x", "<size=>x", 1},
         PlainCase{"QuotedValue", "<color=\"yellow\">y</color>", "y", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -111,8 +108,8 @@ TEST(RichText, AnyCutOfALogLineNeverBreaksTheParser) {
 
 TEST(RichText, RandomTagSoupNeverInventsText) {
   // Pieces of tags glued at random: whatever the mix, the parser shows a subset of the characters.
-  const std::array<std::string_view, 14> pieces{"<", ">", "</", "b", "i", "color", "=", "#ff0000", "size",
-                                                "50%", "align", "center", "text ", "\n"};
+  const std::array<std::string_view, 14> pieces{"<",       ">",    "</",  "b",     "i",      "color", "=",
+                                                "#ff0000", "size", "50%", "align", "center", "text ", "\n"};
   std::uint32_t state = 12345;
   for (int round = 0; round < 2000; ++round) {
     std::string soup;

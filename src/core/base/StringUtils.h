@@ -17,19 +17,18 @@ enum class MyNumberFormat : int { SHORT = 0, SCIENTIFIC = 1, ENGINEERING = 2 };
 
 namespace StringUtils {
 
-inline constexpr int NF_SHORT = 0;        // suffixes: 12.346B
-inline constexpr int NF_SCIENTIFIC = 1;   // 1.235e10
-inline constexpr int NF_ENGINEERING = 2;  // 12.346e9, exponent a multiple of three
+inline constexpr int NF_SHORT = 0;                          // suffixes: 12.346B
+inline constexpr int NF_SCIENTIFIC = 1;                     // 1.235e10
+inline constexpr int NF_ENGINEERING = 2;                    // 12.346e9, exponent a multiple of three
 inline constexpr int DefaultNumberFormat = NF_ENGINEERING;  // what a new game starts with
 
 // Suffixes by group of three digits: entry i stands for 10^(3i). Every suffix shown comes from
 // ShortScaleNames; the length of ShorterScaleNames bounds the suffix form (below 10^66).
-inline constexpr std::array<std::string_view, 22> ShortScaleNames = {
-    "",   "k",  "M",  "B",   "T",   "Qa",  "Qi",  "Sx",  "Sp", "Oc", "No",
-    "Dc", "UD", "DD", "TD",  "QaD", "QiD", "SxD", "SpD", "OD", "ND", "Vi"};
+inline constexpr std::array<std::string_view, 22> ShortScaleNames = {"",    "k",   "M",   "B",  "T",  "Qa", "Qi", "Sx",
+                                                                     "Sp",  "Oc",  "No",  "Dc", "UD", "DD", "TD", "QaD",
+                                                                     "QiD", "SxD", "SpD", "OD", "ND", "Vi"};
 inline constexpr std::array<std::string_view, 22> ShorterScaleNames = {
-    "",  "k", "M", "B", "t", "q", "Q", "s", "S", "o", "n",
-    "d", "U", "D", "T", "q", "Q", "s", "S", "O", "N", "V"};
+    "", "k", "M", "B", "t", "q", "Q", "s", "S", "o", "n", "d", "U", "D", "T", "q", "Q", "s", "S", "O", "N", "V"};
 
 // Short text of a number: "#,0" while log10(number) < limit, else the short form in `numberFormat`
 // with `dec` decimals (0..3; anything else means 3). Big values from 10^300 on print their own general
@@ -68,9 +67,8 @@ namespace StringMillion {
 
 // Entry i stands for 10^(3i); "n" stands twice (entries 10 and 29).
 inline constexpr std::array<std::string_view, 41> StringUnits = {
-    "",   "",   "m",  "b",  "t",  "q",  "Q",  "s",  "S",  "o",  "n",  "Dc", "UD", "DD",
-    "TD", "qD", "QD", "sD", "SD", "oD", "nD", "h",  "H",  "l",  "L",  "i",  "I",  "j",
-    "J",  "n",  "N",  "c",  "C",  "x",  "X",  "w",  "W",  "y",  "Y",  "z",  "Z"};
+    "",  "",  "m", "b", "t", "q", "Q", "s", "S", "o", "n", "Dc", "UD", "DD", "TD", "qD", "QD", "sD", "SD", "oD", "nD",
+    "h", "H", "l", "L", "i", "I", "j", "J", "n", "N", "c", "C",  "x",  "X",  "w",  "W",  "y",  "Y",  "z",  "Z"};
 
 // Below 1,000,000 "#,0"; else 1.999m, 123.456m, 12.345b; units past the table are two letters (aa, ab, ...).
 std::string ToShortStringM(double value);

@@ -31,9 +31,11 @@ struct GameSceneManagers {
 #undef VORK_CHILD_MANAGER
 };
 
-#define VORK_MANAGER(Class, Folder) \
-  template <>                       \
-  inline Class* GameSceneManagers::Get<Class>() const { return the##Class; }
+#define VORK_MANAGER(Class, Folder)                     \
+  template <>                                           \
+  inline Class* GameSceneManagers::Get<Class>() const { \
+    return the##Class;                                  \
+  }
 #define VORK_CHILD_MANAGER(Class, Folder, Parent) VORK_MANAGER(Class, Folder)
 #include "game/registry/ManagerList.inc"
 #undef VORK_MANAGER

@@ -14,15 +14,15 @@ constexpr MemberInfo kMembers[] = {
 }  // namespace
 
 GameData::GameData() {
-    Training = std::make_shared<NetList<TrainingData>>();
-    AncestryLevel = 1;
-    ALabSlimeJuices = MakeNetArray<double>(std::vector<double>(8, 0.0));
-    ALabpotionMix = MakeNetArray<std::int32_t>({-1, -1, -1});
-    ALabmixComplete = 10;
-    ALabmaking = 1;
-    loadouts = std::make_shared<LoadoutWrapper>();
-    GatheringExp = 1;
-    GatheringOreChance = 10;
+  Training = std::make_shared<NetList<TrainingData>>();
+  AncestryLevel = 1;
+  ALabSlimeJuices = MakeNetArray<double>(std::vector<double>(8, 0.0));
+  ALabpotionMix = MakeNetArray<std::int32_t>({-1, -1, -1});
+  ALabmixComplete = 10;
+  ALabmaking = 1;
+  loadouts = std::make_shared<LoadoutWrapper>();
+  GatheringExp = 1;
+  GatheringOreChance = 10;
 }
 
 std::span<const MemberInfo> GameDataMembers() { return kMembers; }

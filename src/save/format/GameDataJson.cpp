@@ -17,13 +17,13 @@ Json Value(const NetString& v) { return v ? Json(*v) : Json(nullptr); }
 Json Value(const BigValue& v) { return Json{{"mantissa", v.mantissa}, {"exponent", v.exponent}}; }
 
 Json Value(const platform::DateTime& v) {
-    return Json{{"ticks", v.ticks}, {"kind", static_cast<int>(v.kind)}, {"text", v.ToDateTimeText()}};
+  return Json{{"ticks", v.ticks}, {"kind", static_cast<int>(v.kind)}, {"text", v.ToDateTimeText()}};
 }
 
 Json Value(const std::shared_ptr<platform::SeededRandom>& r) {
-    if (!r) return nullptr;
-    const auto& s = r->GetState();
-    return Json{{"inext", s.inext}, {"inextp", s.inextp}, {"SeedArray", s.seedArray}};
+  if (!r) return nullptr;
+  const auto& s = r->GetState();
+  return Json{{"inext", s.inext}, {"inextp", s.inextp}, {"SeedArray", s.seedArray}};
 }
 
 template <class R>
@@ -31,30 +31,30 @@ Json Value(const std::shared_ptr<R>& p);
 
 template <class T>
 Json Value(const NetArray<T>& a) {
-    if (!a) return nullptr;
-    Json out = Json::array();
-    for (const auto& v : *a) out.push_back(Value(v));
-    return out;
+  if (!a) return nullptr;
+  Json out = Json::array();
+  for (const auto& v : *a) out.push_back(Value(v));
+  return out;
 }
 
 template <class T>
 Json Value(const NetListRef<T>& list) {
-    if (!list) return nullptr;
-    Json out = Json::array();
-    for (std::int32_t i = 0; i < list->Count(); ++i) out.push_back(Value((*list)[i]));
-    return out;
+  if (!list) return nullptr;
+  Json out = Json::array();
+  for (std::int32_t i = 0; i < list->Count(); ++i) out.push_back(Value((*list)[i]));
+  return out;
 }
 
 template <class R>
 Json Object(const R& r) {
-    Json out = Json::object();
-    R::ForEachMember(r, [&](std::string_view name, const auto& field) { out[std::string(name)] = Value(field); });
-    return out;
+  Json out = Json::object();
+  R::ForEachMember(r, [&](std::string_view name, const auto& field) { out[std::string(name)] = Value(field); });
+  return out;
 }
 
 template <class R>
 Json Value(const std::shared_ptr<R>& p) {
-    return p ? Object(*p) : Json(nullptr);
+  return p ? Object(*p) : Json(nullptr);
 }
 
 }  // namespace

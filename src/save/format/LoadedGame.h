@@ -15,37 +15,37 @@
 namespace vork {
 
 class LoadedGame {
-public:
-    using Callback = std::function<void(SaveLoadResult)>;
+ public:
+  using Callback = std::function<void(SaveLoadResult)>;
 
-    std::shared_ptr<SaveMetaData> metaData;
-    std::shared_ptr<GameData> mainData;
-    bool loaded = false;
-    SaveLoadResult result = SaveLoadResult::OfflineSaveSuccess;
-    Callback callback;
-    bool importingSave = true;
+  std::shared_ptr<SaveMetaData> metaData;
+  std::shared_ptr<GameData> mainData;
+  bool loaded = false;
+  SaveLoadResult result = SaveLoadResult::OfflineSaveSuccess;
+  Callback callback;
+  bool importingSave = true;
 
-    bool ValidSave() const { return loaded && mainData != nullptr; }
-    // The record's save time, or the earliest date-time when there is no record.
-    platform::DateTime GetSaveTime() const { return mainData ? mainData->SaveTime : platform::DateTime{}; }
-    const std::shared_ptr<GameData>& Data() const { return mainData; }
-    const std::shared_ptr<SaveMetaData>& MetaData() const { return metaData; }
-    SaveLoadResult LoadResult() const { return result; }
+  bool ValidSave() const { return loaded && mainData != nullptr; }
+  // The record's save time, or the earliest date-time when there is no record.
+  platform::DateTime GetSaveTime() const { return mainData ? mainData->SaveTime : platform::DateTime{}; }
+  const std::shared_ptr<GameData>& Data() const { return mainData; }
+  const std::shared_ptr<SaveMetaData>& MetaData() const { return metaData; }
+  SaveLoadResult LoadResult() const { return result; }
 
-    // Splits a whole save string at every "_". Exactly two pieces go to Load and give true (the outcome
-    // arrives through EndLoad); any other count logs "Combined Failure: " and ends the load with LoadFailure.
-    bool LoadCombinedSave(std::string_view combined);
+  // Splits a whole save string at every "_". Exactly two pieces go to Load and give true (the outcome
+  // arrives through EndLoad); any other count logs "Combined Failure: " and ends the load with LoadFailure.
+  bool LoadCombinedSave(std::string_view combined);
 
-    // Decodes a metadata part; nullptr for an empty text, a Base64 error (logged as a warning) or a stream
-    // that holds no SaveMetaData.
-    static std::shared_ptr<SaveMetaData> ProcessMetaDataString(std::string_view text);
+  // Decodes a metadata part; nullptr for an empty text, a Base64 error (logged as a warning) or a stream
+  // that holds no SaveMetaData.
+  static std::shared_ptr<SaveMetaData> ProcessMetaDataString(std::string_view text);
 
-    // The reader: checks the two parts in a fixed order and ends the load with LoadSuccess or, after one log
-    // line naming the failed check, LoadFailure. An empty metaDataString uses the metadata already held.
-    void Load(std::string_view metaDataString, std::string_view mainSaveString);
+  // The reader: checks the two parts in a fixed order and ends the load with LoadSuccess or, after one log
+  // line naming the failed check, LoadFailure. An empty metaDataString uses the metadata already held.
+  void Load(std::string_view metaDataString, std::string_view mainSaveString);
 
-    // Records the outcome, drops metadata and record on anything but LoadSuccess, and calls the callback.
-    void EndLoad(SaveLoadResult loadResult);
+  // Records the outcome, drops metadata and record on anything but LoadSuccess, and calls the callback.
+  void EndLoad(SaveLoadResult loadResult);
 };
 
 }  // namespace vork

@@ -8,8 +8,8 @@
 namespace vork {
 
 class SaveError : public std::runtime_error {
-public:
-    explicit SaveError(const std::string& what) : std::runtime_error(what) {}
+ public:
+  explicit SaveError(const std::string& what) : std::runtime_error(what) {}
 };
 
 }  // namespace vork

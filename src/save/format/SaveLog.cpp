@@ -6,8 +6,8 @@ namespace vork {
 namespace {
 
 SaveLog::Sink& CurrentSink() {
-    static SaveLog::Sink sink;
-    return sink;
+  static SaveLog::Sink sink;
+  return sink;
 }
 
 }  // namespace
@@ -15,7 +15,7 @@ SaveLog::Sink& CurrentSink() {
 SaveLog::Sink SaveLog::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
 void SaveLog::Write(LogLevel level, std::string_view line) {
-    if (const auto& sink = CurrentSink()) sink(level, line);
+  if (const auto& sink = CurrentSink()) sink(level, line);
 }
 
 }  // namespace vork

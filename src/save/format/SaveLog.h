@@ -12,19 +12,19 @@ namespace vork {
 // The save system's lines go to the game's log window (DebugWindowManager), which mirrors them to the
 // platform log; this seam is where that window plugs in.
 class SaveLog {
-public:
-    using LogLevel = platform::LogLevel;
-    using Sink = std::function<void(LogLevel, std::string_view)>;
+ public:
+  using LogLevel = platform::LogLevel;
+  using Sink = std::function<void(LogLevel, std::string_view)>;
 
-    // Replaces the sink; returns the previous one so a caller (a test) can put it back.
-    static Sink SetSink(Sink sink);
+  // Replaces the sink; returns the previous one so a caller (a test) can put it back.
+  static Sink SetSink(Sink sink);
 
-    static void Log(std::string_view line) { Write(LogLevel::Info, line); }
-    static void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
-    static void LogError(std::string_view line) { Write(LogLevel::Error, line); }
+  static void Log(std::string_view line) { Write(LogLevel::Info, line); }
+  static void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
+  static void LogError(std::string_view line) { Write(LogLevel::Error, line); }
 
-private:
-    static void Write(LogLevel level, std::string_view line);
+ private:
+  static void Write(LogLevel level, std::string_view line);
 };
 
 }  // namespace vork

@@ -13,26 +13,26 @@ namespace vork {
 
 template <class T>
 std::vector<std::uint8_t> SaveUtilities::Serialize(const T& object) {
-    return GzipCompress(NrbfSerialize(object));
+  return GzipCompress(NrbfSerialize(object));
 }
 
 template <class T>
 std::shared_ptr<T> SaveUtilities::Deserialize(std::span<const std::uint8_t> bytes) {
-    try {
-        return NrbfDeserialize<T>(GzipDecompress(bytes));
-    } catch (const SaveError& e) {
-        SaveLog::Log(std::string("Deserialized error: ") + e.what());
-    } catch (const std::bad_alloc&) {
-        SaveLog::Log("Deserialized error: out of memory");
-    }
-    try {
-        return NrbfDeserialize<T>(DeflateDecompress(bytes));
-    } catch (const SaveError& e) {
-        SaveLog::Log(std::string("Deserialized error (second): ") + e.what());
-    } catch (const std::bad_alloc&) {
-        SaveLog::Log("Deserialized error (second): out of memory");
-    }
-    return nullptr;
+  try {
+    return NrbfDeserialize<T>(GzipDecompress(bytes));
+  } catch (const SaveError& e) {
+    SaveLog::Log(std::string("Deserialized error: ") + e.what());
+  } catch (const std::bad_alloc&) {
+    SaveLog::Log("Deserialized error: out of memory");
+  }
+  try {
+    return NrbfDeserialize<T>(DeflateDecompress(bytes));
+  } catch (const SaveError& e) {
+    SaveLog::Log(std::string("Deserialized error (second): ") + e.what());
+  } catch (const std::bad_alloc&) {
+    SaveLog::Log("Deserialized error (second): out of memory");
+  }
+  return nullptr;
 }
 
 template std::vector<std::uint8_t> SaveUtilities::Serialize<GameData>(const GameData&);

@@ -30,7 +30,7 @@ std::span<const ReadCopy> ReadCopies();
 // passed over.
 void ReadRange(const GameData& record, const GameSceneManagers& managers, MemberId first, MemberId last);
 inline void ReadMember(const GameData& record, const GameSceneManagers& managers, MemberId id) {
-    ReadRange(record, managers, id, id);
+  ReadRange(record, managers, id, id);
 }
 
 // The owner's field behind a same-name member, for tools and tests that walk every saved field.

@@ -30,27 +30,27 @@ using GameData = ::vork::GameData;  // the save time
 // lacks the field, or holds it in another type, fails to compile.
 template <bool kRule, class Owner, class Copy>
 constexpr WriteCopy MakeWrite(Copy) {
-    if constexpr (kRule) {
-        return [](GameData& d, const GameSceneManagers& m) { Copy{}(d, *m.Get<Owner>()); };
-    } else {
-        return nullptr;
-    }
+  if constexpr (kRule) {
+    return [](GameData& d, const GameSceneManagers& m) { Copy{}(d, *m.Get<Owner>()); };
+  } else {
+    return nullptr;
+  }
 }
 
 template <bool kRule, class Owner, class Copy>
 constexpr ReadCopy MakeRead(Copy) {
-    if constexpr (kRule) {
-        return [](const GameData& d, const GameSceneManagers& m) { Copy{}(d, *m.Get<Owner>()); };
-    } else {
-        return nullptr;
-    }
+  if constexpr (kRule) {
+    return [](const GameData& d, const GameSceneManagers& m) { Copy{}(d, *m.Get<Owner>()); };
+  } else {
+    return nullptr;
+  }
 }
 
 // A value as a manager takes it from a record: big values in normal form (a record from outside may hold
 // any mantissa), everything else as it is.
 template <class T>
 const T& Loaded(const T& value) {
-    return value;
+  return value;
 }
 inline BigValue Loaded(const BigValue& value) { return value.Normalized(); }
 
@@ -58,15 +58,15 @@ using FieldOf = OwnerField (*)(const GameSceneManagers&);
 
 template <bool kRule, class Owner, class Field>
 constexpr FieldOf MakeField(Field) {
-    if constexpr (kRule) {
-        return [](const GameSceneManagers& m) -> OwnerField { return Field{}(*m.Get<Owner>()); };
-    } else {
-        return nullptr;
-    }
+  if constexpr (kRule) {
+    return [](const GameSceneManagers& m) -> OwnerField { return Field{}(*m.Get<Owner>()); };
+  } else {
+    return nullptr;
+  }
 }
 
 }  // namespace vork::snapshot::detail
 
-#define VORK_SNAPSHOT_SAME_TYPE(Owner, Name)                                  \
-    static_assert(std::is_same_v<decltype(o.Name), decltype(GameData::Name)>, \
-                  #Owner "::" #Name " must have the save record's type for this member")
+#define VORK_SNAPSHOT_SAME_TYPE(Owner, Name)                                \
+  static_assert(std::is_same_v<decltype(o.Name), decltype(GameData::Name)>, \
+                #Owner "::" #Name " must have the save record's type for this member")

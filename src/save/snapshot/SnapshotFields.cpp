@@ -8,7 +8,7 @@ using namespace detail;
 
 constexpr std::array<FieldOf, kMemberCount> kFields = {
 #define VORK_MEMBER(Name, Kind, Owner, Block) \
-    MakeField<WrittenByRule(MemberId::Name), owners::Owner>([](auto& o) { return OwnerField(&o.Name); }),
+  MakeField<WrittenByRule(MemberId::Name), owners::Owner>([](auto& o) { return OwnerField(&o.Name); }),
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
@@ -16,19 +16,19 @@ constexpr std::array<FieldOf, kMemberCount> kFields = {
 }  // namespace
 
 OwnerField OwnerFieldOf(MemberId id, const GameSceneManagers& managers) {
-    const std::size_t k = Index(id);
-    if (k >= kMemberCount || !kFields[k]) return {};
-    return kFields[k](managers);
+  const std::size_t k = Index(id);
+  if (k >= kMemberCount || !kFields[k]) return {};
+  return kFields[k](managers);
 }
 
 std::string_view MissingOwner(const GameSceneManagers& managers) {
 #define VORK_MANAGER(Class, Folder) \
-    if (!managers.Get<Class>()) return #Class;
+  if (!managers.Get<Class>()) return #Class;
 #define VORK_CHILD_MANAGER(Class, Folder, Parent) VORK_MANAGER(Class, Folder)
 #include "game/registry/ManagerList.inc"
 #undef VORK_MANAGER
 #undef VORK_CHILD_MANAGER
-    return {};
+  return {};
 }
 
 }  // namespace vork::snapshot

@@ -7,9 +7,11 @@ namespace {
 using namespace detail;
 
 constexpr std::array<ReadCopy, kMemberCount> kReadCopies = {
-#define VORK_MEMBER(Name, Kind, Owner, Block)                         \
-    MakeRead<ReadByRule(MemberId::Name), owners::Owner>(              \
-        [](const GameData& d, auto& o) { VORK_SNAPSHOT_SAME_TYPE(Owner, Name); o.Name = Loaded(d.Name); }),
+#define VORK_MEMBER(Name, Kind, Owner, Block)                                          \
+  MakeRead<ReadByRule(MemberId::Name), owners::Owner>([](const GameData& d, auto& o) { \
+    VORK_SNAPSHOT_SAME_TYPE(Owner, Name);                                              \
+    o.Name = Loaded(d.Name);                                                           \
+  }),
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
@@ -19,9 +21,9 @@ constexpr std::array<ReadCopy, kMemberCount> kReadCopies = {
 std::span<const ReadCopy> ReadCopies() { return kReadCopies; }
 
 void ReadRange(const GameData& record, const GameSceneManagers& managers, MemberId first, MemberId last) {
-    for (std::size_t k = Index(first); k <= Index(last) && k < kMemberCount; ++k) {
-        if (ReadCopy copy = kReadCopies[k]) copy(record, managers);
-    }
+  for (std::size_t k = Index(first); k <= Index(last) && k < kMemberCount; ++k) {
+    if (ReadCopy copy = kReadCopies[k]) copy(record, managers);
+  }
 }
 
 }  // namespace vork::snapshot

@@ -43,15 +43,15 @@ constexpr std::size_t Index(MemberId id) { return static_cast<std::size_t>(id); 
 
 // How one side of the snapshot treats a member.
 enum class Way : std::uint8_t {
-    Rule,     // the owner's field of the same name, copied as it is
-    ByHand,   // GameDataManager: another field name, an accessor or setter, a collection, a fixed value
-    Skipped,  // not written (the record keeps its new-record value) or not read
+  Rule,     // the owner's field of the same name, copied as it is
+  ByHand,   // GameDataManager: another field name, an accessor or setter, a collection, a fixed value
+  Skipped,  // not written (the record keeps its new-record value) or not read
 };
 
 struct SpecialMember {
-    MemberId id;
-    Way write;
-    Way read;
+  MemberId id;
+  Way write;
+  Way read;
 };
 
 // Every member that is not a same-name copy on both sides, apart from the legacy twins (computed below).
@@ -180,8 +180,8 @@ namespace detail {
 
 // Whether name == stem + "BD", checking the cheap parts first (the look-ahead below compares many names).
 constexpr bool IsBigTwinName(std::string_view name, std::string_view stem) {
-    if (name.size() != stem.size() + 2 || name[stem.size()] != 'B' || name[stem.size() + 1] != 'D') return false;
-    return name.substr(0, stem.size()) == stem;
+  if (name.size() != stem.size() + 2 || name[stem.size()] != 'B' || name[stem.size() + 1] != 'D') return false;
+  return name.substr(0, stem.size()) == stem;
 }
 
 // A legacy twin is a double (or double array) whose name with "BD" appended is also a member: the older form
@@ -190,24 +190,24 @@ constexpr bool IsBigTwinName(std::string_view name, std::string_view stem) {
 inline constexpr std::size_t kTwinLookAhead = 32;
 
 consteval std::array<bool, kMemberCount> LegacyTwins() {
-    std::array<bool, kMemberCount> twins{};
-    for (std::size_t k = 0; k < kMemberCount; ++k) {
-        if (kMemberKinds[k] != MemberKind::Double && kMemberKinds[k] != MemberKind::DoubleArray) continue;
-        for (std::size_t j = k + 1; j < kMemberCount && j <= k + kTwinLookAhead; ++j) {
-            if (IsBigTwinName(kMemberNames[j], kMemberNames[k])) {
-                twins[k] = true;
-                break;
-            }
-        }
+  std::array<bool, kMemberCount> twins{};
+  for (std::size_t k = 0; k < kMemberCount; ++k) {
+    if (kMemberKinds[k] != MemberKind::Double && kMemberKinds[k] != MemberKind::DoubleArray) continue;
+    for (std::size_t j = k + 1; j < kMemberCount && j <= k + kTwinLookAhead; ++j) {
+      if (IsBigTwinName(kMemberNames[j], kMemberNames[k])) {
+        twins[k] = true;
+        break;
+      }
     }
-    return twins;
+  }
+  return twins;
 }
 
 consteval std::array<Way, kMemberCount> Ways(const std::array<bool, kMemberCount>& twins, bool writer) {
-    std::array<Way, kMemberCount> ways{};
-    for (std::size_t k = 0; k < kMemberCount; ++k) ways[k] = twins[k] ? Way::Skipped : Way::Rule;
-    for (const SpecialMember& s : kSpecialMembers) ways[Index(s.id)] = writer ? s.write : s.read;
-    return ways;
+  std::array<Way, kMemberCount> ways{};
+  for (std::size_t k = 0; k < kMemberCount; ++k) ways[k] = twins[k] ? Way::Skipped : Way::Rule;
+  for (const SpecialMember& s : kSpecialMembers) ways[Index(s.id)] = writer ? s.write : s.read;
+  return ways;
 }
 
 }  // namespace detail
@@ -221,17 +221,17 @@ constexpr bool WrittenByRule(MemberId id) { return kWriteWay[Index(id)] == Way::
 constexpr bool ReadByRule(MemberId id) { return kReadWay[Index(id)] == Way::Rule; }
 
 constexpr std::size_t CountWays(const std::array<Way, kMemberCount>& ways, Way way) {
-    return static_cast<std::size_t>(std::count(ways.begin(), ways.end(), way));
+  return static_cast<std::size_t>(std::count(ways.begin(), ways.end(), way));
 }
 
 namespace detail {
 consteval bool SpecialsAreDistinctAndNoTwins() {
-    std::array<bool, kMemberCount> seen{};
-    for (const SpecialMember& s : kSpecialMembers) {
-        if (seen[Index(s.id)] || kLegacyTwin[Index(s.id)]) return false;
-        seen[Index(s.id)] = true;
-    }
-    return true;
+  std::array<bool, kMemberCount> seen{};
+  for (const SpecialMember& s : kSpecialMembers) {
+    if (seen[Index(s.id)] || kLegacyTwin[Index(s.id)]) return false;
+    seen[Index(s.id)] = true;
+  }
+  return true;
 }
 }  // namespace detail
 

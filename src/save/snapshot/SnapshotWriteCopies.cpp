@@ -7,9 +7,11 @@ namespace {
 using namespace detail;
 
 constexpr std::array<WriteCopy, kMemberCount> kWriteCopies = {
-#define VORK_MEMBER(Name, Kind, Owner, Block)                         \
-    MakeWrite<WrittenByRule(MemberId::Name), owners::Owner>(          \
-        [](GameData& d, const auto& o) { VORK_SNAPSHOT_SAME_TYPE(Owner, Name); d.Name = o.Name; }),
+#define VORK_MEMBER(Name, Kind, Owner, Block)                                              \
+  MakeWrite<WrittenByRule(MemberId::Name), owners::Owner>([](GameData& d, const auto& o) { \
+    VORK_SNAPSHOT_SAME_TYPE(Owner, Name);                                                  \
+    d.Name = o.Name;                                                                       \
+  }),
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
