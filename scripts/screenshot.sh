@@ -17,9 +17,9 @@ if [ ! -f "$BMP" ]; then
   echo "No screenshot was written." >&2
   exit 1
 fi
-if command -v convert >/dev/null 2>&1; then
-  convert "$BMP" build/screenshot.png && rm -f "$BMP"
+if command -v convert >/dev/null 2>&1 && convert "$BMP" build/screenshot.png; then
+  rm -f "$BMP"
   echo "Saved build/screenshot.png"
 else
-  echo "Saved $BMP (ImageMagick's convert is not installed)"
+  echo "Saved $BMP (ImageMagick's convert is not installed or could not convert it)"
 fi

@@ -9,13 +9,14 @@
 #include "ImGuiSdlRenderer.h"
 #include "UiPainter.h"
 #include "core/DebugWindowManager.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
 #include "game/GameScene.h"
+#include "game/TabPanels.h"
 #include "platform/BuildInfo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "ui/Button.h"
-#include "ui/GameScreen.h"
-#include "ui/GameScreenDriver.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 
@@ -68,21 +69,20 @@ bool DesktopGame::Init() {
   painter_ = std::make_unique<UiPainter>(*fonts_);
 
   UpdateCanvasSize();
-  screen_ = std::make_unique<ui::GameScreen>(canvas_);
+  screen_ = std::make_unique<screen::GameScreen>(canvas_, TabPanels());
   if (!options_.tab.empty() && !screen_->OpenTab(options_.tab)) {
     std::fprintf(stderr, "vork: there is no tab named \"%s\"; starting on the daily reward\n", options_.tab.c_str());
   }
 
   runtime_ = std::make_unique<platform::Runtime>(platform::MakeDesktopServices());
   runtime_->services().clipboard = &clipboard_;
-  // The stand-in for the game scene: drives the screen until the managers exist.
-  auto* driver = runtime_->CreateObjectWith<ui::GameScreenDriver>("GameScreen", *screen_);
+  // The screen's frame in the engine; the game scene's managers find the screen through it.
+  auto* driver = runtime_->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen_);
   runtime_->DontDestroyOnLoad(driver->gameObject());  // the screen outlives scene changes
-  // The game scene: every manager, the hub binding its header texts to the screen at its start.
+  // The game scene: every manager; the hub and the log window bind their elements at their start.
   GameScene::Register(*runtime_);
   runtime_->LoadScene(GameScene::kGameSceneName);
 
-  // The log window's buttons belong to the game's log manager, which binds them at its start.
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
   if (auto* log = runtime_->FindFirst<DebugWindowManager>()) log->Log(std::string(BuildName()) + " started");
   for (const std::string& name : options_.clicks) {

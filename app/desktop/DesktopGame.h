@@ -14,7 +14,7 @@
 namespace vork::platform {
 class Runtime;
 }
-namespace vork::ui {
+namespace vork::screen {
 class GameScreen;
 }
 
@@ -64,7 +64,7 @@ class DesktopGame {
 
   SdlClipboard clipboard_;
   ui::Canvas canvas_;
-  std::unique_ptr<ui::GameScreen> screen_;
+  std::unique_ptr<screen::GameScreen> screen_;
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;

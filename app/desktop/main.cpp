@@ -3,6 +3,7 @@
 // --size WxH (window size).
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
     }
   }
   if (!options.screenshotPath.empty() && options.frames == 0) options.frames = 30;
-  vork::desktop::DesktopGame game(std::move(options));
-  return game.Run();
+  try {
+    vork::desktop::DesktopGame game(std::move(options));
+    return game.Run();
+  } catch (const std::logic_error& fault) {
+    // A fault of the program (a screen element its code binds is missing): say which, instead of aborting.
+    std::fprintf(stderr, "vork: %s\n", fault.what());
+    return 1;
+  }
 }

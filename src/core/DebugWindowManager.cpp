@@ -7,11 +7,12 @@
 
 #include "core/base/ManagerLookup.h"
 #include "core/base/Utils.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
 #include "platform/Services.h"
 #include "save/format/SaveLog.h"
+#include "ui/Binder.h"
 #include "ui/Button.h"
-#include "ui/GameScreen.h"
-#include "ui/GameScreenDriver.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 
@@ -130,41 +131,49 @@ void DebugWindowManager::OnEnable() {
 
 void DebugWindowManager::TryBindScreen() {
   if (PanelBound()) return;
-  auto* driver = runtime().FindFirst<ui::GameScreenDriver>();
-  if (driver != nullptr && BindPanel(driver->Screen().GetCanvas())) driver->handleLogKey = false;
+  if (screen::GameScreen* screen = screen::GameScreenDriver::ScreenOf(runtime())) BindPanel(screen->GetCanvas());
 }
 
-bool DebugWindowManager::BindPanel(ui::Element& root) {
-  ui::Element* window = root.Find("DebugWindow");
-  if (window == nullptr) return false;
-  auto* label = window->FindAs<ui::Label>("textLog");
-  if (label == nullptr) return false;
+void DebugWindowManager::BindPanel(ui::Element& root) {
+  // Everything is bound before anything changes: a screen without one of these names changes nothing.
+  const ui::Binder screen(root, "DebugWindowManager");
+  ui::Element& window = screen.Bind<ui::Element>("DebugWindow");
+  auto& label = screen.Bind<ui::Label>("textLog");
+  auto& memory = screen.Bind<ui::Label>("memoryInfo");
+  auto& scroll = screen.Bind<ui::ScrollView>("DebugScroll");
+  auto& copy = screen.Bind<ui::Button>("DebugCopyButton");
+  auto& clear = screen.Bind<ui::Button>("DebugClearButton");
+  auto& close = screen.Bind<ui::Button>("DebugCloseButton");
+  auto& open = screen.Bind<ui::Button>("LogButton");
+
   // Lines written before the panel existed stay in front of the panel's own text.
-  std::string merged = label->Text() + text_;
+  std::string merged = label.Text() + text_;
   CutToLast(merged, kMaxLogLength);
-  label->SetText(merged);
+  label.SetText(merged);
   text_.clear();
   const bool wasVisible = IsVisible();
-  window_ = window->Ref();
-  textLog_ = label->Ref();
-  if (auto* memory = window->FindAs<ui::Label>("memoryInfo")) memoryInfo_ = memory->Ref();
-  if (auto* scroll = window->FindAs<ui::ScrollView>("DebugScroll")) scrollRect_ = scroll->Ref();
+  window_ = window.Ref();
+  textLog_ = label.Ref();
+  memoryInfo_ = memory.Ref();
+  scrollRect_ = scroll.Ref();
   SetVisible(wasVisible);
 
+  // The buttons outlive a scene change; this manager may not.
   const platform::Ref<DebugWindowManager> self(this);
-  if (auto* b = window->FindAs<ui::Button>("DebugCopyButton"))
-    b->SetOnClick([self] {
-      if (self) self->CopyButton();
-    });
-  if (auto* b = window->FindAs<ui::Button>("DebugClearButton"))
-    b->SetOnClick([self] {
-      if (self) self->Clear();
-    });
-  if (auto* b = window->FindAs<ui::Button>("DebugCloseButton"))
-    b->SetOnClick([self] {
-      if (self) self->ToggleVisible();
-    });
-  return true;
+  copy.SetOnClick([self] {
+    if (self) self->CopyButton();
+  });
+  clear.SetOnClick([self] {
+    if (self) self->Clear();
+  });
+  close.SetOnClick([self] {
+    if (self) self->ToggleVisible();
+  });
+  open.SetOnClick([self] {
+    if (!self) return;
+    self->ScrollToBottom();
+    self->ToggleVisible();
+  });
 }
 
 void DebugWindowManager::Log(std::string_view s) {

@@ -3,7 +3,8 @@
 // it unless the player is typing in a field. The save system's log lines arrive here too.
 //
 // With a game screen present the window is the screen's "DebugWindow" panel (its "textLog", "memoryInfo",
-// "DebugScroll" and buttons); without one (headless) the manager keeps the same text and visibility itself.
+// "DebugScroll" and buttons) and the header's "LogButton" opens it; without one (headless) the manager keeps
+// the same text and visibility itself.
 #pragma once
 
 #include <cstddef>
@@ -38,9 +39,9 @@ class DebugWindowManager : public platform::Component {
   void CopyButton();  // the whole text, tags included, to the clipboard
   void Clear();
 
-  // Takes the log panel found under `root` (by the element names above). False, and nothing changes,
-  // when the tree has no "DebugWindow" with a "textLog" label.
-  bool BindPanel(ui::Element& root);
+  // Takes the log panel under `root` (by the element names above). A tree without one of them is a fault
+  // of the screen: ui::BindError, and nothing changes.
+  void BindPanel(ui::Element& root);
   bool PanelBound() const { return static_cast<bool>(textLog_); }
 
   std::string LogText() const;  // tags included

@@ -1,6 +1,7 @@
 // The hub's display references: the header labels and bars it writes every frame, the rating prompt and the
-// game-saved notice. The hub only fills these values; the screen copies them into its elements of the same
-// names (ForEachText / ForEachSlider), so the core never reaches into the interface tree.
+// game-saved notice. The hub only fills these values; HubScreen binds the screen's elements of the same names
+// (ForEachText / ForEachSlider) and copies the values into them, so the hub never reaches into the interface
+// tree. Every tab panel follows this pattern with a display struct of its own (docs/ARCHITECTURE.md, "Screens").
 #pragma once
 
 #include <string>

@@ -1,14 +1,16 @@
 #include "core/HubScreen.h"
 
+#include <algorithm>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "core/GameManager.h"
+#include "core/HubDisplay.h"
 #include "core/base/StringUtils.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
 #include "platform/Runtime.h"
-#include "ui/GameScreen.h"
-#include "ui/GameScreenDriver.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
 
@@ -28,68 +30,74 @@ std::string_view TabName(HubTab tab) {
   return {};
 }
 
-// The screen's elements, looked up once; an element that goes away reads as empty and is skipped.
-struct Elements {
-  std::vector<ui::ElementRef> labels;   // in HubDisplay::ForEachText order
-  std::vector<ui::ElementRef> sliders;  // in HubDisplay::ForEachSlider order
-  ui::ElementRef ratePanel, rateText, savePanel, saveText, gold, exp;
+bool NotShownYet(std::string_view name) {
+  return std::find(std::begin(Binding::kNotShownYet), std::end(Binding::kNotShownYet), name) !=
+         std::end(Binding::kNotShownYet);
+}
 
-  static void SetText(const ui::ElementRef& ref, const std::string& text) {
-    if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text)
-      label->SetText(text);
-  }
-
-  void Write(const HubDisplay& d) const {
-    std::size_t k = 0;
-    d.ForEachText([&](std::string_view, const std::string& text) {
-      auto* label = static_cast<ui::Label*>(labels[k++].get());
-      if (label != nullptr && label->Text() != text) label->SetText(text);
-    });
-    k = 0;
-    d.ForEachSlider([&](std::string_view, float value) {
-      if (auto* slider = static_cast<ui::Slider*>(sliders[k++].get())) slider->SetValueWithoutNotify(value);
-    });
-    if (ui::Element* panel = ratePanel.get()) panel->SetActive(d.RateTheDamnGame);
-    if (auto* label = static_cast<ui::Label*>(rateText.get());
-        label != nullptr && label->Text() != d.RateTheDamnGameText)
-      label->SetText(d.RateTheDamnGameText);
-    if (ui::Element* panel = savePanel.get()) panel->SetActive(d.GameSave);
-    if (auto* label = static_cast<ui::Label*>(saveText.get()); label != nullptr && label->Text() != d.GameSaveText)
-      label->SetText(d.GameSaveText);
-  }
-};
-
-ui::ElementRef RefOf(ui::Element* e) { return e != nullptr ? e->Ref() : ui::ElementRef(); }
+// An element destroyed since the binding reads as empty and is skipped.
+void SetText(const ui::ElementRef& ref, const std::string& text) {
+  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
+}
 
 }  // namespace
 
-void Bind(GameManager& gm, ui::GameScreen& screen) {
-  ui::Element& root = screen.GetCanvas();
-  auto elements = std::make_shared<Elements>();
-  gm.Display.ForEachText([&](std::string_view name, const std::string&) {
-    elements->labels.push_back(RefOf(root.FindAs<ui::Label>(name)));
+Binding::Binding(const ui::Binder& screen) {
+  const HubDisplay names;
+  names.ForEachText([&](std::string_view name, const std::string&) {
+    if (NotShownYet(name)) {
+      screen.ExpectAbsent(name, "listed in HubScreen::Binding::kNotShownYet");
+      labels_.emplace_back();
+    } else {
+      labels_.push_back(screen.Bind<ui::Label>(name).Ref());
+    }
   });
-  gm.Display.ForEachSlider(
-      [&](std::string_view name, float) { elements->sliders.push_back(RefOf(root.FindAs<ui::Slider>(name))); });
-  elements->ratePanel = RefOf(root.Find("RateTheDamnGame"));
-  elements->rateText = RefOf(root.FindAs<ui::Label>("RateTheDamnGameText"));
-  elements->savePanel = RefOf(root.Find("GameSave"));
-  elements->saveText = RefOf(root.FindAs<ui::Label>("GameSaveText"));
-  elements->gold = RefOf(root.FindAs<ui::Label>("GoldHeader"));
-  elements->exp = RefOf(root.FindAs<ui::Label>("ExpHeader"));
-  screen.StopPlaceholders();
+  names.ForEachSlider([&](std::string_view name, float) { sliders_.push_back(screen.Bind<ui::Slider>(name).Ref()); });
+  ratePanel_ = screen.Bind<ui::Element>("RateTheDamnGame").Ref();
+  rateText_ = screen.Bind<ui::Label>("RateTheDamnGameText").Ref();
+  closeRateGame = screen.Bind<ui::Button>("CloseRateGameButton").Ref();
+  savePanel_ = screen.Bind<ui::Element>("GameSave").Ref();
+  saveText_ = screen.Bind<ui::Label>("GameSaveText").Ref();
+  closeGameSaved = screen.Bind<ui::Button>("CloseGameSavedButton").Ref();
+  gold_ = screen.Bind<ui::Label>("GoldHeader").Ref();
+  exp_ = screen.Bind<ui::Label>("ExpHeader").Ref();
+}
+
+void Binding::Write(const HubDisplay& d, const std::string& gold, const std::string& exp) const {
+  std::size_t k = 0;
+  d.ForEachText([&](std::string_view, const std::string& text) { SetText(labels_[k++], text); });
+  k = 0;
+  d.ForEachSlider([&](std::string_view, float value) {
+    if (auto* slider = static_cast<ui::Slider*>(sliders_[k++].get())) slider->SetValueWithoutNotify(value);
+  });
+  if (ui::Element* panel = ratePanel_.get()) panel->SetActive(d.RateTheDamnGame);
+  SetText(rateText_, d.RateTheDamnGameText);
+  if (ui::Element* panel = savePanel_.get()) panel->SetActive(d.GameSave);
+  SetText(saveText_, d.GameSaveText);
+  SetText(gold_, gold);
+  SetText(exp_, exp);
+}
+
+void Bind(GameManager& gm, screen::GameScreen& screen) {
+  auto binding = std::make_shared<const Binding>(screen.FrameBinder("HubScreen"));
+  // The buttons outlive a scene change; the hub may not.
+  const platform::Ref<GameManager> hub(&gm);
+  static_cast<ui::Button*>(binding->closeRateGame.get())->SetOnClick([hub] {
+    if (hub) hub->CloseRateGame();
+  });
+  static_cast<ui::Button*>(binding->closeGameSaved.get())->SetOnClick([hub] {
+    if (hub) hub->CloseGameSaved();
+  });
   gm.TabShown = [&screen](HubTab tab) { return screen.OpenTabName() == TabName(tab); };
-  gm.DisplayWritten = [elements, &gm](const HubDisplay& d) {
-    elements->Write(d);
+  gm.DisplayWritten = [binding, &gm](const HubDisplay& d) {
     // The screen's gold and experience chips sit outside the hub's own display references.
-    elements->SetText(elements->gold, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat));
-    elements->SetText(elements->exp, StringUtils::ToShortString(gm.CurrentExpBD, 9, 3, gm.NumberFormat));
+    binding->Write(d, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat),
+                   StringUtils::ToShortString(gm.CurrentExpBD, 9, 3, gm.NumberFormat));
   };
 }
 
 void TryBind(GameManager& gm) {
-  auto* driver = gm.runtime().FindFirst<ui::GameScreenDriver>();
-  if (driver != nullptr) Bind(gm, driver->Screen());
+  if (screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(gm.runtime())) Bind(gm, *s);
 }
 
 }  // namespace vork::HubScreen

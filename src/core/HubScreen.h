@@ -1,19 +1,52 @@
-// Puts the hub's display values on the game screen: the labels, bars and panels of the same names, and the
-// open tab the header serves. The hub stays free of interface code; this is the one place that knows both.
+// Puts the hub's display values on the game screen: the header labels and bars, the pool strips of the
+// tabs, the rating prompt and the game-saved notice, and the open tab the header serves. The hub stays free
+// of interface code; this is the one place that knows both, and the one that owns the element names.
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Element.h"
 
 namespace vork {
 
 class GameManager;
+struct HubDisplay;
 namespace ui {
+class Binder;
+}
+namespace screen {
 class GameScreen;
 }
 
 namespace HubScreen {
 
+// The hub's elements on a screen, bound by name: a name the screen lacks, or holds as another type, throws
+// ui::BindError (the screen tests bind it against the whole built screen).
+class Binding {
+ public:
+  explicit Binding(const ui::Binder& screen);
+
+  // Copies the display values into the elements; gold and experience are the header chips' texts.
+  void Write(const HubDisplay& d, const std::string& gold, const std::string& exp) const;
+
+  // The notices' buttons, for the hub's handlers.
+  ui::ElementRef closeRateGame, closeGameSaved;
+
+  // Display texts with no place on the screen yet: their panels come with later features. The binding
+  // refuses a screen that has them, so the first panel that shows one binds it.
+  static constexpr std::string_view kNotShownYet[] = {"Spirit2", "MuteCounterText"};
+
+ private:
+  std::vector<ui::ElementRef> labels_;   // in HubDisplay::ForEachText order; empty for those not shown yet
+  std::vector<ui::ElementRef> sliders_;  // in HubDisplay::ForEachSlider order
+  ui::ElementRef ratePanel_, rateText_, savePanel_, saveText_, gold_, exp_;
+};
+
 // Binds `gm` to `screen`: the header serves the screen's open tab, and every frame's display values are
-// copied into the screen's elements of the same names (elements the screen does not have are skipped).
-void Bind(GameManager& gm, ui::GameScreen& screen);
+// copied into the screen's elements.
+void Bind(GameManager& gm, screen::GameScreen& screen);
 // Binds to the screen of the runtime's screen driver, when there is one (headless runs have none).
 void TryBind(GameManager& gm);
 

@@ -29,6 +29,7 @@ struct ColorBlock {
 
 class Button : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::Button;
   using Action = std::function<void()>;
 
   Button(std::string name, Rect rect, std::string caption = {}, ButtonStyle style = ButtonStyle::Primary);

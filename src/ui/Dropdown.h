@@ -12,6 +12,7 @@ namespace vork::ui {
 
 class Dropdown : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::Dropdown;
   Dropdown(std::string name, Rect rect, std::vector<std::string> options = {});
 
   void ClearOptions();

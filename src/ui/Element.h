@@ -15,6 +15,7 @@
 
 namespace vork::ui {
 
+// What an element is; each widget class states its own as `kKind` (a binder checks it by name).
 enum class ElementKind : std::uint8_t {
   Container,
   Panel,

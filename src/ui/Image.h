@@ -10,6 +10,7 @@ namespace vork::ui {
 
 class Image : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::Image;
   Image(std::string name, Rect rect, std::string sprite = {}, Color tint = {});
 
   void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }

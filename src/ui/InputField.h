@@ -15,6 +15,7 @@ enum class ContentType : std::uint8_t { Standard, IntegerNumber, DecimalNumber, 
 
 class InputField : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::InputField;
   // (text so far, caret position, typed char) -> the char to insert, or 0 to refuse it.
   using Validator = std::function<char(const std::string& text, int position, char typed)>;
 

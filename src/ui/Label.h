@@ -14,6 +14,7 @@ namespace vork::ui {
 
 class Label : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::Label;
   Label(std::string name, Rect rect, std::string text = {}, float fontSize = 16);
 
   // No-op when the text is unchanged, so per-frame writers of an unchanged value cost nothing more.

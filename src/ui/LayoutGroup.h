@@ -18,6 +18,7 @@ struct Padding {
 
 class LayoutGroup : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::LayoutGroup;
   LayoutGroup(std::string name, Rect rect, LayoutKind kind, float spacing = 0);
 
   LayoutKind kind;

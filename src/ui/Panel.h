@@ -15,6 +15,7 @@ enum class PanelStyle : std::uint8_t { Window, Card, Bar, Inset, Clear };
 
 class Panel : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::Panel;
   Panel(std::string name, Rect rect, PanelStyle style = PanelStyle::Card, std::string title = {});
 
   PanelStyle style;

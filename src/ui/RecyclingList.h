@@ -16,6 +16,7 @@ namespace vork::ui {
 
 class RecyclingList : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::RecyclingList;
   using RowFactory = std::function<std::unique_ptr<Element>(int slot)>;
   using Binder = std::function<void(Element& row, int index)>;
 

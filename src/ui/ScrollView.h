@@ -35,6 +35,7 @@ class ScrollState {
 
 class ScrollView : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::ScrollView;
   ScrollView(std::string name, Rect rect);
 
   // The scrolled column; add the rows here. It is a vertical layout that fits its children.

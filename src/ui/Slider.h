@@ -12,6 +12,7 @@ namespace vork::ui {
 
 class Slider : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::Slider;
   Slider(std::string name, Rect rect, float minValue = 0, float maxValue = 1, float value = 0);
 
   // Clamps to the ends (and rounds when `wholeNumbers`); runs onValueChanged when the value changes.

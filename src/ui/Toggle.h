@@ -15,6 +15,7 @@ class Toggle;
 // Keeps at most one of its toggles on (exactly one unless switching off is allowed). Not drawn.
 class ToggleGroup : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::ToggleGroup;
   ToggleGroup(std::string name, Rect rect, bool allowSwitchOff = false);
   ~ToggleGroup() override;
 
@@ -34,6 +35,7 @@ class ToggleGroup : public Element {
 
 class Toggle : public Element {
  public:
+  static constexpr ElementKind kKind = ElementKind::Toggle;
   Toggle(std::string name, Rect rect, std::string caption = {}, bool isOn = false);
   ~Toggle() override;
 

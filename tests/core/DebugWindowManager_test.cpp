@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/DebugWindowManager.h"
+#include "core/screen/GameScreen.h"
 #include "platform/Runtime.h"
 #include "save/format/SaveLog.h"
+#include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
-#include "ui/GameScreen.h"
 #include "ui/Label.h"
 #include "ui/RichText.h"
 #include "ui/ScrollView.h"
@@ -169,20 +170,21 @@ TEST_F(LogWindow, CopyPutsTheWholeTextWithItsTagsOnTheClipboard) {
   EXPECT_EQ(runtime.services().clipboard->GetText(), "<color=#0000ff>w</color>      \n");
 }
 
-// On the game screen: the window is the screen's panel, its label holds the text, its buttons call the
-// manager, and lines written before the panel was bound stay in front.
+// On the game screen: the window is the screen's panel, its label holds the text, its buttons and the
+// header's log button call the manager, and lines written before the panel was bound stay in front.
 TEST_F(LogWindow, OnTheScreenItWritesThePanelAndAnswersItsButtons) {
   ui::Canvas canvas;
-  ui::GameScreen screen(canvas);
-  screen.AppendLog("VORK started");
+  screen::GameScreen screen(canvas);
+  auto shown = [&] { return canvas.Find("DebugWindow")->GroupIfAny()->IsOpen(); };
   window->Log("before");
-  ASSERT_TRUE(window->BindPanel(canvas));
+  window->BindPanel(canvas);
+  ASSERT_TRUE(window->PanelBound());
   auto* label = canvas.FindAs<ui::Label>("textLog");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->Text(), "VORK started      \nbefore      \n");
+  EXPECT_EQ(label->Text(), "before      \n");
   window->LogError("bad");
-  EXPECT_EQ(label->Text(), "VORK started      \nbefore      \n<color=#ff0000>bad</color>      \n");
-  EXPECT_TRUE(screen.LogWindowShown());
+  EXPECT_EQ(label->Text(), "before      \n<color=#ff0000>bad</color>      \n");
+  EXPECT_TRUE(shown());
   // Many lines: the view follows the newest one at the bottom.
   for (int k = 0; k < 60; ++k) window->Log("line " + std::to_string(k));
   canvas.Layout();
@@ -194,8 +196,12 @@ TEST_F(LogWindow, OnTheScreenItWritesThePanelAndAnswersItsButtons) {
   EXPECT_EQ(label->Text(), "");
   EXPECT_EQ(window->LogText(), "");
   canvas.FindAs<ui::Button>("DebugCloseButton")->Click();
-  EXPECT_FALSE(screen.LogWindowShown());
+  EXPECT_FALSE(shown());
   EXPECT_FALSE(window->IsVisible());
+  canvas.FindAs<ui::Button>("LogButton")->Click();
+  EXPECT_TRUE(window->IsVisible());
+  canvas.FindAs<ui::Button>("LogButton")->Click();
+  EXPECT_FALSE(shown());
 
   window->SetVisible(true);
   runtime.Step(1.0f / 30);
@@ -206,11 +212,20 @@ TEST_F(LogWindow, OnTheScreenItWritesThePanelAndAnswersItsButtons) {
   EXPECT_TRUE(group->blocksPointer);
 }
 
+// A tree without the panel is a fault of the screen: refused by name, and the manager goes on as before.
 TEST_F(LogWindow, ATreeWithoutThePanelIsRefused) {
   ui::Canvas canvas;
-  EXPECT_FALSE(window->BindPanel(canvas));
+  EXPECT_THROW(window->BindPanel(canvas), ui::BindError);
   EXPECT_FALSE(window->PanelBound());
   window->Log("still here");
+  EXPECT_EQ(window->LogText(), "still here      \n");
+  // A screen that lacks only one of the names is refused whole: its log label takes nothing.
+  ui::Canvas other;
+  screen::GameScreen screen(other);
+  other.Find("LogButton")->Rename("LogButtonOld");
+  EXPECT_THROW(window->BindPanel(other), ui::BindError);
+  EXPECT_FALSE(window->PanelBound());
+  EXPECT_EQ(other.FindAs<ui::Label>("textLog")->Text(), "");
   EXPECT_EQ(window->LogText(), "still here      \n");
 }
 

@@ -1,5 +1,6 @@
 // The hub on the game screen: the header serves the screen's open tab and its texts land in the screen's
-// labels of the same names; the repair reports what it replaced in the log window.
+// labels of the same names, its notices show and answer their buttons; the repair reports what it replaced
+// in the log window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,9 +8,11 @@
 
 #include "HubScene.h"
 #include "core/DebugWindowManager.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "game/TabPanels.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
-#include "ui/GameScreen.h"
-#include "ui/GameScreenDriver.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
 
@@ -19,24 +22,30 @@ namespace {
 // The game scene on a headless game screen, as the desktop runs it.
 struct ScreenScene {
   ui::Canvas canvas;
-  ui::GameScreen screen{canvas};
+  screen::GameScreen screen{canvas, TabPanels()};
   platform::Runtime runtime{platform::MakeHeadlessServices(3)};
   GameManager* gm = nullptr;
 
   ScreenScene() {
     platform::Runtime::SetCurrent(&runtime);
-    auto* driver = runtime.CreateObjectWith<ui::GameScreenDriver>("GameScreen", screen);
+    auto* driver = runtime.CreateObjectWith<screen::GameScreenDriver>("GameScreen", screen);
     runtime.DontDestroyOnLoad(driver->gameObject());
     GameScene::Register(runtime);
     runtime.LoadScene(GameScene::kGameSceneName);
     gm = GameScene::Find(runtime).Get<GameManager>();
+  }
+  bool LogShown() const { return canvas.Find("DebugWindow")->GroupIfAny()->IsOpen(); }
+  void Click(std::string_view button) {
+    canvas.Layout();
+    const ui::Box box = canvas.Find(button)->WorldBox();
+    canvas.ClickAt({box.x + box.w / 2, box.y + box.h / 2});
   }
 };
 
 TEST(HubScreen, TheHeaderFollowsTheScreensOpenTabAndWritesItsLabels) {
   ScreenScene s;
   ui::Canvas& canvas = s.canvas;
-  ui::GameScreen& screen = s.screen;
+  screen::GameScreen& screen = s.screen;
   platform::Runtime& runtime = s.runtime;
   GameManager& gm = *s.gm;
   runtime.Step(0.0f);
@@ -56,11 +65,11 @@ TEST(HubScreen, TheHeaderFollowsTheScreensOpenTabAndWritesItsLabels) {
   EXPECT_EQ(canvas.FindAs<ui::Label>("Mana")->Text(), "123,456 / 1,000,000");  // a closed tab keeps its text
 }
 
-// Once the game scene runs on the screen, the screen's stand-in numbers stop and each shortcut has one owner.
+// The game scene runs the screen: no number is invented, and each shortcut and button has one owner.
 TEST(HubScreen, TheGameSceneTakesTheScreenOver) {
   ScreenScene s;
   ui::Canvas& canvas = s.canvas;
-  ui::GameScreen& screen = s.screen;
+  screen::GameScreen& screen = s.screen;
   platform::Runtime& runtime = s.runtime;
   GameManager& gm = *s.gm;
   for (int frame = 0; frame < 90; ++frame) runtime.Step(1.0f / 30);
@@ -69,13 +78,46 @@ TEST(HubScreen, TheGameSceneTakesTheScreenOver) {
   runtime.Step(1.0f / 30);
   EXPECT_EQ(canvas.FindAs<ui::Label>("GoldHeader")->Text(), "1,500");
 
-  ASSERT_FALSE(screen.LogWindowShown());
+  ASSERT_FALSE(s.LogShown());
   platform::Input& input = *runtime.services().input;
   input.PressKey(platform::Key::LeftBracket);
   runtime.Step(1.0f / 30);
   input.ReleaseKey(platform::Key::LeftBracket);
   runtime.Step(1.0f / 30);
-  EXPECT_TRUE(screen.LogWindowShown());  // toggled once, not twice
+  EXPECT_TRUE(s.LogShown());  // toggled once, not twice
+  s.Click("DebugCloseButton");
+  EXPECT_FALSE(s.LogShown());
+  s.Click("LogButton");
+  EXPECT_TRUE(s.LogShown());
+  EXPECT_FALSE(screen.ExitBoxShown());
+}
+
+TEST(HubScreen, TheNoticesShowWhatTheHubWritesAndTheirButtonsCallIt) {
+  ScreenScene s;
+  GameManager& gm = *s.gm;
+  s.runtime.Step(0.0f);
+  ui::Element& rate = *s.canvas.Find("RateTheDamnGame");
+  EXPECT_FALSE(rate.active);
+  gm.RateGame();
+  s.runtime.Step(1.0f / 30);
+  ASSERT_TRUE(rate.active);
+  EXPECT_EQ(s.canvas.FindAs<ui::Label>("RateTheDamnGameText")->Text(), gm.Display.RateTheDamnGameText);
+  const double souls = gm.CurrentSoul();
+  s.Click("CloseRateGameButton");
+  s.runtime.Step(1.0f / 30);
+  EXPECT_FALSE(rate.active);
+  EXPECT_EQ(gm.CurrentSoul(), souls + 50000);
+
+  ui::Element& saved = *s.canvas.Find("GameSave");
+  gm.Display.GameSave = true;
+  gm.Display.GameSaveText = "Game saved";
+  s.runtime.Step(1.0f / 30);
+  ASSERT_TRUE(saved.active);
+  EXPECT_EQ(s.canvas.FindAs<ui::Label>("GameSaveText")->Text(), "Game saved");
+  s.Click("CloseGameSavedButton");
+  s.runtime.Step(1.0f / 30);
+  EXPECT_FALSE(saved.active);
+  EXPECT_EQ(s.canvas.FindAs<ui::Label>("GameSaveText")->Text(), "");
 }
 
 TEST(HubRepairLog, NamesTheReplacedValuesInTheLogWindow) {

@@ -1,16 +1,16 @@
-// The screen's driver in the engine: shortcut keys act, but not while a text field has the focus.
-#include "ui/GameScreenDriver.h"
+// The screen's driver in the engine: Escape opens the exit box, but not while a text field has the focus.
+#include "core/screen/GameScreenDriver.h"
 
 #include <gtest/gtest.h>
 
+#include "core/screen/GameScreen.h"
 #include "platform/Runtime.h"
-#include "ui/GameScreen.h"
 
-namespace vork::ui {
+namespace vork::screen {
 namespace {
 
 struct DriverFixture : ::testing::Test {
-  Canvas canvas;
+  ui::Canvas canvas;
   GameScreen screen{canvas};
   platform::Runtime runtime;
   platform::Input& input = *runtime.services().input;
@@ -24,38 +24,34 @@ struct DriverFixture : ::testing::Test {
   }
 };
 
-TEST_F(DriverFixture, BracketTogglesTheLogAndEscapeTheExitBox) {
-  Tap(platform::Key::LeftBracket);
-  EXPECT_TRUE(screen.LogWindowShown());
-  Tap(platform::Key::LeftBracket);
-  EXPECT_FALSE(screen.LogWindowShown());
+TEST_F(DriverFixture, EscapeTogglesTheExitBox) {
   Tap(platform::Key::Escape);
   EXPECT_TRUE(screen.ExitBoxShown());
   EXPECT_FALSE(runtime.QuitRequested());
+  Tap(platform::Key::Escape);
+  EXPECT_FALSE(screen.ExitBoxShown());
 }
 
 TEST_F(DriverFixture, TypingInAFieldSuppressesTheShortcuts) {
   input.SetTextFieldFocused(true);
-  Tap(platform::Key::LeftBracket);
   Tap(platform::Key::Escape);
-  EXPECT_FALSE(screen.LogWindowShown());
   EXPECT_FALSE(screen.ExitBoxShown());
 }
 
 TEST_F(DriverFixture, ManagersFindTheScreenThroughTheDriver) {
-  auto* driver = runtime.FindFirst<GameScreenDriver>();
-  ASSERT_NE(driver, nullptr);
-  EXPECT_EQ(&driver->Screen().GetCanvas(), &canvas);
+  EXPECT_EQ(GameScreenDriver::ScreenOf(runtime), &screen);
+  platform::Runtime headless;
+  EXPECT_EQ(GameScreenDriver::ScreenOf(headless), nullptr);
 }
 
 TEST_F(DriverFixture, QuitFromTheExitBoxAsksTheRuntimeToQuit) {
   screen.ToggleExitBox();
   canvas.Layout();
-  const Box quit = canvas.Find("ExitQuitButton")->WorldBox();
+  const ui::Box quit = canvas.Find("ExitQuitButton")->WorldBox();
   canvas.ClickAt({quit.x + 5, quit.y + 5});
   runtime.Step(1.0f / 30);
   EXPECT_TRUE(runtime.QuitRequested());
 }
 
 }  // namespace
-}  // namespace vork::ui
+}  // namespace vork::screen

@@ -1,43 +1,52 @@
-// The game screen model: tabs open one at a time from the menus (clicked headless), closed tabs are
-// skipped, and the header texts are written only for the open tab.
-#include "ui/GameScreen.h"
+// The game screen's frame: tabs open one at a time from the menus (clicked headless), a tab shows its
+// feature's panel or says the feature is not built yet, the overlays open over the open tab.
+#include "core/screen/GameScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "ui/Button.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 
-namespace vork::ui {
+namespace vork::screen {
 namespace {
 
 struct ScreenFixture : ::testing::Test {
-  Canvas canvas;
+  ui::Canvas canvas;
   GameScreen screen{canvas};
 
   void ClickButton(std::string_view name) {
-    auto* b = canvas.FindAs<Button>(name);
+    auto* b = canvas.FindAs<ui::Button>(name);
     ASSERT_NE(b, nullptr) << name;
     canvas.Layout();
-    const Box box = b->WorldBox();
+    const ui::Box box = b->WorldBox();
     canvas.ClickAt({box.x + box.w / 2, box.y + box.h / 2});
   }
   int ShownTabs() {
     int shown = 0;
-    for (const TabInfo& tab : GameScreen::Tabs()) shown += canvas.Find(tab.feature)->Dormant() ? 0 : 1;
+    for (const TabInfo& tab : Tabs()) shown += canvas.Find(tab.feature)->Dormant() ? 0 : 1;
     return shown;
   }
 };
 
+// Any button below `e`, `e` included.
+bool HasButton(const ui::Element& e) {
+  if (e.Kind() == ui::ElementKind::Button) return true;
+  for (const auto& child : e.Children())
+    if (HasButton(*child)) return true;
+  return false;
+}
+
 TEST_F(ScreenFixture, StartsOnTheDailyRewardWithNoMenu) {
   EXPECT_EQ(screen.OpenTabName(), "DailyRewardFeature");
   EXPECT_EQ(ShownTabs(), 1);
-  for (std::string_view menu : GameScreen::BottomMenus()) EXPECT_FALSE(canvas.Find(menu)->active) << menu;
-  for (const char* name : {"Spirit", "SpiritSlider", "StageText", "ChallengeTimer", "Mana", "ManaSlider", "Mana2",
-                           "Slaves", "Power", "PowerSlider", "Shadow", "NextShadow", "textLog", "memoryInfo"}) {
-    EXPECT_NE(canvas.Find(name), nullptr) << name;
-  }
+  for (std::string_view menu : BottomMenus()) EXPECT_FALSE(canvas.Find(menu)->active) << menu;
+  EXPECT_TRUE(canvas.FindAs<ui::Button>("MainDailyButton")->selected);
+  EXPECT_FALSE(screen.SettingsShown());
+  EXPECT_FALSE(screen.ExitBoxShown());
 }
 
 TEST_F(ScreenFixture, MenuClicksOpenOneTabAndItsMenu) {
@@ -46,60 +55,93 @@ TEST_F(ScreenFixture, MenuClicksOpenOneTabAndItsMenu) {
   EXPECT_EQ(screen.ShownBottomMenu(), "BottomMainMenu");
   ClickButton("ConjuringFeatureButton");
   EXPECT_EQ(screen.OpenTabName(), "ConjuringFeature");
-  EXPECT_TRUE(canvas.FindAs<Button>("ConjuringFeatureButton")->selected);
-  EXPECT_FALSE(canvas.FindAs<Button>("SpellFeatureButton")->selected);
+  EXPECT_TRUE(canvas.FindAs<ui::Button>("ConjuringFeatureButton")->selected);
+  EXPECT_FALSE(canvas.FindAs<ui::Button>("SpellFeatureButton")->selected);
   EXPECT_EQ(ShownTabs(), 1);
   ClickButton("MainMinionButton");  // a tab shown by its visibility group
   EXPECT_EQ(screen.OpenTabName(), "AdventureFeature");
   EXPECT_EQ(ShownTabs(), 1);
   EXPECT_TRUE(canvas.Find("ConjuringFeature")->Dormant());
+  ClickButton("StatsButton");  // a tab of no menu: the menus go
+  EXPECT_EQ(screen.OpenTabName(), "StatsFeature");
+  EXPECT_EQ(screen.ShownBottomMenu(), "");
 }
 
 TEST_F(ScreenFixture, EveryTabOpensAloneAndUnknownNamesChangeNothing) {
-  for (const TabInfo& tab : GameScreen::Tabs()) {
+  for (const TabInfo& tab : Tabs()) {
     ASSERT_TRUE(screen.OpenTab(tab.feature)) << tab.feature;
     EXPECT_EQ(ShownTabs(), 1) << tab.feature;
+    EXPECT_EQ(screen.ShownBottomMenu(), tab.menu) << tab.feature;
   }
   EXPECT_FALSE(screen.OpenTab("NoSuchFeature"));
   EXPECT_FALSE(screen.ShowBottomMenu("BottomNowhereMenu"));
-  EXPECT_EQ(screen.OpenTabName(), GameScreen::Tabs().back().feature);
+  EXPECT_EQ(screen.OpenTabName(), Tabs().back().feature);
 }
 
-TEST_F(ScreenFixture, HeaderTextsAreWrittenForTheOpenTabOnly) {
-  screen.OpenTab("ConjuringFeature");
-  screen.Update(1.0);
-  EXPECT_EQ(canvas.FindAs<Label>("Mana")->Text(), "");
-  EXPECT_NE(canvas.FindAs<Label>("Mana2")->Text(), "");
-  EXPECT_EQ(canvas.FindAs<Label>("StageText")->Text(), "Stage 1");
-  screen.Update(-1);  // a broken delta changes nothing
+TEST_F(ScreenFixture, ATabWithoutItsPanelSaysItsFeatureIsNotBuiltAndOffersNothing) {
+  for (const TabInfo& tab : Tabs()) {
+    SCOPED_TRACE(tab.feature);
+    auto* panel = canvas.FindAs<ui::Panel>(tab.feature);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title, tab.title);
+    ui::Element* content = panel->Find(std::string(tab.feature) + "Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->Children().size(), 1u);
+    auto* line = dynamic_cast<ui::Label*>(content->Children()[0].get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Text(), GameScreen::kNotBuiltText);
+    EXPECT_FALSE(HasButton(*panel));
+  }
 }
 
-TEST_F(ScreenFixture, LogKeepsItsLastTwoThousandCharactersAndToggles) {
-  EXPECT_FALSE(screen.LogWindowShown());
-  screen.AppendLog(std::string(3000, 'x'));
-  const std::string& text = canvas.FindAs<Label>("textLog")->Text();
-  EXPECT_EQ(text.size(), 2000u);
-  EXPECT_EQ(text.substr(text.size() - 7), "      \n");
-  screen.ToggleLogWindow();
-  EXPECT_TRUE(screen.LogWindowShown());
-  ClickButton("DebugCloseButton");
-  EXPECT_FALSE(screen.LogWindowShown());
+// A stand-in feature's panel, as a feature's folder would give it.
+void BuildTestPanel(ui::Element& content) { content.Add<ui::Label>("TestPanelText", ui::Rect::Sized(100, 20), "ok"); }
+void BindTestPanel(const ui::Binder& tab) { tab.Bind<ui::Label>("TestPanelText"); }
+constexpr TabPanel kTestPanels[] = {{"TownFeature", &BuildTestPanel, &BindTestPanel}};
+
+TEST(GameScreenPanels, ARegisteredPanelFillsItsTabAndItsBinderFindsItThere) {
+  ui::Canvas canvas;
+  GameScreen screen(canvas, kTestPanels);
+  EXPECT_EQ(canvas.Find("TownFeatureNotBuilt"), nullptr);
+  EXPECT_NE(canvas.Find("PlazaFeatureNotBuilt"), nullptr);
+  EXPECT_NO_THROW(BindTestPanel(screen.TabBinder("TownFeature")));
+  // The tab's binder looks inside its own tab only.
+  EXPECT_THROW(BindTestPanel(screen.TabBinder("PlazaFeature")), ui::BindError);
+  EXPECT_THROW(screen.TabBinder("NoSuchFeature"), ui::BindError);
+  canvas.Find("TestPanelText")->Rename("TestPanelTitle");
+  try {
+    BindTestPanel(screen.TabBinder("TownFeature"));
+    ADD_FAILURE() << "a renamed element was bound";
+  } catch (const ui::BindError& e) {
+    EXPECT_STREQ(e.what(), "TownFeature: no Label named \"TestPanelText\"");
+  }
 }
 
-TEST_F(ScreenFixture, SettingsOverlayKeepsTheTabAndMarksTheChoice) {
+TEST(GameScreenPanels, APanelForAnUnknownTabOrASecondPanelForATabIsRefused) {
+  ui::Canvas canvas;
+  constexpr TabPanel kUnknown[] = {{"TownsFeature", &BuildTestPanel, &BindTestPanel}};
+  EXPECT_THROW(GameScreen(canvas, kUnknown), std::logic_error);
+  ui::Canvas other;
+  constexpr TabPanel kTwice[] = {{"TownFeature", &BuildTestPanel, &BindTestPanel},
+                                 {"TownFeature", &BuildTestPanel, &BindTestPanel}};
+  EXPECT_THROW(GameScreen(other, kTwice), std::logic_error);
+}
+
+TEST_F(ScreenFixture, SettingsOverlayKeepsTheTabAndAsksForTheWindowSize) {
   screen.OpenTab("SpellFeature");
   ClickButton("SettingsButton");
   ASSERT_TRUE(screen.SettingsShown());
   EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
   EXPECT_FALSE(canvas.Find("SpellFeature")->Dormant());
-  EXPECT_EQ(canvas.FindAs<Button>("NumberFormat2")->colors.normal, (Color{1, 1, 1, 1}));  // engineering
-  ClickButton("NumberFormat0");
-  EXPECT_EQ(canvas.FindAs<Button>("NumberFormat0")->colors.normal, (Color{1, 1, 1, 1}));
-  EXPECT_NE(canvas.FindAs<Button>("NumberFormat2")->colors.normal, (Color{1, 1, 1, 1}));
   int size = -1;
   screen.onWindowSize = [&](int s) { size = s; };
   ClickButton("WindowSize1");
   EXPECT_EQ(size, 1);
+  ClickButton("WindowSize3");
+  EXPECT_EQ(size, 3);
+  ClickButton("CloseSettingsButton");
+  EXPECT_FALSE(screen.SettingsShown());
+  screen.ToggleSettings();
   screen.OpenTab("TownFeature");  // another tab closes the overlay
   EXPECT_FALSE(screen.SettingsShown());
 }
@@ -116,4 +158,4 @@ TEST_F(ScreenFixture, ExitBoxQuitsOnlyFromItsButton) {
 }
 
 }  // namespace
-}  // namespace vork::ui
+}  // namespace vork::screen

@@ -1,0 +1,333 @@
+// The game screen's frame: its elements and the tab, menu and overlay switching.
+#include "core/screen/GameScreen.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "core/screen/ScreenStyle.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/LayoutGroup.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+#include "ui/Slider.h"
+
+namespace vork::screen {
+namespace {
+
+constexpr float kHeaderHeight = 64;
+constexpr float kMenuRowHeight = 36;
+constexpr float kMainBarHeight = 48;
+constexpr float kContentTop = kHeaderHeight + 10;
+constexpr float kContentBottom = kMenuRowHeight + kMainBarHeight + 22;
+constexpr float kPanelTop = 44;  // below a tab panel's title strip
+
+// The hub's pool texts on the tabs that show a pool (the hub writes them while the tab is open).
+struct PoolStrip {
+  std::string_view feature, label, slider, caption;
+  ui::Color color;
+};
+constexpr std::array<PoolStrip, 8> kPoolStrips{{
+    {"SpellFeature", "Mana", "ManaSlider", "Mana", kManaBlue},
+    {"ConjuringFeature", "Mana2", "Mana2Slider", "Mana", kManaBlue},
+    {"DemonFeature", "Slaves", "", "Demons", kDemonRed},
+    {"BabyDemonFeature", "Slaves2", "", "Demons", kDemonRed},
+    {"BabyDemonFeature", "BabyDemons", "", "Baby Demons", kDemonRed},
+    {"DungeonFeature", "Shadow", "", "Shadows", kDimText},
+    {"GeneratorFeature", "Power", "PowerSlider", "Spirit", kSpiritViolet},
+    {"GeneratorV2Feature", "PowerB", "PowerSliderB", "Spirit", kSpiritViolet},
+}};
+
+// A resource chip of the header: icon, caption, value text and an optional bar below.
+ui::Panel& AddChip(ui::Element& row, const std::string& name, std::string_view caption, ui::Color tint, float width,
+                   std::string_view barName = {}) {
+  auto& chip = row.Add<ui::Panel>(name + "Chip", ui::Rect::Sized(width, 48), ui::PanelStyle::Inset);
+  chip.Add<ui::Image>(name + "Icon", ui::Rect::At(8, 8, 32, 32), std::string(caption), tint);
+  auto& cap = chip.Add<ui::Label>(name + "Caption", ui::Rect::At(48, 4, width - 54, 16), std::string(caption), 12);
+  cap.color = kDimText;
+  auto& value = chip.Add<ui::Label>(name, ui::Rect::At(48, 20, width - 54, 22), "0", 17);
+  value.bold = true;
+  value.wrap = false;
+  if (!barName.empty()) {
+    auto& bar = chip.Add<ui::Slider>(std::string(barName), ui::Rect::At(48, 41, width - 56, 4));
+    bar.interactable = false;
+    bar.fillColor = tint;
+  }
+  return chip;
+}
+
+void SetShown(ui::Element& panel, TabHiding hiding, bool shown) {
+  if (hiding == TabHiding::Group)
+    panel.Group().SetOpen(shown);
+  else
+    panel.active = shown;
+}
+
+}  // namespace
+
+GameScreen::GameScreen(ui::Canvas& canvas, std::span<const TabPanel> panels) : canvas_(canvas) {
+  std::vector<const TabPanel*> panelOf(Tabs().size(), nullptr);
+  for (const TabPanel& panel : panels) {
+    const TabInfo* tab = FindTab(panel.feature);
+    if (tab == nullptr)
+      throw std::logic_error("GameScreen: a panel is registered for \"" + std::string(panel.feature) +
+                             "\", which is not a tab");
+    const auto index = static_cast<std::size_t>(tab - Tabs().data());
+    if (panelOf[index] != nullptr)
+      throw std::logic_error("GameScreen: two panels are registered for \"" + std::string(panel.feature) + "\"");
+    panelOf[index] = &panel;
+  }
+
+  BuildHeader();
+  for (std::size_t i = 0; i < Tabs().size(); ++i) BuildTab(Tabs()[i], panelOf[i]);
+  BuildMenus();
+  BuildSettings();
+  BuildLogWindow();
+  BuildNotices();
+  BuildExitBox();
+  // The game starts on the daily-reward panel with no bottom menu.
+  ShowBottomMenu("");
+  OpenTab("DailyRewardFeature");
+}
+
+void GameScreen::BuildHeader() {
+  auto& header = canvas_.Add<ui::Panel>("Header", TopStrip(0, kHeaderHeight, 0), ui::PanelStyle::Bar);
+  auto& logo = header.Add<ui::Label>("Logo", ui::Rect::At(18, 8, 120, 48), "VORK", 34);
+  logo.bold = true;
+  logo.color = kGoldText;
+  logo.wrap = false;
+
+  auto& chips =
+      header.Add<ui::LayoutGroup>("HeaderChips", ui::Rect::Fill(140, 8, 420, 8), ui::LayoutKind::Horizontal, 10);
+  AddChip(chips, "Spirit", "Souls", kSoulTeal, 170, "SpiritSlider")
+      .SetTooltip("<b><color=#4FD1C5>Souls</color></b>\n1,000 soul progress make one soul.");
+  AddChip(chips, "GoldHeader", "Gold", kGold, 150)
+      .SetTooltip("<b><color=#E8B64C>Gold</color></b>\nThe hero's spoils of the stage fight.");
+  AddChip(chips, "ExpHeader", "Experience", kExpGreen, 150)
+      .SetTooltip("<b><color=#6CCB5F>Experience</color></b>\nSpent in the experience shop.");
+  auto& stageChip = chips.Add<ui::Panel>("StageChip", ui::Rect::Sized(220, 48), ui::PanelStyle::Inset);
+  stageChip.Add<ui::Button>("PreviousStageButton", ui::Rect::At(6, 9, 30, 30), "-", ui::ButtonStyle::Secondary);
+  auto& stage = stageChip.Add<ui::Label>("StageText", ui::Rect::At(40, 4, 140, 40), "Stage 1", 18);
+  stage.bold = true;
+  stage.hAlign = ui::HAlign::Center;
+  stageChip.Add<ui::Button>("NextStageButton", ui::Rect::At(184, 9, 30, 30), "+", ui::ButtonStyle::Secondary);
+  stageChip.SetTooltip(
+      "<b>Stage</b>\nMove through the stages with <color=#E8C36A>-</color> and "
+      "<color=#E8C36A>+</color>.");
+
+  auto& right = header.Add<ui::LayoutGroup>("HeaderButtons", ui::Rect::Anchored({1, 0}, {1, 0}, -12, 10, 500, 44),
+                                            ui::LayoutKind::Horizontal, 8);
+  right.childAlign = ui::HAlign::Right;
+  auto& reinc = right.Add<ui::Button>("ChallengeTimerButton", ui::Rect::Sized(120, 44), "", ui::ButtonStyle::Danger);
+  reinc.Caption().Rename("ChallengeTimer");
+  reinc.Caption().SetText("Reinc &\nChallenge");
+  reinc.Caption().SetFontSize(13);
+  reinc.SetOnClick([this] { OpenTab("ReincarnationFeature"); });
+  right.Add<ui::Button>("StatsButton", ui::Rect::Sized(80, 44), "Stats", ui::ButtonStyle::Secondary).SetOnClick([this] {
+    OpenTab("StatsFeature");
+  });
+  right.Add<ui::Button>("AchievementsButton", ui::Rect::Sized(110, 44), "Achievements", ui::ButtonStyle::Secondary)
+      .SetOnClick([this] { OpenTab("AchievementsFeature"); });
+  // The log window's manager binds this button.
+  auto& log = right.Add<ui::Button>("LogButton", ui::Rect::Sized(54, 44), "Log", ui::ButtonStyle::Secondary);
+  log.SetTooltip("Log window  <color=#9A8FA8>[</color>");
+  right.Add<ui::Button>("SettingsButton", ui::Rect::Sized(84, 44), "Settings", ui::ButtonStyle::Secondary)
+      .SetOnClick([this] { ToggleSettings(); });
+}
+
+void GameScreen::BuildTab(const TabInfo& tab, const TabPanel* builder) {
+  const std::string feature(tab.feature);
+  auto& panel = canvas_.Add<ui::Panel>(feature, ui::Rect::Fill(12, kContentTop, 12, kContentBottom),
+                                       ui::PanelStyle::Window, std::string(tab.title));
+  parts_.tabs.push_back(&panel);
+
+  // The hub's pool strips of this tab, side by side under the title.
+  float top = kPanelTop;
+  float x = 12;
+  for (const PoolStrip& pool : kPoolStrips) {
+    if (pool.feature != tab.feature) continue;
+    const std::string label(pool.label);
+    auto& strip = panel.Add<ui::Panel>(label + "Strip", ui::Rect::At(x, top, 300, 40), ui::PanelStyle::Inset);
+    strip.Add<ui::Image>(label + "Icon", ui::Rect::At(6, 6, 28, 28), std::string(pool.caption), pool.color);
+    auto& caption =
+        strip.Add<ui::Label>(label + "Caption", ui::Rect::At(42, 2, 120, 16), std::string(pool.caption), 12);
+    caption.color = kDimText;
+    auto& text = strip.Add<ui::Label>(label, ui::Rect::At(42, 16, 250, 20), "", 15);
+    text.bold = true;
+    text.wrap = false;
+    if (!pool.slider.empty()) {
+      auto& bar = strip.Add<ui::Slider>(std::string(pool.slider), ui::Rect::At(42, 35, 250, 3));
+      bar.interactable = false;
+      bar.fillColor = pool.color;
+    }
+    x += 310;
+  }
+  if (tab.feature == "DungeonFeature") {
+    panel.Add<ui::Label>("NextShadow", ui::Rect::At(x, top, 320, 40), "", 14).color = kDimText;
+  }
+  if (x > 12) top += 52;
+
+  auto& content = panel.Add<ui::Element>(feature + "Content", ui::Rect::Fill(12, top, 12, 12));
+  if (builder != nullptr) {
+    builder->build(content);
+  } else {
+    auto& line = content.Add<ui::Label>(feature + "NotBuilt", TopStrip(6, 30, 6), std::string(kNotBuiltText), 16);
+    line.color = kDimText;
+  }
+  SetShown(panel, tab.hiding, false);
+}
+
+void GameScreen::BuildMenus() {
+  parts_.tabButtons.assign(Tabs().size(), nullptr);
+  for (std::string_view menuName : BottomMenus()) {
+    auto& menu = canvas_.Add<ui::LayoutGroup>(
+        std::string(menuName), BottomStrip(kMainBarHeight + 16, kMenuRowHeight, 12), ui::LayoutKind::Horizontal, 6);
+    menu.childAlign = ui::HAlign::Center;
+    for (std::size_t i = 0; i < Tabs().size(); ++i) {
+      const TabInfo& tab = Tabs()[i];
+      if (tab.menu != menuName) continue;
+      auto& b = menu.Add<ui::Button>(std::string(tab.feature) + "Button", ui::Rect::Sized(126, kMenuRowHeight),
+                                     std::string(tab.title), ui::ButtonStyle::Tab);
+      b.SetOnClick([this, feature = std::string(tab.feature)] { OpenTab(feature); });
+      parts_.tabButtons[i] = &b;
+    }
+    menu.active = false;
+    parts_.menus.push_back(&menu);
+  }
+  auto& bar = canvas_.Add<ui::Panel>("MainBar", BottomStrip(0, kMainBarHeight + 10, 0), ui::PanelStyle::Bar);
+  auto& row = bar.Add<ui::LayoutGroup>("MainBarButtons", ui::Rect::Fill(12, 5, 12, 5), ui::LayoutKind::Horizontal, 8);
+  row.childAlign = ui::HAlign::Center;
+  for (const MainBarEntry& entry : MainBar()) {
+    auto& b = row.Add<ui::Button>("Main" + std::string(entry.caption) + "Button", ui::Rect::Sized(150, kMainBarHeight),
+                                  std::string(entry.caption), ui::ButtonStyle::Tab);
+    b.Caption().SetFontSize(17);
+    b.SetOnClick([this, feature = std::string(entry.feature)] { OpenTab(feature); });
+    parts_.mainButtons.push_back(&b);
+  }
+}
+
+// The settings overlay: the open tab stays open beneath it. Only the desktop's window size is a setting
+// of the screen itself; the game's settings come with their own feature.
+void GameScreen::BuildSettings() {
+  auto& window =
+      canvas_.Add<ui::Panel>("SettingsFeature", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 600, 190),
+                             ui::PanelStyle::Window, "Settings");
+  window.Add<ui::Label>("WindowSizeCaption", ui::Rect::At(20, 52, 150, 34), "Window size", 15).color = kDimText;
+  auto& row =
+      window.Add<ui::LayoutGroup>("WindowSizeButtons", ui::Rect::At(170, 52, 410, 34), ui::LayoutKind::Horizontal, 8);
+  constexpr std::array<const char*, 4> kSizes{"1400 x 720", "Half", "70%", "Fit screen"};
+  for (std::size_t i = 0; i < kSizes.size(); ++i) {
+    row.Add<ui::Button>("WindowSize" + std::to_string(i), ui::Rect::Sized(96, 34), kSizes[i],
+                        ui::ButtonStyle::Secondary)
+        .SetOnClick([this, size = static_cast<int>(i)] {
+          if (onWindowSize) onWindowSize(size);
+        });
+  }
+  window.Add<ui::Button>("CloseSettingsButton", BottomStrip(16, 38, 200), "Close").SetOnClick([this] {
+    ToggleSettings();
+  });
+  window.Group().Close();
+  parts_.settings = &window;
+}
+
+// The log window's elements; DebugWindowManager binds them and owns the text, the buttons and the "[" key.
+void GameScreen::BuildLogWindow() {
+  auto& window = canvas_.Add<ui::Panel>("DebugWindow", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 760, 420),
+                                        ui::PanelStyle::Window, "Log");
+  auto& view = window.Add<ui::ScrollView>("DebugScroll", ui::Rect::Fill(12, 44, 12, 84));
+  auto& text = view.Content().Add<ui::Label>("textLog", ui::Rect::Sized(0, 20), "", 14);
+  text.autoHeight = true;
+  text.vAlign = ui::VAlign::Top;
+  window.Add<ui::Label>("memoryInfo", BottomStrip(52, 24, 14), "", 12).color = kDimText;
+  auto& buttons = window.Add<ui::LayoutGroup>("DebugButtons", BottomStrip(12, 34, 12), ui::LayoutKind::Horizontal, 8);
+  buttons.childAlign = ui::HAlign::Right;
+  buttons.Add<ui::Button>("DebugCopyButton", ui::Rect::Sized(90, 34), "Copy", ui::ButtonStyle::Secondary);
+  buttons.Add<ui::Button>("DebugClearButton", ui::Rect::Sized(90, 34), "Clear", ui::ButtonStyle::Secondary);
+  buttons.Add<ui::Button>("DebugCloseButton", ui::Rect::Sized(90, 34), "Close");
+  window.Group().Close();
+}
+
+// The hub's notices: the rating prompt and the game-saved notice. The hub shows and fills them and binds
+// their buttons; both start hidden.
+void GameScreen::BuildNotices() {
+  auto& rate = canvas_.Add<ui::Panel>("RateTheDamnGame", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 560, 330),
+                                      ui::PanelStyle::Window);
+  auto& rateText = rate.Add<ui::Label>("RateTheDamnGameText", ui::Rect::Fill(24, 20, 24, 70), "", 16);
+  rateText.vAlign = ui::VAlign::Top;
+  rate.Add<ui::Button>("CloseRateGameButton", BottomStrip(16, 40, 190), "Close");
+  rate.active = false;
+
+  auto& saved = canvas_.Add<ui::Panel>(
+      "GameSave", ui::Rect::Anchored({0.5f, 0}, {0.5f, 0}, 0, kHeaderHeight + 8, 260, 40), ui::PanelStyle::Card);
+  auto& savedText = saved.Add<ui::Label>("GameSaveText", ui::Rect::Fill(14, 0, 44, 0), "", 15);
+  savedText.wrap = false;
+  saved.Add<ui::Button>("CloseGameSavedButton", ui::Rect::Anchored({1, 0.5f}, {1, 0.5f}, -6, 0, 30, 28), "x",
+                        ui::ButtonStyle::Secondary);
+  saved.active = false;
+}
+
+void GameScreen::BuildExitBox() {
+  // A shade over the whole screen: while the box is open nothing behind it takes the pointer.
+  auto& shade = canvas_.Add<ui::Panel>("ExitBox", ui::Rect::Fill(), ui::PanelStyle::Clear);
+  shade.fill = ui::Color{0, 0, 0, 0.55f};
+  shade.pointerTarget = true;
+  auto& box = shade.Add<ui::Panel>("ExitBoxWindow", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 440, 190),
+                                   ui::PanelStyle::Window, "Quit");
+  auto& text = box.Add<ui::Label>("ExitBoxText", ui::Rect::Fill(20, 48, 20, 70), "Do you want to leave the game?", 17);
+  text.hAlign = ui::HAlign::Center;
+  auto& row = box.Add<ui::LayoutGroup>("ExitBoxButtons", BottomStrip(16, 40, 20), ui::LayoutKind::Horizontal, 16);
+  row.childAlign = ui::HAlign::Center;
+  row.Add<ui::Button>("ExitQuitButton", ui::Rect::Sized(150, 40), "Quit", ui::ButtonStyle::Danger).SetOnClick([this] {
+    quitRequested_ = true;
+  });
+  row.Add<ui::Button>("ExitStayButton", ui::Rect::Sized(150, 40), "Stay", ui::ButtonStyle::Secondary)
+      .SetOnClick([this] { ToggleExitBox(); });
+  shade.Group().Close();
+  parts_.exitBox = &shade;
+}
+
+ui::Binder GameScreen::TabBinder(std::string_view feature) {
+  const TabInfo* tab = FindTab(feature);
+  if (tab == nullptr) throw ui::BindError("GameScreen: no tab named \"" + std::string(feature) + "\"");
+  return ui::Binder(*parts_.tabs[static_cast<std::size_t>(tab - Tabs().data())], std::string(feature));
+}
+
+bool GameScreen::OpenTab(std::string_view feature) {
+  const TabInfo* wanted = FindTab(feature);
+  if (wanted == nullptr) return false;
+  for (std::size_t i = 0; i < Tabs().size(); ++i) {
+    const bool open = Tabs()[i].feature == feature;
+    SetShown(*parts_.tabs[i], Tabs()[i].hiding, open);
+    if (ui::Button* b = parts_.tabButtons[i]) b->selected = open;
+  }
+  // Opening a tab also closes the settings overlay.
+  parts_.settings->Group().Close();
+  openTab_ = std::string(feature);
+  ShowBottomMenu(wanted->menu);
+  return true;
+}
+
+bool GameScreen::ShowBottomMenu(std::string_view menu) {
+  bool known = menu.empty();
+  for (std::string_view m : BottomMenus()) known = known || m == menu;
+  if (!known) return false;
+  for (std::size_t i = 0; i < BottomMenus().size(); ++i) parts_.menus[i]->active = BottomMenus()[i] == menu;
+  // A main-bar button is marked while its menu shows; with no menu, the one that opens the open tab.
+  for (std::size_t i = 0; i < MainBar().size(); ++i) {
+    const TabInfo* tab = FindTab(MainBar()[i].feature);
+    parts_.mainButtons[i]->selected = menu.empty() ? tab->feature == openTab_ : tab->menu == menu;
+  }
+  shownMenu_ = std::string(menu);
+  return true;
+}
+
+void GameScreen::ToggleSettings() { parts_.settings->Group().SetOpen(!parts_.settings->Group().IsOpen()); }
+
+bool GameScreen::SettingsShown() const { return parts_.settings->GroupIfAny()->IsOpen(); }
+
+void GameScreen::ToggleExitBox() { parts_.exitBox->Group().SetOpen(!parts_.exitBox->Group().IsOpen()); }
+
+bool GameScreen::ExitBoxShown() const { return parts_.exitBox->GroupIfAny()->IsOpen(); }
+
+}  // namespace vork::screen

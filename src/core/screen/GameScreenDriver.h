@@ -1,0 +1,30 @@
+// GameScreenDriver: the scene component that runs the game screen's frame each frame: the Escape key opens
+// and closes the exit box, and its Quit button ends the run. Features reach the screen through it:
+// GameScreenDriver::ScreenOf(runtime) (nullptr when the run has no screen, as headless runs have not).
+#pragma once
+
+#include "platform/Component.h"
+
+namespace vork::platform {
+class Runtime;
+}
+
+namespace vork::screen {
+
+class GameScreen;
+
+class GameScreenDriver : public platform::Component {
+ public:
+  explicit GameScreenDriver(GameScreen& screen) : screen_(&screen) {}
+
+  void Update(float deltaTime) override;
+  GameScreen& Screen() const { return *screen_; }
+
+  // The screen of the runtime's driver, if there is one.
+  static GameScreen* ScreenOf(const platform::Runtime& runtime);
+
+ private:
+  GameScreen* screen_;  // owned by the front-end, outlives the runtime's objects
+};
+
+}  // namespace vork::screen

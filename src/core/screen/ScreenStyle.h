@@ -1,0 +1,40 @@
+// The game screen's look, shared by the frame and the tab panels: the palette and the strip rectangles
+// the panels are laid out with.
+#pragma once
+
+#include "ui/Color.h"
+#include "ui/Geometry.h"
+
+namespace vork::screen {
+
+// Dark fantasy palette.
+inline constexpr ui::Color kGoldText = ui::Color::Rgb(0xE8C36A);
+inline constexpr ui::Color kDimText = ui::Color::Rgb(0x9A8FA8);
+inline constexpr ui::Color kManaBlue = ui::Color::Rgb(0x4FA3FF);
+inline constexpr ui::Color kSpiritViolet = ui::Color::Rgb(0xB07CFF);
+inline constexpr ui::Color kSoulTeal = ui::Color::Rgb(0x4FD1C5);
+inline constexpr ui::Color kGold = ui::Color::Rgb(0xE8B64C);
+inline constexpr ui::Color kExpGreen = ui::Color::Rgb(0x6CCB5F);
+inline constexpr ui::Color kDemonRed = ui::Color::Rgb(0xD9534F);
+
+// A strip across the parent's width at `top`, `inset` from both sides.
+inline ui::Rect TopStrip(float top, float height, float inset) {
+  ui::Rect r;
+  r.anchorMax = {1, 0};
+  r.position = {inset, top};
+  r.size = {-2 * inset, height};
+  return r;
+}
+
+// A strip across the parent's width whose bottom edge is `fromBottom` above the parent's.
+inline ui::Rect BottomStrip(float fromBottom, float height, float inset) {
+  ui::Rect r;
+  r.anchorMin = {0, 1};
+  r.anchorMax = {1, 1};
+  r.pivot = {0, 1};
+  r.position = {inset, -fromBottom};
+  r.size = {-2 * inset, height};
+  return r;
+}
+
+}  // namespace vork::screen

@@ -1,0 +1,65 @@
+// The binder: a name binds to its one element of the asked type; a missing name, a name held by another
+// type and a name taken twice are refused with a message naming the screen and the element.
+#include "ui/Binder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace vork::ui {
+namespace {
+
+struct Tree {
+  Panel root{"Root", Rect::Sized(100, 100)};
+  Label& label = root.Add<Label>("Title", Rect::Sized(10, 10), "t");
+  Panel& box = root.Add<Panel>("Box", Rect::Sized(10, 10));
+  Button& button = box.Add<Button>("Go", Rect::Sized(10, 10), "go");
+  Binder binder{root, "TestScreen"};
+};
+
+std::string BindMessage(const std::function<void()>& bind) {
+  try {
+    bind();
+  } catch (const BindError& e) {
+    return e.what();
+  }
+  return "(bound)";
+}
+
+TEST(Binder, BindsEachNameToItsElementOfTheAskedType) {
+  Tree t;
+  EXPECT_EQ(&t.binder.Bind<Label>("Title"), &t.label);
+  EXPECT_EQ(&t.binder.Bind<Button>("Go"), &t.button);   // below a child
+  EXPECT_EQ(&t.binder.Bind<Element>("Go"), &t.button);  // any element
+  EXPECT_EQ(&t.binder.Bind<Panel>("Root"), &t.root);    // the root itself
+  EXPECT_EQ(t.binder.Screen(), "TestScreen");
+}
+
+TEST(Binder, RefusesAMissingAWronglyTypedOrAnAmbiguousName) {
+  Tree t;
+  EXPECT_EQ(BindMessage([&] { t.binder.Bind<Label>("Subtitle"); }), "TestScreen: no Label named \"Subtitle\"");
+  EXPECT_EQ(BindMessage([&] { t.binder.Bind<Label>("Go"); }),
+            "TestScreen: no Label named \"Go\" (the element of that name is a Button)");
+  t.box.Add<Label>("Title", Rect::Sized(10, 10), "again");
+  EXPECT_EQ(BindMessage([&] { t.binder.Bind<Label>("Title"); }),
+            "TestScreen: more than one element named \"Title\"; the Label to bind is ambiguous");
+  // A binder over a subtree sees only that subtree.
+  const Binder inBox(t.box, "Box");
+  EXPECT_EQ(&inBox.Bind<Button>("Go"), &t.button);
+  EXPECT_EQ(BindMessage([&] { inBox.Bind<Panel>("Root"); }), "Box: no Panel named \"Root\"");
+}
+
+TEST(Binder, ExpectAbsentRefusesANameTheScreenHas) {
+  Tree t;
+  EXPECT_NO_THROW(t.binder.ExpectAbsent("Subtitle", "not shown yet"));
+  EXPECT_EQ(BindMessage([&] { t.binder.ExpectAbsent("Title", "not shown yet"); }),
+            "TestScreen: \"Title\" is on the screen but left unbound (not shown yet): bind it");
+}
+
+}  // namespace
+}  // namespace vork::ui
