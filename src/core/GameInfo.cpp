@@ -40,11 +40,13 @@
 namespace vork {
 namespace {
 
-// The spell factor of the mana tick and mana power: the spell's percentage amplified by the Dabra spell,
-// times the life's conjuring bonus.
-double SpellFactor(double percent, double dabra, double conjuring) {
-  return (percent / 100 * dabra - (dabra - 1)) * conjuring;
-}
+// A spell's percentage bonus amplified by a second spell: the amplifier multiplies the bonus part only, so
+// a spell at 100 % stays neutral whatever the amplifier.
+double Amplified(double percent, double amplifier) { return percent / 100 * amplifier - (amplifier - 1); }
+
+// The spell factor of the mana tick and mana power: the spell amplified by the Dabra spell, times the
+// life's conjuring bonus.
+double SpellFactor(double percent, double dabra, double conjuring) { return Amplified(percent, dabra) * conjuring; }
 
 }  // namespace
 
@@ -88,7 +90,7 @@ void GameInfo::ManaRefresh() {
     ChallengeFourteenRates();
     return;
   }
-  double T = static_cast<double>(ACB->AchievementTrophy);
+  double T = Trophies();
   double dungeon = DungeonProduct();
   ManaTickLength(T);
   ManaPerTick(T, dungeon);
@@ -99,39 +101,40 @@ void GameInfo::ManaRefresh() {
 
 void GameInfo::ChallengeFourteenRates() {
   GameManager& gm = *GM;
-  const AutoConjuring& atc = *gm.ATC;
-  double T = static_cast<double>(ACB->AchievementTrophy);
-  double eventBase = EVS->EventBaseMana / 100;
-  double dailyBase = DLR->DailyBaseMana / 100;
   gm.ManaTickTime = 100;
-
-  BigValue mana = BigValue(50) + ES->ExpRefillBonusBD + BigValue(eventBase) + BigValue(dailyBase);
-  mana *= BigValue(SpellFactor(gm.AbracaManaRefillPower, DS->DabraPower, atc.ConjuringBonusTotal));
-  mana *= BigValue(Unkept::ManaRefillCurrent() / 100);
-  mana *= BigValue(Unkept::ManaRefillPermanent() / 100);
-  mana *= RB->ReincarnateBonusBD / BigValue(100);
-  mana *= BigValue(T / 50000 + 1);
-  mana *= ES->ExpUniqueBonusBD / BigValue(100);
-  mana *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
-  mana *= BigValue(DLR->DailyManaBonus + 1);
+  // The event and daily base mana enter divided by 100 here, whole in the other branch.
+  BigValue mana =
+      BigValue(50) + ES->ExpRefillBonusBD + BigValue(EVS->EventBaseMana / 100) + BigValue(DLR->DailyBaseMana / 100);
+  mana = ChallengeFourteenProduct(mana, gm.AbracaManaRefillPower, Unkept::ManaRefillCurrent(),
+                                  Unkept::ManaRefillPermanent());
   mana *= BigValue(SOS->SoulManaTimeBonus);
   gm.ManaPerTickBD = mana;
 
-  BigValue power = BigValue(15) + ES->ExpPowerBonusBD + BigValue(eventBase) + BigValue(dailyBase);
-  power *= BigValue(SpellFactor(gm.HocusManaPower, DS->DabraPower, atc.ConjuringBonusTotal));
-  power *= BigValue(Unkept::ManaPowerCurrent() / 100);
-  power *= BigValue(Unkept::ManaPowerPermanent() / 100);
-  power *= RB->ReincarnateBonusBD / BigValue(100);
-  power *= BigValue(T / 50000 + 1);
-  power *= ES->ExpUniqueBonusBD / BigValue(100);
-  power *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
-  power *= BigValue(DLR->DailyManaBonus + 1);
+  BigValue power =
+      BigValue(15) + ES->ExpPowerBonusBD + BigValue(EVS->EventBaseMana / 100) + BigValue(DLR->DailyBaseMana / 100);
+  power = ChallengeFourteenProduct(power, gm.HocusManaPower, Unkept::ManaPowerCurrent(), Unkept::ManaPowerPermanent());
   power *= BigValue(SOS->SoulManaPowerBonus);
   power *= BigValue(SOS->SoulManaTimeBonus);
   gm.ManaPowerBD = power;
 
   gm.PowerTickTime = 250;
 }
+
+BigValue GameInfo::ChallengeFourteenProduct(BigValue v, double spellPercent, double current, double permanent) const {
+  v *= BigValue(SpellFactor(spellPercent, DS->DabraPower, GM->ATC->ConjuringBonusTotal));
+  v *= BigValue(current / 100);
+  v *= BigValue(permanent / 100);
+  v *= RB->ReincarnateBonusBD / BigValue(100);
+  v *= BigValue(Trophies() / 50000 + 1);
+  v *= ES->ExpUniqueBonusBD / BigValue(100);
+  v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
+  v *= BigValue(DLR->DailyManaBonus + 1);
+  return v;
+}
+
+double GameInfo::Trophies() const { return static_cast<double>(ACB->AchievementTrophy); }
+
+double GameInfo::DruidSpeed() const { return static_cast<double>(GM->CLM->DruidPerma) / 100 + 1; }
 
 double GameInfo::DungeonProduct() const {
   const GameManager& gm = *GM;
@@ -145,7 +148,7 @@ double GameInfo::DungeonProduct() const {
 void GameInfo::ManaTickLength(double T) {
   GameManager& gm = *GM;
   double x = SOS->SoulManaSpeedBonus * 1000 / (gm.CottageManaTimerBonus / 100) / (T / 2500 + 1) /
-             (static_cast<double>(ESS->ExpSpeedBonus) / 100) / (static_cast<double>(gm.CLM->DruidPerma) / 100 + 1);
+             (static_cast<double>(ESS->ExpSpeedBonus) / 100) / DruidSpeed();
   gm.ManaTickTime = x < 10 ? 10 : x;  // never shorter than 0.1 s
 }
 
@@ -223,9 +226,8 @@ void GameInfo::ManaPower(double T, double dungeon) {
 
 void GameInfo::SpiritTickLength(double T) {
   GameManager& gm = *GM;
-  double wizzy = WS->WizzyPower;
-  double y = 30000 / (BS->BibbidiPower / 100 * wizzy - (wizzy - 1)) / (T / 2500 + 1) / (DG->SpiritusBonus / 100 + 1) /
-             (static_cast<double>(gm.CLM->DruidPerma) / 100 + 1) * SOS->SoulPowerSpeedBonus;
+  double y = 30000 / Amplified(BS->BibbidiPower, WS->WizzyPower) / (T / 2500 + 1) / (DG->SpiritusBonus / 100 + 1) /
+             DruidSpeed() * SOS->SoulPowerSpeedBonus;
   double floor = 50 - gm.TTM->DruidSpiritTimerBonus;
   gm.PowerTickTime = y < floor ? floor : y;
 }
@@ -233,7 +235,7 @@ void GameInfo::SpiritTickLength(double T) {
 void GameInfo::HellRates() {
   GameManager& gm = *GM;
   const ClassesMain& clm = *gm.CLM;
-  double druid = static_cast<double>(clm.DruidPerma) / 100 + 1;
+  double druid = DruidSpeed();
   // The hell well's bonus is the base: without the well there is no hell mana.
   double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
              (Unkept::PullHellManaRefill() / 100 + 1) * Unkept::Mood(20, false) * Unkept::Alch(20) *

@@ -3,6 +3,7 @@
 // never the outputs. Spirit and hell spirit per tick are not derived here (reproduction raises them).
 #pragma once
 
+#include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
@@ -69,12 +70,18 @@ class GameInfo : public platform::Component {
 
  private:
   void ChallengeFourteenRates();
+  // The factors the two challenge-14 products share, in order: the spell factor of `spellPercent`, the
+  // generator's current and permanent percentages, reincarnation, trophies, the unique experience bonus,
+  // event points and the daily bonus.
+  BigValue ChallengeFourteenProduct(BigValue base, double spellPercent, double current, double permanent) const;
   void ManaTickLength(double trophies);
   void ManaPerTick(double trophies, double dungeon);
   void ManaPower(double trophies, double dungeon);
   void SpiritTickLength(double trophies);
   void HellRates();
   double DungeonProduct() const;
+  double Trophies() const;    // the trophy count T
+  double DruidSpeed() const;  // the druid's permanent speed-up of every tick length: DruidPerma / 100 + 1
 
   bool wired_ = false;
 };

@@ -69,6 +69,8 @@ void GameManager::SetManaInputBD(const BigValue& value) {
   ManaInputChanged.Raise();
 }
 
+BigValue GameManager::ManaCapBD() const { return ManaLimitBD + ES->ExpManaLimitBD; }
+
 void GameManager::SetPreset(int index, const BigValue& value) {
   BigValue& preset = soulManaInputBD_[index];
   if (preset != value) preset = value;
@@ -82,6 +84,11 @@ namespace {
 // Short text of a number in the header (limit 9, 3 decimals).
 std::string Short(const BigValue& v, std::int32_t format) { return StringUtils::ToShortString(v, 9, 3, format); }
 std::string Short(double v, std::int32_t format) { return StringUtils::ToShortString(v, 9, 3, format); }
+// "a / b", the pool texts of the header.
+template <class A, class B>
+std::string Pair(const A& a, const B& b, std::int32_t format) {
+  return Short(a, format) + " / " + Short(b, format);
+}
 
 bool Broken(double v) { return !std::isfinite(v); }
 bool Broken(const BigValue& v) { return !v.IsFinite(); }
@@ -225,23 +232,23 @@ void GameManager::WriteHeaderTexts() {
   auto shown = [this](HubTab tab) { return TabShown && TabShown(tab); };
   if (shown(HubTab::SpellFeature) || shown(HubTab::ConjuringFeature)) {
     bool spells = shown(HubTab::SpellFeature);
-    std::string text = Short(CurrentManaBD, nf) + " / " + Short(ManaLimitBD + ES->ExpManaLimitBD, nf);
+    std::string text = Pair(CurrentManaBD, ManaCapBD(), nf);
     float bar = static_cast<float>(ManaTickCurrent / ManaTickTime);
     (spells ? d.Mana : d.Mana2) = std::move(text);
     (spells ? d.ManaSlider : d.Mana2Slider) = bar;
   } else if (shown(HubTab::DemonFeature)) {
-    d.Slaves = Short(CurrentSlaves, nf) + " / " + Short(TotalSlaves, nf);
+    d.Slaves = Pair(CurrentSlaves, TotalSlaves, nf);
   } else if (shown(HubTab::BabyDemonFeature)) {
-    d.Slaves2 = Short(CurrentSlaves, nf) + " / " + Short(TotalSlaves, nf);
-    d.BabyDemons = Short(CurrentBabySlaves, nf) + " / " + Short(TotalBabySlaves, nf) + " (Max " +
-                   Short(RPD->ReproductionMaxBabySlaves, nf) + ")";
+    d.Slaves2 = Pair(CurrentSlaves, TotalSlaves, nf);
+    d.BabyDemons =
+        Pair(CurrentBabySlaves, TotalBabySlaves, nf) + " (Max " + Short(RPD->ReproductionMaxBabySlaves, nf) + ")";
   } else if (shown(HubTab::DungeonFeature)) {
-    d.Shadow = Short(std::max(0.0, CurrentShadow), nf) + " / " + Short(TotalShadow, nf);
+    d.Shadow = Pair(std::max(0.0, CurrentShadow), TotalShadow, nf);
     if (PowerPerTick > 0.5)
       d.NextShadow = "Next Shadow in " + StringUtils::ToShortString(ShadowPrice, 6, 3, nf) + " Spirit";
   } else if (shown(HubTab::GeneratorFeature) || shown(HubTab::GeneratorV2Feature)) {
     bool v1 = shown(HubTab::GeneratorFeature);
-    std::string text = Short(CurrentPower, nf) + " / " + Short(TotalPower, nf);
+    std::string text = Pair(CurrentPower, TotalPower, nf);
     float bar = static_cast<float>(PowerTickCurrent / PowerTickTime);
     (v1 ? d.Power : d.PowerB) = std::move(text);
     (v1 ? d.PowerSlider : d.PowerSliderB) = bar;
@@ -259,7 +266,7 @@ void GameManager::WriteHeaderTexts() {
 
 void GameManager::ManaReward() {
   BigValue g = ManaPerTickBD * BigValue(ManaRefMulti);
-  BigValue cap = ManaLimitBD + ES->ExpManaLimitBD;
+  BigValue cap = ManaCapBD();
   if (TotalManaBD + g <= cap) {
     TotalManaBD += g;
     CurrentManaBD += g;
@@ -289,7 +296,7 @@ void GameManager::ManaReward() {
 void GameManager::ManaBonus() {
   BigValue g = ManaPerTickBD * BigValue(ManaRefMulti);
   // One tick adds at most a quarter of (base cap + next-life mana).
-  NextLifeManaBD += Min(g / NextLifeManaNeedBD, (ManaLimitBD + NextLifeManaBD) / BigValue(4));
+  NextLifeManaBD += Min(g / NextLifeManaNeedBD, NextLifeManaLimitBD() / BigValue(4));
   // The challenge record's twin (its cap grows by the tick over its own need) needs the record's needs,
   // which the challenges do not keep yet.
 }
@@ -312,13 +319,13 @@ void GameManager::PowerReward() {
 
   // Shadows: shadow k costs b × 2^k, so n shadows cost b × (2^n − 1).
   double b = ShadowBaseCost();
-  ShadowPrice = b * std::pow(2.0, TotalShadow + 1) - PowerShadow - b;
+  ShadowPrice = NextShadowPrice(b);
   if (!(ShadowPrice <= PowerShadow)) return;
   double n = std::floor(std::log(PowerShadow / b + 1) / std::log(2.0));
   OA->ShadowCreatedCurrent += n - TotalShadow;
   CurrentShadow = n - DG->InvestedShadow;
   TotalShadow = n;
-  ShadowPrice = b * std::pow(2.0, n + 1) - PowerShadow - b;
+  ShadowPrice = NextShadowPrice(b);
   // Dungeon.AutoDungeon() follows here once the dungeons place shadows automatically.
 }
 
@@ -328,9 +335,12 @@ double GameManager::ShadowBaseCost() const {
          (TM->ShadowCostReduc15Bonus * 32000 + 1);
 }
 
+// Shadows 0 … TotalShadow together cost b × (2^(TotalShadow + 1) − 1); what the spirit counted so far lacks.
+double GameManager::NextShadowPrice(double b) const { return b * std::pow(2.0, TotalShadow + 1) - PowerShadow - b; }
+
 void GameManager::PowerBonus() {
   double g = PowerPerTick * SpiritRefMulti;
-  NextLifePower += std::min(g / NextLifePowerNeed, (PowerLimit + NextLifePower) * 0.25);
+  NextLifePower += std::min(g / NextLifePowerNeed, NextLifePowerLimit() * 0.25);
   // The challenge record's twin waits for the record's spirit need, as in ManaBonus.
 }
 
@@ -340,12 +350,12 @@ void GameManager::ManaNeed(bool offline) {
                      Unkept::Mood(21, offline) * Unkept::Alch(21) * (PP->ManaCapRatePerkI / 100 + 1) *
                      (SYM->Layer17Bonus + 1) * std::pow(1.005, TRM->AtomosMCRLevel) * (CM->Row6Perma + 1) *
                      (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (Unkept::Line16Buff() + 1);
-  BigValue X = ManaLimitBD + NextLifeManaBD;
+  BigValue X = NextLifeManaLimitBD();
   if (auto r = NextLifeNeeds::ManaCapRate(X, ManaCapRateBonus)) NextLifeManaNeedBD = X / BigValue(*r);
 }
 
 void GameManager::PowerNeed() {
-  double Y = PowerLimit + NextLifePower;
+  double Y = NextLifePowerLimit();
   if (auto d = NextLifeNeeds::PowerNeedDivisor(Y)) NextLifePowerNeed = std::floor(Y / *d);
 }
 

@@ -50,6 +50,14 @@ class GameManager : public platform::Component {
   // The spirit one shadow costs before doubling (shadow k costs this × 2^k).
   double ShadowBaseCost() const;
 
+  // The mana cap in force: the base cap plus the experience shop's part. Every use of the cap (the refill,
+  // the header, the transfer amount, reincarnation, tooltips, achievements) reads it here.
+  BigValue ManaCapBD() const;
+  // The base caps the next life starts with (reincarnation adds the next-life values to the caps): what the
+  // next-life needs are tiered by and what one tick's next-life gain is limited by.
+  BigValue NextLifeManaLimitBD() const { return ManaLimitBD + NextLifeManaBD; }
+  double NextLifePowerLimit() const { return PowerLimit + NextLifePower; }
+
   // Upkeep timers and prompts.
   void GameVersionCheck();  // stamps the build number into GameVersion
   void AntiBreakMain();     // replaces non-finite core values by safe ones; shows the rating prompts
@@ -222,6 +230,8 @@ class GameManager : public platform::Component {
  private:
   void SetPreset(int index, const BigValue& value);
   void WriteHeaderTexts();
+  // The spirit still missing for the next shadow, with b the base cost (ShadowBaseCost).
+  double NextShadowPrice(double b) const;
   bool InPreLoader() const;
   // The critical multiplier of one due tick: base × 2^perkIII when perkI × 10 + perkII × 0.4 reaches a
   // roll from 0.01 to 100, else 1.

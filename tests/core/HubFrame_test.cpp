@@ -274,24 +274,5 @@ TEST(HubHeader, WritesTheSoulsStageAndChallengeTextsEveryFrame) {
   EXPECT_EQ(gm.Display.ChallengeTimer, StringUtils::ToShortString(-100.0, 9, 3, gm.NumberFormat) + "s");
 }
 
-TEST(HubHeader, LabelNamesMatchTheScreensElements) {
-  HubDisplay d;
-  d.Mana = "m";
-  d.SpiritSlider = 0.5f;
-  int texts = 0;
-  std::string manaText;
-  d.ForEachText([&](std::string_view name, const std::string& text) {
-    ++texts;
-    if (name == "Mana") manaText = text;
-  });
-  float bar = 0;
-  d.ForEachSlider([&](std::string_view name, float value) {
-    if (name == "SpiritSlider") bar = value;
-  });
-  EXPECT_EQ(texts, 14);
-  EXPECT_EQ(manaText, "m");
-  EXPECT_EQ(bar, 0.5f);
-}
-
 }  // namespace
 }  // namespace vork

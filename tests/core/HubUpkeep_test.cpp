@@ -34,7 +34,7 @@ TEST(HubRepair, TheCapCopyHoldsTheBaseCapSoTheExperienceShopPartCountsOnce) {
   gm.ManaLimitBD = BigValue::NaN();
   gm.AntiBreakMain();
   EXPECT_EQ(D(gm.ManaLimitBD), 1e6);
-  EXPECT_EQ(D(gm.ManaLimitBD + s.Get<ExpShop>().ExpManaLimitBD), 1.5e6);  // the cap in force is as it was
+  EXPECT_EQ(D(gm.ManaCapBD()), 1.5e6);  // the cap in force is as it was
 }
 
 TEST(HubRepair, BrokenManaPoolsGoToZero) {
