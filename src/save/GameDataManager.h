@@ -1,7 +1,9 @@
 // GameDataManager: the snapshot of the game scene. GetDataSnapshot turns the live managers into a new save
-// record; LoadDataFromSnapshot copies a record back into them in the game's fixed order. Members that share
-// their owner's field name are copied by generated code (save/snapshot/SnapshotCopies.h); this class handles the rest
-// (save/snapshot/SnapshotRules.h lists them) and calls the other features through SnapshotHooks.
+// record; LoadDataFromSnapshot copies a record back into them in the game's fixed order. Members copied as
+// they are (into the owner's field of their name, or the one the member table's field column names) go
+// through generated code (save/snapshot/SnapshotCopies.h); this class computes the rest (accessors,
+// conversions, clamps, collections, fixed values; save/snapshot/SnapshotRules.h lists them) and calls the
+// other features through SnapshotHooks.
 #pragma once
 
 #include <array>
@@ -47,7 +49,7 @@ class GameDataManager : public platform::Component {
   // reason logged, when a manager is missing.
   bool LoadDataFromSnapshot(const GameData& dataSnapshot);
 
-  // How many times the last load copied each member by the same-name rule (0 or 1), by member index.
+  // How many times the last load copied each member by the rule (0 or 1), by member index.
   static constexpr std::size_t kMemberCount = 3362;  // the save record's members
   const std::array<std::uint8_t, kMemberCount>& LastRuleReads() const { return ruleReads_; }
 

@@ -1,5 +1,7 @@
 #include "save/SnapshotHooks.h"
 
+#include "economy/ManaInput.h"
+#include "game/registry/GameSceneManagers.h"
 #include "save/format/GameData.h"
 
 namespace vork {
@@ -42,7 +44,9 @@ void SnapshotHooks::RewriteAchievementLabels(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::SpellTicksOnOff(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::BabySynergyOnOff(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ArenaSkillTicksOnOff(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::ShowTransferFields(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::ShowTransferFields(const GameSceneManagers& m) {
+  if (auto* input = m.Get<ManaInput>()) input->ShowLoadedFields();
+}
 void SnapshotHooks::ResetFishingTimers(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::DailyRewardClaimStatus(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::GeneratorStates(const GameSceneManagers& /*m*/) {}

@@ -19,7 +19,7 @@ struct MemberRow {
 };
 
 constexpr MemberRow kMembers[] = {
-#define VORK_MEMBER(name, kind, owner, block) {#name, #kind, #owner, block},
+#define VORK_MEMBER(name, kind, owner, block, ...) {#name, #kind, #owner, block},
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };

@@ -35,28 +35,45 @@ TEST(GameDataRecordTest, NewRecordDefaults) {
   EXPECT_EQ(d.SaveTime.ticks, 0);
 }
 
-TEST(GameDataRecordTest, MemberWalkFollowsTheTable) {
+// The walks hand each name its own field, in declaration order: the fields' addresses rise with every member,
+// so no name is handed another member's field or the same field twice. (The order itself is pinned by
+// MemberOrderDigest.)
+TEST(GameDataRecordTest, MemberWalksHandEachNameItsOwnField) {
   GameData d;
-  std::vector<std::string_view> names;
-  GameData::ForEachMember(d, [&](std::string_view name, auto&) { names.push_back(name); });
-  const auto table = GameDataMembers();
-  ASSERT_EQ(names.size(), table.size());
-  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], table[i].name);
-
-  // The walk with the table rows hands each row with its own field.
+  const auto* begin = reinterpret_cast<const char*>(&d);
+  const auto* end = begin + sizeof(GameData);
+  const char* previous = nullptr;
   std::size_t i = 0;
-  bool fieldsMatch = true;
+  bool rising = true;
   GameData::ForEachMemberInfo(d, [&](const MemberInfo& info, auto& field) {
-    const MemberInfo& row = table[i++];
-    fieldsMatch = fieldsMatch && info.name == row.name && info.kind == row.kind && info.owner == row.owner &&
-                  info.block == row.block;
-    if (info.name == "GoldCurrentBD") fieldsMatch = fieldsMatch && static_cast<void*>(&field) == &d.GoldCurrentBD;
+    const auto* at = reinterpret_cast<const char*>(&field);
+    rising = rising && at >= begin && at < end && (!previous || at > previous);
+    EXPECT_EQ(info.name, GameDataMembers()[i++].name);
+    previous = at;
   });
-  EXPECT_EQ(i, table.size());
-  EXPECT_TRUE(fieldsMatch);
-  EXPECT_EQ(table.front().owner, "GameManager");
-  EXPECT_EQ(table.back().name, "SaveTime");
-  EXPECT_EQ(table.back().block, 160);
+  EXPECT_TRUE(rising);
+  EXPECT_EQ(i, GameDataMembers().size());
+  std::size_t j = 0;
+  GameData::ForEachMember(d, [&](std::string_view name, auto& field) {
+    if (name == "GoldCurrentBD") {
+      EXPECT_EQ(static_cast<void*>(&field), &d.GoldCurrentBD);
+    }
+    ++j;
+  });
+  EXPECT_EQ(j, i);
+}
+
+// The field column reaches the rows tools read: the owner's field a member holds, else the member's name.
+TEST(GameDataRecordTest, RowsNameTheOwnerFieldTheyHold) {
+  const auto field = [](std::string_view name) {
+    for (const MemberInfo& row : GameDataMembers()) {
+      if (row.name == name) return row.field;
+    }
+    return std::string_view();
+  };
+  EXPECT_EQ(field("Stage1"), "Stage");
+  EXPECT_EQ(field("_TotalSlimeEssenceCurrent"), "TotalSlimeEssenceCurrent");
+  EXPECT_EQ(field("GoldCurrentBD"), "GoldCurrentBD");
 }
 
 TEST(GameDataRecordTest, SlimeEssenceAccessorIsTheMember) {

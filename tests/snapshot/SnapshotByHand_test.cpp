@@ -1,8 +1,10 @@
-// The members the snapshot handles by hand (other owner field names, accessors, setters, collections, fixed
-// values) through a real save string: scene A -> save string -> scene B.
+// The members held under another field name, and those the snapshot computes by hand (accessors, setters,
+// conversions, collections, fixed values), through a real save string: scene A -> save string -> scene B.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <type_traits>
 
 #include "SnapshotTestScene.h"
 
@@ -10,108 +12,120 @@ namespace vork::test {
 namespace {
 
 struct Field {
-  const char* name;
+  std::string name;
   std::function<void(const GameSceneManagers&, double)> set;
   std::function<double(const GameSceneManagers&)> get;
 };
 
-#define VORK_FIELD(Owner, field)                                                                        \
-  Field {                                                                                               \
-#Owner "." #field,                                                                                    \
-            [](const GameSceneManagers& m, double v) {                                                        \
-                m.Get<Owner>()->field = static_cast<std::remove_reference_t<decltype(m.Get<Owner>()->field)>>(v); \
-            },                                                                                                \
-            [](const GameSceneManagers& m) { return static_cast<double>(m.Get<Owner>()->field); } \
-  }
-#define VORK_BIG(Owner, field)                                                                                        \
-  Field {                                                                                                             \
-#Owner "." #field,                                                                                                \
-        [](const GameSceneManagers& m,                                                                                \
-           double v) { m.Get<Owner>()->field = BigValue(v); }, [](const GameSceneManagers&                            \
-                                                                      m) { return m.Get<Owner>()->field.ToDouble(); } \
-  }
-#define VORK_ACCESSOR(Owner, getter, setter)                                                                          \
-  Field {                                                                                                             \
-#Owner "." #getter,                                                                                               \
-        [](const GameSceneManagers& m,                                                                                \
-           double v) { m.Get<Owner>()->setter(v); },                                                                  \
-                                                  [](const GameSceneManagers&                                         \
-                                                         m) { return static_cast<double>(m.Get<Owner>()->getter()); } \
-  }
-#define VORK_BIG_ACCESSOR(Owner, getter, setter)                                                                      \
-  Field {                                                                                                             \
-#Owner "." #getter,                                                                                               \
-        [](const GameSceneManagers& m,                                                                                \
-           double v) { m.Get<Owner>()->setter(BigValue(v)); },                                                        \
-                                                            [](const GameSceneManagers&                               \
-                                                                   m) { return m.Get<Owner>()->getter().ToDouble(); } \
-  }
+// A manager's field, big values through their double.
+template <class Owner, class T>
+Field Plain(const char* name, T Owner::*field) {
+  return {name,
+          [field](const GameSceneManagers& m, double v) {
+            if constexpr (std::is_same_v<T, BigValue>)
+              m.Get<Owner>()->*field = BigValue(v);
+            else
+              m.Get<Owner>()->*field = static_cast<T>(v);
+          },
+          [field](const GameSceneManagers& m) {
+            if constexpr (std::is_same_v<T, BigValue>)
+              return (m.Get<Owner>()->*field).ToDouble();
+            else
+              return static_cast<double>(m.Get<Owner>()->*field);
+          }};
+}
 
+// A value a manager holds behind an accessor and a setter.
+template <class Owner, class Get, class Set>
+Field Accessor(const char* name, Get get, Set set) {
+  return {name,
+          [set](const GameSceneManagers& m, double v) {
+            using Arg = std::remove_cvref_t<decltype((m.Get<Owner>()->*get)())>;
+            (m.Get<Owner>()->*set)(Arg(v));
+          },
+          [get](const GameSceneManagers& m) {
+            const auto& value = (m.Get<Owner>()->*get)();
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, BigValue>)
+              return value.ToDouble();
+            else
+              return static_cast<double>(value);
+          }};
+}
+
+// Written from the game's own list of the members held under another name or behind accessors, not from
+// the member table: a field column that names the wrong field loses the value here.
 const std::vector<Field>& ByHandFields() {
   static const std::vector<Field> fields = {
-      VORK_FIELD(GameManager, Stage),
-      VORK_FIELD(GameManager, SoulLimit),
-      VORK_ACCESSOR(GameManager, CurrentSoul, SetCurrentSoul),
-      VORK_BIG_ACCESSOR(GameManager, ManaInputBD, SetManaInputBD),
-      VORK_BIG_ACCESSOR(GameManager, SoulManaInput1BD, SetSoulManaInput1BD),
-      VORK_BIG_ACCESSOR(GameManager, SoulManaInput2BD, SetSoulManaInput2BD),
-      VORK_BIG_ACCESSOR(GameManager, SoulManaInput3BD, SetSoulManaInput3BD),
-      VORK_BIG_ACCESSOR(GameManager, SoulManaInput4BD, SetSoulManaInput4BD),
-      VORK_FIELD(WaifuMain, TotalTickTime),
-      VORK_FIELD(WaifuMain, OfflineTime),
-      VORK_FIELD(WaifuMain, waifuMode),
-      VORK_FIELD(AutoFeeder, goldlimit),
-      VORK_FIELD(AutoFeeder, loglimit),
-      VORK_FIELD(AutoFeeder, orelimit),
-      VORK_FIELD(AutoFeeder, gemlimit),
-      VORK_FIELD(AutoFeeder, sardinelimit),
-      VORK_FIELD(AutoFeeder, greedielimit),
-      VORK_FIELD(AutoFeeder, slimelimit),
-      VORK_FIELD(AutoFeeder, soullimit),
-      VORK_FIELD(SlimeAdventures, CurrentStage),
-      VORK_FIELD(SlimeAdventures, MaxStage),
-      VORK_FIELD(SlimeAdventures, PrestigesLeft),
-      VORK_FIELD(SlimeAdventures, PauseAnimation),
-      VORK_FIELD(SlimeAdventures, HighestJPS),
-      VORK_FIELD(SlimeAdventures, HighestStage),
-      VORK_FIELD(SlimeAdventures, TotalSlimeEssense),
-      VORK_FIELD(SlimeAdventures, BuyMulti),
-      VORK_ACCESSOR(SlimeAdventures, PrestigePoints, SetPrestigePoints),
-      VORK_ACCESSOR(SlimeAdventures, NextPrestigePoints, SetNextPrestigePoints),
-      VORK_ACCESSOR(SlimeAdventures, BestPrestigePoints, SetBestPrestigePoints),
-      VORK_FIELD(AlchemyLab, MixQueueLength),
-      VORK_FIELD(AlchemyLab, mixProgress),
-      VORK_FIELD(AlchemyLab, mixComplete),
-      VORK_FIELD(AlchemyLab, making),
-      VORK_FIELD(AlchemyLab, TimeWarp),
-      VORK_FIELD(AlchemyLab, Mixing),
-      VORK_FIELD(AlchemyLab, MinorPrestige),
-      VORK_FIELD(AlchemyLab, ShowColorChange),
-      VORK_FIELD(AlchemyLab, SortFilterDD),
-      VORK_FIELD(AlchemyLab, ReverseColor),
-      VORK_FIELD(RecipeList, TestedCount),
-      VORK_FIELD(RecipeList, randseed),
-      VORK_FIELD(AchievementsWaifu, WaifuHighestLevelLevel),
-      VORK_FIELD(AchievementsWaifu, TotalSlimeEssenceCurrent),
-      VORK_FIELD(FoodProd, RarityLevel),
-      VORK_FIELD(FoodProd, portraitSelected),
-      VORK_ACCESSOR(MinionMain, PetDamage, SetPetDamage),
-      VORK_ACCESSOR(MinionMain, PetDefense, SetPetDefense),
-      VORK_ACCESSOR(MinionMain, PetLevel, SetPetLevel),
-      VORK_FIELD(MinionLab, SpeedLevel),
-      VORK_BIG(PowerMana, PowerFishingEssenceBD),
-      VORK_FIELD(PowerTimer, Second),
-      VORK_FIELD(PowerTimer, V2Second),
-      VORK_FIELD(SoulShop, SoulAutoFeederMin),
-      VORK_BIG(AcceptReincarnation, ConjuringBonusBD),
-      VORK_BIG(AcceptReincarnation, MeditationBonusBD),
-      VORK_BIG(AcceptReincarnation, DEBonusBD),
-      VORK_BIG(StatsSaveChallenge, TempPowerReincarnateEssenceBD),
-      VORK_FIELD(FancySlidersOnOff, Setting),
-      VORK_FIELD(PlazaPrestige, ArenaToken),
-      VORK_FIELD(FishingMain, MasterBaitDropdown1),
-      VORK_FIELD(FishingMain, MasterBaitDropdown2),
-      VORK_FIELD(FishingMain, MasterBaitDropdown3),
+      Plain("GameManager.Stage", &GameManager::Stage),
+      Plain("GameManager.SoulLimit", &GameManager::SoulLimit),
+      Accessor<GameManager>("GameManager.CurrentSoul", &GameManager::CurrentSoul, &GameManager::SetCurrentSoul),
+      Accessor<GameManager>("GameManager.ManaInputBD", &GameManager::ManaInputBD, &GameManager::SetManaInputBD),
+      Accessor<GameManager>("GameManager.SoulManaInput1BD", &GameManager::SoulManaInput1BD,
+                            &GameManager::SetSoulManaInput1BD),
+      Accessor<GameManager>("GameManager.SoulManaInput2BD", &GameManager::SoulManaInput2BD,
+                            &GameManager::SetSoulManaInput2BD),
+      Accessor<GameManager>("GameManager.SoulManaInput3BD", &GameManager::SoulManaInput3BD,
+                            &GameManager::SetSoulManaInput3BD),
+      Accessor<GameManager>("GameManager.SoulManaInput4BD", &GameManager::SoulManaInput4BD,
+                            &GameManager::SetSoulManaInput4BD),
+      Plain("WaifuMain.TotalTickTime", &WaifuMain::TotalTickTime),
+      Plain("WaifuMain.OfflineTime", &WaifuMain::OfflineTime),
+      Plain("WaifuMain.waifuMode", &WaifuMain::waifuMode),
+      Plain("AutoFeeder.goldlimit", &AutoFeeder::goldlimit),
+      Plain("AutoFeeder.loglimit", &AutoFeeder::loglimit),
+      Plain("AutoFeeder.orelimit", &AutoFeeder::orelimit),
+      Plain("AutoFeeder.gemlimit", &AutoFeeder::gemlimit),
+      Plain("AutoFeeder.sardinelimit", &AutoFeeder::sardinelimit),
+      Plain("AutoFeeder.greedielimit", &AutoFeeder::greedielimit),
+      Plain("AutoFeeder.slimelimit", &AutoFeeder::slimelimit),
+      Plain("AutoFeeder.soullimit", &AutoFeeder::soullimit),
+      Plain("SlimeAdventures.CurrentStage", &SlimeAdventures::CurrentStage),
+      Plain("SlimeAdventures.MaxStage", &SlimeAdventures::MaxStage),
+      Plain("SlimeAdventures.PrestigesLeft", &SlimeAdventures::PrestigesLeft),
+      Plain("SlimeAdventures.PauseAnimation", &SlimeAdventures::PauseAnimation),
+      Plain("SlimeAdventures.HighestJPS", &SlimeAdventures::HighestJPS),
+      Plain("SlimeAdventures.HighestStage", &SlimeAdventures::HighestStage),
+      Plain("SlimeAdventures.TotalSlimeEssense", &SlimeAdventures::TotalSlimeEssense),
+      Plain("SlimeAdventures.BuyMulti", &SlimeAdventures::BuyMulti),
+      Accessor<SlimeAdventures>("SlimeAdventures.PrestigePoints", &SlimeAdventures::PrestigePoints,
+                                &SlimeAdventures::SetPrestigePoints),
+      Accessor<SlimeAdventures>("SlimeAdventures.NextPrestigePoints", &SlimeAdventures::NextPrestigePoints,
+                                &SlimeAdventures::SetNextPrestigePoints),
+      Accessor<SlimeAdventures>("SlimeAdventures.BestPrestigePoints", &SlimeAdventures::BestPrestigePoints,
+                                &SlimeAdventures::SetBestPrestigePoints),
+      Plain("AlchemyLab.MixQueueLength", &AlchemyLab::MixQueueLength),
+      Plain("AlchemyLab.mixProgress", &AlchemyLab::mixProgress),
+      Plain("AlchemyLab.mixComplete", &AlchemyLab::mixComplete),
+      Plain("AlchemyLab.making", &AlchemyLab::making),
+      Plain("AlchemyLab.TimeWarp", &AlchemyLab::TimeWarp),
+      Plain("AlchemyLab.Mixing", &AlchemyLab::Mixing),
+      Plain("AlchemyLab.MinorPrestige", &AlchemyLab::MinorPrestige),
+      Plain("AlchemyLab.ShowColorChange", &AlchemyLab::ShowColorChange),
+      Plain("AlchemyLab.SortFilterDD", &AlchemyLab::SortFilterDD),
+      Plain("AlchemyLab.ReverseColor", &AlchemyLab::ReverseColor),
+      Plain("RecipeList.TestedCount", &RecipeList::TestedCount),
+      Plain("RecipeList.randseed", &RecipeList::randseed),
+      Plain("AchievementsWaifu.WaifuHighestLevelLevel", &AchievementsWaifu::WaifuHighestLevelLevel),
+      Plain("AchievementsWaifu.TotalSlimeEssenceCurrent", &AchievementsWaifu::TotalSlimeEssenceCurrent),
+      Plain("FoodProd.RarityLevel", &FoodProd::RarityLevel),
+      Plain("FoodProd.portraitSelected", &FoodProd::portraitSelected),
+      Accessor<MinionMain>("MinionMain.PetDamage", &MinionMain::PetDamage, &MinionMain::SetPetDamage),
+      Accessor<MinionMain>("MinionMain.PetDefense", &MinionMain::PetDefense, &MinionMain::SetPetDefense),
+      Accessor<MinionMain>("MinionMain.PetLevel", &MinionMain::PetLevel, &MinionMain::SetPetLevel),
+      Plain("MinionLab.SpeedLevel", &MinionLab::SpeedLevel),
+      Plain("PowerMana.PowerFishingEssenceBD", &PowerMana::PowerFishingEssenceBD),
+      Plain("PowerTimer.Second", &PowerTimer::Second),
+      Plain("PowerTimer.V2Second", &PowerTimer::V2Second),
+      Plain("SoulShop.SoulAutoFeederMin", &SoulShop::SoulAutoFeederMin),
+      Plain("AcceptReincarnation.ConjuringBonusBD", &AcceptReincarnation::ConjuringBonusBD),
+      Plain("AcceptReincarnation.MeditationBonusBD", &AcceptReincarnation::MeditationBonusBD),
+      Plain("AcceptReincarnation.DEBonusBD", &AcceptReincarnation::DEBonusBD),
+      Plain("StatsSaveChallenge.TempPowerReincarnateEssenceBD", &StatsSaveChallenge::TempPowerReincarnateEssenceBD),
+      Plain("FancySlidersOnOff.Setting", &FancySlidersOnOff::Setting),
+      Plain("PlazaPrestige.ArenaToken", &PlazaPrestige::ArenaToken),
+      Plain("FishingMain.MasterBaitDropdown1", &FishingMain::MasterBaitDropdown1),
+      Plain("FishingMain.MasterBaitDropdown2", &FishingMain::MasterBaitDropdown2),
+      Plain("FishingMain.MasterBaitDropdown3", &FishingMain::MasterBaitDropdown3),
   };
   return fields;
 }

@@ -92,14 +92,14 @@ struct Equal {
 
 template <class F>
 void ForEachPair(GameData& a, const GameData& b, F&& f) {
-#define VORK_MEMBER(Name, Kind, Owner, Block) f(MemberId::Name, a.Name, b.Name);
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) f(MemberId::Name, a.Name, b.Name);
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 }
 
 template <class F>
 void ForEachTriple(const GameData& a, const GameData& b, const GameData& c, F&& f) {
-#define VORK_MEMBER(Name, Kind, Owner, Block) f(MemberId::Name, a.Name, b.Name, c.Name);
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) f(MemberId::Name, a.Name, b.Name, c.Name);
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 }
@@ -165,7 +165,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
   EXPECT_NE(again->WarriorSkills, saved.WarriorSkills);  // the hub copies its four arrays
 }
 
-TEST(SnapshotRecord, EachSameNameMemberIsReadOnceInTheLoadOrder) {
+TEST(SnapshotRecord, EachRuleMemberIsReadOnceInTheLoadOrder) {
   TestScene scene;
   ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(*scene.gdm->GetDataSnapshot()));
   const auto& reads = scene.gdm->LastRuleReads();

@@ -1,6 +1,8 @@
 // Writer -> save string -> reader over a scene whose every saved field holds a value of its own.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "SnapshotTestScene.h"
 
 namespace vork::test {
@@ -9,7 +11,21 @@ namespace {
 using snapshot::kMemberCount;
 using snapshot::MemberId;
 
-TEST(SnapshotRoundTrip, EverySameNameFieldComesBack) {
+bool IsScalar(MemberKind kind) {
+  switch (kind) {
+    case MemberKind::Double:
+    case MemberKind::Int:
+    case MemberKind::Big:
+    case MemberKind::String:
+    case MemberKind::Float:
+    case MemberKind::Bool: return true;
+    default: return false;
+  }
+}
+
+// Same-name members and members held under another name alike: the member table's field column decides
+// which field each one reaches, so a wrong column loses the value or collides with another member's field.
+TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
   TestScene a;
   for (std::size_t k = 0; k < kMemberCount; ++k) {
     SetDistinct(snapshot::OwnerFieldOf(static_cast<MemberId>(k), a.m), k);
@@ -19,16 +35,34 @@ TEST(SnapshotRoundTrip, EverySameNameFieldComesBack) {
 
   TestScene b;
   ASSERT_TRUE(b.gdm->LoadDataFromSnapshot(*record));
-  std::size_t checked = 0;
   for (std::size_t k = 0; k < kMemberCount; ++k) {
     const auto id = static_cast<MemberId>(k);
     if (!snapshot::WrittenByRule(id)) continue;
-    ++checked;
-    if (id == MemberId::NotificationSpeed) continue;  // set, not read: below
-    EXPECT_TRUE(HoldsDistinct(snapshot::OwnerFieldOf(id, b.m), k)) << snapshot::kMemberNames[k];
+    const auto field = snapshot::OwnerFieldOf(id, b.m);
+    // Tools reach every scalar rule member through OwnerFieldOf; arrays and objects are SnapshotRecord's.
+    ASSERT_EQ(std::holds_alternative<std::monostate>(field), !IsScalar(snapshot::kMemberKinds[k]))
+        << snapshot::kMemberNames[k];
+    if (!IsScalar(snapshot::kMemberKinds[k]) || !snapshot::ReadByRule(id)) continue;  // the others: SnapshotByHand
+    EXPECT_TRUE(HoldsDistinct(field, k)) << snapshot::kMemberNames[k] << " in " << snapshot::kMemberFields[k];
   }
-  EXPECT_EQ(checked, 2975u);
-  EXPECT_EQ(b.Get<NotificationManager>().NotificationSpeed, GameDataManager::kLoadedNotificationSpeed);
+  EXPECT_EQ(b.Get<GameManager>().Stage, DistinctInt(snapshot::Index(MemberId::Stage1)));
+}
+
+TEST(SnapshotRoundTrip, NoTwoMembersShareAnOwnerField) {
+  TestScene scene;
+  std::map<const void*, std::size_t> owners;
+  for (std::size_t k = 0; k < kMemberCount; ++k) {
+    const void* address = std::visit(
+        [](auto p) -> const void* {
+          if constexpr (std::is_pointer_v<decltype(p)>) return p;
+          return nullptr;
+        },
+        snapshot::OwnerFieldOf(static_cast<MemberId>(k), scene.m));
+    if (!address) continue;
+    const auto [it, fresh] = owners.emplace(address, k);
+    EXPECT_TRUE(fresh) << snapshot::kMemberNames[k] << " and " << snapshot::kMemberNames[it->second]
+                       << " reach the same field " << snapshot::kMemberFields[k];
+  }
 }
 
 }  // namespace

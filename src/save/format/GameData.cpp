@@ -6,7 +6,8 @@ namespace vork {
 namespace {
 
 constexpr MemberInfo kMembers[] = {
-#define VORK_MEMBER(Name, Kind, Owner, Block) {#Name, MemberKind::Kind, #Owner, Block},
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) \
+  {#Name, MemberKind::Kind, #Owner, Block, VORK_MEMBER_TEXT(VORK_MEMBER_FIELD(Name, __VA_ARGS__))},
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };

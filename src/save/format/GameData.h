@@ -102,12 +102,20 @@ struct MemberKindType<MemberKind::DateTime> {
   using Type = platform::DateTime;
 };
 
+// The owner's field behind a member table row: the row's fifth column where the member holds a field of
+// another name, else the member's own name. Use inside VORK_MEMBER(Name, Kind, Owner, Block, ...).
+#define VORK_MEMBER_FIELD(Name, ...) VORK_MEMBER_FIELD_I(__VA_ARGS__ __VA_OPT__(, ) Name)
+#define VORK_MEMBER_FIELD_I(Field, ...) Field
+#define VORK_MEMBER_TEXT(...) VORK_MEMBER_TEXT_I(__VA_ARGS__)
+#define VORK_MEMBER_TEXT_I(...) #__VA_ARGS__
+
 // One row of the member table, for code that needs the list without a record (counts, lookups, tools).
 struct MemberInfo {
   std::string_view name;
   MemberKind kind;
   std::string_view owner;
   int block;
+  std::string_view field;  // the owner's field that the member holds: its own name unless the table names another
 };
 
 class GameData {
@@ -121,7 +129,7 @@ class GameData {
 
   // Members are plain public fields in stream order. _TotalSlimeEssenceCurrent keeps its stream name; the
   // accessors below are its public face.
-#define VORK_MEMBER(Name, Kind, Owner, Block) MemberKindType<MemberKind::Kind>::Type Name{};
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) MemberKindType<MemberKind::Kind>::Type Name{};
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 
@@ -131,7 +139,7 @@ class GameData {
   // Calls f(name, field) for every member in stream order; Self is GameData or const GameData.
   template <class Self, class F>
   static void ForEachMember(Self& s, F&& f) {
-#define VORK_MEMBER(Name, Kind, Owner, Block) f(#Name, s.Name);
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) f(#Name, s.Name);
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
   }
@@ -139,7 +147,8 @@ class GameData {
   // As ForEachMember, with the member's whole table row: f(const MemberInfo&, field).
   template <class Self, class F>
   static void ForEachMemberInfo(Self& s, F&& f) {
-#define VORK_MEMBER(Name, Kind, Owner, Block) f(MemberInfo{#Name, MemberKind::Kind, #Owner, Block}, s.Name);
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) \
+  f(MemberInfo{#Name, MemberKind::Kind, #Owner, Block, VORK_MEMBER_TEXT(VORK_MEMBER_FIELD(Name, __VA_ARGS__))}, s.Name);
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
   }

@@ -11,33 +11,16 @@
 #include "platform/Services.h"
 #include "save/format/GameData.h"
 #include "save/format/SaveLog.h"
+#include "save/snapshot/SnapshotArrays.h"
 #include "save/snapshot/SnapshotCopies.h"
 
 namespace vork {
 
 using snapshot::MemberId;
+using snapshot::TakeArray;
 static_assert(GameDataManager::kMemberCount == snapshot::kMemberCount);
 
 namespace {
-
-void LogLength(std::string_view member, std::size_t saved, std::size_t live) {
-  SaveLog::LogWarning("Save: " + std::string(member) + " holds " + std::to_string(saved) + " entries where " +
-                      std::to_string(live) + " are expected; only the entries both have were restored");
-}
-
-// A saved array taken by a manager that indexes it at a fixed length. The same length (every record this
-// game writes) or no live array: the manager takes the record's array itself, shared. Another length: the
-// live array keeps its length and takes the saved values at the indexes both have.
-template <class T>
-void TakeArray(NetArray<T>& live, const NetArray<T>& saved, std::string_view member) {
-  if (!saved) return;
-  if (!live || live->size() == saved->size()) {
-    live = saved;
-    return;
-  }
-  LogLength(member, saved->size(), live->size());
-  std::copy_n(saved->begin(), std::min(saved->size(), live->size()), live->begin());
-}
 
 // As TakeArray, but into a new array of big values in normal form (the hub's goal and skill arrays are never
 // shared with the record). A missing array keeps the live one.
@@ -47,7 +30,7 @@ void CopyBigArray(NetArray<BigValue>& live, const NetArray<BigValue>& saved, std
     return;
   }
   auto copy = MakeNetArray<BigValue>(live && live->size() != saved->size() ? *live : *saved);
-  if (copy->size() != saved->size()) LogLength(member, saved->size(), copy->size());
+  if (copy->size() != saved->size()) snapshot::LogLength(member, saved->size(), copy->size());
   for (std::size_t i = 0; i < std::min(saved->size(), copy->size()); ++i) (*copy)[i] = (*saved)[i].Normalized();
   live = std::move(copy);
 }
@@ -162,13 +145,12 @@ std::shared_ptr<GameData> GameDataManager::GetDataSnapshot() {
   return d;
 }
 
+// The members the rule cannot copy: accessors, conversions, collections, fixed values.
 void GameDataManager::WriteByHand(GameData& d) {
   const GameSceneManagers& m = managers_;
 
   GameManager& gm = *m.Get<GameManager>();
   d.Platform = kSavedPlatform;
-  d.Stage1 = gm.Stage;
-  d.SoulMax = gm.SoulLimit;
   d.CurrentSoul = gm.CurrentSoul();
   d.ManaInputBD = gm.ManaInputBD();  // the stored value: reading raises no change notice
   d.SoulManaInput1BD = gm.SoulManaInput1BD();
@@ -185,86 +167,29 @@ void GameDataManager::WriteByHand(GameData& d) {
   for (auto& entry : hooks_->SaveTraining(m)) training->Add(std::move(entry));
   d.Training = std::move(training);
 
-  WaifuMain& wm = *m.Get<WaifuMain>();
-  d.CurrentWaifu = wm.currentWaifu;
+  const WaifuMain& wm = *m.Get<WaifuMain>();
   d.HaremWaifu = MakeNetArray(wm.harem);
   d.MuseumWaifu = MakeNetArray(wm.museum);
-  d.TotalAncestryTime = wm.TotalTickTime;
   d.WaifuMode = wm.waifuMode ? 1 : 0;
-  d.WaifuOffline = wm.OfflineTime;
-  d.frankenbonus = wm.frankenSlimeBonuses;
-
-  const AutoFeeder& af = *m.Get<AutoFeeder>();
-  d.goldfeedlimit = af.goldlimit;
-  d.logfeedlimit = af.loglimit;
-  d.orefeedlimit = af.orelimit;
-  d.gemfeedlimit = af.gemlimit;
-  d.sardinefeedlimit = af.sardinelimit;
-  d.greediefeedlimit = af.greedielimit;
-  d.slimejuicefeedlimit = af.slimelimit;
-  d.soulfeedlimit = af.soullimit;
-  d.soulfeedtriggerpercent = af.soultriggerpercent;
 
   const SlimeAdventures& sa = *m.Get<SlimeAdventures>();
   d.SAdvSlimePartyData = MakeNetArray(sa.SlimeParty);
-  d.SAdvCurrentStage = sa.CurrentStage;
-  d.SAdvMaxStage = sa.MaxStage;
-  d.SAPrestigeUpgradesD = sa.PrestigeUpgrades;
   d.SAPrestigePoints = sa.PrestigePoints();
   d.SANextPrestigePoints = sa.NextPrestigePoints();
-  d.SAChargesLeft = sa.PrestigesLeft;
-  d.SAPauseAnimation = sa.PauseAnimation;
   d.SABestPrestigePoints = sa.BestPrestigePoints();
-  d.SAHighestJPS = sa.HighestJPS;
-  d.SAHighestStage = sa.HighestStage;
-  d.SATotalSlimeEssence = sa.TotalSlimeEssense;
-  d.SlimeUpgradeBuyMulti = sa.BuyMulti;
-
-  const AlchemyLab& al = *m.Get<AlchemyLab>();
-  d.ALabSlimeJuices = al.SlimeJuices;
-  d.ALabpotionMix = al.potionMix;
-  d.ALabCompletedMixes = al.completedMixes;
-  d.ALabMixQueueLength = al.MixQueueLength;
-  d.ALabmixProgress = al.mixProgress;
-  d.ALabmixComplete = al.mixComplete;
-  d.ALabmaking = al.making;
-  d.ALabTimeWarp = al.TimeWarp;
-  d.ALabMixing = al.Mixing;
-  d.MinorPrestiges = al.MinorPrestige;
-  d.ShowColorMixes = al.ShowColorChange;
-  d.AlchSortFilter = al.SortFilterDD;
-  const RecipeList& rl = *m.Get<RecipeList>();
-  d.ALabrecipes = rl.recipes;
-  d.TestedRecipes = rl.TestedCount;
-  d.ALabRandSeed = rl.randseed;
-
-  const AchievementsWaifu& aw = *m.Get<AchievementsWaifu>();
-  d.WaifuHighestLevel = aw.WaifuHighestLevelLevel;
-  d.SetTotalSlimeEssenceCurrent(aw.TotalSlimeEssenceCurrent);
 
   InventoryScript& inv = *m.Get<InventoryScript>();
-  d.SortFilter = inv.SortFilter;
   d.Inventory = std::nullopt;
   hooks_->WriteInventoryStrings(m, d);
   d.loadouts->loadouts = LoadOuts(inv);  // the constructor's wrapper, holding the live array
   d.InventoryWidth = kInventoryWidth;
 
-  const FoodProd& fp = *m.Get<FoodProd>();
-  d.RarityFoodLevel = fp.RarityLevel;
-  d.PortraitSelected = fp.portraitSelected;
   const MinionMain& mm = *m.Get<MinionMain>();
   d.PetDamage = mm.PetDamage();
   d.PetDefense = mm.PetDefense();
   d.PetLevel = mm.PetLevel();
-  d.SpeedLabLevel = m.Get<MinionLab>()->SpeedLevel;
-
-  d.DungeonAutoToggles = m.Get<Dungeon>()->DungeonAutoToggle;
-  d.PowerFishingEssencesBD = m.Get<PowerMana>()->PowerFishingEssenceBD;
-  d.GeneratorSecond = m.Get<PowerTimer>()->Second;
-  d.GeneratorV2Second = m.Get<PowerTimer>()->V2Second;
 
   // The nine timed soul-shop potions are saved as expired whatever runs now.
-  d.SoulMuseumMin = m.Get<SoulShop>()->SoulAutoFeederMin;
   d.SoulManaTimeBonus = 1;
   d.SoulRewardTimeBonus = 1;
   d.SoulYogaTimeBonus = 1;
@@ -274,18 +199,6 @@ void GameDataManager::WriteByHand(GameData& d) {
   d.SoulClassesTimeBonus = 1;
   d.SoulSynergyTimeBonus = 1;
   d.SoulArenaTimeBonus = 1;
-
-  const AcceptReincarnation& ar = *m.Get<AcceptReincarnation>();
-  d.RebirthConjuringBonusBD = ar.ConjuringBonusBD;
-  d.RebirthMeditationBonusBD = ar.MeditationBonusBD;
-  d.RebirthDemEssBonusBD = ar.DEBonusBD;
-  d.TempPowerReincarnationEssenceBD = m.Get<StatsSaveChallenge>()->TempPowerReincarnateEssenceBD;
-  d.FancyOnOff = m.Get<FancySlidersOnOff>()->Setting;
-  d.ArenaTokenb = m.Get<PlazaPrestige>()->ArenaToken;
-  const FishingMain& fm = *m.Get<FishingMain>();
-  d.MasterBaitDropdown1 = fm.MasterBaitDropdown1;
-  d.MasterBaitDropdown2 = fm.MasterBaitDropdown2;
-  d.MasterBaitDropdown3 = fm.MasterBaitDropdown3;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -330,9 +243,9 @@ void GameDataManager::RestoreCompanions(const GameData& d) {
   const GameSceneManagers& m = managers_;
   WaifuMain& wm = *m.Get<WaifuMain>();
   Read(d, MemberId::AncestryLevel, MemberId::AncestryExp);
-  wm.currentWaifu = d.CurrentWaifu;
+  Read(d, MemberId::CurrentWaifu);
   hooks_->CurrentWaifuSet(m);
-  wm.TotalTickTime = d.TotalAncestryTime;
+  Read(d, MemberId::TotalAncestryTime);
 
   // Companions saved without their generators get fresh ones; the others continue their saved streams.
   wm.harem = Present(d.HaremWaifu, "HaremWaifu");
@@ -342,14 +255,14 @@ void GameDataManager::RestoreCompanions(const GameData& d) {
       waifu->randLevel = NewGenerator();
     }
   }
-  if (d.frankenbonus) TakeArray(wm.frankenSlimeBonuses, d.frankenbonus, "frankenbonus");
+  Read(d, MemberId::frankenbonus);
   hooks_->LinkWaifuTemplates(m, wm.harem);
   wm.museum = Present(d.MuseumWaifu, "MuseumWaifu");
   hooks_->LinkWaifuTemplates(m, wm.museum);
 
   wm.waifuMode = d.WaifuMode == 1;
   hooks_->WaifuModeSet(m);
-  wm.OfflineTime = d.WaifuOffline;
+  Read(d, MemberId::WaifuOffline);
   if (wm.currentWaifu && !wm.currentWaifu->randWant) {
     wm.currentWaifu->randWant = NewGenerator();
     wm.currentWaifu->randLevel = NewGenerator();
@@ -358,14 +271,7 @@ void GameDataManager::RestoreCompanions(const GameData& d) {
 
 void GameDataManager::RestoreAutoFeeder(const GameData& d) {
   AutoFeeder& af = *managers_.Get<AutoFeeder>();
-  af.goldlimit = d.goldfeedlimit;
-  af.loglimit = d.logfeedlimit;
-  af.orelimit = d.orefeedlimit;
-  af.gemlimit = d.gemfeedlimit;
-  af.sardinelimit = d.sardinefeedlimit;
-  af.greedielimit = d.greediefeedlimit;
-  af.slimelimit = d.slimejuicefeedlimit;
-  af.soullimit = d.soulfeedlimit;
+  Read(d, MemberId::goldfeedlimit, MemberId::soulfeedlimit);
   // The trigger passes through its percentage setter, which holds it to 0 .. 75 %.
   af.soultriggerpercent = std::clamp(d.soulfeedtriggerpercent * 100.0, 0.0, 75.0) / 100.0;
   hooks_->AutoFeederLimitsSet(managers_);
@@ -377,18 +283,12 @@ void GameDataManager::RestoreSlimeAdventure(const GameData& d) {
   hooks_->ClearSlimeParty(m);
   sa.SlimeParty = Present(d.SAdvSlimePartyData, "SAdvSlimePartyData");
   hooks_->SlimePartyRestored(m);
-  sa.CurrentStage = d.SAdvCurrentStage;
-  sa.MaxStage = d.SAdvMaxStage;
-  TakeArray(sa.PrestigeUpgrades, d.SAPrestigeUpgradesD, "SAPrestigeUpgradesD");
+  Read(d, MemberId::SAdvCurrentStage, MemberId::SAPrestigeUpgradesD);
   sa.SetPrestigePoints(d.SAPrestigePoints);
   sa.SetNextPrestigePoints(d.SANextPrestigePoints);
-  sa.PrestigesLeft = d.SAChargesLeft;
-  sa.PauseAnimation = d.SAPauseAnimation;
+  Read(d, MemberId::SAChargesLeft, MemberId::SAPauseAnimation);
   sa.SetBestPrestigePoints(d.SABestPrestigePoints);
-  sa.HighestJPS = d.SAHighestJPS;
-  sa.HighestStage = d.SAHighestStage;
-  sa.TotalSlimeEssense = d.SATotalSlimeEssence;
-  sa.BuyMulti = d.SlimeUpgradeBuyMulti;
+  Read(d, MemberId::SAHighestJPS, MemberId::SlimeUpgradeBuyMulti);
   hooks_->BuyMultiSet(m);
 }
 
@@ -399,26 +299,20 @@ void GameDataManager::RestoreAlchemyLab(const GameData& d) {
     TakeArray(al.SlimeJuices, d.ALabSlimeJuices, "ALabSlimeJuices");
   else
     ZeroArray(al.SlimeJuices);
-  TakeArray(al.potionMix, d.ALabpotionMix, "ALabpotionMix");  // a missing mix keeps the live one
-  al.MixQueueLength = d.ALabMixQueueLength;
-  al.mixProgress = d.ALabmixProgress;
-  al.mixComplete = d.ALabmixComplete;
+  Read(d, MemberId::ALabpotionMix, MemberId::ALabmixComplete);  // a missing mix keeps the live one
   if (d.ALabCompletedMixes)
     TakeArray(al.completedMixes, d.ALabCompletedMixes, "ALabCompletedMixes");
   else
     ZeroArray(al.completedMixes);
-  al.making = d.ALabmaking;
-  al.TimeWarp = d.ALabTimeWarp;
-  al.Mixing = d.ALabMixing;
-  al.MinorPrestige = d.MinorPrestiges;
+  Read(d, MemberId::ALabmaking, MemberId::ALabMixing);
   Read(d, MemberId::UMuseumBonus);
-  Read(d, MemberId::PrestigeCount, MemberId::ColorBlindMode);
+  Read(d, MemberId::PrestigeCount, MemberId::UAutoPrestigeSlimes);
+  Read(d, MemberId::ColorBlindMode);
   // Stored negated, then ToggleWheel negates it back to the saved value (here) and redraws (the hook).
   al.ReverseColor = !d.ReverseColor;
   al.ReverseColor = !al.ReverseColor;
   hooks_->ColorWheelToggled(m);
-  al.SortFilterDD = d.AlchSortFilter;
-  al.ShowColorChange = d.ShowColorMixes;
+  Read(d, MemberId::AlchSortFilter, MemberId::ShowColorMixes);
   hooks_->AlchemyListDirty(m);
 
   RecipeList& rl = *m.Get<RecipeList>();
@@ -429,7 +323,7 @@ void GameDataManager::RestoreAlchemyLab(const GameData& d) {
     ZeroArray(rl.recipes);  // ClearKnown
     rl.TestedCount = 0;
   }
-  rl.randseed = d.ALabRandSeed;
+  Read(d, MemberId::ALabRandSeed);
   hooks_->RecipesRestored(m);
 }
 
@@ -467,7 +361,6 @@ void GameDataManager::RestoreHub(const GameData& d) {
   const GameSceneManagers& m = managers_;
   GameManager& gm = *m.Get<GameManager>();
   Read(d, MemberId::Stage1, MemberId::ManaInputBD);
-  gm.Stage = d.Stage1;
   gm.SetCurrentSoul(d.CurrentSoul);
   gm.SetManaInputBD(Loaded(d.ManaInputBD));
   Read(d, MemberId::AutoSpiritInput);
@@ -477,7 +370,6 @@ void GameDataManager::RestoreHub(const GameData& d) {
   gm.SetSoulManaInput2BD(Loaded(d.SoulManaInput2BD));
   gm.SetSoulManaInput3BD(Loaded(d.SoulManaInput3BD));
   gm.SetSoulManaInput4BD(Loaded(d.SoulManaInput4BD));
-  gm.SoulLimit = d.SoulMax;
 
   Read(d, MemberId::TutorialCount);
   hooks_->CloseAllTutorial(m);
@@ -490,18 +382,12 @@ void GameDataManager::RestoreHub(const GameData& d) {
 
   // The achievement pages, in block order.
   Read(d, MemberId::BattleLevelLevel, MemberId::TotalMixesLevelTarget);
-  AchievementsWaifu& aw = *m.Get<AchievementsWaifu>();
-  aw.WaifuHighestLevelLevel = d.WaifuHighestLevel;
-  aw.TotalSlimeEssenceCurrent = d.TotalSlimeEssenceCurrent();
 }
 
 void GameDataManager::RestoreFeatures(const GameData& d) {
   const GameSceneManagers& m = managers_;
   Read(d, MemberId::AutoPrestigeOn, MemberId::MaxDemonMarket);
   Read(d, MemberId::FoodTimerIncomeOne, MemberId::PortraitSelected);
-  FoodProd& fp = *m.Get<FoodProd>();
-  fp.RarityLevel = d.RarityFoodLevel;
-  fp.portraitSelected = d.PortraitSelected;
   hooks_->SelectPortrait(m);
   Read(d, MemberId::PetCurrentHealth, MemberId::PetAttackSpeed);
   MinionMain& mm = *m.Get<MinionMain>();
@@ -509,17 +395,12 @@ void GameDataManager::RestoreFeatures(const GameData& d) {
   mm.SetPetDefense(d.PetDefense);
   mm.SetPetLevel(d.PetLevel);
   Read(d, MemberId::FoodChargeCurrent, MemberId::RespawnLevel);
-  m.Get<MinionLab>()->SpeedLevel = d.SpeedLabLevel;
   hooks_->MinionLabBonuses(m);
 
   // Challenges, dungeons and the generator.
   Read(d, MemberId::ChallengeNumber, MemberId::C1Second);
   Read(d, MemberId::InvestedShadow, MemberId::TotalDungeonBeat);
-  TakeArray(m.Get<Dungeon>()->DungeonAutoToggle, d.DungeonAutoToggles, "DungeonAutoToggles");
   Read(d, MemberId::ManaRefillEssence, MemberId::TotalEssenceBD);
-  m.Get<PowerMana>()->PowerFishingEssenceBD = Loaded(d.PowerFishingEssencesBD);
-  m.Get<PowerTimer>()->Second = d.GeneratorSecond;
-  m.Get<PowerTimer>()->V2Second = d.GeneratorV2Second;
   Read(d, MemberId::GeneratorBonusBonus);
 
   // Demons, meditation, gathering, crafting, the towns, the battlefield and the twenty spells with their
@@ -536,7 +417,6 @@ void GameDataManager::RestoreFeatures(const GameData& d) {
   Read(d, MemberId::BFWaveOffDefBonus);
   Read(d, MemberId::SoulManaTimeQuantity1h, MemberId::SoulMuseumMin);
   SoulShop& sos = *m.Get<SoulShop>();
-  sos.SoulAutoFeederMin = d.SoulMuseumMin;
   sos.SoulManaTimeBonus = 1;
   sos.SoulRewardTimeBonus = 1;
   sos.SoulYogaTimeBonus = 1;
@@ -548,13 +428,8 @@ void GameDataManager::RestoreFeatures(const GameData& d) {
   sos.SoulArenaTimeBonus = 1;
 
   // Reincarnation and the challenge stats; the time-loop condition sits between the two stat blocks.
-  AcceptReincarnation& ar = *m.Get<AcceptReincarnation>();
-  ar.ConjuringBonusBD = Loaded(d.RebirthConjuringBonusBD);
-  ar.MeditationBonusBD = Loaded(d.RebirthMeditationBonusBD);
-  ar.DEBonusBD = Loaded(d.RebirthDemEssBonusBD);
-  Read(d, MemberId::LifeConjuringBonusBD, MemberId::ReincBFBonusBD);
+  Read(d, MemberId::RebirthConjuringBonusBD, MemberId::ReincBFBonusBD);
   Read(d, MemberId::TempManaLimit, MemberId::TempSpiritCapSave);
-  m.Get<StatsSaveChallenge>()->TempPowerReincarnateEssenceBD = Loaded(d.TempPowerReincarnationEssenceBD);
   Read(d, MemberId::TimeLoopCondition);
   Read(d, MemberId::TempAttackCurrentHP, MemberId::TempReincarnationPerk);
 }
@@ -590,7 +465,7 @@ void GameDataManager::RestoreLateFeatures(const GameData& d) {
   Read(d, MemberId::AutoRight, MemberId::AutoLeft);
   Read(d, MemberId::SecToNextReward);
   Read(d, MemberId::DemonToolTipOnOff);
-  m.Get<FancySlidersOnOff>()->Setting = d.FancyOnOff;
+  Read(d, MemberId::FancyOnOff);
   hooks_->FancySlidersApplied(m);
 
   Read(d, MemberId::DailyTotalClaim, MemberId::LastRewardLog);
@@ -600,11 +475,7 @@ void GameDataManager::RestoreLateFeatures(const GameData& d) {
   services().log->Info("Fish C: " + FormatDouble(d.FishingOffDefBonuses));
   // Cooking, the plaza perks, the slime lab, classes, synergy, trophies, the Endavers flags, the bait quest.
   Read(d, MemberId::CookingLevel, MemberId::Quest3Done);
-  m.Get<PlazaPrestige>()->ArenaToken = d.ArenaTokenb;
-  FishingMain& fm = *m.Get<FishingMain>();
-  fm.MasterBaitDropdown1 = d.MasterBaitDropdown1;
-  fm.MasterBaitDropdown2 = d.MasterBaitDropdown2;
-  fm.MasterBaitDropdown3 = d.MasterBaitDropdown3;
+  Read(d, MemberId::MasterBaitDropdown1, MemberId::MasterBaitDropdown3);
   hooks_->BaitDropdownsChanged(m);
 
   Read(d, MemberId::AutoQuestCharges, MemberId::TotalQuestDone);

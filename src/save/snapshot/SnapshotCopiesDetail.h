@@ -3,11 +3,13 @@
 // that the generated code compiles in parallel.
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "game/AllManagers.h"
 #include "game/registry/GameSceneManagers.h"
 #include "save/format/GameData.h"
+#include "save/snapshot/SnapshotArrays.h"
 #include "save/snapshot/SnapshotCopies.h"
 
 namespace vork::snapshot::detail {
@@ -46,13 +48,29 @@ constexpr ReadCopy MakeRead(Copy) {
   }
 }
 
-// A value as a manager takes it from a record: big values in normal form (a record from outside may hold
-// any mantissa), everything else as it is.
+// A saved value as a manager takes it: big values in normal form (a record from outside may hold any
+// mantissa), arrays by the length rule of SnapshotArrays.h, everything else as it is.
 template <class T>
-const T& Loaded(const T& value) {
-  return value;
+void Take(T& live, const T& saved, std::string_view) {
+  live = saved;
 }
-inline BigValue Loaded(const BigValue& value) { return value.Normalized(); }
+inline void Take(BigValue& live, const BigValue& saved, std::string_view) { live = saved.Normalized(); }
+template <class T>
+void Take(NetArray<T>& live, const NetArray<T>& saved, std::string_view member) {
+  static_assert(!std::is_same_v<T, BigValue>, "an array of big values is copied and normalised by hand");
+  TakeArray(live, saved, member);
+}
+
+// The owner field behind a member as tools see it: scalars only (arrays and objects give monostate).
+template <class T>
+OwnerField FieldPointer(T* field) {
+  if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, BigValue> ||
+                std::is_same_v<T, NetString> || std::is_same_v<T, float> || std::is_same_v<T, bool>) {
+    return field;
+  } else {
+    return {};
+  }
+}
 
 using FieldOf = OwnerField (*)(const GameSceneManagers&);
 
@@ -67,6 +85,8 @@ constexpr FieldOf MakeField(Field) {
 
 }  // namespace vork::snapshot::detail
 
-#define VORK_SNAPSHOT_SAME_TYPE(Owner, Name)                                \
-  static_assert(std::is_same_v<decltype(o.Name), decltype(GameData::Name)>, \
-                #Owner "::" #Name " must have the save record's type for this member")
+// Inside a copy's body, where `o` is the owner: its field must have the member's type exactly.
+#define VORK_SNAPSHOT_SAME_TYPE(Owner, Name, Field) VORK_SNAPSHOT_SAME_TYPE_I(Owner, Name, Field)
+#define VORK_SNAPSHOT_SAME_TYPE_I(Owner, Name, Field)                        \
+  static_assert(std::is_same_v<decltype(o.Field), decltype(GameData::Name)>, \
+                #Owner "::" #Field " must have the save record's type of member " #Name)

@@ -1,4 +1,4 @@
-// The owner fields behind the same-name members, and the scene's completeness check.
+// The owner fields behind the rule members, and the scene's completeness check.
 #include "save/snapshot/SnapshotCopiesDetail.h"
 
 namespace vork::snapshot {
@@ -7,11 +7,21 @@ namespace {
 using namespace detail;
 
 constexpr std::array<FieldOf, kMemberCount> kFields = {
-#define VORK_MEMBER(Name, Kind, Owner, Block) \
-  MakeField<WrittenByRule(MemberId::Name), owners::Owner>([](auto& o) { return OwnerField(&o.Name); }),
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...)         \
+  MakeField<WrittenByRule(MemberId::Name), owners::Owner>( \
+      [](auto& o) { return FieldPointer(&o.VORK_MEMBER_FIELD(Name, __VA_ARGS__)); }),
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
+
+// Every field column names a field its owner has, also where both sides compute the member by hand.
+template <class FieldPointerType>
+constexpr bool kFieldExists = true;
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...)                              \
+  __VA_OPT__(static_assert(kFieldExists<decltype(&owners::Owner::__VA_ARGS__)>, \
+                           #Owner " holds member " #Name " in field " #__VA_ARGS__);)
+#include "save/format/GameDataMembers.inc"
+#undef VORK_MEMBER
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The reader's same-name copies, one per rule member, generated from the member table.
+// The reader's copies, one per rule member, generated from the member table: the record's value into the
+// owner's field that the table names (detail::Take says how each kind is taken).
 #include "save/snapshot/SnapshotCopiesDetail.h"
 
 namespace vork::snapshot {
@@ -7,10 +8,10 @@ namespace {
 using namespace detail;
 
 constexpr std::array<ReadCopy, kMemberCount> kReadCopies = {
-#define VORK_MEMBER(Name, Kind, Owner, Block)                                          \
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...)                                     \
   MakeRead<ReadByRule(MemberId::Name), owners::Owner>([](const GameData& d, auto& o) { \
-    VORK_SNAPSHOT_SAME_TYPE(Owner, Name);                                              \
-    o.Name = Loaded(d.Name);                                                           \
+    VORK_SNAPSHOT_SAME_TYPE(Owner, Name, VORK_MEMBER_FIELD(Name, __VA_ARGS__));        \
+    Take(o.VORK_MEMBER_FIELD(Name, __VA_ARGS__), d.Name, #Name);                       \
   }),
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER

@@ -1,7 +1,7 @@
-// Which members of the save record the snapshot copies by the same-name rule (the owner's field of the same
-// name, as it is) and which the writer and the reader of GameDataManager handle by hand or leave alone.
+// Which members of the save record the snapshot copies by the rule (the owner's field that the member table
+// names, as it is) and which the writer and the reader of GameDataManager compute by hand or leave alone.
 // Everything here is computed from the member table at compile time: a member not named below follows the
-// rule, so a new row whose owner lacks the field of that name fails to build until it is decided here.
+// rule, so a new row whose owner lacks the field fails to build until it is decided here.
 #pragma once
 
 #include <algorithm>
@@ -16,25 +16,39 @@ namespace vork::snapshot {
 
 // One id per member, in stream order: MemberId::Stage1 is that member's index in the table.
 enum class MemberId : std::uint16_t {
-#define VORK_MEMBER(Name, Kind, Owner, Block) Name,
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) Name,
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
 
 inline constexpr std::size_t kMemberCount = 0
-#define VORK_MEMBER(Name, Kind, Owner, Block) +1
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) +1
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
     ;
 
 inline constexpr std::array<std::string_view, kMemberCount> kMemberNames = {
-#define VORK_MEMBER(Name, Kind, Owner, Block) #Name,
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) #Name,
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
 
 inline constexpr std::array<MemberKind, kMemberCount> kMemberKinds = {
-#define VORK_MEMBER(Name, Kind, Owner, Block) MemberKind::Kind,
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) MemberKind::Kind,
+#include "save/format/GameDataMembers.inc"
+#undef VORK_MEMBER
+};
+
+// The owner's field behind each member: the table's field column, else the member's own name.
+inline constexpr std::array<std::string_view, kMemberCount> kMemberFields = {
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) VORK_MEMBER_TEXT(VORK_MEMBER_FIELD(Name, __VA_ARGS__)),
+#include "save/format/GameDataMembers.inc"
+#undef VORK_MEMBER
+};
+
+// Whether a member's row has the field column.
+inline constexpr std::array<bool, kMemberCount> kHasFieldColumn = {
+#define VORK_MEMBER(Name, Kind, Owner, Block, ...) false __VA_OPT__(|| true),
 #include "save/format/GameDataMembers.inc"
 #undef VORK_MEMBER
 };
@@ -43,8 +57,8 @@ constexpr std::size_t Index(MemberId id) { return static_cast<std::size_t>(id); 
 
 // How one side of the snapshot treats a member.
 enum class Way : std::uint8_t {
-  Rule,     // the owner's field of the same name, copied as it is
-  ByHand,   // GameDataManager: another field name, an accessor or setter, a collection, a fixed value
+  Rule,     // the owner's field (the member table's field column, else the same name), copied as it is
+  ByHand,   // GameDataManager: an accessor or setter, a conversion, a clamp, a condition, a collection, a fixed value
   Skipped,  // not written (the record keeps its new-record value) or not read
 };
 
@@ -54,82 +68,34 @@ struct SpecialMember {
   Way read;
 };
 
-// Every member that is not a same-name copy on both sides, apart from the legacy twins (computed below).
+// Every member that is not a copy by the rule on both sides, apart from the legacy twins (computed below).
+// A member held under another name is no exception: the member table's field column names its field.
 inline constexpr SpecialMember kSpecialMembers[] = {
-    // Held by the owner under another name (both sides; a few pass through setters on reading).
-    {MemberId::Stage1, Way::ByHand, Way::ByHand},
-    {MemberId::SoulMax, Way::ByHand, Way::ByHand},
+    // Held by the owner with a fixed offset, negated or behind a setter with a change notice; the record holds
+    // the plain value through the owner's accessors.
+    {MemberId::CurrentSoul, Way::ByHand, Way::ByHand},
     {MemberId::ManaInputBD, Way::ByHand, Way::ByHand},
     {MemberId::SoulManaInput1BD, Way::ByHand, Way::ByHand},
     {MemberId::SoulManaInput2BD, Way::ByHand, Way::ByHand},
     {MemberId::SoulManaInput3BD, Way::ByHand, Way::ByHand},
     {MemberId::SoulManaInput4BD, Way::ByHand, Way::ByHand},
-    {MemberId::CurrentWaifu, Way::ByHand, Way::ByHand},
-    {MemberId::TotalAncestryTime, Way::ByHand, Way::ByHand},
-    {MemberId::WaifuMode, Way::ByHand, Way::ByHand},
-    {MemberId::WaifuOffline, Way::ByHand, Way::ByHand},
-    {MemberId::frankenbonus, Way::ByHand, Way::ByHand},
-    {MemberId::goldfeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::logfeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::orefeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::gemfeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::sardinefeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::greediefeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::slimejuicefeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::soulfeedlimit, Way::ByHand, Way::ByHand},
-    {MemberId::soulfeedtriggerpercent, Way::ByHand, Way::ByHand},
-    {MemberId::SAdvCurrentStage, Way::ByHand, Way::ByHand},
-    {MemberId::SAdvMaxStage, Way::ByHand, Way::ByHand},
-    {MemberId::SAPrestigeUpgradesD, Way::ByHand, Way::ByHand},
-    {MemberId::SAChargesLeft, Way::ByHand, Way::ByHand},
-    {MemberId::SAPauseAnimation, Way::ByHand, Way::ByHand},
-    {MemberId::SAHighestJPS, Way::ByHand, Way::ByHand},
-    {MemberId::SAHighestStage, Way::ByHand, Way::ByHand},
-    {MemberId::SATotalSlimeEssence, Way::ByHand, Way::ByHand},
-    {MemberId::SlimeUpgradeBuyMulti, Way::ByHand, Way::ByHand},
-    {MemberId::ALabSlimeJuices, Way::ByHand, Way::ByHand},
-    {MemberId::ALabpotionMix, Way::ByHand, Way::ByHand},
-    {MemberId::ALabCompletedMixes, Way::ByHand, Way::ByHand},
-    {MemberId::ALabMixQueueLength, Way::ByHand, Way::ByHand},
-    {MemberId::ALabmixProgress, Way::ByHand, Way::ByHand},
-    {MemberId::ALabmixComplete, Way::ByHand, Way::ByHand},
-    {MemberId::ALabmaking, Way::ByHand, Way::ByHand},
-    {MemberId::ALabTimeWarp, Way::ByHand, Way::ByHand},
-    {MemberId::ALabMixing, Way::ByHand, Way::ByHand},
-    {MemberId::MinorPrestiges, Way::ByHand, Way::ByHand},
-    {MemberId::ShowColorMixes, Way::ByHand, Way::ByHand},
-    {MemberId::AlchSortFilter, Way::ByHand, Way::ByHand},
-    {MemberId::ALabrecipes, Way::ByHand, Way::ByHand},
-    {MemberId::TestedRecipes, Way::ByHand, Way::ByHand},
-    {MemberId::ALabRandSeed, Way::ByHand, Way::ByHand},
-    {MemberId::WaifuHighestLevel, Way::ByHand, Way::ByHand},
-    {MemberId::_TotalSlimeEssenceCurrent, Way::ByHand, Way::ByHand},
-    {MemberId::SortFilter, Way::ByHand, Way::ByHand},
-    {MemberId::RarityFoodLevel, Way::ByHand, Way::ByHand},
-    {MemberId::PortraitSelected, Way::ByHand, Way::ByHand},
-    {MemberId::SpeedLabLevel, Way::ByHand, Way::ByHand},
-    {MemberId::DungeonAutoToggles, Way::ByHand, Way::ByHand},
-    {MemberId::PowerFishingEssencesBD, Way::ByHand, Way::ByHand},
-    {MemberId::GeneratorSecond, Way::ByHand, Way::ByHand},
-    {MemberId::GeneratorV2Second, Way::ByHand, Way::ByHand},
-    {MemberId::SoulMuseumMin, Way::ByHand, Way::ByHand},
-    {MemberId::RebirthConjuringBonusBD, Way::ByHand, Way::ByHand},
-    {MemberId::RebirthMeditationBonusBD, Way::ByHand, Way::ByHand},
-    {MemberId::RebirthDemEssBonusBD, Way::ByHand, Way::ByHand},
-    {MemberId::TempPowerReincarnationEssenceBD, Way::ByHand, Way::ByHand},
-    {MemberId::FancyOnOff, Way::ByHand, Way::ByHand},
-    {MemberId::ArenaTokenb, Way::ByHand, Way::ByHand},
-    {MemberId::MasterBaitDropdown1, Way::ByHand, Way::ByHand},
-    {MemberId::MasterBaitDropdown2, Way::ByHand, Way::ByHand},
-    {MemberId::MasterBaitDropdown3, Way::ByHand, Way::ByHand},
-    // Held with a fixed offset or negated; the record holds the plain value through the owner's accessors.
-    {MemberId::CurrentSoul, Way::ByHand, Way::ByHand},
     {MemberId::SAPrestigePoints, Way::ByHand, Way::ByHand},
     {MemberId::SANextPrestigePoints, Way::ByHand, Way::ByHand},
     {MemberId::SABestPrestigePoints, Way::ByHand, Way::ByHand},
     {MemberId::PetDamage, Way::ByHand, Way::ByHand},
     {MemberId::PetDefense, Way::ByHand, Way::ByHand},
     {MemberId::PetLevel, Way::ByHand, Way::ByHand},
+    // A flag saved as the int 1 or 0.
+    {MemberId::WaifuMode, Way::ByHand, Way::ByHand},
+    // Saved as they are, restored with a condition or a clamp: the trigger through its percentage setter, the
+    // lab's juices and finished mixes cleared when missing, the recipe book and its count cleared together,
+    // the inventory's sort only with the inventory strings.
+    {MemberId::soulfeedtriggerpercent, Way::Rule, Way::ByHand},
+    {MemberId::ALabSlimeJuices, Way::Rule, Way::ByHand},
+    {MemberId::ALabCompletedMixes, Way::Rule, Way::ByHand},
+    {MemberId::ALabrecipes, Way::Rule, Way::ByHand},
+    {MemberId::TestedRecipes, Way::Rule, Way::ByHand},
+    {MemberId::SortFilter, Way::Rule, Way::ByHand},
     // Collections built by the writer and rebuilt by the reader.
     {MemberId::Training, Way::ByHand, Way::ByHand},
     {MemberId::HaremWaifu, Way::ByHand, Way::ByHand},
@@ -219,6 +185,8 @@ inline constexpr std::array<Way, kMemberCount> kReadWay = detail::Ways(kLegacyTw
 constexpr bool IsLegacyTwin(MemberId id) { return kLegacyTwin[Index(id)]; }
 constexpr bool WrittenByRule(MemberId id) { return kWriteWay[Index(id)] == Way::Rule; }
 constexpr bool ReadByRule(MemberId id) { return kReadWay[Index(id)] == Way::Rule; }
+// Whether the member table names an owner field of another name for the member.
+constexpr bool HeldUnderAnotherName(MemberId id) { return kHasFieldColumn[Index(id)]; }
 
 constexpr std::size_t CountWays(const std::array<Way, kMemberCount>& ways, Way way) {
   return static_cast<std::size_t>(std::count(ways.begin(), ways.end(), way));
@@ -233,14 +201,46 @@ consteval bool SpecialsAreDistinctAndNoTwins() {
   }
   return true;
 }
+
+// A field column that repeats the member's name, or one on a member neither side reads, says nothing.
+consteval bool FieldColumnsMeanSomething() {
+  for (std::size_t k = 0; k < kMemberCount; ++k) {
+    if (!kHasFieldColumn[k]) continue;
+    if (kMemberFields[k] == kMemberNames[k] || kLegacyTwin[k]) return false;
+    if (kWriteWay[k] == Way::Skipped && kReadWay[k] == Way::Skipped) return false;
+  }
+  return true;
+}
+
+consteval std::size_t CountFieldColumns() {
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < kMemberCount; ++k) n += HeldUnderAnotherName(static_cast<MemberId>(k));
+  return n;
+}
+
+consteval std::size_t CountRuleWrites(bool underAnotherName) {
+  std::size_t n = 0;
+  for (std::size_t k = 0; k < kMemberCount; ++k) {
+    n += kWriteWay[k] == Way::Rule && HeldUnderAnotherName(static_cast<MemberId>(k)) == underAnotherName;
+  }
+  return n;
+}
 }  // namespace detail
 
+// The counts below follow from the game's record: a change of one changes what a save holds or how a member
+// travels, so it must be meant.
 static_assert(kMemberCount == 3362, "the save record has 3,362 members");
 static_assert(std::count(kLegacyTwin.begin(), kLegacyTwin.end(), true) == 279,
               "277 legacy doubles and the two legacy goal arrays");
 static_assert(detail::SpecialsAreDistinctAndNoTwins(), "a special member is listed twice or is a legacy twin");
-// 2,976 members take the owner's field of the same name; NumberFormat is one of them, taken by hand.
-static_assert(CountWays(kWriteWay, Way::Rule) == 2975, "same-name members of the writer");
+static_assert(detail::FieldColumnsMeanSomething(),
+              "a field column repeats its member's name or sits on a legacy twin or a retired member");
+// 2,976 members take the owner's field of the same name (NumberFormat among them, taken by hand), and the
+// inventory's sort and the three bait dropdowns share their fields' names too.
+static_assert(detail::CountRuleWrites(false) == 2975 + 4, "members the writer copies from the field of their name");
+// 56 members hold a field of another name; all but WaifuMode (a flag saved as an int) are copied by the rule.
+static_assert(detail::CountFieldColumns() == 56, "members the member table gives a field column");
+static_assert(detail::CountRuleWrites(true) == 56 - 1, "members the writer copies from a field of another name");
 static_assert(CountWays(kReadWay, Way::Rule) + CountWays(kReadWay, Way::ByHand) == 3061, "members the reader reads");
 
 }  // namespace vork::snapshot
