@@ -139,3 +139,25 @@ void BM_BigValueFromAndToDouble(benchmark::State& state) {
 BENCHMARK(BM_BigValueFromAndToDouble);
 
 }  // namespace
+
+// One dependent chain of the mixed operations a feature's tick strings together (add, multiply, divide,
+// compare, a square root as a power of 0.5, log10): each step waits for the one before, so the figure is the
+// latency of the operations, not their throughput.
+void BM_BigValueChain(benchmark::State& state) {
+  const Data& d = Inputs();
+  const vork::BigValue limit(1e9);
+  for (auto _ : state) {
+    vork::BigValue x(1.0);
+    for (std::size_t i = 0; i < kCount; ++i) {
+      x = x + d.ba[i];
+      x = x * d.bb[i];
+      x = x / d.ba[(i + 1) % kCount];
+      if (x > limit) x = x / limit;
+      x = vork::Pow(x, 0.5);
+      x = x + vork::BigValue(vork::Log10(x));
+    }
+    benchmark::DoNotOptimize(x);
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_BigValueChain);

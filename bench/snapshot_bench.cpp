@@ -25,7 +25,7 @@ struct BenchScene {
     m = GameScene::Find(runtime);
     gdm = m.Get<GameDataManager>();
     gdm->SetManagers(m);
-    // Every same-name field non-zero, and a few companions and slimes, so the stream is full size.
+    // Every scalar field the rule copies non-zero, and a few companions and slimes, so the stream is full size.
     for (std::size_t k = 0; k < snapshot::kMemberCount; ++k) {
       std::visit(
           [k](auto field) {

@@ -1,153 +1,289 @@
-// vork-cli run: builds the game scene headless, optionally loads a save string first, steps game time at a
-// fixed frame delta, prints a short summary and optionally writes the running scene's save string.
+// vork-cli run: the game headless, started as a player starts it. The save file given with --load is the
+// local save the pre-loader finds; the preselected save is loaded (a new game when there is none), the game
+// scene runs S seconds of game time at a fixed frame delta, and --save writes the running game's save string.
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "game/AllManagers.h"
+#include "CliOptions.h"
+#include "core/GameManager.h"
 #include "game/GameScene.h"
+#include "game/StartUpRun.h"
+#include "game/registry/GameSceneManagers.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
-#include "save/GameDataManager.h"
+#include "platform/Services.h"
+#include "save/LoadRefusal.h"
 #include "save/SaveManager.h"
-#include "save/format/GameData.h"
 #include "save/format/LoadedGame.h"
-#include "save/format/SaveError.h"
 #include "save/format/SaveLog.h"
 
 namespace vork::cli {
 namespace {
 
+// The most frames one run steps: about 38 days of game time at 30 frames a second.
+constexpr double kMaxFrames = 100'000'000;
+
+volatile std::sig_atomic_t gInterrupted = 0;
+void OnInterrupt(int /*signal*/) { gInterrupted = 1; }
+
 struct RunOptions {
-  double seconds = -1;
-  double fps = 30;
-  std::string save;
-  std::string load;
+  std::optional<double> seconds;
+  std::optional<double> fps;
+  std::optional<std::string> save, load, clock;
+  std::optional<std::uint64_t> seed;
 };
 
-int Usage() {
-  std::fprintf(stderr, "usage: vork-cli run --seconds S [--fps F] [--save FILE] [--load FILE]\n");
-  return 2;
-}
-
-bool ParseNumber(const char* text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text, &end);
-  return end != text && *end == '\0' && std::isfinite(out);
-}
-
-bool Parse(int argc, char** argv, RunOptions& o) {
+// Usage errors end with exit code 2 and say what is wrong.
+std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (i + 1 >= argc) return false;
-    const char* value = argv[++i];
+    if (i + 1 >= argc) {
+      const bool known = arg == "--seconds" || arg == "--fps" || arg == "--save" || arg == "--load" ||
+                         arg == "--clock" || arg == "--seed";
+      return known ? std::string(arg) + ": the value is missing" : "unknown option " + Quote(arg);
+    }
+    const std::string_view value = argv[++i];
+    const auto once = [&](bool given) -> std::optional<std::string> {
+      if (given) return std::string(arg) + " is given twice";
+      return std::nullopt;
+    };
+    std::optional<std::string> problem;
     if (arg == "--seconds") {
-      if (!ParseNumber(value, o.seconds) || o.seconds < 0) return false;
+      if ((problem = once(o.seconds.has_value()))) return problem;
+      const auto v = ParseDecimal(value);
+      if (!v) return "--seconds: " + Quote(value) + " is not a number (decimal digits, e.g. 60 or 1.5e3)";
+      if (*v < 0) return "--seconds: " + std::string(value) + " is below 0";
+      o.seconds = v;
     } else if (arg == "--fps") {
-      if (!ParseNumber(value, o.fps) || o.fps <= 0 || o.fps > 1000) return false;
-    } else if (arg == "--save") {
-      o.save = value;
-    } else if (arg == "--load") {
-      o.load = value;
+      if ((problem = once(o.fps.has_value()))) return problem;
+      const auto v = ParseDecimal(value);
+      if (!v) return "--fps: " + Quote(value) + " is not a number (decimal digits, e.g. 30)";
+      if (!(*v > 0 && *v <= 1000)) return "--fps: " + std::string(value) + " is out of range (above 0, at most 1000)";
+      o.fps = v;
+    } else if (arg == "--save" || arg == "--load") {
+      std::optional<std::string>& target = arg == "--save" ? o.save : o.load;
+      if ((problem = once(target.has_value()))) return problem;
+      if (value.empty()) return std::string(arg) + ": the file name is empty";
+      target = std::string(value);
+    } else if (arg == "--clock") {
+      if ((problem = once(o.clock.has_value()))) return problem;
+      if (!ParseClock(value)) return "--clock: " + Quote(value) + " is not a local date and time (yyyy-MM-ddTHH:mm:ss)";
+      o.clock = std::string(value);
+    } else if (arg == "--seed") {
+      if ((problem = once(o.seed.has_value()))) return problem;
+      const auto v = ParseWhole(value);
+      if (!v) return "--seed: " + Quote(value) + " is not a whole number (decimal digits)";
+      o.seed = v;
     } else {
-      return false;
+      return "unknown option " + Quote(arg);
     }
   }
-  return o.seconds >= 0;
+  if (!o.seconds) return "--seconds is required";
+  const double fps = o.fps.value_or(30);
+  const double frames = std::round(*o.seconds * fps);
+  if (frames > kMaxFrames) {
+    return "--seconds: " + FormatCount(*o.seconds) + " s at " + FormatCount(fps) + " frames a second is " +
+           FormatCount(frames) + " frames; a run steps at most " + FormatCount(kMaxFrames) +
+           " frames, so it would not finish";
+  }
+  return std::nullopt;
 }
 
-// The record of a save file, verified by the save string's reader; null (reasons on stderr) when refused.
-std::shared_ptr<GameData> ReadSave(const std::string& path) {
-  // Regular files up to the game's read limit; anything else is refused with its reason (the type before
-  // opening: opening a pipe would wait for a writer).
+// A target that cannot be written is found before the run, not after it.
+std::optional<std::string> CheckSaveTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target = fs::absolute(path, ec);
+  if (fs::is_directory(target, ec)) return "--save: " + path + " is a directory";
+  const fs::path dir = target.parent_path();
+  if (!fs::is_directory(dir, ec)) return "--save: the folder " + dir.string() + " does not exist";
+  if (::access(dir.c_str(), W_OK) != 0) return "--save: the folder " + dir.string() + " is not writable";
+  return std::nullopt;
+}
+
+// The --load file's text, checked by the game's own reader before anything runs.
+int ReadLoadFile(const std::string& path, std::string& text) {
   std::error_code ec;
   const auto type = std::filesystem::status(path, ec).type();
   if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
-    std::fprintf(stderr, "Cannot read %s: not a regular file\n", path.c_str());
-    return nullptr;
+    std::fprintf(stderr, "vork-cli run: cannot read %s: not a regular file\n", path.c_str());
+    return kExitUsageOrFile;
   }
-  const platform::FileText text = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
-  if (!text.status) {
-    std::fprintf(stderr, "%s\n", text.status.error.c_str());
-    return nullptr;
+  const platform::FileText file = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
+  if (!file.status) {
+    std::fprintf(stderr, "vork-cli run: %s\n", file.status.error.c_str());
+    return kExitUsageOrFile;
   }
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(text.text);
-  return loaded.ValidSave() ? loaded.mainData : nullptr;
+  LoadedGame slot;
+  const LoadRefusal refusal = SaveManager::ReadSaveString(slot, file.text);
+  if (refusal != LoadRefusal::None) {
+    std::fprintf(stderr, "load refused: %s is not a valid save: %s; nothing was run\n", path.c_str(),
+                 std::string(RefusalText(refusal)).c_str());
+    return kExitRefused;
+  }
+  text = file.text;
+  return kExitDone;
 }
+
+// The clock of the run: the machine's, or a fixed start that moves with game time (the same bytes every run).
+class RunClock final : public platform::IClock {
+ public:
+  explicit RunClock(std::optional<platform::DateTime> start) {
+    if (start) {
+      fake_ = std::make_unique<platform::FakeClock>();
+      fake_->SetLocalNow(*start, 0);
+    }
+  }
+  double MonotonicSeconds() const override { return fake_ ? fake_->MonotonicSeconds() : real_.MonotonicSeconds(); }
+  platform::DateTime UtcNow() const override { return fake_ ? fake_->UtcNow() : real_.UtcNow(); }
+  platform::DateTime LocalNow() const override { return fake_ ? fake_->LocalNow() : real_.LocalNow(); }
+  void Advance(double seconds) {
+    if (fake_) fake_->Advance(seconds);
+  }
+
+ private:
+  platform::DesktopClock real_;
+  std::unique_ptr<platform::FakeClock> fake_;
+};
+
+// "  42.0% of 86400 s of game time" on a terminal, once the run has taken a second of wall time.
+class Progress {
+ public:
+  explicit Progress(double total) : total_(total), shown_(::isatty(STDERR_FILENO) == 1) {}
+  ~Progress() { Clear(); }
+  void Update(double done) {
+    if (!shown_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(200)) return;
+    last_ = now;
+    std::fprintf(stderr, "\r  %5.1f%% of %s s of game time (Ctrl-C stops without saving)", 100 * done / total_,
+                 FormatCount(total_).c_str());
+    std::fflush(stderr);
+    printed_ = true;
+  }
+  void Clear() {
+    if (printed_) std::fprintf(stderr, "\r\033[K");
+    printed_ = false;
+  }
+
+ private:
+  double total_;
+  bool shown_;
+  bool printed_ = false;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now(), last_{};
+};
 
 }  // namespace
 
 int RunCommand(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help") return PrintHelp(stdout), kExitDone;
+  }
   RunOptions options;
-  if (!Parse(argc, argv, options)) return Usage();
-
+  if (const auto problem = Parse(argc, argv, options)) return UsageError("run", *problem);
+  if (options.save) {
+    if (const auto problem = CheckSaveTarget(*options.save)) return UsageError("run", *problem);
+  }
+  // The game's log lines go to stderr: a refusal's reason stands beside the line the reader writes.
   const auto previousSink = SaveLog::SetSink([](auto, std::string_view line) { std::cerr << line << '\n'; });
   struct RestoreSink {
     SaveLog::Sink sink;
     ~RestoreSink() { SaveLog::SetSink(std::move(sink)); }
   } restore{previousSink};
+  std::string saveText;
+  if (options.load) {
+    if (const int code = ReadLoadFile(*options.load, saveText); code != kExitDone) return code;
+  }
 
-  // Read and verify the save before the scene exists: a refused save changes nothing.
-  std::shared_ptr<GameData> save;
-  if (!options.load.empty()) {
-    save = ReadSave(options.load);
-    if (!save) {
-      std::fprintf(stderr, "load refused: %s is not a valid save; nothing was loaded\n", options.load.c_str());
-      return 1;
+  gInterrupted = 0;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  struct sigaction previousAction {};
+  sigaction(SIGINT, &action, &previousAction);
+  struct RestoreSignal {
+    struct sigaction action;
+    ~RestoreSignal() { sigaction(SIGINT, &action, nullptr); }
+  } restoreSignal{previousAction};
+
+  platform::ServiceBundle services = platform::MakeHeadlessServices(options.seed.value_or(1));
+  auto clock = std::make_unique<RunClock>(options.clock ? ParseClock(*options.clock) : std::nullopt);
+  RunClock& runClock = *clock;
+  services.clock = std::move(clock);
+  // The save file the pre-loader finds is the --load file, in the run's own data folder (in memory): what
+  // the game writes there meanwhile (its autosaves) stays in the run.
+  if (options.load) services.files->WriteText("VORKSave.txt", saveText);
+  platform::Runtime runtime(std::move(services));
+  platform::Runtime::SetCurrent(&runtime);
+
+  const double fps = options.fps.value_or(30);
+  const float delta = static_cast<float>(1.0 / fps);
+  const StartUpShown shown = RunStartUp(runtime, delta, [&] { runClock.Advance(delta); });
+  if (gInterrupted) {
+    std::fprintf(stderr, "interrupted during the start-up: nothing was saved\n");
+    return kExitInterrupted;
+  }
+  std::printf("%s\n", shown.hadSave ? shown.offline.c_str() : "No save: a new game");
+  if (!shown.message.empty()) std::printf("%s\n", shown.message.c_str());
+  SaveManager* saves = GameSceneSaves(runtime);
+  if (saves == nullptr || !saves->StartUpDone()) {
+    std::fprintf(stderr, "vork-cli run: the game scene did not start\n");
+    return kExitUsageOrFile;
+  }
+  if (shown.hadSave && !shown.loaded) {
+    std::fprintf(stderr, "load refused: the save could not be copied into the game; nothing was run\n");
+    return kExitRefused;
+  }
+
+  const auto frames = static_cast<std::uint64_t>(std::llround(*options.seconds * fps));
+  Progress progress(*options.seconds);
+  for (std::uint64_t f = 0; f < frames; ++f) {
+    if (gInterrupted) {
+      progress.Clear();
+      std::fprintf(stderr, "interrupted after %.3f s of game time: nothing was saved\n", f / fps);
+      return kExitInterrupted;
     }
+    runtime.Step(delta);
+    runClock.Advance(delta);
+    progress.Update(static_cast<double>(f + 1) / fps);
   }
+  progress.Clear();
 
-  platform::Runtime runtime;
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
   const GameSceneManagers managers = GameScene::Find(runtime);
-  GameDataManager* snapshot = managers.Get<GameDataManager>();
-  snapshot->SetManagers(managers);
-  // Every manager sets its new-game values at start; the save is copied over them afterwards, as the game
-  // does one second into the scene. A zero-length frame runs the start step without advancing game time.
-  runtime.Step(0.0f);
-  if (save && !snapshot->LoadDataFromSnapshot(*save)) {
-    std::fprintf(stderr, "load failed: the game scene is incomplete\n");
-    return 1;
-  }
-
-  const float delta = static_cast<float>(1.0 / options.fps);
-  const auto frames = static_cast<std::uint64_t>(std::llround(options.seconds * options.fps));
-  for (std::uint64_t f = 0; f < frames; ++f) runtime.Step(delta);
-
   const GameManager& gm = *managers.Get<GameManager>();
   std::printf("frames %llu, game time %.3f s, timers pending %zu\n", static_cast<unsigned long long>(frames),
-              runtime.Time(), runtime.timers().size());
+              *options.seconds, runtime.timers().size());
   std::printf("stage %d (max %.0f), mana %s, gold %s, souls %.17g\n", gm.Stage, gm.MaxStage,
               gm.CurrentManaBD.ToString().c_str(), gm.GoldCurrentBD.ToString().c_str(), gm.CurrentSoul());
 
-  if (!options.save.empty()) {
-    auto record = snapshot->GetDataSnapshot();
-    if (!record) return 1;
-    std::string text;
-    try {
-      SaveManager saves;
-      // A save carries the wall clock's local time: the game hands the time since then to offline progress.
-      text = saves.BuildSaveString(*record, platform::DesktopClock().LocalNow());
-    } catch (const SaveError& e) {
-      std::fprintf(stderr, "save failed: %s\n", e.what());
-      return 1;
+  if (options.save) {
+    const std::optional<std::string> text = saves->BuildCurrentSaveString();
+    if (!text) {
+      std::fprintf(stderr, "save failed: the game could not be saved (see the lines above)\n");
+      return kExitUsageOrFile;
     }
     platform::DiskFileSystem files(std::filesystem::current_path().string());
-    const platform::FileStatus written = files.WriteText(options.save, text);  // temporary file, then rename
+    const platform::FileStatus written = files.WriteText(*options.save, *text);  // temporary file, then rename
     if (!written) {
       std::fprintf(stderr, "save failed: %s\n", written.error.c_str());
-      return 1;
+      return kExitUsageOrFile;
     }
-    std::printf("saved %zu characters to %s\n", text.size(), options.save.c_str());
+    std::printf("saved %zu characters to %s\n", text->size(), options.save->c_str());
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace vork::cli

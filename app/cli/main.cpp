@@ -1,27 +1,23 @@
-// vork-cli: the headless runner. Steps the game scene without a window.
+// vork-cli: the headless runner. Steps the game without a window (run) and reads save strings (decode).
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
-#include "platform/BuildInfo.h"
+#include "CliOptions.h"
 
 namespace vork::cli {
 int DecodeCommand(int argc, char** argv);
-}  // namespace vork::cli
-namespace vork::cli {
 int RunCommand(int argc, char** argv);
 }  // namespace vork::cli
 
 int main(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-    std::printf(
-        "%s headless runner\n"
-        "usage: vork-cli run --seconds S [--fps F] [--save FILE] [--load FILE]\n"
-        "       vork-cli decode FILE   (a save string's metadata and record as JSON)\n",
-        vork::BuildName());
-    return argc < 2 ? 2 : 0;
+  using namespace vork::cli;
+  if (argc < 2) return UsageError("", "a command is missing");
+  const std::string_view command = argv[1];
+  if (command == "-h" || command == "--help" || command == "help") {
+    PrintHelp(stdout);
+    return kExitDone;
   }
-  if (std::strcmp(argv[1], "decode") == 0) return vork::cli::DecodeCommand(argc, argv);
-  if (std::strcmp(argv[1], "run") == 0) return vork::cli::RunCommand(argc, argv);
-  std::fprintf(stderr, "unknown command: %s\n", argv[1]);
-  return 2;
+  if (command == "decode") return DecodeCommand(argc, argv);
+  if (command == "run") return RunCommand(argc, argv);
+  return UsageError("", "unknown command " + Quote(command));
 }

@@ -4,18 +4,24 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
+#include "DesktopStartUp.h"
 #include "ImGuiSdlRenderer.h"
+#include "PngWriter.h"
 #include "UiPainter.h"
 #include "core/DebugWindowManager.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "game/TabPanels.h"
 #include "platform/BuildInfo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "save/FileDialog.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
@@ -70,33 +76,49 @@ bool DesktopGame::Init() {
 
   UpdateCanvasSize();
   screen_ = std::make_unique<screen::GameScreen>(canvas_, TabPanels());
-  if (!options_.tab.empty() && !screen_->OpenTab(options_.tab)) {
-    std::fprintf(stderr, "vork: there is no tab named \"%s\"; starting on the daily reward\n", options_.tab.c_str());
-  }
 
-  runtime_ = std::make_unique<platform::Runtime>(platform::MakeDesktopServices());
+  platform::ServiceBundle services = platform::MakeDesktopServices();
+  if (!options_.load.empty() && !UseSaveFile(services, options_.load)) return false;
+  runtime_ = std::make_unique<platform::Runtime>(std::move(services));
   runtime_->services().clipboard = &clipboard_;
   // The screen's frame in the engine; the game scene's managers find the screen through it.
   auto* driver = runtime_->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen_);
   runtime_->DontDestroyOnLoad(driver->gameObject());  // the screen outlives scene changes
-  // The game scene: every manager; the hub and the log window bind their elements at their start.
-  GameScene::Register(*runtime_);
-  runtime_->LoadScene(GameScene::kGameSceneName);
+  // The pre-loader, where the player chooses a save; a scripted run goes through it to the game at once
+  // (with --load, the file given is the save it finds and loads).
+  const bool scripted = !options_.load.empty() || !options_.tab.empty() || !options_.clicks.empty();
+  StartGame(*runtime_, canvas_, scripted, fileDialogs_);
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
   if (auto* log = runtime_->FindFirst<DebugWindowManager>()) log->Log(std::string(BuildName()) + " started");
-  for (const std::string& name : options_.clicks) {
+  SDL_StartTextInput();
+  return true;
+}
+
+void DesktopGame::ApplyStartOptions() {
+  if (!options_.tab.empty() && !screen_->OpenTab(options_.tab))
+    std::fprintf(stderr, "vork: there is no tab named \"%s\"\n", options_.tab.c_str());
+  auto centre = [this](const std::string& name, ui::Vec2& at) {
     canvas_.Layout();
     const ui::Element* e = canvas_.Find(name);
     if (e == nullptr || !e->ActiveInHierarchy()) {
-      std::fprintf(stderr, "vork: no shown element named \"%s\" to click\n", name.c_str());
-      continue;
+      std::fprintf(stderr, "vork: no shown element named \"%s\"\n", name.c_str());
+      return false;
     }
     const ui::Box b = e->WorldBox();
-    canvas_.ClickAt({b.x + b.w / 2, b.y + b.h / 2});
+    at = {b.x + b.w / 2, b.y + b.h / 2};
+    return true;
+  };
+  platform::Input& input = *runtime_->services().input;
+  for (const std::string& name : options_.clicks) {
+    ui::Vec2 at;
+    if (!centre(name, at)) continue;
+    // As a real click reaches both: the interface's button and the engine's pointer of this frame.
+    canvas_.ClickAt(at);
+    input.PressButton(platform::PointerButton::Left);
+    input.ReleaseButton(platform::PointerButton::Left);
   }
-  SDL_StartTextInput();
-  return true;
+  if (ui::Vec2 at; !options_.hover.empty() && centre(options_.hover, at)) canvas_.PointerMove(at);
 }
 
 void DesktopGame::UpdateCanvasSize() {
@@ -233,6 +255,7 @@ void DesktopGame::Render(bool keepForScreenshot) {
   if (keepForScreenshot && !SaveScreenshot()) {
     std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(),
                  SDL_GetError());
+    screenshotFailed_ = true;
   }
   SDL_RenderPresent(renderer_);
 }
@@ -243,7 +266,24 @@ bool DesktopGame::SaveScreenshot() const {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return false;
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-  ok = ok && SDL_SaveBMP(surface, options_.screenshotPath.c_str()) == 0;
+  const std::string& path = options_.screenshotPath;
+  if (ok && path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
+    // The pixels as RGB rows, written as PNG here: no converter is needed.
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t argb = row[x];
+        rgb.insert(rgb.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                               static_cast<std::uint8_t>(argb)});
+      }
+    }
+    ok = WritePng(path, w, h, rgb);
+  } else {
+    ok = ok && SDL_SaveBMP(surface, path.c_str()) == 0;
+  }
   SDL_FreeSurface(surface);
   return ok;
 }
@@ -251,6 +291,8 @@ bool DesktopGame::SaveScreenshot() const {
 int DesktopGame::Run() {
   if (!Init()) return 1;
   const bool shooting = !options_.screenshotPath.empty();
+  // Shortly before the screenshot, so that the tutorial's delays and the loading cover have passed.
+  const int applyAt = shooting ? std::max(2, options_.frames - 8) : 2;
   const Uint64 frameTicks = SDL_GetPerformanceFrequency() / kFramesPerSecond;
   Uint64 next = SDL_GetPerformanceCounter();
   for (int frame = 1; !quit_; ++frame) {
@@ -259,6 +301,7 @@ int DesktopGame::Run() {
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     // A key that ended an edit (Enter, Escape) was still typing: the game must not act on it.
     runtime_->services().input->SetTextFieldFocused(typedThisFrame_ || canvas_.TextFieldFocused());
+    if (frame == applyAt) ApplyStartOptions();
     canvas_.PointerMove(canvas_.PointerPosition());  // the tree may have moved under a still pointer
     runtime_->Step(1.0f / kFramesPerSecond);         // fixed step: game time never depends on the machine
     const bool last = options_.frames > 0 && frame >= options_.frames;
@@ -274,7 +317,7 @@ int DesktopGame::Run() {
         next = now;
     }
   }
-  return 0;
+  return screenshotFailed_ ? 1 : 0;
 }
 
 }  // namespace vork::desktop

@@ -17,6 +17,9 @@ class Runtime;
 namespace vork::screen {
 class GameScreen;
 }
+namespace vork {
+class CanvasFileDialogs;
+}
 
 namespace vork::desktop {
 
@@ -29,8 +32,10 @@ struct DesktopOptions {
   int height = 720;
   std::string screenshotPath;       // when set: save the screen after `frames` frames and quit
   int frames = 0;                   // 0: run until closed
-  std::string tab;                  // tab to open at start (a feature panel name, e.g. "SpellFeature")
+  std::string tab;                  // tab to show (a feature panel name, e.g. "SpellFeature")
   std::vector<std::string> clicks;  // elements clicked by name at start (screenshots of overlays)
+  std::string hover;                // element the pointer rests on afterwards (its tooltip shows)
+  std::string load;                 // a save file loaded before the clicks (screenshots of a later game)
 };
 
 class DesktopGame {
@@ -53,6 +58,9 @@ class DesktopGame {
   ui::Vec2 ToCanvas(int x, int y) const;
   void Render(bool keepForScreenshot);
   bool SaveScreenshot() const;
+  // The start options (tab, clicks, hover), applied once the game's managers have started: after the
+  // first frame, or shortly before a screenshot so that it shows their result.
+  void ApplyStartOptions();
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -61,10 +69,12 @@ class DesktopGame {
   float scale_ = 1;  // window points per canvas pixel
   bool typedThisFrame_ = false;
   bool quit_ = false;
+  bool screenshotFailed_ = false;
 
   SdlClipboard clipboard_;
   ui::Canvas canvas_;
   std::unique_ptr<screen::GameScreen> screen_;
+  std::unique_ptr<CanvasFileDialogs> fileDialogs_;  // "Import File" and "Export File", drawn on the canvas
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;

@@ -291,6 +291,14 @@ void UiPainter::PaintPanel(const ui::Element& e, float alpha) {
     case ui::PanelStyle::Clear:
       if (panel.fill) dl_->AddRectFilled(Min(b), Max(b), U32(*panel.fill, alpha));
       break;
+    case ui::PanelStyle::Highlight: {
+      // A gold frame that breathes, with a soft glow around it.
+      const float pulse = 0.55f + 0.45f * static_cast<float>(std::sin(time_ * 4.0));
+      const Color gold = Color::Rgb(0xFFD560);
+      dl_->AddRect({b.x - 3, b.y - 3}, {b.Right() + 3, b.Bottom() + 3}, U32(gold, alpha * pulse * 0.35f), 9, 0, 5);
+      dl_->AddRect(Min(b), Max(b), U32(gold, alpha * (0.6f + 0.4f * pulse)), 7, 0, 2.5f);
+      break;
+    }
   }
 }
 

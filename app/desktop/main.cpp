@@ -1,6 +1,6 @@
 // vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
 // --tab NAME (open a tab at start), --click NAME (click an element at start, repeatable),
-// --size WxH (window size).
+// --size WxH (window size), --load FILE (a save file loaded before the clicks).
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -20,10 +20,10 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
 }
 
 int Usage(const char* problem) {
-  std::fprintf(
-      stderr,
-      "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH]\n",
-      problem);
+  std::fprintf(stderr,
+               "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH] "
+               "[--load FILE]\n",
+               problem);
   return 2;
 }
 
@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
       if (!ParseInt(argv[++i], 1, 1000000, options.frames)) return Usage("--frames wants a whole number from 1");
     } else if (arg == "--click" && hasValue) {
       options.clicks.emplace_back(argv[++i]);
+    } else if (arg == "--load" && hasValue) {
+      options.load = argv[++i];
+    } else if (arg == "--hover" && hasValue) {
+      options.hover = argv[++i];
     } else if (arg == "--tab" && hasValue) {
       options.tab = argv[++i];
     } else if (arg == "--size" && hasValue) {
@@ -53,7 +57,8 @@ int main(int argc, char** argv) {
       return Usage(("unknown option " + std::string(arg)).c_str());
     }
   }
-  if (!options.screenshotPath.empty() && options.frames == 0) options.frames = 30;
+  // Six seconds: past the loading cover of the first five.
+  if (!options.screenshotPath.empty() && options.frames == 0) options.frames = 180;
   try {
     vork::desktop::DesktopGame game(std::move(options));
     return game.Run();

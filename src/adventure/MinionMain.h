@@ -29,6 +29,12 @@ class MinionMain : public platform::Component {
   double PetCurrentExp = 0;
   double PetAttackSpeed = 0;
 
+  // Not saved: the equipped items' sums, additive percentages (0 without gear), recomputed on every slot change.
+  double PullGoldDrop = 0;
+  double PullExpGain = 0;
+  double PullTrainingBonus = 0;
+  double PullDungeonDamage = 0;
+
   // Damage, defense and level are held with a fixed offset so the shown number never sits in memory;
   // every reader and writer, the save record included, goes through these accessors.
   static constexpr double kHeldOffset = 131072.0;

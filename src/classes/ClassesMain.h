@@ -76,6 +76,10 @@ class ClassesMain : public platform::Component {
   double NecromancerSummonBonus = 0;
   double NecromancerSummonCritBonus = 0;
   double NecromancerPerm = 0;
+
+  // Not saved: the class-experience multipliers of the main and the sub class (1 until the classes derive them).
+  double ClassesMulti = 1;
+  double SubClassesMulti = 1;
 };
 
 }  // namespace vork

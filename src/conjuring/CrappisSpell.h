@@ -15,7 +15,7 @@ class CrappisSpell : public platform::Component {
   BigValue CrappisManaCostBD;
   BigValue CrappisCurrentPowerBD;
   double CrappisCurrentLevel = 0;
-  double CrappisPower = 0;
+  double CrappisPower = 100;
 };
 
 }  // namespace vork

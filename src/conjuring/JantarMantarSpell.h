@@ -15,7 +15,7 @@ class JantarMantarSpell : public platform::Component {
   BigValue JantarMantarManaCostBD;
   BigValue JantarMantarCurrentPowerBD;
   double JantarMantarCurrentLevel = 0;
-  double JantarMantarPower = 0;
+  double JantarMantarPower = 100;
 };
 
 }  // namespace vork

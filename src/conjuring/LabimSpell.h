@@ -15,7 +15,7 @@ class LabimSpell : public platform::Component {
   BigValue LabimManaCostBD;
   BigValue LabimCurrentPowerBD;
   double LabimCurrentLevel = 0;
-  double LabimPower = 0;
+  double LabimPower = 1;
 };
 
 }  // namespace vork

@@ -15,7 +15,7 @@ class PocusSpell : public platform::Component {
   BigValue PocusManaCostBD;
   BigValue PocusCurrentPowerBD;
   double PocusCurrentLevel = 0;
-  double PocusPower = 0;
+  double PocusPower = 1;
 };
 
 }  // namespace vork

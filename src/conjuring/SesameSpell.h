@@ -15,7 +15,7 @@ class SesameSpell : public platform::Component {
   BigValue SesameManaCostBD;
   BigValue SesameCurrentPowerBD;
   double SesameCurrentLevel = 0;
-  double SesamePower = 0;
+  double SesamePower = 1;
 };
 
 }  // namespace vork

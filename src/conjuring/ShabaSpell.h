@@ -15,7 +15,7 @@ class ShabaSpell : public platform::Component {
   BigValue ShabaManaCostBD;
   BigValue ShabaCurrentPowerBD;
   double ShabaCurrentLevel = 0;
-  double ShabaPower = 0;
+  double ShabaPower = 100;
 };
 
 }  // namespace vork

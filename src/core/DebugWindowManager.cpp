@@ -1,6 +1,7 @@
 // The log window: the platform-log mirror, the bounded rich text, the "[" key and the device line.
 #include "core/DebugWindowManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -81,7 +82,36 @@ std::string OpenTagsBefore(std::string_view text, std::size_t cut) {
   return out;
 }
 
+// UTF-16 code units of the UTF-8 character led by `lead`: two for a four-byte character, else one. A stray
+// continuation byte counts nothing (it belongs to the character before it).
+std::size_t UnitsOf(unsigned char lead) {
+  if ((lead & 0xC0) == 0x80) return 0;
+  return lead >= 0xF0 ? 2 : 1;
+}
+
+// The first byte of the shortest tail of `text` that holds at most `units` code units, at a character start.
+std::size_t TailStart(std::string_view text, std::size_t units) {
+  std::size_t at = text.size();
+  std::size_t count = 0;
+  while (at > 0) {
+    std::size_t start = at - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    std::size_t u = 0;
+    for (std::size_t k = start; k < at; ++k) u += UnitsOf(static_cast<unsigned char>(text[k]));
+    if (count + u > units) break;
+    count += u;
+    at = start;
+  }
+  return at;
+}
+
 }  // namespace
+
+std::size_t DebugWindowManager::Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (char c : text) units += UnitsOf(static_cast<unsigned char>(c));
+  return units;
+}
 
 DebugWindowManager* DebugWindowManager::i() {
   static platform::Ref<DebugWindowManager> cache;
@@ -182,7 +212,12 @@ void DebugWindowManager::Log(std::string_view s) {
 }
 
 void DebugWindowManager::LogWarning(std::string_view s) {
-  if (platform::ILog* log = services().log) log->Warning(s);
+  platform::ILog* log = services().log;
+  if (log != nullptr) log->Warning(s);
+  // Without a log label the window says so, as the game's own did; the line is still kept in the headless
+  // buffer, so a screen bound later shows it.
+  TryBindScreen();
+  if (log != nullptr && !textLog_) log->Info("TextLog is null");
   Append("<color=#0000ff>", s, "</color>      \n");
 }
 
@@ -207,18 +242,18 @@ void DebugWindowManager::Append(std::string_view prefix, std::string_view s, std
 }
 
 void DebugWindowManager::CutToLast(std::string& text, std::size_t maxLength) {
-  if (text.size() <= maxLength) return;
-  std::size_t cut = text.size() - maxLength;
+  if (Utf16Length(text) <= maxLength) return;
+  std::size_t cut = TailStart(text, maxLength);
   // Each round moves the cut forward only, so this ends; a few rounds are plenty for log lines.
   for (int round = 0; round < 16; ++round) {
     cut = SafeCut(text, cut);
     const std::string reopen = OpenTagsBefore(text, cut);
-    const std::size_t kept = text.size() - cut;
-    if (reopen.size() + kept <= maxLength) {
+    const std::size_t reopenUnits = Utf16Length(reopen);
+    if (reopenUnits + Utf16Length(std::string_view(text).substr(cut)) <= maxLength) {
       text = reopen + text.substr(cut);
       return;
     }
-    cut = reopen.size() >= maxLength ? text.size() : cut + (reopen.size() + kept - maxLength);
+    cut = reopenUnits >= maxLength ? text.size() : std::max(cut + 1, TailStart(text, maxLength - reopenUnits));
   }
   text.erase(0, SafeCut(text, cut));
 }

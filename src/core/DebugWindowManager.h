@@ -21,7 +21,9 @@ class DebugWindowManager : public platform::Component {
  public:
   static DebugWindowManager* i();  // the scene's DebugWindowManager, made on first use when there is none
 
-  static constexpr std::size_t kMaxLogLength = 2000;  // characters (bytes of UTF-8) kept in the window
+  // Characters kept in the window, counted as the game's strings count them: UTF-16 code units (a character
+  // beyond the basic plane counts two).
+  static constexpr std::size_t kMaxLogLength = 2000;
 
   void Awake() override;     // routes the save system's log here
   void OnEnable() override;  // takes the screen's log panel, if any, and starts hidden
@@ -47,9 +49,12 @@ class DebugWindowManager : public platform::Component {
   std::string LogText() const;  // tags included
   const std::string& MemoryInfoText() const { return memoryText_; }
 
-  // Keeps the last `maxLength` bytes of `text`, moved forward so that no tag is cut open and no UTF-8
-  // character split; tags still open at the cut are opened again in front (within the length).
+  // Keeps the last `maxLength` UTF-16 code units of the UTF-8 `text`, the cut moved forward so that no tag is
+  // cut open and no character split; tags still open at the cut are opened again in front (within the
+  // length).
   static void CutToLast(std::string& text, std::size_t maxLength);
+  // The length of UTF-8 `text` in UTF-16 code units.
+  static std::size_t Utf16Length(std::string_view text);
 
  private:
   void Append(std::string_view prefix, std::string_view s, std::string_view suffix);

@@ -1,4 +1,6 @@
-// ExportReward (save system): one manager object of the game scene.
+// ExportReward (save system): the reward for exporting the save, 500 souls whenever its countdown has run
+// out; each claim adds 23 hours to the countdown, which the offline pass lowers with no floor, so a long
+// absence allows several claims in a row.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
@@ -8,10 +10,26 @@
 
 namespace vork {
 
+class GameManager;
+struct GameSceneManagers;
+
 class ExportReward : public platform::Component {
  public:
+  static constexpr std::int32_t kCooldownSeconds = 82800;  // 23 hours
+  static constexpr double kRewardSouls = 500;
+
+  void SetSceneReferences(const GameSceneManagers& m);
+
+  void SecToExport();        // one second of the countdown, not below 0
+  bool ClaimExportReward();  // 500 souls when the countdown is 0 or less; false (nothing) otherwise
+  void ExportRewardToolTip() {}
+  void CloseExportRewardToolTip() {}
+
   // Saved.
   std::int32_t SecToNextReward = 0;
+
+ private:
+  GameManager* gm_ = nullptr;
 };
 
 }  // namespace vork

@@ -105,14 +105,14 @@ void GameInfo::ChallengeFourteenRates() {
   // The event and daily base mana enter divided by 100 here, whole in the other branch.
   BigValue mana =
       BigValue(50) + ES->ExpRefillBonusBD + BigValue(EVS->EventBaseMana / 100) + BigValue(DLR->DailyBaseMana / 100);
-  mana = ChallengeFourteenProduct(mana, gm.AbracaManaRefillPower, Unkept::ManaRefillCurrent(),
-                                  Unkept::ManaRefillPermanent());
+  mana =
+      ChallengeFourteenProduct(mana, gm.AbracaManaRefillPower, gm.POM->ManaRefillCurrent, gm.POM->ManaRefillPermanent);
   mana *= BigValue(SOS->SoulManaTimeBonus);
   gm.ManaPerTickBD = mana;
 
   BigValue power =
       BigValue(15) + ES->ExpPowerBonusBD + BigValue(EVS->EventBaseMana / 100) + BigValue(DLR->DailyBaseMana / 100);
-  power = ChallengeFourteenProduct(power, gm.HocusManaPower, Unkept::ManaPowerCurrent(), Unkept::ManaPowerPermanent());
+  power = ChallengeFourteenProduct(power, gm.HocusManaPower, gm.POM->ManaPowerCurrent, gm.POM->ManaPowerPermanent);
   power *= BigValue(SOS->SoulManaPowerBonus);
   power *= BigValue(SOS->SoulManaTimeBonus);
   gm.ManaPowerBD = power;
@@ -163,8 +163,8 @@ void GameInfo::ManaPerTick(double T, double dungeon) {
                BigValue(BM->BoostManaRefillPower) + BigValue(BA->BoostManaPower);
   v *= BigValue(SpellFactor(gm.AbracaManaRefillPower, DS->DabraPower, gm.ATC->ConjuringBonusTotal));
   v *= BigValue((Unkept::PullManaRefill() + 100) / 100);
-  v *= BigValue(Unkept::ManaRefillCurrent() / 100);
-  v *= BigValue(Unkept::ManaRefillPermanent() / 100);
+  v *= BigValue(gm.POM->ManaRefillCurrent / 100);
+  v *= BigValue(gm.POM->ManaRefillPermanent / 100);
   v *= BigValue(dungeon);
   v *= RB->ReincarnateBonusBD / BigValue(100);
   v *= BigValue(T / 2000 + 1);
@@ -199,8 +199,8 @@ void GameInfo::ManaPower(double T, double dungeon) {
                BigValue(BM->BoostManaPowerPower) + BigValue(BA->BoostManaPower);
   v *= BigValue(SpellFactor(gm.HocusManaPower, DS->DabraPower, gm.ATC->ConjuringBonusTotal));
   v *= BigValue((Unkept::PullManaPower() + 100) / 100);
-  v *= BigValue(Unkept::ManaPowerCurrent() / 100);
-  v *= BigValue(Unkept::ManaPowerPermanent() / 100);
+  v *= BigValue(gm.POM->ManaPowerCurrent / 100);
+  v *= BigValue(gm.POM->ManaPowerPermanent / 100);
   v *= BigValue(dungeon);
   v *= RB->ReincarnateBonusBD / BigValue(100);
   v *= BigValue(T / 2000 + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "achievements/BattlefieldAchievements.h"
@@ -14,12 +15,18 @@
 #include "conjuring/AzamSpell.h"
 #include "core/DebugWindowManager.h"
 #include "core/HubScreen.h"
+#include "core/ManaCapRateText.h"
 #include "core/NextLifeNeeds.h"
+#include "core/SettingOnOff.h"
 #include "core/Tutorial.h"
 #include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/Utils.h"
 #include "crafting/Gathering.h"
+#include "economy/BoostAll.h"
+#include "economy/BoostIncome.h"
+#include "economy/BoostMana.h"
+#include "economy/BoostStats.h"
 #include "economy/ReclaimMana.h"
 #include "economy/Reproduction.h"
 #include "fishing/CookingMain.h"
@@ -29,6 +36,7 @@
 #include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShop.h"
+#include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
 #include "synergy/SynergyMain.h"
 #include "synergy/TributeMain.h"
@@ -74,6 +82,48 @@ BigValue GameManager::ManaCapBD() const { return ManaLimitBD + ES->ExpManaLimitB
 void GameManager::SetPreset(int index, const BigValue& value) {
   BigValue& preset = soulManaInputBD_[index];
   if (preset != value) preset = value;
+}
+
+// ---- automatic demon assignment ----------------------------------------------------------------------
+
+void GameManager::AutoSlavesSelectBoost(std::int32_t choice) {
+  if (SS->SoulAutoSlaves > 0 && AC->CurrentChallenge != 14) {
+    if (AutoSlavesSelect == choice) {
+      AutoSlavesSelect = 0;
+      SS->SoulAutoSlaves = 2;
+      SOO->CurrentStates();
+    } else {
+      AutoSlavesSelect = choice;
+      SS->SoulAutoSlaves = 1;
+    }
+  }
+  TT->AutoDemonStates();
+}
+
+void GameManager::AutoSlavesInBoost() {
+  if (MaxStageLife >= 50) {
+    double& c = RPD->ReproductionCurrentSlaves;
+    const double m = RPD->ReproductionMaxSlaves;
+    if (c + TempSlavesAuto <= m) {
+      c += TempSlavesAuto;
+      TempSlavesAuto = 0;
+    } else {
+      TempSlavesAuto -= m - c;
+      c = m;
+    }
+  }
+  double* boost = nullptr;
+  switch (AutoSlavesSelect) {
+    case 1: boost = &BM->BoostManaRefillCurrentSlaves; break;
+    case 2: boost = &BM->BoostManaPowerCurrentSlaves; break;
+    case 3: boost = &BST->BoostStrengthCurrentSlaves; break;
+    case 4: boost = &BST->BoostDefenseCurrentSlaves; break;
+    case 5: boost = &BI->BoostGoldCurrentSlaves; break;
+    case 6: boost = &BI->BoostExpCurrentSlaves; break;
+    case 7: boost = &BA->BoostAllCurrentSlaves; break;
+    default: return;
+  }
+  *boost += TempSlavesAuto;
 }
 
 }  // namespace vork
@@ -282,11 +332,11 @@ void GameManager::ManaReward() {
   // Druid experience, by the base ten logarithm of the tick.
   double L = Log10(g);
   if (CLM->CurrentMainClass == 2) {
-    double exp = L * Unkept::ClassesMulti();
+    double exp = L * CLM->ClassesMulti;
     if (CLM->CurrentSubClass == 3 && CLM->DruidLevel >= 60) exp *= 1.5;
     CLM->DruidCurrentExp += exp;
   } else if (CLM->CurrentSubClass == 2) {
-    double exp = L * Unkept::SubClassesMulti();
+    double exp = L * CLM->SubClassesMulti;
     if (CLM->CurrentMainClass == 1 && CLM->DruidLevel >= 25) exp *= 1.5;
     CLM->DruidCurrentExp += exp;
   }
@@ -326,7 +376,7 @@ void GameManager::PowerReward() {
   CurrentShadow = n - DG->InvestedShadow;
   TotalShadow = n;
   ShadowPrice = NextShadowPrice(b);
-  // Dungeon.AutoDungeon() follows here once the dungeons place shadows automatically.
+  DG->AutoDungeon();
 }
 
 double GameManager::ShadowBaseCost() const {
@@ -340,7 +390,10 @@ double GameManager::NextShadowPrice(double b) const { return b * std::pow(2.0, T
 
 void GameManager::PowerBonus() {
   double g = PowerPerTick * SpiritRefMulti;
-  NextLifePower += std::min(g / NextLifePowerNeed, NextLifePowerLimit() * 0.25);
+  // The smaller of the two as Math.Min takes it: NaN when either is (std::min drops a NaN second operand).
+  const double a = g / NextLifePowerNeed;
+  const double b = NextLifePowerLimit() * 0.25;
+  NextLifePower += std::isnan(a) || std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : std::min(a, b);
   // The challenge record's twin waits for the record's spirit need, as in ManaBonus.
 }
 
@@ -359,8 +412,7 @@ void GameManager::PowerNeed() {
   if (auto d = NextLifeNeeds::PowerNeedDivisor(Y)) NextLifePowerNeed = std::floor(Y / *d);
 }
 
-// The mana-cap rate list writes ManaCapLimit1 from the same ladder; until it lands the text stays empty.
-void GameManager::ManaRate() {}
+void GameManager::ManaRate() { ManaCapLimit1 = ManaCapRateText(ManaCapRateBonus, NumberFormat); }
 
 // ---- upkeep -----------------------------------------------------------------------------------------
 
@@ -384,7 +436,7 @@ void GameManager::AntiBreakMain() {
     CurrentManaBD = BigValue(0);
     TotalManaBD = BigValue(0);
     note("CurrentManaBD/TotalManaBD");
-    // ReclaimMana.ReclaimManaClick() follows here once the reclaim buttons are built.
+    RM->ReclaimManaClick();
   }
 
   if (Broken(PowerLimit) || Broken(TotalPower)) {

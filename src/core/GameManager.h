@@ -58,6 +58,19 @@ class GameManager : public platform::Component {
   BigValue NextLifeManaLimitBD() const { return ManaLimitBD + NextLifeManaBD; }
   double NextLifePowerLimit() const { return PowerLimit + NextLifePower; }
 
+  // Stage moves (the stage fight's, defined in battle/StageChange.cpp). Each wrapper zeroes the fight's
+  // kill count; the two buttons also end the quest auto mode. ChangeStage keeps the stage within 1 to
+  // MaxStage + 1 and, when it really changes, rebuilds the monster and refills both fighters.
+  void ClickNextStage();
+  void ClickPreviousStage();
+  void NextStage();
+  void PreviousStage();
+  void Next10Stages();
+  void Previous10Stages();
+  void ChangeStage(std::int32_t changeAmount);
+  // After a load: the saved stage (held within the same range) with its monster rebuilt, not moved.
+  void RefreshStage();
+
   // Upkeep timers and prompts.
   void GameVersionCheck();  // stamps the build number into GameVersion
   void AntiBreakMain();     // replaces non-finite core values by safe ones; shows the rating prompts
@@ -81,7 +94,7 @@ class GameManager : public platform::Component {
   // so only the texts written whatever the tab change.
   std::function<bool(HubTab)> TabShown;
   // Labels, bars and panels the hub writes, and the call that puts them on screen after each frame's
-  // header step (HubScreen binds both this and TabShown to the game screen when there is one).
+  // header step (HubScreen binds it to the game screen when there is one).
   HubDisplay Display;
   std::function<void(const HubDisplay&)> DisplayWritten;
   // The player's number format for every number the hub shows (engineering in a new game, scientific
@@ -201,6 +214,20 @@ class GameManager : public platform::Component {
   void SetSoulManaInput3BD(const BigValue& value) { SetPreset(2, value); }
   void SetSoulManaInput4BD(const BigValue& value) { SetPreset(3, value); }
 
+  // Automatic demon assignment (the soul shop's upgrade). The seven selectors choose the boost that newly
+  // gained demons go to (AutoSlavesSelect 1 to 7 in this order); pressing the chosen one again clears the
+  // choice and switches the upgrade off. Nothing changes while the upgrade is not owned or in challenge 14.
+  void AutoSlavesSelectBoostRefill() { AutoSlavesSelectBoost(1); }
+  void AutoSlavesSelectBoostPower() { AutoSlavesSelectBoost(2); }
+  void AutoSlavesSelectBoostStrength() { AutoSlavesSelectBoost(3); }
+  void AutoSlavesSelectBoostDefense() { AutoSlavesSelectBoost(4); }
+  void AutoSlavesSelectBoostGold() { AutoSlavesSelectBoost(5); }
+  void AutoSlavesSelectBoostExp() { AutoSlavesSelectBoost(6); }
+  void AutoSlavesSelectBoostAll() { AutoSlavesSelectBoost(7); }
+  // Routes TempSlavesAuto, the demons just gained (the caller has counted them in TotalSlaves): free places
+  // of the first reproduction stage first once the life's best stage is 50, then the chosen boost.
+  void AutoSlavesInBoost();
+
   // Not saved: derived rates, tick state and session clocks (tick units are hundredths of a second).
   BigValue ManaPerTickBD;
   BigValue ManaPowerBD;
@@ -229,6 +256,7 @@ class GameManager : public platform::Component {
 
  private:
   void SetPreset(int index, const BigValue& value);
+  void AutoSlavesSelectBoost(std::int32_t choice);
   void WriteHeaderTexts();
   // The spirit still missing for the next shadow, with b the base cost (ShadowBaseCost).
   double NextShadowPrice(double b) const;

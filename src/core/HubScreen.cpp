@@ -17,19 +17,6 @@
 namespace vork::HubScreen {
 namespace {
 
-std::string_view TabName(HubTab tab) {
-  switch (tab) {
-    case HubTab::SpellFeature: return "SpellFeature";
-    case HubTab::ConjuringFeature: return "ConjuringFeature";
-    case HubTab::DemonFeature: return "DemonFeature";
-    case HubTab::BabyDemonFeature: return "BabyDemonFeature";
-    case HubTab::DungeonFeature: return "DungeonFeature";
-    case HubTab::GeneratorFeature: return "GeneratorFeature";
-    case HubTab::GeneratorV2Feature: return "GeneratorV2Feature";
-  }
-  return {};
-}
-
 bool NotShownYet(std::string_view name) {
   return std::find(std::begin(Binding::kNotShownYet), std::end(Binding::kNotShownYet), name) !=
          std::end(Binding::kNotShownYet);
@@ -59,6 +46,8 @@ Binding::Binding(const ui::Binder& screen) {
   savePanel_ = screen.Bind<ui::Element>("GameSave").Ref();
   saveText_ = screen.Bind<ui::Label>("GameSaveText").Ref();
   closeGameSaved = screen.Bind<ui::Button>("CloseGameSavedButton").Ref();
+  previousStage = screen.Bind<ui::Button>("PreviousStageButton").Ref();
+  nextStage = screen.Bind<ui::Button>("NextStageButton").Ref();
   gold_ = screen.Bind<ui::Label>("GoldHeader").Ref();
   exp_ = screen.Bind<ui::Label>("ExpHeader").Ref();
 }
@@ -88,7 +77,12 @@ void Bind(GameManager& gm, screen::GameScreen& screen) {
   static_cast<ui::Button*>(binding->closeGameSaved.get())->SetOnClick([hub] {
     if (hub) hub->CloseGameSaved();
   });
-  gm.TabShown = [&screen](HubTab tab) { return screen.OpenTabName() == TabName(tab); };
+  static_cast<ui::Button*>(binding->previousStage.get())->SetOnClick([hub] {
+    if (hub) hub->ClickPreviousStage();
+  });
+  static_cast<ui::Button*>(binding->nextStage.get())->SetOnClick([hub] {
+    if (hub) hub->ClickNextStage();
+  });
   gm.DisplayWritten = [binding, &gm](const HubDisplay& d) {
     // The screen's gold and experience chips sit outside the hub's own display references.
     binding->Write(d, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat),

@@ -1,6 +1,7 @@
 // Puts the hub's display values on the game screen: the header labels and bars, the pool strips of the
-// tabs, the rating prompt and the game-saved notice, and the open tab the header serves. The hub stays free
-// of interface code; this is the one place that knows both, and the one that owns the element names.
+// tabs, the rating prompt and the game-saved notice. The hub stays free of interface code; this is the one
+// place that knows both, and the one that owns the element names. (Which tab the header serves is the tab
+// navigation's to say: OpenCloseFeature binds GameManager::TabShown.)
 #pragma once
 
 #include <string>
@@ -31,8 +32,8 @@ class Binding {
   // Copies the display values into the elements; gold and experience are the header chips' texts.
   void Write(const HubDisplay& d, const std::string& gold, const std::string& exp) const;
 
-  // The notices' buttons, for the hub's handlers.
-  ui::ElementRef closeRateGame, closeGameSaved;
+  // The notices' buttons and the header's stage arrows, for the hub's handlers.
+  ui::ElementRef closeRateGame, closeGameSaved, previousStage, nextStage;
 
   // Display texts with no place on the screen yet: their panels come with later features. The binding
   // refuses a screen that has them, so the first panel that shows one binds it.
@@ -44,8 +45,7 @@ class Binding {
   ui::ElementRef ratePanel_, rateText_, savePanel_, saveText_, gold_, exp_;
 };
 
-// Binds `gm` to `screen`: the header serves the screen's open tab, and every frame's display values are
-// copied into the screen's elements.
+// Binds `gm` to `screen`: every frame's display values are copied into the screen's elements.
 void Bind(GameManager& gm, screen::GameScreen& screen);
 // Binds to the screen of the runtime's screen driver, when there is one (headless runs have none).
 void TryBind(GameManager& gm);

@@ -2,55 +2,50 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace vork::NextLifeNeeds {
 namespace {
 
-enum class Kind { Fixed, Scaled, DoubleTest };
+// The last tier has no upper bound; the rate list writes it as "Above" its lower bound.
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
-struct ManaTier {
-  BigValue bound;  // the tier holds X up to and including this
-  double k;        // the fixed rate, or the factor on the bonus
-  Kind kind;
-};
-
-// First tier whose bound X does not exceed; past the last bound the rate is c(2e-33).
-const std::array<ManaTier, 32> kManaTiers = {{
-    {BigValue(1e6), 10000, Kind::Fixed},
-    {BigValue(1e7), 7500, Kind::Fixed},
-    {BigValue(5e7), 5000, Kind::Scaled},
-    {BigValue(1e8), 2500, Kind::Scaled},
-    {BigValue(2.5e8), 1000, Kind::Scaled},
-    {BigValue(5e8), 500, Kind::Scaled},
-    {BigValue(1e9), 250, Kind::Scaled},
-    {BigValue(2.5e9), 120, Kind::Scaled},
-    {BigValue(5e9), 60, Kind::Scaled},
-    {BigValue(1e10), 30, Kind::Scaled},
-    {BigValue(2.5e10), 15, Kind::Scaled},
-    {BigValue(5e10), 7.5, Kind::Scaled},
-    {BigValue(1e11), 3, Kind::Scaled},
-    {BigValue(2.5e11), 1, Kind::Scaled},
-    {BigValue(5e11), 0.5, Kind::Scaled},
-    {BigValue(5e17), 0.25, Kind::Scaled},
-    {BigValue(5e23), 0.1, Kind::Scaled},
-    {BigValue(5e29), 0.05, Kind::Scaled},
-    {BigValue(5e35), 0.025, Kind::Scaled},
-    {BigValue(5e41), 0.0002, Kind::Scaled},
-    {BigValue(5e47), 0.000002, Kind::Scaled},
+const std::array<ManaCapTier, 33> kManaTiers = {{
+    {1e6, 10000, 10000, true},
+    {1e7, 7500, 7500, true},
+    {5e7, 5000, 5000, false},
+    {1e8, 2500, 2500, false},
+    {2.5e8, 1000, 1000, false},
+    {5e8, 500, 500, false},
+    {1e9, 250, 250, false},
+    {2.5e9, 120, 120, false},
+    {5e9, 60, 60, false},
+    {1e10, 30, 30, false},
+    {2.5e10, 15, 15, false},
+    {5e10, 7.5, 7.5, false},
+    {1e11, 3, 3, false},
+    {2.5e11, 1, 1, false},
+    {5e11, 0.5, 0.5, false},
+    {5e17, 0.25, 0.25, false},
+    {5e23, 0.1, 0.1, false},
+    {5e29, 0.05, 0.05, false},
+    {5e35, 0.025, 0.025, false},
+    {5e41, 0.0002, 0.0002, false},
+    {5e47, 0.000002, 0.000002, false},
     // This tier tests twice the factor it pays with, so it reaches the ceiling at half the bonus.
-    {BigValue(5e53), 1e-8, Kind::DoubleTest},
-    {BigValue(5e60), 2e-11, Kind::Scaled},
-    {BigValue(5e70), 2e-14, Kind::Scaled},
-    {BigValue(5e80), 2e-17, Kind::Scaled},
-    {BigValue(5e90), 2e-19, Kind::Scaled},
-    {BigValue(5e105), 2e-21, Kind::Scaled},
-    {BigValue(5e120), 2e-23, Kind::Scaled},
-    {BigValue(5e135), 2e-25, Kind::Scaled},
-    {BigValue(5e150), 2e-27, Kind::Scaled},
-    {BigValue(5e175), 2e-29, Kind::Scaled},
-    {BigValue(5e200), 2e-31, Kind::Scaled},
+    {5e53, 1e-8, 2e-8, false},
+    {5e60, 2e-11, 2e-11, false},
+    {5e70, 2e-14, 2e-14, false},
+    {5e80, 2e-17, 2e-17, false},
+    {5e90, 2e-19, 2e-19, false},
+    {5e105, 2e-21, 2e-21, false},
+    {5e120, 2e-23, 2e-23, false},
+    {5e135, 2e-25, 2e-25, false},
+    {5e150, 2e-27, 2e-27, false},
+    {5e175, 2e-29, 2e-29, false},
+    {5e200, 2e-31, 2e-31, false},
+    {kNoBound, 2e-33, 2e-33, false},
 }};
-constexpr double kPastLastTier = 2e-33;
 
 double Capped(double rateBonus, double k) {
   double r = rateBonus * k;
@@ -78,17 +73,18 @@ const std::array<PowerBand, 13> kPowerBands = {{{10000, 500},
 
 }  // namespace
 
+std::span<const ManaCapTier> ManaCapTiers() { return kManaTiers; }
+
 std::optional<double> ManaCapRate(const BigValue& X, double rateBonus) {
-  for (const ManaTier& tier : kManaTiers) {
-    if (!(X <= tier.bound)) continue;
-    switch (tier.kind) {
-      case Kind::Fixed: return tier.k;
-      case Kind::Scaled: return Capped(rateBonus, tier.k);
-      case Kind::DoubleTest: return rateBonus * 2e-8 <= kRateCeiling ? rateBonus * tier.k : kRateCeiling;
-    }
+  if (X.IsNaN()) return std::nullopt;  // no tier holds it
+  for (const ManaCapTier& tier : kManaTiers) {
+    if (tier.upTo != kNoBound && !(X <= BigValue(tier.upTo))) continue;
+    if (tier.fixed) return tier.multiplier;
+    if (tier.testMultiplier != tier.multiplier)
+      return rateBonus * tier.testMultiplier <= kRateCeiling ? rateBonus * tier.multiplier : kRateCeiling;
+    return Capped(rateBonus, tier.multiplier);
   }
-  if (X > kManaTiers.back().bound) return Capped(rateBonus, kPastLastTier);
-  return std::nullopt;  // not a number
+  return std::nullopt;
 }
 
 std::optional<double> PowerNeedDivisor(double Y) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/BigValue.h"
 
@@ -10,6 +11,18 @@ namespace vork::NextLifeNeeds {
 
 // Largest rate any tier gives: the bonus lifts a tier's rate up to this, never past it.
 inline constexpr double kRateCeiling = 7500;
+
+// One tier of the mana-cap rate ladder: it holds X up to and including `upTo` (the last tier: everything
+// above the one before). Its rate is `multiplier` itself when `fixed`, else the bonus times `multiplier`,
+// limited to the ceiling; whether the limit is reached is tested with `testMultiplier`.
+struct ManaCapTier {
+  double upTo;
+  double multiplier;
+  double testMultiplier;
+  bool fixed;
+};
+// The 33 tiers, in order; the rate text lists them as the rate applies them.
+std::span<const ManaCapTier> ManaCapTiers();
 
 // The mana-cap rate r of the tier that holds X (base cap + next-life mana), with `rateBonus` the product of
 // the mana-cap-rate bonuses. The need is X / r. Nothing when X is not a number (no tier holds it).

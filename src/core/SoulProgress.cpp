@@ -49,4 +49,8 @@ double GrantTraining(GameManager& gm, double e) {
   return room;
 }
 
+double GrantTrainingLevels(GameManager& gm, double levels, double speed) {
+  return GrantTraining(gm, levels / speed * 0.02);
+}
+
 }  // namespace vork::SoulProgress

@@ -26,6 +26,8 @@ double GrantUncapped(GameManager& gm, double R);
 // Training level-ups: their own amount e, without the trophy factor: e while SoulLimit + e stays within
 // the cap, else the room left below the cap when there is any. Returns what was granted.
 double GrantTraining(GameManager& gm, double e);
+// The training grant of `levels` gained at training speed `speed`: e = levels / speed × 0.02.
+double GrantTrainingLevels(GameManager& gm, double levels, double speed);
 
 }  // namespace SoulProgress
 }  // namespace vork

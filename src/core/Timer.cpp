@@ -11,17 +11,23 @@
 #include "conjuring/AbracaSpell.h"
 #include "core/GameManager.h"
 #include "core/base/StringUtils.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
 #include "economy/PowerUse.h"
 #include "fishing/MasterBaitQuest.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
+#include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeTime.h"
 #include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
 #include "towns/HouseTown.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
 
 namespace vork {
 
@@ -47,6 +53,18 @@ void Timer::SetSceneReferences(const GameSceneManagers& m) {
 
 void Timer::Start() {
   InvokeRepeating("TimePass", 0.05f, 1.0f, [this] { TimePass(); });
+  if (screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime())) {
+    const ui::Binder stats = s->TabBinder("StatsFeature");
+    timeLabel_ = stats.Bind<ui::Label>("TimeDisplayText").Ref();
+    challengeLabel_ = stats.Bind<ui::Label>("CurrentChallenge").Ref();
+    reincButton_ = s->FrameBinder("Timer").Bind<ui::Button>("ChallengeTimerButton").Ref();
+  }
+}
+
+void Timer::ShowTexts() {
+  if (auto* label = static_cast<ui::Label*>(timeLabel_.get())) label->SetText(TimeDisplayText);
+  if (auto* label = static_cast<ui::Label*>(challengeLabel_.get())) label->SetText(CurrentChallenge);
+  if (ui::Element* button = reincButton_.get()) button->SetTooltip(TimeDisplayText + "\n\n" + CurrentChallenge);
 }
 
 void Timer::TimePass() {
@@ -69,6 +87,7 @@ void Timer::TimePass() {
   const double s = challenge != 0 && CT != nullptr ? CT->C1Second : (GM != nullptr ? GM->Second : 0.0);
   TimeDisplayText = TimeTitle + "\n" + ElapsedText(s);
   WriteChallengePanel(TimeDisplayText);
+  ShowTexts();
 }
 
 // The cap and the refill period come from the trophy, soul and arena shops; charges above the cap (granted

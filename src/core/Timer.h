@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "ui/Element.h"
 
 namespace vork {
 
@@ -32,7 +33,9 @@ class Timer : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
 
-  void Start() override;  // TimePass after 0.05 s, then every 1 s, never cancelled
+  // TimePass after 0.05 s, then every 1 s, never cancelled. With a game screen present the two texts go to the
+  // statistics tab's play-clock card and the header's "Reinc & Challenge" tooltip.
+  void Start() override;
 
   // One clock second.
   void TimePass();
@@ -69,6 +72,9 @@ class Timer : public platform::Component {
   void RefillAutoQuestCharges();
   void AdvanceBaitQuests();
   void WriteChallengePanel(const std::string& timeText);
+  void ShowTexts();
+
+  ui::ElementRef timeLabel_, challengeLabel_, reincButton_;
 };
 
 }  // namespace vork

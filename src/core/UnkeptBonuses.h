@@ -3,6 +3,8 @@
 // plain read of the feature's field (or query) and goes from here.
 #pragma once
 
+#include <cmath>
+
 namespace vork::Unkept {
 
 // MinionMain's equipment sums (percent; 0 without gear).
@@ -10,22 +12,35 @@ inline double PullManaRefill() { return 0; }
 inline double PullManaPower() { return 0; }
 inline double PullHellManaRefill() { return 0; }
 inline double PullManaCapRate() { return 0; }
+inline double PullPermaSlaves() { return 0; }      // permanent demons
+inline double PullMeditation() { return 0; }       // meditation, percent
+inline double PullPowerRefill() { return 0; }      // spirit refill, added to the reproduction gain
+inline double PullHellPowerRefill() { return 0; }  // hell-spirit refill, percent
+// ... and the two the spirit generator reads: essence generation and the V2 bonus (percent).
+inline double PullEssenceGenerated() { return 0; }
+inline double PullGenBonus() { return 0; }
 // CookingMain's line buffs (fractions; 0 while no buff runs).
 inline double Line4Buff() { return 0; }
 inline double Line5Buff() { return 0; }
 inline double Line13Buff() { return 0; }
 inline double Line16Buff() { return 0; }
-// PowerMana's generator percentages (100 with empty essence pools).
-inline double ManaRefillCurrent() { return 100; }
-inline double ManaRefillPermanent() { return 100; }
-inline double ManaPowerCurrent() { return 100; }
-inline double ManaPowerPermanent() { return 100; }
-// ClassesMain's class experience multipliers of the main and the sub class.
-inline double ClassesMulti() { return 1; }
-inline double SubClassesMulti() { return 1; }
+inline double Line7Buff() { return 0; }
+inline double Line23Buff() { return 0; }
+inline double Line24Buff() { return 0; }
+inline double Line2Buff() { return 0; }
+// CookingMain.SRow4Buffb: the offline share of special line 4's buff (0 while none runs).
+inline double SRow4Buffb() { return 0; }
 // WaifuMain.GetBonusMultiMood(id, offline) and AlchemyLab.GetBonusValue(id, false): 1 without companions
 // and without completed mixes.
 inline double Mood(int /*bonusId*/, bool /*offline*/) { return 1; }
 inline double Alch(int /*bonusId*/) { return 1; }
+// WaifuMain.GetBonusAddMood(id, offline): the additive companion bonus, 0 without companions.
+inline double MoodAdd(int /*bonusId*/, bool /*offline*/) { return 0; }
+// WaifuMain.AncestryLevelCost(level): the experience of an ancestry level, 85,885 x level, raised to
+// (level - 50) / 200 + 1 from level 50 on.
+inline double AncestryLevelCost(int level) {
+  const double base = 85885.0 * level;
+  return level < 50 ? base : std::pow(base, (level - 50) / 200.0 + 1);
+}
 
 }  // namespace vork::Unkept

@@ -1,43 +1,130 @@
-// BabySlavesBoost (mana, spirit generator and demons): one manager object of the game scene.
+// BabySlavesBoost: baby demons placed in eight boosts fill their bars every 0.02 s; a full bar pays one
+// reward into another feature and starts again from 0 (its excess dropped, one reward a tick at most).
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "economy/BabyDemonPanel.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class Reproduction;
+namespace screen {
+class GameScreen;
+}
+
 class BabySlavesBoost : public platform::Component {
  public:
+  // The boosts in processing order.
+  enum Boost : int {
+    HellSpirit,
+    DemonicEssence,
+    PlazaPerk,
+    FishingEndurance,
+    GenealogyExp,
+    ArenaToken,
+    SynergyEssence,
+    DumpToken
+  };
+
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  // The lengths and maxima and the repeating timer BabyDemonsBoostTick (every 0.02 s); binds the tab.
+  void Start() override;
+  void Update(float deltaTime) override;  // the eight count texts
+
+  // One 0.02 s tick with the tab's bars. Advance(n) runs n ticks of the eight boosts at today's rates in
+  // closed form (no bars); the offline pass calls it.
+  void BabyDemonsBoostTick();
+  void Advance(std::int64_t ticks);
+
+  // Progress one tick adds to a boost holding `babies` baby demons.
+  double Step(double babies) const;
+  // What one completion of a boost pays, applied `completions` times.
+  void Pay(Boost boost, double completions);
+
+  // The buttons: the transfer amount between the free baby demons and a boost (capped boosts stop at their
+  // maximum).
+  void BoostAdd(Boost boost);
+  void BoostLower(Boost boost);
+  void HellSpiritBoostAdd() { BoostAdd(HellSpirit); }
+  void HellSpiritBoostLower() { BoostLower(HellSpirit); }
+  void DemonicEssenceBoostAdd() { BoostAdd(DemonicEssence); }
+  void DemonicEssenceBoostLower() { BoostLower(DemonicEssence); }
+  void PlazaPerkBoostAdd() { BoostAdd(PlazaPerk); }
+  void PlazaPerkBoostLower() { BoostLower(PlazaPerk); }
+  void FishingEnduranceBoostAdd() { BoostAdd(FishingEndurance); }
+  void FishingEnduranceBoostLower() { BoostLower(FishingEndurance); }
+  void GenealogyExpBoostAdd() { BoostAdd(GenealogyExp); }
+  void GenealogyExpBoostLower() { BoostLower(GenealogyExp); }
+  void ArenaTokenBoostAdd() { BoostAdd(ArenaToken); }
+  void ArenaTokenBoostLower() { BoostLower(ArenaToken); }
+  void SynergyEssenceBoostAdd() { BoostAdd(SynergyEssence); }
+  void SynergyEssenceBoostLower() { BoostLower(SynergyEssence); }
+  void DumpTokenBoostAdd() { BoostAdd(DumpToken); }
+  void DumpTokenBoostLower() { BoostLower(DumpToken); }
+
+  // A boost's fields by its place in the order (M is nullptr for the three boosts without a maximum).
+  double& Babies(Boost boost);
+  double& Length(Boost boost);
+  double& Progress(Boost boost);
+  double* Most(Boost boost);
+
+  // Set in the scene; the other inputs are reached through the hub.
+  GameManager* GM = nullptr;
+  Reproduction* RPD = nullptr;
+
+  // Not saved: the bars as shown, and the first three bars' flags: a bar that fills in ten ticks or fewer
+  // is redrawn once a cycle, on the first tick after its completion.
+  std::array<float, BabyDemonPanel::kBoosts> Bars{};
+  std::int32_t AntiFlickering = 0;
+  std::int32_t AntiFlickering2 = 0;
+  std::int32_t AntiFlickering3 = 0;
+
   // Saved.
   double HellSpiritCurrentBaby = 0;
   double DemonicEssenceCurrentBaby = 0;
   double PlazaPerkCurrentBaby = 0;
   double FishingEnduranceCurrentBaby = 0;
-  double FishingEnduranceMaxBaby = 0;
+  double FishingEnduranceMaxBaby = 5;
   double GenealogyExpCurrentBaby = 0;
-  double GenealogyExpMaxBaby = 0;
+  double GenealogyExpMaxBaby = 5000;
   double ArenaTokenCurrentBaby = 0;
-  double ArenaTokenMaxBaby = 0;
+  double ArenaTokenMaxBaby = 10000;
   double SynergyEssenceCurrentBaby = 0;
-  double SynergyEssenceMaxBaby = 0;
+  double SynergyEssenceMaxBaby = 20000;
   double DumpTokenCurrentBaby = 0;
-  double DumpTokenMaxBaby = 0;
-  double HellSpiritBoostTime = 0;
+  double DumpTokenMaxBaby = 20000;
+  double HellSpiritBoostTime = 500000;
   double HellSpiritBoostCurrentTime = 0;
-  double DemonicEssenceTime = 0;
+  double DemonicEssenceTime = 100000;
   double DemonicEssenceCurrentTime = 0;
-  double PlazaPerkTime = 0;
+  double PlazaPerkTime = 100000;
   double PlazaPerkCurrentTime = 0;
-  double FishingEnduranceTime = 0;
+  double FishingEnduranceTime = 100000;
   double FishingEnduranceCurrentTime = 0;
-  double GenealogyExpTime = 0;
+  double GenealogyExpTime = 2000000000;
   double GenealogyExpCurrentTime = 0;
-  double ArenaTokenTime = 0;
+  double ArenaTokenTime = 2500000000;
   double ArenaTokenCurrentTime = 0;
-  double SynergyEssenceTime = 0;
+  double SynergyEssenceTime = 5000000000;
   double SynergyEssenceCurrentTime = 0;
-  double DumpTokenTime = 0;
+  double DumpTokenTime = 500000000;
   double DumpTokenCurrentTime = 0;
+
+ private:
+  double AdvanceBoost(Boost boost, std::int64_t ticks);  // returns the completions
+  std::int32_t* Flag(Boost boost);                       // the first three boosts' flags, else nullptr
+  void ShowBar(Boost boost, float value);
+  bool TabOpen() const;
+
+  screen::GameScreen* screen_ = nullptr;
+  std::vector<BabyDemonPanel::Row> rows_;
 };
 
 }  // namespace vork

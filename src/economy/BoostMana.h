@@ -1,13 +1,34 @@
-// BoostMana (mana, spirit generator and demons): one manager object of the game scene.
+// BoostMana: the mana refill and mana power boosts. Each frame their demons become a flat and a percent
+// output that the rate derivation reads (with the all-boost's mana outputs); in challenge 14 the outputs are
+// neutral.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include "economy/DemonBoostRows.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class Meditation;
+
 class BoostMana : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // start values; binds the rows of the demons tab
+  void Update(float deltaTime) override;                // the outputs from the demon counts
+
+  // The buttons: the transfer amount between the free demons and the boost.
+  void ClickBoostRefillAdd();
+  void ClickBoostRefillLower();
+  void ClickBoostPowerAdd();
+  void ClickBoostPowerLower();
+
+  // Set in the scene.
+  GameManager* GM = nullptr;
+  Meditation* MED = nullptr;
+
   // Saved.
   double BoostManaRefillCurrentSlaves = 0;
   double BoostManaRefillPower = 0;
@@ -16,6 +37,10 @@ class BoostMana : public platform::Component {
   double BoostManaPowerPower = 0;
   double BoostManaPowerPower100 = 100;
   double BoostManaBonus = 0;
+
+ private:
+  void WriteRows() const;
+  DemonBoostRows rows_;
 };
 
 }  // namespace vork

@@ -1,14 +1,52 @@
-// Meditation (mana, spirit generator and demons): one manager object of the game scene.
+// Meditation: the demons of the boosts also meditate on three tracks (mana, stats, income). Every 0.05 s
+// each track earns experience from its meditating demons; a track levels up at most once a frame, and its
+// level sets the meditation bonus that multiplies the demon boosts of its group.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "economy/DemonPanel.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class ReincarnationBonus;
+namespace screen {
+class GameScreen;
+}
+
 class Meditation : public platform::Component {
  public:
+  enum class Track { Mana, Stats, Income };
+
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // bonuses 100, the level-0 needs, the tab's tracks
+  // One 0.05 s tick when due (at most one a frame), the tab, the meditating demons, the level-ups.
+  void Update(float deltaTime) override;
+
+  // One tick of experience; EarnExp(n) is n ticks at today's rates (the live tick is EarnExp(1)).
+  void SlavesMeditation() { EarnExp(1); }
+  void EarnExp(double ticks);
+  // The experience one tick earns for each track.
+  BigValue ManaExpPerTick() const { return ExpPerTick(ManaSlaves); }
+  BigValue StatsExpPerTick() const { return ExpPerTick(StatsSlaves); }
+  BigValue IncomeExpPerTick() const { return ExpPerTick(IncomeSlaves); }
+  // Recomputes the three experience needs from the current levels (after a cost bonus changed).
+  void CheckExp();
+  // The experience level `level` of a track costs, with today's talent and trophy cost bonuses.
+  BigValue LevelCost(Track track, double level) const;
+
+  // Set in the scene; the other inputs are reached through the hub.
+  GameManager* GM = nullptr;
+  ReincarnationBonus* RB = nullptr;
+
+  float MeditDelta = 0;  // seconds towards the next tick; not saved
+
   // Saved.
   double ManaLevel = 0;
   double ManaSlaves = 0;
@@ -19,15 +57,24 @@ class Meditation : public platform::Component {
   BigValue ManaTotalExpBD;
   BigValue StatsTotalExpBD;
   BigValue IncomeTotalExpBD;
-  BigValue ManaExpToLevelBD;
+  BigValue ManaExpToLevelBD = BigValue(5000);
   BigValue ManaCurrentExpBD;
-  BigValue StatsExpToLevelBD;
+  BigValue StatsExpToLevelBD = BigValue(1000);
   BigValue StatsCurrentExpBD;
-  BigValue IncomeExpToLevelBD;
+  BigValue IncomeExpToLevelBD = BigValue(10000);
   BigValue IncomeCurrentExpBD;
-  double ManaMeditationBonus = 0;
-  double StatsMeditationBonus = 0;
-  double IncomeMeditationBonus = 0;
+  double ManaMeditationBonus = 100;
+  double StatsMeditationBonus = 100;
+  double IncomeMeditationBonus = 100;
+
+ private:
+  BigValue ExpPerTick(double demons) const;
+  void CountMeditatingDemons();
+  void LevelUp(Track track);  // at most one level, when the experience covers the need
+  void WriteTab() const;
+
+  screen::GameScreen* screen_ = nullptr;
+  std::unique_ptr<DemonPanel::MeditationPart> tab_;
 };
 
 }  // namespace vork

@@ -1,14 +1,83 @@
-// PowerMana (mana, spirit generator and demons): one manager object of the game scene.
+// PowerMana (mana, spirit generator and demons): the generator's releases and percentages. A V1 release
+// moves a share of the essence held into one of fifteen stat pools; a V2 release adds whole points to one of
+// six permanent bonuses. GeneratorStates turns pools, permanents and the essence held into the percentages
+// the rest of the game reads (every second, after each release, panel opening and load). The fifteen stats
+// and six bonuses are one shape each, driven by the tables in PowerMana.cpp.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "economy/GeneratorPanel.h"
+#include "game/registry/GameSceneManagers.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+class GameManager;
+
 class PowerMana : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // the GeneratorStates timer, the release buttons
+  void Update(float deltaTime) override;                // the open panel's texts
+
+  // The pass: every percentage, combined factor and V2 gain from the pools, the essence held and the
+  // charges. `offlineTime` takes the generator multiplier's cooking factor from the offline buff.
+  void GeneratorStates() { GeneratorStates(false); }
+  void GeneratorStates(bool offlineTime);
+  static double OneHundredIfNaN(double v);
+  static double ZeroIfNaN(double v);
+
+  // One stat's law (stat 0..14 in the percentages' order), given x (its pool for the permanent percentage,
+  // the essence held for the current one) and R = 3 ^ (s × log_b(x) + c): base + w × G × R, or for rows 12
+  // to 15 from their soft cap on (the weighted term compared before G) G × (k × log10(x) − m + cap).
+  static BigValue Raised(int stat, const BigValue& x, bool permanent);
+  static bool PastSoftCap(int stat, bool permanent, const BigValue& R);
+  static double StatLaw(int stat, bool permanent, const BigValue& x, const BigValue& R, double G);
+  // A stat's percentage text: what a base-100 stat adds (value - 100) or a base-0 stat's value, with two
+  // decimals below 1,000 and in the short form from there, then "%".
+  static std::string StatText(int stat, double value, std::int32_t numberFormat);
+  static std::string PercentText(double shown, std::int32_t numberFormat);
+
+  // The releases (the generator's detail panel calls them by row).
+  void ManaRefillRelease() { ReleaseV1(0); }
+  void ManaPowerRelease() { ReleaseV1(1); }
+  void StrengthRelease() { ReleaseV1(2); }
+  void DefenseRelease() { ReleaseV1(3); }
+  void GoldRelease() { ReleaseV1(4); }
+  void ExpRelease() { ReleaseV1(5); }
+  void MeditationRelease() { ReleaseV1(6); }
+  void DungeonRelease() { ReleaseV1(7); }
+  void ReincarnationRelease() { ReleaseV1(8); }
+  void GatheringRelease() { ReleaseV1(9); }
+  void BattlefieldRelease() { ReleaseV1(10); }
+  void SlimesExpRelease() { ReleaseV1(11); }
+  void FishingRelease() { ReleaseV1(12); }
+  void ClassesRelease() { ReleaseV1(13); }
+  void SynergyRelease() { ReleaseV1(14); }
+  void DemonsBonusesRelease() { ReleaseV2(0); }
+  void ConjuringBonusesRelease() { ReleaseV2(1); }
+  void DungeonBonusesRelease() { ReleaseV2(2); }
+  void GeneratorBonusesRelease() { ReleaseV2(3); }
+  void SlimeBonusesRelease() { ReleaseV2(4); }
+  void AlchemyBonusesRelease() { ReleaseV2(5); }
+
+  // By row of the stat table (0..14, the percentages' order) and of the bonus table (0..5).
+  void ReleaseV1(int stat);
+  void ReleaseV2(int bonus);
+  bool StatUnlocked(int stat) const;
+  bool BonusUnlocked(int bonus) const;
+  // The V2 releases' multiplier: the machinist talent, the tribute shop, two trophy-shop effects and the
+  // minion's gear. The gain a release adds is floor(log_b(essence + 1) × this).
+  double V2Multiplier() const;
+  // The generator multiplier G that scales every V1 percentage (1 in challenge 14).
+  double GeneratorMultiplier(bool offlineTime) const;
+
   // Saved.
   BigValue ManaRefillEssenceBD;
   BigValue ManaPowerEssenceBD;
@@ -32,6 +101,54 @@ class PowerMana : public platform::Component {
   double PowerV2SlimeBonusesPermanent = 0;
   double PowerV2AlchemyBonusesPermanent = 0;
   double GeneratorBonusBonus = 0;
+
+  // The percentages (100 = ×1 on the base-100 stats, 0 = none on the base-0 ones), as a new game has them
+  // until the first pass.
+  double ManaRefillPermanent = 100, ManaRefillCurrent = 100, ManaRefillNextCharge = 0, ManaRefillGain = 0;
+  double ManaPowerPermanent = 100, ManaPowerCurrent = 100, ManaPowerNextCharge = 0, ManaPowerGain = 0;
+  double PowerStrengthPermanent = 100, PowerStrengthCurrent = 100, PowerStrengthNextCharge = 0, PowerStrengthGain = 0;
+  double PowerDefensePermanent = 100, PowerDefenseCurrent = 100, PowerDefenseNextCharge = 0, PowerDefenseGain = 0;
+  double PowerGoldPermanent = 100, PowerGoldCurrent = 100, PowerGoldNextCharge = 0, PowerGoldGain = 0;
+  double PowerExpPermanent = 100, PowerExpCurrent = 100, PowerExpNextCharge = 0, PowerExpGain = 0;
+  double PowerMeditationPermanent = 100, PowerMeditationCurrent = 100, PowerMeditationNextCharge = 0,
+         PowerMeditationGain = 0;
+  double PowerDungeonPermanent = 100, PowerDungeonCurrent = 100, PowerDungeonNextCharge = 0, PowerDungeonGain = 0;
+  double PowerReincarnatePermanent = 100, PowerReincarnateCurrent = 100, PowerReincarnateNextCharge = 0,
+         PowerReincarnateGain = 0;
+  double PowerGatheringPermanent = 0, PowerGatheringCurrent = 0, PowerGatheringNextCharge = 0, PowerGatheringGain = 0;
+  double PowerBattlefieldPermanent = 0, PowerBattlefieldCurrent = 0, PowerBattlefieldNextCharge = 0,
+         PowerBattlefieldGain = 0;
+  double PowerSlimesExpPermanent = 0, PowerSlimesExpCurrent = 0, PowerSlimesExpNextCharge = 0, PowerSlimesExpGain = 0;
+  double PowerFishingPermanent = 0, PowerFishingCurrent = 0, PowerFishingGain = 0;
+  double PowerClassesPermanent = 0, PowerClassesCurrent = 0, PowerClassesGain = 0;
+  double PowerSynergyPermanent = 0, PowerSynergyCurrent = 0, PowerSynergyGain = 0;
+  double PowerV2DemonsBonusesGain = 0, PowerV2ConjuringBonusesGain = 0, PowerV2GeneratorBonusesGain = 0,
+         PowerV2DungeonBonusesGain = 0, PowerV2SlimeBonusesGain = 0, PowerV2AlchemyBonusesGain = 0;
+  // (Current / 100 + 1) × (Permanent / 100 + 1) of the base-0 stats, for the features that read them.
+  double GatheringBonus = 0, BattlefieldBonus = 0, SlimesExpBonus = 0, FishingMastBonus = 0, ClassesBonus = 0,
+         SynergyBonus = 0;
+
+  // References, set with the scene.
+  PowerTimer* PT = nullptr;
+  PowerUse* PU = nullptr;
+  TrainingAchievement* TA = nullptr;
+  AchievementBattle* AB = nullptr;
+  ExpShopSpecial* ESS = nullptr;
+  PlazaPrestige* PP = nullptr;
+  PlazaTown* PTO = nullptr;
+  GameManager* GM = nullptr;
+
+  // The panels' rows, written by each pass while their tab is open (and the locks with them).
+  std::array<GeneratorPanel::StatRowDisplay, GeneratorPanel::kStats> StatTexts{};
+  std::array<GeneratorPanel::BonusRowDisplay, GeneratorPanel::kBonuses> BonusTexts{};
+
+ private:
+  bool TabShown(bool v2) const;
+  void ReleaseExtraStep(int stat);
+
+  bool wired_ = false;
+  std::shared_ptr<GeneratorPanel::StatsPart> stats_;
+  std::shared_ptr<GeneratorPanel::BonusesPart> bonuses_;
 };
 
 }  // namespace vork

@@ -1,25 +1,92 @@
-// Reproduction (mana, spirit generator and demons): one manager object of the game scene.
+// Reproduction: free demons placed in two stages fill progress bars. The first stage (from best stage 50 of
+// the life, at most ReproductionMaxSlaves demons) raises the spirit refill and gives Demonist experience at
+// each cycle; the second (from best stage 330 once the second portal is beaten) raises the refill a hundred
+// times as much, and every 50 of its cycles a baby demon is born while the baby-demon maximum allows.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "economy/DemonPanel.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class SlavePensTown;
+class HappisSpell;
+class WizzySpell;
+class CSTAchievements;
+class EventShop;
+class PlazaPrestige;
+class DailyReward;
+class MonsterPop;
+namespace screen {
+class GameScreen;
+}
+
 class Reproduction : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  // The new-game values and the repeating timer ReproductionTick (every 0.05 s); binds the tab's stages.
+  void Start() override;
+  void Update(float deltaTime) override;  // the tab's bars and counts while it is open
+
+  // One 0.05 s tick. Advance(n) runs n ticks at today's rates in closed form; the offline pass calls it.
+  void ReproductionTick() { Advance(1); }
+  void Advance(std::int64_t ticks);
+
+  // The buttons: the transfer amount between the free demons and a stage; the first stage also stops at
+  // its capacity, and neither adds while closed.
+  void ReproductionAdd();
+  void ReproductionLower();
+  void ReproductionV2Add();
+  void ReproductionV2Lower();
+  // Shows the two stages' locks by their gates (when the tab opens and when the best stages rise).
+  void DemonsUnlockUI();
+
+  // Derived on every use.
+  double CycleLengthV1() const;  // L1, progress units
+  double CycleLengthV2() const;  // L2
+  double SpiritGain() const;     // G: the spirit refill a first-stage cycle adds (floored), a hundredth of V2's
+  double ProgressPerTick(double demons) const;
+  bool V1Open() const;
+  bool V2Open() const;
+  double BabyMaximum() const;  // the baby demons the demons owned allow
+
+  // Set in the scene.
+  GameManager* GM = nullptr;
+  SlavePensTown* SPT = nullptr;
+  HappisSpell* HS = nullptr;
+  WizzySpell* WS = nullptr;
+  CSTAchievements* CSTA = nullptr;
+  EventShop* EVS = nullptr;
+  PlazaPrestige* PP = nullptr;
+  DailyReward* DLR = nullptr;
+  MonsterPop* MP = nullptr;  // the second portal's count
+
   // Saved.
   double ReproductionCurrentSlaves = 0;
-  double ReproductionMaxSlaves = 0;
-  double ReproductionTime = 0;
+  double ReproductionMaxSlaves = 5;
+  double ReproductionTime = 300000;
   double ReproductionCurrentTime = 0;
   double ReproductionV2CurrentSlaves = 0;
-  double ReproductionV2Time = 0;
+  double ReproductionV2Time = 500000000;
   double ReproductionV2CurrentTime = 0;
   double ReproductionMaxBabySlaves = 0;
-  std::int32_t NextBabyIn = 0;
+  std::int32_t NextBabyIn = 50;
+
+ private:
+  void GrantDemonistExp(double cycles);
+  void AdvanceV2(std::int64_t ticks, double gain);
+  void BabyBorn();
+  void WriteTab() const;
+
+  screen::GameScreen* screen_ = nullptr;
+  std::unique_ptr<DemonPanel::ReproductionPart> tab_;
+  bool tabWasOpen_ = false;
 };
 
 }  // namespace vork

@@ -1,13 +1,72 @@
-// TrainingManager (mana, spirit generator and demons): one manager object of the game scene.
+// TrainingManager (mana, spirit generator and demons): the mage tower. It owns the training modules (built
+// from the authored list), the training tick (every TickTime seconds: 1, or 0.02 while the spells tab is
+// open) and the modules' add and lower buttons, and writes the spells tab.
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "economy/TrainingDisplay.h"
+#include "economy/TrainingObject.h"
+#include "game/registry/GameSceneManagers.h"
 #include "platform/Component.h"
+#include "save/format/SaveRecords.h"
 
 namespace vork {
+
+namespace TrainingPanel {
+class Binding;
+}
 
 class TrainingManager : public platform::Component {
  public:
   static TrainingManager* i();  // the scene's TrainingManager, made on first use when there is none
+
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder: the modules
+  void Start() override;                                // every module set up, the Tick timer, the tab
+  void Update(float deltaTime) override;                // the spells tab while it is open
+
+  // Seconds between ticks. Setting another value restarts the Tick timer at that period.
+  float TickTime() const { return tickTime_; }
+  void SetTickTime(float value);
+
+  // The training tick: power from each module's mana (and its weapon's, for the four fed modules), then
+  // the module's update. Nothing happens in the first second of a life (GameManager.Second 0).
+  void Tick();
+
+  // The last module of that name, or none.
+  TrainingObject* GetModule(std::string_view name);
+  // The add and lower buttons: the transfer amount between the hub's mana and every module of that name,
+  // whose mana then becomes its goal. Nothing during challenge 10.
+  void ClickAdd(std::string_view name);
+  void ClickLower(std::string_view name);
+  double GetLevels(TrainingType type) const;
+  BigValue GetBonuses(TrainingType type) const;  // the modules' values
+  void Reset();                                  // reincarnation: every module back to level 0
+
+  // The saved form: one record per module in list order; a load gives each record to every module of
+  // its name (records without a module are ignored, later records of a name win).
+  std::vector<std::shared_ptr<TrainingData>> Save() const;
+  void Load(const std::vector<std::shared_ptr<TrainingData>>& loadData);
+
+  // The module a weapon also feeds on the tick ("Sword" -> "Body"), or "" for the others.
+  static std::string_view FedModule(std::string_view weapon);
+
+  std::vector<TrainingObject> trainingTypes;  // the modules, in authored order
+  AcceptChallenge* AC = nullptr;
+  GameManager* GM = nullptr;
+
+  TrainingDisplay Display;  // the spells tab, filled while it is open
+
+ private:
+  void SetGoal(const TrainingObject& module);
+  void BindTab();
+  bool TabOpen() const;
+
+  float tickTime_ = 1;
+  bool wired_ = false;
+  std::shared_ptr<TrainingPanel::Binding> binding_;
 };
 
 }  // namespace vork

@@ -3,6 +3,11 @@
 // the whole source. A pool kept as a double moves min(amount, the largest double) converted to a double;
 // the comparison is always made between big values. A feature's own limits (a capacity, a cap) are applied
 // by the feature to what these return.
+//
+// Every add and lower button, including those of features built later (spells, training, the generator,
+// labs, troops, any placement), moves the amount through Move, or through Movable where the feature limits
+// the result first; none compares the amount with a pool on its own. An add moves from the free pool into
+// the feature, a lower the other way: Move(free, placed, amount) and Move(placed, free, amount).
 #pragma once
 
 #include "platform/BigValue.h"

@@ -144,6 +144,12 @@ class CookingMain : public platform::Component {
   double SRow6Perma = 0;
   double SRow7Perma = 0;
   double SRow8Perma = 0;
+
+  // Not saved: the timed buffs of cooking lines 1, 3, 6 and 8 as fractions (0 while no buff runs).
+  double Line1Buff = 0;
+  double Line3Buff = 0;
+  double Line6Buff = 0;
+  double Line8Buff = 0;
 };
 
 }  // namespace vork

@@ -1,6 +1,7 @@
 #include "game/GameScene.h"
 
 #include "game/AllManagers.h"
+#include "save/PreLoaderControls.h"
 
 namespace vork {
 namespace {
@@ -17,7 +18,14 @@ void GameScene::Register(platform::Runtime& runtime) {
   runtime.RegisterScene(kGameSceneName, [](platform::Scene& scene) { Build(scene); });
 }
 
-void GameScene::BuildPreLoader(platform::Scene& /*scene*/) {}
+void GameScene::BuildPreLoader(platform::Scene& scene) {
+  // The log window, the save manager that reads and shows the saves, the screen that lets the player choose,
+  // and the exit box. The server link and the hand-over to the game scene live in the persistent scene.
+  scene.CreateObjectWith<DebugWindowManager>("DebugWindowManager");
+  scene.CreateObjectWith<SaveManager>("SaveManager");
+  scene.CreateObjectWith<PreLoaderControls>("PreLoaderControls");
+  scene.CreateObjectWith<ExitGame>("ExitGame");
+}
 
 GameSceneManagers GameScene::Build(platform::Scene& scene) {
   GameSceneManagers m;

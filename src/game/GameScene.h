@@ -1,4 +1,5 @@
-// The two scenes of the game: the pre-loader (empty for now) and the game scene with every manager.
+// The two scenes of the game: the pre-loader (the saves read, shown and chosen) and the game scene with every
+// manager.
 #pragma once
 
 #include "game/registry/GameSceneManagers.h"

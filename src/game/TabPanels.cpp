@@ -1,17 +1,41 @@
 #include "game/TabPanels.h"
 
-#include <initializer_list>
+#include "battle/DungeonPanel.h"
+#include "core/InfoPanel.h"
+#include "core/SettingsPanel.h"
+#include "core/StatsPanel.h"
+#include "core/StoryPanel.h"
+#include "economy/BabyDemonPanel.h"
+#include "economy/DemonPanel.h"
+#include "economy/GeneratorPanel.h"
+#include "economy/TrainingPanel.h"
+#include "save/ExitBoxPanel.h"
+#include "save/PreLoaderPanel.h"
+#include "save/SaveBoxPanel.h"
 
 namespace vork {
 namespace {
 
 // One line per tab panel, with the feature's panel header included above, e.g.
 //   {"SpellFeature", &SpellPanel::Build, &SpellPanel::Bind},
-// No feature has its panel yet.
-constexpr std::initializer_list<screen::TabPanel> kTabPanels{};
+constexpr screen::TabPanel kTabPanels[] = {
+    {"DungeonFeature", &DungeonPanel::Build, &DungeonPanel::Bind},
+    {"DemonFeature", &DemonPanel::Build, &DemonPanel::Bind},
+    {"BabyDemonFeature", &BabyDemonPanel::Build, &BabyDemonPanel::Bind},
+    {"StatsFeature", &StatsPanel::Build, &StatsPanel::Bind},
+    {"InfoFeature", &InfoPanel::Build, &InfoPanel::Bind},
+    {"SettingsFeature", &SettingsPanel::Build, &SettingsPanel::Bind},
+    {"StoryBook", &StoryPanel::Build, &StoryPanel::Bind},
+    {"SaveBox", &SaveBoxPanel::Build, &SaveBoxPanel::Bind},
+    {"PreLoader", &PreLoaderPanel::Build, &PreLoaderPanel::Bind},
+    {"ExitBox", &ExitBoxPanel::Build, &ExitBoxPanel::Bind},
+    {"SpellFeature", &TrainingPanel::Build, &TrainingPanel::Bind},
+    {"GeneratorFeature", &GeneratorPanel::Build, &GeneratorPanel::Bind},
+    {"GeneratorV2Feature", &GeneratorPanel::BuildV2, &GeneratorPanel::BindV2},
+};
 
 }  // namespace
 
-std::span<const screen::TabPanel> TabPanels() { return {kTabPanels.begin(), kTabPanels.size()}; }
+std::span<const screen::TabPanel> TabPanels() { return kTabPanels; }
 
 }  // namespace vork

@@ -13,8 +13,10 @@
 namespace vork {
 
 namespace bigvalue_detail {
-extern const double kPow10[309];     // kPow10[k] = 10^k correctly rounded (exact up to 10^22)
-extern const double kPow10Neg[324];  // kPow10Neg[k] = 10^-k correctly rounded
+// kPowersOfTen[k + kPowersOfTenZero] = 10^k correctly rounded, k from -323 to 308 (exact from 10^0 to 10^22).
+inline constexpr int kPowersOfTenZero = 323;
+extern const double kPowersOfTen[632];
+inline constexpr const double* kPow10 = kPowersOfTen + kPowersOfTenZero;  // kPow10[k] = 10^k, k in [-323, 308]
 }  // namespace bigvalue_detail
 
 // Value = mantissa × 10^exponent.
@@ -129,27 +131,30 @@ inline bool operator>=(const BigValue& a, const BigValue& b) { return b <= a; }
 
 inline BigValue::BigValue(double value) {
   using bigvalue_detail::kPow10;
-  using bigvalue_detail::kPow10Neg;
   if (value == 0) return;  // -0 too: zero is canonical
   if (!std::isfinite(value)) {
     mantissa = value;
     return;
   }
   double magnitude = std::fabs(value);
+  if (magnitude >= 1 && magnitude < 10) {  // factors and small amounts: in normal form already
+    mantissa = value;
+    return;
+  }
   // Binary exponent b with magnitude in [2^(b-1), 2^b); subnormals take the slow path.
   int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
   if (biased == 0) {
     *this = FromSubnormal(value);
     return;
   }
-  // floor((b - 1) × log10 2), exact over the whole double range, is floor(log10 |value|) or one below it.
+  // floor((b - 1) × log10 2), exact over the whole double range, is floor(log10 |value|) or one below it
+  // (from -308 to 307, so e10 + 1 always has its power in the table).
   int e10 = static_cast<int>((static_cast<std::int64_t>(biased - 1023) * 1292913986) >> 32);
-  if (e10 + 1 >= 0 ? (e10 + 1 <= 308 && magnitude >= kPow10[e10 + 1]) : magnitude >= kPow10Neg[-(e10 + 1)]) ++e10;
-  double m;
-  if (e10 >= 0)
-    m = value / kPow10[e10];  // exact divisor up to 10^22
-  else
-    m = value * kPow10[-e10];  // exact factor down to 10^-22
+  if (magnitude >= kPow10[e10 + 1]) ++e10;
+  // Below ten the scaling is a multiplication (by 1 for a value already in range), so only values of ten
+  // and more wait for a division.
+  double m = e10 > 0 ? value / kPow10[e10]    // exact divisor up to 10^22
+                     : value * kPow10[-e10];  // exact factor down to 10^-22
   if (std::fabs(m) >= 10) {
     m /= 10;
     ++e10;
@@ -167,19 +172,23 @@ inline BigValue operator+(const BigValue& a, const BigValue& b) {
   if (!std::isfinite(a.mantissa) || !std::isfinite(b.mantissa)) return BigValue::Raw(a.mantissa + b.mantissa, 0);
   if (a.mantissa == 0) return b;
   if (b.mantissa == 0) return a;
-  const BigValue& hi = a.exponent >= b.exponent ? a : b;
-  const BigValue& lo = a.exponent >= b.exponent ? b : a;
-  std::uint64_t gap = static_cast<std::uint64_t>(hi.exponent) - static_cast<std::uint64_t>(lo.exponent);
-  if (gap > 17) return hi;  // the smaller term is below half an ulp of the larger
-  double m = hi.mantissa + lo.mantissa / kPow10[gap];
+  // The terms ordered by exponent as plain values: a reference to one of two operands would send the
+  // mantissa through memory.
+  const bool aHigh = a.exponent >= b.exponent;
+  const double hm = aHigh ? a.mantissa : b.mantissa, lm = aHigh ? b.mantissa : a.mantissa;
+  const std::int64_t he = aHigh ? a.exponent : b.exponent, le = aHigh ? b.exponent : a.exponent;
+  std::uint64_t gap = static_cast<std::uint64_t>(he) - static_cast<std::uint64_t>(le);
+  if (gap > 17) return BigValue::Raw(hm, he);  // the smaller term is below half an ulp of the larger
+  // The smaller term scaled by the table's 10^-gap: a multiplication where a division would hold up the sum.
+  double m = hm + lm * kPow10[-static_cast<int>(gap)];
   double am = std::fabs(m);
   if (am >= 10) {
-    if (hi.exponent == std::numeric_limits<std::int64_t>::max())
+    if (he == std::numeric_limits<std::int64_t>::max())
       return BigValue::Raw(m * std::numeric_limits<double>::infinity(), 0);
-    return BigValue::Raw(m / 10, hi.exponent + 1);
+    return BigValue::Raw(m / 10, he + 1);
   }
-  if (am >= 1) return BigValue::Raw(m, hi.exponent);
-  return BigValue::AddSlow(m, hi.exponent);
+  if (am >= 1) return BigValue::Raw(m, he);
+  return BigValue::AddSlow(m, he);
 }
 
 inline BigValue operator-(const BigValue& a, const BigValue& b) { return a + (-b); }
@@ -200,11 +209,14 @@ inline BigValue operator*(const BigValue& a, const BigValue& b) {
 
 inline BigValue operator/(const BigValue& a, const BigValue& b) {
   double m = a.mantissa / b.mantissa;
+  // The quotient of two normal mantissas falls below one exactly when the dividend is the smaller (a rounded
+  // quotient of the two never reaches one): the operands tell it without waiting for the division.
+  const bool below = std::fabs(a.mantissa) < std::fabs(b.mantissa);
   if (!std::isfinite(m)) return BigValue::Raw(m, 0);  // x/0, 0/0 and non-finite operands as for doubles
   if (m == 0) return BigValue();
   std::int64_t e;
   if (__builtin_sub_overflow(a.exponent, b.exponent, &e)) return BigValue::Saturated(m, a.exponent > 0);
-  if (std::fabs(m) < 1) {
+  if (below) {
     if (e == std::numeric_limits<std::int64_t>::min()) return BigValue();
     return BigValue::Raw(m * 10, e - 1);
   }
@@ -252,8 +264,27 @@ inline double Ln(const BigValue& v) { return Log10(v) * 2.302585092994046; }
 // Logarithm to `base`, taken as log10 × ln 10 / ln base.
 inline double Log(const BigValue& v, double base) { return Log10(v) * 2.302585092994046 / std::log(base); }
 
-// base^power. An infinite power (either sign) gives 0; otherwise as Math.Pow on the value.
-BigValue Pow(const BigValue& base, double power);
+namespace bigvalue_detail {
+// 10^(k / 2) for k = 0, 1: the half power of ten that the square root of an odd exponent carries into the
+// mantissa (√10 as the nearest double, which is what std::pow(10.0, 0.5) gives too).
+inline constexpr double kHalfPowersOfTen[2] = {1.0, 3.1622776601683795};
+BigValue PowGeneral(const BigValue& base, double power);
+}  // namespace bigvalue_detail
+
+// base^power. An infinite power (either sign) gives 0; otherwise as Math.Pow on the value. The power of one
+// half of a positive value is the square root of the mantissa, times 10^(exponent / 2) with an odd
+// exponent's half folded in as √10 (std::sqrt is correctly rounded where std::pow misses by an ulp about once
+// in 1,300 mantissas, and one instruction where std::pow is a call).
+inline BigValue Pow(const BigValue& base, double power) {
+  if (power == 0.5 && base.mantissa > 0 && base.mantissa < std::numeric_limits<double>::infinity()) {
+    const std::int64_t odd = base.exponent & 1;
+    const double m = std::sqrt(base.mantissa) * bigvalue_detail::kHalfPowersOfTen[odd];
+    // Below ten for every mantissa below ten; the test keeps the form whatever the rounding.
+    if (m >= 10) return BigValue(m, (base.exponent - odd) / 2);
+    return BigValue::Raw(m, (base.exponent - odd) / 2);
+  }
+  return bigvalue_detail::PowGeneral(base, power);
+}
 BigValue Sqrt(const BigValue& v);  // NaN below 0
 BigValue Exp(double power);        // e^power
 // Whole numbers: values of 10^16 and above are whole already and come back unchanged, as do NaN and infinities.

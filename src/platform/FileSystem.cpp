@@ -2,13 +2,16 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace vork::platform {
 namespace {
@@ -35,6 +38,21 @@ FileStatus WriteAll(int fd, std::string_view text) {
 }
 
 std::atomic<unsigned> gTempCounter{0};
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether the process of a temporary file's name is gone: the name is <target>.tmp-<pid>-<counter>.
+bool WriterGone(std::string_view rest) {
+  std::size_t digits = 0;
+  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+  if (digits == 0 || digits > 9 || digits >= rest.size() || rest[digits] != '-') return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, digits))));
+  if (pid == ::getpid()) return true;  // writes are one at a time: one of ours left over is stale
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 }  // namespace
 
@@ -120,6 +138,34 @@ FileStatus DiskFileSystem::Remove(std::string_view path) {
   return {};
 }
 
+FileStatus DiskFileSystem::List(std::string_view directory, std::vector<DirectoryEntry>& entries) const {
+  entries.clear();
+  const std::string full = Resolve(directory);
+  std::error_code ec;
+  std::filesystem::directory_iterator it(full, ec);
+  if (ec) return FileStatus::Fail("Cannot list " + full + ": " + ec.message());
+  for (const auto& entry : it) {
+    std::error_code typeError;
+    entries.push_back({entry.path().filename().string(), entry.is_directory(typeError)});
+  }
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return {};
+}
+
+int DiskFileSystem::RemoveStaleTemporaries(std::string_view path) {
+  const std::string full = Resolve(path);
+  const std::string prefix = NameOf(full) + ".tmp-";
+  std::vector<DirectoryEntry> entries;
+  if (!List(ParentOf(full), entries)) return 0;
+  int removed = 0;
+  for (const DirectoryEntry& e : entries) {
+    if (e.directory || !e.name.starts_with(prefix)) continue;
+    if (!WriterGone(std::string_view(e.name).substr(prefix.size()))) continue;
+    if (::unlink((ParentOf(full) + "/" + e.name).c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
 FileText MemoryFileSystem::ReadText(std::string_view path) const {
   const std::string full = Resolve(path);
   const auto it = files_.find(full);
@@ -141,6 +187,29 @@ bool MemoryFileSystem::Exists(std::string_view path) const { return files_.conta
 FileStatus MemoryFileSystem::Remove(std::string_view path) {
   const auto it = files_.find(Resolve(path));
   if (it != files_.end()) files_.erase(it);
+  return {};
+}
+
+FileStatus MemoryFileSystem::List(std::string_view directory, std::vector<DirectoryEntry>& entries) const {
+  entries.clear();
+  std::string prefix = Resolve(directory);
+  if (prefix.empty() || prefix.back() != '/') prefix += '/';
+  std::set<std::string> dirs;
+  bool any = false;
+  for (const auto& [path, text] : files_) {
+    if (!path.starts_with(prefix)) continue;
+    any = true;
+    const std::string rest = path.substr(prefix.size());
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string::npos)
+      entries.push_back({rest, false});
+    else
+      dirs.insert(rest.substr(0, slash));
+  }
+  if (!any && prefix != DataDirectory() + "/")
+    return FileStatus::Fail("Cannot list " + prefix + ": No such file or directory");
+  for (const std::string& d : dirs) entries.push_back({d, true});
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   return {};
 }
 

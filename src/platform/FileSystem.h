@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vork::platform {
 
@@ -23,6 +24,11 @@ struct FileText {
   std::string text;
 };
 
+struct DirectoryEntry {
+  std::string name;  // the entry's own name, no folder
+  bool directory = false;
+};
+
 class IFileSystem {
  public:
   // Reads refuse files larger than this: a save string is a few hundred kilobytes.
@@ -37,11 +43,17 @@ class IFileSystem {
   virtual FileStatus WriteText(std::string_view path, std::string_view text) = 0;
   virtual bool Exists(std::string_view path) const = 0;
   virtual FileStatus Remove(std::string_view path) = 0;
+  // The entries of a directory, sorted by name ("." and ".." left out).
+  virtual FileStatus List(std::string_view directory, std::vector<DirectoryEntry>& entries) const = 0;
+  // Removes the temporary files that WriteText of `path` left behind in a process that died mid-write
+  // (a temporary of a process still running is left alone). Returns how many were removed.
+  virtual int RemoveStaleTemporaries(std::string_view path) = 0;
 
   std::string Resolve(std::string_view path) const;  // path against DataDirectory unless absolute
 };
 
-// Real files. Writes go to a temporary file in the same directory, flushed to disk, then renamed over the target.
+// Real files. Writes go to a temporary file in the same directory (the target's name + ".tmp-" + process id +
+// "-" + a counter), flushed to disk, then renamed over the target.
 class DiskFileSystem final : public IFileSystem {
  public:
   explicit DiskFileSystem(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
@@ -50,6 +62,8 @@ class DiskFileSystem final : public IFileSystem {
   FileStatus WriteText(std::string_view path, std::string_view text) override;
   bool Exists(std::string_view path) const override;
   FileStatus Remove(std::string_view path) override;
+  FileStatus List(std::string_view directory, std::vector<DirectoryEntry>& entries) const override;
+  int RemoveStaleTemporaries(std::string_view path) override;
 
  private:
   std::string dataDirectory_;
@@ -64,6 +78,9 @@ class MemoryFileSystem final : public IFileSystem {
   FileStatus WriteText(std::string_view path, std::string_view text) override;
   bool Exists(std::string_view path) const override;
   FileStatus Remove(std::string_view path) override;
+  // Directories are implied by the files' paths.
+  FileStatus List(std::string_view directory, std::vector<DirectoryEntry>& entries) const override;
+  int RemoveStaleTemporaries(std::string_view /*path*/) override { return 0; }  // writes leave none
 
   void FailWrites(bool fail) { failWrites_ = fail; }
   const std::map<std::string, std::string, std::less<>>& files() const { return files_; }

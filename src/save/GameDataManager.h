@@ -56,8 +56,10 @@ class GameDataManager : public platform::Component {
   // Fixed values the writer saves and the reader sets.
   static constexpr std::int32_t kSavedPlatform = 1;
   static constexpr float kInventoryWidth = 663.0f;
-  static constexpr std::int32_t kLoadedNumberFormat = 1;  // scientific
-  static constexpr std::int32_t kLoadedNotificationSpeed = 2;
+  // The saved number format (0..2) and notification speed (0..2) as a load restores them; a value out of
+  // range gives the new game's (engineering; notifications off).
+  static std::int32_t LoadedNumberFormat(std::int32_t saved);
+  static std::int32_t LoadedNotificationSpeed(std::int32_t saved);
   static constexpr int kLoadoutCount = 10;
   static constexpr int kLoadoutItemCount = 10;
 

@@ -1,8 +1,26 @@
+// SaveManager's save side: the save passes, the autosave, the notice, the export, the generators.
 #include "save/SaveManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/NotificationManager.h"
+#include "core/Tutorial.h"
+#include "core/base/ManagerLookup.h"
+#include "game/registry/GameSceneManagers.h"
+#include "game/registry/SceneNames.h"
+#include "online/ServerLink.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "save/GameDataManager.h"
+#include "save/SaveBoxPanel.h"
 #include "save/format/Base64.h"
 #include "save/format/GameData.h"
+#include "save/format/GameDataJson.h"
+#include "save/format/LoadedGame.h"
 #include "save/format/Md5.h"
+#include "save/format/SaveError.h"
 #include "save/format/SaveLog.h"
 #include "save/format/SaveMetaData.h"
 #include "save/format/SaveUtilities.h"
@@ -21,7 +39,286 @@ std::shared_ptr<SeededRandom> Reseed(DateTime time, std::int32_t& lastSlot, std:
   return current;
 }
 
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
 }  // namespace
+
+SaveManager* SaveManager::i() {
+  static platform::Ref<SaveManager> cache;
+  return ManagerLookup::GetManager(cache, "SaveManager");
+}
+
+SaveManager::SaveManager() { secondsUntilNextAutoSave = AutoSaveTime; }
+
+SaveManager::~SaveManager() = default;
+
+void SaveManager::SetSceneReferences(const GameSceneManagers& m) {
+  gm_ = m.Get<GameManager>();
+  dataManager_ = m.Get<GameDataManager>();
+  if (gm_ == nullptr) return;
+  // The hub's one-second tick drives the autosave; a weak handle, as the hub may outlive this object.
+  platform::Ref<SaveManager> self(this);
+  gm_->Saves.UpdateAutoSaveTimer = [self] {
+    if (self) self->UpdateAutoSaveTimer();
+  };
+  gm_->Saves.secondsUntilNextAutoSave = [self] { return self ? self->SecondsUntilAutoSave() : 0; };
+  gm_->Saves.LocalNotExportSave = [self] {
+    if (self) self->LocalNotExportSave();
+  };
+}
+
+platform::DateTime SaveManager::LocalNow() const { return services().clock->LocalNow(); }
+platform::DateTime SaveManager::UtcNow() const { return services().clock->UtcNow(); }
+
+bool SaveManager::InPreLoader() const { return gameObject().scene().name() == SceneNames::kPreLoader; }
+
+SaveFile& SaveManager::LocalFile() {
+  if (!localFile_) localFile_ = std::make_unique<SaveFile>(*services().files, saveName_);
+  return *localFile_;
+}
+
+online::ServerClient& SaveManager::Server() { return online::ServerLink::Of(runtime()).Client(); }
+
+void SaveManager::Update(float /*deltaTime*/) {
+  const platform::Input* input = services().input;
+  if (input != nullptr && !input->textFieldFocused() && input->GetKeyUp(platform::Key::F7)) ExportToJson();
+  if (working) {
+    if (status == SaveLoadStatus::Ready) {
+      working = false;
+    } else if (SecondsBetween(UtcNow(), timeSinceSaveLoadStart) > SavingTimeout) {
+      SaveLog::Log("Saving system seems to have timed out: " + ToString(status));
+      status = SaveLoadStatus::Ready;
+      working = false;
+    }
+  } else if (status != SaveLoadStatus::Ready) {
+    working = true;
+    timeSinceSaveLoadStart = UtcNow();
+  }
+  if (AutoSaveTime <= 4) AutoSaveTime = 5;
+  if (saveBox_ && shownInteractable_ != SaveButtonsInteractable) {
+    shownInteractable_ = SaveButtonsInteractable;
+    saveBox_->SetButtonsInteractable(SaveButtonsInteractable);
+  }
+}
+
+// ---- save passes ----
+
+void SaveManager::LocalSave() { SaveTimeReady(LocalNow(), SaveLoadStatus::SaveAndExport); }
+
+void SaveManager::LocalNotExportSave() { SaveTimeReady(LocalNow(), SaveLoadStatus::WaitingForOfflineSave); }
+
+void SaveManager::CloudSave() {
+  const std::int32_t left = SecondsUntilManualOnlineSave();
+  if (left <= 0) {
+    SaveTimeReady(LocalNow(), SaveLoadStatus::WaitingForOnlineSave);
+    return;
+  }
+  SaveLog::Log(std::to_string(left) + " seconds until next online save");
+}
+
+void SaveManager::SaveAll() {
+  LocalNotExportSave();
+  if (!lastPassFailed_) CloudSave();
+}
+
+void SaveManager::AutoSave() {
+  if (InPreLoader()) return;
+  LocalNotExportSave();
+  if (!lastPassFailed_) CloudSave();
+}
+
+bool SaveManager::AutoSaveConditions() const {
+  return gm_ != nullptr && gm_->TT != nullptr && gm_->TT->TutorialCount >= 12 && gm_->GameStartedTime >= 30;
+}
+
+void SaveManager::UpdateAutoSaveTimer() {
+  if (secondsUntilNextAutoSave > 0) secondsUntilNextAutoSave -= 1;
+  if (secondsUntilNextAutoSave == 0 && AutoSaveConditions()) AutoSave();
+}
+
+std::int32_t SaveManager::SecondsUntilManualOnlineSave() const {
+  const double elapsed = SecondsBetween(UtcNow(), timeOfLastManualOnlineSave);
+  const double throttle = OnlineSaveThrottleTime;
+  return static_cast<std::int32_t>(std::clamp(throttle - elapsed, 0.0, std::max(throttle, 0.0)));
+}
+
+std::optional<std::string> SaveManager::BuildCurrentSaveString() {
+  if (dataManager_ == nullptr) dataManager_ = runtime().FindFirst<GameDataManager>();
+  if (dataManager_ == nullptr) {
+    SaveLog::LogError("Cannot save: the scene has no game data manager");
+    return std::nullopt;
+  }
+  const std::shared_ptr<GameData> record = dataManager_->GetDataSnapshot();
+  if (!record) return std::nullopt;  // the reason is logged by the snapshot
+  try {
+    return BuildSaveString(*record, LocalNow());
+  } catch (const SaveError& e) {
+    SaveLog::LogError(std::string("Cannot save: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
+  lastPassFailed_ = true;  // until the pass has a result or hands over to the server
+  SaveLoadStatus st = saveStatus & ~SaveLoadStatus::WaitingForServerTime;
+  SaveLog::Log("SaveTimeReady: " + ToString(st));
+  if (st == SaveLoadStatus::Ready) {
+    lastPassFailed_ = false;
+    return;
+  }
+  const auto only = [&st](SaveLoadStatus bit) { return st == bit || st == (bit | SaveLoadStatus::IsAutoSave); };
+  if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave) && localSavesBlocked_ &&
+      only(SaveLoadStatus::WaitingForOfflineSave)) {
+    // Checked before the string is built: the blocked file save is tried every countdown, not every second.
+    SaveLog::LogWarning("Not saved: the save file keeps the save that could not be loaded at the start");
+    EndSave(SaveLoadResult::OfflineSaveFailure);
+    return;
+  }
+
+  if (dataManager_ == nullptr) dataManager_ = runtime().FindFirst<GameDataManager>();
+  const std::shared_ptr<GameData> record = dataManager_ ? dataManager_->GetDataSnapshot() : nullptr;
+  if (!record) {
+    SaveLog::LogError("Cannot save: no snapshot of the game");
+    return;
+  }
+  std::string saveString;
+  try {
+    saveString = BuildSaveString(*record, time);
+  } catch (const SaveError& e) {
+    SaveLog::LogError(std::string("Cannot save: ") + e.what());
+    return;
+  }
+
+  if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave)) {
+    if (localSavesBlocked_) {
+      SaveLog::LogWarning("Not saved to the save file: it keeps the save that could not be loaded at the start");
+    } else {
+      const platform::FileStatus written = LocalFile().Write(saveString);
+      if (!written) {
+        SaveLog::LogError(written.error);
+        return;
+      }
+      ++localSavesWritten;
+    }
+    if (only(SaveLoadStatus::WaitingForOfflineSave)) {
+      lastPassFailed_ = false;
+      EndSave(SaveLoadResult::OfflineSaveSuccess);
+      return;
+    }
+    st = st & ~SaveLoadStatus::WaitingForOfflineSave;
+  }
+  if (HasFlag(st, SaveLoadStatus::WaitingForExport)) {
+    if (allowExports) RequestExport(saveString);
+    if (only(SaveLoadStatus::WaitingForExport)) {
+      lastPassFailed_ = false;
+      EndSave(SaveLoadResult::OfflineSaveSuccess);
+      return;
+    }
+    st = st & ~SaveLoadStatus::WaitingForExport;
+  }
+  if (HasFlag(st, SaveLoadStatus::WaitingForOnlineSave)) {
+    lastPassFailed_ = false;
+    platform::Ref<SaveManager> self(this);
+    Server().CloudSave(saveString, [self](bool ok) {
+      if (self) self->OnCloudSaveComplete(ok);
+    });
+  }
+}
+
+void SaveManager::OnCloudSaveComplete(bool success) {
+  EndSave(success ? SaveLoadResult::OnlineSaveSuccess : SaveLoadResult::OnlineSaveFailure);
+}
+
+void SaveManager::EndSave(SaveLoadResult result) {
+  switch (result) {
+    case SaveLoadResult::OfflineSaveSuccess:
+      SaveLog::Log("Offline save success");
+      ShowSaveNotice();
+      break;
+    case SaveLoadResult::OnlineSaveSuccess:
+      SaveLog::Log("Online save success");
+      ShowSaveNotice();
+      timeOfLastManualOnlineSave = UtcNow();
+      if (SaveExit == 1) {
+        runtime().log().Info("Game Closed");
+        QuitGame();
+      }
+      break;
+    case SaveLoadResult::OnlineSaveFailure: SaveLog::Log("Online save failure"); break;
+    default: break;
+  }
+  secondsUntilNextAutoSave = AutoSaveTime;
+}
+
+void SaveManager::ShowSaveNotice() {
+  if (gm_ == nullptr) return;
+  gm_->Display.GameSave = true;
+  gm_->Display.GameSaveText = "Game saved";
+  // The notice stays two seconds after the last save.
+  CancelInvoke("CloseGameSaved");
+  platform::Ref<GameManager> hub(gm_);
+  Invoke("CloseGameSaved", 2, [hub] {
+    if (hub) hub->CloseGameSaved();
+  });
+}
+
+void SaveManager::StartSave() {
+  if (auto* nm = NotificationManager::i())
+    nm->AddNotification(nm->SettingsSprite, "Saving ", "Started Saving", 2, NotificationManager::SCR_SETTINGS, 0, true);
+}
+
+void SaveManager::QuitGame() {
+  if (requestQuit) requestQuit();
+}
+
+void SaveManager::ExportToJson() {
+  if (dataManager_ == nullptr) return;  // the pre-loader has no snapshot
+  const std::shared_ptr<GameData> record = dataManager_->GetDataSnapshot();
+  if (record && services().clipboard != nullptr) services().clipboard->SetText(ToJson(*record).dump());
+}
+
+// ---- export ----
+
+std::string SaveManager::ExportFileName(DateTime localDate) {
+  return "VORKSave-" + std::to_string(localDate.Year()) + "-" + TwoDigits(localDate.Month()) + "-" +
+         TwoDigits(localDate.Day()) + ".txt";
+}
+
+void SaveManager::RequestExport(const std::string& saveData) {
+  const std::string name = ExportFileName(LocalNow());
+  if (fileDialogs == nullptr) {
+    SaveLog::LogWarning("No file dialog here: the export " + name + " was not written");
+    return;
+  }
+  platform::Ref<SaveManager> self(this);
+  fileDialogs->SaveFile("Export File", name, "txt", [self, saveData](std::optional<std::string> path) {
+    if (!self || !path || path->empty()) return;  // cancelled: nothing written, nothing said
+    std::string target = *path;
+    if (!target.ends_with(".txt")) target += ".txt";
+    const platform::FileStatus written = self->services().files->WriteText(target, saveData);
+    if (!written) {
+      SaveLog::LogError(written.error);
+      if (self->showMessage) self->showMessage("The export could not be written: " + written.error);
+      return;
+    }
+    SaveLog::Log("Exported the save to " + target);
+    if (self->showMessage) self->showMessage("Exported the save to " + target);
+  });
+}
+
+void SaveManager::ForceExportToClipBoard() {
+  const std::optional<std::string> text = BuildCurrentSaveString();
+  if (text && services().clipboard != nullptr) services().clipboard->SetText(*text);
+}
+
+std::string SaveManager::GetExportData() { return BuildCurrentSaveString().value_or(std::string()); }
+
+void SaveManager::ShareExport() {
+  const std::optional<std::string> text = BuildCurrentSaveString();
+  if (text && services().share != nullptr) services().share->ShareText("VORK Save", *text);
+}
+
+// ---- seeded reward generators ----
 
 std::int32_t SaveManager::SeedSlot(DateTime time) {
   static const DateTime kEpoch = DateTime::FromParts(2000, 6, 6, 1, 1, 10);

@@ -1,19 +1,34 @@
 #include "save/SnapshotHooks.h"
 
+#include "core/GameManager.h"
 #include "economy/ManaInput.h"
+#include "economy/PowerMana.h"
+#include "economy/TrainingManager.h"
 #include "game/registry/GameSceneManagers.h"
+#include "offline/TimeSpanComponent.h"
+#include "save/SaveManager.h"
 #include "save/format/GameData.h"
+#include "shops/SoulShop.h"
+#include "towns/PlazaPrestige.h"
 
 namespace vork {
 
 // Open hooks do nothing: the feature that owns the behaviour fills the body when it lands.
 
-std::vector<std::shared_ptr<TrainingData>> SnapshotHooks::SaveTraining(const GameSceneManagers& /*m*/) { return {}; }
+std::vector<std::shared_ptr<TrainingData>> SnapshotHooks::SaveTraining(const GameSceneManagers& m) {
+  auto* training = m.Get<TrainingManager>();
+  return training != nullptr ? training->Save() : std::vector<std::shared_ptr<TrainingData>>{};
+}
 void SnapshotHooks::WriteInventoryStrings(const GameSceneManagers& /*m*/, GameData& /*record*/) {}
-void SnapshotHooks::ShowOfflineReport(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::SetCurrentlyLoading(const GameSceneManagers& /*m*/, bool /*loading*/) {}
-void SnapshotHooks::LoadTraining(const GameSceneManagers& /*m*/,
-                                 const std::vector<std::shared_ptr<TrainingData>>& /*saved*/) {}
+void SnapshotHooks::ShowOfflineReport(const GameSceneManagers& m) {
+  if (auto* offline = m.Get<TimeSpanComponent>()) offline->ShowReport();
+}
+void SnapshotHooks::SetCurrentlyLoading(const GameSceneManagers& m, bool loading) {
+  if (auto* saves = m.Get<SaveManager>()) saves->CurrentlyLoading = loading;
+}
+void SnapshotHooks::LoadTraining(const GameSceneManagers& m, const std::vector<std::shared_ptr<TrainingData>>& saved) {
+  if (auto* training = m.Get<TrainingManager>()) training->Load(saved);
+}
 void SnapshotHooks::CurrentWaifuSet(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::LinkWaifuTemplates(const GameSceneManagers& /*m*/,
                                        const std::vector<std::shared_ptr<WaifuData>>& /*list*/) {}
@@ -49,8 +64,32 @@ void SnapshotHooks::ShowTransferFields(const GameSceneManagers& m) {
 }
 void SnapshotHooks::ResetFishingTimers(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::DailyRewardClaimStatus(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::GeneratorStates(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::FixUpBuild679(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::FixUpBuild739(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::GeneratorStates(const GameSceneManagers& m) {
+  if (auto* generator = m.Get<PowerMana>()) generator->GeneratorStates();
+}
+// Saves of builds up to 679 kept a wrong total of plaza perks: recomputed from the perks held.
+void SnapshotHooks::FixUpBuild679(const GameSceneManagers& m) {
+  auto* gm = m.Get<GameManager>();
+  auto* pp = m.Get<PlazaPrestige>();
+  if (gm == nullptr || pp == nullptr || gm->GameVersion > 679) return;
+  pp->PlazaPrestigeTotalPerks =
+      pp->PlazaPrestigePerks + pp->GobPerkI * 50 + pp->GobPerkII * 250 + pp->SucPerkI * 100 + pp->SucPerkII * 500 +
+      pp->GolPerkI * 200 + pp->GolPerkII * 1000 + pp->BFAtkPerkI * 10 + pp->BFSpdPerkI * 25 + pp->BFCoDPerkI * 20 +
+      pp->PlazaPricePerkI * 25 + pp->BFPricePerkI * 25 + pp->BFGainPerkI * 10 + pp->BFCounterPerkI * 25 +
+      pp->FSMastPerkI * 50 + pp->FSIdleSpeedPerkI * 50 + pp->BaitPerkII * 100 + pp->ConPerkI * 75 + pp->ChaPerkI * 250 +
+      pp->BaitPerk3 * 1000 + pp->FSActiveSpeedPerkI * 100 + pp->ManaCapRatePerkI * 500 + pp->HellManaPerkI * 250 +
+      pp->SpiritRefillPerkI * 400 + pp->ShadowCostPerkI * 1500 + pp->PetFoodPerkI * 1000 + pp->PetPointPerkI * 2000 +
+      pp->MinionAtkPerkI * 1500 + pp->MinionDefPerkI * 1500 + pp->DropPerkI * 2000 + pp->RarityPerkI * 5000 +
+      pp->CritChancePerkI * 2000 + pp->DoubleChancePerkI * 2000 + pp->RodPerkI * 150 + pp->BaitPerkI * 75 +
+      pp->GenPerkI * 250 + pp->DunPerkI * 125 + pp->RodPerk2 * 750 + pp->RodPerk3 * 1250;
+}
+// Builds up to 739 sold love potions in the soul shop: each is refunded as 5,000 souls.
+void SnapshotHooks::FixUpBuild739(const GameSceneManagers& m) {
+  auto* gm = m.Get<GameManager>();
+  auto* shop = m.Get<SoulShop>();
+  if (gm == nullptr || shop == nullptr || gm->GameVersion > 739) return;
+  gm->SetCurrentSoul(gm->CurrentSoul() + shop->SoulLovePotion * 5000.0);
+  shop->SoulLovePotion = 0;
+}
 
 }  // namespace vork

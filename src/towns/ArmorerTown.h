@@ -12,7 +12,7 @@ class ArmorerTown : public platform::Component {
   // Saved.
   BigValue ArmorerCostToLevelBD;
   double ArmorerCurrentLevel = 0;
-  double ArmorerBonus = 0;
+  double ArmorerBonus = 100;
 };
 
 }  // namespace vork

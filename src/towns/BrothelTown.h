@@ -11,7 +11,7 @@ class BrothelTown : public platform::Component {
  public:
   // Saved.
   BigValue BrothelCostToLevelBD;
-  double BrothelBonus = 0;
+  double BrothelBonus = 100;
   double BrothelCurrentLevel = 0;
 };
 

@@ -12,7 +12,7 @@ class EssenceAltarTown : public platform::Component {
   // Saved.
   BigValue EssenceAltarCostToLevelBD;
   double EssenceAltarCurrentLevel = 0;
-  double EssenceAltarBonus = 0;
+  double EssenceAltarBonus = 100;
 };
 
 }  // namespace vork

@@ -12,7 +12,7 @@ class PagodaTown : public platform::Component {
   // Saved.
   BigValue PagodaCostToLevelBD;
   double PagodaCurrentLevel = 0;
-  double PagodaBonus = 0;
+  double PagodaBonus = 100;
 };
 
 }  // namespace vork

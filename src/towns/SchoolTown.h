@@ -11,7 +11,7 @@ class SchoolTown : public platform::Component {
  public:
   // Saved.
   BigValue SchoolCostToLevelBD;
-  double SchoolBonus = 0;
+  double SchoolBonus = 100;
   double SchoolCurrentLevel = 0;
 };
 

@@ -12,7 +12,7 @@ class SlavePensTown : public platform::Component {
   // Saved.
   BigValue SlavePensCostToLevelBD;
   double SlavePensCurrentLevel = 0;
-  double SlavePensBonus = 0;
+  double SlavePensBonus = 100;
 };
 
 }  // namespace vork

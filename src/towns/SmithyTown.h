@@ -12,7 +12,7 @@ class SmithyTown : public platform::Component {
   // Saved.
   BigValue SmithyCostToLevelBD;
   double SmithyCurrentLevel = 0;
-  double SmithyBonus = 0;
+  double SmithyBonus = 100;
 };
 
 }  // namespace vork

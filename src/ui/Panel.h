@@ -11,7 +11,8 @@
 
 namespace vork::ui {
 
-enum class PanelStyle : std::uint8_t { Window, Card, Bar, Inset, Clear };
+// Highlight: a glowing frame drawn around what lies under it, taking no pointer.
+enum class PanelStyle : std::uint8_t { Window, Card, Bar, Inset, Clear, Highlight };
 
 class Panel : public Element {
  public:

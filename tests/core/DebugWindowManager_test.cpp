@@ -45,13 +45,29 @@ TEST_F(LogWindow, EachLevelWritesThePlatformLogAndItsOwnLine) {
             "plain      \n"
             "<color=#0000ff>careful</color>      \n"
             "<color=#ff0000>broken</color>      \n");
-  ASSERT_EQ(platformLog.entries().size(), 3u);
-  EXPECT_EQ(platformLog.entries()[0].level, platform::LogLevel::Info);
-  EXPECT_EQ(platformLog.entries()[0].message, "plain");
-  EXPECT_EQ(platformLog.entries()[1].level, platform::LogLevel::Warning);
-  EXPECT_EQ(platformLog.entries()[1].message, "careful");
-  EXPECT_EQ(platformLog.entries()[2].level, platform::LogLevel::Error);
-  EXPECT_EQ(platformLog.entries()[2].message, "broken");
+  // Without a log label (headless) a warning also says so at information level; the lines are still kept.
+  const std::pair<platform::LogLevel, const char*> expected[] = {{platform::LogLevel::Info, "plain"},
+                                                                 {platform::LogLevel::Warning, "careful"},
+                                                                 {platform::LogLevel::Info, "TextLog is null"},
+                                                                 {platform::LogLevel::Error, "broken"}};
+  ASSERT_EQ(platformLog.entries().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(platformLog.entries()[i].level, expected[i].first) << i;
+    EXPECT_EQ(platformLog.entries()[i].message, expected[i].second) << i;
+  }
+}
+
+TEST(LogWindowLabel, WithItsLabelBoundAWarningLeavesNoNullNotice) {
+  platform::Runtime runtime;
+  platform::Runtime::SetCurrent(&runtime);
+  ui::Canvas canvas;
+  screen::GameScreen screen(canvas);
+  DebugWindowManager* window = DebugWindowManager::i();
+  window->BindPanel(canvas);
+  window->LogWarning("careful");
+  const auto& entries = static_cast<platform::MemoryLog&>(runtime.log()).entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].level, platform::LogLevel::Warning);
 }
 
 TEST_F(LogWindow, KeepsTheLastTwoThousandCharacters) {
@@ -116,10 +132,49 @@ TEST(LogWindowCut, NoCutPositionLeavesATagFragmentOrChangesTheColourOfWhatIsKept
   }
 }
 
-TEST(LogWindowCut, NeverSplitsAUtf8Character) {
-  std::string text = "\xC3\xA9" + std::string(1999, 'e');  // "é" is two bytes
+TEST(LogWindowCut, CountsCharactersAsTheGamesStringsDoAndNeverSplitsOne) {
+  // "é" is two bytes of UTF-8 but one character: 2,000 characters stay whole.
+  std::string text = "\xC3\xA9" + std::string(1999, 'e');
   DebugWindowManager::CutToLast(text, 2000);
-  EXPECT_EQ(text, std::string(1999, 'e'));
+  EXPECT_EQ(text, "\xC3\xA9" + std::string(1999, 'e'));
+  EXPECT_EQ(DebugWindowManager::Utf16Length(text), 2000u);
+  // A character beyond the basic plane (four bytes) counts two, and is kept or cut whole.
+  const std::string face = "\xF0\x9F\x98\x80";
+  EXPECT_EQ(DebugWindowManager::Utf16Length(face), 2u);
+  std::string faces = face + std::string(1999, 'e');  // 2,001 units
+  DebugWindowManager::CutToLast(faces, 2000);
+  EXPECT_EQ(faces, std::string(1999, 'e'));          // the face would need two units; only one was left
+  std::string fits = face + std::string(1998, 'e');  // exactly 2,000
+  DebugWindowManager::CutToLast(fits, 2000);
+  EXPECT_EQ(fits, face + std::string(1998, 'e'));
+  // Three-byte characters count one each: 2,000 of them are 6,000 bytes and stay.
+  std::string wide;
+  for (int k = 0; k < 2001; ++k) wide += "\xE2\x82\xAC";  // "€"
+  DebugWindowManager::CutToLast(wide, 2000);
+  EXPECT_EQ(wide.size(), 6000u);
+  EXPECT_EQ(DebugWindowManager::Utf16Length(wide), 2000u);
+}
+
+TEST(LogWindowCut, ATagIsNeverCutOpenWhenWideCharactersSurroundIt) {
+  std::string text;
+  for (int k = 0; k < 400; ++k) text += "<color=#ff0000>\xE2\x82\xAC\xF0\x9F\x98\x80</color>      \n";
+  for (std::size_t limit = 30; limit < 120; ++limit) {
+    SCOPED_TRACE(limit);
+    std::string cut = text;
+    DebugWindowManager::CutToLast(cut, limit);
+    EXPECT_LE(DebugWindowManager::Utf16Length(cut), limit);
+    const std::string plain = ui::ParseRichText(cut, 14).PlainText();
+    EXPECT_EQ(plain.find_first_of("<>=#"), std::string::npos) << cut;
+    // Every character kept is whole UTF-8.
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+      const auto c = static_cast<unsigned char>(cut[i]);
+      if (c < 0x80) continue;
+      const std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+      ASSERT_GE(c, 0xC0u) << i;
+      ASSERT_LE(i + len, cut.size());
+      i += len - 1;
+    }
+  }
 }
 
 TEST_F(LogWindow, StartsHiddenAndOnlyErrorsOpenIt) {

@@ -152,6 +152,32 @@ TEST(HubNextLife, OneTickAddsAtMostAQuarterOfCapAndNextLifeValue) {
   EXPECT_EQ(gm.NextLifePower, 5005);
 }
 
+// "The smaller of" is Math.Min's: a NaN on either side makes the gain NaN, for spirit as for mana (the
+// repair then mends it), instead of one side silently winning.
+TEST(HubNextLife, ANaNOnEitherSideOfTheSmallerOfMakesTheGainNaN) {
+  HubScene s;
+  s.HoldRates();
+  GameManager& gm = *s.gm;
+  gm.SpiritRefMulti = 1;
+  gm.PowerPerTick = 100;
+  gm.NextLifePowerNeed = 20;
+  gm.NextLifePower = 10;
+  gm.PowerLimit = kNaN;  // the limit side
+  gm.PowerBonus();
+  EXPECT_TRUE(std::isnan(gm.NextLifePower));
+  gm.PowerLimit = 5000;
+  gm.NextLifePower = 10;
+  gm.NextLifePowerNeed = kNaN;  // the gain side
+  gm.PowerBonus();
+  EXPECT_TRUE(std::isnan(gm.NextLifePower));
+  gm.ManaPerTickBD = BigValue(100);
+  gm.ManaRefMulti = 1;
+  gm.NextLifeManaBD = BigValue(10);
+  gm.NextLifeManaNeedBD = BigValue::NaN();
+  gm.ManaBonus();
+  EXPECT_TRUE(gm.NextLifeManaBD.IsNaN());
+}
+
 TEST(HubShadows, TheFirstShadowAtAThousandSpiritAndTheNextCostsDouble) {
   HubScene s;
   s.HoldRates();

@@ -109,10 +109,17 @@ TEST(HubRatingPrompts, ShownFromTheirPlayTimeAfterFiveMinutesUntilClosed) {
   gm.GameStartedTime = 300;
   gm.AntiBreakMain();  // the second prompt needs RateGameDone 1: the first one shows
   EXPECT_TRUE(gm.Display.RateTheDamnGame);
-  EXPECT_EQ(gm.Display.RateTheDamnGameText.rfind("Hey!!!!\n\nIf you have been enjoying the game", 0), 0u);
+  EXPECT_EQ(
+      gm.Display.RateTheDamnGameText,
+      "Hey!!!!\n\nIf you have been enjoying the game (i bet you do!!!) feel free to rate or review it (don't "
+      "feel! just do it!!!)\n\nThis is a huge support for the game and it is greatly appreciated <3\n\nTake these "
+      "50,000 souls also and do something good with them!!!");
   gm.RateGameDone = 1;
   gm.AntiBreakMain();
-  EXPECT_EQ(gm.Display.RateTheDamnGameText.rfind("Hey... AGAIN!!!\n\n", 0), 0u);
+  EXPECT_EQ(gm.Display.RateTheDamnGameText,
+            "Hey... AGAIN!!!\n\nLast time i forgot to give a small reward (as i know you went to rate or review the "
+            "game, yes yes it went up so much my life totally changed!!!!)\n\nAnyway enough talking take these 50,000 "
+            "souls and do something good with them.");
   gm.CloseRateGame();
   gm.CloseRateGame();
   EXPECT_FALSE(gm.Display.RateTheDamnGame);
@@ -145,6 +152,7 @@ TEST(HubAutoSave, BeforeTutorialStepTwelveTheCountGrowsAndTheFirstQualifyingSeco
   HubScene s;
   GameManager& gm = *s.gm;
   int localSaves = 0;
+  gm.Saves = {};  // no save manager bound
   gm.Saves.LocalNotExportSave = [&] { ++localSaves; };
   gm.GameStartedTime = 100;
   for (int second = 0; second < 40; ++second) gm.AutoSave();
@@ -154,6 +162,23 @@ TEST(HubAutoSave, BeforeTutorialStepTwelveTheCountGrowsAndTheFirstQualifyingSeco
   s.Get<Tutorial>().TutorialCount = 12;
   gm.AutoSave();
   EXPECT_EQ(localSaves, 1);
+}
+
+TEST(HubAutoSave, TheLocalSaveWaitsForThirtySecondsOfPlay) {
+  HubScene s;
+  GameManager& gm = *s.gm;
+  int localSaves = 0;
+  gm.Saves.LocalNotExportSave = [&] { ++localSaves; };
+  s.Get<Tutorial>().TutorialCount = 12;
+  gm.OfflineSaveCount = 20;
+  gm.GameStartedTime = 29;
+  gm.AutoSave();
+  EXPECT_EQ(localSaves, 0);
+  EXPECT_EQ(gm.OfflineSaveCount, 21);
+  gm.GameStartedTime = 30;
+  gm.AutoSave();
+  EXPECT_EQ(localSaves, 1);
+  EXPECT_EQ(gm.OfflineSaveCount, 0);
 }
 
 TEST(HubTimers, TheRepairRunsEveryFifteenSecondsAndTheStampAfterAHundred) {

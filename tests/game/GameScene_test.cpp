@@ -120,12 +120,14 @@ TEST_F(GameSceneTest, RunsFramesAndCanBeBuiltAgain) {
   EXPECT_NE(again.Get<GameManager>()->FT, nullptr);
 }
 
-TEST(PreLoaderSceneTest, IsEmpty) {
+TEST(PreLoaderSceneTest, HoldsTheStartUpAndNoGame) {
   platform::Runtime runtime;
   platform::Runtime::SetCurrent(&runtime);
   GameScene::Register(runtime);
   runtime.LoadScene(GameScene::kPreLoaderSceneName);
-  EXPECT_TRUE(runtime.ActiveScene().objects().empty());
+  std::vector<std::string> names;
+  for (const auto& object : runtime.ActiveScene().objects()) names.push_back(object->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"DebugWindowManager", "SaveManager", "PreLoaderControls", "ExitGame"}));
   EXPECT_EQ(GameScene::Find(runtime).Get<GameManager>(), nullptr);
 }
 

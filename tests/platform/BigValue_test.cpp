@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace vork {
 namespace {
@@ -443,6 +446,154 @@ TEST(BigValue, TextReadsBack) {
     EXPECT_EQ(*BigValue::Parse(v.ToString("F0")), Round(v));  // a preset recall: nearest whole number
   }
   EXPECT_EQ(*BigValue::Parse(BigValue(2.5).ToString("F0")), BigValue(3));  // the text rounds halves up
+}
+
+}  // namespace
+}  // namespace vork
+
+namespace vork {
+namespace {
+
+// The conversion from a double as it stood before its fast paths (one test of the divisor per sign, the
+// tables read from decimal text): the reference the shortcuts must match bit for bit.
+struct ReferenceTables {
+  double pos[309], neg[324];
+  ReferenceTables() {
+    for (int k = 0; k < 309; ++k) pos[k] = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);
+    for (int k = 0; k < 324; ++k) neg[k] = std::strtod(("1e-" + std::to_string(k)).c_str(), nullptr);
+  }
+};
+const ReferenceTables kRef;
+
+BigValue ReferenceDivide(const BigValue& a, const BigValue& b);
+
+BigValue ReferenceConvert(double value) {
+  if (value == 0) return BigValue();
+  if (!std::isfinite(value)) return BigValue::Raw(value, 0);
+  double magnitude = std::fabs(value);
+  int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+  if (biased == 0)
+    return ReferenceDivide(ReferenceConvert(value * 18446744073709551616.0), ReferenceConvert(18446744073709551616.0));
+  int e10 = static_cast<int>((static_cast<std::int64_t>(biased - 1023) * 1292913986) >> 32);
+  if (e10 + 1 >= 0 ? (e10 + 1 <= 308 && magnitude >= kRef.pos[e10 + 1]) : magnitude >= kRef.neg[-(e10 + 1)]) ++e10;
+  double m = e10 >= 0 ? value / kRef.pos[e10] : value * kRef.pos[-e10];
+  if (std::fabs(m) >= 10) {
+    m /= 10;
+    ++e10;
+  } else if (std::fabs(m) < 1) {
+    m *= 10;
+    --e10;
+  }
+  return BigValue::Raw(m, e10);
+}
+
+BigValue ReferenceDivide(const BigValue& a, const BigValue& b) {
+  double m = a.mantissa / b.mantissa;
+  if (std::fabs(m) < 1) return BigValue::Raw(m * 10, a.exponent - b.exponent - 1);
+  return BigValue::Raw(m, a.exponent - b.exponent);
+}
+
+void ExpectSameBits(const BigValue& got, const BigValue& want, double from) {
+  ASSERT_EQ(std::bit_cast<std::uint64_t>(got.mantissa), std::bit_cast<std::uint64_t>(want.mantissa))
+      << from << ": " << got << " instead of " << want;
+  ASSERT_EQ(got.exponent, want.exponent) << from;
+}
+
+TEST(BigValueSpeedUps, ConversionIsBitIdenticalToTheTableFreeForm) {
+  // Every power of ten of the double range and its neighbours, where the exponent estimate and the divisor
+  // matter most; then random bit patterns over the whole range, subnormals included.
+  for (int k = -323; k <= 308; ++k) {
+    double p = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);
+    double below = p, above = p;
+    for (int step = 0; step < 4; ++step) {
+      for (double v : {below, above, -below, -above}) ExpectSameBits(BigValue(v), ReferenceConvert(v), v);
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, kInf);
+    }
+  }
+  std::mt19937_64 rng(2024);
+  for (int i = 0; i < 2000000; ++i) {
+    double v = std::bit_cast<double>(rng());
+    if (!std::isfinite(v)) continue;
+    ExpectSameBits(BigValue(v), ReferenceConvert(v), v);
+  }
+  std::uniform_real_distribution<double> small(-20, 20);
+  for (int i = 0; i < 200000; ++i) {
+    double v = small(rng);
+    ExpectSameBits(BigValue(v), ReferenceConvert(v), v);
+  }
+}
+
+TEST(BigValueSpeedUps, QuotientNormalisesAsBeforeAtTheEdgeOfOne) {
+  // The quotient is shifted by the operands' order; a dividend one ulp below the divisor is the closest call.
+  std::mt19937_64 rng(99);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  for (int i = 0; i < 500000; ++i) {
+    BigValue b(mantissa(rng), i % 7);
+    double am = i % 3 == 0 ? std::nextafter(b.mantissa, 0.0) : (i % 3 == 1 ? b.mantissa : mantissa(rng));
+    if (am < 1) am = 1;
+    BigValue a = BigValue::Raw(i % 5 == 0 ? -am : am, 3);
+    ExpectSameBits(a / b, ReferenceDivide(a, b), am);
+  }
+}
+
+TEST(BigValueSpeedUps, SquareRootPowerIsTheCorrectlyRoundedRoot) {
+  EXPECT_EQ(bigvalue_detail::kHalfPowersOfTen[1], std::sqrt(10.0));
+  EXPECT_EQ(bigvalue_detail::kHalfPowersOfTen[1], std::pow(10.0, 0.5));  // what the general power multiplied by
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  for (int i = 0; i < 200000; ++i) {
+    const std::int64_t e = static_cast<std::int64_t>(rng() % 2001) - 1000;
+    const BigValue v = BigValue::Raw(mantissa(rng), e);
+    const BigValue r = Pow(v, 0.5);
+    const std::int64_t half = e >= 0 ? e / 2 : -((1 - e) / 2);  // floor(e / 2)
+    ASSERT_EQ(r.exponent, half) << v;
+    ASSERT_EQ(r.mantissa, std::sqrt(v.mantissa) * (e % 2 == 0 ? 1.0 : std::sqrt(10.0))) << v;
+  }
+  ExpectParts(Pow(BigValue(4, 400), 0.5), 2, 200);
+  ExpectParts(Pow(BigValue(9, -7), 0.5), 3 * std::sqrt(10.0), -4);
+  EXPECT_TRUE(Pow(BigValue(-4), 0.5).IsNaN());
+  ExpectParts(Pow(BigValue(), 0.5), 0, 0);
+  ExpectParts(Pow(BigValue::PositiveInfinity(), 0.5), kInf, 0);
+  EXPECT_TRUE(Pow(BigValue::NaN(), 0.5).IsNaN());
+}
+
+TEST(BigValueSpeedUps, WholeResultExponentsTakeTheSamePowerAsBefore) {
+  // A value below ten under any power, and any value squared, has a whole result exponent: the factor
+  // 10^0 that was a call is 1 now, with the same result bits (the generator's 3^(s × log + c) is one).
+  std::mt19937_64 rng(8);
+  std::uniform_real_distribution<double> mantissa(1, 10), power(-40, 40);
+  for (int i = 0; i < 100000; ++i) {
+    const double m = mantissa(rng), p = power(rng);
+    const BigValue got = Pow(BigValue(m), p);
+    const BigValue want = ReferenceConvert(std::pow(m, p) * std::pow(10.0, 0.0));
+    ExpectSameBits(got, want, m);
+    const volatile double two = 2;  // a call of pow, as in the game's code, not the compiler's m × m
+    const BigValue squared = Pow(BigValue::Raw(m, 40), two);
+    ExpectSameBits(squared, ReferenceConvert(std::pow(m, two) * std::pow(10.0, 0.0)) * BigValue(1, 80), m);
+  }
+}
+
+TEST(BigValueSpeedUps, FloorAndCeilingOfTinyValuesKeepTheirSign) {
+  struct Case {
+    BigValue in;
+    double floor, ceiling;
+  };
+  const Case cases[] = {
+      {BigValue(1, -330), 0, 1},    {BigValue(1, -400), 0, 1},
+      {BigValue(-1, -330), -1, 0},  {BigValue(-1, -400), -1, 0},
+      {BigValue(5, -1), 0, 1},      {BigValue(-5, -1), -1, 0},
+      {BigValue(9.99, -1), 0, 1},   {BigValue(-9.99, -1), -1, 0},
+      {BigValue(1, kMinExp), 0, 1}, {BigValue::Raw(-2, kMinExp), -1, 0},
+      {BigValue(), 0, 0},           {BigValue(1.5), 1, 2},
+      {BigValue(-1.5), -2, -1},     {BigValue(2.5, 3), 2500, 2500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in.ToString());
+    ExpectParts(Floor(c.in), BigValue(c.floor).mantissa, BigValue(c.floor).exponent);
+    ExpectParts(Ceiling(c.in), BigValue(c.ceiling).mantissa, BigValue(c.ceiling).exponent);
+  }
+  ExpectParts(Round(BigValue(-1, -400)), 0, 0);
 }
 
 }  // namespace

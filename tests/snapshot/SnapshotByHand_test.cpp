@@ -224,8 +224,8 @@ TEST(SnapshotByHand, FixedValuesAndValuesSetOnLoad) {
   ASSERT_TRUE(b.gdm->LoadDataFromSnapshot(*record));
   EXPECT_EQ(b.Get<GameManager>().Platform, 0);  // copied as saved
   EXPECT_EQ(b.Get<SoulShop>().SoulArenaTimeBonus, 1);
-  EXPECT_EQ(b.Get<NotificationManager>().NotificationSpeed, 2);
-  EXPECT_EQ(b.Get<GameManager>().NumberFormat, 1);  // scientific after every load
+  EXPECT_EQ(b.Get<NotificationManager>().NotificationSpeed, 2);  // 5 is no speed: the new game's (off)
+  EXPECT_EQ(b.Get<GameManager>().NumberFormat, 0);               // the player's, as saved
 }
 
 TEST(SnapshotByHand, TheTransferAmountNoticeFiresOnlyForAChange) {

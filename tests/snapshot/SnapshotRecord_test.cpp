@@ -119,8 +119,15 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
   const std::map<MemberId, Check> documented = {
       {MemberId::Platform, [](const GameData& r) { return r.Platform == 1; }},
       {MemberId::InventoryWidth, [](const GameData& r) { return r.InventoryWidth == 663.0f; }},
-      {MemberId::NotificationSpeed, [](const GameData& r) { return r.NotificationSpeed == 2; }},
-      {MemberId::NumberFormat, [](const GameData& r) { return r.NumberFormat == 1; }},  // every load sets scientific
+      // The two display settings come back as saved when they name a setting, else as a new game's.
+      {MemberId::NotificationSpeed,
+       [&saved](const GameData& r) {
+         return r.NotificationSpeed == GameDataManager::LoadedNotificationSpeed(saved.NotificationSpeed);
+       }},
+      {MemberId::NumberFormat,
+       [&saved](const GameData& r) {
+         return r.NumberFormat == GameDataManager::LoadedNumberFormat(saved.NumberFormat);
+       }},
       {MemberId::Inventory, [](const GameData& r) { return !r.Inventory; }},
       {MemberId::SoulManaTimeBonus, [](const GameData& r) { return r.SoulManaTimeBonus == 1; }},
       {MemberId::SoulRewardTimeBonus, [](const GameData& r) { return r.SoulRewardTimeBonus == 1; }},
@@ -140,7 +147,17 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       {MemberId::invEquippedItemLevels, [](const GameData& r) { return !r.invEquippedItemLevels; }},
       {MemberId::invInventoryItemIDs, [](const GameData& r) { return !r.invInventoryItemIDs; }},
       {MemberId::invInventoryItemLevels, [](const GameData& r) { return !r.invInventoryItemLevels; }},
-      {MemberId::Training, [](const GameData& r) { return r.Training && r.Training->Count() == 0; }},
+      // One entry per training module, by name: a saved entry no module takes is not written again.
+      {MemberId::Training,
+       [&scene](const GameData& r) {
+         return r.Training &&
+                r.Training->Count() == static_cast<std::int32_t>(scene.Get<TrainingManager>().trainingTypes.size());
+       }},
+      // The generator's pass after the load works the multiplier out again from its factors.
+      {MemberId::GeneratorBonusBonus,
+       [&scene](const GameData& r) {
+         return r.GeneratorBonusBonus == scene.Get<PowerMana>().GeneratorMultiplier(false);
+       }},
   };
 
   std::size_t same = 0;
@@ -157,7 +174,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       ++same;
     }
   });
-  EXPECT_EQ(same, 3061u - 9u);  // every member read, less the nine read ones documented above
+  EXPECT_EQ(same, 3063u - 12u);  // every member read, less the twelve read ones documented above
 
   // The collections the managers took over are the record's own objects.
   EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);

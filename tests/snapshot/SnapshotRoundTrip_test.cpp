@@ -43,6 +43,7 @@ TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
     ASSERT_EQ(std::holds_alternative<std::monostate>(field), !IsScalar(snapshot::kMemberKinds[k]))
         << snapshot::kMemberNames[k];
     if (!IsScalar(snapshot::kMemberKinds[k]) || !snapshot::ReadByRule(id)) continue;  // the others: SnapshotByHand
+    if (id == MemberId::GeneratorBonusBonus) continue;  // the generator's pass after the load replaces it
     EXPECT_TRUE(HoldsDistinct(field, k)) << snapshot::kMemberNames[k] << " in " << snapshot::kMemberFields[k];
   }
   EXPECT_EQ(b.Get<GameManager>().Stage, DistinctInt(snapshot::Index(MemberId::Stage1)));

@@ -1,4 +1,5 @@
-// The screen's driver in the engine: Escape opens the exit box, but not while a text field has the focus.
+// The screen's driver in the engine: features find the screen through it. (The exit box and its Escape
+// key are the save system's: tests/save/ExitGame_test.cpp.)
 #include "core/screen/GameScreenDriver.h"
 
 #include <gtest/gtest.h>
@@ -9,48 +10,14 @@
 namespace vork::screen {
 namespace {
 
-struct DriverFixture : ::testing::Test {
+TEST(GameScreenDriver, ManagersFindTheScreenThroughTheDriver) {
   ui::Canvas canvas;
   GameScreen screen{canvas};
   platform::Runtime runtime;
-  platform::Input& input = *runtime.services().input;
-
-  void SetUp() override { runtime.CreateObjectWith<GameScreenDriver>("GameScreen", screen); }
-  void Tap(platform::Key key) {
-    input.PressKey(key);
-    runtime.Step(1.0f / 30);
-    input.ReleaseKey(key);
-    runtime.Step(1.0f / 30);
-  }
-};
-
-TEST_F(DriverFixture, EscapeTogglesTheExitBox) {
-  Tap(platform::Key::Escape);
-  EXPECT_TRUE(screen.ExitBoxShown());
-  EXPECT_FALSE(runtime.QuitRequested());
-  Tap(platform::Key::Escape);
-  EXPECT_FALSE(screen.ExitBoxShown());
-}
-
-TEST_F(DriverFixture, TypingInAFieldSuppressesTheShortcuts) {
-  input.SetTextFieldFocused(true);
-  Tap(platform::Key::Escape);
-  EXPECT_FALSE(screen.ExitBoxShown());
-}
-
-TEST_F(DriverFixture, ManagersFindTheScreenThroughTheDriver) {
+  runtime.CreateObjectWith<GameScreenDriver>("GameScreen", screen);
   EXPECT_EQ(GameScreenDriver::ScreenOf(runtime), &screen);
   platform::Runtime headless;
   EXPECT_EQ(GameScreenDriver::ScreenOf(headless), nullptr);
-}
-
-TEST_F(DriverFixture, QuitFromTheExitBoxAsksTheRuntimeToQuit) {
-  screen.ToggleExitBox();
-  canvas.Layout();
-  const ui::Box quit = canvas.Find("ExitQuitButton")->WorldBox();
-  canvas.ClickAt({quit.x + 5, quit.y + 5});
-  runtime.Step(1.0f / 30);
-  EXPECT_TRUE(runtime.QuitRequested());
 }
 
 }  // namespace

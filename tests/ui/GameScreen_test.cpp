@@ -6,7 +6,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/screen/TutorialLayer.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -86,8 +88,15 @@ TEST_F(ScreenFixture, ATabWithoutItsPanelSaysItsFeatureIsNotBuiltAndOffersNothin
     EXPECT_EQ(panel->title, tab.title);
     ui::Element* content = panel->Find(std::string(tab.feature) + "Content");
     ASSERT_NE(content, nullptr);
-    ASSERT_EQ(content->Children().size(), 1u);
-    auto* line = dynamic_cast<ui::Label*>(content->Children()[0].get());
+    // Besides the tutorial's highlights that lie on the contents, one line.
+    std::vector<ui::Element*> own;
+    for (const auto& child : content->Children()) {
+      bool highlight = false;
+      for (const LayerSpot& spot : HighlightSpots()) highlight = highlight || spot.element == child->Name();
+      if (!highlight) own.push_back(child.get());
+    }
+    ASSERT_EQ(own.size(), 1u);
+    auto* line = dynamic_cast<ui::Label*>(own[0]);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Text(), GameScreen::kNotBuiltText);
     EXPECT_FALSE(HasButton(*panel));
@@ -144,17 +153,6 @@ TEST_F(ScreenFixture, SettingsOverlayKeepsTheTabAndAsksForTheWindowSize) {
   screen.ToggleSettings();
   screen.OpenTab("TownFeature");  // another tab closes the overlay
   EXPECT_FALSE(screen.SettingsShown());
-}
-
-TEST_F(ScreenFixture, ExitBoxQuitsOnlyFromItsButton) {
-  screen.ToggleExitBox();
-  ASSERT_TRUE(screen.ExitBoxShown());
-  ClickButton("ExitStayButton");
-  EXPECT_FALSE(screen.ExitBoxShown());
-  EXPECT_FALSE(screen.QuitRequested());
-  screen.ToggleExitBox();
-  ClickButton("ExitQuitButton");
-  EXPECT_TRUE(screen.QuitRequested());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "core/DebugWindowManager.h"
 #include "core/HubScreen.h"
+#include "core/StoryPanel.h"
+#include "core/TutorialScreen.h"
 #include "core/screen/GameScreen.h"
 #include "game/TabPanels.h"
 #include "platform/Runtime.h"
@@ -26,6 +28,8 @@ struct BuiltScreen {
 
   void BindHub() { HubScreen::Binding binding(screen.FrameBinder("HubScreen")); }
   void BindLog() { DebugWindowManager::i()->BindPanel(canvas); }
+  void BindTutorial() { TutorialScreen::Binding binding(screen.FrameBinder("TutorialScreen")); }
+  void BindStory() { StoryPanel::Binding binding(screen.TabBinder("StoryBook"), screen.FrameBinder("Story")); }
 };
 
 std::string BindMessage(const std::function<void()>& bind) {
@@ -41,6 +45,8 @@ TEST(ScreenBinders, EveryBinderFindsItsElementsOnTheBuiltScreen) {
   BuiltScreen s;
   EXPECT_NO_THROW(s.BindHub());
   EXPECT_NO_THROW(s.BindLog());
+  EXPECT_NO_THROW(s.BindTutorial());
+  EXPECT_NO_THROW(s.BindStory());
   for (const screen::TabPanel& panel : TabPanels()) {
     EXPECT_NO_THROW(panel.bind(s.screen.TabBinder(panel.feature))) << panel.feature;
   }
@@ -70,6 +76,31 @@ TEST(ScreenBinders, ARenamedElementMakesItsBinderThrowNamingIt) {
     e->Rename(std::string(c.element) + "Renamed");
     EXPECT_EQ(BindMessage([&] { c.hub ? s.BindHub() : s.BindLog(); }), c.message);
   }
+}
+
+TEST(ScreenBinders, TheTutorialsAndTheBooksElementsAreBoundByName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TutorialBox2", "TutorialScreen: no Panel named \"TutorialBox2\""},
+      {"Tuto211", "TutorialScreen: no element named \"Tuto211\""},
+      {"ConjuringUnlocking3", "TutorialScreen: no Panel named \"ConjuringUnlocking3\""},
+      {"SettingsAutoSaveText", "TutorialScreen: no Label named \"SettingsAutoSaveText\""},
+  };
+  for (const auto& [element, message] : cases) {
+    SCOPED_TRACE(element);
+    BuiltScreen s;
+    s.canvas.Find(element)->Rename(std::string(element) + "Renamed");
+    EXPECT_EQ(BindMessage([&] { s.BindTutorial(); }), message);
+  }
+  BuiltScreen s;
+  s.canvas.Find("ChapterXVIOn")->Rename("ChapterXVIOff");
+  EXPECT_EQ(BindMessage([&] { s.BindStory(); }), "StoryBook: no Panel named \"ChapterXVIOn\"");
+}
+
+// A cover the layer does not place yet must be bound once a panel carries it.
+TEST(ScreenBinders, ACoverOfAPanelNotBuiltMustBeBoundOnceItAppears) {
+  BuiltScreen s;
+  s.canvas.Find("SpellFeatureContent")->Add<ui::Label>("SoulInput9", ui::Rect::Sized(10, 10), "");
+  EXPECT_NE(BindMessage([&] { s.BindTutorial(); }).find("\"SoulInput9\" is on the screen"), std::string::npos);
 }
 
 TEST(ScreenBinders, AnElementOfAnotherTypeUnderTheNameIsRefused) {

@@ -117,17 +117,19 @@ std::string lookUpShorterName(int scale) {
   return "e" + std::to_string(static_cast<long long>(scale) - 1);
 }
 
-BigValue CustomParse(std::string_view text) {
+BigValue CustomParse(std::string_view text) { return TryCustomParse(text).value_or(BigValue(1.0)); }
+
+std::optional<BigValue> TryCustomParse(std::string_view text) {
   if (auto whole = BigValue::Parse(text)) return *whole;  // as typed, not rounded
-  if (text.empty()) return BigValue(1.0);
+  if (text.empty()) return std::nullopt;
   const char last = text.back();
   for (const SuffixFactor& suffix : kSuffixFactors) {
     if (suffix.letter != last) continue;
     auto rest = BigValue::Parse(text.substr(0, text.size() - 1));
-    if (!rest) return BigValue(1.0);
+    if (!rest) return std::nullopt;
     return Round(*rest * BigValue(1.0, suffix.power));
   }
-  return BigValue(1.0);
+  return std::nullopt;
 }
 
 char ValidateInput(std::string_view text, int charIndex, char addedChar) {

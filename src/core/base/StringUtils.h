@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,8 @@ std::string lookUpShorterName(int scale);
 // Reads a typed amount: a big-value number (1,000  1.5  1E5  3e50), or one with a trailing suffix
 // letter k m b t q Q s S o n (2.5k -> 2,500, rounded to whole). Anything unreadable gives 1.
 BigValue CustomParse(std::string_view text);
+// The same reading, with nothing in place of the 1 for a text that does not read.
+std::optional<BigValue> TryCustomParse(std::string_view text);
 // Screen for one typed character of an amount field: returns `addedChar` to insert it, '\0' to refuse.
 // `charIndex` is where it would go in `text`.
 char ValidateInput(std::string_view text, int charIndex, char addedChar);

@@ -5,11 +5,15 @@
 #include <stdexcept>
 
 #include "core/screen/ScreenStyle.h"
+#include "core/screen/TutorialLayer.h"
 #include "ui/Button.h"
+#include "ui/ClickHoldRepeater.h"
+#include "ui/FoldoutMenu.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
+#include "ui/PulsingHighlight.h"
 #include "ui/ScrollView.h"
 #include "ui/Slider.h"
 
@@ -17,9 +21,10 @@ namespace vork::screen {
 namespace {
 
 constexpr float kHeaderHeight = 64;
+constexpr float kFightHeight = 52;  // the stage fight's strip under the header, on every tab
 constexpr float kMenuRowHeight = 36;
 constexpr float kMainBarHeight = 48;
-constexpr float kContentTop = kHeaderHeight + 10;
+constexpr float kContentTop = kHeaderHeight + kFightHeight + 10;
 constexpr float kContentBottom = kMenuRowHeight + kMainBarHeight + 22;
 constexpr float kPanelTop = 44;  // below a tab panel's title strip
 
@@ -64,32 +69,59 @@ void SetShown(ui::Element& panel, TabHiding hiding, bool shown) {
     panel.active = shown;
 }
 
+constexpr std::array<std::string_view, 5> kOverlaySlots{"SettingsFeature", "StoryBook", "SaveBox", "PreLoader",
+                                                        "ExitBox"};
+
+// A centred window of the frame, closed at start.
+ui::Panel& AddWindow(ui::Element& parent, std::string name, float w, float h, std::string title) {
+  auto& window = parent.Add<ui::Panel>(std::move(name), ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, w, h),
+                                       ui::PanelStyle::Window, std::move(title));
+  window.Group().Close();
+  return window;
+}
+
 }  // namespace
 
+std::span<const std::string_view> GameScreen::OverlaySlots() { return kOverlaySlots; }
+
 GameScreen::GameScreen(ui::Canvas& canvas, std::span<const TabPanel> panels) : canvas_(canvas) {
-  std::vector<const TabPanel*> panelOf(Tabs().size(), nullptr);
+  const std::size_t tabs = Tabs().size();
+  std::vector<const TabPanel*> panelOf(tabs + kOverlaySlots.size(), nullptr);
   for (const TabPanel& panel : panels) {
-    const TabInfo* tab = FindTab(panel.feature);
-    if (tab == nullptr)
+    std::size_t index = panelOf.size();
+    if (const TabInfo* tab = FindTab(panel.feature)) index = static_cast<std::size_t>(tab - Tabs().data());
+    for (std::size_t k = 0; k < kOverlaySlots.size(); ++k)
+      if (kOverlaySlots[k] == panel.feature) index = tabs + k;
+    if (index == panelOf.size())
       throw std::logic_error("GameScreen: a panel is registered for \"" + std::string(panel.feature) +
                              "\", which is not a tab");
-    const auto index = static_cast<std::size_t>(tab - Tabs().data());
     if (panelOf[index] != nullptr)
       throw std::logic_error("GameScreen: two panels are registered for \"" + std::string(panel.feature) + "\"");
     panelOf[index] = &panel;
   }
 
+  shown_.assign(tabs, false);
   BuildHeader();
-  for (std::size_t i = 0; i < Tabs().size(); ++i) BuildTab(Tabs()[i], panelOf[i]);
+  for (std::size_t i = 0; i < tabs; ++i) BuildTab(Tabs()[i], panelOf[i]);
+  // The stage fight's area, after the tabs so that its boxes lie over them; the fight fills and binds it.
+  canvas_.Add<ui::Panel>("StageFight", TopStrip(kHeaderHeight + 4, kFightHeight, 12), ui::PanelStyle::Inset);
   BuildMenus();
-  BuildSettings();
+  BuildTutorialLayer(canvas_);
+  BuildSettings(panelOf[tabs]);
+  BuildStoryBook(panelOf[tabs + 1]);
+  BuildSaveBox(panelOf[tabs + 2]);
+  BuildPatchNotes();
+  BuildPreLoader(panelOf[tabs + 3]);
   BuildLogWindow();
   BuildNotices();
-  BuildExitBox();
-  // The game starts on the daily-reward panel with no bottom menu.
+  BuildExitBox(panelOf[tabs + 4]);
+  BuildLoadingCover();
+  // Until the tab navigation takes over, the screen shows the daily-reward panel with no bottom menu.
   ShowBottomMenu("");
   OpenTab("DailyRewardFeature");
 }
+
+GameScreen::~GameScreen() = default;
 
 void GameScreen::BuildHeader() {
   auto& header = canvas_.Add<ui::Panel>("Header", TopStrip(0, kHeaderHeight, 0), ui::PanelStyle::Bar);
@@ -123,17 +155,17 @@ void GameScreen::BuildHeader() {
   reinc.Caption().Rename("ChallengeTimer");
   reinc.Caption().SetText("Reinc &\nChallenge");
   reinc.Caption().SetFontSize(13);
-  reinc.SetOnClick([this] { OpenTab("ReincarnationFeature"); });
+  reinc.SetOnClick([this] { Request("ReincarnationFeature"); });
   right.Add<ui::Button>("StatsButton", ui::Rect::Sized(80, 44), "Stats", ui::ButtonStyle::Secondary).SetOnClick([this] {
-    OpenTab("StatsFeature");
+    Request("StatsFeature");
   });
   right.Add<ui::Button>("AchievementsButton", ui::Rect::Sized(110, 44), "Achievements", ui::ButtonStyle::Secondary)
-      .SetOnClick([this] { OpenTab("AchievementsFeature"); });
+      .SetOnClick([this] { Request("AchievementsFeature"); });
   // The log window's manager binds this button.
   auto& log = right.Add<ui::Button>("LogButton", ui::Rect::Sized(54, 44), "Log", ui::ButtonStyle::Secondary);
   log.SetTooltip("Log window  <color=#9A8FA8>[</color>");
   right.Add<ui::Button>("SettingsButton", ui::Rect::Sized(84, 44), "Settings", ui::ButtonStyle::Secondary)
-      .SetOnClick([this] { ToggleSettings(); });
+      .SetOnClick([this] { Request("SettingsFeature"); });
 }
 
 void GameScreen::BuildTab(const TabInfo& tab, const TabPanel* builder) {
@@ -189,7 +221,7 @@ void GameScreen::BuildMenus() {
       if (tab.menu != menuName) continue;
       auto& b = menu.Add<ui::Button>(std::string(tab.feature) + "Button", ui::Rect::Sized(126, kMenuRowHeight),
                                      std::string(tab.title), ui::ButtonStyle::Tab);
-      b.SetOnClick([this, feature = std::string(tab.feature)] { OpenTab(feature); });
+      b.SetOnClick([this, feature = std::string(tab.feature)] { Request(feature); });
       parts_.tabButtons[i] = &b;
     }
     menu.active = false;
@@ -199,36 +231,76 @@ void GameScreen::BuildMenus() {
   auto& row = bar.Add<ui::LayoutGroup>("MainBarButtons", ui::Rect::Fill(12, 5, 12, 5), ui::LayoutKind::Horizontal, 8);
   row.childAlign = ui::HAlign::Center;
   for (const MainBarEntry& entry : MainBar()) {
-    auto& b = row.Add<ui::Button>("Main" + std::string(entry.caption) + "Button", ui::Rect::Sized(150, kMainBarHeight),
+    auto& b = row.Add<ui::Button>("Main" + std::string(entry.caption) + "Button", ui::Rect::Sized(136, kMainBarHeight),
                                   std::string(entry.caption), ui::ButtonStyle::Tab);
     b.Caption().SetFontSize(17);
-    b.SetOnClick([this, feature = std::string(entry.feature)] { OpenTab(feature); });
+    b.SetOnClick([this, feature = std::string(entry.feature)] { Request(feature); });
     parts_.mainButtons.push_back(&b);
   }
+  // The story book's button; the book binds it and its marker of new pages.
+  auto& story =
+      row.Add<ui::Button>("StoryButton", ui::Rect::Sized(110, kMainBarHeight), "Story", ui::ButtonStyle::Primary);
+  story.Caption().SetFontSize(17);
+  auto& marker = story.Add<ui::Panel>("StoryButtonOn", ui::Rect::Anchored({1, 0}, {0.5f, 0.5f}, -8, 8, 14, 14),
+                                      ui::PanelStyle::Clear);
+  marker.fill = kDemonRed;
+  marker.pointerTarget = false;
+  marker.active = false;
+  Pulse(marker);
 }
 
-// The settings overlay: the open tab stays open beneath it. Only the desktop's window size is a setting
-// of the screen itself; the game's settings come with their own feature.
-void GameScreen::BuildSettings() {
-  auto& window =
-      canvas_.Add<ui::Panel>("SettingsFeature", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 600, 190),
-                             ui::PanelStyle::Window, "Settings");
+// The settings overlay: the open tab stays open beneath it. The desktop's window size is a setting of the
+// screen itself; the game's settings fill the window's contents (the "SettingsFeature" slot).
+void GameScreen::BuildSettings(const TabPanel* panel) {
+  auto& window = AddWindow(canvas_, "SettingsFeature", 660, 500, "Settings");
   window.Add<ui::Label>("WindowSizeCaption", ui::Rect::At(20, 52, 150, 34), "Window size", 15).color = kDimText;
   auto& row =
-      window.Add<ui::LayoutGroup>("WindowSizeButtons", ui::Rect::At(170, 52, 410, 34), ui::LayoutKind::Horizontal, 8);
+      window.Add<ui::LayoutGroup>("WindowSizeButtons", ui::Rect::At(190, 52, 450, 34), ui::LayoutKind::Horizontal, 8);
   constexpr std::array<const char*, 4> kSizes{"1400 x 720", "Half", "70%", "Fit screen"};
   for (std::size_t i = 0; i < kSizes.size(); ++i) {
-    row.Add<ui::Button>("WindowSize" + std::to_string(i), ui::Rect::Sized(96, 34), kSizes[i],
+    row.Add<ui::Button>("WindowSize" + std::to_string(i), ui::Rect::Sized(104, 34), kSizes[i],
                         ui::ButtonStyle::Secondary)
         .SetOnClick([this, size = static_cast<int>(i)] {
           if (onWindowSize) onWindowSize(size);
         });
   }
-  window.Add<ui::Button>("CloseSettingsButton", BottomStrip(16, 38, 200), "Close").SetOnClick([this] {
-    ToggleSettings();
+  auto& content = window.Add<ui::Element>("SettingsFeatureContent", ui::Rect::Fill(20, 96, 20, 66));
+  if (panel != nullptr) panel->build(content);
+  parts_.slots.push_back(&content);
+  // The save box opens over the settings; the save system fills it.
+  window
+      .Add<ui::Button>("SavesButton", ui::Rect::Anchored({0, 1}, {0, 1}, 20, -16, 150, 38), "Saves",
+                       ui::ButtonStyle::Secondary)
+      .SetOnClick([this] { parts_.saveBox->Group().SetOpen(true); });
+  window.Add<ui::Button>("CloseSettingsButton", BottomStrip(16, 38, 230), "Close").SetOnClick([this] {
+    if (onCloseSettings)
+      onCloseSettings();
+    else
+      ToggleSettings();
   });
-  window.Group().Close();
   parts_.settings = &window;
+}
+
+// The story book: a two-page window over the screen; the book fills its contents and binds its buttons.
+void GameScreen::BuildStoryBook(const TabPanel* panel) {
+  auto& book = AddWindow(canvas_, "StoryBook", 1040, 580, "Story");
+  auto& content = book.Add<ui::Element>("StoryBookContent", ui::Rect::Fill(16, 44, 16, 14));
+  if (panel != nullptr) panel->build(content);
+  parts_.slots.push_back(&content);
+}
+
+// The patch-notes box with its two links; PatchNote binds them.
+void GameScreen::BuildPatchNotes() {
+  auto& box = AddWindow(canvas_, "PatchBox", 720, 520, "Patch Notes");
+  auto& view = box.Add<ui::ScrollView>("PatchScroll", ui::Rect::Fill(16, 46, 16, 66));
+  auto& text = view.Content().Add<ui::Label>("PatchNoteText", ui::Rect::Sized(0, 20), "", 14);
+  text.autoHeight = true;
+  text.vAlign = ui::VAlign::Top;
+  auto& buttons = box.Add<ui::LayoutGroup>("PatchButtons", BottomStrip(14, 38, 16), ui::LayoutKind::Horizontal, 10);
+  buttons.childAlign = ui::HAlign::Center;
+  buttons.Add<ui::Button>("PatchDiscordButton", ui::Rect::Sized(150, 38), "Community chat", ui::ButtonStyle::Secondary);
+  buttons.Add<ui::Button>("PatchWikiButton", ui::Rect::Sized(150, 38), "Fan wiki", ui::ButtonStyle::Secondary);
+  buttons.Add<ui::Button>("ClosePatchNoteButton", ui::Rect::Sized(150, 38), "Close");
 }
 
 // The log window's elements; DebugWindowManager binds them and owns the text, the buttons and the "[" key.
@@ -267,45 +339,130 @@ void GameScreen::BuildNotices() {
   saved.active = false;
 }
 
-void GameScreen::BuildExitBox() {
-  // A shade over the whole screen: while the box is open nothing behind it takes the pointer.
+// The exit box: a shade over the whole screen (while it is open nothing behind it takes the pointer); the
+// save system fills it and binds its buttons (the "ExitBox" slot).
+void GameScreen::BuildExitBox(const TabPanel* panel) {
   auto& shade = canvas_.Add<ui::Panel>("ExitBox", ui::Rect::Fill(), ui::PanelStyle::Clear);
   shade.fill = ui::Color{0, 0, 0, 0.55f};
   shade.pointerTarget = true;
-  auto& box = shade.Add<ui::Panel>("ExitBoxWindow", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 440, 190),
-                                   ui::PanelStyle::Window, "Quit");
-  auto& text = box.Add<ui::Label>("ExitBoxText", ui::Rect::Fill(20, 48, 20, 70), "Do you want to leave the game?", 17);
-  text.hAlign = ui::HAlign::Center;
-  auto& row = box.Add<ui::LayoutGroup>("ExitBoxButtons", BottomStrip(16, 40, 20), ui::LayoutKind::Horizontal, 16);
-  row.childAlign = ui::HAlign::Center;
-  row.Add<ui::Button>("ExitQuitButton", ui::Rect::Sized(150, 40), "Quit", ui::ButtonStyle::Danger).SetOnClick([this] {
-    quitRequested_ = true;
-  });
-  row.Add<ui::Button>("ExitStayButton", ui::Rect::Sized(150, 40), "Stay", ui::ButtonStyle::Secondary)
-      .SetOnClick([this] { ToggleExitBox(); });
+  auto& content = shade.Add<ui::Element>("ExitBoxContent", ui::Rect::Fill());
+  if (panel != nullptr) panel->build(content);
+  parts_.slots.push_back(&content);
   shade.Group().Close();
   parts_.exitBox = &shade;
 }
 
+// The save box: a window over the settings with the save, export and import controls (the "SaveBox" slot).
+void GameScreen::BuildSaveBox(const TabPanel* panel) {
+  auto& box = AddWindow(canvas_, "SaveBox", 620, 400, "Saves");
+  auto& content = box.Add<ui::Element>("SaveBoxContent", ui::Rect::Fill(30, 56, 30, 66));
+  if (panel != nullptr) panel->build(content);
+  parts_.slots.push_back(&content);
+  box.Add<ui::Button>("CloseSaveBoxButton", BottomStrip(16, 38, 210), "Close").SetOnClick([&box] {
+    box.Group().Close();
+  });
+  parts_.saveBox = &box;
+}
+
+// The pre-loader's screen, over the game's frame while the pre-loader scene runs; the save system fills it
+// and shows it (the "PreLoader" slot).
+void GameScreen::BuildPreLoader(const TabPanel* panel) {
+  auto& cover = canvas_.Add<ui::Panel>("PreLoader", ui::Rect::Fill(), ui::PanelStyle::Clear);
+  cover.fill = ui::Color::Rgb(0x0B0810);
+  cover.pointerTarget = false;  // it only hides the screen: nothing behind it waits for it to go
+  auto& content = cover.Add<ui::Element>("PreLoaderContent", ui::Rect::Fill());
+  if (panel != nullptr) panel->build(content);
+  parts_.slots.push_back(&content);
+  cover.active = false;
+}
+
+// The cover of the first seconds of a scene, drawn over everything; CloseLoadingScreen binds and removes it.
+void GameScreen::BuildLoadingCover() {
+  auto& cover = canvas_.Add<ui::Panel>("LoadingScreen", ui::Rect::Fill(), ui::PanelStyle::Clear);
+  cover.fill = ui::Color::Rgb(0x0B0810);
+  cover.pointerTarget = false;  // it only hides the screen: nothing behind it waits for it to go
+  auto& title =
+      cover.Add<ui::Label>("LoadingTitle", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 1}, 0, 0, 600, 90), "VORK", 72);
+  title.bold = true;
+  title.color = kGoldText;
+  title.hAlign = ui::HAlign::Center;
+  auto& line = cover.Add<ui::Label>("LoadingText", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0}, 0, 10, 600, 30),
+                                    "The hero wakes up...", 18);
+  line.color = kDimText;
+  line.hAlign = ui::HAlign::Center;
+  cover.active = false;
+}
+
 ui::Binder GameScreen::TabBinder(std::string_view feature) {
-  const TabInfo* tab = FindTab(feature);
-  if (tab == nullptr) throw ui::BindError("GameScreen: no tab named \"" + std::string(feature) + "\"");
-  return ui::Binder(*parts_.tabs[static_cast<std::size_t>(tab - Tabs().data())], std::string(feature));
+  if (const TabInfo* tab = FindTab(feature))
+    return ui::Binder(*parts_.tabs[static_cast<std::size_t>(tab - Tabs().data())], std::string(feature));
+  for (std::size_t k = 0; k < kOverlaySlots.size(); ++k) {
+    if (kOverlaySlots[k] == feature) return ui::Binder(*parts_.slots[k]->Parent(), std::string(feature));
+  }
+  throw ui::BindError("GameScreen: no tab named \"" + std::string(feature) + "\"");
+}
+
+void GameScreen::Request(std::string_view feature) {
+  if (onTabButton) {
+    onTabButton(feature);
+  } else if (feature == "SettingsFeature") {
+    ToggleSettings();
+  } else {
+    OpenTab(feature);
+  }
+}
+
+ui::ClickHoldRepeater& GameScreen::HoldRepeat(ui::Button& button) {
+  repeaters_.push_back(std::make_unique<ui::ClickHoldRepeater>(button));
+  return *repeaters_.back();
+}
+
+ui::FoldoutMenu& GameScreen::Foldout(ui::Element& menu, ui::Element& opener) {
+  foldouts_.push_back(std::make_unique<ui::FoldoutMenu>(menu, opener));
+  return *foldouts_.back();
+}
+
+void GameScreen::Pulse(ui::Element& marker) { pulses_.push_back(std::make_unique<ui::PulsingHighlight>(marker)); }
+
+void GameScreen::StepWidgets(float deltaTime) {
+  for (const auto& r : repeaters_) r->Update(deltaTime);
+  for (const auto& f : foldouts_) f->Update(deltaTime);
+  widgetTime_ += static_cast<double>(deltaTime);
+  for (const auto& p : pulses_) p->Update(widgetTime_);
 }
 
 bool GameScreen::OpenTab(std::string_view feature) {
   const TabInfo* wanted = FindTab(feature);
   if (wanted == nullptr) return false;
+  if (onShowTab) {
+    onShowTab(feature);
+    return true;
+  }
   for (std::size_t i = 0; i < Tabs().size(); ++i) {
-    const bool open = Tabs()[i].feature == feature;
-    SetShown(*parts_.tabs[i], Tabs()[i].hiding, open);
-    if (ui::Button* b = parts_.tabButtons[i]) b->selected = open;
+    shown_[i] = Tabs()[i].feature == feature;
+    SetShown(*parts_.tabs[i], Tabs()[i].hiding, shown_[i]);
   }
   // Opening a tab also closes the settings overlay.
   parts_.settings->Group().Close();
-  openTab_ = std::string(feature);
   ShowBottomMenu(wanted->menu);
   return true;
+}
+
+bool GameScreen::SetTabShown(std::string_view feature, bool shown) {
+  const TabInfo* tab = FindTab(feature);
+  if (tab == nullptr) return false;
+  const auto i = static_cast<std::size_t>(tab - Tabs().data());
+  if (shown_[i] == shown) return true;
+  shown_[i] = shown;
+  SetShown(*parts_.tabs[i], tab->hiding, shown);
+  MarkButtons();
+  return true;
+}
+
+std::string_view GameScreen::OpenTabName() const {
+  for (std::size_t i = 0; i < Tabs().size(); ++i)
+    if (shown_[i]) return Tabs()[i].feature;
+  return {};
 }
 
 bool GameScreen::ShowBottomMenu(std::string_view menu) {
@@ -313,16 +470,26 @@ bool GameScreen::ShowBottomMenu(std::string_view menu) {
   for (std::string_view m : BottomMenus()) known = known || m == menu;
   if (!known) return false;
   for (std::size_t i = 0; i < BottomMenus().size(); ++i) parts_.menus[i]->active = BottomMenus()[i] == menu;
-  // A main-bar button is marked while its menu shows; with no menu, the one that opens the open tab.
-  for (std::size_t i = 0; i < MainBar().size(); ++i) {
-    const TabInfo* tab = FindTab(MainBar()[i].feature);
-    parts_.mainButtons[i]->selected = menu.empty() ? tab->feature == openTab_ : tab->menu == menu;
-  }
   shownMenu_ = std::string(menu);
+  MarkButtons();
   return true;
 }
 
+// A tab's button is marked while its tab shows; a main-bar button while its menu shows, or with no menu,
+// the one that opens the open tab.
+void GameScreen::MarkButtons() {
+  for (std::size_t i = 0; i < Tabs().size(); ++i)
+    if (ui::Button* b = parts_.tabButtons.empty() ? nullptr : parts_.tabButtons[i]) b->selected = shown_[i];
+  const std::string_view open = OpenTabName();
+  for (std::size_t i = 0; i < parts_.mainButtons.size(); ++i) {
+    const TabInfo* tab = FindTab(MainBar()[i].feature);
+    parts_.mainButtons[i]->selected = shownMenu_.empty() ? tab->feature == open : tab->menu == shownMenu_;
+  }
+}
+
 void GameScreen::ToggleSettings() { parts_.settings->Group().SetOpen(!parts_.settings->Group().IsOpen()); }
+
+void GameScreen::SetSettingsShown(bool shown) { parts_.settings->Group().SetOpen(shown); }
 
 bool GameScreen::SettingsShown() const { return parts_.settings->GroupIfAny()->IsOpen(); }
 

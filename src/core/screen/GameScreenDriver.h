@@ -1,5 +1,6 @@
-// GameScreenDriver: the scene component that runs the game screen's frame each frame: the Escape key opens
-// and closes the exit box, and its Quit button ends the run. Features reach the screen through it:
+// GameScreenDriver: the scene component that runs the game screen's frame each frame: the held-button
+// repeaters and fold-out menus step (the exit box and its Escape key are the save system's, ExitGame).
+// Features reach the screen through it:
 // GameScreenDriver::ScreenOf(runtime) (nullptr when the run has no screen, as headless runs have not).
 #pragma once
 

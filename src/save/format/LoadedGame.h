@@ -24,6 +24,10 @@ class LoadedGame {
   SaveLoadResult result = SaveLoadResult::OfflineSaveSuccess;
   Callback callback;
   bool importingSave = true;
+  // Set by the save manager: the record went through the version upgrade, and the save was copied into the
+  // game. Each happens once per slot, whatever answers arrive later.
+  bool upgraded = false;
+  bool applied = false;
 
   bool ValidSave() const { return loaded && mainData != nullptr; }
   // The record's save time, or the earliest date-time when there is no record.

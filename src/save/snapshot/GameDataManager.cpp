@@ -205,6 +205,18 @@ void GameDataManager::WriteByHand(GameData& d) {
 // Reader. The order is the game's: later steps and hooks read what earlier ones restored, and a few values
 // restored late (the stage fight's reward texts, the portal HP) win over what a hook set before them.
 
+std::int32_t GameDataManager::LoadedNumberFormat(std::int32_t saved) {
+  return saved >= StringUtils::NF_SHORT && saved <= StringUtils::NF_ENGINEERING ? saved
+                                                                                : StringUtils::DefaultNumberFormat;
+}
+
+std::int32_t GameDataManager::LoadedNotificationSpeed(std::int32_t saved) {
+  return saved >= static_cast<std::int32_t>(NotificationSettings::NORMAL) &&
+                 saved <= static_cast<std::int32_t>(NotificationSettings::OFF)
+             ? saved
+             : static_cast<std::int32_t>(NotificationSettings::OFF);
+}
+
 bool GameDataManager::LoadDataFromSnapshot(const GameData& d) {
   if (!EnsureManagers("Loading a save")) return false;
   ruleReads_.fill(0);
@@ -459,9 +471,10 @@ void GameDataManager::RestoreLateFeatures(const GameData& d) {
   Read(d, MemberId::CanClaim);
   Read(d, MemberId::DullahanJoinFight, MemberId::EndaversJoinFight);
 
-  // Settings: every load shows numbers in the scientific format at notification speed 2.
-  m.Get<GameManager>()->NumberFormat = kLoadedNumberFormat;
-  m.Get<NotificationManager>()->NotificationSpeed = kLoadedNotificationSpeed;
+  // Settings: the player's number format and notification speed as saved; a value no setting has reads as
+  // the new game's.
+  m.Get<GameManager>()->NumberFormat = LoadedNumberFormat(d.NumberFormat);
+  m.Get<NotificationManager>()->NotificationSpeed = LoadedNotificationSpeed(d.NotificationSpeed);
   Read(d, MemberId::AutoRight, MemberId::AutoLeft);
   Read(d, MemberId::SecToNextReward);
   Read(d, MemberId::DemonToolTipOnOff);

@@ -123,10 +123,10 @@ inline constexpr SpecialMember kSpecialMembers[] = {
     {MemberId::SoulClassesTimeBonus, Way::ByHand, Way::Skipped},
     {MemberId::SoulSynergyTimeBonus, Way::ByHand, Way::Skipped},
     {MemberId::SoulArenaTimeBonus, Way::ByHand, Way::Skipped},
-    // Saved but not restored: every load sets a fixed number format and notification speed. The number
-    // format is the hub's setting (the table names its original static owner), so the writer takes it by hand.
-    {MemberId::NumberFormat, Way::ByHand, Way::Skipped},
-    {MemberId::NotificationSpeed, Way::Rule, Way::Skipped},
+    // The player's number format and notification speed, restored within their ranges. The number format is
+    // the hub's setting (the table names its original static owner), so the writer takes it by hand.
+    {MemberId::NumberFormat, Way::ByHand, Way::ByHand},
+    {MemberId::NotificationSpeed, Way::Rule, Way::ByHand},
     // Saved as it is, restored negated so that the owner's toggle turns it back and redraws.
     {MemberId::ReverseColor, Way::Rule, Way::ByHand},
     // Retired members: never written, never read. SaveTime is stamped by the caller and read by the loader.
@@ -241,6 +241,6 @@ static_assert(detail::CountRuleWrites(false) == 2975 + 4, "members the writer co
 // 56 members hold a field of another name; all but WaifuMode (a flag saved as an int) are copied by the rule.
 static_assert(detail::CountFieldColumns() == 56, "members the member table gives a field column");
 static_assert(detail::CountRuleWrites(true) == 56 - 1, "members the writer copies from a field of another name");
-static_assert(CountWays(kReadWay, Way::Rule) + CountWays(kReadWay, Way::ByHand) == 3061, "members the reader reads");
+static_assert(CountWays(kReadWay, Way::Rule) + CountWays(kReadWay, Way::ByHand) == 3063, "members the reader reads");
 
 }  // namespace vork::snapshot

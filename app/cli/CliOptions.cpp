@@ -1,0 +1,121 @@
+#include "CliOptions.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/BuildInfo.h"
+#include "platform/NumberFormat.h"
+
+namespace vork::cli {
+namespace {
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr const char* kUsage =
+    "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N]\n"
+    "       vork-cli decode FILE\n"
+    "       vork-cli -h\n";
+
+}  // namespace
+
+void PrintHelp(std::FILE* out) {
+  std::fprintf(out,
+               "%s headless runner\n\n%s\n"
+               "run      starts the game as a player does: FILE given with --load is the local save the start-up\n"
+               "         finds and loads (without it, a new game); then S seconds of game time run at F frames\n"
+               "         a second (30), and --save writes the game's save string to FILE at the end.\n"
+               "         --clock TIME  the local time at the start (yyyy-MM-ddTHH:mm:ss), moving with game time;\n"
+               "                       without it the machine's clock. Same clock and seed: the same save bytes.\n"
+               "         --seed N      the random source's seed (1).\n"
+               "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
+               "         writes nothing.\n"
+               "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"
+               "exit codes:\n"
+               "  0  done\n"
+               "  1  save refused: the file is not a save the game loads (the reason is printed)\n"
+               "  2  usage error, or a file that cannot be read or written\n"
+               "  130 interrupted (Ctrl-C): nothing was saved\n",
+               BuildName(), kUsage);
+}
+
+int UsageError(std::string_view command, std::string_view problem) {
+  std::fprintf(stderr, "vork-cli %.*s: %.*s\n%s(vork-cli -h for help)\n", static_cast<int>(command.size()),
+               command.data(), static_cast<int>(problem.size()), problem.data(), kUsage);
+  return kExitUsageOrFile;
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  const std::size_t intStart = i;
+  while (i < text.size() && Digit(text[i])) ++i;
+  if (i == intStart) return std::nullopt;
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fracStart = ++i;
+    while (i < text.size() && Digit(text[i])) ++i;
+    if (i == fracStart) return std::nullopt;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t expStart = i;
+    while (i < text.size() && Digit(text[i])) ++i;
+    if (i == expStart) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const std::string copy(text);
+  const double value = std::strtod(copy.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint64_t> ParseWhole(std::string_view text) {
+  if (text.empty() || text.size() > 19) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (!Digit(c)) return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return value;
+}
+
+std::optional<platform::DateTime> ParseClock(std::string_view text) {
+  // yyyy-MM-ddTHH:mm:ss
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != ' ') ||
+      text[13] != ':' || text[16] != ':')
+    return std::nullopt;
+  const auto field = [&](std::size_t at, std::size_t n) -> int {
+    int v = 0;
+    for (std::size_t k = at; k < at + n; ++k) {
+      if (!Digit(text[k])) return -1;
+      v = v * 10 + (text[k] - '0');
+    }
+    return v;
+  };
+  const int year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2), minute = field(14, 2),
+            second = field(17, 2);
+  if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return std::nullopt;
+  return platform::DateTime::TryFromParts(year, month, day, hour, minute, second, 0, platform::DateTimeKind::Local);
+}
+
+std::string Quote(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\x%02X", u);
+      out += buffer;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string FormatCount(double value) {
+  if (std::fabs(value) < 1e18 && value == std::floor(value)) return vork::FormatDouble(value, "N0");
+  return vork::FormatDouble(value, "R");
+}
+
+}  // namespace vork::cli

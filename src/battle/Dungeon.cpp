@@ -1,0 +1,771 @@
+#include "battle/Dungeon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "achievements/AchievementBattle.h"
+#include "achievements/AchievementsWaifu.h"
+#include "achievements/BattlefieldAchievements.h"
+#include "achievements/GathCraftAchievement.h"
+#include "achievements/TrainingAchievement.h"
+#include "adventure/MinionMain.h"
+#include "arena/ArenaBonus.h"
+#include "arena/ArenaShop.h"
+#include "battle/DungeonPanel.h"
+#include "battle/Fighting.h"
+#include "battlefield/BattlefieldUpgrade.h"
+#include "classes/ClassesMain.h"
+#include "classes/TalentTreeMain.h"
+#include "companions/AlchemyLab.h"
+#include "conjuring/CrappisSpell.h"
+#include "core/GameManager.h"
+#include "core/NotificationManager.h"
+#include "core/UnkeptBonuses.h"
+#include "core/base/StringUtils.h"
+#include "core/base/Utils.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "darkness/DarknessMain.h"
+#include "economy/PowerMana.h"
+#include "economy/ReclaimMana.h"
+#include "economy/TransferRule.h"
+#include "fishing/CookingMain.h"
+#include "fishing/FishingMain.h"
+#include "platform/NumberFormat.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ReincarnationBonus.h"
+#include "shops/DumpResMain.h"
+#include "shops/EventShop.h"
+#include "shops/ExpShopSpecial.h"
+#include "shops/SoulShop.h"
+#include "shops/TrophyMain.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
+
+namespace vork {
+namespace {
+
+enum class Group : std::uint8_t { A, B, C };  // the order and rewards of a floor clear
+enum class PlainReward : std::uint8_t { Fixed, FloorN0, FloorDefault };
+
+// What differs between the twelve dungeons.
+struct Row {
+  BigValue Dungeon::*current;
+  BigValue Dungeon::*max;
+  double Dungeon::*floor;
+  double Dungeon::*shadow;
+  double Dungeon::*bonus;
+  Group group;
+  double initialHP;
+  bool startsAtHundred;  // the start step writes bonus 100 (the first eight)
+  double bonusPerClear;
+  bool bonusTimesFloor;    // the bonus per clear is that times the floor just cleared
+  double a, k, T, d1, d2;  // the floor law
+  std::string_view notifyPrefix;
+  std::string_view lockText;
+  // The reward label: base gain of the next clear (hasBase), its scaled suffix, and the plain text.
+  bool hasBase;
+  double rewardBase;
+  bool rewardTimesFloor;
+  std::string_view scaledSuffix;
+  PlainReward plain;
+  std::string_view plainText;  // the whole text (Fixed) or what follows the number
+};
+
+using D = Dungeon;
+constexpr std::array<Row, Dungeon::kCount> kRows{{
+    {&D::AttackCurrentHPBD,
+     &D::AttackMaxHPBD,
+     &D::AttackFloor,
+     &D::AttackShadow,
+     &D::AttackBonus,
+     Group::A,
+     1e6,
+     true,
+     5,
+     true,
+     2,
+     1e6,
+     150,
+     250,
+     200,
+     "",
+     "",
+     true,
+     5,
+     true,
+     "% Off/Def",
+     PlainReward::FloorN0,
+     "% Off/Def"},
+    {&D::ManaCurrentHPBD,
+     &D::ManaMaxHPBD,
+     &D::ManaFloor,
+     &D::ManaShadow,
+     &D::ManaBonus,
+     Group::B,
+     3e6,
+     true,
+     5,
+     false,
+     3,
+     3e6,
+     150,
+     250,
+     75,
+     "Mana Refill/Power Dungeon floor ",
+     "",
+     true,
+     5,
+     false,
+     "% Mana Refill/Power",
+     PlainReward::Fixed,
+     "+5% Mana Refill/Power"},
+    {&D::ConjuringCurrentHPBD,
+     &D::ConjuringMaxHPBD,
+     &D::ConjuringFloor,
+     &D::ConjuringShadow,
+     &D::ConjuringBonus,
+     Group::B,
+     1e7,
+     true,
+     1,
+     false,
+     1,
+     4e6,
+     75,
+     150,
+     25,
+     "Conjuring Dungeon floor ",
+     "<size=12>Unlock after beating No Conjuring Challenge</size>",
+     false,
+     0,
+     false,
+     "",
+     PlainReward::Fixed,
+     "-1% Conjuring cost"},
+    {&D::GoldExpCurrentHPBD,
+     &D::GoldExpMaxHPBD,
+     &D::GoldExpFloor,
+     &D::GoldExpShadow,
+     &D::GoldExpBonus,
+     Group::B,
+     1e6,
+     true,
+     2.5,
+     false,
+     3,
+     1e6,
+     100,
+     250,
+     75,
+     "Gold/Exp Dungeon floor ",
+     "<size=12>Unlock after beating First Step Challenge</size>",
+     true,
+     2.5,
+     false,
+     "% Gold/Exp",
+     PlainReward::Fixed,
+     "+2.5% Gold/Exp"},
+    {&D::SlaveCurrentHPBD,
+     &D::SlaveMaxHPBD,
+     &D::SlaveFloor,
+     &D::SlaveShadow,
+     &D::SlaveBonus,
+     Group::B,
+     3e6,
+     true,
+     5,
+     true,
+     3,
+     3e6,
+     100,
+     250,
+     150,
+     "Meditation Dungeon floor ",
+     "<size=12>Unlock after beating Demons Master Challenge</size>",
+     true,
+     5,
+     true,
+     "% Meditation",
+     PlainReward::FloorDefault,
+     "% Meditation"},
+    {&D::EssenceCurrentHPBD,
+     &D::EssenceMaxHPBD,
+     &D::EssenceFloor,
+     &D::EssenceShadow,
+     &D::EssenceBonus,
+     Group::B,
+     2.5e6,
+     true,
+     5,
+     true,
+     3,
+     2.5e6,
+     100,
+     250,
+     100,
+     "Essence Dungeon floor ",
+     "<size=12>Buy in the exp shop</size>",
+     true,
+     5,
+     true,
+     "% Essence",
+     PlainReward::FloorN0,
+     "% Essence"},
+    {&D::GatheringCurrentHPBD,
+     &D::GatheringMaxHPBD,
+     &D::GatheringFloor,
+     &D::GatheringShadow,
+     &D::GatheringBonus,
+     Group::C,
+     2e7,
+     true,
+     2,
+     false,
+     1,
+     2e7,
+     75,
+     250,
+     50,
+     "Gathering Dungeon floor ",
+     "<size=12>Unlock after beating Farmer Life Challenge</size>",
+     false,
+     0,
+     false,
+     "",
+     PlainReward::Fixed,
+     "+2% Gathering speed"},
+    {&D::ReincarnationCurrentHPBD,
+     &D::ReincarnationMaxHPBD,
+     &D::ReincarnationFloor,
+     &D::ReincarnationShadow,
+     &D::ReincarnationBonus,
+     Group::B,
+     5e7,
+     true,
+     2.5,
+     false,
+     1,
+     5e7,
+     75,
+     250,
+     50,
+     "Reincarnation Dungeon floor ",
+     "<size=12>Unlock after beating Time Loop Challenge</size>",
+     true,
+     2.5,
+     false,
+     "% reincarnation",
+     PlainReward::Fixed,
+     "+2.5% Reincarnation"},
+    {&D::SpiritusCurrentHPBD,
+     &D::SpiritusMaxHPBD,
+     &D::SpiritusFloor,
+     &D::SpiritusShadow,
+     &D::SpiritusBonus,
+     Group::B,
+     2.5e7,
+     false,
+     2,
+     false,
+     1,
+     2.5e7,
+     75,
+     250,
+     25,
+     "Spirit Dungeon floor ",
+     "<size=12>Unlock after beating In Spiritus Challenge</size>",
+     false,
+     0,
+     false,
+     "",
+     PlainReward::Fixed,
+     "+2% Spirit refill speed"},
+    {&D::BattlefieldDCurrentHPBD,
+     &D::BattlefieldDMaxHPBD,
+     &D::BattlefieldFloor,
+     &D::BattlefieldShadow,
+     &D::BattlefieldBonus,
+     Group::C,
+     1e8,
+     false,
+     2,
+     false,
+     1,
+     2.5e7,
+     100,
+     250,
+     100,
+     "Battlefield Dungeon floor ",
+     "<size=12>Buy in the Plaza Shop</size>",
+     true,
+     2,
+     false,
+     "% Battlefield damage",
+     PlainReward::Fixed,
+     "+2% Battlefield damage"},
+    {&D::FishingCurrentHPBD,
+     &D::FishingMaxHPBD,
+     &D::FishingFloor,
+     &D::FishingShadow,
+     &D::FishingBonus,
+     Group::C,
+     2.5e8,
+     false,
+     1,
+     false,
+     1,
+     2.5e8,
+     25,
+     150,
+     25,
+     "Fishing Dungeon floor ",
+     "<size=12>Buy in the exp shop</size>",
+     false,
+     0,
+     false,
+     "",
+     PlainReward::Fixed,
+     "+1% Fishing Speed (idle/active)"},
+    {&D::SlimesExpCurrentHPBD,
+     &D::SlimesExpMaxHPBD,
+     &D::SlimesExpFloor,
+     &D::SlimesExpShadow,
+     &D::SlimesExpBonus,
+     Group::C,
+     2e14,
+     false,
+     1,
+     false,
+     1,
+     2e14,
+     100,
+     150,
+     100,
+     "Slimes Dungeon floor ",
+     "<size=12>Unlocked via an Alchemy recipe</size>",
+     true,
+     1,
+     false,
+     "% Slimes exp",
+     PlainReward::Fixed,
+     "+1% Slimes exp"},
+}};
+
+bool InChallenge(std::int32_t current, std::initializer_list<std::int32_t> set) {
+  for (std::int32_t c : set)
+    if (current == c) return true;
+  return false;
+}
+
+}  // namespace
+
+Dungeon::Dungeon() = default;
+
+void Dungeon::SetSceneReferences(const GameSceneManagers& m) {
+  m_ = m;
+  GM = m.Get<GameManager>();
+}
+
+BigValue& Dungeon::CurrentHP(int p) { return this->*kRows[p].current; }
+BigValue& Dungeon::MaxHP(int p) { return this->*kRows[p].max; }
+double& Dungeon::Floor(int p) { return this->*kRows[p].floor; }
+double& Dungeon::Shadow(int p) { return this->*kRows[p].shadow; }
+double& Dungeon::Bonus(int p) { return this->*kRows[p].bonus; }
+
+void Dungeon::Start() {
+  if (GM == nullptr) return;
+  InvokeRepeating("AutoDungeon", 1, 60, [this] { AutoDungeon(); });
+  for (int p = 0; p < kCount; ++p) {
+    const Row& r = kRows[p];
+    Floor(p) = 1;
+    CurrentHP(p) = BigValue(r.initialHP);
+    MaxHP(p) = BigValue(r.initialHP);
+    if (r.startsAtHundred) {
+      Shadow(p) = 0;
+      Bonus(p) = 100;
+    }
+    HPSlider[p] = 1;
+    Display.Dungeons[p].HPSlider = 1;
+  }
+  TryBind();
+}
+
+void Dungeon::Update(float deltaTime) {
+  if (GM == nullptr) return;
+  DeltaDungeon += deltaTime;
+  DeltaAttack += deltaTime;
+  const bool open = PanelOpen();
+  if (DeltaAttack >= 1.0f) {
+    DeltaAttack -= 1.0f;
+    AttackDamage();
+  }
+  const float period = open ? 0.2f : 5.0f;
+  if (DeltaDungeon >= period) {
+    DeltaDungeon -= period;
+    DungeonStates();
+  }
+  if (binding_ && open) binding_->Write(Display);
+}
+
+bool Dungeon::PanelOpen() const { return GM != nullptr && GM->TabShown && GM->TabShown(HubTab::DungeonFeature); }
+
+bool Dungeon::LeftOut(int p) const {
+  return DungeonAutoToggle && static_cast<std::size_t>(p) < DungeonAutoToggle->size() && (*DungeonAutoToggle)[p] != 0;
+}
+
+bool Dungeon::Unlocked(int p) const {
+  const AcceptChallenge& ac = *GM->AC;
+  switch (p) {
+    case CONJURINGDG: return ac.Challenge4Completion >= 1;
+    case GOLDEXPDG: return ac.FirstStepCompletion >= 1;
+    case SLAVESDG: return ac.Challenge3Completion >= 1;
+    case ESSENCEDG: return GM->ESS->ExpSpecialDungeon1 >= 1;
+    case GATHERINGDG: return ac.Challenge7Completion >= 1;
+    case REINCARNATIONDG: return ac.Challenge6Completion >= 1;
+    case SPIRITDG: return ac.Challenge8Completion >= 1;
+    case BATTLEFIELDDG: return GM->PP->DunPerkI >= 1;
+    case FISHINGDG: return GM->ESS->ExpSpecialDungeon2 >= 1;
+    case SLIMESDG: return GM->AL->USlimeDungeon >= 1;
+    default: return p == ATTACKDG || p == MANADG;
+  }
+}
+
+// ---- damage ---------------------------------------------------------------------------------------------
+
+BigValue Dungeon::DamageSource(int p) const {
+  const GameManager& gm = *GM;
+  BigValue q;
+  switch (p) {
+    case ATTACKDG: q = gm.TrainingDamageBD + gm.TrainingDefenseBD; break;
+    case MANADG: q = gm.ManaPerTickBD + gm.ManaPowerBD; break;
+    case CONJURINGDG: q = BigValue(gm.ConjuringTotalLevel); break;
+    case GOLDEXPDG: q = gm.FT->MonsterGoldRewardBD + gm.FT->MonsterExpRewardBD; break;
+    case SLAVESDG: q = BigValue(gm.TotalSlaves); break;
+    case ESSENCEDG: q = BigValue(gm.TotalPower); break;
+    case GATHERINGDG: q = BigValue(m_.Get<GathCraftAchievement>()->GatheringTotalRessCurrent); break;
+    case REINCARNATIONDG: q = m_.Get<vork::ReincarnationBonus>()->ReincarnateBonusBD - BigValue(100); break;
+    case SPIRITDG: q = BigValue(gm.PowerLimit); break;
+    case BATTLEFIELDDG: q = gm.BFA->BattlefieldHighestAtkCurrentBD; break;
+    case FISHINGDG: q = BigValue(gm.FM->WeightTotal); break;
+    case SLIMESDG: q = BigValue(m_.Get<AchievementsWaifu>()->WaifuAgeCurrent); break;
+    default: return BigValue();
+  }
+  // A quantity of 0 or less has no fifth root to speak of: such a dungeon takes no damage (a reincarnation
+  // bonus below 100 would otherwise turn the hit points into a value that is not a number).
+  if (!(q > BigValue(0))) return BigValue();
+  BigValue source = Pow(BigValue(10), Log10(q) / 5 + 0.7);
+  return p == ATTACKDG ? source / BigValue(2) : source;
+}
+
+BigValue Dungeon::DamageBonus(bool forChoice) const {
+  const GameManager& gm = *GM;
+  const TrophyMain& tm = *gm.TM;
+  const BigValue reinc = m_.Get<vork::ReincarnationBonus>()->ReincarnateBonusBD / BigValue(100);
+  const double trophies = static_cast<double>(gm.ACB->AchievementTrophy);
+  const double events = static_cast<double>(gm.EVS->EventPointBonus);
+  const double crappis = gm.CS->CrappisPower;
+  const double yoga = gm.SS->SoulYogaTimeBonus;
+  if (gm.AC->CurrentChallenge == 14) {
+    double p = forChoice ? (tm.Dungeon15Bonus + 1) * (tm.Dungeon50Bonus + 1) * (tm.SpellGoldExpDung50Bonus * 0.5 + 1) *
+                               (tm.SpellGoldExpDung150Bonus * 1.5 + 1) * gm.POM->PowerDungeonCurrent / 100 *
+                               gm.POM->PowerDungeonPermanent / 100 * crappis / 100
+                         : (tm.Dungeon15Bonus + 1) * gm.POM->PowerDungeonCurrent / 100 * gm.POM->PowerDungeonPermanent /
+                               100 * crappis / 100;
+    BigValue v = BigValue(p) * reinc;
+    v *= BigValue(trophies / 80000 + 1);
+    v *= BigValue(events / 50 + 1);
+    v *= BigValue(yoga);
+    return v;
+  }
+  const double p = (tm.Dungeon15Bonus + 1) * (tm.Dungeon50Bonus + 1) * (tm.SpellGoldExpDung50Bonus * 0.5 + 1) *
+                   (tm.SpellGoldExpDung150Bonus * 1.5 + 1) * gm.POM->PowerDungeonCurrent / 100 *
+                   gm.POM->PowerDungeonPermanent / 100 * crappis / 100 * (gm.PM->PullDungeonDamage + 100) / 100 *
+                   Unkept::Mood(12, false) * Unkept::Alch(12);
+  const PlazaPrestige& pp = *gm.PP;
+  BigValue v = BigValue(p) * reinc;
+  for (double f : {trophies / 4000 + 1, events / 50 + 1, gm.BFU->DemonicUpgradeDungeonLevel / 20 + 1,
+                   gm.CM->Line8Buff + 1, gm.CM->Row3Perma / 100 + 1, pp.DungeonPerkI / 50 + 1, gm.SYM->Layer16Bonus + 1,
+                   std::pow(tm.IFChallenge15Bonus * 0.015 + 1.1 + tm.IFChallenge35Bonus * 0.035,
+                            static_cast<double>(gm.AC->IFChallenge5Completion)),
+                   gm.CLM->CultistDungeonDmgBonus + 1, gm.DRM->DungeonDamageDumpBonus,
+                   gm.DRM->DungeonDamageDumpBonusAscend, Utils::Triangle(pp.DungeonPerk) * 0.05 + 1,
+                   std::pow(1.05, gm.AS->ATDungeonDmgLevel), std::pow(1.005, gm.TRM->ComosDungeonLevel),
+                   gm.DAM->DungeonAGLevel / 1000 + 1, gm.TTM->CultistDungeonBeatBonus * TotalDungeonBeat + 1, yoga})
+    v *= BigValue(f);
+  return v;
+}
+
+double Dungeon::ScaledBonus(double value) const {
+  const GameManager& gm = *GM;
+  double v = value;
+  v *= gm.PTO->AdventureSaveLevel / 20 + 1;
+  v *= gm.POM->PowerV2DungeonBonusesPermanent / 100 + 1;
+  v *= gm.SYM->Layer13Bonus + 1;
+  v *= gm.AB->ABDungeonBonuses + 1;
+  v *= gm.DAM->DungeonBonusAGLevel / 20 + 1;
+  v *= gm.CM->SRow3Buff + 1;
+  v *= gm.CM->SRow3Perma + 1;
+  v *= gm.CLM->CultistDungeonBonusBonus + 1;
+  v *= std::pow(1.0025, gm.TRM->RomosDungeonBonusesLevel);
+  return v;
+}
+
+void Dungeon::AttackDamage() {
+  TotalDungeonBeat = 0;
+  for (int p = 0; p < kCount; ++p) TotalDungeonBeat += Floor(p);
+  DungeonDmgBonusBD = DamageBonus();
+  if (InvestedShadow > 0) {
+    const AcceptChallenge& ac = *GM->AC;
+    for (int p = 0; p < kCount; ++p) {
+      if (!(Shadow(p) > 0)) continue;
+      BigValue hit = BigValue(Shadow(p)) * DamageSource(p) * DungeonDmgBonusBD;
+      if (p == ATTACKDG && ac.CurrentChallenge == 19)
+        hit = Pow(hit, std::pow(0.99, static_cast<double>(ac.IFChallenge5Completion)));
+      CurrentHP(p) -= hit;
+    }
+  }
+  DungeonStates();
+  for (int p = 0; p < kCount; ++p) {
+    HPSlider[p] = static_cast<float>((CurrentHP(p) / MaxHP(p)).ToDouble());
+    Display.Dungeons[p].HPSlider = HPSlider[p];
+  }
+}
+
+// ---- refresh and floor clears ----------------------------------------------------------------------------
+
+void Dungeon::DungeonStates() {
+  WriteToggles();
+  const bool open = PanelOpen();
+  for (int p = 0; p < kCount; ++p) {
+    if (!Unlocked(p)) {
+      if (open) WriteLabels(p);
+      continue;
+    }
+    // The Conjuring dungeon writes its labels before its clear check, so it can show a negative value.
+    if (open && p == CONJURINGDG) WriteLabels(p);
+    if (CurrentHP(p) <= BigValue(0)) ClearFloor(p);
+    if (open && p != CONJURINGDG) WriteLabels(p);
+  }
+}
+
+void Dungeon::ClearFloor(int p) {
+  const Row& r = kRows[p];
+  const std::int32_t challenge = GM->AC->CurrentChallenge;
+  const double cleared = Floor(p);
+  const double newFloor = cleared + 1;
+  auto bonusAndFloor = [&] {
+    Bonus(p) += r.bonusTimesFloor ? r.bonusPerClear * cleared : r.bonusPerClear;
+    Floor(p) = newFloor;
+  };
+  auto count = [this] { GM->TA->TrainingBossKillCurrent += 1; };
+  auto slider = [&](float value) {
+    HPSlider[p] = value;
+    Display.Dungeons[p].HPSlider = value;
+  };
+  switch (r.group) {
+    case Group::A:
+      bonusAndFloor();
+      FloorLaw(p);
+      slider(static_cast<float>((CurrentHP(p) / MaxHP(p)).ToDouble()));
+      if (!InChallenge(challenge, {13, 14, 19})) {
+        count();
+        PaySouls(newFloor < 100 ? 250 : 25);
+      }
+      break;
+    case Group::B:
+      bonusAndFloor();
+      FloorLaw(p);
+      slider(1);
+      if (!InChallenge(challenge, {13, 14})) {
+        Notify(p, cleared);
+        count();
+        PaySouls(newFloor < 50 ? 500 : 50);
+      }
+      break;
+    case Group::C:
+      if (!InChallenge(challenge, {13, 14})) Notify(p, cleared);
+      bonusAndFloor();
+      count();
+      FloorLaw(p);
+      slider(1);
+      PaySouls(newFloor < 50 ? 500 : 50);
+      break;
+  }
+  AutoDungeon();
+}
+
+void Dungeon::FloorLaw(int p) {
+  const Row& r = kRows[p];
+  const double F = Floor(p);
+  const double V = (F - 1) * ((F + r.a) * r.k);
+  BigValue M = Pow(BigValue(V), F / r.d1 + 1);
+  if (F > r.T) M = Pow(M, (F - r.T) / r.d2 + 1);
+  const TrophyMain& tm = *GM->TM;
+  M *= BigValue(1 - GM->CLM->CultistPerm / 100);
+  M *= BigValue(1 - tm.DungeonHP5Bonus);
+  M *= BigValue(1 - tm.DungeonHP25Bonus);
+  MaxHP(p) = M;
+  CurrentHP(p) += M;  // the overshoot of the last hit carries into the new floor
+}
+
+void Dungeon::PaySouls(double r) {
+  const double souls = (static_cast<double>(GM->ACB->AchievementTrophy) / 10000 + 1) * r;
+  GM->SetCurrentSoul(GM->CurrentSoul() + souls);
+  GM->TotalSoul += souls;
+}
+
+void Dungeon::Notify(int p, double clearedFloor) {
+  NotificationManager* n = NotificationManager::i();
+  if (n == nullptr) return;
+  std::string text(kRows[p].notifyPrefix);
+  text += FormatDouble(clearedFloor);
+  text += " cleared!";
+  n->AddNotification(n->DungeonsSprite, "Dungeon Floor", text, 30, NotificationManager::SCR_DUNGEON, 0, false);
+}
+
+// ---- the panel ----------------------------------------------------------------------------------------------
+
+void Dungeon::WriteToggles() {
+  const bool on = GM->SS->DungeonAuto == 1;
+  for (int p = 0; p < kCount; ++p) {
+    DungeonDisplay::Entry& e = Display.Dungeons[p];
+    e.ToggleShown = on;
+    e.ToggleOff = !on || LeftOut(p);
+  }
+}
+
+std::string Dungeon::HealthText(int p) const {
+  if (!Unlocked(p)) return std::string(kRows[p].lockText);
+  const BigValue hp = p == ATTACKDG ? Max(BigValue(0), CurrentHP(p)) : CurrentHP(p);
+  return StringUtils::ToShortString(hp, 9, 3, GM->NumberFormat) + " HP";
+}
+
+std::string Dungeon::RewardText(int p) const {
+  const Row& r = kRows[p];
+  if (!Unlocked(p)) return {};
+  const double base = r.rewardTimesFloor ? r.rewardBase * Floor(p) : r.rewardBase;
+  if (r.hasBase && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != 14) {
+    const double v = base * BonusMultiplier();
+    const std::string number =
+        v >= 100000 ? StringUtils::ToShortString(v, 6, 3, GM->NumberFormat) : FormatDouble(v, "N2");
+    return "+" + number + std::string(r.scaledSuffix);
+  }
+  switch (r.plain) {
+    case PlainReward::FloorN0: return "+" + FormatDouble(base, "N0") + std::string(r.plainText);
+    case PlainReward::FloorDefault: return "+" + FormatDouble(base) + std::string(r.plainText);
+    case PlainReward::Fixed: break;
+  }
+  return std::string(r.plainText);
+}
+
+void Dungeon::WriteLabels(int p) {
+  DungeonDisplay::Entry& e = Display.Dungeons[p];
+  e.HealthText = HealthText(p);
+  e.RewardText = RewardText(p);
+  if (!Unlocked(p)) return;  // a locked dungeon keeps its floor and shadow labels
+  e.ShadowText = StringUtils::ToShortString(Shadow(p), 9, 3, GM->NumberFormat);
+  e.FloorText = StringUtils::ToShortString(Floor(p), 9, 3, GM->NumberFormat);
+}
+
+void Dungeon::TryBind() {
+  screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
+  if (s == nullptr) return;
+  binding_ = std::make_shared<DungeonPanel::Binding>(s->TabBinder("DungeonFeature"));
+  const platform::Ref<Dungeon> self(this);  // the screen outlives the scene
+  binding_->SetHandlers([self](DungeonPanel::Action action, int p) {
+    if (!self) return;
+    switch (action) {
+      case DungeonPanel::Action::Add: self->AddShadow(p); break;
+      case DungeonPanel::Action::Lower: self->LowerShadow(p); break;
+      case DungeonPanel::Action::Toggle: self->ToggleDungeonAuto(p); break;
+    }
+  });
+  WriteToggles();
+  for (int p = 0; p < kCount; ++p) WriteLabels(p);
+  binding_->Write(Display);
+}
+
+// ---- the automatic choice and the shadow buttons -------------------------------------------------------------
+
+BigValue Dungeon::CalcTime(const BigValue& needed, const BigValue& rate) {
+  if (rate <= BigValue(0)) return BigValue::MaxDouble();
+  return needed / rate;
+}
+
+double Dungeon::CalcTime(double needed, double rate) {
+  if (rate <= 0) return std::numeric_limits<double>::max();
+  return needed / rate;
+}
+
+const std::array<BigValue, 12>* Dungeon::AutoDungeon() {
+  if (GM == nullptr || GM->SS->DungeonAuto != 1) return nullptr;
+  const AcceptChallenge& ac = *GM->AC;
+  DungeonDmgBonusBD = DamageBonus(true);
+  const BigValue S = BigValue(InvestedShadow + GM->CurrentShadow);
+  for (int p = 0; p < kCount; ++p) {
+    BigValue rate = DamageSource(p) * DungeonDmgBonusBD * S;
+    if (p == ATTACKDG && ac.CurrentChallenge == 19)
+      rate = Pow(rate, std::pow(0.99, static_cast<double>(ac.IFChallenge5Completion)));
+    TargetDungeons[p] = CalcTime(CurrentHP(p), rate);
+  }
+  for (int p = 0; p < kCount; ++p)
+    if (LeftOut(p)) TargetDungeons[p] = Huge;
+  for (int p = 2; p < kCount; ++p)
+    if (!Unlocked(p)) TargetDungeons[p] = Huge;
+  BigValue best = Huge;
+  AutoDungeonTarget = 0;
+  for (int p = 0; p < kCount; ++p) {
+    if (TargetDungeons[p] < best) {
+      best = TargetDungeons[p];
+      AutoDungeonTarget = p;
+    }
+  }
+  // With every dungeon left out or locked none takes part: the shadows stay where the player put them,
+  // rather than all landing in the Attack dungeon the player left out.
+  if (best == Huge) return &TargetDungeons;
+  GM->RM->ReclaimShadowClick();
+  double& chosen = Shadow(AutoDungeonTarget);
+  chosen = GM->CurrentShadow;
+  InvestedShadow += GM->CurrentShadow;
+  GM->CurrentShadow = 0;
+  return &TargetDungeons;
+}
+
+void Dungeon::ToggleDungeonAuto(int position) {
+  if (GM->SS->DungeonAuto != 1) return;
+  if (position < 0 || position >= kCount) return;
+  if (!DungeonAutoToggle || DungeonAutoToggle->size() < kCount) {
+    // Only a damaged save leaves a short array: it is padded with entries that take part.
+    std::vector<std::int32_t> toggles(kCount);
+    if (DungeonAutoToggle) std::copy(DungeonAutoToggle->begin(), DungeonAutoToggle->end(), toggles.begin());
+    DungeonAutoToggle = MakeNetArray<std::int32_t>(std::move(toggles));
+  }
+  std::int32_t& entry = (*DungeonAutoToggle)[position];
+  entry = entry == 0 ? 1 : 0;
+  DungeonStates();
+  AutoDungeon();
+}
+
+void Dungeon::AddShadow(int p) {
+  if (p < 0 || p >= kCount || !Unlocked(p)) return;
+  const double a = TransferRule::Movable(GM->CurrentShadow, GM->ManaInputBD());
+  Shadow(p) += a;
+  InvestedShadow += a;
+  GM->CurrentShadow -= a;
+  DungeonStates();
+}
+
+void Dungeon::LowerShadow(int p) {
+  if (p < 0 || p >= kCount || !Unlocked(p)) return;
+  const double a = TransferRule::Movable(Shadow(p), GM->ManaInputBD());
+  Shadow(p) -= a;
+  InvestedShadow -= a;
+  GM->CurrentShadow += a;
+  DungeonStates();
+}
+
+}  // namespace vork

@@ -1,0 +1,21 @@
+// What the dungeon tab shows: per dungeon its hit-point bar, four labels and its automation toggle. The
+// dungeon manager fills it (labels only while the tab is open); DungeonPanel writes it.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vork {
+
+struct DungeonDisplay {
+  struct Entry {
+    float HPSlider = 1;
+    // The floor and shadow labels start as the tab builds them; a locked dungeon keeps them.
+    std::string FloorText = "1", ShadowText = "0", HealthText, RewardText;
+    bool ToggleShown = false;
+    bool ToggleOff = true;  // the left-out face (OffSprite); else the taking-part face (OnSprite)
+  };
+  std::array<Entry, 12> Dungeons;
+};
+
+}  // namespace vork

@@ -1,0 +1,161 @@
+#include "battle/StageReward.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "achievements/TrainingAchievement.h"
+#include "arena/ArenaShop.h"
+#include "battle/Fighting.h"
+#include "classes/ClassesMain.h"
+#include "core/GameManager.h"
+#include "core/Story.h"
+#include "platform/CsNumeric.h"
+#include "synergy/TributeShop.h"
+
+namespace vork {
+namespace {
+
+void Run(const std::function<void()>& call) {
+  if (call) call();
+}
+
+// Table B's story steps: the best stage ever killed and the story page it opens.
+struct StoryStep {
+  double stage;
+  std::int32_t page;
+};
+constexpr StoryStep kStorySteps[] = {{4, 7},   {8, 9},   {12, 11}, {20, 13}, {25, 14},  {30, 16},  {40, 18}, {50, 20},
+                                     {60, 23}, {70, 26}, {75, 31}, {90, 34}, {100, 37}, {120, 42}, {140, 46}};
+
+constexpr const char* kFishingText =
+    "\nYour minion just discovered Fishing & Cooking.\n\nGo to Adventure to find out what is it.\n(Top Right Icon)\n ";
+constexpr const char* kClassesText = "\nYou just unlocked Classes.\n\nGo into Classes to start (left menu).\n ";
+constexpr const char* kSlimesText =
+    "\nYou unlocked the Slime Adventure and Alchemy Lab.\n\nGo to Slimes to find send them on Adventure.\n(left "
+    "menu)\n";
+constexpr const char* kRodText =
+    "\nYour minion found a fishing rod in the adventure.\n\nGo to Fishing to check your new rod!!!\n ";
+constexpr const char* kBaitText =
+    "\nYour minion found a fishing bait in the adventure.\n\nGo to Fishing to check your new bait!!!\n ";
+
+}  // namespace
+
+void StageReward::SetSceneReferences(const GameSceneManagers& m) {
+  m_ = m;
+  GM = m.Get<GameManager>();
+}
+
+void StageReward::MonsterReward() {
+  GameManager& gm = *GM;
+  const Fighting& ft = *gm.FT;
+  TrainingAchievement& ta = *gm.TA;
+  gm.GoldCurrentBD += ft.MonsterGoldRewardDisplayBD;
+  gm.GoldTotalBD += ft.MonsterGoldRewardDisplayBD;
+  ta.TrainingTotalGoldCurrentBD += ft.MonsterGoldRewardDisplayBD;
+  gm.CurrentExpBD += ft.MonsterExpRewardDisplayBD;
+  gm.ExpTotalBD += ft.MonsterExpRewardDisplayBD;
+  ta.TrainingTotalExpCurrentBD += ft.MonsterExpRewardDisplayBD;
+
+  const double s = static_cast<double>(gm.Stage);
+  ClassesMain& clm = *gm.CLM;
+  const double g = std::pow(s, 1 + 0.001 * s);
+  if (clm.CurrentMainClass == 1) {
+    clm.BattleMageCurrentExp +=
+        clm.CurrentSubClass == 2 && clm.BattleMageLevel >= 75 ? g * clm.ClassesMulti * 1.5 : g * clm.ClassesMulti;
+  } else if (clm.CurrentSubClass == 1) {
+    clm.BattleMageCurrentExp += g * clm.SubClassesMulti;
+  }
+
+  // Every record is raised before any refresh runs, so each lock overlay sees the new records (a refresh
+  // that tested a record raised after it kept its old state until its tab was opened again).
+  const bool newMax = gm.MaxStage < s;
+  const bool newPet = gm.PetStage < s;
+  if (newMax) gm.MaxStage = s;
+  if (gm.MaxStageLife < s) gm.MaxStageLife = s;
+  if (newPet) {
+    ta.TrainingMaxStageCurrent = s;
+    gm.PetStage = s;
+  }
+  if (newMax) {
+    Run(Calls.BottomMenuMainUnlock);
+    MaxStageReached(s);
+  }
+  if (newPet) PetStageReached(s);
+}
+
+void StageReward::MaxStageReached(double stage) {
+  const int n = static_cast<int>(stage);
+  if (static_cast<double>(n) != stage) return;
+  switch (n) {
+    case 25:
+    case 75:
+    case 200: Run(Calls.TownLockUI); break;
+    case 50:
+      Run(Calls.TownLockUI);
+      Run(Calls.DemonsUnlockUI);
+      break;
+    case 60:
+    case 80:
+    case 120:
+    case 160: Run(Calls.ConjuringLockUI); break;
+    case 100:
+      Run(Calls.TownLockUI);
+      Run(Calls.GeneratorV1Unlock);
+      break;
+    case 125:
+    case 350:
+    case 375:
+    case 425:
+    case 475: Run(Calls.GeneratorV1Unlock); break;
+    case 225:
+      Run(Calls.ConjuringLockUI);
+      Run(Calls.GeneratorV1Unlock);
+      break;
+    default: break;
+  }
+}
+
+void StageReward::PetStageReached(double stage) {
+  for (const StoryStep& step : kStorySteps) {
+    if (step.stage != stage) continue;
+    Story& story = *m_.Get<Story>();
+    story.StoryEffectOn = 1;
+    story.StoryLimit = std::max(story.StoryLimit, step.page);  // a story limit never goes back
+    Run(Calls.StoryEffect);
+    return;
+  }
+  if (stage == 175) ShowBox(kFishingText);
+  if (stage == 225) ShowBox(kClassesText);
+  if (stage == 275) ShowBox(kSlimesText);
+  if (stage == 350 || stage == 360) Run(Calls.RebuildRecipeList);
+  if (stage == 400 || stage == 415 || stage == 430 || stage == 450 || stage == 475) Run(Calls.GeneratorV2Unlock);
+}
+
+void StageReward::QuestReward() {
+  GameManager& gm = *GM;
+  const Fighting& ft = *gm.FT;
+  TrainingAchievement& ta = *gm.TA;
+  gm.TotalQuestDone = cs::WrapAdd(gm.TotalQuestDone, 1);
+  gm.GoldCurrentBD += ft.QuestGoldRewardBD;
+  gm.GoldTotalBD += ft.QuestGoldRewardBD;
+  ta.TrainingTotalGoldCurrentBD += ft.QuestGoldRewardBD;
+  gm.CurrentExpBD += ft.QuestExpRewardBD;
+  gm.ExpTotalBD += ft.QuestExpRewardBD;
+  ta.TrainingTotalExpCurrentBD += ft.QuestExpRewardBD;
+  if (gm.PetStage >= 550) {
+    const std::int32_t tokens = cs::WrapAdd(cs::WrapAdd(1, cs::ToInt32Truncate(gm.AS->ATQuestToken)),
+                                            cs::ToInt32Truncate(gm.TRS->TSQuestToken));
+    gm.QuestToken = cs::WrapAdd(gm.QuestToken, tokens);
+  }
+}
+
+void StageReward::RodDrop1() { ShowBox(kRodText); }
+void StageReward::BaitDrop1() { ShowBox(kBaitText); }
+
+void StageReward::ShowBox(std::string text) {
+  NewStuffBox = true;
+  NewStuffText = std::move(text);
+}
+
+}  // namespace vork

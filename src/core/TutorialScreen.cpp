@@ -1,0 +1,108 @@
+#include "core/TutorialScreen.h"
+
+#include <algorithm>
+
+#include "core/Tutorial.h"
+#include "core/TutorialDisplay.h"
+#include "core/base/KeyedTexts.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "core/screen/TutorialLayer.h"
+#include "platform/Runtime.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace vork::TutorialScreen {
+namespace {
+
+bool Placed(std::span<const screen::LayerSpot> spots, std::string_view name) {
+  return std::any_of(spots.begin(), spots.end(), [&](const screen::LayerSpot& s) { return s.element == name; });
+}
+
+void SetActive(const ui::ElementRef& ref, bool on) {
+  if (ui::Element* e = ref.get(); e != nullptr && e->active != on) e->active = on;
+}
+
+void SetText(const ui::ElementRef& ref, const std::string& text) {
+  if (auto* label = static_cast<ui::Label*>(ref.get())) label->SetText(text);
+}
+
+}  // namespace
+
+Binding::Binding(const ui::Binder& screen) {
+  box_ = screen.Bind<ui::Panel>("TutorialBox").Ref();
+  text_ = screen.Bind<ui::Label>("TutorialText").Ref();
+  prompt_ = screen.Bind<ui::Label>("ButtonText").Ref();
+  box2_ = screen.Bind<ui::Panel>("TutorialBox2").Ref();
+  text2_ = screen.Bind<ui::Label>("TutorialText2").Ref();
+  prompt2_ = screen.Bind<ui::Label>("ButtonText2").Ref();
+  opening_ = screen.Bind<ui::Panel>("OpeningScreen").Ref();
+  skipBox_ = screen.Bind<ui::Panel>("TutorialSkipBox").Ref();
+  autoSave_ = screen.Bind<ui::Label>("SettingsAutoSaveText").Ref();
+  skip = screen.Bind<ui::Button>("TutorialSkipButton").Ref();
+  skip2 = screen.Bind<ui::Button>("TutorialSkipButton2").Ref();
+  confirmSkip = screen.Bind<ui::Button>("SkipConfirmButton").Ref();
+  cancelSkip = screen.Bind<ui::Button>("SkipCancelButton").Ref();
+  for (std::string_view name : kTutoNames) overlays_.push_back(screen.Bind<ui::Element>(name).Ref());
+  for (std::string_view name : kCoverNames) {
+    if (Placed(screen::CoverSpots(), name)) {
+      covers_.push_back(screen.Bind<ui::Panel>(name).Ref());
+    } else {
+      screen.ExpectAbsent(name, "a cover of a panel not built yet (screen::CoverSpots)");
+      covers_.emplace_back();
+    }
+  }
+  for (std::string_view name : kNotShownYet) screen.ExpectAbsent(name, "listed in TutorialScreen::kNotShownYet");
+
+  // The banner's and the skip box's texts are content.
+  const auto texts = content::LoadKeyedTexts("tutorial/messages.txt");
+  auto text = [&texts](std::string_view key) {
+    const auto it = texts.find(key);
+    return it != texts.end() ? it->second : std::string();
+  };
+  screen.Bind<ui::Label>("OpeningTitle").SetText(text("opening.title"));
+  screen.Bind<ui::Label>("OpeningText").SetText(text("opening.text"));
+  screen.Bind<ui::Label>("TutorialSkipText").SetText(text("skip.text"));
+}
+
+void Binding::Write(const TutorialDisplay& d) const {
+  SetActive(box_, d.TutorialBox);
+  SetText(text_, d.TutorialText);
+  SetText(prompt_, d.ButtonText);
+  SetActive(box2_, d.TutorialBox2);
+  SetText(text2_, d.TutorialText2);
+  SetText(prompt2_, d.ButtonText2);
+  SetActive(opening_, d.OpeningScreen);
+  SetActive(skipBox_, d.TutorialSkipBox);
+  SetText(autoSave_, d.SettingsAutoSaveText);
+  for (std::size_t i = 0; i < overlays_.size(); ++i) SetActive(overlays_[i], d.overlays[i]);
+  for (std::size_t i = 0; i < covers_.size(); ++i) SetActive(covers_[i], d.covers[i]);
+}
+
+std::shared_ptr<const Binding> TryBind(Tutorial& tutorial) {
+  screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(tutorial.runtime());
+  if (s == nullptr) return nullptr;
+  auto binding = std::make_shared<const Binding>(s->FrameBinder("TutorialScreen"));
+  // The buttons outlive a scene change; the tutorial may not.
+  const platform::Ref<Tutorial> self(&tutorial);
+  for (const ui::ElementRef* ref : {&binding->skip, &binding->skip2}) {
+    static_cast<ui::Button*>(ref->get())->SetOnClick([self] {
+      if (self) self->OpenSkip();
+    });
+  }
+  static_cast<ui::Button*>(binding->confirmSkip.get())->SetOnClick([self] {
+    if (self) self->ConfirmSkip();
+  });
+  static_cast<ui::Button*>(binding->cancelSkip.get())->SetOnClick([self] {
+    if (self) self->CancelSkip();
+  });
+  return binding;
+}
+
+void Write(const std::shared_ptr<const Binding>& binding, const TutorialDisplay& d) {
+  if (binding) binding->Write(d);
+}
+
+}  // namespace vork::TutorialScreen

@@ -1,0 +1,166 @@
+#include "core/screen/TutorialLayer.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "core/screen/ScreenStyle.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace vork::screen {
+namespace {
+
+// The covers on the buttons of the features they lock. The covers of panels not built yet (the adventure's
+// skill icons, the transfer-amount presets, the spells panel's quest buttons, the plaza's automation) have no place
+// yet.
+constexpr std::array<LayerSpot, 29> kCoverSpots{{
+    {"ChallengeUnlocking", "ChallengeFeatureButton"},
+    {"ReincarnationUnlocking", "ChallengeTimerButton"},
+    {"ReincarnationUnlocking3", "ReincarnationFeatureButton"},
+    {"OthersMainUnlocking", "MainGeneratorButton"},
+    {"MinionMainUnlocking", "MainMinionButton"},
+    {"SlimesMainUnlocking", "MainSlimesButton"},
+    {"LaborMainUnlocking", "MainSkillsButton"},
+    {"DungeonUnlocking3", "DungeonFeatureButton"},
+    {"GeneratorUnlocking3", "GeneratorFeatureButton"},
+    {"TownUnlocking3", "TownFeatureButton"},
+    {"ConjuringUnlocking3", "ConjuringFeatureButton"},
+    {"SlavesworkUnlocking3", "DemonFeatureButton"},
+    {"MinionUnlocking3", "MinionFeatureButton"},
+    {"AdventureUnlocking3", "AdventureFeatureButton"},
+    {"PetShopUnlocking3", "MinionLabFeatureButton"},
+    {"WorldRaidUnlocking3", "WorldBossEntryFeatureButton"},
+    {"GatheringUnlocking", "GatheringFeatureButton"},
+    {"CraftingUnlocking", "CraftingFeatureButton"},
+    {"CookingUnlocking", "CookingFeatureButton"},
+    {"FishingUnlocking", "FishingFeatureButton"},
+    {"BattlefieldUnlocking3", "BattlefieldFeatureButton"},
+    {"WaifuUnlocking3", "SlimesFeatureButton"},
+    {"SlimeAdventureUnlocking3", "SlimesAdvFeatureButton"},
+    {"AlchemyLabUnlocking3", "SlimesAlchemyFeatureButton"},
+    {"SlimeLabUnlocking3", "SlimesLabFeatureButton"},
+    {"ClassesUnlocking3", "ClassesFeatureButton"},
+    {"PowerV2Unlocking3", "GeneratorV2FeatureButton"},
+    {"SynergyUnlocking", "SynergyFeatureButton"},
+    {"DumpDumpUnlocking3", "DumpDumpFeatureButton"},
+}};
+
+// The highlights around what each step talks about. Controls of panels not built yet are stood in for by
+// their tab's contents.
+constexpr std::array<LayerSpot, 28> kHighlightSpots{{
+    {"Tuto0", ""},
+    {"Tuto1", "SpellFeatureContent"},
+    {"Tuto2", "SpellFeatureContent"},
+    {"Tuto3", "SpellFeatureContent"},
+    {"Tuto4", "SpellFeatureContent"},
+    {"Tuto5", "SpellFeatureContent"},
+    {"Tuto6", "SpellFeatureContent"},
+    {"Tuto7", "MainMoreButton"},
+    {"Tuto8", "TownFeatureButton"},
+    {"Tuto9", "StageChip"},
+    {"Tuto10", "ConjuringFeatureButton"},
+    {"Tuto11", "ConjuringFeatureContent"},
+    {"Tuto12", "DemonFeatureButton"},
+    {"Tuto13", "DemonFeatureContent"},
+    {"Tuto14", "MainMinionButton"},
+    {"Tuto15", "MinionFeatureContent"},
+    {"Tuto16", "AdventureFeatureContent"},
+    {"Tuto17", "AdventureFeatureContent"},
+    {"Tuto18", "ChallengeTimerButton"},
+    {"Tuto19", "ReincarnationFeatureContent"},
+    {"Tuto20", "MainSlimesButton"},
+    {"Tuto211", "DemonFeatureButton"},
+    {"Tuto212", "DemonFeatureContent"},
+    {"Tuto22", "GeneratorFeatureContent"},
+    {"Tuto242", "ChallengeFeatureButton"},
+    {"Tuto251", "MainMoreButton"},
+    {"Tuto252", "TrophyFeatureButton"},
+    {"Tuto26", "MainSkillsButton"},
+}};
+
+ui::Element& Target(ui::Canvas& canvas, std::string_view name) {
+  ui::Element* e = canvas.Find(name);
+  if (e == nullptr) throw std::logic_error("BuildTutorialLayer: no element \"" + std::string(name) + "\" to lie on");
+  return *e;
+}
+
+// A message box: the message, the prompt below it and a small skip button.
+void AddBox(ui::Canvas& canvas, const std::string& suffix, ui::Vec2 anchor) {
+  auto& box = canvas.Add<ui::Panel>("TutorialBox" + suffix,
+                                    ui::Rect::Anchored(anchor, anchor, anchor.x < 0.5f ? 28 : -28, 20, 480, 230),
+                                    ui::PanelStyle::Window, "Guide");
+  auto& text = box.Add<ui::Label>("TutorialText" + suffix, ui::Rect::Fill(20, 46, 20, 48), "", 16);
+  text.vAlign = ui::VAlign::Top;
+  auto& prompt = box.Add<ui::Label>("ButtonText" + suffix, BottomStrip(14, 24, 20), "", 14);
+  prompt.color = kGoldText;
+  prompt.hAlign = ui::HAlign::Center;
+  box.Add<ui::Button>("TutorialSkipButton" + suffix, ui::Rect::Anchored({1, 0}, {1, 0}, -44, 5, 64, 24), "Skip",
+                      ui::ButtonStyle::Flat)
+      .Caption()
+      .SetFontSize(12);
+  box.active = false;
+}
+
+}  // namespace
+
+std::span<const LayerSpot> CoverSpots() { return kCoverSpots; }
+std::span<const LayerSpot> HighlightSpots() { return kHighlightSpots; }
+
+void BuildTutorialLayer(ui::Canvas& canvas) {
+  for (const LayerSpot& spot : kCoverSpots) {
+    auto& cover =
+        Target(canvas, spot.target).Add<ui::Panel>(std::string(spot.element), ui::Rect::Fill(), ui::PanelStyle::Clear);
+    cover.fill = ui::Color{0.04f, 0.03f, 0.06f, 0.86f};
+    cover.pointerTarget = false;  // a cover only shows the lock; the tab's own rule decides whether it opens
+    auto& lock = cover.Add<ui::Label>(std::string(spot.element) + "Text", ui::Rect::Fill(), "Locked", 12);
+    lock.color = kDimText;
+    lock.hAlign = ui::HAlign::Center;
+    cover.active = false;
+  }
+
+  // The generic highlight dims the tab area so that the message stands out; the others frame a control.
+  for (const LayerSpot& spot : kHighlightSpots) {
+    ui::Panel* h = nullptr;
+    if (spot.target.empty()) {
+      h = &canvas.Add<ui::Panel>(std::string(spot.element), ui::Rect::Fill(12, 74, 12, 106), ui::PanelStyle::Clear);
+      h->fill = ui::Color{0, 0, 0, 0.4f};
+      h->pointerTarget = false;
+    } else {
+      h = &Target(canvas, spot.target)
+               .Add<ui::Panel>(std::string(spot.element), ui::Rect::Fill(-3, -3, -3, -3), ui::PanelStyle::Highlight);
+    }
+    h->active = false;
+  }
+
+  // The opening banner sits in the middle of the tab's title strip.
+  auto& banner = canvas.Add<ui::Panel>("OpeningScreen", ui::Rect::Anchored({0.5f, 0}, {0.5f, 0}, 0, 126, 720, 34),
+                                       ui::PanelStyle::Card);
+  banner.pointerTarget = false;
+  auto& title = banner.Add<ui::Label>("OpeningTitle", ui::Rect::At(14, 2, 300, 30), "", 18);
+  title.bold = true;
+  title.color = kGoldText;
+  title.hAlign = ui::HAlign::Right;
+  title.wrap = false;
+  auto& line = banner.Add<ui::Label>("OpeningText", ui::Rect::At(330, 2, 380, 30), "", 14);
+  line.color = kDimText;
+  line.wrap = false;
+  banner.active = false;
+
+  AddBox(canvas, "", {1, 0.5f});
+  AddBox(canvas, "2", {0, 0.5f});
+
+  auto& skip = canvas.Add<ui::Panel>("TutorialSkipBox", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 460, 200),
+                                     ui::PanelStyle::Window, "Skip the tutorial?");
+  auto& why = skip.Add<ui::Label>("TutorialSkipText", ui::Rect::Fill(22, 48, 22, 66), "", 15);
+  why.vAlign = ui::VAlign::Top;
+  skip.Add<ui::Button>("SkipConfirmButton", ui::Rect::Anchored({0.5f, 1}, {1, 1}, -8, -16, 160, 38), "Skip it",
+                       ui::ButtonStyle::Danger);
+  skip.Add<ui::Button>("SkipCancelButton", ui::Rect::Anchored({0.5f, 1}, {0, 1}, 8, -16, 160, 38), "Keep going",
+                       ui::ButtonStyle::Secondary);
+  skip.active = false;
+}
+
+}  // namespace vork::screen

@@ -1,0 +1,83 @@
+#include "economy/BabyDemonPanel.h"
+
+#include "core/screen/ScreenStyle.h"
+#include "economy/ManaInputPanel.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Slider.h"
+
+namespace vork::BabyDemonPanel {
+namespace {
+
+struct RowNames {
+  const char* caption;
+  const char* stem;   // of the bar and the buttons
+  const char* count;  // the game's label of the boost's baby demons
+};
+constexpr std::array<RowNames, kBoosts> kRows{{
+    {"Hell Spirit", "HellSpiritBoost", "HellSpiritCurrentBabyText"},
+    {"Demonic Essence", "DemonicEssenceBoost", "DemonicEssenceCurrentBabyText"},
+    {"Plaza Perk", "PlazaPerkBoost", "PlazaPerkCurrentBabyText"},
+    {"Slime Juice", "FishingEnduranceBoost", "FishingEnduranceCurrentBabyText"},
+    {"Training Exp", "GenealogyExpBoost", "GenealogyExpCurrentBabyText"},
+    {"Arena Token", "ArenaTokenBoost", "ArenaTokentCurrentBabyText"},
+    {"Synergy Energy", "SynergyEssenceBoost", "SynergyEssenceCurrentBabyText"},
+    {"Dump Token", "DumpTokenBoost", "DumpTokenCurrentBabyText"},
+}};
+
+std::string Name(const char* stem, const char* part) { return std::string(stem) + part; }
+
+}  // namespace
+
+void Build(ui::Element& content) {
+  ManaInputPanel::Build(content, kFeature, 0, 0);
+  ui::Rect column;  // beside the strip, down to the content's bottom
+  column.anchorMax = {0, 1};
+  column.position = {266, 0};
+  column.size = {1086, 0};
+  auto& card = content.Add<ui::Panel>("BabyDemonBoosts", column, ui::PanelStyle::Card);
+  auto& title = card.Add<ui::Label>("BabyDemonBoostsTitle", ui::Rect::At(12, 6, 300, 22), "Baby Demon Boosts", 16);
+  title.bold = true;
+  title.color = screen::kGoldText;
+  for (std::size_t k = 0; k < kRows.size(); ++k) {
+    const RowNames& r = kRows[k];
+    const float y = 32 + 43.0f * static_cast<float>(k);
+    auto& caption = card.Add<ui::Label>(Name(r.stem, "Caption"), ui::Rect::At(12, y, 170, 30), r.caption, 15);
+    caption.bold = true;
+    caption.wrap = false;
+    auto& count = card.Add<ui::Label>(r.count, ui::Rect::At(186, y, 110, 30), "0", 16);
+    count.bold = true;
+    count.wrap = false;
+    count.color = screen::kGoldText;
+    auto& bar = card.Add<ui::Slider>(Name(r.stem, "Slider"), ui::Rect::At(304, y + 10, 560, 10));
+    bar.interactable = false;
+    bar.fillColor = screen::kDemonRed;
+    card.Add<ui::Button>(Name(r.stem, "LowerButton"), ui::Rect::At(880, y, 40, 30), "-", ui::ButtonStyle::Secondary);
+    card.Add<ui::Button>(Name(r.stem, "AddButton"), ui::Rect::At(926, y, 40, 30), "+");
+    auto& limit = card.Add<ui::Label>(Name(r.stem, "LimitText"), ui::Rect::At(976, y, 100, 30), "", 13);
+    limit.color = screen::kDimText;
+    limit.wrap = false;
+  }
+}
+
+void Bind(const ui::Binder& tab) {
+  ManaInputPanel::Bind(tab, kFeature);
+  for (int k = 0; k < kBoosts; ++k) Row row(tab, k);
+}
+
+Row::Row(const ui::Binder& tab, int boost)
+    : add(tab.Bind<ui::Button>(Name(kRows[static_cast<std::size_t>(boost)].stem, "AddButton"))),
+      lower(tab.Bind<ui::Button>(Name(kRows[static_cast<std::size_t>(boost)].stem, "LowerButton"))),
+      count_(tab.Bind<ui::Label>(kRows[static_cast<std::size_t>(boost)].count)),
+      bar_(tab.Bind<ui::Slider>(Name(kRows[static_cast<std::size_t>(boost)].stem, "Slider"))),
+      limit_(tab.Bind<ui::Label>(Name(kRows[static_cast<std::size_t>(boost)].stem, "LimitText"))) {}
+
+void Row::ShowCount(const std::string& text) const { count_.SetText(text); }
+
+void Row::ShowBar(float value) const { bar_.SetValueWithoutNotify(value); }
+
+void Row::ShowLimit(const std::string& text) const { limit_.SetText(text); }
+
+}  // namespace vork::BabyDemonPanel

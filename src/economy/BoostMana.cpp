@@ -1,0 +1,61 @@
+#include "economy/BoostMana.h"
+
+#include "core/GameManager.h"
+#include "economy/DemonBoosts.h"
+#include "economy/Meditation.h"
+#include "game/registry/GameSceneManagers.h"
+#include "prestige/AcceptChallenge.h"
+
+namespace vork {
+
+void BoostMana::SetSceneReferences(const GameSceneManagers& m) {
+  GM = m.Get<GameManager>();
+  MED = m.Get<Meditation>();
+}
+
+void BoostMana::Start() {
+  BoostManaRefillPower = BoostManaPowerPower = 0;
+  BoostManaRefillPower100 = BoostManaPowerPower100 = 100;
+  if (GM == nullptr) return;
+  rows_.Bind<BoostMana>(*this, *GM,
+                        {{DemonPanel::Boost::Refill, &BoostMana::ClickBoostRefillAdd, &BoostMana::ClickBoostRefillLower,
+                          &GameManager::AutoSlavesSelectBoostRefill},
+                         {DemonPanel::Boost::Power, &BoostMana::ClickBoostPowerAdd, &BoostMana::ClickBoostPowerLower,
+                          &GameManager::AutoSlavesSelectBoostPower}});
+}
+
+void BoostMana::Update(float /*deltaTime*/) {
+  if (GM == nullptr) return;
+  if (GM->AC->CurrentChallenge == 14) {
+    BoostManaBonus = 1;
+    BoostManaRefillPower = BoostManaPowerPower = 0;
+    BoostManaRefillPower100 = BoostManaPowerPower100 = 100;
+  } else {
+    BoostManaBonus = DemonBoosts::Multiplier(*GM);
+    const double T = DemonBoosts::TradeFactor(*GM);
+    const double Fm = MED->ManaMeditationBonus / 100;
+    const double refill = BoostManaRefillCurrentSlaves, power = BoostManaPowerCurrentSlaves;
+    BoostManaRefillPower = 2 * refill * BoostManaBonus * T * Fm;
+    BoostManaRefillPower100 = refill / 10 * BoostManaBonus * T * Fm + 100;
+    BoostManaPowerPower = 2 * power * BoostManaBonus * T * Fm;
+    BoostManaPowerPower100 = power / 10 * BoostManaBonus * T * Fm + 100;
+  }
+  if (rows_.Shown()) WriteRows();
+}
+
+void BoostMana::WriteRows() const {
+  const std::int32_t nf = GM->NumberFormat;
+  rows_.Write(0, DemonBoosts::Row(*GM, BoostManaRefillCurrentSlaves, 1,
+                                  DemonBoosts::FlatText(BoostManaRefillPower, nf) + " and " +
+                                      DemonBoosts::PercentText(BoostManaRefillPower100, nf) + " mana refill"));
+  rows_.Write(1, DemonBoosts::Row(*GM, BoostManaPowerCurrentSlaves, 2,
+                                  DemonBoosts::FlatText(BoostManaPowerPower, nf) + " and " +
+                                      DemonBoosts::PercentText(BoostManaPowerPower100, nf) + " mana power"));
+}
+
+void BoostMana::ClickBoostRefillAdd() { DemonBoosts::Add(*GM, BoostManaRefillCurrentSlaves); }
+void BoostMana::ClickBoostRefillLower() { DemonBoosts::Lower(*GM, BoostManaRefillCurrentSlaves); }
+void BoostMana::ClickBoostPowerAdd() { DemonBoosts::Add(*GM, BoostManaPowerCurrentSlaves); }
+void BoostMana::ClickBoostPowerLower() { DemonBoosts::Lower(*GM, BoostManaPowerCurrentSlaves); }
+
+}  // namespace vork

@@ -1,0 +1,64 @@
+#include "economy/DemonBoosts.h"
+
+#include <cmath>
+
+#include "arena/ArenaBonus.h"
+#include "arena/ArenaShop.h"
+#include "classes/ClassesMain.h"
+#include "core/GameManager.h"
+#include "core/UnkeptBonuses.h"
+#include "core/base/StringUtils.h"
+#include "darkness/DarknessMain.h"
+#include "economy/BoostAll.h"
+#include "economy/PowerMana.h"
+#include "economy/TransferRule.h"
+#include "fishing/CookingMain.h"
+#include "platform/NumberFormat.h"
+#include "prestige/AcceptChallenge.h"
+#include "shops/DailyReward.h"
+#include "shops/EventShop.h"
+#include "shops/SoulShop.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "synergy/TributeShop.h"
+#include "towns/PlazaTown.h"
+
+namespace vork::DemonBoosts {
+
+double Multiplier(const GameManager& gm) {
+  return (gm.PTO->GeneticSaveLevel / 20 + 1) * (gm.CLM->DemonistDemonsBoostBonus + 1) *
+         (gm.POM->PowerV2DemonsBonusesPermanent / 100 + 1) * (gm.SYM->Layer5Bonus + 1) *
+         std::pow(1.0025, gm.TRM->RomosDemonsBonusesLevel) * (gm.AB->ABDemonsBonuses + 1) *
+         (gm.DAM->DemonsBonusAGLevel / 20 + 1) * (gm.CM->SRow1Buff + 1) * (gm.CM->SRow1Perma + 1);
+}
+
+double TradeFactor(const GameManager& gm) { return (gm.AS->ATDemonsBoost + 1) * (gm.TRS->TSDemonsBoost + 1); }
+
+double PermanentDemons(const GameManager& gm) {
+  return gm.PermaSlaves + Unkept::PullPermaSlaves() + Unkept::MoodAdd(10, false) + gm.BA->BoostAllCurrentSlaves +
+         gm.EVS->EventPermaSlaves + gm.DR->DailyPermaSlaves;
+}
+
+void Add(GameManager& gm, double& count) { TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD()); }
+
+void Lower(GameManager& gm, double& count) { TransferRule::Move(count, gm.CurrentSlaves, gm.ManaInputBD()); }
+
+DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choice, std::string output) {
+  DemonBoostRowDisplay d;
+  d.count = FormatDouble(count, "N0");
+  d.output = std::move(output);
+  d.autoOwned = gm.SS->SoulAutoSlaves > 0 && gm.AC->CurrentChallenge != 14;
+  d.autoChosen = gm.SS->SoulAutoSlaves == 1 && gm.AutoSlavesSelect == choice;
+  return d;
+}
+
+std::string FlatText(double flat, std::int32_t numberFormat) {
+  return "+" + StringUtils::ToShortString(flat, 6, 2, numberFormat);
+}
+
+std::string PercentText(double percent, std::int32_t numberFormat) {
+  const double gain = percent - 100;
+  return "+" + (gain < 1e6 ? FormatDouble(gain, "N2") : StringUtils::ToShortString(gain, 6, 2, numberFormat)) + "%";
+}
+
+}  // namespace vork::DemonBoosts

@@ -1,0 +1,221 @@
+#include "economy/DemonPanel.h"
+
+#include <string>
+
+#include "core/screen/ScreenStyle.h"
+#include "economy/ManaInputPanel.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Slider.h"
+
+namespace vork::DemonPanel {
+namespace {
+
+struct BoostNames {
+  const char* caption;
+  const char* count;  // the game's label of the boost's demons
+  const char* stem;   // of the buttons and the output label
+};
+constexpr std::array<BoostNames, kBoosts> kBoostNames{{
+    {"Refill", "RefillSlavesText", "BoostRefill"},
+    {"Power", "PowerSlavesText", "BoostPower"},
+    {"Offense", "StrengthSlavesText", "BoostStrength"},
+    {"Defense", "DefenseSlavesText", "BoostDefense"},
+    {"Exp", "ExpSlavesText", "BoostExp"},
+    {"Gold", "GoldSlavesText", "BoostGold"},
+    {"Boost All", "AllSlavesText", "BoostAll"},
+}};
+
+struct TrackNames {
+  const char* caption;
+  const char* level;
+  const char* demons;
+  const char* bar;
+};
+constexpr std::array<TrackNames, 3> kTracks{{
+    {"Mana", "ManaLevelText", "ManaSlavesText", "MeditationMana"},
+    {"Stats", "StatsLevelText", "StatsSlavesText", "MeditationStats"},
+    {"Income", "IncomeLevelText", "IncomeSlavesText", "MeditationIncome"},
+}};
+
+std::string Name(const char* stem, const char* part) { return std::string(stem) + part; }
+
+ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text, float size,
+                bool bold = false) {
+  auto& label = parent.Add<ui::Label>(name, rect, text, size);
+  label.bold = bold;
+  label.wrap = false;
+  return label;
+}
+
+ui::Label& Dim(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text) {
+  auto& label = Text(parent, name, rect, text, 13);
+  label.color = screen::kDimText;
+  return label;
+}
+
+// A column at (x, y) of width w down to the parent's bottom edge.
+ui::Rect Column(float x, float y, float w) {
+  ui::Rect r;
+  r.anchorMax = {0, 1};
+  r.position = {x, y};
+  r.size = {w, -y};
+  return r;
+}
+
+ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
+  auto& bar = parent.Add<ui::Slider>(name, rect);
+  bar.interactable = false;
+  bar.fillColor = screen::kDemonRed;
+  return bar;
+}
+
+void BuildBoosts(ui::Element& content) {
+  auto& card = content.Add<ui::Panel>("DemonBoosts", Column(266, 0, 600), ui::PanelStyle::Card);
+  Text(card, "DemonBoostsTitle", ui::Rect::At(12, 6, 200, 22), "Boosts", 16, true).color = screen::kGoldText;
+  Dim(card, "DemonBoostsAutoCaption", ui::Rect::At(500, 6, 90, 22), "Automatic").hAlign = ui::HAlign::Right;
+  for (int k = 0; k < kBoosts; ++k) {
+    const BoostNames& b = kBoostNames[static_cast<std::size_t>(k)];
+    const float y = 32 + 48.0f * static_cast<float>(k);
+    Text(card, Name(b.stem, "Caption"), ui::Rect::At(12, y, 110, 40), b.caption, 15, true);
+    Text(card, b.count, ui::Rect::At(122, y, 120, 40), "0", 16, true).color = screen::kGoldText;
+    auto& output = Dim(card, Name(b.stem, "OutputText"), ui::Rect::At(242, y, 200, 40), "");
+    output.wrap = true;
+    output.SetFontSize(12);
+    card.Add<ui::Button>(Name(b.stem, "LowerButton"), ui::Rect::At(446, y + 4, 40, 32), "-",
+                         ui::ButtonStyle::Secondary);
+    card.Add<ui::Button>(Name(b.stem, "AddButton"), ui::Rect::At(490, y + 4, 40, 32), "+");
+    card.Add<ui::Button>(Name(b.stem, "AutoButton"), ui::Rect::At(536, y + 4, 54, 32), "Auto",
+                         ui::ButtonStyle::Secondary)
+        .Caption()
+        .SetFontSize(13);
+  }
+}
+
+void BuildMeditation(ui::Element& content) {
+  auto& card = content.Add<ui::Panel>("DemonsMeditation", ui::Rect::At(882, 0, 470, 172), ui::PanelStyle::Card);
+  Text(card, "DemonsMeditationTitle", ui::Rect::At(12, 6, 200, 22), "Meditation", 16, true).color = screen::kGoldText;
+  for (std::size_t k = 0; k < kTracks.size(); ++k) {
+    const TrackNames& t = kTracks[k];
+    const float y = 32 + 46.0f * static_cast<float>(k);
+    Text(card, Name(t.bar, "Caption"), ui::Rect::At(12, y, 90, 22), t.caption, 15, true);
+    Dim(card, Name(t.bar, "LevelCaption"), ui::Rect::At(102, y, 44, 22), "Level");
+    Text(card, t.level, ui::Rect::At(148, y, 90, 22), "0", 15, true).color = screen::kGoldText;
+    Dim(card, Name(t.bar, "DemonsCaption"), ui::Rect::At(244, y, 60, 22), "Demons");
+    Text(card, t.demons, ui::Rect::At(306, y, 152, 22), "0", 15, true);
+    Bar(card, t.bar, ui::Rect::At(12, y + 26, 446, 8));
+  }
+}
+
+// One reproduction stage: caption, count, buttons, bar and the lock that covers them while it is closed.
+void BuildStage(ui::Element& card, float y, const char* caption, const char* count, const char* bar, const char* stem,
+                const char* lock, const char* lockText) {
+  Text(card, Name(stem, "Caption"), ui::Rect::At(12, y, 100, 28), caption, 15, true);
+  Text(card, count, ui::Rect::At(112, y, 210, 28), "0", 16, true).color = screen::kGoldText;
+  card.Add<ui::Button>(Name(stem, "LowerButton"), ui::Rect::At(330, y - 2, 40, 32), "-", ui::ButtonStyle::Secondary);
+  card.Add<ui::Button>(Name(stem, "AddButton"), ui::Rect::At(374, y - 2, 40, 32), "+");
+  Bar(card, bar, ui::Rect::At(12, y + 36, 446, 10));
+  auto& cover = card.Add<ui::Panel>(lock, ui::Rect::At(4, y - 8, 462, 64), ui::PanelStyle::Clear);
+  cover.fill = ui::Color{0.05f, 0.03f, 0.08f, 0.92f};
+  cover.pointerTarget = true;  // a closed stage's buttons take no clicks
+  auto& text = cover.Add<ui::Label>(lockText, ui::Rect::Fill(10, 0, 10, 0), "", 14);
+  text.hAlign = ui::HAlign::Center;
+  text.color = screen::kDimText;
+}
+
+void BuildReproduction(ui::Element& content) {
+  auto& card = content.Add<ui::Panel>("DemonsReproduction", Column(882, 180, 470), ui::PanelStyle::Card);
+  Text(card, "DemonsReproductionTitle", ui::Rect::At(12, 6, 200, 22), "Reproduction", 16, true).color =
+      screen::kGoldText;
+  BuildStage(card, 42, "Stage I", "SlavesCurrent", "SlavesReproductionSlider", "Reproduction", "DemonsReprodV1Lock",
+             "DemonsReprodV1LockText");
+  BuildStage(card, 118, "Stage II", "SlavesV2Current", "SlavesReproductionV2Slider", "ReproductionV2",
+             "DemonsReprodV2Lock", "DemonsReprodV2LockText");
+  card.FindAs<ui::Label>("DemonsReprodV1LockText")->SetText("Opens at stage 50");
+  card.FindAs<ui::Label>("DemonsReprodV2LockText")->SetText("Opens at stage 330 once the second portal is beaten");
+}
+
+}  // namespace
+
+void Build(ui::Element& content) {
+  ManaInputPanel::Build(content, kFeature, 0, 0);
+  content.Add<ui::Button>("ReclaimSlavesButton",
+                          ui::Rect::At(0, ManaInputPanel::kHeight + 12, ManaInputPanel::kWidth, 36), "Reclaim Demons",
+                          ui::ButtonStyle::Danger);
+  BuildBoosts(content);
+  BuildMeditation(content);
+  BuildReproduction(content);
+}
+
+void Bind(const ui::Binder& tab) {
+  ManaInputPanel::Bind(tab, kFeature);
+  ReclaimButton(tab);
+  for (int k = 0; k < kBoosts; ++k) BoostRow row(tab, static_cast<Boost>(k));
+  MeditationPart meditation(tab);
+  ReproductionPart reproduction(tab);
+}
+
+BoostRow::BoostRow(const ui::Binder& tab, Boost boost)
+    : add(tab.Bind<ui::Button>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "AddButton"))),
+      lower(tab.Bind<ui::Button>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "LowerButton"))),
+      autoSelect(tab.Bind<ui::Button>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "AutoButton"))),
+      count_(tab.Bind<ui::Label>(kBoostNames[static_cast<std::size_t>(boost)].count)),
+      output_(tab.Bind<ui::Label>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "OutputText"))) {}
+
+void BoostRow::Write(const DemonBoostRowDisplay& d) const {
+  count_.SetText(d.count);
+  output_.SetText(d.output);
+  // The chosen boost's switch lights up like an add button.
+  autoSelect.style = d.autoChosen ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary;
+  autoSelect.selected = d.autoChosen;
+  autoSelect.interactable = d.autoOwned;
+}
+
+MeditationPart::MeditationPart(const ui::Binder& tab) : levels_{}, demons_{}, bars_{} {
+  for (std::size_t k = 0; k < kTracks.size(); ++k) {
+    levels_[k] = &tab.Bind<ui::Label>(kTracks[k].level);
+    demons_[k] = &tab.Bind<ui::Label>(kTracks[k].demons);
+    bars_[k] = &tab.Bind<ui::Slider>(kTracks[k].bar);
+  }
+}
+
+void MeditationPart::Write(const std::array<MeditationTrackDisplay, 3>& tracks) const {
+  for (std::size_t k = 0; k < tracks.size(); ++k) {
+    levels_[k]->SetText(tracks[k].level);
+    demons_[k]->SetText(tracks[k].demons);
+    bars_[k]->SetValueWithoutNotify(tracks[k].bar);
+  }
+}
+
+ReproductionPart::ReproductionPart(const ui::Binder& tab)
+    : v1Add(tab.Bind<ui::Button>("ReproductionAddButton")),
+      v1Lower(tab.Bind<ui::Button>("ReproductionLowerButton")),
+      v2Add(tab.Bind<ui::Button>("ReproductionV2AddButton")),
+      v2Lower(tab.Bind<ui::Button>("ReproductionV2LowerButton")),
+      v1_(tab.Bind<ui::Label>("SlavesCurrent")),
+      v2_(tab.Bind<ui::Label>("SlavesV2Current")),
+      v1Bar_(tab.Bind<ui::Slider>("SlavesReproductionSlider")),
+      v2Bar_(tab.Bind<ui::Slider>("SlavesReproductionV2Slider")),
+      v1Lock_(tab.Bind<ui::Panel>("DemonsReprodV1Lock")),
+      v2Lock_(tab.Bind<ui::Panel>("DemonsReprodV2Lock")) {
+  tab.Bind<ui::Label>("DemonsReprodV1LockText");
+  tab.Bind<ui::Label>("DemonsReprodV2LockText");
+}
+
+void ReproductionPart::Write(const ReproductionDisplay& d) const {
+  v1_.SetText(d.v1);
+  v2_.SetText(d.v2);
+  v1Bar_.SetValueWithoutNotify(d.v1Bar);
+  v2Bar_.SetValueWithoutNotify(d.v2Bar);
+}
+
+void ReproductionPart::ShowLocks(bool v1Locked, bool v2Locked) const {
+  v1Lock_.SetActive(v1Locked);
+  v2Lock_.SetActive(v2Locked);
+}
+
+ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimSlavesButton"); }
+
+}  // namespace vork::DemonPanel

@@ -1,0 +1,75 @@
+// The demons tab (DemonFeature): the transfer amount's strip and the demon reclaim on the left, the seven
+// boosts with their add, lower and automatic-assignment buttons in the middle, meditation and the two
+// reproduction stages on the right. Each manager binds and writes its own part.
+#pragma once
+
+#include <array>
+
+#include "economy/DemonDisplay.h"
+
+namespace vork::ui {
+class Binder;
+class Button;
+class Element;
+class Label;
+class Slider;
+}  // namespace vork::ui
+
+namespace vork::DemonPanel {
+
+inline constexpr const char* kFeature = "DemonFeature";
+
+void Build(ui::Element& content);
+void Bind(const ui::Binder& tab);  // every part, as the managers bind them
+
+// The boosts in row order (the automatic assignment's choices are these plus one, except that gold and
+// experience swap: choice 5 is gold, 6 experience).
+enum class Boost { Refill, Power, Strength, Defense, Exp, Gold, All };
+inline constexpr int kBoosts = 7;
+
+class BoostRow {
+ public:
+  BoostRow(const ui::Binder& tab, Boost boost);
+  void Write(const DemonBoostRowDisplay& d) const;
+  ui::Button& add;
+  ui::Button& lower;
+  ui::Button& autoSelect;
+
+ private:
+  ui::Label& count_;
+  ui::Label& output_;
+};
+
+class MeditationPart {
+ public:
+  explicit MeditationPart(const ui::Binder& tab);
+  void Write(const std::array<MeditationTrackDisplay, 3>& tracks) const;  // mana, stats, income
+
+ private:
+  std::array<ui::Label*, 3> levels_;
+  std::array<ui::Label*, 3> demons_;
+  std::array<ui::Slider*, 3> bars_;
+};
+
+class ReproductionPart {
+ public:
+  explicit ReproductionPart(const ui::Binder& tab);
+  void Write(const ReproductionDisplay& d) const;
+  void ShowLocks(bool v1Locked, bool v2Locked) const;
+  ui::Button& v1Add;
+  ui::Button& v1Lower;
+  ui::Button& v2Add;
+  ui::Button& v2Lower;
+
+ private:
+  ui::Label& v1_;
+  ui::Label& v2_;
+  ui::Slider& v1Bar_;
+  ui::Slider& v2Bar_;
+  ui::Element& v1Lock_;
+  ui::Element& v2Lock_;
+};
+
+ui::Button& ReclaimButton(const ui::Binder& tab);
+
+}  // namespace vork::DemonPanel

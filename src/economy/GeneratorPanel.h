@@ -1,0 +1,101 @@
+// The two generator tabs. GeneratorFeature: the transfer amount's strip, the investment (spirit invested,
+// essence held, the lower and add buttons), the charges, and the fifteen stats with their permanent, current
+// and next-release percentages and a release button each. GeneratorV2Feature: the investment's two texts,
+// the V2 charges and the six bonuses with their permanent points, the next release's gain and a release
+// button each. Each manager binds and writes its own part: PowerUse the investment, PowerTimer the charges,
+// PowerMana the stats and bonuses.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vork::ui {
+class Binder;
+class Button;
+class Element;
+class Label;
+}  // namespace vork::ui
+
+namespace vork::GeneratorPanel {
+
+inline constexpr const char* kFeature = "GeneratorFeature";
+inline constexpr const char* kV2Feature = "GeneratorV2Feature";
+inline constexpr int kStats = 15;
+inline constexpr int kBonuses = 6;
+
+// The game's names of a stat's or a bonus's elements: prefix + "PermanentText" and so on.
+struct RowNames {
+  const char* prefix;
+  const char* title;
+};
+extern const std::array<RowNames, kStats> kStatNames;     // in the percentages' order
+extern const std::array<RowNames, kBonuses> kBonusNames;  // Demons, Conjuring, Dungeon, Generator, Slime, Alchemy
+
+void Build(ui::Element& content);
+void BuildV2(ui::Element& content);
+void Bind(const ui::Binder& tab);
+void BindV2(const ui::Binder& tab);
+
+// The investment: spirit invested and essence held (the V2 tab's texts, and no buttons, with v2).
+class InvestPart {
+ public:
+  InvestPart(const ui::Binder& tab, bool v2);
+  void Write(const std::string& invested, const std::string& essence) const;
+  ui::Button* add = nullptr;    // PowerAdd (generator tab only)
+  ui::Button* lower = nullptr;  // PowerLower
+
+ private:
+  ui::Label& invested_;
+  ui::Label& essence_;
+};
+
+// The charges of one kind: the countdown and the count.
+class ChargesPart {
+ public:
+  ChargesPart(const ui::Binder& tab, bool v2);
+  void Write(const std::string& timer, const std::string& count) const;
+
+ private:
+  ui::Label& timer_;
+  ui::Label& count_;
+};
+
+// What a stat row shows: three texts (written only while the stat is unlocked) and its lock.
+struct StatRowDisplay {
+  std::string permanent, current, gain;
+  bool locked = false;
+};
+struct BonusRowDisplay {
+  std::string permanent, gain;
+  bool locked = false;
+};
+
+class StatsPart {
+ public:
+  explicit StatsPart(const ui::Binder& tab);
+  void Write(int stat, const StatRowDisplay& d) const;
+  std::array<ui::Button*, kStats> release{};
+
+ private:
+  struct Row {
+    ui::Label *permanent, *current, *gain;
+    ui::Element* lock;
+  };
+  std::array<Row, kStats> rows_{};
+};
+
+class BonusesPart {
+ public:
+  explicit BonusesPart(const ui::Binder& tab);
+  void Write(int bonus, const BonusRowDisplay& d) const;
+  std::array<ui::Button*, kBonuses> release{};
+
+ private:
+  struct Row {
+    ui::Label *permanent, *gain;
+    ui::Element* lock;
+  };
+  std::array<Row, kBonuses> rows_{};
+};
+
+}  // namespace vork::GeneratorPanel

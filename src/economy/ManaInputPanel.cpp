@@ -1,0 +1,103 @@
+#include "economy/ManaInputPanel.h"
+
+#include "core/screen/ScreenStyle.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace vork::ManaInputPanel {
+namespace {
+
+constexpr std::array<const char*, 4> kPresetNames{"SoulInput1Button", "SoulInput2Button", "SoulInput3Button",
+                                                  "SoulInput4Button"};
+constexpr std::array<const char*, 4> kCapNames{"Mana10Button", "Mana25Button", "Mana50Button", "Mana100Button"};
+constexpr std::array<const char*, 4> kCapCaptions{"10%", "25%", "50%", "100%"};
+
+ui::Label& Caption(ui::Element& parent, const std::string& name, float x, float y, const char* text) {
+  auto& label = parent.Add<ui::Label>(name, ui::Rect::At(x, y, 70, 30), text, 13);
+  label.color = screen::kDimText;
+  label.wrap = false;
+  return label;
+}
+
+}  // namespace
+
+std::string PrefixOf(std::string_view feature) {
+  constexpr std::string_view kSuffix = "Feature";
+  if (feature.size() > kSuffix.size() && feature.substr(feature.size() - kSuffix.size()) == kSuffix)
+    feature.remove_suffix(kSuffix.size());
+  return std::string(feature);
+}
+
+void Build(ui::Element& parent, std::string_view feature, float x, float y) {
+  const std::string p = PrefixOf(feature);
+  auto& strip = parent.Add<ui::Panel>(p + "ManaInput", ui::Rect::At(x, y, kWidth, kHeight), ui::PanelStyle::Inset);
+  auto& title = strip.Add<ui::Label>(p + "ManaInputCaption", ui::Rect::At(10, 4, 230, 18), "Transfer amount", 13);
+  title.color = screen::kDimText;
+  auto& field = strip.Add<ui::InputField>(p + "ManaField", ui::Rect::At(10, 24, 230, 32), "amount");
+  field.characterLimit = 40;
+  auto& message = strip.Add<ui::Label>(p + "ManaFieldMessage", ui::Rect::At(10, 58, 230, 18), "", 12);
+  message.color = screen::kDemonRed;
+  message.wrap = false;
+
+  Caption(strip, p + "PresetsCaption", 10, 80, "Presets");
+  for (std::size_t k = 0; k < kPresetNames.size(); ++k) {
+    strip.Add<ui::Button>(p + kPresetNames[k], ui::Rect::At(70 + 43.0f * static_cast<float>(k), 80, 39, 30),
+                          std::to_string(k + 1), ui::ButtonStyle::Secondary);
+  }
+  Caption(strip, p + "PercentCaption", 10, 116, "Mana");
+  strip.Add<ui::Button>(p + "InputPercentButton", ui::Rect::At(70, 116, 82, 30), "10%", ui::ButtonStyle::Secondary)
+      .Caption()
+      .Rename(p + "CurrentPercentText");
+  Caption(strip, p + "CapCaption", 10, 152, "Mana cap");
+  for (std::size_t k = 0; k < kCapNames.size(); ++k) {
+    auto& b = strip.Add<ui::Button>(p + kCapNames[k], ui::Rect::At(70 + 43.0f * static_cast<float>(k), 152, 39, 30),
+                                    kCapCaptions[k], ui::ButtonStyle::Secondary);
+    b.Caption().SetFontSize(12);
+  }
+
+  // The confirmation of a saved preset, below the buttons while it shows.
+  auto& saved = strip.Add<ui::Panel>(p + "InputSavedBox", ui::Rect::At(10, 190, 230, 52), ui::PanelStyle::Card);
+  auto& savedText = saved.Add<ui::Label>(p + "InputSavedText", ui::Rect::Fill(6, 2, 6, 2), "", 12);
+  savedText.hAlign = ui::HAlign::Center;
+  saved.active = false;
+}
+
+Binding::Binding(const ui::Binder& tab, std::string_view feature)
+    : field(tab.Bind<ui::InputField>(PrefixOf(feature) + "ManaField")),
+      presets{},
+      percent(tab.Bind<ui::Button>(PrefixOf(feature) + "InputPercentButton")),
+      capButtons{},
+      savedBox_(tab.Bind<ui::Panel>(PrefixOf(feature) + "InputSavedBox")),
+      savedText_(tab.Bind<ui::Label>(PrefixOf(feature) + "InputSavedText")),
+      message_(tab.Bind<ui::Label>(PrefixOf(feature) + "ManaFieldMessage")) {
+  const std::string p = PrefixOf(feature);
+  for (std::size_t k = 0; k < presets.size(); ++k) presets[k] = &tab.Bind<ui::Button>(p + kPresetNames[k]);
+  for (std::size_t k = 0; k < capButtons.size(); ++k) capButtons[k] = &tab.Bind<ui::Button>(p + kCapNames[k]);
+  tab.Bind<ui::Label>(p + "CurrentPercentText");
+}
+
+bool Binding::Present(const ui::Binder& tab, std::string_view feature) {
+  return tab.Root().Find(PrefixOf(feature) + "ManaField") != nullptr;
+}
+
+void Binding::Write(const Display& d) const {
+  for (std::size_t k = 0; k < presets.size(); ++k) {
+    if (presets[k]->Tooltip() != d.presetTips[k]) presets[k]->SetTooltip(d.presetTips[k]);
+  }
+  percent.SetCaption(d.percentCaption);
+  if (percent.Tooltip() != d.percentTip) percent.SetTooltip(d.percentTip);
+  savedBox_.SetActive(d.savedShown);
+  savedText_.SetText(d.savedText);
+  message_.SetText(d.message);
+}
+
+void Binding::ShowAmount(std::string_view text) const {
+  if (!field.IsFocused() && field.Text() != text) field.SetTextWithoutNotify(text);
+}
+
+void Bind(const ui::Binder& tab, std::string_view feature) { Binding binding(tab, feature); }
+
+}  // namespace vork::ManaInputPanel

@@ -1,0 +1,64 @@
+// The transfer amount's strip: the amount field, the four presets, the percent button and the four mana-cap
+// buttons. Every tab with add and lower buttons builds one at the left of its content; the strip's element
+// names start with the tab's name without "Feature" ("DemonManaField" on DemonFeature), so each is unique on
+// the screen. ManaInput binds every strip it finds (see ManaInput::Start).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace vork::ui {
+class Binder;
+class Button;
+class Element;
+class InputField;
+class Label;
+}  // namespace vork::ui
+
+namespace vork::ManaInputPanel {
+
+inline constexpr float kWidth = 250;
+inline constexpr float kHeight = 248;
+
+// The strip's name prefix for a tab ("DemonFeature" -> "Demon").
+std::string PrefixOf(std::string_view feature);
+
+// Makes the strip inside `parent` at (x, y), for the tab `feature`.
+void Build(ui::Element& parent, std::string_view feature, float x, float y);
+
+// What a strip shows besides the field's text.
+struct Display {
+  std::array<std::string, 4> presetTips;  // a preset's tooltip; "" while the preset is not usable
+  std::string percentCaption;             // CurrentPercentText
+  std::string percentTip;                 // InputPercentText
+  bool savedShown = false;                // the confirmation after a preset is saved
+  std::string savedText;
+  std::string message;  // why a typed text did not change the amount; "" for none
+};
+
+class Binding {
+ public:
+  // Binds the strip of `feature` in `tab`; throws ui::BindError when the tab has none.
+  Binding(const ui::Binder& tab, std::string_view feature);
+  // True when the tab holds the strip of `feature`.
+  static bool Present(const ui::Binder& tab, std::string_view feature);
+
+  void Write(const Display& d) const;
+  // The field's text, unless the player is typing in it.
+  void ShowAmount(std::string_view text) const;
+
+  ui::InputField& field;
+  std::array<ui::Button*, 4> presets;
+  ui::Button& percent;
+  std::array<ui::Button*, 4> capButtons;  // 10 %, 25 %, 50 %, 100 % of the mana cap
+
+ private:
+  ui::Element& savedBox_;
+  ui::Label& savedText_;
+  ui::Label& message_;
+};
+
+void Bind(const ui::Binder& tab, std::string_view feature);
+
+}  // namespace vork::ManaInputPanel

@@ -1,0 +1,153 @@
+#include "economy/ReclaimMana.h"
+
+#include "arena/SkillsMain.h"
+#include "battle/Dungeon.h"
+#include "conjuring/AbracaSpell.h"
+#include "conjuring/AlakSpell.h"
+#include "conjuring/AzamSpell.h"
+#include "conjuring/BibbidiSpell.h"
+#include "conjuring/BobbidiSpell.h"
+#include "conjuring/CrappisSpell.h"
+#include "conjuring/DabraSpell.h"
+#include "conjuring/HappisSpell.h"
+#include "conjuring/HocusSpell.h"
+#include "conjuring/IzzySpell.h"
+#include "conjuring/JaduMantar.h"
+#include "conjuring/JantarMantarSpell.h"
+#include "conjuring/LabalaSpell.h"
+#include "conjuring/LabimSpell.h"
+#include "conjuring/OpenSpell.h"
+#include "conjuring/PocusSpell.h"
+#include "conjuring/SesameSpell.h"
+#include "conjuring/ShabaSpell.h"
+#include "conjuring/SimsaSpell.h"
+#include "conjuring/WizzySpell.h"
+#include "core/GameManager.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "crafting/Gathering.h"
+#include "economy/BoostAll.h"
+#include "economy/BoostIncome.h"
+#include "economy/BoostMana.h"
+#include "economy/BoostStats.h"
+#include "economy/DemonPanel.h"
+#include "economy/PowerUse.h"
+#include "economy/Reproduction.h"
+#include "game/registry/GameSceneManagers.h"
+#include "platform/Object.h"
+#include "ui/Button.h"
+
+namespace vork {
+
+void ReclaimMana::SetSceneReferences(const GameSceneManagers& m) {
+  GM = m.Get<GameManager>();
+  SpellPools = {&m.Get<AbracaSpell>()->AbracaCurrentManaBD,
+                &m.Get<HocusSpell>()->HocusCurrentManaBD,
+                &m.Get<OpenSpell>()->OpenCurrentManaBD,
+                &m.Get<IzzySpell>()->IzzyCurrentManaBD,
+                &m.Get<SimsaSpell>()->SimsaCurrentManaBD,
+                &m.Get<AlakSpell>()->AlakCurrentManaBD,
+                &m.Get<HappisSpell>()->HappisCurrentManaBD,
+                &m.Get<BibbidiSpell>()->BibbidiCurrentManaBD,
+                &m.Get<JantarMantarSpell>()->JantarMantarCurrentManaBD,
+                &m.Get<ShabaSpell>()->ShabaCurrentManaBD,
+                &m.Get<DabraSpell>()->DabraCurrentManaBD,
+                &m.Get<PocusSpell>()->PocusCurrentManaBD,
+                &m.Get<SesameSpell>()->SesameCurrentManaBD,
+                &m.Get<WizzySpell>()->WizzyCurrentManaBD,
+                &m.Get<LabimSpell>()->LabimCurrentManaBD,
+                &m.Get<AzamSpell>()->AzamCurrentManaBD,
+                &m.Get<CrappisSpell>()->CrappisCurrentManaBD,
+                &m.Get<BobbidiSpell>()->BobbidiCurrentManaBD,
+                &m.Get<JaduMantar>()->JaduMantarCurrentManaBD,
+                &m.Get<LabalaSpell>()->LabalaCurrentManaBD};
+  Slaves1 = m.Get<BoostMana>();
+  Slaves2 = m.Get<BoostStats>();
+  Slaves3 = m.Get<BoostIncome>();
+  Slaves4 = m.Get<BoostAll>();
+  Reprod = m.Get<Reproduction>();
+  GT = m.Get<Gathering>();
+  PU = m.Get<PowerUse>();
+  DG = m.Get<Dungeon>();
+  SM = m.Get<SkillsMain>();
+  wired_ = true;
+}
+
+void ReclaimMana::Start() {
+  screen::GameScreen* s = wired_ ? screen::GameScreenDriver::ScreenOf(runtime()) : nullptr;
+  if (s == nullptr) return;
+  // The screen outlives the scene; the manager may not.
+  const platform::Ref<ReclaimMana> self(this);
+  DemonPanel::ReclaimButton(s->TabBinder("DemonFeature")).SetOnClick([self] {
+    if (self) self->ReclaimSlavesClick();
+  });
+}
+
+void ReclaimMana::ReclaimManaClick(bool resetManaManager) {
+  ReclaimTrainingMana();
+  GM->TotalManaSpellBD = BigValue(0);
+  for (BigValue* pool : SpellPools) *pool = BigValue(0);
+  if (resetManaManager) {
+    // The pairs are indexed together; a shorter partner (only a damaged save could make one) is left alone
+    // past its end.
+    auto clearPair = [](NetArray<BigValue>& first, NetArray<BigValue>& second) {
+      if (!first) return;
+      for (std::size_t k = 0; k < first->size(); ++k) {
+        (*first)[k] = BigValue(0);
+        if (second && k < second->size()) (*second)[k] = BigValue(0);
+      }
+    };
+    clearPair(GM->OffenseGoalBD, GM->DefenseGoalBD);
+    clearPair(GM->WarriorSkills, GM->ShadowSkills);
+  }
+  SpellTicksOnOff();
+  for (BigValue* pool :
+       {&SM->WarAtkMana, &SM->DSAtkMana, &SM->WarCritChanceMana, &SM->DSFreezeChanceMana, &SM->WarCritDmgMana,
+        &SM->DSFreezeDurationMana, &SM->WarSpeedMana, &SM->DSSpeedMana, &SM->WarExpMana, &SM->DSExpMana})
+    *pool = BigValue(0);
+  SkillTicksOnOff();
+  GM->CurrentManaBD = GM->TotalManaBD;
+}
+
+void ReclaimMana::ReclaimSlavesClick() {
+  for (double* count :
+       {&Slaves1->BoostManaRefillCurrentSlaves, &Slaves1->BoostManaPowerCurrentSlaves,
+        &Slaves2->BoostStrengthCurrentSlaves, &Slaves2->BoostDefenseCurrentSlaves, &Slaves3->BoostExpCurrentSlaves,
+        &Slaves3->BoostGoldCurrentSlaves, &Slaves4->BoostAllCurrentSlaves})
+    *count = 0;
+  GT->VoidSlaves = 0;
+  GT->AstralSlaves = 0;
+  GT->DivineSlaves = 0;
+  Reprod->ReproductionV2CurrentSlaves = 0;
+  GM->CurrentSlaves = GM->TotalSlaves - Reprod->ReproductionCurrentSlaves;
+}
+
+void ReclaimMana::ReclaimSpiritClick() {
+  GT->PowerBank = 0;
+  PU->PowerInvestedCurrent = 0;
+  GM->CurrentPower = GM->TotalPower;
+}
+
+void ReclaimMana::ReclaimShadowClick() {
+  const double s = DG->AttackShadow + DG->ManaShadow + DG->ConjuringShadow + DG->GoldExpShadow + DG->SlaveShadow +
+                   DG->EssenceShadow + DG->ReincarnationShadow + DG->GatheringShadow + DG->SpiritusShadow +
+                   DG->BattlefieldShadow + DG->FishingShadow + DG->SlimesExpShadow;
+  DG->InvestedShadow -= s;
+  GM->CurrentShadow += s;
+  for (double* placed : {&DG->AttackShadow, &DG->ManaShadow, &DG->ConjuringShadow, &DG->GoldExpShadow, &DG->SlaveShadow,
+                         &DG->EssenceShadow, &DG->ReincarnationShadow, &DG->GatheringShadow, &DG->SpiritusShadow,
+                         &DG->BattlefieldShadow, &DG->FishingShadow, &DG->SlimesExpShadow})
+    *placed = 0;
+}
+
+// The training modules' list (TrainingManager.trainingTypes) lands with the spell training; each module's
+// invested mana becomes 0 here, in list order.
+void ReclaimMana::ReclaimTrainingMana() {}
+
+// AbracaTickOnOff() ... LabalaTickOnOff(), in the pools' order, once the spells tick.
+void ReclaimMana::SpellTicksOnOff() {}
+
+// WarAtkTickOnOff() ... DSExpTickOnOff() and then SkillActiveProc(), once the arena skills tick.
+void ReclaimMana::SkillTicksOnOff() {}
+
+}  // namespace vork

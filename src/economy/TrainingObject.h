@@ -1,0 +1,103 @@
+// TrainingObject: one module of the mage tower. Mana placed in it turns into power on the training tick;
+// power buys levels at a triangular cost (level k + 1 costs (k + 1) × EXPBase); each level raises the
+// module's value and bonus, grants soul progress and, for attack modules, the hero's offense and defense
+// totals. A plain object held in TrainingManager's list; its saved form is TrainingData.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "economy/TrainingModules.h"
+#include "platform/BigValue.h"
+#include "save/format/SaveRecords.h"
+
+namespace vork {
+
+class AcceptChallenge;
+class BattlefieldHellSpiritShop;
+class BattlefieldUpgrade;
+class GameManager;
+class SchoolTown;
+class TrainingAchievement;
+namespace platform {
+class ILog;
+}
+
+class TrainingObject {
+ public:
+  TrainingObject() = default;
+  explicit TrainingObject(const TrainingModuleRow& row);
+
+  // References, set by the manager with the scene (a module without them trains at neutral bonuses).
+  SchoolTown* ST = nullptr;
+  TrainingAchievement* TA = nullptr;
+  AcceptChallenge* AC = nullptr;
+  BattlefieldUpgrade* BFU = nullptr;
+  BattlefieldHellSpiritShop* BFHS = nullptr;
+  GameManager* GM = nullptr;      // the hub: ManaPowerBD, the totals, the soul fields, the trophy shop
+  platform::ILog* log = nullptr;  // the platform log
+
+  std::string trainingName = "Body";
+  TrainingType trainingType = TrainingType::Attack;
+  std::int32_t position = 0;
+  double EXPBase = 0;
+  double EXPMultiplier = 100;
+  double bonusIncrement = 1;
+
+  // The five training values. Each stored field holds its value plus kOffset; these read and write it.
+  BigValue currentValueBD() const { return realValueBD - kOffsetBD; }
+  BigValue currentManaBD() const { return realManaBD - kOffsetBD; }
+  BigValue currentPowerBD() const { return realPowerBD - kOffsetBD; }
+  BigValue currentBonusBD() const { return realBonusBD - kOffsetBD; }
+  double currentLevel() const { return realLevel - kOffset; }
+  void SetCurrentValueBD(const BigValue& v) { realValueBD = v + kOffsetBD; }
+  void SetCurrentManaBD(const BigValue& v) { realManaBD = v + kOffsetBD; }
+  void SetCurrentPowerBD(const BigValue& v);  // logs a power that is not a number
+  void SetCurrentBonusBD(const BigValue& v) { realBonusBD = v + kOffsetBD; }
+  void SetCurrentLevel(double v) { realLevel = v + kOffset; }
+
+  // What the bar measures against: EXPBase + level × EXPMultiplier (the next level's real cost is
+  // (level + 1) × EXPBase; the two agree when EXPMultiplier equals EXPBase).
+  BigValue powerRequiredBD() const;
+
+  // Training speed s = 1 + the two trophy-shop spell-level effects + the battle mage talent.
+  double Speed() const;
+  // The power n more levels cost from level `level`: (Triangle(level + n) - Triangle(level)) × EXPBase,
+  // worked out in doubles.
+  BigValue LevelCost(double level, double n) const;
+  // Advances the module by `time` seconds and returns the levels gained (closed form: the live tick and
+  // the offline pass call it alike). At most round(s × time / 0.02) levels, halves to even.
+  double Update(double time);
+  // The bonus from the value and every bonus source, recomputed by each update.
+  BigValue BonusOf(const BigValue& value) const;
+  // The value a level would add, for the detail panel (without the school, companion, alchemy and minion
+  // factors of the bonus).
+  double CalcBaseValue() const;
+
+  // The saved form (the legacy doubles stay 0) and back. A record's big values are normalised here; a
+  // legacy double above 0 takes the place of its big value; a value that is not finite (and a negative
+  // level) is not taken.
+  std::shared_ptr<TrainingData> ToData() const;
+  void FromData(const TrainingData* loadData);
+  // Start of the scene: a module at level 0 or below starts empty.
+  void SetUp();
+  void Reset();  // reincarnation: level 0, value, mana, power and bonus 0
+
+  // The module's mana label and bar, written by an update while the spells tab is shown.
+  std::string trainingMana;
+  float trainingSlider = 0;
+
+  // The offset of the stored fields. Zero: any other additive offset would cost the big values their low
+  // digits (power 35 read back as 35.0000000002), and an update must buy n levels with power that is exactly
+  // the price of n, which an inexact read breaks at every triangular number.
+  static constexpr double kOffset = 0;
+
+ private:
+  static inline const BigValue kOffsetBD{kOffset};
+  BigValue realValueBD{kOffset}, realManaBD{kOffset}, realPowerBD{kOffset};
+  double realLevel = kOffset;
+  BigValue realBonusBD{kOffset};
+};
+
+}  // namespace vork

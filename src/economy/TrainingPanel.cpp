@@ -1,0 +1,124 @@
+#include "economy/TrainingPanel.h"
+
+#include <array>
+
+#include "core/screen/ScreenStyle.h"
+#include "economy/ManaInputPanel.h"
+#include "economy/TrainingModules.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Slider.h"
+
+namespace vork::TrainingPanel {
+namespace {
+
+// The tab's content area is 1,352 × 380 at the game's 1400 × 720.
+constexpr float kCardTop = 0, kCardHeight = 380, kGap = 8;
+constexpr float kRowTop = 32, kRowHeight = 31;
+
+// The three cards, left to right, and the modules each holds.
+enum class Card { FirstTier, Fed, SecondTier };
+struct CardInfo {
+  const char* name;
+  const char* title;
+};
+constexpr std::array<CardInfo, 3> kCards{{
+    {"SpellTrainingWeapons", "Training"},
+    {"SpellTrainingFed", "Body and Moves"},
+    {"SpellTrainingTier2", "Training II"},
+}};
+
+Card CardOf(const TrainingModuleRow& row) {
+  if (TrainingModules::InDefenseGoals(row.name)) return Card::SecondTier;
+  return row.type == TrainingType::Defense ? Card::Fed : Card::FirstTier;
+}
+
+ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text, float size,
+                bool bold = false) {
+  auto& label = parent.Add<ui::Label>(name, rect, text, size);
+  label.bold = bold;
+  label.wrap = false;
+  return label;
+}
+
+void BuildRow(ui::Element& card, const TrainingModuleRow& row, float y) {
+  auto& button = card.Add<ui::Button>(RowName(row.name, "Button"), ui::Rect::At(8, y, 96, 25), row.name,
+                                      ui::ButtonStyle::Secondary);
+  button.Caption().SetFontSize(14);
+  Text(card, RowName(row.name, "Level"), ui::Rect::At(110, y, 70, 18), "Lv 0", 13).color = screen::kDimText;
+  auto& mana = Text(card, RowName(row.name, "Mana"), ui::Rect::At(182, y, 92, 18), "0", 13, true);
+  mana.color = screen::kManaBlue;
+  mana.hAlign = ui::HAlign::Right;
+  auto& bar = card.Add<ui::Slider>(RowName(row.name, "Slider"), ui::Rect::At(110, y + 20, 164, 4));
+  bar.interactable = false;
+  bar.fillColor = screen::kManaBlue;
+  card.Add<ui::Button>(RowName(row.name, "Lower"), ui::Rect::At(280, y, 34, 25), "-", ui::ButtonStyle::Secondary);
+  card.Add<ui::Button>(RowName(row.name, "Add"), ui::Rect::At(318, y, 34, 25), "+");
+}
+
+}  // namespace
+
+std::string RowName(const std::string& module, const char* part) { return "Spell" + module + part; }
+
+void Build(ui::Element& content) {
+  ManaInputPanel::Build(content, kFeature, 0, 0);
+  const float left = ManaInputPanel::kWidth + 12;
+  const float width = (1352 - left - 2 * kGap) / 3;
+  std::array<ui::Element*, 3> cards{};
+  std::array<int, 3> filled{};
+  for (std::size_t c = 0; c < kCards.size(); ++c) {
+    auto& card = content.Add<ui::Panel>(
+        kCards[c].name, ui::Rect::At(left + static_cast<float>(c) * (width + kGap), kCardTop, width, kCardHeight),
+        ui::PanelStyle::Card);
+    Text(card, std::string(kCards[c].name) + "Title", ui::Rect::At(12, 6, 240, 22), kCards[c].title, 16, true).color =
+        screen::kGoldText;
+    cards[c] = &card;
+  }
+  for (const TrainingModuleRow& row : TrainingModules::All()) {
+    const auto c = static_cast<std::size_t>(CardOf(row));
+    BuildRow(*cards[c], row, kRowTop + kRowHeight * static_cast<float>(filled[c]++));
+  }
+  // The hero's totals and a hint below the fed modules.
+  ui::Element& fed = *cards[static_cast<std::size_t>(Card::Fed)];
+  const float y = kRowTop + kRowHeight * static_cast<float>(filled[static_cast<std::size_t>(Card::Fed)]) + 14;
+  Text(fed, "SpellTrainingTotalsTitle", ui::Rect::At(12, y, 240, 22), "Hero's training", 15, true).color =
+      screen::kGoldText;
+  Text(fed, "SpellTrainingOffenseCaption", ui::Rect::At(12, y + 28, 110, 20), "Offense", 13).color = screen::kDimText;
+  Text(fed, "SpellTrainingOffense", ui::Rect::At(122, y + 28, 220, 20), "0", 14, true);
+  Text(fed, "SpellTrainingDefenseCaption", ui::Rect::At(12, y + 52, 110, 20), "Defense", 13).color = screen::kDimText;
+  Text(fed, "SpellTrainingDefense", ui::Rect::At(122, y + 52, 220, 20), "0", 14, true);
+  auto& hint = fed.Add<ui::Label>("SpellTrainingHint", ui::Rect::At(12, y + 86, width - 24, 60),
+                                  "Mana placed in a module trains it every second, fifty times a second while this "
+                                  "tab is open. Point at a module's name for its figures.",
+                                  12);
+  hint.color = screen::kDimText;
+}
+
+Binding::Binding(const ui::Binder& tab)
+    : offense_(tab.Bind<ui::Label>("SpellTrainingOffense")), defense_(tab.Bind<ui::Label>("SpellTrainingDefense")) {
+  for (const TrainingModuleRow& row : TrainingModules::All()) {
+    rows.push_back(
+        Row{&tab.Bind<ui::Button>(RowName(row.name, "Button")), &tab.Bind<ui::Label>(RowName(row.name, "Level")),
+            &tab.Bind<ui::Label>(RowName(row.name, "Mana")), &tab.Bind<ui::Slider>(RowName(row.name, "Slider")),
+            &tab.Bind<ui::Button>(RowName(row.name, "Add")), &tab.Bind<ui::Button>(RowName(row.name, "Lower"))});
+  }
+}
+
+void Binding::Write(const TrainingDisplay& d) const {
+  for (std::size_t k = 0; k < rows.size() && k < d.modules.size(); ++k) {
+    rows[k].level->SetText(d.modules[k].level);
+    rows[k].mana->SetText(d.modules[k].mana);
+    rows[k].bar->SetValueWithoutNotify(d.modules[k].bar);
+  }
+  offense_.SetText(d.offense);
+  defense_.SetText(d.defense);
+}
+
+void Bind(const ui::Binder& tab) {
+  ManaInputPanel::Bind(tab, kFeature);
+  Binding binding(tab);
+}
+
+}  // namespace vork::TrainingPanel

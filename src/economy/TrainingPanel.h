@@ -1,0 +1,52 @@
+// The spells tab (SpellFeature): the transfer amount's strip on the left, then the mage tower's modules in
+// three cards: the first tier's weapons, the four modules their weapons feed (with the hero's training
+// totals), and the second tier. Each module row has its name button (which carries the module's tooltip),
+// its level, its mana, its bar and the lower and add buttons.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "economy/TrainingDisplay.h"
+
+namespace vork::ui {
+class Binder;
+class Button;
+class Element;
+class Label;
+class Slider;
+}  // namespace vork::ui
+
+namespace vork::TrainingPanel {
+
+inline constexpr const char* kFeature = "SpellFeature";
+
+// The element names of a module's row ("SpellSword" + "Add").
+std::string RowName(const std::string& module, const char* part);
+
+void Build(ui::Element& content);
+
+class Binding {
+ public:
+  explicit Binding(const ui::Binder& tab);  // every module row of the authored list
+
+  struct Row {
+    ui::Button* button;
+    ui::Label* level;
+    ui::Label* mana;
+    ui::Slider* bar;
+    ui::Button* add;
+    ui::Button* lower;
+  };
+  std::vector<Row> rows;  // in the authored order
+
+  void Write(const TrainingDisplay& d) const;
+
+ private:
+  ui::Label& offense_;
+  ui::Label& defense_;
+};
+
+void Bind(const ui::Binder& tab);
+
+}  // namespace vork::TrainingPanel

@@ -1,0 +1,63 @@
+#include "game/StartUpRun.h"
+
+#include "game/GameScene.h"
+#include "game/registry/SceneNames.h"
+#include "platform/Runtime.h"
+#include "save/PreLoaderControls.h"
+#include "save/SaveHandOver.h"
+#include "save/SaveManager.h"
+
+namespace vork {
+
+std::string PlainText(std::string_view rich) {
+  std::string out;
+  bool inTag = false;
+  for (const char c : rich) {
+    if (c == '<') inTag = true;
+    if (!inTag) out += c;
+    if (c == '>') inTag = false;
+  }
+  return out;
+}
+
+SaveManager* GameSceneSaves(platform::Runtime& runtime) {
+  for (SaveManager* saves : runtime.FindAll<SaveManager>())
+    if (!saves->InPreLoader()) return saves;
+  return nullptr;
+}
+
+StartUpShown RunStartUp(platform::Runtime& runtime, float delta, const std::function<void()>& onFrame,
+                        double maxSeconds) {
+  StartUpShown shown;
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  const double start = runtime.Time();
+  const auto step = [&] {
+    runtime.Step(delta);
+    if (onFrame) onFrame();
+    return runtime.Time() - start < maxSeconds;
+  };
+  // The pre-loader shows the local save a second after it opens.
+  PreLoaderControls* controls = runtime.FindFirst<PreLoaderControls>();
+  while (controls != nullptr && !controls->SavesShown() && step()) {
+  }
+  if (controls == nullptr || !controls->SavesShown()) return shown;
+  shown.offline = PlainText(controls->Display.OfflineStats);
+  shown.online = PlainText(controls->Display.OnlineStats);
+  shown.message = controls->Display.messageGO ? controls->Display.messageText : std::string();
+  shown.hadSave = SaveHandOver::Of(runtime).SaveToLoad != nullptr;
+  if (shown.hadSave)
+    controls->LoadLatest();
+  else
+    controls->NewGame();
+  // The scene change, then the game scene's load one second into it.
+  SaveManager* saves = nullptr;
+  while ((saves = GameSceneSaves(runtime)) == nullptr || !saves->StartUpDone()) {
+    if (!step()) break;
+  }
+  shown.loaded = saves != nullptr && saves->StartUpDone() && shown.hadSave && !saves->LocalSavesBlocked();
+  shown.seconds = runtime.Time() - start;
+  return shown;
+}
+
+}  // namespace vork

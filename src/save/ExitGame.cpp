@@ -1,0 +1,95 @@
+#include "save/ExitGame.h"
+
+#include "core/DebugWindowManager.h"
+#include "core/GameManager.h"
+#include "core/Tutorial.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "game/registry/GameSceneManagers.h"
+#include "online/ServerLink.h"
+#include "platform/Input.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "save/SaveManager.h"
+#include "ui/Button.h"
+
+namespace vork {
+
+void ExitGame::SetSceneReferences(const GameSceneManagers& m) {
+  gm_ = m.Get<GameManager>();
+  saves_ = m.Get<SaveManager>();
+}
+
+void ExitGame::Start() {
+  if (saves_ == nullptr) saves_ = runtime().FindFirst<SaveManager>();
+  screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
+  if (s == nullptr) return;
+  screen_ = std::make_shared<ExitBoxPanel::Binding>(s->TabBinder("ExitBox"));
+  // The buttons outlive a scene change; this object may not.
+  platform::Ref<ExitGame> self(this);
+  auto handler = [self](void (ExitGame::*fn)()) {
+    return [self, fn] {
+      if (self) (self.get()->*fn)();
+    };
+  };
+  static_cast<ui::Button*>(screen_->saveButton.get())->SetOnClick(handler(&ExitGame::ExitSave));
+  static_cast<ui::Button*>(screen_->quitButton.get())->SetOnClick(handler(&ExitGame::ExitNoSave));
+  static_cast<ui::Button*>(screen_->stayButton.get())->SetOnClick(handler(&ExitGame::CloseExitBox));
+  // Saving needs a game: the pre-loader offers quitting only.
+  screen_->SetSaveOffered(gm_ != nullptr);
+  screen_->SetNote({});
+  screen_->SetShown(false);
+}
+
+void ExitGame::Update(float /*deltaTime*/) {
+  const platform::Input* input = services().input;
+  if (input == nullptr || input->textFieldFocused() || !input->GetKeyDown(platform::Key::Escape)) return;
+  if (ExitBoxShown())
+    CloseExitBox();
+  else
+    ShowExitBox();
+}
+
+void ExitGame::ShowExitBox() {
+  shown_ = true;
+  if (screen_) screen_->SetShown(true);
+}
+
+void ExitGame::CloseExitBox() {
+  shown_ = false;
+  if (screen_) screen_->SetShown(false);
+  SetNote({});
+}
+
+bool ExitGame::ExitBoxShown() const { return screen_ ? screen_->Shown() : shown_; }
+
+void ExitGame::ExitNoSave() { runtime().RequestQuit(); }
+
+void ExitGame::ExitSave() {
+  const bool canSave = gm_ != nullptr && saves_ != nullptr && gm_->GameStartedTime >= 15 && gm_->TT != nullptr &&
+                       gm_->TT->TutorialCount >= 12;
+  if (canSave) {
+    const int written = saves_->localSavesWritten;
+    saves_->SaveAll();
+    saves_->SaveExit = 1;
+    if (saves_->localSavesWritten > written && !saves_->Server().Configured()) {
+      // Nothing online to wait for: the save on this computer is the whole save.
+      runtime().log().Info("Game Closed");
+      runtime().RequestQuit();
+    } else if (saves_->localSavesWritten > written) {
+      SetNote("Saved on this computer. The game quits when the online save is confirmed.");
+    } else {
+      SetNote("The game could not be saved; the log says why.");
+    }
+  } else {
+    SetNote("Nothing to save yet: saving starts once the first tutorial steps are done.");
+  }
+  if (auto* log = DebugWindowManager::i()) log->SetVisible(true);
+}
+
+void ExitGame::SetNote(std::string text) {
+  note_ = std::move(text);
+  if (screen_) screen_->SetNote(note_);
+}
+
+}  // namespace vork

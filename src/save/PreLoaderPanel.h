@@ -1,0 +1,39 @@
+// The pre-loader's screen (the "PreLoader" cover of the game screen): the two save summaries with their load
+// buttons, the preselection between them, "New game", the clipboard import, a message box and the progress
+// of the scene change. PreLoaderControls binds it and owns the handlers.
+#pragma once
+
+#include <memory>
+
+#include "ui/Element.h"
+
+namespace vork {
+
+class PreLoaderControls;
+struct PreLoaderDisplay;
+namespace ui {
+class Binder;
+}
+
+namespace PreLoaderPanel {
+
+void Build(ui::Element& content);
+
+class Binding {
+ public:
+  explicit Binding(const ui::Binder& cover);
+  void SetShown(bool shown) const;
+  void Write(const PreLoaderDisplay& d) const;
+
+  ui::ElementRef loadOnline, loadOffline, loadCurrent, newGame, import, closeMessage;
+
+ private:
+  ui::ElementRef cover_, onlineStats_, offlineStats_, currentSave_, message_, messageText_, serverText_, progress_;
+};
+
+void Bind(const ui::Binder& cover);
+// Binds the controls' handlers and shows the cover.
+std::shared_ptr<const Binding> Bind(PreLoaderControls& controls, const ui::Binder& cover);
+
+}  // namespace PreLoaderPanel
+}  // namespace vork

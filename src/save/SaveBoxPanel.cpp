@@ -1,0 +1,90 @@
+#include "save/SaveBoxPanel.h"
+
+#include "core/screen/ScreenStyle.h"
+#include "save/SaveManager.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/LayoutGroup.h"
+#include "ui/Panel.h"
+
+namespace vork::SaveBoxPanel {
+namespace {
+
+void AddRow(ui::Element& list, const std::string& name, const char* caption, const char* what) {
+  auto& row = list.Add<ui::Element>(name + "Row", ui::Rect::Sized(560, 44));
+  row.Add<ui::Button>(name, ui::Rect::At(0, 2, 200, 40), caption, ui::ButtonStyle::Secondary);
+  auto& text = row.Add<ui::Label>(name + "Text", ui::Rect::At(216, 0, 344, 44), what, 14);
+  text.color = screen::kDimText;
+}
+
+}  // namespace
+
+void Build(ui::Element& content) {
+  auto& list = content.Add<ui::LayoutGroup>("SaveBoxRows", ui::Rect::Fill(0, 0, 0, 40), ui::LayoutKind::Vertical, 8);
+  AddRow(list, "ManualSaveButton", "Save now", "Writes the save file on this computer.");
+  AddRow(list, "ExportButton", "Export File", "Saves, then writes the save to a file you choose.");
+  AddRow(list, "ManualSaveButton2", "Copy to clipboard", "Puts the save string on the clipboard.");
+  AddRow(list, "ImportFileButton", "Import File", "Loads a save file over this game.");
+  auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 34, 0), "", 14);
+  line.hAlign = ui::HAlign::Center;
+}
+
+Binding::Binding(const ui::Binder& box) {
+  window_ = box.Bind<ui::Panel>("SaveBox").Ref();
+  save = box.Bind<ui::Button>("ManualSaveButton").Ref();
+  exportFile = box.Bind<ui::Button>("ExportButton").Ref();
+  copy = box.Bind<ui::Button>("ManualSaveButton2").Ref();
+  importFile = box.Bind<ui::Button>("ImportFileButton").Ref();
+  close = box.Bind<ui::Button>("CloseSaveBoxButton").Ref();
+  text_ = box.Bind<ui::Label>("SaveBoxText").Ref();
+}
+
+void Binding::SetButtonsInteractable(bool on) const {
+  for (const ui::ElementRef* ref : {&save, &exportFile, &copy})
+    if (auto* b = static_cast<ui::Button*>(ref->get())) b->interactable = on;
+}
+
+void Binding::SetText(const std::string& text) const {
+  if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(text);
+}
+
+void Binding::SetShown(bool shown) const {
+  if (ui::Element* e = window_.get()) e->Group().SetOpen(shown);
+}
+
+bool Binding::Shown() const {
+  const ui::Element* e = window_.get();
+  return e != nullptr && e->GroupIfAny() != nullptr && e->GroupIfAny()->IsOpen();
+}
+
+void Bind(const ui::Binder& box) { Binding binding(box); }
+
+std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
+  auto binding = std::make_shared<const Binding>(box);
+  platform::Ref<SaveManager> self(&saves);
+  const std::weak_ptr<const Binding> weak = binding;
+  const auto on = [](const ui::ElementRef& ref, std::function<void()> f) {
+    static_cast<ui::Button*>(ref.get())->SetOnClick(std::move(f));
+  };
+  on(binding->save, [self] {
+    if (self) self->LocalNotExportSave();
+  });
+  on(binding->exportFile, [self] {
+    if (self) self->LocalSave();
+  });
+  on(binding->copy, [self, weak] {
+    if (!self) return;
+    self->ForceExportToClipBoard();
+    if (auto b = weak.lock()) b->SetText("The save string is on the clipboard.");
+  });
+  on(binding->importFile, [self] {
+    if (self) self->LocalLoad();
+  });
+  on(binding->close, [weak] {
+    if (auto b = weak.lock()) b->SetShown(false);
+  });
+  return binding;
+}
+
+}  // namespace vork::SaveBoxPanel

@@ -1,0 +1,128 @@
+#include "save/SaveFile.h"
+
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
+#include "save/format/SaveLog.h"
+#include "save/format/SaveMetaData.h"
+
+namespace vork {
+namespace {
+
+// "VORKSave.txt" -> "VORKSave-backup.txt" beside it, in the same folder.
+std::string Beside(const std::string& name, const char* other) {
+  const std::size_t slash = name.find_last_of('/');
+  return slash == std::string::npos ? std::string(other) : name.substr(0, slash + 1) + other;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(platform::IFileSystem& files, std::string name) : files_(&files), name_(std::move(name)) {}
+
+std::string SaveFile::BackupName() const { return Beside(name_, kBackupName); }
+std::string SaveFile::DamagedName() const { return Beside(name_, kDamagedName); }
+
+SaveFile::Probe SaveFile::Read(const std::string& name) const {
+  Probe probe;
+  if (!files_->Exists(name)) return probe;
+  probe.exists = true;
+  platform::FileText text = files_->ReadText(name);
+  if (!text.status) {
+    SaveLog::LogWarning(text.status.error);
+    probe.refusal = LoadRefusal::Unreadable;
+    return probe;
+  }
+  LoadedGame slot;
+  {
+    RefusalWatch watch;
+    slot.LoadCombinedSave(text.text);
+    probe.refusal = watch.refusal();
+  }
+  probe.valid = slot.ValidSave() && slot.metaData != nullptr;
+  if (probe.valid) {
+    probe.refusal = LoadRefusal::None;
+    probe.metaData = slot.metaData;
+    probe.record = slot.mainData;
+  } else if (probe.refusal == LoadRefusal::None) {
+    probe.refusal = LoadRefusal::BadRecord;
+  }
+  probe.text = std::move(text.text);
+  return probe;
+}
+
+SaveFile::Loaded SaveFile::Load() {
+  Loaded loaded;
+  Probe main = Read(name_);
+  known_ = true;
+  lastGood_.reset();
+  damaged_.reset();
+  if (!main.exists) return loaded;
+  if (main.valid) {
+    loaded.from = From::Main;
+    loaded.metaData = std::move(main.metaData);
+    loaded.record = std::move(main.record);
+    lastGood_ = std::move(main.text);
+    return loaded;
+  }
+  loaded.mainRefused = true;
+  loaded.mainRefusal = main.refusal;
+  if (main.refusal != LoadRefusal::Unreadable) damaged_ = std::move(main.text);
+  Probe backup = Read(BackupName());
+  if (backup.valid) {
+    SaveLog::LogWarning("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +
+                        "); loading the backup " + BackupName() + " instead");
+    loaded.from = From::Backup;
+    loaded.metaData = std::move(backup.metaData);
+    loaded.record = std::move(backup.record);
+    loaded.message = "Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) +
+                     ").\nThe backup of your last good save is offered in its place; nothing was overwritten.";
+    // The backup is the last good save from now on: the next write keeps it as the backup again.
+    lastGood_ = std::move(backup.text);
+    return loaded;
+  }
+  SaveLog::LogError("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +
+                    ") and there is no good backup; the file is left as it is");
+  loaded.message = "Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) +
+                   ") and there is no backup. The file is kept as it is.";
+  return loaded;
+}
+
+void SaveFile::LearnMain() {
+  if (known_) return;
+  // Quiet: the save system's reasons for a refused file are logged when it is loaded, not at a save.
+  const SaveLog::Sink previous = SaveLog::SetSink(nullptr);
+  Probe main = Read(name_);
+  SaveLog::SetSink(previous);
+  known_ = true;
+  if (main.valid) {
+    lastGood_ = std::move(main.text);
+  } else if (main.exists && main.refusal != LoadRefusal::Unreadable) {
+    damaged_ = std::move(main.text);
+  }
+}
+
+platform::FileStatus SaveFile::Write(const std::string& saveString) {
+  LearnMain();
+  const int stale = files_->RemoveStaleTemporaries(name_) + files_->RemoveStaleTemporaries(BackupName());
+  if (stale > 0) SaveLog::Log("Removed " + std::to_string(stale) + " unfinished save file(s) of an earlier run");
+  if (damaged_) {
+    const platform::FileStatus kept = files_->WriteText(DamagedName(), *damaged_);
+    if (kept) {
+      SaveLog::LogWarning("The save file that could not be loaded is kept as " + DamagedName());
+      damaged_.reset();
+    } else {
+      // Never replace the only copy of what the player had with nothing kept aside.
+      SaveLog::LogError(kept.error);
+      return kept;
+    }
+  }
+  // The backup is written before the main file: a crash in between leaves both holding a good save.
+  if (lastGood_ && *lastGood_ != saveString) {
+    const platform::FileStatus backup = files_->WriteText(BackupName(), *lastGood_);
+    if (!backup) SaveLog::LogWarning(backup.error);
+  }
+  platform::FileStatus written = files_->WriteText(name_, saveString);
+  if (written) lastGood_ = saveString;
+  return written;
+}
+
+}  // namespace vork

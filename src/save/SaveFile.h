@@ -1,0 +1,71 @@
+// SaveFile: the save file VORKSave.txt in the data directory, with the last good save kept beside it as
+// VORKSave-backup.txt. Every write replaces a file atomically (platform::IFileSystem::WriteText), the
+// previous good save first becomes the backup, and temporary files that a killed process left are removed.
+// A main file that is refused on reading falls back to the backup, with a log line saying so; a refused
+// main file is kept aside (VORKSave-damaged.txt) before the next save replaces it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "save/LoadRefusal.h"
+
+namespace vork {
+
+class GameData;
+struct SaveMetaData;
+
+class SaveFile {
+ public:
+  static constexpr const char* kBackupName = "VORKSave-backup.txt";
+  static constexpr const char* kDamagedName = "VORKSave-damaged.txt";
+
+  // `name` is the save file's name in the data directory (SaveManager::SaveName).
+  SaveFile(platform::IFileSystem& files, std::string name);
+
+  enum class From { Nothing, Main, Backup };
+  struct Loaded {
+    From from = From::Nothing;
+    std::shared_ptr<SaveMetaData> metaData;  // verified by the save-string reader
+    std::shared_ptr<GameData> record;
+    bool mainRefused = false;  // the main file exists but is no valid save
+    LoadRefusal mainRefusal = LoadRefusal::None;
+    std::string message;  // for the player, when the main file was refused
+  };
+  // Reads and verifies the main file; a refused one falls back to the backup. A missing main file is no
+  // save (the backup is not consulted: the player removed the save, or never had one).
+  Loaded Load();
+
+  // Writes `saveString` as the main file, the previous good save becoming the backup. The main file's
+  // state is learnt by reading it once, at the first write of this object, unless Load told it already.
+  platform::FileStatus Write(const std::string& saveString);
+
+  bool MainExists() const { return files_->Exists(name_); }
+  platform::FileStatus RemoveMain() { return files_->Remove(name_); }
+
+  const std::string& Name() const { return name_; }
+  std::string BackupName() const;
+  std::string DamagedName() const;
+
+ private:
+  struct Probe {
+    bool exists = false;
+    bool valid = false;
+    LoadRefusal refusal = LoadRefusal::None;
+    std::string text;
+    std::shared_ptr<SaveMetaData> metaData;
+    std::shared_ptr<GameData> record;
+  };
+  Probe Read(const std::string& name) const;
+  void LearnMain();
+
+  platform::IFileSystem* files_;
+  std::string name_;
+  bool known_ = false;                   // lastGood_ and damaged_ reflect the main file
+  std::optional<std::string> lastGood_;  // the main file's text while it is a good save
+  std::optional<std::string> damaged_;   // a refused main file's text, kept aside at the next write
+};
+
+}  // namespace vork

@@ -1,0 +1,167 @@
+// vork-cli as a user meets it: precise usage errors with exit code 2, -h with the exit codes, refused saves
+// with exit code 1 and a reason in words, a round trip through a real start-up and load, the same bytes from
+// the same seed and clock, runs that could not finish refused, and Ctrl-C that stops without a half save.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out;  // stdout and stderr together
+};
+
+struct RunnerFixture : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vork-cli-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  // Runs vork-cli in the test's folder with the arguments as the shell would pass them.
+  Result Run(const std::string& args) const {
+    const std::string command = "cd '" + dir.string() + "' && '" VORK_CLI "' " + args + " 2>&1";
+    Result r;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) r.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"run --seconds abc", "--seconds: \"abc\" is not a number"},
+      {"run --seconds 0x10", "--seconds: \"0x10\" is not a number"},
+      {"run --seconds ' 5'", "--seconds: \" 5\" is not a number"},
+      {"run --seconds 5x", "--seconds: \"5x\" is not a number"},
+      {"run --seconds inf", "--seconds: \"inf\" is not a number"},
+      {"run --seconds -1", "--seconds: -1 is below 0"},
+      {"run --seconds 1 --fps 0", "--fps: 0 is out of range"},
+      {"run --seconds 1 --fps 5000", "--fps: 5000 is out of range"},
+      {"run --seconds", "--seconds: the value is missing"},
+      {"run --fps 30", "--seconds is required"},
+      {"run --seconds 1 --seconds 2", "--seconds is given twice"},
+      {"run --seconds 1 --save ''", "--save: the file name is empty"},
+      {"run --seconds 1 --load ''", "--load: the file name is empty"},
+      {"run --seconds 1 --save nowhere/x.txt", "--save: the folder"},
+      {"run --seconds 1 --clock tomorrow", "--clock: \"tomorrow\" is not a local date and time"},
+      {"run --seconds 1 --seed -3", "--seed: \"-3\" is not a whole number"},
+      {"run --seconds 1 --colour red", "unknown option \"--colour\""},
+      {"fly", "unknown command \"fly\""},
+      {"", "a command is missing"},
+      {"decode", "the save FILE is missing"},
+      {"decode a b", "give one FILE only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("vork-cli -h for help"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(RunnerFixture, RunsThatCouldNotFinishAreRefusedWithTheReason) {
+  for (const char* seconds : {"1e12", "1e30"}) {
+    const Result r = Run(std::string("run --seconds ") + seconds);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find("so it would not finish"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(RunnerFixture, TheHelpListsTheCommandsAndTheExitCodes) {
+  for (const char* args : {"-h", "--help", "run -h", "decode --help"}) {
+    SCOPED_TRACE(args);
+    const Result r = Run(args);
+    EXPECT_EQ(r.code, 0);
+    for (const char* part : {"usage: vork-cli run --seconds S", "exit codes:", "0  done", "1  save refused",
+                             "2  usage error, or a file that cannot be read or written", "130 interrupted"})
+      EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  }
+}
+
+TEST_F(RunnerFixture, ARefusedSaveGivesExitCodeOneAndAReasonBesideTheGamesLogLine) {
+  std::ofstream(dir / "bad.txt") << "just some text";
+  for (const char* command : {"run --seconds 1 --load bad.txt", "decode bad.txt"}) {
+    SCOPED_TRACE(command);
+    const Result r = Run(command);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("Combined Failure: 1 != 2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("not a save string: expected two parts joined by _"), std::string::npos) << r.out;
+  }
+  for (const char* command : {"run --seconds 1 --load missing.txt", "decode missing.txt"}) {
+    const Result r = Run(command);
+    EXPECT_EQ(r.code, 2) << command;
+    EXPECT_NE(r.out.find("missing.txt"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWriteTheSameBytes) {
+  const Result first = Run("run --seconds 5 --clock 2026-03-05T10:00:00 --save a.txt");
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_NE(first.out.find("No save: a new game"), std::string::npos) << first.out;
+  const std::string load = "run --load a.txt --seconds 5 --clock 2026-03-05T11:00:00 --seed 7 --save ";
+  const Result second = Run(load + "b.txt");
+  ASSERT_EQ(second.code, 0) << second.out;
+  EXPECT_NE(second.out.find("Offline:\n 2026-03-05 10:00:0"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("Loading a game"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("Offline loading now"), std::string::npos) << second.out;  // the hour away handed over
+  ASSERT_EQ(Run(load + "c.txt").code, 0);
+  EXPECT_FALSE(Read("b.txt").empty());
+  EXPECT_EQ(Read("b.txt"), Read("c.txt"));
+  const Result decoded = Run("decode b.txt");
+  EXPECT_EQ(decoded.code, 0);
+  EXPECT_NE(decoded.out.find("\"saveVersion\": 99"), std::string::npos);
+}
+
+TEST_F(RunnerFixture, CtrlCStopsARunWithoutWritingASave) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::chdir(dir.c_str());
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    ::execl(VORK_CLI, VORK_CLI, "run", "--seconds", "3000000", "--save", "out.txt", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ::kill(child, SIGINT);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+  EXPECT_FALSE(fs::exists(dir / "out.txt"));
+  for (const auto& e : fs::directory_iterator(dir)) ADD_FAILURE() << "left behind: " << e.path();
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+// The tab navigation: every opening tests its own unlock rule before it opens anything (a table over all
+// openings), the generator's redirects, the tutorial's moves and rewards, the start-up layout, the
+// experience shop's pages, the chat toggle, the training tick and the screen's mirror.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HubScene.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "game/TabPanels.h"
+#include "ui/Button.h"
+
+namespace vork {
+namespace {
+
+using test::HubScene;
+using T = TabObject;
+using M = BottomMenu;
+using Setup = std::function<void(HubScene&)>;
+
+// A game far along: every rule holds and the tutorial is over, so openings move nothing else.
+void EverythingReached(HubScene& s) {
+  GameManager& gm = *s.gm;
+  gm.MaxStage = gm.PetStage = 1000;
+  gm.PowerPerTick = 1;
+  gm.HellManaPerTick = 1;
+  gm.TotalShadow = 5;
+  s.Get<Tutorial>().TutorialCount = 100;
+  s.Get<MonsterPop>().DimensionalDead = s.Get<MonsterPop>().DimensionalDead2 = 1;
+  s.Get<AlchemyLab>().USlimeLab = 1;
+  s.Get<AcceptChallenge>().Challenge13Completion = 1;
+  s.Get<AcceptChallenge>().Challenge14Completion = 2;
+}
+
+void Challenge(HubScene& s, int c) { s.Get<AcceptChallenge>().CurrentChallenge = c; }
+
+struct Row {
+  const char* opening;
+  T shows;
+  M menu;                    // the bottom menu after it opens (the spells tab's menu where it keeps the menu)
+  std::vector<Setup> locks;  // each makes the rule fail on top of EverythingReached
+};
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = {
+      {"SpellOpening", T::SpellFeature, M::BottomMainMenu, {}},
+      {"ConjuringOpening",
+       T::ConjuringFeature,
+       M::BottomMainMenu,
+       {[](HubScene& s) { s.gm->MaxStage = 3; }, [](HubScene& s) { s.Get<Tutorial>().TutorialCount = 12.5; },
+        [](HubScene& s) { Challenge(s, 4); }}},
+      {"DemonsOpening",
+       T::DemonFeature,
+       M::BottomMainMenu,
+       {[](HubScene& s) { s.gm->MaxStage = 7.9; }, [](HubScene& s) { Challenge(s, 14); }}},
+      {"BabyDemonsOpening",
+       T::BabyDemonFeature,
+       M::BottomMainMenu,
+       {[](HubScene& s) { s.gm->PetStage = 329; }, [](HubScene& s) { s.Get<MonsterPop>().DimensionalDead2 = 0; },
+        [](HubScene& s) { Challenge(s, 14); }}},
+      {"TownOpening", T::TownFeature, M::BottomMainMenu, {[](HubScene& s) { s.Get<Tutorial>().TutorialCount = 6; }}},
+      {"PlazaOpening",
+       T::PlazaFeature,
+       M::BottomMainMenu,
+       {[](HubScene& s) { s.gm->PetStage = 164; }, [](HubScene& s) { s.Get<MonsterPop>().DimensionalDead = 0; },
+        [](HubScene& s) { Challenge(s, 13); }, [](HubScene& s) { Challenge(s, 14); }}},
+      {"ArenaOpening", T::ArenaFeature, M::BottomArenaMenu, {[](HubScene& s) { s.gm->PetStage = 549; }}},
+      {"GeneratorOpening", T::GeneratorFeature, M::BottomUtilityMenu, {[](HubScene& s) {
+         s.gm->PowerPerTick = 0.4;
+         s.gm->TotalShadow = 0;
+         s.gm->HellManaPerTick = 0;
+       }}},
+      {"DungeonOpening", T::DungeonFeature, M::BottomMainMenu, {[](HubScene& s) { s.gm->PowerPerTick = 0.49; }}},
+      {"BattlefieldOpening", T::BattlefieldFeature, M::BottomMainMenu, {[](HubScene& s) {
+         s.gm->HellManaPerTick = 0;
+       }}},
+      {"GeneratorV2Opening",
+       T::GeneratorV2Feature,
+       M::BottomMainMenu,
+       {[](HubScene& s) { s.gm->PetStage = 379; }, [](HubScene& s) { Challenge(s, 13); }}},
+      {"ClassesOpening",
+       T::ClassesFeature,
+       M::BottomMainMenu,
+       {[](HubScene& s) { s.gm->PetStage = 224; }, [](HubScene& s) { Challenge(s, 13); },
+        [](HubScene& s) { Challenge(s, 14); }}},
+      {"MinionOpening", T::MinionFeature, M::BottomMainMenu, {[](HubScene& s) { s.gm->PetStage = 11; }}},
+      {"MinionLabOpening",
+       T::MinionLabFeature,
+       M::BottomMainMenu,
+       {[](HubScene& s) { s.gm->PetStage = 11; }, [](HubScene& s) { s.Get<Tutorial>().TutorialCount = 26; }}},
+      {"AdventureOpening", T::AdventureFeature, M::BottomMinionMenu, {[](HubScene& s) { s.gm->PetStage = 11; }}},
+      {"BossOpening", T::WorldBossEntryFeature, M::BottomMainMenu, {[](HubScene& s) { s.gm->PetStage = 29; }}},
+      {"SlimeOpening", T::SlimesFeature, M::BottomSlimesMenu, {[](HubScene& s) { s.gm->PetStage = 39; }}},
+      {"SlimeAdventureOpening", T::SlimesAdvFeature, M::BottomMainMenu, {[](HubScene& s) { s.gm->PetStage = 274; }}},
+      {"SlimeAlchemyOpening", T::SlimesAlchemyFeature, M::BottomMainMenu, {[](HubScene& s) { s.gm->PetStage = 274; }}},
+      {"SlimeLabOpening", T::SlimesLabFeature, M::BottomMainMenu, {[](HubScene& s) {
+         s.Get<AlchemyLab>().USlimeLab = 0;
+       }}},
+      {"GatheringOpening", T::GatheringFeature, M::BottomSkillsMenu, {[](HubScene& s) { s.gm->PetStage = 139; }}},
+      {"CraftingOpening", T::CraftingFeature, M::BottomSkillsMenu, {[](HubScene& s) { s.gm->PetStage = 139; }}},
+      {"FishingOpening", T::FishingFeature, M::BottomSkillsMenu, {[](HubScene& s) { s.gm->PetStage = 174; }}},
+      {"CookingOpening", T::CookingFeature, M::BottomSkillsMenu, {[](HubScene& s) { s.gm->PetStage = 174; }}},
+      {"SynergyOpening", T::SynergyFeature, M::BottomSkillsMenu, {[](HubScene& s) {
+         s.Get<AcceptChallenge>().Challenge13Completion = 0;
+       }}},
+      {"TributeOpening", T::TributeFeature, M::None, {[](HubScene& s) {
+         s.Get<AcceptChallenge>().Challenge14Completion = 1;
+       }}},
+      {"DarknessOpening", T::DarknessFeature, M::None, {[](HubScene& s) { s.gm->PetStage = 759; }}},
+      {"DailyOpening", T::DailyRewardFeature, M::None, {}},
+      {"EventsOpening", T::EventShopFeature, M::None, {}},
+      {"EventCurrentOpening", T::EventFeature, M::None, {}},
+      {"ReincarnationOpening", T::ReincarnationFeature, M::None, {[](HubScene& s) { s.gm->MaxStage = 19; }}},
+      {"ExpShopOpening", T::ExpShopFeature, M::None, {}},
+      {"ExpShopManaOpening", T::ExpShopMana, M::BottomMainMenu, {}},
+      {"ExpShopSpecialOpening", T::ExpShopSpecial, M::BottomMainMenu, {}},
+      {"ExpShopSpecial2Opening", T::ExpShopSpecial2, M::BottomMainMenu, {}},
+      {"ExpShopMiscOpening", T::ExpShopMisc, M::BottomMainMenu, {}},
+      {"SoulShopOpening", T::SoulShopFeature, M::None, {}},
+      {"InfoOpening", T::InfoFeature, M::BottomMoreMenu, {}},
+      {"StatsOpening", T::StatsFeature, M::BottomMainMenu, {}},
+      {"AchievementsOpening", T::AchievementsFeature, M::BottomMainMenu, {}},
+      {"SettingOpening", T::SettingsFeature, M::BottomMainMenu, {}},
+      {"ChatOpening", T::ChatFeature, M::BottomMainMenu, {}},
+      {"TrophyOpening", T::TrophyFeature, M::None, {[](HubScene& s) { s.gm->PetStage = 99; }}},
+      {"DumpDumpOpening", T::DumpDumpFeature, M::None, {[](HubScene& s) { s.gm->PetStage = 599; }}},
+      {"ChallengeOpening", T::ChallengeFeature, M::BottomMainMenu, {[](HubScene& s) { s.gm->PetStage = 59; }}},
+  };
+  return rows;
+}
+
+struct State {
+  std::vector<float> shown;
+  M menu;
+  double step, next;
+  BigValue gold;
+  bool operator==(const State&) const = default;
+};
+
+State Capture(HubScene& s) {
+  const OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  State st{{}, nav.ShownMenu(), s.Get<Tutorial>().TutorialCount, s.Get<Tutorial>().TutorialNext, s.gm->GoldCurrentBD};
+  for (std::size_t i = 0; i < kTabObjectCount; ++i) st.shown.push_back(nav.Opacity(static_cast<T>(i)));
+  return st;
+}
+
+const OpenCloseFeature::OpeningInfo& OpeningNamed(std::string_view name) {
+  for (const auto& o : OpenCloseFeature::Openings())
+    if (o.name == name) return o;
+  ADD_FAILURE() << "no opening " << name;
+  return OpenCloseFeature::Openings()[0];
+}
+
+TEST(TabOpenings, TheTableCoversEveryOpeningOnce) {
+  ASSERT_EQ(Rows().size(), OpenCloseFeature::Openings().size());
+  for (std::size_t i = 0; i < Rows().size(); ++i)
+    EXPECT_EQ(OpenCloseFeature::Openings()[i].name, Rows()[i].opening) << i;
+}
+
+TEST(TabOpenings, EachOpeningTestsItsRuleFirstAndThenShowsItsTab) {
+  for (const Row& row : Rows()) {
+    SCOPED_TRACE(row.opening);
+    const auto& opening = OpeningNamed(row.opening);
+    for (std::size_t k = 0; k < row.locks.size(); ++k) {
+      SCOPED_TRACE(k);
+      HubScene s;
+      EverythingReached(s);
+      OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+      nav.SpellOpening();
+      row.locks[k](s);
+      const State before = Capture(s);
+      (nav.*opening.open)();
+      EXPECT_TRUE(Capture(s) == before) << "a locked opening changed something";
+    }
+    HubScene s;
+    EverythingReached(s);
+    OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+    nav.SpellOpening();
+    (nav.*opening.open)();
+    EXPECT_TRUE(nav.Shown(row.shows));
+    EXPECT_EQ(nav.ShownMenu(), row.menu);
+    // At most one tab of the screen is shown after an opening that closes the others.
+    int shown = 0;
+    for (const screen::TabInfo& tab : screen::Tabs()) {
+      for (std::size_t i = 0; i < kTabObjectCount; ++i)
+        if (OpenCloseFeature::Objects()[i].name == tab.feature) shown += nav.Shown(static_cast<T>(i)) ? 1 : 0;
+    }
+    EXPECT_LE(shown, 1);
+  }
+}
+
+TEST(TabOpenings, TheGeneratorButtonRedirectsByWhatThePlayerHas) {
+  HubScene s;
+  EverythingReached(s);
+  OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  GameManager& gm = *s.gm;
+  nav.InfoOpening();
+  gm.PowerPerTick = 0.4;  // shadows but no spirit income: the dungeon's own rule fails too
+  nav.GeneratorOpening();
+  EXPECT_EQ(nav.ShownMenu(), M::BottomUtilityMenu);
+  EXPECT_TRUE(nav.Shown(T::InfoFeature));  // the tab that was open stays
+  EXPECT_FALSE(nav.Shown(T::DungeonFeature));
+  gm.TotalShadow = 0;  // no shadows, hell mana: the battlefield
+  nav.GeneratorOpening();
+  EXPECT_TRUE(nav.Shown(T::BattlefieldFeature));
+  EXPECT_FALSE(nav.Shown(T::InfoFeature));
+  gm.HellManaPerTick = 0;
+  s.Get<PlazaPrestige>().PlazaPrestigeCount = 1;  // or a plaza prestige
+  nav.DailyOpening();
+  nav.GeneratorOpening();
+  EXPECT_TRUE(nav.Shown(T::BattlefieldFeature));
+}
+
+TEST(TabOpenings, TheAdventureButtonOpensTheFactoryDuringTheMinionSteps) {
+  HubScene s;
+  EverythingReached(s);
+  OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  Tutorial& tt = s.Get<Tutorial>();
+  tt.TutorialCount = 29;
+  nav.AdventureOpening();
+  EXPECT_TRUE(nav.Shown(T::MinionFeature));
+  EXPECT_FALSE(nav.Shown(T::AdventureFeature));
+  EXPECT_EQ(nav.ShownMenu(), M::BottomMinionMenu);
+  EXPECT_EQ(tt.TutorialCount, 30);
+  EXPECT_EQ(tt.TutorialNext, 0.5);
+  tt.TutorialCount = 31;
+  tt.TutorialNext = 0;
+  nav.AdventureOpening();
+  EXPECT_TRUE(nav.Shown(T::MinionFeature));
+  EXPECT_EQ(tt.TutorialCount, 31);
+  EXPECT_EQ(tt.TutorialNext, 0);
+  tt.TutorialCount = 32;
+  nav.AdventureOpening();
+  EXPECT_TRUE(nav.Shown(T::AdventureFeature));
+  EXPECT_EQ(nav.Opacity(T::AdventureFeature), 1);
+  EXPECT_EQ(tt.TutorialCount, 33);
+}
+
+TEST(TabOpenings, TheSpellsTabStartsTheTutorialAndPaysItsFirstRewardOnce) {
+  HubScene s;  // a new game: the first frame opened the spells tab, step -1 became 0
+  Tutorial& tt = s.Get<Tutorial>();
+  OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  GameManager& gm = *s.gm;
+  EXPECT_EQ(tt.TutorialCount, 0);
+  EXPECT_TRUE(nav.Shown(T::SpellFeature));
+  EXPECT_TRUE(gm.GoldCurrentBD.IsZero());
+  tt.TutorialCount = 9;
+  nav.SpellOpening();
+  EXPECT_EQ(tt.TutorialCount, 10);
+  for (const BigValue* v : {&gm.GoldCurrentBD, &gm.GoldTotalBD, &gm.CurrentExpBD, &gm.ExpTotalBD})
+    EXPECT_EQ(*v, BigValue(2500));
+  nav.SpellOpening();
+  EXPECT_EQ(gm.GoldCurrentBD, BigValue(2500));
+  // In a challenge, or on another platform, the tutorial does not move.
+  tt.TutorialCount = 9;
+  Challenge(s, 3);
+  nav.SpellOpening();
+  EXPECT_EQ(tt.TutorialCount, 9);
+  Challenge(s, 0);
+  gm.StartingPlatform = 2;
+  nav.SpellOpening();
+  EXPECT_EQ(tt.TutorialCount, 9);
+  EXPECT_EQ(gm.GoldCurrentBD, BigValue(2500));
+}
+
+TEST(TabOpenings, TheDemonsTreasureComesOnceWithAOneSecondDelay) {
+  HubScene s;
+  GameManager& gm = *s.gm;
+  Tutorial& tt = s.Get<Tutorial>();
+  gm.MaxStage = 8;
+  tt.TutorialCount = 21;
+  const BigValue mana = gm.CurrentManaBD;
+  s.Get<OpenCloseFeature>().DemonsOpening();
+  EXPECT_EQ(tt.TutorialCount, 22);
+  EXPECT_EQ(tt.TutorialNext, 1);
+  EXPECT_EQ(gm.CurrentManaBD, mana + BigValue(15000));
+  EXPECT_EQ(gm.GoldTotalBD, BigValue(15000));
+  EXPECT_EQ(gm.CurrentSlaves, 20);
+  EXPECT_EQ(gm.TotalSlaves, 20);
+  s.Get<OpenCloseFeature>().DemonsOpening();
+  EXPECT_EQ(gm.CurrentSlaves, 20);
+  EXPECT_EQ(tt.TutorialCount, 22);
+}
+
+TEST(TabOpenings, TheExperienceShopOpensOnItsManaPageAndTheChatToggles) {
+  HubScene s;
+  OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  std::string description;
+  nav.Calls.ExpShopSpecial.SetDescriptionText = [&](std::string_view t) { description = std::string(t); };
+  nav.ExpShopOpening();
+  nav.ExpShopMiscOpening();
+  EXPECT_TRUE(nav.Shown(T::ExpShopMisc));
+  EXPECT_FALSE(nav.Shown(T::ExpShopMana));
+  nav.DailyOpening();
+  nav.ExpShopOpening();
+  EXPECT_TRUE(nav.Shown(T::ExpShopMana));
+  EXPECT_FALSE(nav.Shown(T::ExpShopMisc));
+  EXPECT_EQ(description, "Experience Shop");
+  nav.ChatOpening();
+  EXPECT_TRUE(nav.Shown(T::ChatFeature));
+  EXPECT_EQ(nav.ChatOpen, 1);
+  nav.ChatOpening();
+  EXPECT_FALSE(nav.Shown(T::ChatFeature));
+  EXPECT_EQ(nav.ChatOpen, 0);
+}
+
+TEST(TabOpenings, TheTrainingTickFollowsTheSpellsTabEveryFrame) {
+  HubScene s;
+  OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  std::vector<double> ticks;
+  nav.Calls.TrainingManager.SetTickTime = [&](double t) { ticks.push_back(t); };
+  s.runtime->Step(1.0f / 30);
+  nav.DailyOpening();
+  s.runtime->Step(1.0f / 30);
+  EXPECT_EQ(ticks, (std::vector<double>{0.02, 1.0}));
+}
+
+TEST(TabOpenings, TheFeatureRefreshesRunInTheirOpeningsOrder) {
+  HubScene s;
+  EverythingReached(s);
+  OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  std::vector<std::string> calls;
+  auto record = [&calls](const char* name) { return [&calls, name] { calls.emplace_back(name); }; };
+  nav.Calls.Tooltip.ClickSpellLevel = record("ClickSpellLevel");
+  nav.Calls.Tooltip.ClickSpellLevel2 = record("ClickSpellLevel2");
+  nav.Calls.Tooltip.SpellLockUI = record("SpellLockUI");
+  nav.Calls.Tooltip.BottomMenuMainUnlock = record("locks");
+  nav.Calls.Tooltip.ResetDescriptions = record("reset");
+  nav.SpellOpening();
+  EXPECT_EQ(calls, (std::vector<std::string>{"ClickSpellLevel", "SpellLockUI", "locks", "reset"}));
+  calls.clear();
+  s.Get<AcceptChallenge>().Challenge10Completion = 1;
+  nav.SpellOpening();
+  EXPECT_EQ(calls.front(), "ClickSpellLevel2");
+}
+
+// The screen mirrors the navigation, and its buttons are the openings (a locked one changes nothing).
+TEST(TabOpenings, TheScreensButtonsCallTheOpenings) {
+  ui::Canvas canvas;
+  screen::GameScreen screen(canvas, TabPanels());
+  platform::Runtime runtime(platform::MakeHeadlessServices(5));
+  platform::Runtime::SetCurrent(&runtime);
+  runtime.DontDestroyOnLoad(runtime.CreateObjectWith<screen::GameScreenDriver>("GameScreen", screen)->gameObject());
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kGameSceneName);
+  runtime.Step(0.0f);
+  auto click = [&canvas](std::string_view name) {
+    canvas.Layout();
+    const ui::Box b = canvas.Find(name)->WorldBox();
+    canvas.ClickAt({b.x + b.w / 2, b.y + b.h / 2});
+  };
+  OpenCloseFeature& nav = *GameScene::Find(runtime).Get<OpenCloseFeature>();
+  EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
+  EXPECT_EQ(screen.ShownBottomMenu(), "BottomMainMenu");
+  click("ConjuringFeatureButton");  // locked before stage 4
+  EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
+  click("MainMoreButton");
+  EXPECT_TRUE(nav.Shown(T::InfoFeature));
+  EXPECT_EQ(screen.OpenTabName(), "InfoFeature");
+  EXPECT_EQ(screen.ShownBottomMenu(), "BottomMoreMenu");
+  EXPECT_TRUE(canvas.FindAs<ui::Button>("InfoFeatureButton")->selected);
+  click("SettingsButton");
+  EXPECT_TRUE(nav.Shown(T::SettingsFeature));
+  EXPECT_TRUE(screen.SettingsShown());
+  EXPECT_EQ(screen.OpenTabName(), "InfoFeature");
+  click("CloseSettingsButton");
+  EXPECT_FALSE(screen.SettingsShown());
+  EXPECT_FALSE(nav.Shown(T::SettingsFeature));
+  click("StatsButton");
+  EXPECT_EQ(nav.Opacity(T::StatsFeature), 1);
+  EXPECT_EQ(screen.OpenTabName(), "StatsFeature");
+  // A tab shown directly (the desktop's start option) is recorded by the navigation too.
+  screen.OpenTab("TownFeature");
+  EXPECT_TRUE(nav.Shown(T::TownFeature));
+  EXPECT_FALSE(nav.Shown(T::StatsFeature));
+  EXPECT_EQ(nav.ShownMenu(), M::BottomMainMenu);
+}
+
+TEST(TabOpenings, EveryScreenButtonHasAnOpening) {
+  for (const screen::TabInfo& tab : screen::Tabs())
+    EXPECT_NE(OpenCloseFeature::OpeningFor(tab.feature), nullptr) << tab.feature;
+  EXPECT_EQ(OpenCloseFeature::OpeningFor("SettingsFeature")->name, "SettingOpening");
+  EXPECT_EQ(OpenCloseFeature::OpeningFor("NoSuchFeature"), nullptr);
+}
+
+}  // namespace
+}  // namespace vork

@@ -1,0 +1,298 @@
+// Saving as it runs in the game: the autosave schedule (every 15 s once the tutorial reaches step 12 and the
+// game has run 30 s), the "Game saved" notice, the save passes by status, the online throttle, the export
+// (its file name and dialog), the in-game import, and the exit box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SaveTestUtil.h"
+#include "StartUpTestGame.h"
+#include "core/DebugWindowManager.h"
+#include "core/ExportReward.h"
+#include "online/ServerLink.h"
+#include "save/ExitGame.h"
+#include "save/SaveHandOver.h"
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
+
+namespace vork {
+namespace {
+
+using platform::DateTime;
+using platform::DateTimeKind;
+using test::ScriptedDialogs;
+using test::StartUpGame;
+
+struct SavingGame : StartUpGame {
+  SavingGame() { Start(); }
+  // The save time of the save file, or the zero date when there is none.
+  DateTime FileTime() {
+    if (!files.Exists("VORKSave.txt")) return {};
+    LoadedGame slot;
+    SaveManager::ReadSaveString(slot, SaveFileText());
+    return slot.GetSaveTime();
+  }
+};
+
+TEST(Autosave, NothingBeforeTutorialStepTwelveThenEveryFifteenSecondsOnceThirtySecondsHavePassed) {
+  SavingGame game;
+  game.Run(40);
+  EXPECT_FALSE(game.files.Exists("VORKSave.txt"));  // the tutorial is not far enough
+  game.Managers().Get<Tutorial>()->TutorialCount = 12;
+  game.Run(1);
+  ASSERT_TRUE(game.files.Exists("VORKSave.txt"));  // the count ran on: the first qualifying second saves
+  const DateTime first = game.FileTime();
+  EXPECT_TRUE(game.Hub().Display.GameSave);
+  EXPECT_EQ(game.Hub().Display.GameSaveText, "Game saved");
+  game.Run(2.1);
+  EXPECT_FALSE(game.Hub().Display.GameSave);  // the notice closes two seconds later
+  EXPECT_EQ(game.Hub().Display.GameSaveText, "");
+  game.Run(12);
+  EXPECT_EQ(game.FileTime(), first);
+  game.Run(1);
+  EXPECT_NEAR(SecondsBetween(game.FileTime(), first), 15, 0.05);
+}
+
+TEST(Autosave, TheFirstSaveWaitsForThirtySecondsOfPlay) {
+  SavingGame game;
+  game.Managers().Get<Tutorial>()->TutorialCount = 12;
+  game.Run(27);
+  EXPECT_FALSE(game.files.Exists("VORKSave.txt"));
+  game.Run(3);
+  EXPECT_TRUE(game.files.Exists("VORKSave.txt"));
+  EXPECT_GE(game.Hub().GameStartedTime, 30);
+}
+
+TEST(Autosave, TheCountdownRestartsAtEverySaveResultAndSavesWhenItRunsOut) {
+  SavingGame game;
+  SaveManager& saves = game.Saves();
+  saves.AutoSaveTime = 3;
+  saves.secondsUntilNextAutoSave = 3;
+  game.Managers().Get<Tutorial>()->TutorialCount = 12;
+  game.Hub().GameStartedTime = 100;
+  const int written = saves.localSavesWritten;
+  saves.UpdateAutoSaveTimer();
+  saves.UpdateAutoSaveTimer();
+  EXPECT_EQ(saves.localSavesWritten, written);
+  saves.UpdateAutoSaveTimer();  // 0: the local save, then the online one (which fails at once: no server)
+  EXPECT_EQ(saves.localSavesWritten, written + 1);
+  EXPECT_EQ(saves.SecondsUntilAutoSave(), 3);
+  game.Frame();  // the per-frame floor: an interval of 4 s or less becomes 5 s
+  EXPECT_EQ(saves.AutoSaveTime, 5);
+}
+
+TEST(SavePasses, EachStatusDoesItsPartsAndEndsOnce) {
+  SavingGame game;
+  ScriptedDialogs dialogs;
+  dialogs.answer = "/exports/mine.TXT";
+  SaveManager& saves = game.Saves();
+  saves.fileDialogs = &dialogs;
+  test::LogCatcher log;
+  saves.SaveTimeReady(game.clock.LocalNow(), SaveLoadStatus::SaveAndExport);
+  EXPECT_TRUE(game.files.Exists("VORKSave.txt"));
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0], "Export File|VORKSave-2026-03-05.txt");
+  // The extension test is exact: ".TXT" gets ".txt" after it.
+  EXPECT_EQ(game.files.ReadText("/exports/mine.TXT.txt").text, game.SaveFileText());
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Offline save success"), 1);
+  EXPECT_EQ(log.lines.front(), "SaveTimeReady: SaveAndExport");
+
+  // The online save alone writes no file; without a server it fails at once.
+  game.files.Remove("VORKSave.txt");
+  log.lines.clear();
+  saves.SaveTimeReady(game.clock.LocalNow(), SaveLoadStatus::WaitingForOnlineSave);
+  EXPECT_FALSE(game.files.Exists("VORKSave.txt"));
+  EXPECT_EQ(log.lines.back(), "Online save failure");
+}
+
+TEST(SavePasses, ACancelledExportWritesNothingAndTheSaveFileIsStillWritten) {
+  SavingGame game;
+  ScriptedDialogs dialogs;  // the player cancels
+  game.Saves().fileDialogs = &dialogs;
+  game.Saves().LocalSave();
+  EXPECT_TRUE(game.files.Exists("VORKSave.txt"));
+  EXPECT_EQ(game.files.files().size(), 1u);
+}
+
+TEST(SavePasses, AFileThatCannotBeWrittenEndsThePassWithoutAResult) {
+  SavingGame game;
+  SaveManager& saves = game.Saves();
+  saves.secondsUntilNextAutoSave = 0;
+  game.files.FailWrites(true);
+  test::LogCatcher log;
+  saves.AutoSave();
+  EXPECT_EQ(saves.SecondsUntilAutoSave(), 0);                                           // tried again a second later
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Online save failure"), 0);  // no online pass either
+}
+
+TEST(Export, FileNamesCarryTheLocalDateWithTwoDigitMonthsAndDays) {
+  EXPECT_EQ(SaveManager::ExportFileName(DateTime::FromParts(2026, 3, 5, 23, 59, 0, DateTimeKind::Local)),
+            "VORKSave-2026-03-05.txt");
+  EXPECT_EQ(SaveManager::ExportFileName(DateTime::FromParts(987, 11, 30, 0, 0, 0)), "VORKSave-987-11-30.txt");
+}
+
+TEST(Export, TwoExportsInOneSecondCarryDifferentTimesAndBothLoad) {
+  SavingGame game;
+  const std::string a = game.Saves().GetExportData();
+  game.clock.Advance(0.3);
+  const std::string b = game.Saves().GetExportData();
+  EXPECT_NE(a, b);
+  for (const std::string& s : {a, b}) {
+    LoadedGame slot;
+    EXPECT_EQ(SaveManager::ReadSaveString(slot, s), LoadRefusal::None);
+  }
+  game.Saves().ForceExportToClipBoard();
+  LoadedGame clip;
+  EXPECT_EQ(SaveManager::ReadSaveString(clip, game.runtime.services().clipboard->GetText()), LoadRefusal::None);
+}
+
+TEST(OnlineThrottle, TheSecondsLeftAreLimitedToTheThrottle) {
+  SavingGame game;
+  SaveManager& saves = game.Saves();
+  saves.OnlineSaveThrottleTime = 300;
+  EXPECT_EQ(saves.SecondsUntilManualOnlineSave(), 0);  // never saved online: no wait
+  saves.timeOfLastManualOnlineSave = game.clock.UtcNow().AddSeconds(-100.5);
+  EXPECT_EQ(saves.SecondsUntilManualOnlineSave(), 199);
+  saves.timeOfLastManualOnlineSave = game.clock.UtcNow().AddSeconds(5000);  // the clock set back
+  EXPECT_EQ(saves.SecondsUntilManualOnlineSave(), 300);
+  saves.OnlineSaveThrottleTime = 0;
+  EXPECT_EQ(saves.SecondsUntilManualOnlineSave(), 0);
+}
+
+TEST(InGameImport, AChosenFileLoadsAndACancelOrABadFileChangesNothing) {
+  SavingGame game;
+  game.Hub().TotalSoul = 64;
+  const std::string save = game.Saves().GetExportData();
+  game.files.WriteText("/home/me/mine.txt", save);
+  game.files.WriteText("/home/me/bad.txt", "nope");
+  ScriptedDialogs dialogs;
+  game.Saves().fileDialogs = &dialogs;
+  std::string told;
+  game.Saves().showMessage = [&](const std::string& m) { told = m; };
+
+  game.Hub().TotalSoul = 1;
+  game.Saves().LocalLoad();  // cancelled
+  EXPECT_EQ(dialogs.asked.back(), "Import File|");
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+  dialogs.answer = "/home/me/bad.txt";
+  game.Saves().LocalLoad();
+  EXPECT_EQ(told, "Not imported: not a save string: expected two parts joined by _.");
+  EXPECT_EQ(game.Hub().TotalSoul, 1);
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+  dialogs.answer = "/home/me/mine.txt";
+  game.Saves().LocalLoad();
+  EXPECT_EQ(game.Hub().TotalSoul, 64);
+  EXPECT_TRUE(game.Saves().DisableChallenge());  // until the offline pass ends
+  game.Run(0.5);
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+}
+
+// An online save that a configured server answers later, or never.
+struct PendingServer final : online::ServerClient {
+  std::function<void(bool)> pending;
+  bool Configured() const override { return true; }
+  bool Connected() const override { return true; }
+  bool Authenticated() const override { return true; }
+  std::string Credentials() const override { return {}; }
+  void CheckReachable(std::function<void(bool)> done) override { done(false); }
+  void CloudSave(const std::string&, std::function<void(bool)> done) override { pending = std::move(done); }
+  void RequestSave(std::function<void(std::optional<std::string>)>) override {}
+};
+
+struct ExitBoxGame : SavingGame {
+  ExitGame& exit = *Managers().Get<ExitGame>();
+  void Tap(platform::Key key) {
+    runtime.services().input->PressKey(key);
+    Frame();
+    runtime.services().input->ReleaseKey(key);
+    Frame();
+  }
+  void ReadyToSave() {
+    Managers().Get<Tutorial>()->TutorialCount = 12;
+    Hub().GameStartedTime = 15;
+  }
+};
+
+TEST(ExitBox, EscapeOpensAndClosesItUnlessThePlayerTypes) {
+  ExitBoxGame game;
+  game.Tap(platform::Key::Escape);
+  EXPECT_TRUE(game.exit.ExitBoxShown());
+  game.Tap(platform::Key::Escape);
+  EXPECT_FALSE(game.exit.ExitBoxShown());
+  game.runtime.services().input->SetTextFieldFocused(true);
+  game.Tap(platform::Key::Escape);
+  EXPECT_FALSE(game.exit.ExitBoxShown());
+}
+
+TEST(ExitBox, QuitEndsTheGameAtOnceWithoutSaving) {
+  ExitBoxGame game;
+  game.ReadyToSave();
+  game.exit.ExitNoSave();
+  EXPECT_TRUE(game.runtime.QuitRequested());
+  EXPECT_FALSE(game.files.Exists("VORKSave.txt"));
+}
+
+TEST(ExitBox, SaveAndQuitEarlyOnlyOpensTheLog) {
+  ExitBoxGame game;
+  game.exit.ShowExitBox();
+  game.exit.ExitSave();  // before tutorial step 12
+  EXPECT_FALSE(game.files.Exists("VORKSave.txt"));
+  EXPECT_FALSE(game.runtime.QuitRequested());
+  EXPECT_TRUE(game.exit.ExitBoxShown());
+  EXPECT_TRUE(game.Managers().Get<DebugWindowManager>()->IsVisible());
+}
+
+TEST(ExitBox, SaveAndQuitWithoutAServerSavesAndQuits) {
+  ExitBoxGame game;
+  game.ReadyToSave();
+  game.exit.ExitSave();
+  EXPECT_TRUE(game.files.Exists("VORKSave.txt"));
+  EXPECT_TRUE(game.runtime.QuitRequested());
+}
+
+TEST(ExitBox, SaveAndQuitWithAServerQuitsWhenTheServerConfirms) {
+  ExitBoxGame game;
+  auto server = std::make_unique<PendingServer>();
+  PendingServer& pending = *server;
+  online::ServerLink::Of(game.runtime).SetClient(std::move(server));
+  game.ReadyToSave();
+  game.exit.ExitSave();
+  EXPECT_TRUE(game.files.Exists("VORKSave.txt"));
+  EXPECT_FALSE(game.runtime.QuitRequested());
+  ASSERT_TRUE(pending.pending);
+  auto failed = std::exchange(pending.pending, nullptr);
+  failed(false);  // "savefail": the game keeps running, SaveExit stays
+  EXPECT_FALSE(game.runtime.QuitRequested());
+  EXPECT_EQ(game.Saves().SaveExit, 1);
+  game.Saves().timeOfLastManualOnlineSave = {};
+  game.Saves().CloudSave();
+  ASSERT_TRUE(pending.pending);
+  pending.pending(true);  // "saveok"
+  EXPECT_TRUE(game.runtime.QuitRequested());
+}
+
+}  // namespace
+}  // namespace vork
+
+namespace vork {
+namespace {
+
+TEST(ExportReward, ALongAbsenceAllowsOneClaimForEveryCooldownItSpans) {
+  test::StartUpGame game;
+  game.Start();
+  ExportReward& reward = *game.Managers().Get<ExportReward>();
+  reward.SecToNextReward = 1000 - 3 * 86400;  // three days away with 1,000 s left
+  int claims = 0;
+  while (reward.ClaimExportReward()) ++claims;
+  EXPECT_EQ(claims, 4);
+  EXPECT_GT(reward.SecToNextReward, 0);
+  EXPECT_EQ(game.Hub().CurrentSoul(), 2000);
+  EXPECT_EQ(game.Hub().TotalSoul, 2000);
+  reward.SecToNextReward = 1;
+  reward.SecToExport();
+  reward.SecToExport();
+  EXPECT_EQ(reward.SecToNextReward, 0);
+}
+
+}  // namespace
+}  // namespace vork

@@ -1,0 +1,237 @@
+// The start-up as a player meets it (no save, a save, a damaged save file), the load pipeline's guarantees
+// (a failed load changes nothing and is never followed by a save over the good file; one load per answer;
+// the load flag cleared on every outcome), the time-away hand-over and the clipboard import.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SaveTestUtil.h"
+#include "StartUpTestGame.h"
+#include "core/NotificationManager.h"
+#include "save/GameDataManager.h"
+#include "save/PreLoaderControls.h"
+#include "save/SaveHandOver.h"
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
+#include "save/format/SaveMetaData.h"
+
+namespace vork {
+namespace {
+
+using test::StartUpGame;
+
+// A save of a game that has 123 lifetime souls, the short number format and fast notifications.
+std::string MadeSave(double totalSoul = 123) {
+  StartUpGame maker;
+  maker.Start();
+  maker.Hub().TotalSoul = totalSoul;
+  maker.Hub().NumberFormat = StringUtils::NF_SHORT;
+  maker.Managers().Get<NotificationManager>()->NotificationSpeed = 1;
+  maker.Saves().LocalNotExportSave();
+  return maker.SaveFileText();
+}
+
+TEST(StartUp, NoSaveStartsANewGameWithTheSaveButtonsUsableAtOnce) {
+  StartUpGame game;
+  const StartUpShown shown = game.Start();
+  EXPECT_FALSE(shown.hadSave);
+  EXPECT_EQ(shown.offline, "Offline Save not found");
+  ASSERT_TRUE(game.Saves().StartUpDone());
+  EXPECT_TRUE(game.Saves().SaveButtonsInteractable);
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+  EXPECT_EQ(game.Hub().TotalSoul, 0);
+  EXPECT_FALSE(game.files.Exists("VORKSave.txt"));
+}
+
+TEST(StartUp, ASaveIsSummarisedLoadedAndItsTimeAwayHandedOverAfterFiveHubFrames) {
+  const std::string save = MadeSave();
+  StartUpGame game;
+  game.files.WriteText("VORKSave.txt", save);
+  game.clock.Advance(3600);  // an hour away
+  const StartUpShown shown = game.Start();
+  ASSERT_TRUE(shown.hadSave);
+  EXPECT_TRUE(shown.loaded);
+  EXPECT_EQ(shown.offline.rfind("Offline:\n 2026-03-05 10:00:0", 0), 0u) << shown.offline;
+  EXPECT_NE(shown.offline.find("\nStage: 0\nMana Cap: 0\nSpirit Cap: 5,000\nPet Exp: 0"), std::string::npos)
+      << shown.offline;
+  EXPECT_EQ(game.Hub().TotalSoul, 123);
+  // The player's display settings come back as saved.
+  EXPECT_EQ(game.Hub().NumberFormat, StringUtils::NF_SHORT);
+  EXPECT_EQ(game.Managers().Get<NotificationManager>()->NotificationSpeed, 1);
+  // Not in the frame of the load: the hub must first run five frames over the copied state.
+  EXPECT_EQ(game.Offline().Passes, 0);
+  EXPECT_TRUE(game.Saves().DisableChallenge());
+  EXPECT_FALSE(game.Saves().SaveButtonsInteractable);
+  game.Run(0.5);
+  ASSERT_EQ(game.Offline().Passes, 1);
+  // Saved and loaded at the same point of two equal start-ups, an hour apart.
+  EXPECT_NEAR(game.Offline().LastSeconds, 3600, 0.1);
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+  EXPECT_TRUE(game.Saves().SaveButtonsInteractable);
+  EXPECT_EQ(game.SaveFileText(), save);  // loading writes nothing
+}
+
+TEST(StartUp, ADamagedSaveFileSaysSoAndTheBackupLoadsWithNothingOverwritten) {
+  const std::string save = MadeSave(77);
+  StartUpGame game;
+  game.files.WriteText("VORKSave.txt", "not a save");
+  game.files.WriteText("VORKSave-backup.txt", save);
+  const StartUpShown shown = game.Start();
+  EXPECT_NE(shown.message.find("Your save file could not be loaded (not a save string: expected two parts joined "
+                               "by _)"),
+            std::string::npos)
+      << shown.message;
+  ASSERT_TRUE(shown.loaded);
+  EXPECT_EQ(game.Hub().TotalSoul, 77);
+  EXPECT_EQ(game.SaveFileText(), "not a save");
+  EXPECT_EQ(game.files.ReadText("VORKSave-backup.txt").text, save);
+}
+
+TEST(StartUp, TheNewerOfTheTwoSavesIsPreselectedAndTheNumberFormatCrossesWithIt) {
+  StartUpGame game;
+  GameScene::Register(game.runtime);
+  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  game.Frame();
+  auto& controls = *game.runtime.FindFirst<PreLoaderControls>();
+  const auto slotOf = [](const std::string& text) {
+    auto slot = std::make_shared<LoadedGame>();
+    SaveManager::ReadSaveString(*slot, text);
+    return slot;
+  };
+  const auto older = slotOf(MadeSave(1)), newer = slotOf(MadeSave(2));
+  newer->mainData->NumberFormat = StringUtils::NF_SCIENTIFIC;
+  newer->mainData->SaveTime = older->mainData->SaveTime.AddSeconds(5);
+  controls.SetSaves(newer, older);
+  EXPECT_EQ(controls.Display.CurrentSave, "<= Online");
+  EXPECT_TRUE(controls.Display.LoadCurrentGO);
+  EXPECT_EQ(SaveHandOver::Of(game.runtime).SaveToLoad, newer);
+  EXPECT_EQ(SaveHandOver::Of(game.runtime).NumberFormat, StringUtils::NF_SCIENTIFIC);
+  EXPECT_EQ(controls.Display.OnlineStats.rfind("<color=#ffffffff>Online:\n ", 0), 0u);
+  controls.SetSaves(older, newer);  // a tie or a newer online save picks online; here offline is newer
+  EXPECT_EQ(controls.Display.CurrentSave, "Offline =>");
+  controls.SetSaves(nullptr, nullptr);
+  EXPECT_EQ(controls.Display.CurrentSave, "No saves found");
+  EXPECT_FALSE(controls.Display.LoadOnlineGO || controls.Display.LoadOfflineGO || controls.Display.LoadCurrentGO);
+}
+
+// A save whose copy stops half-way: a feature's restore step fails.
+struct ThrowingHooks final : SnapshotHooks {
+  void StageRefresh(const GameSceneManagers& /*m*/) override { throw std::runtime_error("stage refresh broke"); }
+};
+
+TEST(LoadPipeline, AStartUpLoadThatStopsHalfWayLeavesTheNewGameAndNeverSavesOverTheGoodFile) {
+  const std::string save = MadeSave(555);
+  StartUpGame game;
+  game.files.WriteText("VORKSave.txt", save);
+  GameScene::Register(game.runtime);
+  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  PreLoaderControls* controls = game.runtime.FindFirst<PreLoaderControls>();
+  while (!controls->SavesShown()) game.Frame();
+  controls->LoadLatest();
+  while (GameSceneSaves(game.runtime) == nullptr) game.Frame();
+  ThrowingHooks hooks;
+  game.Managers().Get<GameDataManager>()->SetHooks(&hooks);
+  test::LogCatcher log;
+  while (!game.Saves().StartUpDone()) game.Frame();
+
+  EXPECT_EQ(game.Hub().TotalSoul, 0);  // the new game, as it was before the copy began
+  EXPECT_TRUE(game.Saves().LocalSavesBlocked());
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+  EXPECT_FALSE(game.Saves().CurrentlyLoading);
+  EXPECT_FALSE(game.Offline().ReportShown());
+  game.Managers().Get<GameDataManager>()->SetHooks(nullptr);
+  // Every autosave condition holds, and still the good save stays.
+  game.Managers().Get<Tutorial>()->TutorialCount = 12;
+  game.Run(40);
+  EXPECT_EQ(game.SaveFileText(), save);
+  EXPECT_EQ(game.Saves().localSavesWritten, 0);
+}
+
+TEST(LoadPipeline, ASecondAnswerForTheSameSaveLoadsNothingAndTheUpgradeRunsOnce) {
+  StartUpGame game;
+  game.Start();
+  auto slot = std::make_shared<LoadedGame>();
+  ASSERT_EQ(SaveManager::ReadSaveString(*slot, MadeSave()), LoadRefusal::None);
+  slot->metaData->saveVersion = 67;  // step 68 adds 50,000 souls (and 69 adds none above stage 474)
+  slot->mainData->PetStage = 500;
+  slot->mainData->CurrentSoul = 10;
+  EXPECT_TRUE(game.Saves().Load(*slot));
+  EXPECT_EQ(game.Hub().CurrentSoul(), 50010);
+  game.Hub().SetCurrentSoul(1);
+  EXPECT_FALSE(game.Saves().Load(*slot));
+  EXPECT_EQ(game.Hub().CurrentSoul(), 1);
+  EXPECT_EQ(slot->mainData->CurrentSoul, 50010);
+}
+
+TEST(LoadPipeline, ASaveFromTheFutureRunsNoOfflinePassButEndsTheLoad) {
+  const std::string save = MadeSave();
+  StartUpGame game;
+  game.files.WriteText("VORKSave.txt", save);
+  game.clock.Advance(-7200);  // the clock set back two hours
+  game.Start();
+  game.Run(1);
+  EXPECT_EQ(game.Offline().Passes, 0);
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+  EXPECT_TRUE(game.Saves().SaveButtonsInteractable);
+}
+
+TEST(LoadPipeline, AFailedReloadChangesNothingAndClearsTheLoadFlag) {
+  StartUpGame game;
+  game.Start();
+  game.Hub().TotalSoul = 9;
+  game.files.WriteText("VORKSave.txt", "broken_save");
+  game.Saves().OfflineLoading();
+  EXPECT_EQ(game.Hub().TotalSoul, 9);
+  EXPECT_FALSE(game.Saves().DisableChallenge());
+  EXPECT_EQ(game.Saves().primaryLoadedGame, nullptr);
+}
+
+TEST(PreLoaderImport, AClipboardSaveWithSpacesAndLineEndsIsImportedAsTheLocalSave) {
+  const std::string save = MadeSave(31);
+  StartUpGame game;
+  GameScene::Register(game.runtime);
+  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  auto& controls = *game.runtime.FindFirst<PreLoaderControls>();
+  while (!controls.SavesShown()) game.Frame();
+  // As a text editor or a mail leaves it: wrapped lines, spaces around, a line end after.
+  std::string wrapped = "  ";
+  for (std::size_t i = 0; i < save.size(); i += 76) wrapped += save.substr(i, 76) + "\r\n";
+  game.runtime.services().clipboard->SetText(wrapped + " \n");
+  controls.ImportSave();
+  EXPECT_EQ(controls.Display.messageText, "Imported save, close this window and choose load offline to use it.");
+  ASSERT_NE(controls.OfflineSave, nullptr);
+  EXPECT_EQ(controls.OfflineSave->mainData->TotalSoul, 31);
+  EXPECT_EQ(controls.Display.CurrentSave, "Offline =>");
+  controls.LoadOffline();
+  while (GameSceneSaves(game.runtime) == nullptr || !game.Saves().StartUpDone()) game.Frame();
+  EXPECT_EQ(game.Hub().TotalSoul, 31);
+}
+
+TEST(PreLoaderImport, AClipboardTextThatIsNoSaveSaysWhyAndChangesNothing) {
+  StartUpGame game;
+  GameScene::Register(game.runtime);
+  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  auto& controls = *game.runtime.FindFirst<PreLoaderControls>();
+  while (!controls.SavesShown()) game.Frame();
+  for (const char* text : {"hello", "a_b_c"}) {
+    game.runtime.services().clipboard->SetText(text);
+    controls.ImportSave();
+    EXPECT_EQ(controls.Display.messageText,
+              "Failed to load save from clipboard\n(not a save string: expected two parts joined by _)");
+    EXPECT_EQ(controls.OfflineSave, nullptr);
+  }
+}
+
+TEST(DisplaySettingsOnLoad, ValuesOutOfRangeFallBackToTheNewGames) {
+  struct Case {
+    std::int32_t saved, numberFormat, notificationSpeed;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{2, 2, 2}, Case{3, StringUtils::NF_ENGINEERING, 2},
+                        Case{-1, StringUtils::NF_ENGINEERING, 2}}) {
+    EXPECT_EQ(GameDataManager::LoadedNumberFormat(c.saved), c.numberFormat) << c.saved;
+    EXPECT_EQ(GameDataManager::LoadedNotificationSpeed(c.saved), c.notificationSpeed) << c.saved;
+  }
+}
+
+}  // namespace
+}  // namespace vork
