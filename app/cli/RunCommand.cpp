@@ -238,6 +238,7 @@ int RunCommand(int argc, char** argv) {
   }
   std::printf("%s\n", shown.hadSave ? shown.offline.c_str() : "No save: a new game");
   if (!shown.message.empty()) std::printf("%s\n", shown.message.c_str());
+  std::fflush(stdout);  // the start-up is over: what it showed comes out before the long part
   SaveManager* saves = GameSceneSaves(runtime);
   if (saves == nullptr || !saves->StartUpDone()) {
     std::fprintf(stderr, "vork-cli run: the game scene did not start\n");

@@ -7,9 +7,7 @@ namespace vork {
 
 void ExportReward::SetSceneReferences(const GameSceneManagers& m) { gm_ = m.Get<GameManager>(); }
 
-void ExportReward::SecToExport() {
-  if (SecToNextReward > 0) SecToNextReward -= 1;
-}
+void ExportReward::SecToExport() { SecToNextReward = SecToNextReward > 0 ? SecToNextReward - 1 : 0; }
 
 bool ExportReward::ClaimExportReward() {
   if (SecToNextReward > 0 || gm_ == nullptr) return false;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/CsNumeric.h"
@@ -505,18 +506,38 @@ void Step35(GameData& d, std::int32_t, MigrationContext&) {
 void Step36(GameData& d, std::int32_t, MigrationContext&) {
   static constexpr double kTargets[21] = {10,  20,  35,  55, 80,  110, 150, 20,  40,  70, 110,
                                           160, 220, 300, 50, 100, 175, 280, 400, 550, 750};
-#define VORK_LAYER(n)                      \
-  d.Layer##n##Level = 1;                   \
-  d.Layer##n##ExpTarget = kTargets[n - 1]; \
-  d.Layer##n##ProgressTarget = 1000 * kTargets[n - 1];
-  VORK_LAYER(1)
-  VORK_LAYER(2)
-  VORK_LAYER(3)
-  VORK_LAYER(4) VORK_LAYER(5) VORK_LAYER(6) VORK_LAYER(7) VORK_LAYER(8) VORK_LAYER(9) VORK_LAYER(10) VORK_LAYER(11)
-      VORK_LAYER(12) VORK_LAYER(13) VORK_LAYER(14) VORK_LAYER(15) VORK_LAYER(16) VORK_LAYER(17) VORK_LAYER(18)
-          VORK_LAYER(19) VORK_LAYER(20) VORK_LAYER(21)
-#undef VORK_LAYER
-              d.Challenge13Max = 3;
+  using Level = std::remove_reference_t<decltype(d.Layer1Level)> GameData::*;
+  using Target = std::remove_reference_t<decltype(d.Layer1ExpTarget)> GameData::*;
+  using Progress = std::remove_reference_t<decltype(d.Layer1ProgressTarget)> GameData::*;
+  static constexpr Level kLevels[21] = {&GameData::Layer1Level,  &GameData::Layer2Level,  &GameData::Layer3Level,
+                                        &GameData::Layer4Level,  &GameData::Layer5Level,  &GameData::Layer6Level,
+                                        &GameData::Layer7Level,  &GameData::Layer8Level,  &GameData::Layer9Level,
+                                        &GameData::Layer10Level, &GameData::Layer11Level, &GameData::Layer12Level,
+                                        &GameData::Layer13Level, &GameData::Layer14Level, &GameData::Layer15Level,
+                                        &GameData::Layer16Level, &GameData::Layer17Level, &GameData::Layer18Level,
+                                        &GameData::Layer19Level, &GameData::Layer20Level, &GameData::Layer21Level};
+  static constexpr Target kExpTargets[21] = {
+      &GameData::Layer1ExpTarget,  &GameData::Layer2ExpTarget,  &GameData::Layer3ExpTarget,
+      &GameData::Layer4ExpTarget,  &GameData::Layer5ExpTarget,  &GameData::Layer6ExpTarget,
+      &GameData::Layer7ExpTarget,  &GameData::Layer8ExpTarget,  &GameData::Layer9ExpTarget,
+      &GameData::Layer10ExpTarget, &GameData::Layer11ExpTarget, &GameData::Layer12ExpTarget,
+      &GameData::Layer13ExpTarget, &GameData::Layer14ExpTarget, &GameData::Layer15ExpTarget,
+      &GameData::Layer16ExpTarget, &GameData::Layer17ExpTarget, &GameData::Layer18ExpTarget,
+      &GameData::Layer19ExpTarget, &GameData::Layer20ExpTarget, &GameData::Layer21ExpTarget};
+  static constexpr Progress kProgressTargets[21] = {
+      &GameData::Layer1ProgressTarget,  &GameData::Layer2ProgressTarget,  &GameData::Layer3ProgressTarget,
+      &GameData::Layer4ProgressTarget,  &GameData::Layer5ProgressTarget,  &GameData::Layer6ProgressTarget,
+      &GameData::Layer7ProgressTarget,  &GameData::Layer8ProgressTarget,  &GameData::Layer9ProgressTarget,
+      &GameData::Layer10ProgressTarget, &GameData::Layer11ProgressTarget, &GameData::Layer12ProgressTarget,
+      &GameData::Layer13ProgressTarget, &GameData::Layer14ProgressTarget, &GameData::Layer15ProgressTarget,
+      &GameData::Layer16ProgressTarget, &GameData::Layer17ProgressTarget, &GameData::Layer18ProgressTarget,
+      &GameData::Layer19ProgressTarget, &GameData::Layer20ProgressTarget, &GameData::Layer21ProgressTarget};
+  for (std::size_t n = 0; n < 21; ++n) {
+    d.*kLevels[n] = 1;
+    d.*kExpTargets[n] = kTargets[n];
+    d.*kProgressTargets[n] = 1000 * kTargets[n];
+  }
+  d.Challenge13Max = 3;
 }
 
 void Step38(GameData& d, std::int32_t, MigrationContext&) {

@@ -145,19 +145,28 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
 }
 
 TEST_F(RunnerFixture, CtrlCStopsARunWithoutWritingASave) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    ::chdir(dir.c_str());
-    std::freopen("/dev/null", "w", stdout);
+    if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close(out[0]);
     std::freopen("/dev/null", "w", stderr);
     ::execl(VORK_CLI, VORK_CLI, "run", "--seconds", "3000000", "--save", "out.txt", static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ::close(out[1]);
+  // The start-up's first line says the long part has begun; then Ctrl-C.
+  char c = 0;
+  while (::read(out[0], &c, 1) == 1 && c != '\n') {
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ::kill(child, SIGINT);
   int status = 0;
   ::waitpid(child, &status, 0);
+  ::close(out[0]);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 130);
   EXPECT_FALSE(fs::exists(dir / "out.txt"));

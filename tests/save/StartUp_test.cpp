@@ -14,6 +14,8 @@
 #include "save/format/GameData.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveMetaData.h"
+#include "shops/SoulShop.h"
+#include "towns/PlazaPrestige.h"
 
 namespace vork {
 namespace {
@@ -230,6 +232,39 @@ TEST(DisplaySettingsOnLoad, ValuesOutOfRangeFallBackToTheNewGames) {
                         Case{-1, StringUtils::NF_ENGINEERING, 2}}) {
     EXPECT_EQ(GameDataManager::LoadedNumberFormat(c.saved), c.numberFormat) << c.saved;
     EXPECT_EQ(GameDataManager::LoadedNotificationSpeed(c.saved), c.notificationSpeed) << c.saved;
+  }
+}
+
+}  // namespace
+}  // namespace vork
+
+namespace vork {
+namespace {
+
+TEST(LoadFixUps, OldBuildsGetTheirPerkTotalAndLovePotionRefund) {
+  struct Case {
+    std::int32_t build;
+    double totalPerks, souls;
+    std::int32_t potions;
+  };
+  for (const Case& c : {Case{679, 5110, 15000, 0}, Case{680, 7, 15000, 0}, Case{740, 7, 0, 3}}) {
+    SCOPED_TRACE(c.build);
+    test::StartUpGame game;
+    game.Start();
+    auto slot = std::make_shared<LoadedGame>();
+    ASSERT_EQ(SaveManager::ReadSaveString(*slot, game.Saves().GetExportData()), LoadRefusal::None);
+    GameData& d = *slot->mainData;
+    d.GameVersion = c.build;
+    d.PlazaPrestigePerks = 10;
+    d.RarityPerkI = 1;
+    d.GobPerkI = 2;
+    d.PlazaPrestigeTotalPerks = 7;
+    d.SoulLovePotion = 3;
+    d.CurrentSoul = 0;
+    ASSERT_TRUE(game.Saves().Load(*slot));
+    EXPECT_EQ(game.Managers().Get<PlazaPrestige>()->PlazaPrestigeTotalPerks, c.totalPerks);
+    EXPECT_EQ(game.Hub().CurrentSoul(), c.souls);
+    EXPECT_EQ(game.Managers().Get<SoulShop>()->SoulLovePotion, c.potions);
   }
 }
 
