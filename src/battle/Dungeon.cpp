@@ -21,6 +21,7 @@
 #include "conjuring/CrappisSpell.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
+#include "core/SettingOnOff.h"
 #include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
@@ -379,6 +380,13 @@ double& Dungeon::Bonus(int p) { return this->*kRows[p].bonus; }
 void Dungeon::Start() {
   if (GM == nullptr) return;
   InvokeRepeating("AutoDungeon", 1, 60, [this] { AutoDungeon(); });
+  // The settings' switch runs the automatic choice at once when it turns it on.
+  if (GM->SOO != nullptr) {
+    const platform::Ref<Dungeon> self(this);
+    GM->SOO->Calls.AutoDungeon = [self] {
+      if (self) self->AutoDungeon();
+    };
+  }
   for (int p = 0; p < kCount; ++p) {
     const Row& r = kRows[p];
     Floor(p) = 1;

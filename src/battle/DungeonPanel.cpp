@@ -4,6 +4,7 @@
 
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
+#include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -71,6 +72,7 @@ void Build(ui::Element& content) {
         .Caption()
         .SetFontSize(12);
   }
+  DetailPanel::BuildDungeon(content);  // the detail card and the dungeons' lock overlays
 }
 
 Binding::Binding(const ui::Binder& tab) {
@@ -116,6 +118,9 @@ void Binding::Write(const DungeonDisplay& d) const {
   }
 }
 
-void Bind(const ui::Binder& tab) { Binding binding(tab); }
+void Bind(const ui::Binder& tab) {
+  Binding binding(tab);
+  DetailPanel::BindDungeon(tab);
+}
 
 }  // namespace vork::DungeonPanel

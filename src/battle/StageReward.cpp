@@ -1,6 +1,5 @@
 #include "battle/StageReward.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,14 +18,6 @@ namespace {
 void Run(const std::function<void()>& call) {
   if (call) call();
 }
-
-// Table B's story steps: the best stage ever killed and the story page it opens.
-struct StoryStep {
-  double stage;
-  std::int32_t page;
-};
-constexpr StoryStep kStorySteps[] = {{4, 7},   {8, 9},   {12, 11}, {20, 13}, {25, 14},  {30, 16},  {40, 18}, {50, 20},
-                                     {60, 23}, {70, 26}, {75, 31}, {90, 34}, {100, 37}, {120, 42}, {140, 46}};
 
 constexpr const char* kFishingText =
     "\nYour minion just discovered Fishing & Cooking.\n\nGo to Adventure to find out what is it.\n(Top Right Icon)\n ";
@@ -117,14 +108,9 @@ void StageReward::MaxStageReached(double stage) {
 }
 
 void StageReward::PetStageReached(double stage) {
-  for (const StoryStep& step : kStorySteps) {
-    if (step.stage != stage) continue;
-    Story& story = *m_.Get<Story>();
-    story.StoryEffectOn = 1;
-    story.StoryLimit = std::max(story.StoryLimit, step.page);  // a story limit never goes back
-    Run(Calls.StoryEffect);
-    return;
-  }
+  // The story takes the largest milestone at or below the new best stage and redraws its book when that
+  // raises the limit.
+  if (Story* story = m_.Get<Story>()) story->BestStageReached(stage);
   if (stage == 175) ShowBox(kFishingText);
   if (stage == 225) ShowBox(kClassesText);
   if (stage == 275) ShowBox(kSlimesText);

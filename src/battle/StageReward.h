@@ -26,7 +26,8 @@ class StageReward : public platform::Component {
   void CloseNewStuffBox() { NewStuffBox = false; }
 
   // The refreshes the milestones run, owned by features that set them when they land; an unset call is
-  // skipped. Every one runs after the records of the kill are raised, so each sees the new records.
+  // skipped. Every one runs after the records of the kill are raised, so each sees the new records (the story
+  // book too, which is called directly).
   struct MilestoneCalls {
     std::function<void()> BottomMenuMainUnlock;  // Tooltip: every bottom-menu tab's lock
     std::function<void()> TownLockUI;            // MobileClickTown
@@ -35,7 +36,6 @@ class StageReward : public platform::Component {
     std::function<void()> GeneratorV1Unlock;     // Tooltip
     std::function<void()> GeneratorV2Unlock;     // Tooltip
     std::function<void()> RebuildRecipeList;     // AlchemyLab.RebuildRecipeList(false)
-    std::function<void()> StoryEffect;           // Story: the book's button, arrows and markers
   };
   MilestoneCalls Calls;
 

@@ -1,14 +1,25 @@
-// AlakSpell (conjuring spells): one manager object of the game scene.
+// AlakSpell (conjuring spells): the left column's kill-gold spell (GameManager.AlakGoldBonus).
+// The spell shape (ConjuringSpell) with the Alak row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class AlakSpell : public platform::Component {
+class AlakSpell : public ConjuringSpell {
  public:
+  AlakSpell()
+      : ConjuringSpell(SpellId::Alak, {&AlakCurrentManaBD, &AlakPowerToLevelBD, &AlakManaCostBD, &AlakCurrentPowerBD,
+                                       &AlakCurrentLevel, &AlakPower, &AlakTickOn}) {}
+
+  void ClickAlakAdd() { ClickAdd(); }
+  void ClickAlakLower() { ClickLower(); }
+  void AlakTickOnOff() { TickOnOff(); }
+  void AlakTick() { Tick(); }
+
   // Saved.
   BigValue AlakCurrentManaBD;
   BigValue AlakPowerToLevelBD;
@@ -16,6 +27,8 @@ class AlakSpell : public platform::Component {
   BigValue AlakCurrentPowerBD;
   double AlakCurrentLevel = 0;
   double AlakPower = 0;
+  // Not saved.
+  std::int32_t AlakTickOn = 0;  // 1 while AlakTick repeats
 };
 
 }  // namespace vork

@@ -1,14 +1,26 @@
-// BibbidiSpell (conjuring spells): one manager object of the game scene.
+// BibbidiSpell (conjuring spells): the left column's spirit-tick spell (BibbidiPower); it stops at level 35.
+// The spell shape (ConjuringSpell) with the Bibbidi row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class BibbidiSpell : public platform::Component {
+class BibbidiSpell : public ConjuringSpell {
  public:
+  BibbidiSpell()
+      : ConjuringSpell(SpellId::Bibbidi,
+                       {&BibbidiCurrentManaBD, &BibbidiPowerToLevelBD, &BibbidiManaCostBD, &BibbidiCurrentPowerBD,
+                        &BibbidiCurrentLevel, &BibbidiPower, &BibbidiTickOn}) {}
+
+  void ClickBibbidiAdd() { ClickAdd(); }
+  void ClickBibbidiLower() { ClickLower(); }
+  void BibbidiTickOnOff() { TickOnOff(); }
+  void BibbidiTick() { Tick(); }
+
   // Saved.
   BigValue BibbidiCurrentManaBD;
   BigValue BibbidiPowerToLevelBD;
@@ -16,6 +28,8 @@ class BibbidiSpell : public platform::Component {
   BigValue BibbidiCurrentPowerBD;
   double BibbidiCurrentLevel = 0;
   double BibbidiPower = 100;
+  // Not saved.
+  std::int32_t BibbidiTickOn = 0;  // 1 while BibbidiTick repeats
 };
 
 }  // namespace vork

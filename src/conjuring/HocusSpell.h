@@ -1,14 +1,25 @@
-// HocusSpell (conjuring spells): one manager object of the game scene.
+// HocusSpell (conjuring spells): the left column's mana-power spell (GameManager.HocusManaPower).
+// The spell shape (ConjuringSpell) with the Hocus row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class HocusSpell : public platform::Component {
+class HocusSpell : public ConjuringSpell {
  public:
+  HocusSpell()
+      : ConjuringSpell(SpellId::Hocus, {&HocusCurrentManaBD, &HocusPowerToLevelBD, &HocusManaCostBD,
+                                        &HocusCurrentPowerBD, &HocusCurrentLevel, &HocusPower, &HocusTickOn}) {}
+
+  void ClickHocusAdd() { ClickAdd(); }
+  void ClickHocusLower() { ClickLower(); }
+  void HocusTickOnOff() { TickOnOff(); }
+  void HocusTick() { Tick(); }
+
   // Saved.
   BigValue HocusCurrentManaBD;
   BigValue HocusPowerToLevelBD;
@@ -16,6 +27,8 @@ class HocusSpell : public platform::Component {
   BigValue HocusCurrentPowerBD;
   double HocusCurrentLevel = 0;
   double HocusPower = 0;
+  // Not saved.
+  std::int32_t HocusTickOn = 0;  // 1 while HocusTick repeats
 };
 
 }  // namespace vork

@@ -1,14 +1,25 @@
-// IzzySpell (conjuring spells): one manager object of the game scene.
+// IzzySpell (conjuring spells): the left column's defense spell (GameManager.IzzyManaPower).
+// The spell shape (ConjuringSpell) with the Izzy row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class IzzySpell : public platform::Component {
+class IzzySpell : public ConjuringSpell {
  public:
+  IzzySpell()
+      : ConjuringSpell(SpellId::Izzy, {&IzzyCurrentManaBD, &IzzyPowerToLevelBD, &IzzyManaCostBD, &IzzyCurrentPowerBD,
+                                       &IzzyCurrentLevel, &IzzyPower, &IzzyTickOn}) {}
+
+  void ClickIzzyAdd() { ClickAdd(); }
+  void ClickIzzyLower() { ClickLower(); }
+  void IzzyTickOnOff() { TickOnOff(); }
+  void IzzyTick() { Tick(); }
+
   // Saved.
   BigValue IzzyCurrentManaBD;
   BigValue IzzyPowerToLevelBD;
@@ -16,6 +27,8 @@ class IzzySpell : public platform::Component {
   BigValue IzzyCurrentPowerBD;
   double IzzyCurrentLevel = 0;
   double IzzyPower = 0;
+  // Not saved.
+  std::int32_t IzzyTickOn = 0;  // 1 while IzzyTick repeats
 };
 
 }  // namespace vork

@@ -1,14 +1,26 @@
-// JantarMantarSpell (conjuring spells): one manager object of the game scene.
+// JantarMantarSpell (conjuring spells): the left column's essence spell (JantarMantarPower, read by the generator).
+// The spell shape (ConjuringSpell) with the JantarMantar row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class JantarMantarSpell : public platform::Component {
+class JantarMantarSpell : public ConjuringSpell {
  public:
+  JantarMantarSpell()
+      : ConjuringSpell(SpellId::JantarMantar, {&JantarMantarCurrentManaBD, &JantarMantarPowerToLevelBD,
+                                               &JantarMantarManaCostBD, &JantarMantarCurrentPowerBD,
+                                               &JantarMantarCurrentLevel, &JantarMantarPower, &JantarMantarTickOn}) {}
+
+  void ClickJantarMantarAdd() { ClickAdd(); }
+  void ClickJantarMantarLower() { ClickLower(); }
+  void JantarMantarTickOnOff() { TickOnOff(); }
+  void JantarMantarTick() { Tick(); }
+
   // Saved.
   BigValue JantarMantarCurrentManaBD;
   BigValue JantarMantarPowerToLevelBD;
@@ -16,6 +28,8 @@ class JantarMantarSpell : public platform::Component {
   BigValue JantarMantarCurrentPowerBD;
   double JantarMantarCurrentLevel = 0;
   double JantarMantarPower = 100;
+  // Not saved.
+  std::int32_t JantarMantarTickOn = 0;  // 1 while JantarMantarTick repeats
 };
 
 }  // namespace vork

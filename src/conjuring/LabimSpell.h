@@ -1,14 +1,25 @@
-// LabimSpell (conjuring spells): one manager object of the game scene.
+// LabimSpell (conjuring spells): the right column's factor on the Jantar Mantar and Shaba bonuses (LabimPower).
+// The spell shape (ConjuringSpell) with the Labim row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class LabimSpell : public platform::Component {
+class LabimSpell : public ConjuringSpell {
  public:
+  LabimSpell()
+      : ConjuringSpell(SpellId::Labim, {&LabimCurrentManaBD, &LabimPowerToLevelBD, &LabimManaCostBD,
+                                        &LabimCurrentPowerBD, &LabimCurrentLevel, &LabimPower, &LabimTickOn}) {}
+
+  void ClickLabimAdd() { ClickAdd(); }
+  void ClickLabimLower() { ClickLower(); }
+  void LabimTickOnOff() { TickOnOff(); }
+  void LabimTick() { Tick(); }
+
   // Saved.
   BigValue LabimCurrentManaBD;
   BigValue LabimPowerToLevelBD;
@@ -16,6 +27,8 @@ class LabimSpell : public platform::Component {
   BigValue LabimCurrentPowerBD;
   double LabimCurrentLevel = 0;
   double LabimPower = 1;
+  // Not saved.
+  std::int32_t LabimTickOn = 0;  // 1 while LabimTick repeats
 };
 
 }  // namespace vork

@@ -1,14 +1,25 @@
-// PocusSpell (conjuring spells): one manager object of the game scene.
+// PocusSpell (conjuring spells): the right column's factor on the Open and Izzy bonuses (PocusPower).
+// The spell shape (ConjuringSpell) with the Pocus row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class PocusSpell : public platform::Component {
+class PocusSpell : public ConjuringSpell {
  public:
+  PocusSpell()
+      : ConjuringSpell(SpellId::Pocus, {&PocusCurrentManaBD, &PocusPowerToLevelBD, &PocusManaCostBD,
+                                        &PocusCurrentPowerBD, &PocusCurrentLevel, &PocusPower, &PocusTickOn}) {}
+
+  void ClickPocusAdd() { ClickAdd(); }
+  void ClickPocusLower() { ClickLower(); }
+  void PocusTickOnOff() { TickOnOff(); }
+  void PocusTick() { Tick(); }
+
   // Saved.
   BigValue PocusCurrentManaBD;
   BigValue PocusPowerToLevelBD;
@@ -16,6 +27,8 @@ class PocusSpell : public platform::Component {
   BigValue PocusCurrentPowerBD;
   double PocusCurrentLevel = 0;
   double PocusPower = 1;
+  // Not saved.
+  std::int32_t PocusTickOn = 0;  // 1 while PocusTick repeats
 };
 
 }  // namespace vork

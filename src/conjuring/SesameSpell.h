@@ -1,14 +1,25 @@
-// SesameSpell (conjuring spells): one manager object of the game scene.
+// SesameSpell (conjuring spells): the right column's factor on the Simsa and Alak bonuses (SesamePower).
+// The spell shape (ConjuringSpell) with the Sesame row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class SesameSpell : public platform::Component {
+class SesameSpell : public ConjuringSpell {
  public:
+  SesameSpell()
+      : ConjuringSpell(SpellId::Sesame, {&SesameCurrentManaBD, &SesamePowerToLevelBD, &SesameManaCostBD,
+                                         &SesameCurrentPowerBD, &SesameCurrentLevel, &SesamePower, &SesameTickOn}) {}
+
+  void ClickSesameAdd() { ClickAdd(); }
+  void ClickSesameLower() { ClickLower(); }
+  void SesameTickOnOff() { TickOnOff(); }
+  void SesameTick() { Tick(); }
+
   // Saved.
   BigValue SesameCurrentManaBD;
   BigValue SesamePowerToLevelBD;
@@ -16,6 +27,8 @@ class SesameSpell : public platform::Component {
   BigValue SesameCurrentPowerBD;
   double SesameCurrentLevel = 0;
   double SesamePower = 1;
+  // Not saved.
+  std::int32_t SesameTickOn = 0;  // 1 while SesameTick repeats
 };
 
 }  // namespace vork

@@ -1,14 +1,25 @@
-// ShabaSpell (conjuring spells): one manager object of the game scene.
+// ShabaSpell (conjuring spells): the left column's meditation spell (ShabaPower).
+// The spell shape (ConjuringSpell) with the Shaba row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class ShabaSpell : public platform::Component {
+class ShabaSpell : public ConjuringSpell {
  public:
+  ShabaSpell()
+      : ConjuringSpell(SpellId::Shaba, {&ShabaCurrentManaBD, &ShabaPowerToLevelBD, &ShabaManaCostBD,
+                                        &ShabaCurrentPowerBD, &ShabaCurrentLevel, &ShabaPower, &ShabaTickOn}) {}
+
+  void ClickShabaAdd() { ClickAdd(); }
+  void ClickShabaLower() { ClickLower(); }
+  void ShabaTickOnOff() { TickOnOff(); }
+  void ShabaTick() { Tick(); }
+
   // Saved.
   BigValue ShabaCurrentManaBD;
   BigValue ShabaPowerToLevelBD;
@@ -16,6 +27,8 @@ class ShabaSpell : public platform::Component {
   BigValue ShabaCurrentPowerBD;
   double ShabaCurrentLevel = 0;
   double ShabaPower = 100;
+  // Not saved.
+  std::int32_t ShabaTickOn = 0;  // 1 while ShabaTick repeats
 };
 
 }  // namespace vork

@@ -1,14 +1,27 @@
-// WizzySpell (conjuring spells): one manager object of the game scene.
+// WizzySpell (conjuring spells): the right column's factor on the Happis bonus and the Bibbidi divider (WizzyPower).
+// The spell shape (ConjuringSpell) with the Wizzy row of the spell table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
-#include "platform/BigValue.h"
-#include "platform/Component.h"
+#include <cstdint>
+
+#include "conjuring/ConjuringDisplay.h"
+#include "conjuring/ConjuringSpell.h"
 
 namespace vork {
 
-class WizzySpell : public platform::Component {
+class WizzySpell : public ConjuringSpell {
  public:
+  WizzySpell()
+      : ConjuringSpell(SpellId::Wizzy, {&WizzyCurrentManaBD, &WizzyPowerToLevelBD, &WizzyManaCostBD,
+                                        &WizzyCurrentPowerBD, &WizzyCurrentLevel, &WizzyPower, &WizzyTickOn}) {}
+
+  void ClickWizzyAdd() { ClickAdd(); }
+  void ClickWizzyLower() { ClickLower(); }
+  void WizzyTickOnOff() { TickOnOff(); }
+  void WizzyTick() { Tick(); }
+  void Update(float deltaTime) override;  // its own pool text and slider, every frame
+
   // Saved.
   BigValue WizzyCurrentManaBD;
   BigValue WizzyPowerToLevelBD;
@@ -16,6 +29,9 @@ class WizzySpell : public platform::Component {
   BigValue WizzyCurrentPowerBD;
   double WizzyCurrentLevel = 0;
   double WizzyPower = 1;
+  // Not saved.
+  std::int32_t WizzyTickOn = 0;  // 1 while WizzyTick repeats
+  SpellRowDisplay OwnRow;
 };
 
 }  // namespace vork

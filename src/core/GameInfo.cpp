@@ -136,14 +136,9 @@ double GameInfo::Trophies() const { return static_cast<double>(ACB->AchievementT
 
 double GameInfo::DruidSpeed() const { return static_cast<double>(GM->CLM->DruidPerma) / 100 + 1; }
 
-double GameInfo::DungeonProduct() const {
-  const GameManager& gm = *GM;
-  // The dungeon's own bonus is a percentage taken as it is: without it there is no mana income at all.
-  return DG->ManaBonus / 100 * (PTO->AdventureSaveLevel / 20 + 1) * (POM->PowerV2DungeonBonusesPermanent / 100 + 1) *
-         (gm.SYM->Layer13Bonus + 1) * (gm.AB->ABDungeonBonuses + 1) * (gm.DAM->DungeonBonusAGLevel / 20 + 1) *
-         (CM->SRow3Buff + 1) * (CM->SRow3Perma + 1) * (gm.CLM->CultistDungeonBonusBonus + 1) *
-         std::pow(1.0025, gm.TRM->RomosDungeonBonusesLevel);
-}
+// The mana dungeon's bonus through the dungeon bonus multiplier. The bonus is a percentage taken as it is:
+// without it there is no mana income at all.
+double GameInfo::DungeonProduct() const { return DG->ScaledBonus(DG->ManaBonus / 100); }
 
 void GameInfo::ManaTickLength(double T) {
   GameManager& gm = *GM;

@@ -371,12 +371,16 @@ void GameManager::PowerReward() {
   double b = ShadowBaseCost();
   ShadowPrice = NextShadowPrice(b);
   if (!(ShadowPrice <= PowerShadow)) return;
+  CountShadows(b);
+  DG->AutoDungeon();
+}
+
+void GameManager::CountShadows(double b) {
   double n = std::floor(std::log(PowerShadow / b + 1) / std::log(2.0));
   OA->ShadowCreatedCurrent += n - TotalShadow;
   CurrentShadow = n - DG->InvestedShadow;
   TotalShadow = n;
   ShadowPrice = NextShadowPrice(b);
-  DG->AutoDungeon();
 }
 
 double GameManager::ShadowBaseCost() const {

@@ -49,6 +49,9 @@ class GameManager : public platform::Component {
   void ManaRate();
   // The spirit one shadow costs before doubling (shadow k costs this × 2^k).
   double ShadowBaseCost() const;
+  // Counts the shadows PowerShadow buys at base cost b (TotalShadow, CurrentShadow, ShadowPrice and the
+  // shadows-created counter); the spirit tick and every Azam level count by it.
+  void CountShadows(double b);
 
   // The mana cap in force: the base cap plus the experience shop's part. Every use of the cap (the refill,
   // the header, the transfer amount, reincarnation, tooltips, achievements) reads it here.

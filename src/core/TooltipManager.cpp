@@ -55,10 +55,17 @@ void TooltipManager::Update(float /*deltaTime*/) {
 
 TooltipUGUI& TooltipManager::AttachModuleTooltip(ui::Element& button, std::string moduleName) {
   modules_.push_back(std::make_unique<TooltipUGUI>(*this, std::move(moduleName)));
-  TooltipUGUI* tip = modules_.back().get();
-  button.On(ui::PointerEventType::Enter, [tip](const ui::PointerEvent&) { tip->Show(); });
-  button.On(ui::PointerEventType::Exit, [tip](const ui::PointerEvent&) { tip->Hide(); });
-  return *tip;
+  // The button outlives the scene and its tooltips: the handlers reach the tooltip through the manager, and
+  // do nothing once it is gone. Tooltips are never removed, so the index stays theirs.
+  const platform::Ref<TooltipManager> self(this);
+  const std::size_t k = modules_.size() - 1;
+  button.On(ui::PointerEventType::Enter, [self, k](const ui::PointerEvent&) {
+    if (self) self->modules_[k]->Show();
+  });
+  button.On(ui::PointerEventType::Exit, [self, k](const ui::PointerEvent&) {
+    if (self) self->modules_[k]->Hide();
+  });
+  return *modules_.back();
 }
 
 void TooltipUGUI::Show() {

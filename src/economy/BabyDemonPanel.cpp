@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
+#include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -60,11 +61,13 @@ void Build(ui::Element& content) {
     limit.color = screen::kDimText;
     limit.wrap = false;
   }
+  DetailPanel::BuildBaby(content);  // the detail card, the bars' time labels and the second set's lock
 }
 
 void Bind(const ui::Binder& tab) {
   ManaInputPanel::Bind(tab, kFeature);
   for (int k = 0; k < kBoosts; ++k) Row row(tab, k);
+  DetailPanel::BindBaby(tab);
 }
 
 Row::Row(const ui::Binder& tab, int boost)

@@ -175,30 +175,42 @@ double BabySlavesBoost::AdvanceBoost(Boost b, std::int64_t ticks) {
   return r.completions;
 }
 
+// Grows with the baby-demon maximum, not with the babies in the boost; the cooking perma is not capped.
+double BabySlavesBoost::HellSpiritGain() const {
+  const GameManager& g = *GM;
+  return cs::Round(RPD->ReproductionMaxBabySlaves * (1 + Unkept::PullHellPowerRefill() / 100) *
+                   (1 + Unkept::Line23Buff()) * (1 + g.CM->Row8Perma) *
+                   (1 + 0.01 * Utils::Triangle(g.PP->HSpiritRefPerk)) * std::pow(1.025, g.AS->ATHellSpiritLevel) *
+                   std::pow(1.01, g.TRM->AtomosHSpiRefLevel) * Unkept::Mood(25, false) * (1 + g.CLM->DruidHSpiritRef));
+}
+
+double BabySlavesBoost::DemonicEssenceGain() const {
+  return cs::Round(GM->BFA->BattlefieldDemonicEssenceCurrent / 1000);
+}
+
+double BabySlavesBoost::PlazaPerkGain() const {
+  const GameManager& g = *GM;
+  return cs::Round(g.PP->PlazaPrestigeTotalPerks / 1000 * (1 + g.PP->PerkBonusI / 100) * g.SS->SoulPerksTimeBonus);
+}
+
+double BabySlavesBoost::ArenaTokenGain() const {
+  return std::ceil(GM->AM->WarMonsterPitTotalATWarp / 50 + GM->AM->DSMonsterPitTotalATWarp / 50);
+}
+
+double BabySlavesBoost::SynergyEnergyGain(double total) { return cs::Round(total / 1000); }
+
 void BabySlavesBoost::Pay(Boost b, double completions) {
   GameManager& g = *GM;
   const double c = completions;
   switch (b) {
-    case HellSpirit: {
-      // Grows with the baby-demon maximum, not with the babies in the boost; the cooking perma is not capped.
-      const double gain =
-          cs::Round(RPD->ReproductionMaxBabySlaves * (1 + Unkept::PullHellPowerRefill() / 100) *
-                    (1 + Unkept::Line23Buff()) * (1 + g.CM->Row8Perma) *
-                    (1 + 0.01 * Utils::Triangle(g.PP->HSpiritRefPerk)) * std::pow(1.025, g.AS->ATHellSpiritLevel) *
-                    std::pow(1.01, g.TRM->AtomosHSpiRefLevel) * Unkept::Mood(25, false) * (1 + g.CLM->DruidHSpiritRef));
-      g.HellPowerPerTick += c * gain;
-      break;
-    }
+    case HellSpirit: g.HellPowerPerTick += c * HellSpiritGain(); break;
     case DemonicEssence: {
-      const double n = cs::Round(g.BFA->BattlefieldDemonicEssenceCurrent / 1000);
+      const double n = DemonicEssenceGain();
       g.BFM->DemonicEssence += c * n;
       g.BFM->DELife += c * n;
       break;
     }
-    case PlazaPerk:
-      g.PP->PlazaPrestigePerks +=
-          c * cs::Round(g.PP->PlazaPrestigeTotalPerks / 1000 * (1 + g.PP->PerkBonusI / 100) * g.SS->SoulPerksTimeBonus);
-      break;
+    case PlazaPerk: g.PP->PlazaPrestigePerks += c * PlazaPerkGain(); break;
     case FishingEndurance: {
       const double juice = 20 * g.SA->HighestJPS;
       if (g.AL->SlimeJuices) {
@@ -210,13 +222,11 @@ void BabySlavesBoost::Pay(Boost b, double completions) {
       break;
     }
     case GenealogyExp: g.WM->AncestryExp += c * (0.01 * Unkept::AncestryLevelCost(g.WM->AncestryLevel)); break;
-    case ArenaToken:
-      g.AM->ArenaToken += c * std::ceil(g.AM->WarMonsterPitTotalATWarp / 50 + g.AM->DSMonsterPitTotalATWarp / 50);
-      break;
+    case ArenaToken: g.AM->ArenaToken += c * ArenaTokenGain(); break;
     case SynergyEssence:
-      g.SYM->SinEnergyCurrent += c * cs::Round(g.SYM->SinEnergyTotal / 1000);
-      g.SYM->CosEnergyCurrent += c * cs::Round(g.SYM->CosEnergyTotal / 1000);
-      g.SYM->TanEnergyCurrent += c * cs::Round(g.SYM->TanEnergyTotal / 1000);
+      g.SYM->SinEnergyCurrent += c * SynergyEnergyGain(g.SYM->SinEnergyTotal);
+      g.SYM->CosEnergyCurrent += c * SynergyEnergyGain(g.SYM->CosEnergyTotal);
+      g.SYM->TanEnergyCurrent += c * SynergyEnergyGain(g.SYM->TanEnergyTotal);
       break;
     case DumpToken: {
       // An integer stock: it stops at the largest 32-bit count rather than wrapping.

@@ -47,6 +47,13 @@ class BabySlavesBoost : public platform::Component {
   double Step(double babies) const;
   // What one completion of a boost pays, applied `completions` times.
   void Pay(Boost boost, double completions);
+  // The counts one completion pays (the detail panel shows them too): hell spirit refill, demonic essence,
+  // plaza perks, arena tokens, and one kind of synergy energy from that kind's total.
+  double HellSpiritGain() const;
+  double DemonicEssenceGain() const;
+  double PlazaPerkGain() const;
+  double ArenaTokenGain() const;
+  static double SynergyEnergyGain(double total);
 
   // The buttons: the transfer amount between the free baby demons and a boost (capped boosts stop at their
   // maximum).

@@ -4,6 +4,7 @@
 
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
+#include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -147,6 +148,7 @@ void Build(ui::Element& content) {
   BuildBoosts(content);
   BuildMeditation(content);
   BuildReproduction(content);
+  DetailPanel::BuildDemons(content);  // the detail card over the left column
 }
 
 void Bind(const ui::Binder& tab) {
@@ -155,6 +157,7 @@ void Bind(const ui::Binder& tab) {
   for (int k = 0; k < kBoosts; ++k) BoostRow row(tab, static_cast<Boost>(k));
   MeditationPart meditation(tab);
   ReproductionPart reproduction(tab);
+  DetailPanel::BindDemons(tab);
 }
 
 BoostRow::BoostRow(const ui::Binder& tab, Boost boost)

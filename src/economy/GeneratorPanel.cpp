@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
+#include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -147,6 +148,7 @@ void Build(ui::Element& content) {
     if (*kStatLocks[static_cast<std::size_t>(k)] != '\0')
       Cover(card, Name(r.prefix, "Lock"), ui::Rect::At(236, y - 1, 846, 23), kStatLocks[static_cast<std::size_t>(k)]);
   }
+  DetailPanel::BuildGenerator(content);  // the detail card and the rows' lock overlays
 }
 
 void BuildV2(ui::Element& content) {
@@ -163,6 +165,7 @@ void BuildV2(ui::Element& content) {
         .SetFontSize(13);
     Cover(card, Name(r.prefix, "Lock"), ui::Rect::At(236, y, 846, 28), kBonusLocks[static_cast<std::size_t>(k)]);
   }
+  DetailPanel::BuildGeneratorV2(content);
 }
 
 void Bind(const ui::Binder& tab) {
@@ -170,12 +173,14 @@ void Bind(const ui::Binder& tab) {
   InvestPart invest(tab, false);
   ChargesPart charges(tab, false);
   StatsPart stats(tab);
+  DetailPanel::BindGenerator(tab);
 }
 
 void BindV2(const ui::Binder& tab) {
   InvestPart invest(tab, true);
   ChargesPart charges(tab, true);
   BonusesPart bonuses(tab);
+  DetailPanel::BindGeneratorV2(tab);
 }
 
 InvestPart::InvestPart(const ui::Binder& tab, bool v2)

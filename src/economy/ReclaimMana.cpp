@@ -7,6 +7,7 @@
 #include "conjuring/AzamSpell.h"
 #include "conjuring/BibbidiSpell.h"
 #include "conjuring/BobbidiSpell.h"
+#include "conjuring/ConjuringSpell.h"
 #include "conjuring/CrappisSpell.h"
 #include "conjuring/DabraSpell.h"
 #include "conjuring/HappisSpell.h"
@@ -21,6 +22,7 @@
 #include "conjuring/SesameSpell.h"
 #include "conjuring/ShabaSpell.h"
 #include "conjuring/SimsaSpell.h"
+#include "conjuring/SpellSet.h"
 #include "conjuring/WizzySpell.h"
 #include "core/GameManager.h"
 #include "core/screen/GameScreen.h"
@@ -33,6 +35,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/PowerUse.h"
 #include "economy/Reproduction.h"
+#include "economy/TrainingManager.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/Object.h"
 #include "ui/Button.h"
@@ -140,12 +143,18 @@ void ReclaimMana::ReclaimShadowClick() {
     *placed = 0;
 }
 
-// The training modules' list (TrainingManager.trainingTypes) lands with the spell training; each module's
-// invested mana becomes 0 here, in list order.
-void ReclaimMana::ReclaimTrainingMana() {}
+// Every training module's invested mana, in list order: with the modules empty the free mana that the
+// reclaim makes equal to the total is again all the mana there is.
+void ReclaimMana::ReclaimTrainingMana() {
+  TrainingManager* training = TrainingManager::i();
+  if (training == nullptr) return;
+  for (TrainingObject& module : training->trainingTypes) module.SetCurrentManaBD(BigValue());
+}
 
-// AbracaTickOnOff() ... LabalaTickOnOff(), in the pools' order, once the spells tick.
-void ReclaimMana::SpellTicksOnOff() {}
+// AbracaTickOnOff() ... LabalaTickOnOff(), in the pools' order: every emptied spell stops ticking.
+void ReclaimMana::SpellTicksOnOff() {
+  for (ConjuringSpell* spell : SpellsOf(*GM)) spell->TickOnOff();
+}
 
 // WarAtkTickOnOff() ... DSExpTickOnOff() and then SkillActiveProc(), once the arena skills tick.
 void ReclaimMana::SkillTicksOnOff() {}

@@ -55,10 +55,10 @@ class ReclaimMana : public platform::Component {
   SkillsMain* SM = nullptr;
 
  private:
-  // Features that keep placed mana but do not run yet: each call lands here with its feature.
   void ReclaimTrainingMana();  // every training module's invested mana (TrainingManager's modules)
   void SpellTicksOnOff();      // the twenty spells' tick switches: a spell with an empty pool stops ticking
-  void SkillTicksOnOff();      // the ten arena skills' tick switches, then SkillsMain.SkillActiveProc()
+  // Features that keep placed mana but do not run yet: each call lands here with its feature.
+  void SkillTicksOnOff();  // the ten arena skills' tick switches, then SkillsMain.SkillActiveProc()
 
   bool wired_ = false;
 };

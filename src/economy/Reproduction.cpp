@@ -5,12 +5,14 @@
 
 #include "achievements/CSTAchievements.h"
 #include "adventure/MonsterPop.h"
+#include "battle/StageReward.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/HappisSpell.h"
 #include "conjuring/WizzySpell.h"
 #include "core/GameManager.h"
+#include "core/OpenCloseFeature.h"
 #include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
@@ -40,6 +42,7 @@ void Reproduction::SetSceneReferences(const GameSceneManagers& m) {
   PP = m.Get<PlazaPrestige>();
   DLR = m.Get<DailyReward>();
   MP = m.Get<MonsterPop>();
+  SR = m.Get<StageReward>();
 }
 
 void Reproduction::Start() {
@@ -49,10 +52,16 @@ void Reproduction::Start() {
   NextBabyIn = 50;
   if (GM == nullptr) return;
   InvokeRepeating("ReproductionTick", 0.05f, 0.05f, [this] { ReproductionTick(); });
+  const platform::Ref<Reproduction> self(this);
+  // The locks are refreshed when the demons tab opens and when the best stage reaches 50.
+  auto unlock = [self] {
+    if (self) self->DemonsUnlockUI();
+  };
+  if (GM->OCF != nullptr) GM->OCF->Calls.Reproduction.DemonsUnlockUI = unlock;
+  if (SR != nullptr) SR->Calls.DemonsUnlockUI = unlock;
   screen_ = screen::GameScreenDriver::ScreenOf(runtime());
   if (screen_ == nullptr) return;
   tab_ = std::make_unique<DemonPanel::ReproductionPart>(screen_->TabBinder(DemonPanel::kFeature));
-  const platform::Ref<Reproduction> self(this);
   auto on = [self](ui::Button& button, void (Reproduction::*handler)()) {
     button.SetOnClick([self, handler] {
       if (self) ((*self).*handler)();

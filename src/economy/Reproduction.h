@@ -23,6 +23,7 @@ class EventShop;
 class PlazaPrestige;
 class DailyReward;
 class MonsterPop;
+class StageReward;
 namespace screen {
 class GameScreen;
 }
@@ -65,7 +66,8 @@ class Reproduction : public platform::Component {
   EventShop* EVS = nullptr;
   PlazaPrestige* PP = nullptr;
   DailyReward* DLR = nullptr;
-  MonsterPop* MP = nullptr;  // the second portal's count
+  MonsterPop* MP = nullptr;   // the second portal's count
+  StageReward* SR = nullptr;  // its milestone refresh
 
   // Saved.
   double ReproductionCurrentSlaves = 0;

@@ -5,6 +5,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
 #include "economy/TrainingModules.h"
+#include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -94,6 +95,7 @@ void Build(ui::Element& content) {
                                   "tab is open. Point at a module's name for its figures.",
                                   12);
   hint.color = screen::kDimText;
+  DetailPanel::BuildSpell(content);  // the detail card, the rows' lock overlays and the auto-spell button
 }
 
 Binding::Binding(const ui::Binder& tab)
@@ -119,6 +121,7 @@ void Binding::Write(const TrainingDisplay& d) const {
 void Bind(const ui::Binder& tab) {
   ManaInputPanel::Bind(tab, kFeature);
   Binding binding(tab);
+  DetailPanel::BindSpell(tab);
 }
 
 }  // namespace vork::TrainingPanel

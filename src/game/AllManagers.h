@@ -49,6 +49,7 @@
 #include "conjuring/AzamSpell.h"
 #include "conjuring/BibbidiSpell.h"
 #include "conjuring/BobbidiSpell.h"
+#include "conjuring/ConjuringUI.h"
 #include "conjuring/CrappisSpell.h"
 #include "conjuring/DabraSpell.h"
 #include "conjuring/HappisSpell.h"

@@ -1,6 +1,7 @@
 #include "game/TabPanels.h"
 
 #include "battle/DungeonPanel.h"
+#include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
 #include "core/SettingsPanel.h"
 #include "core/StatsPanel.h"
@@ -9,6 +10,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
+#include "items/InventoryPanel.h"
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
@@ -29,7 +31,9 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"SaveBox", &SaveBoxPanel::Build, &SaveBoxPanel::Bind},
     {"PreLoader", &PreLoaderPanel::Build, &PreLoaderPanel::Bind},
     {"ExitBox", &ExitBoxPanel::Build, &ExitBoxPanel::Bind},
+    {"Inventory", &InventoryPanel::Build, &InventoryPanel::Bind},
     {"SpellFeature", &TrainingPanel::Build, &TrainingPanel::Bind},
+    {"ConjuringFeature", &ConjuringPanel::Build, &ConjuringPanel::Bind},
     {"GeneratorFeature", &GeneratorPanel::Build, &GeneratorPanel::Bind},
     {"GeneratorV2Feature", &GeneratorPanel::BuildV2, &GeneratorPanel::BindV2},
 };

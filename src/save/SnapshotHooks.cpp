@@ -1,10 +1,18 @@
 #include "save/SnapshotHooks.h"
 
+#include "battle/HeroDamage.h"
+#include "conjuring/ConjuringSpell.h"
+#include "conjuring/SpellSet.h"
+#include "core/FancySlidersOnOff.h"
 #include "core/GameManager.h"
+#include "core/Story.h"
+#include "core/Tutorial.h"
 #include "economy/ManaInput.h"
 #include "economy/PowerMana.h"
 #include "economy/TrainingManager.h"
 #include "game/registry/GameSceneManagers.h"
+#include "items/InventoryScript.h"
+#include "items/InventoryStrings.h"
 #include "offline/TimeSpanComponent.h"
 #include "save/SaveManager.h"
 #include "save/format/GameData.h"
@@ -19,7 +27,15 @@ std::vector<std::shared_ptr<TrainingData>> SnapshotHooks::SaveTraining(const Gam
   auto* training = m.Get<TrainingManager>();
   return training != nullptr ? training->Save() : std::vector<std::shared_ptr<TrainingData>>{};
 }
-void SnapshotHooks::WriteInventoryStrings(const GameSceneManagers& /*m*/, GameData& /*record*/) {}
+void SnapshotHooks::WriteInventoryStrings(const GameSceneManagers& m, GameData& record) {
+  const auto* inventory = m.Get<InventoryScript>();
+  if (inventory == nullptr) return;
+  InventoryStringSet strings = InventoryStrings::Write(*inventory);
+  record.invEquippedItemIDs = std::move(strings.equippedIDs);
+  record.invEquippedItemLevels = std::move(strings.equippedLevels);
+  record.invInventoryItemIDs = std::move(strings.inventoryIDs);
+  record.invInventoryItemLevels = std::move(strings.inventoryLevels);
+}
 void SnapshotHooks::ShowOfflineReport(const GameSceneManagers& m) {
   if (auto* offline = m.Get<TimeSpanComponent>()) offline->ShowReport();
 }
@@ -40,23 +56,53 @@ void SnapshotHooks::BuyMultiSet(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ColorWheelToggled(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::AlchemyListDirty(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::RecipesRestored(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::ClearInventory(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::OldInventory(const GameSceneManagers& /*m*/, const GameData& /*record*/) {}
-void SnapshotHooks::RestoreInventoryItems(const GameSceneManagers& /*m*/, const GameData& /*record*/) {}
-void SnapshotHooks::InventoryRestored(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::CloseAllTutorial(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::ClearInventory(const GameSceneManagers& m) {
+  if (auto* inventory = m.Get<InventoryScript>()) InventoryStrings::Clear(*inventory);
+}
+void SnapshotHooks::OldInventory(const GameSceneManagers& m, const GameData& record) {
+  if (auto* inventory = m.Get<InventoryScript>(); inventory != nullptr && record.Inventory)
+    InventoryStrings::OldInventory(*inventory, *record.Inventory);
+}
+void SnapshotHooks::RestoreInventoryItems(const GameSceneManagers& m, const GameData& record) {
+  if (auto* inventory = m.Get<InventoryScript>())
+    InventoryStrings::RestoreItems(*inventory, {record.invEquippedItemIDs, record.invEquippedItemLevels,
+                                                record.invInventoryItemIDs, record.invInventoryItemLevels});
+}
+void SnapshotHooks::InventoryRestored(const GameSceneManagers& m) {
+  if (auto* inventory = m.Get<InventoryScript>()) InventoryStrings::Restored(*inventory);
+}
+void SnapshotHooks::CloseAllTutorial(const GameSceneManagers& m) {
+  if (Tutorial* tutorial = m.Get<Tutorial>()) tutorial->CloseAllTutorial();
+}
 void SnapshotHooks::SelectPortrait(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::MinionLabBonuses(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ShowCurrentLocation(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ResetAdventureFight(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::UpdateMinionStats(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::StageRefresh(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::FancySlidersApplied(const GameSceneManagers& /*m*/) {}
+// The hero first: the refresh fills his hit points, which must be the loaded hero's, not the new game's.
+void SnapshotHooks::StageRefresh(const GameSceneManagers& m) {
+  if (HeroDamage* hero = m.Get<HeroDamage>()) hero->Recompute();
+  if (GameManager* gm = m.Get<GameManager>()) gm->RefreshStage();
+}
+void SnapshotHooks::FancySlidersApplied(const GameSceneManagers& m) {
+  FancySlidersOnOff* sliders = m.Get<FancySlidersOnOff>();
+  if (sliders == nullptr) return;
+  if (sliders->Setting != 0)
+    sliders->SetOff();
+  else
+    sliders->SetOn();
+}
 void SnapshotHooks::BaitDropdownsChanged(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::StoryEffect(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::StoryEffect(const GameSceneManagers& m) {
+  if (Story* story = m.Get<Story>()) story->StoryEffect();
+}
 void SnapshotHooks::ResumeArenaFight(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::RewriteAchievementLabels(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::SpellTicksOnOff(const GameSceneManagers& /*m*/) {}
+// Every spell with a loaded pool ticks again (the tick flags are not saved).
+void SnapshotHooks::SpellTicksOnOff(const GameSceneManagers& m) {
+  for (ConjuringSpell* spell : SpellsOf(m))
+    if (spell != nullptr) spell->TickOnOff();
+}
 void SnapshotHooks::BabySynergyOnOff(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ArenaSkillTicksOnOff(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ShowTransferFields(const GameSceneManagers& m) {

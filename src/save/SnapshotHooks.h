@@ -24,8 +24,7 @@ class SnapshotHooks {
   // ---- writer ----
   // TrainingManager.Save(): one new TrainingData per training module, in module order.
   virtual std::vector<std::shared_ptr<TrainingData>> SaveTraining(const GameSceneManagers& m);
-  // The four inventory strings from the equipment slots and the two bags (JsonHelper form); left null
-  // until the inventory has slots.
+  // The four inventory strings from the equipment slots and the two bags (JsonHelper form).
   virtual void WriteInventoryStrings(const GameSceneManagers& m, GameData& record);
 
   // ---- reader, in the order they are called ----
@@ -59,7 +58,7 @@ class SnapshotHooks {
   // Round ticks 0, MonsterSpawn, PetCurrentHealth = PetMaxHealth, HUD full, TimeRemaining 2000, flags off.
   virtual void ResetAdventureFight(const GameSceneManagers& m);
   virtual void UpdateMinionStats(const GameSceneManagers& m);     // MinionMain.UpdateStats()
-  virtual void StageRefresh(const GameSceneManagers& m);          // GameManager.NextStage(), then PreviousStage()
+  virtual void StageRefresh(const GameSceneManagers& m);          // HeroDamage.Recompute, GameManager.RefreshStage
   virtual void FancySlidersApplied(const GameSceneManagers& m);   // SetOn() when Setting is 0, else SetOff()
   virtual void BaitDropdownsChanged(const GameSceneManagers& m);  // OnValueChanged1, 2, 3 in order
   virtual void StoryEffect(const GameSceneManagers& m);

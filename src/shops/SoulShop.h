@@ -70,7 +70,7 @@ class SoulShop : public platform::Component {
   std::int32_t StageAutoOnOff = 5;
   std::int32_t StageAutoKill = 10;
   std::int32_t StageAutoBought = 0;
-  std::int32_t AutoConj = 0;
+  std::int32_t AutoConj = 1;  // a new game owns auto-conjuring
   std::int32_t AutoConjTimer = 0;
   std::int32_t DullahanAuto = 0;
   std::int32_t GatheringGem = 0;

@@ -11,7 +11,7 @@ class SanctuaryTown : public platform::Component {
  public:
   // Saved.
   BigValue SanctuaryCostToLevelBD;
-  double SanctuaryBonus = 0;
+  double SanctuaryBonus = 100;  // percent of the spells' costs; 100 until the sanctuary is levelled
   double SanctuaryCurrentLevel = 0;
 };
 

@@ -2,6 +2,7 @@
 // book into the hub with the best-stage milestones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,7 +173,6 @@ TEST(StageRewards, TheFirstKillRaisesTheThreeRecordsBeforeAnyRefresh) {
   c.BottomMenuMainUnlock = record("menus");
   c.TownLockUI = record("towns");
   c.DemonsUnlockUI = record("demons");
-  c.StoryEffect = record("story");
   NextKill(s);
   EXPECT_EQ(s.gm->MaxStage, 1);
   EXPECT_EQ(s.gm->MaxStageLife, 1);
@@ -185,7 +185,7 @@ TEST(StageRewards, TheFirstKillRaisesTheThreeRecordsBeforeAnyRefresh) {
   s.gm->MaxStage = s.gm->MaxStageLife = s.gm->PetStage = 49;
   s.gm->ChangeStage(49);
   NextKill(s);
-  EXPECT_EQ(seen, (std::vector<std::string>{"menus@50/50/50", "towns@50/50/50", "demons@50/50/50", "story@50/50/50"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"menus@50/50/50", "towns@50/50/50", "demons@50/50/50"}));
   EXPECT_EQ(s.Get<Story>().StoryLimit, 20);
   EXPECT_EQ(s.Get<Story>().StoryEffectOn, 1);
 
@@ -196,6 +196,39 @@ TEST(StageRewards, TheFirstKillRaisesTheThreeRecordsBeforeAnyRefresh) {
   NextKill(s);
   EXPECT_EQ(seen, (std::vector<std::string>{"menus@50/50/50", "towns@50/50/50", "demons@50/50/50"}));
   EXPECT_EQ(s.Get<Story>().StoryEffectOn, 0);
+}
+
+// The story takes the largest milestone at or below each new best stage, never a lower limit; a stage that
+// is not a new best leaves it.
+TEST(StageRewards, ANewBestStageOpensTheStoryOfTheMilestonesItPassed) {
+  struct Case {
+    double best;
+    std::int32_t stage, limit, expectedLimit;
+    bool marker;
+  };
+  const Case cases[] = {
+      {3, 4, 5, 7, true},       // on the milestone
+      {4, 6, 5, 7, true},       // past it: a best stage set by a load or a jump still opens its pages
+      {44, 45, 20, 20, false},  // milestone 40 gives 18: never lower
+      {60, 55, 20, 20, false},  // not a new best
+      {139, 141, 42, 46, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    BattleScene s;
+    Story& story = s.Get<Story>();
+    story.StoryLimit = c.limit;
+    story.StoryEffectOn = 0;
+    story.StoryEffect();  // the book read: no marker
+    s.gm->PetStage = c.best;
+    s.gm->MaxStage = 1000;
+    s.gm->Stage = c.stage;
+    s.sr->MonsterReward();
+    EXPECT_EQ(story.StoryLimit, c.expectedLimit);
+    EXPECT_EQ(story.StoryEffectOn, c.marker ? 1 : 0);
+    EXPECT_EQ(story.Display.StoryButtonOn, c.marker);
+    EXPECT_EQ(s.gm->PetStage, std::max<double>(c.best, c.stage));
+  }
 }
 
 TEST(StageRewards, BoxesBattleMageExperienceAndQuestTokens) {

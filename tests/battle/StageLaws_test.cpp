@@ -7,7 +7,6 @@
 #include "BattleScene.h"
 #include "battle/StageLaws.h"
 #include "save/GameDataManager.h"
-#include "save/SnapshotHooks.h"
 #include "save/format/GameData.h"
 
 namespace vork {
@@ -183,15 +182,6 @@ TEST(StageRefresh, ALoadKeepsTheSavedStageAndRebuildsItsMonster) {
   }
 }
 
-// The load's stage refresh as its snapshot hook calls it: the hero made from the loaded values, then the
-// saved stage rebuilt in place.
-struct StageRefreshHook : SnapshotHooks {
-  void StageRefresh(const GameSceneManagers& m) override {
-    m.Get<HeroDamage>()->Recompute();
-    m.Get<GameManager>()->RefreshStage();
-  }
-};
-
 TEST(StageRefresh, ASaveOnePastTheBestStageLoadsOnThatStageWithAFullHero) {
   BattleScene saved;
   saved.Get<GameDataManager>().SetManagers(saved.m);
@@ -201,13 +191,12 @@ TEST(StageRefresh, ASaveOnePastTheBestStageLoadsOnThatStageWithAFullHero) {
   const auto record = saved.Get<GameDataManager>().GetDataSnapshot();
   ASSERT_NE(record, nullptr);
 
+  // The load's own hooks: the hero made from the loaded values, then the saved stage rebuilt in place. A
+  // refresh before the hero fills the hit points of the new game's hero.
   BattleScene s;
-  StageRefreshHook hook;
   GameDataManager& gdm = s.Get<GameDataManager>();
   gdm.SetManagers(s.m);
-  gdm.SetHooks(&hook);
   ASSERT_TRUE(gdm.LoadDataFromSnapshot(*record));
-  gdm.SetHooks(nullptr);
   EXPECT_EQ(s.gm->Stage, 8);
   EXPECT_EQ(s.ft->MonsterDefenseBD, StageLaws::Def(8, 1));
   EXPECT_EQ(s.ft->MonsterDefenseSM1BD, StageLaws::Def(7, 1));

@@ -71,6 +71,31 @@ TEST(TrainingTooltip, TheWindowFollowsTheModuleWhileThePointerIsOverItsButton) {
   EXPECT_FALSE(tips.IsShown());
 }
 
+// The screen outlives the scene: a module's button hovered after its scene ended reaches no tooltip, and
+// the next scene's tooltips work on the same buttons.
+TEST(TrainingTooltip, AButtonHoveredAfterItsSceneEndedCallsNothing) {
+  test::ScreenScene s;
+  auto& button = s.canvas.Find("SpellFeatureContent")->Add<ui::Panel>("SwordButton", ui::Rect::At(0, 0, 60, 60));
+  s.Get<TooltipManager>().AttachModuleTooltip(button, "Sword");
+  s.canvas.Layout();
+  const ui::Box b = button.WorldBox();
+  s.runtime->LoadScene(GameScene::kPreLoaderSceneName);
+  s.Frames(1);
+  s.canvas.PointerMove({b.x + 5, b.y + 5});
+  s.canvas.PointerMove({1300, 700});
+  s.Frames(1);
+  EXPECT_FALSE(s.canvas.Tooltip().IsShown());
+
+  s.runtime->LoadScene(GameScene::kGameSceneName);
+  s.Frames(1);
+  TooltipManager& tips = *GameScene::Find(*s.runtime).Get<TooltipManager>();
+  tips.AttachModuleTooltip(button, "Sword");
+  s.canvas.PointerMove({b.x + 5, b.y + 5});
+  s.Frames(1);
+  EXPECT_TRUE(tips.IsShown());
+  EXPECT_TRUE(s.canvas.Tooltip().IsShown());
+}
+
 TEST(Repairs, ANegativeCapOrNextLifeManaIsMendedAfterTheLoad) {
   test::HubScene s;
   GameManager& gm = *s.gm;

@@ -235,6 +235,29 @@ TEST(Reclaim, ManaComesBackFromTheTotalAndTheFlagKeepsTheGoals) {
   EXPECT_TRUE((*s.gm->ShadowSkills)[4].IsZero());
 }
 
+// Mana in the tower is placed, not spent: the reclaim empties every module, so the free mana it makes equal
+// to the total is all the mana there is, and the goals follow the flag.
+TEST(Reclaim, TrainingManaComesBackWithoutBeingCountedTwice) {
+  EconomyScene s;
+  TrainingManager& t = s.Get<TrainingManager>();
+  s.gm->TotalManaBD = BigValue(5000);
+  s.gm->CurrentManaBD = BigValue(5000);
+  s.gm->SetManaInputBD(BigValue(1500));
+  t.ClickAdd("Sword");
+  t.ClickAdd("Axe2");
+  t.ClickAdd("Bow");
+  ASSERT_EQ(s.gm->CurrentManaBD, BigValue(500));
+  s.Get<ReclaimMana>().ReclaimManaClick(false);
+  BigValue placed;
+  for (const TrainingObject& module : t.trainingTypes) placed += module.currentManaBD();
+  EXPECT_TRUE(placed.IsZero());
+  EXPECT_EQ(s.gm->CurrentManaBD + placed, s.gm->TotalManaBD);
+  EXPECT_EQ((*s.gm->OffenseGoalBD)[0], BigValue(1500));  // auto-conjuring places the goals again
+  s.Get<ReclaimMana>().ReclaimManaClick();
+  EXPECT_TRUE((*s.gm->OffenseGoalBD)[0].IsZero());
+  EXPECT_TRUE((*s.gm->DefenseGoalBD)[1].IsZero());
+}
+
 TEST(Reclaim, TheRepairOfBrokenManaPoolsReclaimsThePlacedMana) {
   EconomyScene s;
   s.Get<HocusSpell>().HocusCurrentManaBD = BigValue(500);

@@ -134,7 +134,8 @@ const std::vector<Field>& ByHandFields() {
 double ValueFor(std::size_t i, const Field& f) {
   const std::string_view name = f.name;
   const bool flag = name.ends_with("waifuMode") || name.ends_with("PauseAnimation") || name.ends_with("Mixing") ||
-                    name.ends_with("ShowColorChange") || name.ends_with("ReverseColor");
+                    name.ends_with("ShowColorChange") || name.ends_with("ReverseColor") ||
+                    name.ends_with("FancySlidersOnOff.Setting");  // the load's switch stores any other value as 1
   return flag ? 1.0 : 10.0 + static_cast<double>(i);
 }
 
@@ -143,6 +144,7 @@ TEST(SnapshotByHand, FieldsOfOtherNamesAccessorsAndCollectionsComeBack) {
   const auto& fields = ByHandFields();
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i].set(a.m, ValueFor(i, fields[i]));
   a.Get<AutoFeeder>().soultriggerpercent = 0.5;
+  a.Get<GameManager>().MaxStage = 9;  // stage 10 is one past the best: the load's stage refresh keeps it
 
   WaifuMain& wm = a.Get<WaifuMain>();
   for (int i = 0; i < 2; ++i) {

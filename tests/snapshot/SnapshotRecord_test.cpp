@@ -6,6 +6,7 @@
 #include <map>
 
 #include "SnapshotTestScene.h"
+#include "items/InventoryStrings.h"
 
 namespace vork::test {
 namespace {
@@ -110,6 +111,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
   GameData saved;
   ForEachPair(saved, *live,
               [](MemberId id, auto& field, const auto& like) { Filler{snapshot::Index(id)}(field, like); });
+  saved.Stage1 = static_cast<std::int32_t>(saved.MaxStage) + 1;  // within reach, or the stage refresh clamps it
   ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(saved));
   const auto again = scene.gdm->GetDataSnapshot();
   const GameData fresh;
@@ -140,13 +142,32 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       {MemberId::SoulArenaTimeBonus, [](const GameData& r) { return r.SoulArenaTimeBonus == 1; }},
       // The companions' mode flag is on only for a saved 1; the writer saves it as 1 or 0.
       {MemberId::WaifuMode, [](const GameData& r) { return r.WaifuMode == 0; }},
+      // The fancy look's switch: any setting but 0 turns the look off, which stores 1.
+      {MemberId::FancyOnOff, [](const GameData& r) { return r.FancyOnOff == 1; }},
       // The trigger passes through its percentage setter, held to 75 %.
       {MemberId::soulfeedtriggerpercent, [](const GameData& r) { return r.soulfeedtriggerpercent == 0.75; }},
-      // Open hooks: the inventory strings and the training modules belong to their features.
-      {MemberId::invEquippedItemIDs, [](const GameData& r) { return !r.invEquippedItemIDs; }},
-      {MemberId::invEquippedItemLevels, [](const GameData& r) { return !r.invEquippedItemLevels; }},
-      {MemberId::invInventoryItemIDs, [](const GameData& r) { return !r.invInventoryItemIDs; }},
-      {MemberId::invInventoryItemLevels, [](const GameData& r) { return !r.invInventoryItemLevels; }},
+      // The inventory strings saved here are no inventory strings: read as empty, written as what the
+      // inventory now holds. The sort selector's position is held to its entries.
+      {MemberId::invEquippedItemIDs,
+       [&scene](const GameData& r) {
+         return r.invEquippedItemIDs == InventoryStrings::Write(scene.Get<InventoryScript>()).equippedIDs;
+       }},
+      {MemberId::invEquippedItemLevels,
+       [&scene](const GameData& r) {
+         return r.invEquippedItemLevels == InventoryStrings::Write(scene.Get<InventoryScript>()).equippedLevels;
+       }},
+      {MemberId::invInventoryItemIDs,
+       [&scene](const GameData& r) {
+         return r.invInventoryItemIDs == InventoryStrings::Write(scene.Get<InventoryScript>()).inventoryIDs;
+       }},
+      {MemberId::invInventoryItemLevels,
+       [&scene](const GameData& r) {
+         return r.invInventoryItemLevels == InventoryStrings::Write(scene.Get<InventoryScript>()).inventoryLevels;
+       }},
+      {MemberId::SortFilter,
+       [&scene](const GameData& r) {
+         return r.SortFilter == static_cast<std::int32_t>(scene.Get<InventoryScript>().SortFilterOptions.size()) - 1;
+       }},
       // One entry per training module, by name: a saved entry no module takes is not written again.
       {MemberId::Training,
        [&scene](const GameData& r) {
@@ -174,7 +195,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       ++same;
     }
   });
-  EXPECT_EQ(same, 3063u - 12u);  // every member read, less the twelve read ones documented above
+  EXPECT_EQ(same, 3063u - 14u);  // every member read, less the fourteen read ones documented above
 
   // The collections the managers took over are the record's own objects.
   EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);

@@ -30,6 +30,10 @@ TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
   for (std::size_t k = 0; k < kMemberCount; ++k) {
     SetDistinct(snapshot::OwnerFieldOf(static_cast<MemberId>(k), a.m), k);
   }
+  // A stage out of reach of the best would be clamped by the load's stage refresh; one past the best is kept
+  // and no other int field holds it.
+  const std::int32_t stage = static_cast<std::int32_t>(a.Get<GameManager>().MaxStage) + 1;
+  a.Get<GameManager>().Stage = stage;
   auto record = RecordOf(SaveStringOf(a));
   ASSERT_TRUE(record);
 
@@ -44,9 +48,11 @@ TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
         << snapshot::kMemberNames[k];
     if (!IsScalar(snapshot::kMemberKinds[k]) || !snapshot::ReadByRule(id)) continue;  // the others: SnapshotByHand
     if (id == MemberId::GeneratorBonusBonus) continue;  // the generator's pass after the load replaces it
+    if (id == MemberId::Stage1 || id == MemberId::FancyOnOff) continue;  // not distinct values: checked below
     EXPECT_TRUE(HoldsDistinct(field, k)) << snapshot::kMemberNames[k] << " in " << snapshot::kMemberFields[k];
   }
-  EXPECT_EQ(b.Get<GameManager>().Stage, DistinctInt(snapshot::Index(MemberId::Stage1)));
+  EXPECT_EQ(b.Get<GameManager>().Stage, stage);
+  EXPECT_EQ(b.Get<FancySlidersOnOff>().Setting, 1);  // any saved setting but 0 turns the look off
 }
 
 TEST(SnapshotRoundTrip, NoTwoMembersShareAnOwnerField) {

@@ -69,8 +69,8 @@ void SetShown(ui::Element& panel, TabHiding hiding, bool shown) {
     panel.active = shown;
 }
 
-constexpr std::array<std::string_view, 5> kOverlaySlots{"SettingsFeature", "StoryBook", "SaveBox", "PreLoader",
-                                                        "ExitBox"};
+constexpr std::array<std::string_view, 6> kOverlaySlots{"SettingsFeature", "StoryBook", "SaveBox",
+                                                        "PreLoader",       "ExitBox",   "Inventory"};
 
 // A centred window of the frame, closed at start.
 ui::Panel& AddWindow(ui::Element& parent, std::string name, float w, float h, std::string title) {
@@ -106,6 +106,10 @@ GameScreen::GameScreen(ui::Canvas& canvas, std::span<const TabPanel> panels) : c
   // The stage fight's area, after the tabs so that its boxes lie over them; the fight fills and binds it.
   canvas_.Add<ui::Panel>("StageFight", TopStrip(kHeaderHeight + 4, kFightHeight, 12), ui::PanelStyle::Inset);
   BuildMenus();
+  // The inventory's windows, over the tabs and under the other overlays; its slot is the last one.
+  auto& inventory = canvas_.Add<ui::Element>("Inventory", ui::Rect::Fill());
+  auto& inventoryContent = inventory.Add<ui::Element>("InventoryContent", ui::Rect::Fill());
+  if (panelOf[tabs + 5] != nullptr) panelOf[tabs + 5]->build(inventoryContent);
   BuildTutorialLayer(canvas_);
   BuildSettings(panelOf[tabs]);
   BuildStoryBook(panelOf[tabs + 1]);
@@ -115,6 +119,7 @@ GameScreen::GameScreen(ui::Canvas& canvas, std::span<const TabPanel> panels) : c
   BuildLogWindow();
   BuildNotices();
   BuildExitBox(panelOf[tabs + 4]);
+  parts_.slots.push_back(&inventoryContent);
   BuildLoadingCover();
   // Until the tab navigation takes over, the screen shows the daily-reward panel with no bottom menu.
   ShowBottomMenu("");

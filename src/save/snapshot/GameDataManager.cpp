@@ -64,19 +64,7 @@ std::vector<std::shared_ptr<T>> Present(const NetArray<std::shared_ptr<T>>& save
 }
 
 // InventoryScript.LoadOuts: made on first use as ten loadouts "Loadout 1" .. "Loadout 10" of ten empty ids.
-NetArray<std::shared_ptr<LoadoutData>>& LoadOuts(InventoryScript& inventory) {
-  if (!inventory._LoadOuts) {
-    auto list = MakeNetArray<std::shared_ptr<LoadoutData>>();
-    for (int i = 1; i <= GameDataManager::kLoadoutCount; ++i) {
-      auto loadout = std::make_shared<LoadoutData>();
-      loadout->loname = "Loadout " + std::to_string(i);
-      loadout->itemIDs = MakeNetArray<std::int32_t>(std::vector<std::int32_t>(GameDataManager::kLoadoutItemCount, -1));
-      list->push_back(std::move(loadout));
-    }
-    inventory._LoadOuts = std::move(list);
-  }
-  return inventory._LoadOuts;
-}
+NetArray<std::shared_ptr<LoadoutData>>& LoadOuts(InventoryScript& inventory) { return inventory.LoadOuts(); }
 
 // The shape the inventory relies on: ten loadouts of ten item ids (its keys and the equipment match read
 // them by index).

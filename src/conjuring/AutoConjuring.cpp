@@ -1,0 +1,292 @@
+#include "conjuring/AutoConjuring.h"
+
+#include <cmath>
+
+#include "achievements/TrainingAchievement.h"
+#include "arena/ArenaBonus.h"
+#include "battle/Dungeon.h"
+#include "battlefield/BattlefieldMain.h"
+#include "classes/ClassesMain.h"
+#include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
+#include "conjuring/ConjuringPanel.h"
+#include "conjuring/ConjuringSpell.h"
+#include "conjuring/OfflineConjuring.h"
+#include "core/GameManager.h"
+#include "core/OpenCloseFeature.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "darkness/DarknessMain.h"
+#include "economy/PowerMana.h"
+#include "economy/PowerUse.h"
+#include "economy/ReclaimMana.h"
+#include "economy/TrainingManager.h"
+#include "fishing/CookingMain.h"
+#include "game/registry/GameSceneManagers.h"
+#include "panels/Tooltip.h"
+#include "platform/Object.h"
+#include "prestige/AcceptChallenge.h"
+#include "shops/ExpShopSpecial.h"
+#include "shops/SoulShop.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
+#include "towns/SanctuaryTown.h"
+#include "ui/Button.h"
+
+namespace vork {
+namespace {
+
+constexpr float kFirstStep = 0.05f;
+constexpr float kStepPeriod = 0.1f;
+constexpr double kStageOfAutoConjuring = 4;  // below it nothing is counted, reclaimed or filled
+
+// The conjuring classes' experience once a second: who gets it, how much (F) and when it is worth 1.5 as
+// main class (with the paired sub class and level) or as sub class (with the paired main class and level).
+struct ClassGrant {
+  std::int32_t cls;
+  double ClassesMain::*exp;
+  double ClassesMain::*level;
+  std::int32_t mainPairSub;  // 0: never
+  double mainPairLevel;
+  std::int32_t subPairMain;
+  double subPairLevel;
+};
+constexpr ClassGrant kClassGrants[] = {
+    {3, &ClassesMain::ConjurerCurrentExp, &ClassesMain::ConjurerLevel, 4, 85, 2, 35},
+    {6, &ClassesMain::AnimistCurrentExp, &ClassesMain::AnimistLevel, 8, 90, 4, 35},
+    {7, &ClassesMain::MachinistCurrentExp, &ClassesMain::MachinistLevel, 9, 90, 5, 40},
+    {8, &ClassesMain::CultistCurrentExp, &ClassesMain::CultistLevel, 0, 0, 6, 50},
+    {9, &ClassesMain::NecromancerCurrentExp, &ClassesMain::NecromancerLevel, 0, 0, 7, 100},
+};
+
+}  // namespace
+
+AutoConjuring::AutoConjuring()
+    : switches_{&AbracaOnOff, &HocusOnOff,   &OpenOnOff,    &IzzyOnOff,         &SimsaOnOff,
+                &AlakOnOff,   &HappisOnOff,  &BibbidiOnOff, &JantarMantarOnOff, &ShabaOnOff,
+                &DabraOnOff,  &PocusOnOff,   &SesameOnOff,  &WizzyOnOff,        &LabimOnOff,
+                &AzamOnOff,   &CrappisOnOff, &BobbidiOnOff, &JaduMantarOnOff,   &LabalaOnOff} {}
+
+void AutoConjuring::SetSceneReferences(const GameSceneManagers& m) {
+  Spells = SpellsOf(m);
+  GM = m.Get<GameManager>();
+  STW = m.Get<SanctuaryTown>();
+  DG = m.Get<Dungeon>();
+  ESS = m.Get<ExpShopSpecial>();
+  SOS = m.Get<SoulShop>();
+  AC = m.Get<AcceptChallenge>();
+  PP = m.Get<PlazaPrestige>();
+  training_ = m.Get<TrainingManager>();
+  wired_ = true;
+}
+
+void AutoConjuring::Start() {
+  if (!wired_) return;
+  InvokeRepeating("ConjuringAuto", kFirstStep, kStepPeriod, [this] { ConjuringAuto(); });
+  const platform::Ref<AutoConjuring> self(this);
+  if (GM->OCF != nullptr)
+    GM->OCF->Calls.AutoConjuring.AutoConjStates = [self] {
+      if (self) self->AutoConjStates();
+    };
+  BindScreen();
+}
+
+void AutoConjuring::BindScreen() {
+  screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
+  if (s == nullptr) return;
+  const ui::Binder tab = s->TabBinder(ConjuringPanel::kFeature);
+  // The screen outlives the scene; the manager may not.
+  const platform::Ref<AutoConjuring> self(this);
+  for (const SpellInfo& spell : vork::Spells()) {
+    auto& row = rows_[static_cast<std::size_t>(IndexOf(spell.id))];
+    row = std::make_shared<ConjuringPanel::SpellRow>(tab, spell.id);
+    row->toggle.SetOnClick([self, id = spell.id] {
+      if (self) self->OnOffClick(id);
+    });
+  }
+  leftSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Left);
+  rightSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Right);
+  leftSwitch_->button.SetOnClick([self] {
+    if (self) self->AutoLeftOnOff();
+  });
+  rightSwitch_->button.SetOnClick([self] {
+    if (self) self->AutoRightOnOff();
+  });
+  ShowMarkers();
+}
+
+void AutoConjuring::ShowMarkers() const {
+  if (leftSwitch_ == nullptr) return;
+  leftSwitch_->ShowOff(Markers.leftOff);
+  rightSwitch_->ShowOff(Markers.rightOff);
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    rows_[k]->autoOn.active = Markers.on[k];
+    rows_[k]->autoOff.active = Markers.off[k];
+  }
+}
+
+// ---- the step -----------------------------------------------------------------------------------------
+
+void AutoConjuring::ConjuringAuto() {
+  double levels = 0;
+  for (int k = 0; k < kLeftSpellCount; ++k) levels += Spells[static_cast<std::size_t>(k)]->Level();
+  ConjTotalLvl = levels;
+  BonusTotal();
+  if (++ClassesExp >= 10) {
+    ClassesExp = 0;
+    ClassExperience();
+  }
+  switch (SOS->AutoConjTimer) {
+    case 1: AutoSpeed = 25; break;
+    case 2: AutoSpeed = 10; break;
+    case 3: AutoSpeed = 1; break;
+    default: AutoSpeed = 50; break;
+  }
+  AutoSpeedTimer += 1;
+  // A refill waits for its turn; one missed while an offline conjuring loop ran happens at once after it.
+  if (SOS->AutoConj == 1 && AC->CurrentChallenge != 4 && AutoSpeedTimer >= AutoSpeed && GM->OFC->SomethingDone == 2)
+    Refill();
+  Markers.rightOff = AutoRight == 0;
+  Markers.leftOff = AutoLeft == 0;
+  if (leftSwitch_ != nullptr) {
+    rightSwitch_->ShowOff(Markers.rightOff);
+    leftSwitch_->ShowOff(Markers.leftOff);
+  }
+}
+
+void AutoConjuring::BonusTotal() {
+  if (AC->CurrentChallenge == 14) {
+    ConjuringBonusTotal = 1;
+    return;
+  }
+  const GameManager& g = *GM;
+  double t = g.PTO->MagicSaveLevel / 20 + 1;
+  t *= g.CLM->ConjurerConjuringBonus + 1;
+  t *= g.SYM->Layer7Bonus + 1;
+  t *= std::pow(1.0025, g.TRM->AtomosConjBonusesLevel);
+  t *= g.AB->ABConjuringBonuses + 1;
+  t *= g.DAM->ConjuringBonusAGLevel / 20 + 1;
+  t *= g.CM->SRow2Buff + 1;
+  t *= g.CM->SRow2Perma + 1;
+  t *= g.POM->PowerV2ConjuringBonusesPermanent / 100 + 1;
+  t *= g.TTM->ConjurerRightBonus * ConjTotalLvl + 1;
+  ConjuringBonusTotal = t;
+}
+
+void AutoConjuring::ClassExperience() {
+  ClassesMain& c = *GM->CLM;
+  for (const ClassGrant& k : kClassGrants) {
+    double f = 0;
+    switch (k.cls) {
+      case 3: f = std::pow(ConjTotalLvl, ConjTotalLvl / 5000 + 1); break;
+      case 6: {
+        const double a = GM->WM->AncestryLevel;
+        f = std::pow(a, a / 250 + 1);
+        break;
+      }
+      case 7: f = 2 * Log10(GM->PU->CurrentEssenceBD + BigValue(100)); break;
+      case 8: {
+        const double b = GM->TA->TrainingBossKillCurrent;
+        f = std::pow(b / 5, b / 10000 + 1);
+        break;
+      }
+      case 9: {
+        const double l = GM->BFM->BattlefieldLevel + 1;
+        f = std::pow(l, l / 5000 + 1);
+        break;
+      }
+    }
+    if (c.CurrentMainClass == k.cls) {
+      double g = f * c.ClassesMulti;
+      if (k.mainPairSub != 0 && c.CurrentSubClass == k.mainPairSub && c.*k.level >= k.mainPairLevel) g *= 1.5;
+      c.*k.exp += g;
+    } else if (c.CurrentSubClass == k.cls) {
+      double g = f * c.SubClassesMulti;
+      if (c.CurrentMainClass == k.subPairMain && c.*k.level >= k.subPairLevel) g *= 1.5;
+      c.*k.exp += g;
+    }
+  }
+}
+
+void AutoConjuring::Refill() {
+  AutoSpeedTimer = 0;
+  GameManager& g = *GM;
+  const bool staged = g.MaxStage >= kStageOfAutoConjuring;
+  auto columnOn = [this](const ConjuringSpell& s) { return (s.Left() ? AutoLeft : AutoRight) == 1; };
+  // What one effective cost of every spell to refill comes to, each spell counted only while the mana not
+  // held in pools covers it alone.
+  BigValue need;
+  if (staged) {
+    const BigValue f(STW->SanctuaryBonus / 100 / (DG->ConjuringBonus / 100) / (g.CLM->ConjurerConjuringCost + 1) *
+                     (g.Challenge4Bonus / 100.0));
+    for (ConjuringSpell* s : Spells) {
+      if (!columnOn(*s) || SwitchOf(s->Id()) < 1 || !s->AutomationOpen(true)) continue;
+      const BigValue cost = s->Cost() * f;
+      if (g.TotalManaBD - (g.TotalManaSpellBD + cost) >= BigValue(0)) need += cost;
+    }
+  }
+  if (g.AutoSpellOn == 0 && need > g.CurrentManaBD + g.TotalManaSpellBD && staged) g.RM->ReclaimManaClick(false);
+  if (staged) {
+    for (ConjuringSpell* s : Spells)
+      if (columnOn(*s) && SwitchOf(s->Id()) >= 1 && s->AutomationOpen()) Fill(*s);
+  }
+  if (g.AutoSpellOn == 0) AutoSpellRefill();
+}
+
+// Tops the pool up to exactly one effective cost from the current mana; a pool holding that or more, or one
+// the current mana cannot top up, is left alone.
+void AutoConjuring::Fill(ConjuringSpell& spell) {
+  GameManager& g = *GM;
+  const BigValue e = spell.EffectiveCost();
+  const BigValue n = e - spell.Pool();
+  if (!(g.CurrentManaBD >= n && spell.Pool() < e && g.TotalManaBD - (g.TotalManaSpellBD + n) >= BigValue(0))) return;
+  g.TotalManaSpellBD += n;
+  g.CurrentManaBD -= n;
+  spell.Pool() += n;
+  spell.TickOnOff();
+}
+
+// ---- switches -------------------------------------------------------------------------------------------
+
+void AutoConjuring::AutoLeftOnOff() { ColumnOnOff(AutoLeft, true); }
+void AutoConjuring::AutoRightOnOff() { ColumnOnOff(AutoRight, false); }
+
+void AutoConjuring::ColumnOnOff(std::int32_t& column, bool left) {
+  if (SOS->AutoConj < 1) return;
+  if (column == 1) {
+    column = 0;
+  } else if (column == 0) {
+    column = 1;
+  } else {
+    return;
+  }
+  SOS->AutoConj = 1;
+  (left ? Markers.leftOff : Markers.rightOff) = column == 0;
+  ShowMarkers();
+}
+
+void AutoConjuring::OnOffClick(SpellId id) {
+  if (GM->TLT->AutoConjSetting != 1 || SOS->AutoConj < 1) return;
+  std::int32_t& sw = SwitchOf(id);
+  if (sw != 0 && sw != 1) return;
+  sw = sw == 1 ? 0 : 1;
+  const auto k = static_cast<std::size_t>(IndexOf(id));
+  Markers.on[k] = sw == 1;
+  Markers.off[k] = sw == 0;
+  ShowMarkers();
+}
+
+void AutoConjuring::AutoConjStates() {
+  const bool owned = SOS->AutoConj != 0;
+  for (const SpellInfo& spell : vork::Spells()) {
+    const auto k = static_cast<std::size_t>(IndexOf(spell.id));
+    const bool on = SwitchOf(spell.id) != 0;
+    Markers.on[k] = owned && on;
+    Markers.off[k] = owned && !on;
+  }
+  ShowMarkers();
+}
+
+}  // namespace vork

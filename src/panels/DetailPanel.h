@@ -1,0 +1,70 @@
+// The detail panels on the core tabs: each tab's card (laid over the tab's left column, the transfer amount's,
+// while the player has it open), its "Details" and "?" buttons in the tab's title strip, and the lock
+// overlays of the tab's rows. The tab's own panel calls its Build after building its rows and its Bind from
+// its binder; the detail-panel object's screen binding (TooltipScreen) wires and writes them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vork::ui {
+class Binder;
+class Button;
+class Element;
+class Label;
+}  // namespace vork::ui
+
+namespace vork::DetailPanel {
+
+// The tabs with a card. The conjuring tab's card comes with the conjuring panel, which calls
+// BuildConjuring / BindConjuring when it lands; its lock overlays (ConjuringLock1 ... 11) lie on its rows.
+enum class Tab { Spell, Conjuring, Demons, Baby, Dungeon, Generator, GeneratorV2 };
+inline constexpr int kTabs = 7;
+const char* Feature(Tab tab);
+
+void BuildSpell(ui::Element& content);  // TrainingPanel
+void BuildConjuring(ui::Element& content);
+void BuildDemons(ui::Element& content);       // DemonPanel
+void BuildBaby(ui::Element& content);         // BabyDemonPanel
+void BuildDungeon(ui::Element& content);      // DungeonPanel
+void BuildGenerator(ui::Element& content);    // GeneratorPanel::Build
+void BuildGeneratorV2(ui::Element& content);  // GeneratorPanel::BuildV2
+
+void BindSpell(const ui::Binder& tab);
+void BindConjuring(const ui::Binder& tab);
+void BindDemons(const ui::Binder& tab);
+void BindBaby(const ui::Binder& tab);
+void BindDungeon(const ui::Binder& tab);
+void BindGenerator(const ui::Binder& tab);
+void BindGeneratorV2(const ui::Binder& tab);
+
+// What a pick on the tab calls: the page it shows (a page number of the tab, or a named control).
+struct Pick {
+  ui::Element* element;  // a button or a label made clickable
+  int page;
+};
+
+// The elements of one tab's card and its picks.
+class Binding {
+ public:
+  Binding(const ui::Binder& tab, Tab which);
+
+  Tab which;
+  ui::Element* card;
+  ui::Button* close;
+  ui::Button* details;  // in the title strip: shows or hides the card
+  ui::Button* info;     // the "?" of the tab
+  // The card's labels: the list's title and two columns (none on the tabs with a body only), the body.
+  ui::Label *title = nullptr, *names = nullptr, *levels = nullptr, *body = nullptr;
+  std::vector<Pick> picks;             // rows, icons and the card's own buttons, by page
+  std::vector<ui::Element*> locks;     // the tab's row overlays, in the gate's order
+  std::array<ui::Label*, 8> timers{};  // the baby-demon bars' time labels
+  ui::Element* setTwoLock = nullptr;   // the baby-demon tab's second set
+  ui::Button* spendCharge = nullptr;   // the generator tabs
+  ui::Button* autoSpell = nullptr;     // the spells tab
+  ui::Element* autoSpellOn = nullptr;
+  ui::Label* autoSpellText = nullptr;
+};
+
+}  // namespace vork::DetailPanel

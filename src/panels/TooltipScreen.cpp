@@ -1,0 +1,239 @@
+#include "panels/TooltipScreen.h"
+
+#include <string>
+
+#include "core/screen/GameScreen.h"
+#include "core/screen/ScreenStyle.h"
+#include "panels/Tooltip.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+
+namespace vork {
+namespace {
+
+using DetailPanel::Tab;
+
+constexpr ui::Color kMenuLockFill{0.07f, 0.03f, 0.05f, 0.84f};
+
+// A bottom-menu overlay on its button: it only shows the lock, the tab's opening decides whether it opens.
+void BuildMenuLock(ui::Element& button, const char* name) {
+  auto& cover = button.Add<ui::Panel>(name, ui::Rect::Fill(), ui::PanelStyle::Clear);
+  cover.fill = kMenuLockFill;
+  cover.pointerTarget = false;
+  auto& text = cover.Add<ui::Label>(std::string(name) + "Text", ui::Rect::Fill(), "Locked", 12);
+  text.hAlign = ui::HAlign::Center;
+  text.color = screen::kDimText;
+  text.wrap = false;
+  cover.active = true;  // a new scene shows every lock until the gate first runs
+}
+
+void BuildInfoBox(ui::Canvas& canvas) {
+  auto& box = canvas.Add<ui::Panel>("InfoBox", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 620, 470),
+                                    ui::PanelStyle::Window, "Info");
+  auto& view = box.Add<ui::ScrollView>("InfoScroll", ui::Rect::Fill(18, 46, 18, 62));
+  auto& text = view.Content().Add<ui::Label>("InfoText", ui::Rect::Sized(0, 20), "", 14);
+  text.autoHeight = true;
+  text.vAlign = ui::VAlign::Top;
+  box.Add<ui::Button>("CloseInfoBoxButton", screen::BottomStrip(14, 36, 230), "Close");
+  box.Group().Close();
+}
+
+void SetText(ui::Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+void SetShown(ui::Element* e, bool shown) {
+  if (e != nullptr) e->active = shown;
+}
+
+// The texts of one tab's card: title, names, levels and body.
+struct CardTexts {
+  const std::string *title, *names, *levels, *body;
+};
+CardTexts TextsOf(const TooltipDisplay& d, Tab t) {
+  switch (t) {
+    case Tab::Spell: return {&d.SpellTitleText, &d.SpellNameText, &d.SpellLevelText, &d.SpellDescriptionText};
+    case Tab::Conjuring:
+      return {&d.ConjuringTitleText, &d.ConjuringNameText, &d.ConjuringLevelText, &d.ConjuringDescriptionText};
+    case Tab::Demons: return {&d.DemonsTitleText, &d.DemonsNameText, &d.DemonsLevelText, &d.DemonsDescriptionText};
+    case Tab::Dungeon: return {&d.DungeonTitleText, &d.DungeonNameText, &d.DungeonLevelText, &d.DungeonDescriptionText};
+    case Tab::Baby: return {nullptr, nullptr, nullptr, &d.BabyDescriptionText};
+    case Tab::Generator: return {nullptr, nullptr, nullptr, &d.GeneratorDescriptionText};
+    case Tab::GeneratorV2: return {nullptr, nullptr, nullptr, &d.GeneratorV2DescriptionText};
+  }
+  return {};
+}
+
+template <std::size_t N>
+void ShowLocks(const std::vector<ui::Element*>& locks, const std::array<bool, N>& shown) {
+  for (std::size_t k = 0; k < locks.size() && k < N; ++k) locks[k]->active = shown[k];
+}
+
+}  // namespace
+
+const std::array<const char*, kBottomLocks> TooltipScreen::kBottomLockTargets{
+    "TownFeatureButton",        "ConjuringFeatureButton",      "DemonFeatureButton",
+    "PlazaFeatureButton",       "BabyDemonFeatureButton",      "",
+    "ArenaFeatureButton",       "WorldBossEntryFeatureButton", "DungeonFeatureButton",
+    "BattlefieldFeatureButton", "ClassesFeatureButton",        "",
+    "GeneratorFeatureButton",   "GeneratorV2FeatureButton",    "CookingFeatureButton",
+    "FishingFeatureButton",     "TributeFeatureButton",        "TrophyFeatureButton",
+    "DarknessFeatureButton"};
+
+std::shared_ptr<TooltipScreen> TooltipScreen::Bind(screen::GameScreen& screen, Tooltip& tooltip) {
+  auto s = std::make_shared<TooltipScreen>();
+  s->tooltip_ = &tooltip;
+  ui::Canvas& canvas = screen.GetCanvas();
+  for (std::size_t k = 0; k < kBottomLocks; ++k) {
+    if (*kBottomLockTargets[k] == '\0') continue;
+    const char* name = Tooltip::kBottomLockNames[k].data();
+    if (canvas.Find(name) == nullptr) {
+      if (ui::Element* button = canvas.Find(kBottomLockTargets[k])) BuildMenuLock(*button, name);
+    }
+  }
+  if (canvas.Find("InfoBox") == nullptr) BuildInfoBox(canvas);
+  const ui::Binder frame = screen.FrameBinder("Tooltip");
+  for (std::size_t k = 0; k < kBottomLocks; ++k)
+    if (*kBottomLockTargets[k] != '\0')
+      s->bottomLocks_[k] = &frame.Bind<ui::Panel>(std::string(Tooltip::kBottomLockNames[k]));
+  s->infoBox_ = &frame.Bind<ui::Panel>("InfoBox");
+  s->infoText_ = &frame.Bind<ui::Label>("InfoText");
+  s->infoClose_ = &frame.Bind<ui::Button>("CloseInfoBoxButton");
+  for (int t = 0; t < DetailPanel::kTabs; ++t) {
+    const auto tab = static_cast<Tab>(t);
+    const ui::Binder binder = screen.TabBinder(DetailPanel::Feature(tab));
+    // The conjuring tab has no card until its panel lands.
+    if (tab == Tab::Conjuring && binder.Root().Find("ConjuringDetail") == nullptr) continue;
+    s->tabs_.push_back(std::make_unique<DetailPanel::Binding>(binder, tab));
+  }
+  s->Wire();
+  return s;
+}
+
+void TooltipScreen::Wire() {
+  const std::weak_ptr<TooltipScreen> weak = shared_from_this();
+  const platform::Ref<Tooltip> tip = tooltip_;
+  auto onTooltip = [tip](void (Tooltip::*f)()) {
+    return [tip, f] {
+      if (tip) (tip.get()->*f)();
+    };
+  };
+  infoClose_->SetOnClick(onTooltip(&Tooltip::CloseInfoBox));
+  for (const auto& b : tabs_) {
+    const Tab tab = b->which;
+    b->close->SetOnClick([weak, tab] {
+      if (auto s = weak.lock()) s->ShowCard(tab, false);
+    });
+    b->details->SetOnClick([weak, tab] {
+      if (auto s = weak.lock()) s->ShowCard(tab, !s->CardShown(tab));
+    });
+    for (const DetailPanel::Pick& p : b->picks) {
+      auto run = [weak, tab, page = p.page] {
+        if (auto s = weak.lock()) s->Pick(tab, page);
+      };
+      if (auto* button = dynamic_cast<ui::Button*>(p.element))
+        button->SetOnClick(run);
+      else
+        p.element->On(ui::PointerEventType::Click, [run](const ui::PointerEvent&) { run(); });
+    }
+    switch (tab) {
+      case Tab::Spell:
+        b->info->SetOnClick(onTooltip(&Tooltip::ClickSpellInfo));
+        b->autoSpell->SetOnClick([weak, tip] {
+          if (!tip) return;
+          tip->AutoSpellFunc();
+          if (auto s = weak.lock()) s->ShowCard(Tab::Spell, true);  // its explanation is on the card
+        });
+        break;
+      case Tab::Conjuring: b->info->SetOnClick(onTooltip(&Tooltip::ClickConjuringInfo)); break;
+      case Tab::Demons: b->info->SetOnClick(onTooltip(&Tooltip::ClickDemonsInfo)); break;
+      case Tab::Baby: b->info->SetOnClick(onTooltip(&Tooltip::ClickBabyDemonsInfo)); break;
+      case Tab::Dungeon: b->info->SetOnClick(onTooltip(&Tooltip::ClickDungeonInfo)); break;
+      case Tab::Generator:
+        b->info->SetOnClick(onTooltip(&Tooltip::ClickGeneratorInfo));
+        b->spendCharge->SetOnClick(onTooltip(&Tooltip::ClickGeneratorV1SpendCharge));
+        break;
+      case Tab::GeneratorV2:
+        b->info->SetOnClick(onTooltip(&Tooltip::ClickGeneratorV2Info));
+        b->spendCharge->SetOnClick(onTooltip(&Tooltip::ClickGeneratorV2SpendCharge));
+        break;
+    }
+  }
+}
+
+void TooltipScreen::Pick(Tab tab, int page) {
+  if (!tooltip_) return;
+  Tooltip& t = *tooltip_;
+  switch (tab) {
+    case Tab::Spell:
+      if (page >= 1 && page <= 22) t.ClickTraining(page);
+      if (page == 23) t.ClickManaInfo();
+      if (page == 24) t.ClickSpellLevel();
+      if (page == 25) t.ClickSpellLevel2();
+      break;
+    case Tab::Conjuring: break;
+    case Tab::Demons: t.ClickDemons(page); break;
+    case Tab::Baby:
+      if (page == -1)
+        t.ClickBabyIcon();
+      else
+        t.ClickBaby(page);
+      break;
+    case Tab::Dungeon:
+      if (page == -1) t.ClickShadowIcon();
+      if (page == 1) t.ClickDungeonBonuses();
+      if (page >= 2) t.ClickDungeon(page);
+      break;
+    case Tab::Generator:
+      if (page == -2) t.ClickingSpiritInvest();
+      if (page == -3) t.ClickingEssenceGenerated();
+      if (page >= 1) t.ClickGeneratorV1(page);
+      break;
+    case Tab::GeneratorV2: t.ClickGeneratorV2(page); break;
+  }
+  ShowCard(tab, true);
+}
+
+void TooltipScreen::Write(const Tooltip& tooltip) {
+  const TooltipDisplay& d = tooltip.Display;
+  for (std::size_t k = 0; k < bottomLocks_.size(); ++k) SetShown(bottomLocks_[k], d.BottomLocks[k]);
+  if (infoBox_->Group().IsOpen() != d.InfoBox) infoBox_->Group().SetOpen(d.InfoBox);
+  infoText_->SetText(d.InfoText);
+  for (const auto& b : tabs_) {
+    const Tab tab = b->which;
+    b->card->active = CardShown(tab);
+    const CardTexts texts = TextsOf(d, tab);
+    if (b->title != nullptr) {
+      SetText(b->title, *texts.title);
+      SetText(b->names, *texts.names);
+      SetText(b->levels, *texts.levels);
+    }
+    SetText(b->body, *texts.body);
+    switch (tab) {
+      case Tab::Spell:
+        ShowLocks(b->locks, d.SpellLocks);
+        b->autoSpellOn->active = d.AutoSpellOn;
+        b->autoSpellText->SetText(d.AutoSpellText);
+        break;
+      case Tab::Conjuring: break;
+      case Tab::Demons: break;
+      case Tab::Baby:
+        for (std::size_t k = 0; k < b->timers.size(); ++k) b->timers[k]->SetText(d.BabyTimers[k]);
+        b->setTwoLock->active = d.BottomLocks[kBabyDemonsSetTwoLock];
+        break;
+      case Tab::Dungeon: ShowLocks(b->locks, d.DungeonLocks); break;
+      case Tab::Generator:
+        ShowLocks(b->locks, d.GenV1Locks);
+        b->spendCharge->active = d.GenV1SpendCharge;
+        break;
+      case Tab::GeneratorV2:
+        ShowLocks(b->locks, d.GenV2Locks);
+        b->spendCharge->active = d.GenV2SpendCharge;
+        break;
+    }
+  }
+}
+
+}  // namespace vork

@@ -1,0 +1,102 @@
+// The detail panels on the game screen: a pick shows the tab's card with its page, the card's buttons, the
+// "?" box, and the lock overlays that follow their gates and let the pointer through.
+#include <gtest/gtest.h>
+
+#include "PanelScene.h"
+#include "panels/TooltipScreen.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace vork {
+namespace {
+
+struct OnScreen : ::testing::Test {
+  test::PanelScene s{true};
+  Tooltip& t = *s.tip;
+  void Open(const char* feature) {
+    s.screen->OpenTab(feature);
+    s.Frames(1);
+  }
+  bool Shown(const char* name) { return s.canvas.Find(name)->ActiveInHierarchy(); }
+  std::string Text(const char* label) { return s.Element<ui::Label>(label).Text(); }
+};
+
+TEST_F(OnScreen, APickShowsTheCardWithItsPageUntilItIsClosed) {
+  Open("SpellFeature");
+  EXPECT_FALSE(Shown("SpellDetail"));
+  s.Click("SpellSwordButton");
+  s.Frames(1);
+  EXPECT_TRUE(Shown("SpellDetail"));
+  EXPECT_EQ(t.CurrentSpell, 1);
+  EXPECT_TRUE(Text("SpellDescriptionText").starts_with("<size=28>Magic Missile</size>"));
+  s.Click("SpellLevelButton");
+  s.Frames(1);
+  EXPECT_EQ(Text("SpellTitleText"), "Spell Level");
+  EXPECT_EQ(Text("SpellDescriptionText"), "");
+  s.Click("SpellDetailClose");
+  s.Frames(1);
+  EXPECT_FALSE(Shown("SpellDetail"));
+  s.Click("SpellDetailButton");
+  s.Frames(1);
+  EXPECT_TRUE(Shown("SpellDetail"));  // the list as it was written
+  EXPECT_EQ(Text("SpellTitleText"), "Spell Level");
+
+  // Each tab keeps its own card.
+  Open("DemonFeature");
+  EXPECT_FALSE(Shown("DemonsDetail"));
+  s.Click("BoostAllCaption");
+  s.Frames(1);
+  EXPECT_TRUE(Text("DemonsDescriptionText").starts_with("<size=28>Boost All</size>"));
+}
+
+TEST_F(OnScreen, TheGeneratorCardsSpendChargeButton) {
+  Open("GeneratorFeature");
+  s.Click("ManaRefillTitle");
+  s.Frames(1);
+  EXPECT_TRUE(Shown("GenV1SpendCharge"));
+  s.Click("PowerIcon");  // the spirit page hides it
+  s.Frames(1);
+  EXPECT_FALSE(Shown("GenV1SpendCharge"));
+  EXPECT_TRUE(Text("GeneratorDescriptionText").starts_with("Current Spirit / Spirit Cap (this life)\n"));
+}
+
+TEST_F(OnScreen, TheInfoButtonOpensTheBoxOverTheScreen) {
+  Open("DungeonFeature");
+  s.Click("DungeonInfoButton");
+  s.Frames(1);
+  EXPECT_TRUE(s.canvas.Find("InfoBox")->Group().IsOpen());
+  EXPECT_TRUE(Text("InfoText").starts_with("<size=28>Dungeon</size>"));
+  s.Click("CloseInfoBoxButton");
+  s.Frames(1);
+  EXPECT_FALSE(s.canvas.Find("InfoBox")->Group().IsOpen());
+}
+
+TEST_F(OnScreen, LockOverlaysFollowTheirGatesAndLetThePointerThrough) {
+  s.gm->PetStage = 0;
+  t.BottomMenuMainUnlock();
+  s.Frames(1);
+  EXPECT_TRUE(s.Element<ui::Panel>("BottomBossLock").active);
+  s.gm->PetStage = 30;
+  t.BottomMenuMainUnlock();
+  s.Frames(1);
+  EXPECT_FALSE(s.Element<ui::Panel>("BottomBossLock").active);
+  EXPECT_EQ(s.canvas.Find("BottomBossLock")->Parent()->Name(), "WorldBossEntryFeatureButton");
+
+  Open("DungeonFeature");
+  t.DungeonLockUI();
+  s.Frames(1);
+  EXPECT_TRUE(Shown("DungeonLock1"));
+  s.canvas.Layout();
+  const ui::Box box = s.canvas.Find("ConjuringAddButton")->WorldBox();
+  const ui::Element* hit = s.canvas.HitTest({box.x + box.w / 2, box.y + box.h / 2});
+  EXPECT_TRUE(hit != nullptr && s.canvas.Find("ConjuringAddButton")->Contains(hit));  // the owner decides
+  s.Get<AcceptChallenge>().Challenge4Completion = 1;
+  t.DungeonLockUI();
+  s.Frames(1);
+  EXPECT_FALSE(Shown("DungeonLock1"));
+}
+
+TEST_F(OnScreen, ALaterSceneBindsTheFramesPartsAlreadyBuilt) { EXPECT_NO_THROW(TooltipScreen::Bind(*s.screen, t)); }
+
+}  // namespace
+}  // namespace vork

@@ -1,0 +1,184 @@
+// The unlock gates: each overlay's threshold and the challenges that force it, and that a gate changes its
+// overlays only when it runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "PanelScene.h"
+
+namespace vork {
+namespace {
+
+bool BottomLocked(const Tooltip& t, std::string_view name) {
+  const auto& names = Tooltip::kBottomLockNames;
+  const auto at = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  return t.Display.BottomLocks.at(at);
+}
+
+struct Gates : ::testing::Test {
+  test::PanelScene s;
+  Tooltip& t = *s.tip;
+  GameManager& gm = *s.gm;
+  AcceptChallenge& ac = s.Get<AcceptChallenge>();
+  MonsterPop& mp = s.Get<MonsterPop>();
+};
+
+TEST_F(Gates, BottomMenuThresholds) {
+  struct Case {
+    const char* overlay;
+    std::function<void(Gates&, bool open)> set;  // the state just below (false) or at the threshold (true)
+  };
+  const Case cases[] = {
+      {"BottomTownLock", [](Gates& g, bool o) { g.gm.TT->TutorialCount = o ? 10 : 9; }},
+      {"BottomConjuringLock", [](Gates& g, bool o) { g.gm.MaxStage = o ? 4 : 3; }},
+      {"BottomDemonsLock", [](Gates& g, bool o) { g.gm.MaxStage = o ? 8 : 7.9; }},
+      {"BottomPlazaLock",
+       [](Gates& g, bool o) {
+         g.gm.PetStage = 165;
+         g.mp.DimensionalDead = o ? 1 : 0;  // the first portal broken
+       }},
+      {"BottomBabyDemonsLock",
+       [](Gates& g, bool o) {
+         g.gm.PetStage = 330;
+         g.mp.DimensionalDead2 = o ? 1 : 0;
+       }},
+      {"BabyDemonsSetTwoLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 650 : 649; }},
+      {"BottomArenaLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 550 : 549; }},
+      {"BottomBossLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 30 : 29; }},
+      {"BottomDungeonLock", [](Gates& g, bool o) { g.gm.PowerPerTick = o ? 0.5 : 0.4999; }},
+      {"BottomBattlefieldLock", [](Gates& g, bool o) { g.gm.PP->PlazaPrestigeCount = o ? 1 : 0; }},
+      {"BottomClassesLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 225 : 224; }},
+      {"BottomClassesTalentLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 475 : 474; }},
+      // The single-precision 0.2 widened: a rate of exactly 0.2 stays locked.
+      {"BottomGeneratorLock", [](Gates& g, bool o) { g.gm.PowerPerTick = o ? 0.2000001 : 0.2; }},
+      {"BottomGeneratorV2Lock", [](Gates& g, bool o) { g.gm.PetStage = o ? 380 : 379; }},
+      {"BottomCookingLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 175 : 174; }},
+      {"BottomFishingLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 175 : 174; }},
+      {"BottomSynergyV2Lock", [](Gates& g, bool o) { g.ac.Challenge14Completion = o ? 2 : 1; }},
+      {"BottomTrophyLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 100 : 99; }},
+      {"BottomDarknessLock", [](Gates& g, bool o) { g.gm.PetStage = o ? 760 : 759; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.overlay);
+    c.set(*this, false);
+    t.BottomMenuMainUnlock();
+    EXPECT_TRUE(BottomLocked(t, c.overlay));
+    c.set(*this, true);
+    t.BottomMenuMainUnlock();
+    EXPECT_FALSE(BottomLocked(t, c.overlay));
+  }
+  gm.PP->PlazaPrestigeCount = 0;
+  gm.HellManaPerTick = 0.01;  // hell mana alone opens the battlefield too
+  t.BottomMenuMainUnlock();
+  EXPECT_FALSE(BottomLocked(t, "BottomBattlefieldLock"));
+}
+
+TEST_F(Gates, TheChallengesForceTheirOverlays) {
+  gm.TT->TutorialCount = 100;
+  gm.MaxStage = gm.PetStage = 1000;
+  gm.HellManaPerTick = 1;
+  gm.PowerPerTick = 1;
+  mp.DimensionalDead = mp.DimensionalDead2 = 1;
+  ac.Challenge14Completion = 2;
+  t.BottomMenuMainUnlock();
+  EXPECT_TRUE(std::none_of(t.Display.BottomLocks.begin(), t.Display.BottomLocks.end(), [](bool b) { return b; }));
+  ac.CurrentChallenge = 14;
+  t.BottomMenuMainUnlock();
+  for (const char* locked :
+       {"BottomDemonsLock", "BottomBabyDemonsLock", "BottomPlazaLock", "BottomClassesLock", "BottomClassesTalentLock"})
+    EXPECT_TRUE(BottomLocked(t, locked)) << locked;
+  EXPECT_FALSE(BottomLocked(t, "BottomGeneratorV2Lock"));
+  EXPECT_FALSE(BottomLocked(t, "BottomConjuringLock"));
+  ac.CurrentChallenge = 13;
+  t.BottomMenuMainUnlock();
+  EXPECT_TRUE(BottomLocked(t, "BottomGeneratorV2Lock"));
+  EXPECT_FALSE(BottomLocked(t, "BottomDemonsLock"));
+  ac.CurrentChallenge = 4;
+  t.BottomMenuMainUnlock();
+  EXPECT_TRUE(BottomLocked(t, "BottomConjuringLock"));
+}
+
+TEST_F(Gates, AnOverlayKeepsItsStateUntilItsGateRunsAgain) {
+  gm.PetStage = 29;
+  t.BottomMenuMainUnlock();
+  gm.PetStage = 30;
+  EXPECT_TRUE(BottomLocked(t, "BottomBossLock"));
+  t.BottomMenuMainUnlock();
+  EXPECT_FALSE(BottomLocked(t, "BottomBossLock"));
+}
+
+TEST_F(Gates, SpellOverlaysAndTheAutoSpellLabel) {
+  auto locked = [&](int first, int last) {
+    std::string out;
+    for (int k = first; k <= last; ++k) out += t.Display.SpellLocks[static_cast<std::size_t>(k - 1)] ? '#' : '.';
+    return out;
+  };
+  gm.AutoSpellOn = 1;
+  t.SpellLockUI();
+  EXPECT_EQ(t.Display.AutoSpellText, "Auto Spell\nOFf");  // the gate's own spelling of the off state
+  EXPECT_FALSE(t.Display.AutoSpellOn);
+  EXPECT_EQ(locked(1, 22), ".......###############");
+  gm.ESS->ExpSpecialTraining1 = 5;
+  ac.SecondChallengeCompletion = 1;
+  ac.Challenge5Completion = 1;
+  ac.Challenge9Completion = 1;
+  ac.Challenge10Completion = 3;
+  gm.AutoSpellOn = 0;
+  t.SpellLockUI();
+  EXPECT_EQ(t.Display.AutoSpellText, "Auto Spell\nOn");
+  EXPECT_EQ(locked(1, 22), "....................##");
+  ac.CurrentChallenge = 13;  // tier 2 barred; tier 1 follows its purchases and completions
+  t.SpellLockUI();
+  EXPECT_EQ(locked(1, 22), "...........###########");
+  ac.CurrentChallenge = 10;
+  ac.Challenge10Completion = 4;
+  t.SpellLockUI();
+  EXPECT_EQ(locked(1, 22), "######################");
+}
+
+TEST_F(Gates, ConjuringDungeonAndGeneratorRows) {
+  gm.MaxStage = 79;
+  t.ConjuringLockUI();
+  EXPECT_EQ(t.Display.ConjuringLocks, (std::array<bool, 11>{0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1}));
+  gm.MaxStage = 225;
+  gm.ESS->ExpSpecialConjuring1 = 1;
+  t.ConjuringLockUI();
+  EXPECT_EQ(t.Display.ConjuringLocks, (std::array<bool, 11>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+
+  // Overlay 5 follows challenge 7 and overlay 6 challenge 6.
+  ac.Challenge6Completion = 1;
+  t.DungeonLockUI();
+  EXPECT_EQ(t.Display.DungeonLocks, (std::array<bool, 10>{1, 1, 1, 1, 1, 0, 1, 1, 1, 1}));
+
+  // The generator rows 11 to 15 follow the best stage kept through reincarnation, not the minion's.
+  gm.MaxStageLife = 350;
+  gm.PetStage = 1000;
+  t.GeneratorV1Unlock();
+  EXPECT_EQ(t.Display.GenV1Locks, (std::array<bool, 9>{0, 0, 1, 1, 0, 0, 1, 1, 1}));
+  gm.PetStage = 429.9;
+  t.GeneratorV2Unlock();
+  EXPECT_EQ(t.Display.GenV2Locks, (std::array<bool, 5>{0, 0, 1, 1, 1}));
+}
+
+TEST_F(Gates, TheAutomaticDungeonLockWritesOnlyWhileNotBought) {
+  t.CurrentDungeon = 4;
+  t.Display.DungeonTitleText = "Dungeon Bonuses";
+  gm.SS->DungeonAuto = 0;
+  t.AutoDungeonLock();
+  EXPECT_EQ(t.CurrentDungeon, 0);
+  EXPECT_EQ(t.Display.DungeonTitleText, "");
+  EXPECT_EQ(t.Display.DungeonDescriptionText, "Buy Dungeon Auto from Soul Shop to unlock it.");
+  for (int owned : {1, 2}) {
+    gm.SS->DungeonAuto = owned;
+    t.CurrentDungeon = 3;
+    t.Display.DungeonDescriptionText = "page";
+    t.AutoDungeonLock();
+    EXPECT_EQ(t.CurrentDungeon, 3);
+    EXPECT_EQ(t.Display.DungeonDescriptionText, "page");
+  }
+}
+
+}  // namespace
+}  // namespace vork
