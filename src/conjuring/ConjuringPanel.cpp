@@ -4,6 +4,7 @@
 
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
+#include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -131,6 +132,7 @@ void Build(ui::Element& content) {
     const bool left = spell.column == SpellColumn::Left;
     BuildRow(*cards[left ? 0 : 1], spell.id, kRowTop + kRowHeight * static_cast<float>(left ? k : k - kLeftSpellCount));
   }
+  DetailPanel::BuildConjuring(content);  // the detail card over the left column, the tab's two buttons
 }
 
 SpellRow::SpellRow(const ui::Binder& tab, SpellId id)
@@ -160,6 +162,7 @@ void Bind(const ui::Binder& tab) {
   for (const SpellInfo& spell : Spells()) SpellRow row(tab, spell.id);
   ColumnSwitch left(tab, SpellColumn::Left);
   ColumnSwitch right(tab, SpellColumn::Right);
+  DetailPanel::BindConjuring(tab);
 }
 
 }  // namespace vork::ConjuringPanel

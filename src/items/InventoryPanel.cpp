@@ -165,8 +165,8 @@ void Build(ui::Element& content) {
   auto& dock = content.Add<ui::Button>("InventoryDockButton", ui::Rect::Anchored({0, 1}, {0, 1}, 6, -12, 60, 44),
                                        "Bags", ui::ButtonStyle::Secondary);
   dock.SetTooltip("<b>Bags</b>\nYour minion's gear and gems. Press B.");
-  auto& message = content.Add<ui::Panel>(
-      "LoadoutSaveMessage", ui::Rect::Anchored({0.5f, 0}, {0.5f, 0}, 0, kTop - 36, 280, 52), ui::PanelStyle::Card);
+  auto& message = content.Add<ui::Panel>("LoadoutSaveMessage", ui::Rect::Anchored({0, 1}, {0, 1}, 6, -64, 260, 52),
+                                         ui::PanelStyle::Card);
   auto& messageText = message.Add<ui::Label>("LoadoutSaveText", ui::Rect::Fill(8, 4, 8, 4), "", 14);
   messageText.hAlign = ui::HAlign::Center;
   messageText.color = screen::kGoldText;
@@ -354,6 +354,14 @@ void Binding::Write(const InventoryDisplay& d) const {
   if (auto* field = static_cast<ui::InputField*>(nameField_.get());
       field != nullptr && d.loadoutName && !field->IsFocused() && field->Text() != *d.loadoutName)
     field->SetTextWithoutNotify(*d.loadoutName);
+}
+
+bool Binding::CollapseHiddenSelector() const {
+  auto* sort = static_cast<ui::Dropdown*>(sort_.get());
+  ui::Element* window = bagWindow_.get();
+  if (sort == nullptr || window == nullptr || window->Group().alpha != 0 || !sort->IsExpanded()) return false;
+  sort->Hide();
+  return true;
 }
 
 void Bind(const ui::Binder& slot) { Binding binding(slot); }

@@ -49,6 +49,8 @@ class Binding {
   explicit Binding(const ui::Binder& slot);
   void SetHandlers(const Handlers& handlers) const;
   void Write(const InventoryDisplay& d) const;
+  // The sort selector's list never stays open over the hidden bag window: true when it was collapsed.
+  bool CollapseHiddenSelector() const;
 
  private:
   struct Cell {

@@ -16,7 +16,7 @@ struct Ranking {
   double (*value)(const Armor& item, std::int32_t level);
 };
 
-// The thirty-seven rankings: the thirty-six the selector can offer and "Respawn", which it never offers.
+// The thirty-six rankings: the thirty-five the selector can offer and "Respawn", which it never offers.
 std::span<const Ranking> Rankings();
 const Ranking* RankingFor(std::string_view caption);  // none for a caption without a ranking
 // The comparison: negative when i1 comes first. Sets both items' SortMatch.

@@ -5,6 +5,7 @@
 #include "items/InventoryScript.h"
 #include "items/LoadoutUnlocked.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Services.h"
 
 namespace vork {
@@ -57,7 +58,9 @@ void InventoryScript::BindScreen() {
     if (self) self->OpenClose();
   };
   h.character = h.closeCharacter = [self] {
-    if (self) self->characterPanel.OpenClose();
+    if (!self) return;
+    self->characterPanel.OpenClose();
+    if (self->characterPanel.IsOpen() && self->LL != nullptr) self->LL->LoadoutUnlockedCheck();
   };
   h.bagButton = [self](std::int32_t b) {
     if (!self) return;
@@ -93,7 +96,8 @@ void InventoryScript::BindScreen() {
 void InventoryScript::WriteScreen() {
   if (!screen_) return;
   InventoryDisplay& d = display_;
-  d.bagWindowShown = ScrollViewShown;
+  // The windows as this frame left them (the keys run after the scroll area took its state).
+  d.bagWindowShown = latestOpened != nullptr && latestOpened->IsOpen();
   d.characterWindowShown = characterPanel.IsOpen();
   d.messageShown = LoadoutSaveShown;
   d.message = LoadoutSaveText;
@@ -123,6 +127,9 @@ void InventoryScript::WriteScreen() {
     d.loadoutName = LoadoutName;
   }
   screen_->Write(d);
+  if (screen_->CollapseHiddenSelector()) {
+    if (platform::ILog* log = services().log) log->Info("Hiding");
+  }
 }
 
 }  // namespace vork

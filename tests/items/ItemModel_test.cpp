@@ -9,9 +9,9 @@ namespace vork::test {
 namespace {
 
 TEST(ItemModel, QualitiesColourTheTitle) {
-  const std::pair<std::int32_t, std::string_view> cases[] = {
-      {0, "#FFFFFF"},  {1, "#0009FF"}, {4, "#FF9200"}, {10, "#5970d9"}, {11, "#FFFFFF"},
-      {13, "#8D27B5"}, {14, "#8D27B5"}, {-1, ""},      {15, ""}};
+  const std::pair<std::int32_t, std::string_view> cases[] = {{0, "#FFFFFF"},  {1, "#0009FF"},  {4, "#FF9200"},
+                                                             {10, "#5970d9"}, {11, "#FFFFFF"}, {13, "#8D27B5"},
+                                                             {14, "#8D27B5"}, {-1, ""},        {15, ""}};
   for (const auto& [quality, colour] : cases) EXPECT_EQ(QualityColor(quality), colour) << quality;
   Armor a;
   a.MyTitle = "Grim Spoon";
@@ -68,13 +68,13 @@ TEST(ItemModel, TheDescriptionWritesOnlyWhatTheItemHas) {
          a.EvadeChance = 5;
        },
        "Bonuses\nSpirit Refill (Demons): 1,235 "},
-      {"logs have no percent; demons and pet points are whole",
+      {"logs have no percent; demons and pet points are whole, halves away from zero",
        [](Armor& a) {
          a.GatheringLog = 1.5;
          a.PermaSlaves = 2.5;
          a.PetPointIncome = 7.4;
        },
-       "Bonuses\nPet Point Income: 7 \nPermanent Demons: 2 \nGathering Log: 1.50 "},
+       "Bonuses\nPet Point Income: 7 \nPermanent Demons: 3 \nGathering Log: 1.50 "},
   };
   for (const Case& c : cases) {
     Held h;
