@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "ui/Label.h"
@@ -20,6 +21,9 @@ struct PlainCase {
   const char* plain;  // text as shown
   int runs;
 };
+
+// Names the case in ctest's listing instead of dumping the struct's bytes.
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name; }
 
 class RichTextPlain : public ::testing::TestWithParam<PlainCase> {};
 
