@@ -12,6 +12,9 @@ class FightAction : public platform::Component {
  public:
   // Saved.
   std::int32_t SkillTooltipOnOff = 0;
+
+  // Not saved: the stat buff's time left, in hundredths of a second.
+  std::int32_t IncreaseStatsOnOff = 0;
 };
 
 }  // namespace vork

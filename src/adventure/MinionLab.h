@@ -49,6 +49,16 @@ class MinionLab : public platform::Component {
   double RespawnCurrentExp = 0;
   double RespawnExpToLevel = 0;
   double RespawnLevel = 0;
+
+  // Not saved: the bonuses derived from the levels (recomputed at load), each read as (1 + bonus).
+  double AttackBonus = 0;
+  double DefenseBonus = 0;
+  double CritDmgBonus = 0;
+  double SpeedBonus = 0;
+  double AdvExpBonus = 0;
+  double DropBonus = 0;
+  double RarityBonus = 0;
+  double RespawnBonus = 0;
 };
 
 }  // namespace vork

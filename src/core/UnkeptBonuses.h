@@ -28,6 +28,14 @@ inline double Line7Buff() { return 0; }
 inline double Line23Buff() { return 0; }
 inline double Line24Buff() { return 0; }
 inline double Line2Buff() { return 0; }
+// ... and the ones the adventure minion and its factory read.
+inline double Line14Buff() { return 0; }
+inline double Line21Buff() { return 0; }
+inline double Line28Buff() { return 0; }
+inline double Line29Buff() { return 0; }
+inline double Line30Buff() { return 0; }
+// AcceptChallenge.ChallengeAdvBonus: the running challenge's minion attack and defense bonus (percent).
+inline double ChallengeAdvBonus() { return 0; }
 // CookingMain.SRow4Buffb: the offline share of special line 4's buff (0 while none runs).
 inline double SRow4Buffb() { return 0; }
 // WaifuMain.GetBonusMultiMood(id, offline) and AlchemyLab.GetBonusValue(id, false): 1 without companions

@@ -1,5 +1,6 @@
 #include "game/TabPanels.h"
 
+#include "adventure/AdventurePanel.h"
 #include "battle/DungeonPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -36,6 +37,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"ConjuringFeature", &ConjuringPanel::Build, &ConjuringPanel::Bind},
     {"GeneratorFeature", &GeneratorPanel::Build, &GeneratorPanel::Bind},
     {"GeneratorV2Feature", &GeneratorPanel::BuildV2, &GeneratorPanel::BindV2},
+    {"AdventureFeature", &AdventurePanel::Build, &AdventurePanel::Bind},
 };
 
 }  // namespace

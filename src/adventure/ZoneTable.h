@@ -1,0 +1,90 @@
+// The fifty adventure locations: one row per location number (StageMap.CurrentMap) with its code, names, map
+// group, join index, join rule, hover rule and texts. The join index (what a hover records) and the location
+// number differ at eight places; MapOfJoinIndex / JoinIndexOfMap are the only translation between them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vork::Zones {
+
+inline constexpr int kLocations = 50;
+
+// The one extra condition a location's rule may carry besides the best stage and a portal.
+enum class Extra : std::uint8_t {
+  None,
+  LegendKills,    // AchievementBattle.BattleLegendMobCurrent >= threshold
+  TotalKills,     // AchievementBattle.BattleTotalKillCurrent >= threshold
+  PetLevel,       // MinionMain.PetLevel >= threshold
+  Special4,       // PetFighting.UnlockSpecial4 > threshold
+  PlazaPrestige,  // PlazaPrestigeCount, to single precision and rounded half to even, >= threshold
+  Challenge9,     // AcceptChallenge.Challenge9Completion > threshold
+  Beastmaster,    // ClassesMain.BeastmasterLevel >= threshold, or StageMap.OldPlayerSZ7 > 0
+  Animist,
+  Machinist,
+  SinEnergy,  // SynergyMain.SinEnergyCurrent >= threshold, or the location's unlock flag > 0
+  CosEnergy,
+  TanEnergy,
+  PureRomos,  // TributeMain.PureRomosTotal >= threshold, or the location's unlock flag > 0
+  PureAtomos,
+  PurePomos,
+};
+
+struct Location {
+  std::string_view code;          // "Z1", "SZ4", "T2"; empty for Endavers
+  std::string_view name;          // what CurrentLocation writes; on a portal map the broken zone's name
+  std::string_view standingName;  // portal maps: the name while the portal stands
+  std::string_view frameName;     // portal maps: the broken name the per-frame step writes (no size tag)
+  int group;                      // map group 1..3
+  int joinIndex;
+  double stage;     // the best stage the rule needs (S >= stage)
+  int portal;       // the portal the join needs broken, 1..4, or 0
+  int hoverPortal;  // the portal the hover needs broken (differs from the join's on eleven locations)
+  Extra extra;
+  double threshold;
+  int unlockFlag;  // 10..15: the location sets and reads StageMap.SZ10Unlock..SZ15Unlock; else 0
+  int ownPortal;   // 1..4 on the four portal maps (9, 18, 29, 39), else 0
+  // The hover's locked text; when composed, the piece before the player's value, then lockedTail.
+  std::string_view locked;
+  std::string_view lockedTail;
+  // The hover's open description (on portal maps: once broken); from Z26 on the piece before the attack.
+  std::string_view open;
+  std::string_view openStanding;  // portal maps: the description while the portal stands
+  double attack = 0, defense = 0;  // composed open descriptions: the figures in short form
+};
+
+const Location& At(int map);  // map 0..49
+const std::array<Location, kLocations>& All();
+
+int MapOfJoinIndex(int joinIndex);  // -1 outside 0..49
+int JoinIndexOfMap(int map);        // -1 outside 0..49
+
+// Everything the rules and texts read of other features, gathered by StageMap once per call.
+struct Inputs {
+  double petStage = 0;
+  std::array<std::int32_t, 4> portalDead{};  // MonsterPop.DimensionalDead .. DimensionalDead4
+  double legendKills = 0, totalKills = 0, petLevel = 0;
+  std::int32_t unlockSpecial4 = 0;
+  double plazaPrestigeCount = 0;
+  std::int32_t challenge9Completion = 0;
+  double beastmaster = 0, animist = 0, machinist = 0;
+  double sinEnergy = 0, cosEnergy = 0, tanEnergy = 0;
+  double pureRomos = 0, pureAtomos = 0, purePomos = 0;
+  std::int32_t oldPlayerSZ7 = 0;
+  std::array<std::int32_t, 6> szUnlock{};  // SZ10Unlock .. SZ15Unlock
+  std::int32_t numberFormat = 0;
+};
+
+bool JoinOpen(const Location& l, const Inputs& in);   // the join operation's rule
+bool HoverOpen(const Location& l, const Inputs& in);  // the hover's test
+
+// The hover's texts. OpenText reads the location's own portal flag on the four portal maps.
+std::string OpenText(const Location& l, const Inputs& in);
+std::string LockedText(const Location& l, const Inputs& in);
+
+// The name CurrentLocation writes (portal maps: by the flag at the call; any value but 0 is broken).
+std::string_view LocationName(const Location& l, const Inputs& in);
+
+}  // namespace vork::Zones
