@@ -51,7 +51,7 @@ struct Location {
   std::string_view lockedTail;
   // The hover's open description (on portal maps: once broken); from Z26 on the piece before the attack.
   std::string_view open;
-  std::string_view openStanding;  // portal maps: the description while the portal stands
+  std::string_view openStanding;   // portal maps: the description while the portal stands
   double attack = 0, defense = 0;  // composed open descriptions: the figures in short form
 };
 
