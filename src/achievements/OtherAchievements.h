@@ -11,6 +11,9 @@ namespace vork {
 
 class OtherAchievements : public platform::Component {
  public:
+  // A reincarnation: the best bonus preview banked so far.
+  void NoteReincPower(const BigValue& preview) { ReincPowerCurrentBD = Max(ReincPowerCurrentBD, preview); }
+
   // Saved.
   std::int32_t ManaRefillLevel = 0;
   std::int32_t ManaPowerLevel = 0;

@@ -10,6 +10,19 @@ namespace vork {
 
 class RCAchievements : public platform::Component {
  public:
+  // A reincarnation: one more, and one more in the band of the life's length (up to an hour, under a day,
+  // longer).
+  void CountRebirth(double lifeSeconds) {
+    RCRebirthCountCurrent += 1;
+    if (lifeSeconds <= 3600) {
+      RCRebirthTime1hCurrent += 1;
+    } else if (lifeSeconds < 86400) {
+      RCRebirthTime24hCurrent += 1;
+    } else {
+      RCRebirthTimeDaysCurrent += 1;
+    }
+  }
+
   // Saved.
   std::int32_t RCRebirthCountLevel = 0;
   std::int32_t RCRebirthTime1hLevel = 0;

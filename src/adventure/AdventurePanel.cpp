@@ -1,23 +1,124 @@
 #include "adventure/AdventurePanel.h"
 
+#include <string>
+
 #include "adventure/AdventureMapPanel.h"
 #include "adventure/SkillBarPanel.h"
+#include "core/screen/ScreenStyle.h"
+#include "panels/DetailPanel.h"
 #include "ui/Binder.h"
+#include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/ScrollView.h"
+#include "ui/Slider.h"
 
 namespace vork::AdventurePanel {
+namespace {
+
+constexpr ui::Color kMinionGreen = ui::Color::Rgb(0x6CCB5F);
+constexpr ui::Color kTimeBlue = ui::Color::Rgb(0x4FA3FF);
+
+ui::Label& Text(ui::Element& parent, const char* name, ui::Rect rect, float size,
+                ui::Color color = ui::Color::Rgb(0xE8E0D0)) {
+  auto& label = parent.Add<ui::Label>(name, rect, "", size);
+  label.color = color;
+  label.wrap = false;
+  return label;
+}
+
+ui::Slider& Bar(ui::Element& parent, const char* name, ui::Rect rect, ui::Color tint) {
+  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 1);
+  bar.interactable = false;
+  bar.fillColor = tint;
+  return bar;
+}
+
+// One fighter's column: caption, stats line, health bar and its text.
+void Fighter(ui::Element& area, float x, const char* caption, const char* stats, const char* bar, const char* hp,
+             ui::Color tint) {
+  auto& title = Text(area, caption, ui::Rect::At(x, 6, 300, 20), 15, screen::kGoldText);
+  title.bold = true;
+  Text(area, stats, ui::Rect::At(x, 28, 300, 18), 12, screen::kDimText);
+  Bar(area, bar, ui::Rect::At(x, 50, 300, 12), tint);
+  Text(area, hp, ui::Rect::At(x, 64, 300, 18), 13);
+}
+
+void SetText(const ui::ElementRef& ref, const std::string& text) {
+  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
+}
+void SetBar(const ui::ElementRef& ref, float v) {
+  if (auto* s = static_cast<ui::Slider*>(ref.get())) s->SetValueWithoutNotify(v);
+}
+
+void BuildFightArea(ui::Element& area) {
+  Fighter(area, 10, "AdventureMinionCaption", "AdventurePetAtkDefText", "AdventurePetHPHUD", "AdventurePetHPText",
+          kMinionGreen);
+  static_cast<ui::Label*>(area.Find("AdventureMinionCaption"))->SetText("Minion");
+  Fighter(area, 350, "AdventureMonsterRarity", "AdventureMonsterStats", "AdventureMonsterHPHUD",
+          "AdventureMonsterHPText", screen::kDemonRed);
+  Bar(area, "AdventureTimerLeftSlider", ui::Rect::At(10, 88, 640, 8), kTimeBlue);
+  auto& time = Text(area, "AdventureTimeLeftText", ui::Rect::At(10, 97, 640, 16), 12, screen::kDimText);
+  time.hAlign = ui::HAlign::Center;
+
+  auto& frame = area.Add<ui::Panel>("AdventureCombatFrame", ui::Rect::At(6, 116, 648, 172), ui::PanelStyle::Card);
+  auto& view = frame.Add<ui::ScrollView>("AdventureCombatScroll", ui::Rect::Fill(8, 6, 8, 6));
+  auto& log = view.Content().Add<ui::Label>("AdventureCombatLog", ui::Rect::Sized(0, 20), "", 12);
+  log.autoHeight = true;
+  log.vAlign = ui::VAlign::Top;
+}
+
+}  // namespace
 
 void Build(ui::Element& content) {
-  content.Add<ui::Panel>("AdventureFightArea", ui::Rect::At(0, 0, 660, 292), ui::PanelStyle::Clear);
+  auto& fight = content.Add<ui::Panel>("AdventureFightArea", ui::Rect::At(0, 0, 660, 292), ui::PanelStyle::Clear);
   auto& skills = content.Add<ui::Panel>("AdventureSkillBarArea", ui::Rect::At(0, 298, 660, 82), ui::PanelStyle::Clear);
   auto& map = content.Add<ui::Panel>("AdventureMapArea", ui::Rect::At(670, 0, 682, 380), ui::PanelStyle::Clear);
+  BuildFightArea(fight);
   SkillBarPanel::Build(skills);
   AdventureMapPanel::Build(map);
+  DetailPanel::BuildAdventure(content);  // the monster info box over the fight area, its switch in the strip
 }
 
 void Bind(const ui::Binder& tab) {
+  Binding binding(tab);
   SkillBarPanel::Bind(tab);
   AdventureMapPanel::Bind(tab);
+  DetailPanel::BindAdventure(tab);
+}
+
+Binding::Binding(const ui::Binder& tab) {
+  tab.Bind<ui::Panel>("AdventureFightArea");
+  tab.Bind<ui::Label>("AdventureMinionCaption");
+  tab.Bind<ui::Panel>("AdventureCombatFrame");
+  petBar_ = tab.Bind<ui::Slider>("AdventurePetHPHUD").Ref();
+  monsterBar_ = tab.Bind<ui::Slider>("AdventureMonsterHPHUD").Ref();
+  timeBar_ = tab.Bind<ui::Slider>("AdventureTimerLeftSlider").Ref();
+  petHP_ = tab.Bind<ui::Label>("AdventurePetHPText").Ref();
+  monsterHP_ = tab.Bind<ui::Label>("AdventureMonsterHPText").Ref();
+  timeLeft_ = tab.Bind<ui::Label>("AdventureTimeLeftText").Ref();
+  rarity_ = tab.Bind<ui::Label>("AdventureMonsterRarity").Ref();
+  petStats_ = tab.Bind<ui::Label>("AdventurePetAtkDefText").Ref();
+  monsterStats_ = tab.Bind<ui::Label>("AdventureMonsterStats").Ref();
+  log_ = tab.Bind<ui::Label>("AdventureCombatLog").Ref();
+  logScroll_ = tab.Bind<ui::ScrollView>("AdventureCombatScroll").Ref();
+}
+
+void Binding::Write(const AdventureDisplay& d) {
+  SetBar(petBar_, d.PetHPHUD);
+  SetBar(monsterBar_, d.MonsterHPHUD);
+  SetBar(timeBar_, d.TimerLeftSlider);
+  SetText(petHP_, d.PetHPText);
+  SetText(monsterHP_, d.MonsterHPText);
+  SetText(timeLeft_, d.TimeLeftText);
+  SetText(rarity_, d.MonsterRarity.empty() ? std::string("Monster") : d.MonsterRarity);
+  SetText(petStats_, d.PetAtkDefText);
+  SetText(monsterStats_, d.MonsterStats);
+  if (d.CombatLogVersion != logVersion_) {
+    logVersion_ = d.CombatLogVersion;
+    SetText(log_, d.CombatLog);
+    // The newest line is the last: the view goes to its bottom.
+    if (auto* view = static_cast<ui::ScrollView*>(logScroll_.get())) view->Scroll().SetVerticalNormalized(0);
+  }
 }
 
 }  // namespace vork::AdventurePanel

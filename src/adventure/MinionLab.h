@@ -1,20 +1,118 @@
-// MinionLab (adventure minion and world bosses): one manager object of the game scene.
+// MinionLab: eight labs that turn the factory's pet food and pet points into slowly levelling bonuses of the
+// adventure minion. The four food labs (Attack, Defense, CritDmg, Speed) eat their food in fixed portions, one
+// per level-up, on a countdown; the four point labs (AdvExp, Drop, Rarity, Respawn) keep their points and turn
+// them into experience every step. Slots limit how many labs of a kind run at once; with the soul shop's
+// automatic lab a one-second split shares the whole stock among the labs switched to automatic.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class FoodProd;
+class SoulShop;
+class TrophyMain;
+class OpenCloseFeature;
+namespace MinionLabPanel {
+class Binding;
+}
+
+// The eight labs in step order: the four food labs, then the four point labs.
+enum class LabId : std::uint8_t { Attack, Defense, CritDmg, Speed, AdvExp, Drop, Rarity, Respawn };
+inline constexpr int kLabCount = 8;
+
+// What the lab tab shows.
+struct MinionLabDisplay {
+  std::array<float, kLabCount> slider{};
+  std::array<std::string, kLabCount> amountText, levelText;
+  std::array<bool, kLabCount> autoOffShown{};
+  std::string currentFood, currentPoint;
+  bool autoOnOffShown = false;
+};
+
 class MinionLab : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // the split timer, the screen's tab
+  void Update(float deltaTime) override;                // the lab step (every 0.1 s of frames), the display
+
+  // The lab steps, in the order the frame runs them.
+  void AttackLab();
+  void DefenseLab();
+  void CritDmgLab();
+  void SpeedLab();
+  void AdvExpLab();
+  void DropLab();
+  void RarityLab();
+  void RespawnLab();
+  void LabStep(LabId lab);
+
+  // Add and lower buttons: they move the transfer amount between the pool and the lab.
+  void AttackAdd();
+  void AttackLower();
+  void DefenseAdd();
+  void DefenseLower();
+  void CritDmgAdd();
+  void CritDmgLower();
+  void SpeedAdd();
+  void SpeedLower();
+  void AdvExpAdd();
+  void AdvExpLower();
+  void DropAdd();
+  void DropLower();
+  void RarityAdd();
+  void RarityLower();
+  void RespawnAdd();
+  void RespawnLower();
+  void Add(LabId lab);
+  void Lower(LabId lab);
+  // The automatic switches.
+  void AutoAtkOnOff();
+  void AutoDefOnOff();
+  void AutoCritOnOff();
+  void AutoSpeedOnOff();
+  void AutoExpOnOff();
+  void AutoDropOnOff();
+  void AutoRarityOnOff();
+  void AutoRespawnOnOff();
+  void AutoOnOff(LabId lab);
+  void AutoMinionLab();  // the one-second automatic split
+
+  // The level cap of `lab` with the trophies owned now.
+  double Cap(LabId lab) const;
+  // Levels every level-up adds (1 to 4 with the trophies).
+  double LevelInc() const;
+  // The bonus curve of `lab` at `level` (0 at level 0).
+  static double BonusAt(LabId lab, double level);
+  // All eight bonuses from the levels (the load calls it).
+  void RecomputeBonuses();
+  double Level(LabId lab) const;
+  double Assigned(LabId lab) const;
+  double BonusOf(LabId lab) const;
+  std::int32_t AutoFlag(LabId lab) const;
+  float Slider(LabId lab) const { return sliders_[static_cast<int>(lab)]; }
+  void FillDisplay(MinionLabDisplay& out) const;
+  bool WindowShown() const;  // MinionLabWindow: the lab tab is open
+
+  GameManager* GM = nullptr;
+  FoodProd* FP = nullptr;
+  SoulShop* SOS = nullptr;
+  TrophyMain* TM = nullptr;
+  OpenCloseFeature* OCF = nullptr;
+
   // Saved.
   std::int32_t FoodChargeCurrent = 0;
-  std::int32_t FoodChargeMax = 0;
+  std::int32_t FoodChargeMax = 1;
   std::int32_t PointChargeCurrent = 0;
-  std::int32_t PointChargeMax = 0;
+  std::int32_t PointChargeMax = 1;
   std::int32_t AutoAtk = 0;
   std::int32_t AutoDef = 0;
   std::int32_t AutoCrit = 0;
@@ -35,19 +133,19 @@ class MinionLab : public platform::Component {
   double SpeedLevel = 0;  // saved as SpeedLabLevel
   double AdvExpCurrentFood = 0;
   double AdvExpCurrentExp = 0;
-  double AdvExpExpToLevel = 0;
+  double AdvExpExpToLevel = 50;
   double AdvExpLevel = 0;
   double DropCurrentFood = 0;
   double DropCurrentExp = 0;
-  double DropExpToLevel = 0;
+  double DropExpToLevel = 100;
   double DropLevel = 0;
   double RarityCurrentFood = 0;
   double RarityCurrentExp = 0;
-  double RarityExpToLevel = 0;
+  double RarityExpToLevel = 250;
   double RarityLevel = 0;
   double RespawnCurrentFood = 0;
   double RespawnCurrentExp = 0;
-  double RespawnExpToLevel = 0;
+  double RespawnExpToLevel = 500;
   double RespawnLevel = 0;
 
   // Not saved: the bonuses derived from the levels (recomputed at load), each read as (1 + bonus).
@@ -59,6 +157,25 @@ class MinionLab : public platform::Component {
   double DropBonus = 0;
   double RarityBonus = 0;
   double RespawnBonus = 0;
+
+  // Not saved: the food labs' countdowns (full at every scene start), the last split shares, the frame time
+  // gathered towards the next step.
+  double AttackTime = 50;
+  double DefenseTime = 50;
+  double CritDmgTime = 100;
+  double SpeedTime = 200;
+  double TempFood = 0;
+  double TempPoint = 0;
+  float LabDelta = 0;
+
+ private:
+  struct Row;
+  static const Row& RowOf(LabId lab);
+  double& PoolOf(LabId lab) const;
+  void TryBind();
+
+  std::array<float, kLabCount> sliders_{};  // the bars (the point labs' are set by their steps only)
+  std::shared_ptr<MinionLabPanel::Binding> binding_;
 };
 
 }  // namespace vork

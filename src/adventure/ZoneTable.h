@@ -1,6 +1,8 @@
 // The fifty adventure locations: one row per location number (StageMap.CurrentMap) with its code, names, map
-// group, join index, join rule, hover rule and texts. The join index (what a hover records) and the location
-// number differ at eight places; MapOfJoinIndex / JoinIndexOfMap are the only translation between them.
+// group, join index, join rule, hover rule and texts, and the names of its hover, join operation and spawner.
+// The four numberings of one place differ: the join index (what a hover records) differs from the location
+// number at eight places, the hovers count MouseOverZone1..34 and the spawners Zone1..Zone31 in their own ways
+// (Zone31 is map 49). MapOfJoinIndex / JoinIndexOfMap and the name columns are the only translation between them.
 #pragma once
 
 #include <array>
@@ -52,14 +54,19 @@ struct Location {
   // The hover's open description (on portal maps: once broken); from Z26 on the piece before the attack.
   std::string_view open;
   std::string_view openStanding;   // portal maps: the description while the portal stands
+  std::string_view openMiddle;     // composed open descriptions: the piece between the attack and the defense
   double attack = 0, defense = 0;  // composed open descriptions: the figures in short form
+  std::string_view hover;          // the hover operation's name ("MouseOverZone7" on map 9)
+  std::string_view joinOp;         // the join operation's name ("SelectDim1" on map 10)
+  std::string_view spawner;        // the live spawner's name (on portal maps the zone's; "Zone31" on map 49)
 };
 
 const Location& At(int map);  // map 0..49
 const std::array<Location, kLocations>& All();
 
-int MapOfJoinIndex(int joinIndex);  // -1 outside 0..49
-int JoinIndexOfMap(int map);        // -1 outside 0..49
+int MapOfJoinIndex(int joinIndex);       // -1 outside 0..49
+int JoinIndexOfMap(int map);             // -1 outside 0..49
+int MapOfHover(std::string_view hover);  // the location whose hover has that name; -1 for none
 
 // Everything the rules and texts read of other features, gathered by StageMap once per call.
 struct Inputs {

@@ -11,6 +11,12 @@ namespace vork {
 
 class SkillsMain : public platform::Component {
  public:
+  // Reincarnation: the mana put into the ten arena skills goes; levels and experience stay.
+  void EmptySkillPools() {
+    WarAtkMana = DSAtkMana = WarCritChanceMana = DSFreezeChanceMana = WarCritDmgMana = DSFreezeDurationMana =
+        WarSpeedMana = DSSpeedMana = WarExpMana = DSExpMana = BigValue(0);
+  }
+
   // Saved.
   double SkillActive = 0;
   std::int32_t WarAtkLevel = 0;

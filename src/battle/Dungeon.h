@@ -88,6 +88,11 @@ class Dungeon : public platform::Component {
   // The shadow buttons: the transfer amount (at most the largest double) or all there is.
   void AddShadow(int position);
   void LowerShadow(int position);
+  // Reincarnation without the darkness shop's keep: no shadows invested anywhere.
+  void ClearShadows() {
+    InvestedShadow = 0;
+    for (int p = 0; p < kCount; ++p) Shadow(p) = 0;
+  }
   void AttackAdd() { AddShadow(ATTACKDG); }
   void AttackLower() { LowerShadow(ATTACKDG); }
   void ManaAdd() { AddShadow(MANADG); }

@@ -11,6 +11,9 @@ namespace vork {
 
 class BattlefieldMain : public platform::Component {
  public:
+  // Reincarnation's banking: the essence earned in the life starts again from 0.
+  void ClearLifeEssence() { DELife = 0; }
+
   // Saved.
   double DemonicEssence = 0;
   double DailyUnitResetTimer = 0;

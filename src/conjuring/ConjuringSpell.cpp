@@ -162,15 +162,16 @@ void ConjuringSpell::PayFromPool(const BigValue& e) {
   GM->TotalManaSpellBD -= e;
   Pool() -= e;
   GM->TotalManaBD -= e;
-  ClampAfterPayment();
   // The cover tolerance lets a pool a little short of the cost pay for the level. A pool left below zero
   // would keep its tick running for good (only an empty pool stops it), so it is set to 0 and the totals get
-  // back what it lacked: the level has burnt exactly what the pool held.
+  // back what it lacked: the level has burnt exactly what the pool held. Before the spell's own clamp, so
+  // that the total mana is clamped after the refund rather than refunded above what there is.
   if (Pool() < BigValue(0)) {
     GM->TotalManaSpellBD -= Pool();
     GM->TotalManaBD -= Pool();
     Pool() = BigValue(0);
   }
+  ClampAfterPayment();
 }
 
 void ConjuringSpell::AdvanceLaws(bool offline) {

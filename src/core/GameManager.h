@@ -74,6 +74,21 @@ class GameManager : public platform::Component {
   // After a load: the saved stage (held within the same range) with its monster rebuilt, not moved.
   void RefreshStage();
 
+  // Reincarnation's part of the hub (core/LifeReset.cpp), each called at its place in the reset's order.
+  void ClearConjuringManaSpent() { ConjuringTotalManaSpentBD = BigValue(0); }
+  void ClearTotalMeditationLevel() { TotalMeditationLevel = 0; }
+  void BankBestStage() { MaxStageEver = MaxStage; }
+  void ResetSpellBonuses();  // the six spell percentages back to 100
+  void ClearTemporaryDemons() { PermaSlaves = 0; }
+  void ResetTownBonuses();  // house, cottage and temple back to 100
+  void ResetLifeClock() { Second = 0; }
+  void ResetManaForNewLife();    // the next-life mana joins the cap; the pools start at a hundredth of it
+  void ResetSpiritForNewLife();  // the next-life spirit joins the cap; the refill halves before challenge 8 ×2
+  void ResetStageForNewLife();   // best stage 0, back to stage 1 with its monster
+  void ClearShadowSpirit();      // PowerShadow and the spirit tick counter
+  void ClearShadows();           // the shadows and the price of the first one
+  void ClearLifeTotals();        // training, gold, demons, spell mana, town level
+
   // Upkeep timers and prompts.
   void GameVersionCheck();  // stamps the build number into GameVersion
   void AntiBreakMain();     // replaces non-finite core values by safe ones; shows the rating prompts

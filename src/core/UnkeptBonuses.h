@@ -28,6 +28,7 @@ inline double Line7Buff() { return 0; }
 inline double Line23Buff() { return 0; }
 inline double Line24Buff() { return 0; }
 inline double Line2Buff() { return 0; }
+inline double Line17Buff() { return 0; }  // ... and the one the reincarnation multiplier reads
 // ... and the ones the adventure minion and its factory read.
 inline double Line14Buff() { return 0; }
 inline double Line21Buff() { return 0; }
@@ -50,5 +51,7 @@ inline double AncestryLevelCost(int level) {
   const double base = 85885.0 * level;
   return level < 50 ? base : std::pow(base, (level - 50) / 200.0 + 1);
 }
+// DropRarity.DropList: the drop-chance text of the current zone (empty until the drop-chance panel lands).
+inline const char* DropList() { return ""; }
 
 }  // namespace vork::Unkept

@@ -2,6 +2,7 @@
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/Component.h"
@@ -10,6 +11,19 @@ namespace vork {
 
 class Gathering : public platform::Component {
  public:
+  // The spirit cost of one gathering of each node: 500 per ten node levels, divided by the farm and the
+  // battlefield's demonic upgrade.
+  void RecomputeGatheringCosts(double farmLevel, double demonicCostLevel) {
+    auto cost = [&](double level) {
+      return std::floor(std::floor(level / 10 + 1) * 500 / (farmLevel / 100 + 1) / (demonicCostLevel / 50 + 1));
+    };
+    VoidGatheringCost = cost(VoidGatheringLevel);
+    AstralGatheringCost = cost(AstralGatheringLevel);
+    DivineGatheringCost = cost(DivineGatheringLevel);
+  }
+  // Reincarnation: the demons leave the nodes and the banked spirit goes.
+  void ClearDemons() { VoidSlaves = AstralSlaves = DivineSlaves = PowerBank = 0; }
+
   // Saved.
   double VoidGatheringLevel = 0;
   double VoidSlaves = 0;

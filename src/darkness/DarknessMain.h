@@ -8,8 +8,18 @@
 
 namespace vork {
 
+class DarknessShop;
+
 class DarknessMain : public platform::Component {
  public:
+  // Reincarnation: the shadows in the cloning lab go.
+  void ClearShadows() { BabyCreationCurrentShadow = DarkMatterCreationCurrentShadow = 0; }
+  // Reincarnation: the dark matter, held and invested in the ten anti-gravity and six black-hole slots.
+  void ClearDarkMatter();
+  // Reincarnation: each anti-gravity slot's experience goes and its level keeps 10 % per level of its
+  // darkness-shop upgrade (halves to even); the black-hole slots stay.
+  void ResetAntiGravity(const DarknessShop& shop);
+
   // Saved.
   double CurrentBabyShadow = 0;
   double TotalBabyShadow = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "achievements/BattlefieldAchievements.h"
+#include "adventure/MinionMain.h"
 #include "arena/ArenaMain.h"
 #include "arena/ArenaShop.h"
 #include "battlefield/BattlefieldMain.h"
@@ -178,10 +179,10 @@ double BabySlavesBoost::AdvanceBoost(Boost b, std::int64_t ticks) {
 // Grows with the baby-demon maximum, not with the babies in the boost; the cooking perma is not capped.
 double BabySlavesBoost::HellSpiritGain() const {
   const GameManager& g = *GM;
-  return cs::Round(RPD->ReproductionMaxBabySlaves * (1 + Unkept::PullHellPowerRefill() / 100) *
-                   (1 + Unkept::Line23Buff()) * (1 + g.CM->Row8Perma) *
-                   (1 + 0.01 * Utils::Triangle(g.PP->HSpiritRefPerk)) * std::pow(1.025, g.AS->ATHellSpiritLevel) *
-                   std::pow(1.01, g.TRM->AtomosHSpiRefLevel) * Unkept::Mood(25, false) * (1 + g.CLM->DruidHSpiritRef));
+  return cs::Round(RPD->ReproductionMaxBabySlaves * (1 + g.PM->PullHellPowerRefill / 100) * (1 + Unkept::Line23Buff()) *
+                   (1 + g.CM->Row8Perma) * (1 + 0.01 * Utils::Triangle(g.PP->HSpiritRefPerk)) *
+                   std::pow(1.025, g.AS->ATHellSpiritLevel) * std::pow(1.01, g.TRM->AtomosHSpiRefLevel) *
+                   Unkept::Mood(25, false) * (1 + g.CLM->DruidHSpiritRef));
 }
 
 double BabySlavesBoost::DemonicEssenceGain() const {

@@ -21,6 +21,11 @@ class BoostAll : public platform::Component {
 
   void ClickBoostAllAdd();
   void ClickBoostAllLower();
+  // Reincarnation: no demons, the three percentages back to 100.
+  void ResetForNewLife() {
+    BoostAllCurrentSlaves = BoostManaPower = 0;
+    BoostManaPower100 = BoostStatsPower = BoostIncomePower = 100;
+  }
 
   // Set in the scene.
   GameManager* GM = nullptr;

@@ -22,6 +22,11 @@ class BoostIncome : public platform::Component {
   void ClickBoostExpLower();
   void ClickBoostGoldAdd();
   void ClickBoostGoldLower();
+  // Reincarnation: no demons, both percentages back to 100.
+  void ResetForNewLife() {
+    BoostExpCurrentSlaves = BoostGoldCurrentSlaves = 0;
+    BoostExpPower = BoostGoldPower = 100;
+  }
 
   // Set in the scene.
   GameManager* GM = nullptr;

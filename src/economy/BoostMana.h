@@ -24,6 +24,11 @@ class BoostMana : public platform::Component {
   void ClickBoostRefillLower();
   void ClickBoostPowerAdd();
   void ClickBoostPowerLower();
+  // Reincarnation: no demons, both percentages back to 100.
+  void ResetForNewLife() {
+    BoostManaRefillCurrentSlaves = BoostManaRefillPower = BoostManaPowerCurrentSlaves = BoostManaPowerPower = 0;
+    BoostManaRefillPower100 = BoostManaPowerPower100 = 100;
+  }
 
   // Set in the scene.
   GameManager* GM = nullptr;

@@ -23,6 +23,11 @@ class BoostStats : public platform::Component {
   void ClickBoostDefenseAdd();
   // Also sets the hero's maximum hit points from the defence.
   void ClickBoostDefenseLower();
+  // Reincarnation: no demons, both percentages back to 100.
+  void ResetForNewLife() {
+    BoostStrengthCurrentSlaves = BoostDefenseCurrentSlaves = 0;
+    BoostStrengthPower = BoostDefensePower = 100;
+  }
 
   // Set in the scene.
   GameManager* GM = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "adventure/MinionMain.h"
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
 #include "classes/ClassesMain.h"
@@ -35,7 +36,7 @@ double Multiplier(const GameManager& gm) {
 double TradeFactor(const GameManager& gm) { return (gm.AS->ATDemonsBoost + 1) * (gm.TRS->TSDemonsBoost + 1); }
 
 double PermanentDemons(const GameManager& gm) {
-  return gm.PermaSlaves + Unkept::PullPermaSlaves() + Unkept::MoodAdd(10, false) + gm.BA->BoostAllCurrentSlaves +
+  return gm.PermaSlaves + gm.PM->PullPermaSlaves + Unkept::MoodAdd(10, false) + gm.BA->BoostAllCurrentSlaves +
          gm.EVS->EventPermaSlaves + gm.DR->DailyPermaSlaves;
 }
 

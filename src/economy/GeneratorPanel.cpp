@@ -135,6 +135,10 @@ void Build(ui::Element& content) {
   ManaInputPanel::Build(content, kFeature, 0, 0);
   BuildInvest(content, 256, false);
   auto& card = Table(content, "GeneratorStats", 380, {"Stat", "Permanent", "Current", "Next release"});
+  // Above the release buttons: all the spirit back from the generator (and the gathering's bank).
+  card.Add<ui::Button>("ReclaimSpiritButton", ui::Rect::At(960, 3, 118, 22), "Reclaim Spirit", ui::ButtonStyle::Danger)
+      .Caption()
+      .SetFontSize(12);
   for (int k = 0; k < kStats; ++k) {
     const RowNames& r = kStatNames[static_cast<std::size_t>(k)];
     const float y = 28 + 23.0f * static_cast<float>(k);
@@ -170,6 +174,7 @@ void BuildV2(ui::Element& content) {
 
 void Bind(const ui::Binder& tab) {
   ManaInputPanel::Bind(tab, kFeature);
+  ReclaimButton(tab);
   InvestPart invest(tab, false);
   ChargesPart charges(tab, false);
   StatsPart stats(tab);
@@ -182,6 +187,8 @@ void BindV2(const ui::Binder& tab) {
   BonusesPart bonuses(tab);
   DetailPanel::BindGeneratorV2(tab);
 }
+
+ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimSpiritButton"); }
 
 InvestPart::InvestPart(const ui::Binder& tab, bool v2)
     : invested_(tab.Bind<ui::Label>(v2 ? "PowerInvested2Text" : "PowerInvestedText")),

@@ -3,7 +3,7 @@
 // and next-release percentages and a release button each. GeneratorV2Feature: the investment's two texts,
 // the V2 charges and the six bonuses with their permanent points, the next release's gain and a release
 // button each. Each manager binds and writes its own part: PowerUse the investment, PowerTimer the charges,
-// PowerMana the stats and bonuses.
+// PowerMana the stats and bonuses, ReclaimMana the spirit reclaim.
 #pragma once
 
 #include <array>
@@ -35,6 +35,8 @@ void Build(ui::Element& content);
 void BuildV2(ui::Element& content);
 void Bind(const ui::Binder& tab);
 void BindV2(const ui::Binder& tab);
+// The spirit reclaim of the generator tab (ReclaimMana binds it).
+ui::Button& ReclaimButton(const ui::Binder& tab);
 
 // The investment: spirit invested and essence held (the V2 tab's texts, and no buttons, with v2).
 class InvestPart {

@@ -4,6 +4,7 @@
 
 #include "achievements/AchievementBattle.h"
 #include "achievements/CSTAchievements.h"
+#include "adventure/MinionMain.h"
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
 #include "battle/Dungeon.h"
@@ -89,6 +90,15 @@ void Meditation::Start() {
   if (screen_ != nullptr) tab_ = std::make_unique<DemonPanel::MeditationPart>(screen_->TabBinder(DemonPanel::kFeature));
 }
 
+void Meditation::ResetForNewLife() {
+  ManaCurrentExpBD = StatsCurrentExpBD = IncomeCurrentExpBD = BigValue(0);
+  ManaLevel = StatsLevel = IncomeLevel = 0;
+  ManaMeditationBonus = StatsMeditationBonus = IncomeMeditationBonus = 100;
+  ManaExpToLevelBD = BigValue(5000);
+  StatsExpToLevelBD = BigValue(1000);
+  IncomeExpToLevelBD = BigValue(10000);
+}
+
 void Meditation::Update(float deltaTime) {
   if (GM == nullptr) return;
   MeditDelta += deltaTime;
@@ -144,7 +154,7 @@ BigValue Meditation::ExpPerTick(double demons) const {
   const float trophies = static_cast<float>(g.ACB->AchievementTrophy) / 2000.0f + 1.0f;
   const double x = demons / 100 * C * D * (g.PAT->PagodaBonus / 100) * (g.POM->PowerMeditationCurrent / 100) *
                    (g.POM->PowerMeditationPermanent / 100) * static_cast<double>(trophies) *
-                   ((Unkept::PullMeditation() + 100) / 100);
+                   ((g.PM->PullMeditation + 100) / 100);
   const float eventPoints = static_cast<float>(g.EVS->EventPointBonus) / 50.0f + 1.0f;
   BigValue v(x);
   v *= RB->ReincarnateBonusBD / BigValue(100);

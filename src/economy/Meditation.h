@@ -40,6 +40,8 @@ class Meditation : public platform::Component {
   void CheckExp();
   // The experience level `level` of a track costs, with today's talent and trophy cost bonuses.
   BigValue LevelCost(Track track, double level) const;
+  // Reincarnation: levels and experience 0, the level-0 needs, bonuses 100; the meditating demons stay.
+  void ResetForNewLife();
 
   // Set in the scene; the other inputs are reached through the hub.
   GameManager* GM = nullptr;

@@ -4,6 +4,7 @@
 
 #include "achievements/AchievementBattle.h"
 #include "achievements/TrainingAchievement.h"
+#include "adventure/MinionMain.h"
 #include "arena/ArenaBonus.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
@@ -256,7 +257,7 @@ double PowerMana::GeneratorMultiplier(bool offlineTime) const {
 double PowerMana::V2Multiplier() const {
   const TrophyMain& tm = *GM->TM;
   return (GM->TTM->MachinistGenV2Bonus + 1) * (GM->TRS->TSGeneratorV2Bonus * 0.04 + 1) *
-         (tm.GenV2Bonus15Bonus + 1 + tm.GenV2Bonus35Bonus) * (Unkept::PullGenBonus() / 100 + 1);
+         (tm.GenV2Bonus15Bonus + 1 + tm.GenV2Bonus35Bonus) * (GM->PM->PullGenBonus / 100 + 1);
 }
 
 void PowerMana::GeneratorStates(bool offlineTime) {

@@ -4,6 +4,7 @@
 
 #include "achievements/AchievementBattle.h"
 #include "achievements/TrainingAchievement.h"
+#include "adventure/MinionMain.h"
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
 #include "battle/Dungeon.h"
@@ -110,7 +111,7 @@ BigValue PowerUse::EssencePerTick() const {
                    (GM->CM->SRow3Perma + 1) * (GM->CLM->CultistDungeonBonusBonus + 1) *
                    std::pow(1.0025, GM->TRM->RomosDungeonBonusesLevel);
   const double d = S * G * (EAT->EssenceAltarBonus / 100) * SingleFactor(trophies, 2000.0f) *
-                   ((Unkept::PullEssenceGenerated() + 100) / 100) * Unkept::Mood(kEssenceBonusId, false) *
+                   ((GM->PM->PullEssenceGenerated + 100) / 100) * Unkept::Mood(kEssenceBonusId, false) *
                    Unkept::Alch(kEssenceBonusId);
   // The big-value chain.
   const TrophyMain& tm = *GM->TM;

@@ -32,6 +32,11 @@ class PowerUse : public platform::Component {
   BigValue EssencePerTick() const;
   // The conjuring term: invested / 50 × the Jantar Mantar and Labim bracket × the conjuring bonus total.
   double ConjuringTerm() const;
+  // Reincarnation: the spirit in the generator and its unreleased essence go.
+  void ResetForNewLife() {
+    PowerInvestedCurrent = 0;
+    CurrentEssenceBD = BigValue(0);
+  }
 
   // Saved.
   double PowerInvestedCurrent = 0;

@@ -33,9 +33,11 @@
 #include "economy/BoostMana.h"
 #include "economy/BoostStats.h"
 #include "economy/DemonPanel.h"
+#include "economy/GeneratorPanel.h"
 #include "economy/PowerUse.h"
 #include "economy/Reproduction.h"
 #include "economy/TrainingManager.h"
+#include "economy/TrainingPanel.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/Object.h"
 #include "ui/Button.h"
@@ -83,6 +85,12 @@ void ReclaimMana::Start() {
   const platform::Ref<ReclaimMana> self(this);
   DemonPanel::ReclaimButton(s->TabBinder("DemonFeature")).SetOnClick([self] {
     if (self) self->ReclaimSlavesClick();
+  });
+  TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature)).SetOnClick([self] {
+    if (self) self->ReclaimManaClick();
+  });
+  GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature)).SetOnClick([self] {
+    if (self) self->ReclaimSpiritClick();
   });
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "achievements/CSTAchievements.h"
+#include "adventure/MinionMain.h"
 #include "adventure/MonsterPop.h"
 #include "battle/StageReward.h"
 #include "classes/ClassesMain.h"
@@ -45,6 +46,15 @@ void Reproduction::SetSceneReferences(const GameSceneManagers& m) {
   SR = m.Get<StageReward>();
 }
 
+void Reproduction::ResetForNewLife() {
+  ReproductionMaxSlaves = GM->TM->ReproductionCap1Bonus + 5 + GM->TM->ReproductionCap3Bonus;
+  ReproductionCurrentSlaves = 0;
+  ReproductionTime = 300000;
+  ReproductionCurrentTime = 0;
+  ReproductionV2CurrentSlaves = 0;
+  ReproductionV2CurrentTime = 0;
+}
+
 void Reproduction::Start() {
   ReproductionV2Time = 500000000;
   ReproductionMaxSlaves = 5;
@@ -84,7 +94,7 @@ double Reproduction::CycleLengthV2() const {
 }
 
 double Reproduction::SpiritGain() const {
-  return (HS->HappisPower * WS->WizzyPower * GM->ATC->ConjuringBonusTotal + 1 + Unkept::PullPowerRefill() +
+  return (HS->HappisPower * WS->WizzyPower * GM->ATC->ConjuringBonusTotal + 1 + GM->PM->PullPowerRefill +
           EVS->EventPowerRefill + 5 * PP->SpiritRefillPerkI + Unkept::MoodAdd(8, false) + DLR->DailySpiritRefill) *
          (1 + GM->CLM->DruidSpiritRef) * (1 + GM->TTM->DruidSpiritRefBonus) * (1 + 0.1 * PP->SpiritRefillBonus);
 }

@@ -47,6 +47,8 @@ class Reproduction : public platform::Component {
   void ReproductionV2Lower();
   // Shows the two stages' locks by their gates (when the tab opens and when the best stages rise).
   void DemonsUnlockUI();
+  // Reincarnation: both stages empty, the first one's capacity from the trophies, its cycle back to start.
+  void ResetForNewLife();
 
   // Derived on every use.
   double CycleLengthV1() const;  // L1, progress units

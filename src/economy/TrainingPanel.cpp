@@ -65,6 +65,9 @@ std::string RowName(const std::string& module, const char* part) { return "Spell
 
 void Build(ui::Element& content) {
   ManaInputPanel::Build(content, kFeature, 0, 0);
+  content.Add<ui::Button>("ReclaimManaButton",
+                          ui::Rect::At(0, ManaInputPanel::kHeight + 12, ManaInputPanel::kWidth, 36), "Reclaim Mana",
+                          ui::ButtonStyle::Danger);
   const float left = ManaInputPanel::kWidth + 12;
   const float width = (1352 - left - 2 * kGap) / 3;
   std::array<ui::Element*, 3> cards{};
@@ -120,8 +123,11 @@ void Binding::Write(const TrainingDisplay& d) const {
 
 void Bind(const ui::Binder& tab) {
   ManaInputPanel::Bind(tab, kFeature);
+  ReclaimButton(tab);
   Binding binding(tab);
   DetailPanel::BindSpell(tab);
 }
+
+ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimManaButton"); }
 
 }  // namespace vork::TrainingPanel

@@ -1,7 +1,7 @@
 // The spells tab (SpellFeature): the transfer amount's strip on the left, then the mage tower's modules in
 // three cards: the first tier's weapons, the four modules their weapons feed (with the hero's training
 // totals), and the second tier. Each module row has its name button (which carries the module's tooltip),
-// its level, its mana, its bar and the lower and add buttons.
+// its level, its mana, its bar and the lower and add buttons. Under the strip, the mana reclaim.
 #pragma once
 
 #include <string>
@@ -48,5 +48,7 @@ class Binding {
 };
 
 void Bind(const ui::Binder& tab);
+// The mana reclaim under the amount's strip (ReclaimMana binds it).
+ui::Button& ReclaimButton(const ui::Binder& tab);
 
 }  // namespace vork::TrainingPanel

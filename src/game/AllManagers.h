@@ -10,6 +10,7 @@
 #include "achievements/OtherAchievements.h"
 #include "achievements/RCAchievements.h"
 #include "achievements/TrainingAchievement.h"
+#include "adventure/DropChance.h"
 #include "adventure/FightAction.h"
 #include "adventure/FoodProd.h"
 #include "adventure/MinionLab.h"

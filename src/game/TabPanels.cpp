@@ -1,6 +1,8 @@
 #include "game/TabPanels.h"
 
 #include "adventure/AdventurePanel.h"
+#include "adventure/MinionLabPanel.h"
+#include "adventure/MinionPanel.h"
 #include "battle/DungeonPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -12,6 +14,7 @@
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
 #include "items/InventoryPanel.h"
+#include "prestige/ReincarnationPanel.h"
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
@@ -38,6 +41,9 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"GeneratorFeature", &GeneratorPanel::Build, &GeneratorPanel::Bind},
     {"GeneratorV2Feature", &GeneratorPanel::BuildV2, &GeneratorPanel::BindV2},
     {"AdventureFeature", &AdventurePanel::Build, &AdventurePanel::Bind},
+    {"ReincarnationFeature", &ReincarnationPanel::Build, &ReincarnationPanel::Bind},
+    {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
+    {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
 };
 
 }  // namespace

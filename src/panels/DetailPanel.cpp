@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle/DungeonPanel.h"
+#include "conjuring/ConjuringPanel.h"
 #include "core/screen/ScreenStyle.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/ManaInputPanel.h"
@@ -34,6 +35,7 @@ constexpr std::array<CardSpec, kTabs> kCards{{
     {"DungeonFeature", "Dungeon", "DungeonTitleText", "DungeonNameText", "DungeonLevelText", "DungeonDescriptionText"},
     {"GeneratorFeature", "Generator", nullptr, nullptr, nullptr, "GeneratorDescriptionText"},
     {"GeneratorV2Feature", "GeneratorV2", nullptr, nullptr, nullptr, "GeneratorV2DescriptionText"},
+    {"MinionLabFeature", "MinionLab", nullptr, nullptr, nullptr, "MinionLabDescriptionText"},
 }};
 
 const CardSpec& Spec(Tab t) { return kCards[static_cast<std::size_t>(t)]; }
@@ -163,6 +165,20 @@ constexpr std::array<std::pair<const char*, int>, 12> kDemonPicks{{
 
 constexpr int kFirstGatedStat = 6;  // the generator stats 6 to 14 carry the tab's lock overlays
 
+// The conjuring rituals under the tab's lock overlays, in the gate's order (Tooltip::ConjuringLockUI).
+constexpr std::array<SpellId, kConjuringLocks> kConjuringLockRows{
+    SpellId::Happis, SpellId::Bibbidi, SpellId::Wizzy,      SpellId::JantarMantar, SpellId::Shaba, SpellId::Labim,
+    SpellId::Azam,   SpellId::Bobbidi, SpellId::JaduMantar, SpellId::Crappis,      SpellId::Labala};
+constexpr int kFirstRitualPage = 3;  // a spell's ritual page: its place in the spell table + 3
+
+// The minion lab's eight labs, in the entries' order: each card's title is its pick.
+constexpr std::array<const char*, 8> kLabStems{"Attack", "Defense", "CritDmg", "Speed",
+                                               "AdvExp", "Drop",    "Rarity",  "Respawn"};
+
+// The adventure tab's monster info box lies over the right part of the fight area's combat log, below the
+// foe's bars.
+constexpr float kMonsterInfoX = 330, kMonsterInfoY = 100, kMonsterInfoWidth = 324, kMonsterInfoHeight = 188;
+
 }  // namespace
 
 const char* Feature(Tab tab) { return Spec(tab).feature; }
@@ -192,7 +208,16 @@ void BuildSpell(ui::Element& content) {
   }
 }
 
-void BuildConjuring(ui::Element& content) { BuildCard(content, Tab::Conjuring, false); }
+void BuildConjuring(ui::Element& content) {
+  ui::Element& card = BuildCard(content, Tab::Conjuring, true);
+  FooterButton(card, "ConjuringLevelButton", 8, 74, "Levels");
+  FooterButton(card, "ConjuringLevel2Button", 88, 74, "Right");
+  FooterButton(card, "ConjuringManaInfoButton", 168, 74, "Mana");
+  // A closed ritual's overlay leaves its name free: a click on it tells what opens it.
+  for (std::size_t k = 0; k < kConjuringLockRows.size(); ++k)
+    LockOnRow(content, ConjuringPanel::RowName(kConjuringLockRows[k], "Effect"),
+              "ConjuringLock" + std::to_string(k + 1), 146, 384, -4, 26);
+}
 
 void BuildDemons(ui::Element& content) { BuildCard(content, Tab::Demons, false); }
 
@@ -245,6 +270,31 @@ void BuildGeneratorV2(ui::Element& content) {
   }
 }
 
+void BuildMinionLab(ui::Element& content) { BuildCard(content, Tab::MinionLab, false); }
+
+void BuildAdventure(ui::Element& content) {
+  auto& box = content.Add<ui::Panel>("AdventureMonsterInfo",
+                                     ui::Rect::At(kMonsterInfoX, kMonsterInfoY, kMonsterInfoWidth, kMonsterInfoHeight),
+                                     ui::PanelStyle::Card);
+  box.pointerTarget = true;
+  auto& caption = Text(box, "AdventureMonsterInfoCaption", ui::Rect::At(10, 6, 196, 22), "Monster", 15);
+  caption.bold = true;
+  caption.color = screen::kGoldText;
+  box.Add<ui::Button>("AdventureMonsterInfoClose", ui::Rect::At(kMonsterInfoWidth - 34, 5, 28, 24), "x",
+                      ui::ButtonStyle::Secondary);
+  auto& view = box.Add<ui::ScrollView>("AdventureMonsterInfoScroll",
+                                       ui::Rect::At(8, 34, kMonsterInfoWidth - 16, kMonsterInfoHeight - 40));
+  auto& text = view.Content().Add<ui::Label>("AdventureMonsterInfoText", ui::Rect::Sized(0, 20), "", 13);
+  text.autoHeight = true;
+  text.vAlign = ui::VAlign::Top;
+  box.active = false;
+  content.Parent()
+      ->Add<ui::Button>("AdventureMonsterInfoButton", ui::Rect::Anchored({1, 0}, {1, 0}, -82, 7, 76, 28), "Monster",
+                        ui::ButtonStyle::Secondary)
+      .Caption()
+      .SetFontSize(13);
+}
+
 void BindSpell(const ui::Binder& tab) { Binding binding(tab, Tab::Spell); }
 void BindConjuring(const ui::Binder& tab) { Binding binding(tab, Tab::Conjuring); }
 void BindDemons(const ui::Binder& tab) { Binding binding(tab, Tab::Demons); }
@@ -252,6 +302,17 @@ void BindBaby(const ui::Binder& tab) { Binding binding(tab, Tab::Baby); }
 void BindDungeon(const ui::Binder& tab) { Binding binding(tab, Tab::Dungeon); }
 void BindGenerator(const ui::Binder& tab) { Binding binding(tab, Tab::Generator); }
 void BindGeneratorV2(const ui::Binder& tab) { Binding binding(tab, Tab::GeneratorV2); }
+void BindMinionLab(const ui::Binder& tab) { Binding binding(tab, Tab::MinionLab); }
+void BindAdventure(const ui::Binder& tab) { MonsterInfoBinding binding(tab); }
+
+MonsterInfoBinding::MonsterInfoBinding(const ui::Binder& tab)
+    : box(&tab.Bind<ui::Panel>("AdventureMonsterInfo")),
+      toggle(&tab.Bind<ui::Button>("AdventureMonsterInfoButton")),
+      close(&tab.Bind<ui::Button>("AdventureMonsterInfoClose")),
+      text(&tab.Bind<ui::Label>("AdventureMonsterInfoText")) {
+  tab.Bind<ui::Label>("AdventureMonsterInfoCaption");
+  tab.Bind<ui::ScrollView>("AdventureMonsterInfoScroll");
+}
 
 // ---- binding ----------------------------------------------------------------------------------------
 
@@ -291,7 +352,17 @@ Binding::Binding(const ui::Binder& tab, Tab t)
       autoSpellText = &tab.Bind<ui::Label>("AutoSpellText");
       autoSpellOn = &tab.Bind<ui::Panel>("AutoSpellOn");
       break;
-    case Tab::Conjuring: break;  // its rows and overlays come with the conjuring panel
+    case Tab::Conjuring:
+      // A spell's name is also its auto-conjuring switch: the page opens beside the switch's own action.
+      for (const SpellInfo& spell : Spells()) {
+        pick(tab.Bind<ui::Button>(ConjuringPanel::RowName(spell.id, "Button")), IndexOf(spell.id) + kFirstRitualPage);
+        picks.back().besideOwn = true;
+      }
+      pick(tab.Bind<ui::Button>("ConjuringLevelButton"), 1);
+      pick(tab.Bind<ui::Button>("ConjuringLevel2Button"), 2);
+      pick(tab.Bind<ui::Button>("ConjuringManaInfoButton"), 23);
+      for (int k = 1; k <= kConjuringLocks; ++k) lock("ConjuringLock" + std::to_string(k));
+      break;
     case Tab::Demons:
       for (const auto& [name, page] : kDemonPicks) pick(tab.Bind<ui::Element>(name), page);
       break;
@@ -326,6 +397,12 @@ Binding::Binding(const ui::Binder& tab, Tab t)
       pick(tab.Bind<ui::Image>("PowerBIcon"), 7);
       spendCharge = &tab.Bind<ui::Button>("GenV2SpendCharge");
       for (int k = 1; k <= kGenV2Locks; ++k) lock("GenV2Lock" + std::to_string(k));
+      break;
+    case Tab::MinionLab:
+      for (int lab = 0; lab < 8; ++lab)
+        pick(tab.Bind<ui::Label>(Name("MinionLab", kLabStems[static_cast<std::size_t>(lab)]) + "Title"), lab + 1);
+      pick(tab.Bind<ui::Label>("MinionLabCurrentFoodCaption"), -1);
+      pick(tab.Bind<ui::Label>("MinionLabCurrentPointCaption"), -2);
       break;
   }
 }

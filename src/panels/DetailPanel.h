@@ -17,19 +17,22 @@ class Label;
 
 namespace vork::DetailPanel {
 
-// The tabs with a card. The conjuring tab's card comes with the conjuring panel, which calls
-// BuildConjuring / BindConjuring when it lands; its lock overlays (ConjuringLock1 ... 11) lie on its rows.
-enum class Tab { Spell, Conjuring, Demons, Baby, Dungeon, Generator, GeneratorV2 };
-inline constexpr int kTabs = 7;
+// The tabs with a card. The conjuring tab's lock overlays (ConjuringLock1 ... 11) lie on its rows. The
+// adventure tab has no card but the monster info box (BuildAdventure), which its switch in the title strip
+// opens.
+enum class Tab { Spell, Conjuring, Demons, Baby, Dungeon, Generator, GeneratorV2, MinionLab };
+inline constexpr int kTabs = 8;
 const char* Feature(Tab tab);
 
-void BuildSpell(ui::Element& content);  // TrainingPanel
-void BuildConjuring(ui::Element& content);
+void BuildSpell(ui::Element& content);        // TrainingPanel
+void BuildConjuring(ui::Element& content);    // ConjuringPanel
 void BuildDemons(ui::Element& content);       // DemonPanel
 void BuildBaby(ui::Element& content);         // BabyDemonPanel
 void BuildDungeon(ui::Element& content);      // DungeonPanel
 void BuildGenerator(ui::Element& content);    // GeneratorPanel::Build
 void BuildGeneratorV2(ui::Element& content);  // GeneratorPanel::BuildV2
+void BuildMinionLab(ui::Element& content);    // MinionLabPanel
+void BuildAdventure(ui::Element& content);    // AdventurePanel
 
 void BindSpell(const ui::Binder& tab);
 void BindConjuring(const ui::Binder& tab);
@@ -38,11 +41,14 @@ void BindBaby(const ui::Binder& tab);
 void BindDungeon(const ui::Binder& tab);
 void BindGenerator(const ui::Binder& tab);
 void BindGeneratorV2(const ui::Binder& tab);
+void BindMinionLab(const ui::Binder& tab);
+void BindAdventure(const ui::Binder& tab);
 
 // What a pick on the tab calls: the page it shows (a page number of the tab, or a named control).
 struct Pick {
   ui::Element* element;  // a button or a label made clickable
   int page;
+  bool besideOwn = false;  // a button whose own action (another feature's) stays: the pick runs beside it
 };
 
 // The elements of one tab's card and its picks.
@@ -65,6 +71,15 @@ class Binding {
   ui::Button* autoSpell = nullptr;     // the spells tab
   ui::Element* autoSpellOn = nullptr;
   ui::Label* autoSpellText = nullptr;
+};
+
+// The adventure tab's monster info box: its switch in the title strip, its close button and its text.
+struct MonsterInfoBinding {
+  explicit MonsterInfoBinding(const ui::Binder& tab);
+  ui::Element* box;
+  ui::Button* toggle;
+  ui::Button* close;
+  ui::Label* text;
 };
 
 }  // namespace vork::DetailPanel

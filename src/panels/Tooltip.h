@@ -102,6 +102,34 @@ class Tooltip : public platform::Component {
   // The mana info page's text, shared with the conjuring tab's mana page.
   std::string ManaInfoText() const;
 
+  // ---- conjuring pages (ConjuringPages.cpp): 1 and 2 the level lists, 3 to 22 the rituals in the spell
+  // table's order, 23 mana ----
+  void ClickConjuringLevel();
+  void ClickConjuringLevel2();
+  void ClickRitual(int page);
+  bool RitualOpen(int page) const;  // the ritual's best stage or purchase, challenges aside
+  void ClickAbraca() { ClickRitual(3); }
+  void ClickHocus() { ClickRitual(4); }
+  void ClickOpen() { ClickRitual(5); }
+  void ClickIzzy() { ClickRitual(6); }
+  void ClickSimsa() { ClickRitual(7); }
+  void ClickAlak() { ClickRitual(8); }
+  void ClickHappis() { ClickRitual(9); }
+  void ClickBibbidi() { ClickRitual(10); }
+  void ClickJantarMantar() { ClickRitual(11); }
+  void ClickShaba() { ClickRitual(12); }
+  void ClickDabra() { ClickRitual(13); }
+  void ClickPocus() { ClickRitual(14); }
+  void ClickSesame() { ClickRitual(15); }
+  void ClickWizzy() { ClickRitual(16); }
+  void ClickLabim() { ClickRitual(17); }
+  void ClickAzam() { ClickRitual(18); }
+  void ClickCrappis() { ClickRitual(19); }
+  void ClickBobbidi() { ClickRitual(20); }
+  void ClickJaduMantar() { ClickRitual(21); }
+  void ClickLabala() { ClickRitual(22); }
+  void ClickManaInfo2();
+
   // ---- demon pages (DemonPages.cpp): 1 to 6 the single boosts, 7 Boost All, 8 to 10 meditation, 11, 12
   // the two reproductions ----
   void ClickDemons(int entry);
@@ -129,6 +157,18 @@ class Tooltip : public platform::Component {
   void ClickBabyArenaTokenBoost() { ClickBaby(6); }
   void ClickBabyDumpTokenBoost() { ClickBaby(7); }
   void ClickBabySynergyEssenceBoost() { ClickBaby(8); }
+
+  // ---- adventure monster and minion-lab pages (AdventurePages.cpp): the monster info box, labs 1 to 8 ----
+  void ClickMonsterInfo();
+  void ClickMinionLab(int lab);
+  void ClickMinionLabAttack() { ClickMinionLab(1); }
+  void ClickMinionLabDefense() { ClickMinionLab(2); }
+  void ClickMinionLabCritDmg() { ClickMinionLab(3); }
+  void ClickMinionLabSpeed() { ClickMinionLab(4); }
+  void ClickMinionLabAdvExp() { ClickMinionLab(5); }
+  void ClickMinionLabDrop() { ClickMinionLab(6); }
+  void ClickMinionLabRarity() { ClickMinionLab(7); }
+  void ClickMinionLabRespawn() { ClickMinionLab(8); }
 
   // ---- dungeon pages (DungeonPages.cpp): page 1 the overview, 2 to 13 the dungeons ----
   void ClickDungeonBonuses();
@@ -293,6 +333,7 @@ class Tooltip : public platform::Component {
   void SetCalls();
   void RunOpenTab();
   void WriteSpellLevelList(bool tier2);
+  void WriteConjuringLevelList(bool rightOnly);
   void WriteGeneratorSpirit(bool v2);
   void ClickFixedText(std::string_view key);
 };

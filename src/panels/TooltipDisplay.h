@@ -20,6 +20,7 @@ struct TooltipDisplay {
   std::string DungeonTitleText, DungeonNameText, DungeonLevelText, DungeonDescriptionText;
   std::string BabyDescriptionText, MinionLabDescriptionText, GeneratorDescriptionText, GeneratorV2DescriptionText;
   std::string PlazaAutoDescriptionText;
+  std::string AdventureMonsterInfoText;  // the adventure tab's monster info box
   // The baby-demon bars' time labels, in the bars' order: hell spirit, demonic essence, slime juice, plaza
   // perk, training exp, arena token, dump token, synergy energy.
   std::array<std::string, kBabyTimers> BabyTimers;

@@ -40,8 +40,7 @@ void Tooltip::SetSceneReferences(const GameSceneManagers& m) {
   }
 }
 
-// The navigation's calls into the panels. The conjuring level list and the minion lab's and adventure's
-// pages come with their panels; until then those calls do nothing.
+// The navigation's calls into the panels.
 void Tooltip::SetCalls() {
   if (GM == nullptr || GM->OCF == nullptr) return;
   auto& c = GM->OCF->Calls.Tooltip;
@@ -54,6 +53,7 @@ void Tooltip::SetCalls() {
   c.ClickSpellLevel = call(&Tooltip::ClickSpellLevel);
   c.ClickSpellLevel2 = call(&Tooltip::ClickSpellLevel2);
   c.SpellLockUI = call(&Tooltip::SpellLockUI);
+  c.ClickConjuringLevel = call(&Tooltip::ClickConjuringLevel);
   c.ConjuringLockUI = call(&Tooltip::ConjuringLockUI);
   c.ClickBoostAll = call(&Tooltip::ClickBoostAll);
   c.ClickBabyInfo = call(&Tooltip::ClickBabyInfo);
@@ -110,17 +110,20 @@ void Tooltip::RunOpenTab() {
     if (CurrentSpell == 24) ClickSpellLevel();
     if (CurrentSpell == 25) ClickSpellLevel2();
   } else if (ocf.Shown(T::ConjuringFeature)) {
-    // The conjuring pages (CurrentConjuring 1 to 23) come with the conjuring panel.
+    if (CurrentConjuring == 1) ClickConjuringLevel();
+    if (CurrentConjuring == 2) ClickConjuringLevel2();
+    if (CurrentConjuring >= 3 && CurrentConjuring <= 22) ClickRitual(CurrentConjuring);
+    if (CurrentConjuring == 23) ClickManaInfo2();
   } else if (ocf.Shown(T::DemonFeature)) {
     if (CurrentDemons >= 1 && CurrentDemons <= 12) ClickDemons(CurrentDemons);
   } else if (ocf.Shown(T::BabyDemonFeature)) {
     DisplayTimerInBar();
     if (CurrentBaby >= 1 && CurrentBaby <= 8) ClickBaby(CurrentBaby);
   } else if (ocf.Opacity(T::AdventureFeature) >= 0.1f) {
-    // The adventure monster page (CurrentAdventure 1) comes with the adventure panel.
+    if (CurrentAdventure == 1) ClickMonsterInfo();
   } else if (ocf.Shown(T::MinionLabFeature)) {
     if (CurrentMinionLab >= 5 && CurrentMinionLab <= 8) MinionLabTime(CurrentMinionLab);
-    // The minion-lab pages come with the minion lab's panel.
+    if (CurrentMinionLab >= 1 && CurrentMinionLab <= 8) ClickMinionLab(CurrentMinionLab);
   } else if (ocf.Shown(T::DungeonFeature)) {
     if (CurrentDungeon == 1) ClickDungeonBonuses();
     if (CurrentDungeon >= 2 && CurrentDungeon <= 13) ClickDungeon(CurrentDungeon);

@@ -62,6 +62,7 @@ CardTexts TextsOf(const TooltipDisplay& d, Tab t) {
     case Tab::Baby: return {nullptr, nullptr, nullptr, &d.BabyDescriptionText};
     case Tab::Generator: return {nullptr, nullptr, nullptr, &d.GeneratorDescriptionText};
     case Tab::GeneratorV2: return {nullptr, nullptr, nullptr, &d.GeneratorV2DescriptionText};
+    case Tab::MinionLab: return {nullptr, nullptr, nullptr, &d.MinionLabDescriptionText};
   }
   return {};
 }
@@ -104,10 +105,9 @@ std::shared_ptr<TooltipScreen> TooltipScreen::Bind(screen::GameScreen& screen, T
   for (int t = 0; t < DetailPanel::kTabs; ++t) {
     const auto tab = static_cast<Tab>(t);
     const ui::Binder binder = screen.TabBinder(DetailPanel::Feature(tab));
-    // The conjuring tab has no card until its panel lands.
-    if (tab == Tab::Conjuring && binder.Root().Find("ConjuringDetail") == nullptr) continue;
     s->tabs_.push_back(std::make_unique<DetailPanel::Binding>(binder, tab));
   }
+  s->monsterInfo_ = std::make_unique<DetailPanel::MonsterInfoBinding>(screen.TabBinder("AdventureFeature"));
   s->Wire();
   return s;
 }
@@ -133,7 +133,8 @@ void TooltipScreen::Wire() {
       auto run = [weak, tab, page = p.page] {
         if (auto s = weak.lock()) s->Pick(tab, page);
       };
-      if (auto* button = dynamic_cast<ui::Button*>(p.element))
+      auto* button = dynamic_cast<ui::Button*>(p.element);
+      if (button != nullptr && !p.besideOwn)
         button->SetOnClick(run);
       else
         p.element->On(ui::PointerEventType::Click, [run](const ui::PointerEvent&) { run(); });
@@ -148,6 +149,7 @@ void TooltipScreen::Wire() {
         });
         break;
       case Tab::Conjuring: b->info->SetOnClick(onTooltip(&Tooltip::ClickConjuringInfo)); break;
+      case Tab::MinionLab: b->info->SetOnClick(onTooltip(&Tooltip::ClickMinionLabInfo2)); break;
       case Tab::Demons: b->info->SetOnClick(onTooltip(&Tooltip::ClickDemonsInfo)); break;
       case Tab::Baby: b->info->SetOnClick(onTooltip(&Tooltip::ClickBabyDemonsInfo)); break;
       case Tab::Dungeon: b->info->SetOnClick(onTooltip(&Tooltip::ClickDungeonInfo)); break;
@@ -161,6 +163,17 @@ void TooltipScreen::Wire() {
         break;
     }
   }
+  if (monsterInfo_ != nullptr) {
+    // The switch fills the box at once; the frame keeps it live while it is open.
+    monsterInfo_->toggle->SetOnClick([tip] {
+      if (!tip) return;
+      tip->ClickOpenMonsterInfo();
+      if (tip->CurrentAdventure == 1) tip->ClickMonsterInfo();
+    });
+    monsterInfo_->close->SetOnClick([tip] {
+      if (tip && tip->Display.AdventureMonsterInfo) tip->ClickOpenMonsterInfo();
+    });
+  }
 }
 
 void TooltipScreen::Pick(Tab tab, int page) {
@@ -173,7 +186,12 @@ void TooltipScreen::Pick(Tab tab, int page) {
       if (page == 24) t.ClickSpellLevel();
       if (page == 25) t.ClickSpellLevel2();
       break;
-    case Tab::Conjuring: break;
+    case Tab::Conjuring:
+      if (page == 1) t.ClickConjuringLevel();
+      if (page == 2) t.ClickConjuringLevel2();
+      if (page >= 3 && page <= 22) t.ClickRitual(page);
+      if (page == 23) t.ClickManaInfo2();
+      break;
     case Tab::Demons: t.ClickDemons(page); break;
     case Tab::Baby:
       if (page == -1)
@@ -192,6 +210,11 @@ void TooltipScreen::Pick(Tab tab, int page) {
       if (page >= 1) t.ClickGeneratorV1(page);
       break;
     case Tab::GeneratorV2: t.ClickGeneratorV2(page); break;
+    case Tab::MinionLab:
+      if (page == -1) t.ClickMinionLabPetFood();
+      if (page == -2) t.ClickMinionLabPetPoint();
+      if (page >= 1) t.ClickMinionLab(page);
+      break;
   }
   ShowCard(tab, true);
 }
@@ -201,6 +224,10 @@ void TooltipScreen::Write(const Tooltip& tooltip) {
   for (std::size_t k = 0; k < bottomLocks_.size(); ++k) SetShown(bottomLocks_[k], d.BottomLocks[k]);
   if (infoBox_->Group().IsOpen() != d.InfoBox) infoBox_->Group().SetOpen(d.InfoBox);
   infoText_->SetText(d.InfoText);
+  if (monsterInfo_ != nullptr) {
+    monsterInfo_->box->active = d.AdventureMonsterInfo;
+    monsterInfo_->text->SetText(d.AdventureMonsterInfoText);
+  }
   for (const auto& b : tabs_) {
     const Tab tab = b->which;
     b->card->active = CardShown(tab);
@@ -217,8 +244,9 @@ void TooltipScreen::Write(const Tooltip& tooltip) {
         b->autoSpellOn->active = d.AutoSpellOn;
         b->autoSpellText->SetText(d.AutoSpellText);
         break;
-      case Tab::Conjuring: break;
+      case Tab::Conjuring: ShowLocks(b->locks, d.ConjuringLocks); break;
       case Tab::Demons: break;
+      case Tab::MinionLab: break;
       case Tab::Baby:
         for (std::size_t k = 0; k < b->timers.size(); ++k) b->timers[k]->SetText(d.BabyTimers[k]);
         b->setTwoLock->active = d.BottomLocks[kBabyDemonsSetTwoLock];

@@ -44,7 +44,8 @@ class TooltipScreen : public std::enable_shared_from_this<TooltipScreen> {
 
   platform::Ref<Tooltip> tooltip_;
   std::vector<std::unique_ptr<DetailPanel::Binding>> tabs_;
-  std::array<bool, DetailPanel::kTabs> shown_{};  // the player's choice, kept across tab openings
+  std::unique_ptr<DetailPanel::MonsterInfoBinding> monsterInfo_;  // the adventure tab's box
+  std::array<bool, DetailPanel::kTabs> shown_{};                  // the player's choice, kept across tab openings
   std::array<ui::Element*, kBottomLocks> bottomLocks_{};
   ui::Element* infoBox_ = nullptr;
   ui::Label* infoText_ = nullptr;

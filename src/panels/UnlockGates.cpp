@@ -68,21 +68,10 @@ void Tooltip::SpellLockUI() {
 
 void Tooltip::ConjuringLockUI() {
   if (GM == nullptr) return;
-  const double stage = GM->MaxStage;
-  const std::array<bool, kConjuringLocks> open{
-      stage >= 60,
-      stage >= 60,
-      stage >= 60,  // Happis, Bibbidi, Wizzy
-      stage >= 80,
-      stage >= 80,
-      stage >= 80,                         // Jantar Mantar, Shaba, Labim
-      stage >= 120,                        // Azam
-      stage >= 160,                        // Bobbidi
-      stage >= 225,                        // Jadu Mantar
-      GM->ESS->ExpSpecialConjuring1 >= 1,  // Crappis
-      GM->PP->ConPerkI >= 1,               // Labala
-  };
-  for (std::size_t k = 0; k < open.size(); ++k) Display.ConjuringLocks[k] = !open[k];
+  // The overlays follow the rituals' own tests, in the overlays' order: Happis, Bibbidi, Wizzy, Jantar Mantar,
+  // Shaba, Labim, Azam, Bobbidi, Jadu Mantar, Crappis, Labala.
+  constexpr std::array<int, kConjuringLocks> kPages{9, 10, 16, 11, 12, 17, 18, 20, 21, 19, 22};
+  for (std::size_t k = 0; k < kPages.size(); ++k) Display.ConjuringLocks[k] = !RitualOpen(kPages[k]);
 }
 
 void Tooltip::DungeonLockUI() {

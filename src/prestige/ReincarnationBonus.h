@@ -1,16 +1,88 @@
-// ReincarnationBonus (reincarnation and challenges): one manager object of the game scene.
+// ReincarnationBonus (reincarnation and challenges): the four life bonuses, the permanent reincarnation bonus
+// they add up to (percent, 100 = none) that the game multiplies into its rates, and the preview of what the
+// next reincarnation would bank. Every 0.2 s (first after 1 s) RBRefresh recomputes the multiplier R that
+// scales every term, the total, the battlefield share, the preview and the Time Loop latch. It also runs
+// the reincarnation tab: the two columns and the reincarnate button with its confirmation box.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/BigValue.h"
 #include "platform/Component.h"
+#include "prestige/Reincarnation.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class AcceptReincarnation;
+class AcceptChallenge;
+class AchievementBattle;
+class CookingMain;
+class PowerMana;
+class ExpShop;
+class Dungeon;
+class PlazaTown;
+class BattlefieldMain;
+namespace screen {
+class GameScreen;
+}
+namespace ReincarnationPanel {
+class Binding;
+}
+
 class ReincarnationBonus : public platform::Component {
  public:
+  ReincarnationBonus();
+  ~ReincarnationBonus() override;
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  // The life bonuses at 100 (a save loaded a second later replaces them), the refresh, the button's
+  // description and its timer, the tab's binding.
+  void Start() override;
+  // The tab's texts, from the current values, in the frames it is open.
+  void Update(float deltaTime) override;
+
+  void RBRefresh();
+
+  // The four terms of a reincarnation now, from the life counters and R as it stands. The essence term
+  // counts only after two completions of challenge 11 and never in challenge 14.
+  struct Terms {
+    BigValue stage, conjuring, meditation, essence;
+    bool essenceActive = false;
+    BigValue Sum() const;
+  };
+  Terms CurrentTerms() const;
+  // 3 ^ (log10(x) × 0.25 + c); a counter of 0 (no logarithm) counts as 1.
+  static BigValue P(const BigValue& x, double c);
+  // The multiplier R, a double product of every feature's reincarnation factor.
+  double Multiplier() const;
+  // The banking (AcceptReincarnation's first step): each life bonus becomes 100 + its term; the essence
+  // bonus only while its term is active, and 100 when that is not a finite number.
+  void BankLifeBonuses(const Terms& t);
+
+  // The panel's texts (written by Update while the tab is open; tests call it directly).
+  void WritePanelTexts();
+
+  // Set in the scene.
+  GameManager* GM = nullptr;
+  AcceptReincarnation* AR = nullptr;
+  AcceptChallenge* AC = nullptr;
+  AchievementBattle* AB = nullptr;
+  CookingMain* CM = nullptr;
+  PowerMana* POM = nullptr;
+  ExpShop* ES = nullptr;
+  Dungeon* DG = nullptr;
+  PlazaTown* PTO = nullptr;
+  BattlefieldMain* BM = nullptr;
+
+  // The reincarnate button, its confirmation box and the box's cancel button.
+  DialogPanel ConfirmationBox;
+  Reincarnation ReincarnateButton;
+  CancelReincarnation CancelButton;
+
   // Saved.
   BigValue LifeConjuringBonusBD;
   BigValue LifeMeditationBonusBD;
@@ -19,6 +91,19 @@ class ReincarnationBonus : public platform::Component {
   BigValue ReincarnateBonusBD = BigValue(100);
   BigValue ReincBFBonusBD;
   std::int32_t TimeLoopCondition = 0;
+
+  // Not saved: recomputed within 0.2 s.
+  BigValue ReincBonusBD = BigValue(1);
+  BigValue NextLifeBonusBD;
+  std::string Stage, Conj, Medit, DemEss, NextBonus, CurrentDemEss;
+  std::string OldBonus, NewBonus;  // the "current" and "next" columns
+
+ private:
+  bool TabOpen() const;
+  void BindTab();
+
+  screen::GameScreen* screen_ = nullptr;
+  std::unique_ptr<ReincarnationPanel::Binding> binding_;
 };
 
 }  // namespace vork

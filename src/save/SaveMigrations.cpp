@@ -98,29 +98,34 @@ void MinionCoinShopReset(GameData& d) {
 }
 
 // An achievement counter that grew past its table: level cut to 50, the trophies of the cut taken back.
-template <class L, class G>
-void CapAchievement(GameData& d, L& level, G& target, double step) {
+// The trophy counts are ints that wrap like the old version's (a save is outside input).
+void CapAchievement(GameData& d, std::int32_t& level, double& target, double step) {
   if (level <= 54) return;
-  d.AchievementTrophy -= static_cast<std::int32_t>(level - 50);
+  d.AchievementTrophy = cs::WrapSub(d.AchievementTrophy, level - 50);
   level = 50;
   target += step;
 }
 
 // A counter paid in trophies that an old version let run past 100.
-template <class L, class G>
-void RefundCounter(GameData& d, L& level, G& target, double newTarget) {
+void RefundCounter(GameData& d, std::int32_t& level, double& target, double newTarget) {
   if (level <= 100) return;
-  d.AchievementTrophy -= static_cast<std::int32_t>(level);
-  d.AchievementTrophyCurrent -= level;
+  d.AchievementTrophy = cs::WrapSub(d.AchievementTrophy, level);
+  d.AchievementTrophyCurrent = cs::WrapSub(d.AchievementTrophyCurrent, level);
   level = 0;
   target = newTarget;
 }
 
+double OldPrestigeFactor(std::size_t id) { return id == 2 ? 5 : id == 3 ? 20 : (id == 4 || id == 5) ? 2 : 1; }
+
 // The slime adventure's former essence cost of one level of prestige upgrade `id`.
 double OldCalcPrestigeCost(std::size_t id, double level) {
-  const double f = id == 2 ? 5 : id == 3 ? 20 : (id == 4 || id == 5) ? 2 : 1;
+  const double f = OldPrestigeFactor(id);
   return std::floor(f * T(T(level)) - f * T(T(level - 1)));
 }
+
+// Levels summed one by one when the slime essence spent is rebuilt. Real saves stay far below; above it the
+// telescoped sum stands in, which equals the one-by-one sum wherever the costs are exact.
+constexpr double kMostPrestigeLevelsSummed = 10000;
 
 void Step1(GameData& d, std::int32_t, MigrationContext&) {
   d.SoulCustomInput = 1;
@@ -242,7 +247,7 @@ void Step10(GameData& d, std::int32_t, MigrationContext&) {
   share(d.VoidRessource1, d.AstralRessource1, d.DivineRessource1);
   share(d.VoidRessource2, d.AstralRessource2, d.DivineRessource2);
   share(d.VoidRessource3, d.AstralRessource3, d.DivineRessource3);
-  if (d.Challenge4Completion > 2) d.UnlockFishingRod4 += 1;
+  if (d.Challenge4Completion > 2) d.UnlockFishingRod4 = cs::WrapAdd(d.UnlockFishingRod4, 1);
 }
 
 void Step11(GameData& d, std::int32_t, MigrationContext&) {
@@ -321,11 +326,7 @@ void Step17(GameData& d, std::int32_t, MigrationContext&) {
 }
 
 void Step18(GameData& d, std::int32_t, MigrationContext&) {
-  if (d.ManaCapLevel <= 100) return;
-  d.AchievementTrophy -= d.ManaCapLevel;
-  d.AchievementTrophyCurrent -= d.ManaCapLevel;
-  d.ManaCapLevel = 0;
-  d.ManaCapTarget = 1050000;
+  RefundCounter(d, d.ManaCapLevel, d.ManaCapTarget, 1050000);
 }
 
 void Step19(GameData& d, std::int32_t, MigrationContext&) { d.ReproductionMaxBabySlaves = d.TotalBabySlaves; }
@@ -400,7 +401,13 @@ void Step24(GameData& d, std::int32_t, MigrationContext&) {
   if (d.SAPrestigeUpgrades) {
     double spent = d.SAPrestigePoints;
     for (std::size_t p = 0; p < d.SAPrestigeUpgrades->size(); ++p) {
-      for (double l = (*d.SAPrestigeUpgrades)[p]; l >= 1; l -= 1) spent += OldCalcPrestigeCost(p, l);
+      const double level = (*d.SAPrestigeUpgrades)[p];
+      if (level > kMostPrestigeLevelsSummed) {
+        // Only an edited save gets here: the costs telescope to the whole sum, instead of up to 2^31 steps.
+        spent += OldPrestigeFactor(p) * T(T(level));
+        continue;
+      }
+      for (double l = level; l >= 1; l -= 1) spent += OldCalcPrestigeCost(p, l);
     }
     d.SATotalSlimeEssence = spent;
     d.SetTotalSlimeEssenceCurrent(spent);
@@ -478,11 +485,11 @@ void Step33(GameData& d, std::int32_t, MigrationContext&) {
 void Step34(GameData& d, std::int32_t, MigrationContext&) {
   d.Challenge12Goal = 200;
   d.Challenge12Max = 6;
-  d.TownTotalLevel = static_cast<std::int32_t>(d.HouseCurrentLevel + d.CottageCurrentLevel + d.SchoolCurrentLevel +
-                                               d.TempleCurrentLevel + d.SanctuaryCurrentLevel + d.BrothelCurrentLevel +
-                                               d.SlavePensCurrentLevel + d.SlaveQuartersCurrentLevel +
-                                               d.ArmorerCurrentLevel + d.SmithyCurrentLevel + d.PagodaCurrentLevel +
-                                               d.EssenceAltarCurrentLevel + d.BarnCurrentLevel + d.FarmCurrentLevel);
+  d.TownTotalLevel =
+      cs::ToInt32Truncate(d.HouseCurrentLevel + d.CottageCurrentLevel + d.SchoolCurrentLevel + d.TempleCurrentLevel +
+                          d.SanctuaryCurrentLevel + d.BrothelCurrentLevel + d.SlavePensCurrentLevel +
+                          d.SlaveQuartersCurrentLevel + d.ArmorerCurrentLevel + d.SmithyCurrentLevel +
+                          d.PagodaCurrentLevel + d.EssenceAltarCurrentLevel + d.BarnCurrentLevel + d.FarmCurrentLevel);
   const double l = d.PetLevel;
   if (l >= 200 && l < 220)
     d.PetExpToLevel = (l - 200) * 450000 + 1000000;
@@ -708,8 +715,8 @@ void Step62(GameData& d, std::int32_t, MigrationContext&) {
 }
 
 void Step63(GameData& d, std::int32_t, MigrationContext&) {
-  d.FoodChargeMax = d.SoulFoodSlot + 1;
-  d.PointChargeMax = d.SoulPointSlot + (d.FirstStepCompletion > 4 ? 2 : 1);
+  d.FoodChargeMax = cs::WrapAdd(d.SoulFoodSlot, 1);
+  d.PointChargeMax = cs::WrapAdd(d.SoulPointSlot, d.FirstStepCompletion > 4 ? 2 : 1);
 }
 
 struct Twin {
@@ -982,14 +989,15 @@ void Step64(GameData& d, std::int32_t, MigrationContext& c) {
   // A new quest stage below the highest one, drawn unseeded; an empty range gives its lower bound.
   const auto draw = [&c](int lo, int hi) { return c.random != nullptr ? c.random->Range(lo, hi) : lo; };
   const double m = d.MaxStage;
+  const auto whole = [](double x) { return cs::ToInt32Truncate(x); };  // (int)x, defined for any saved value
   if (m < 100)
-    d.QuestStageGoal = draw(std::max(1, static_cast<int>(m - 25)), static_cast<int>(m - 10));
+    d.QuestStageGoal = draw(std::max(1, whole(m - 25)), whole(m - 10));
   else if (m < 300)
-    d.QuestStageGoal = draw(static_cast<int>(std::max(1.0, m - 50)), static_cast<int>(m - 10));
+    d.QuestStageGoal = draw(whole(std::max(1.0, m - 50)), whole(m - 10));
   else if (m < 500)
-    d.QuestStageGoal = draw(static_cast<int>(std::max(1.0, m - 100)), static_cast<int>(m - 20));
+    d.QuestStageGoal = draw(whole(std::max(1.0, m - 100)), whole(m - 20));
   else if (m < 1000)
-    d.QuestStageGoal = draw(static_cast<int>(std::max(1.0, m - 150)), static_cast<int>(m - 25));
+    d.QuestStageGoal = draw(whole(std::max(1.0, m - 150)), whole(m - 25));
   const std::int32_t q = d.QuestStageGoal;
   d.QuestTargetKill = draw(std::min(20, q / 50 + 10), std::min(40, q / 25 + 20));
   if (d.Challenge11Completion == 5) d.Challenge11Completion = 4;

@@ -1,5 +1,10 @@
 #include "save/SnapshotHooks.h"
 
+#include "adventure/FoodProd.h"
+#include "adventure/MinionLab.h"
+#include "adventure/MinionMain.h"
+#include "adventure/PetFighting.h"
+#include "adventure/StageMap.h"
 #include "battle/HeroDamage.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
@@ -74,11 +79,21 @@ void SnapshotHooks::InventoryRestored(const GameSceneManagers& m) {
 void SnapshotHooks::CloseAllTutorial(const GameSceneManagers& m) {
   if (Tutorial* tutorial = m.Get<Tutorial>()) tutorial->CloseAllTutorial();
 }
-void SnapshotHooks::SelectPortrait(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::MinionLabBonuses(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::ShowCurrentLocation(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::ResetAdventureFight(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::UpdateMinionStats(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::SelectPortrait(const GameSceneManagers& m) {
+  if (auto* factory = m.Get<FoodProd>()) factory->SelectPortrait(factory->portraitSelected);
+}
+void SnapshotHooks::MinionLabBonuses(const GameSceneManagers& m) {
+  if (auto* lab = m.Get<MinionLab>()) lab->RecomputeBonuses();
+}
+void SnapshotHooks::ShowCurrentLocation(const GameSceneManagers& m) {
+  if (auto* map = m.Get<StageMap>()) map->CurrentLocation();
+}
+void SnapshotHooks::ResetAdventureFight(const GameSceneManagers& m) {
+  if (auto* fight = m.Get<PetFighting>()) fight->ResetFight();
+}
+void SnapshotHooks::UpdateMinionStats(const GameSceneManagers& m) {
+  if (auto* minion = m.Get<MinionMain>()) minion->UpdateStats();
+}
 // The hero first: the refresh fills his hit points, which must be the loaded hero's, not the new game's.
 void SnapshotHooks::StageRefresh(const GameSceneManagers& m) {
   if (HeroDamage* hero = m.Get<HeroDamage>()) hero->Recompute();
@@ -118,16 +133,18 @@ void SnapshotHooks::FixUpBuild679(const GameSceneManagers& m) {
   auto* gm = m.Get<GameManager>();
   auto* pp = m.Get<PlazaPrestige>();
   if (gm == nullptr || pp == nullptr || gm->GameVersion > 679) return;
+  // The int perks are multiplied as doubles: the sum is exact, whatever a save holds.
   pp->PlazaPrestigeTotalPerks =
-      pp->PlazaPrestigePerks + pp->GobPerkI * 50 + pp->GobPerkII * 250 + pp->SucPerkI * 100 + pp->SucPerkII * 500 +
-      pp->GolPerkI * 200 + pp->GolPerkII * 1000 + pp->BFAtkPerkI * 10 + pp->BFSpdPerkI * 25 + pp->BFCoDPerkI * 20 +
-      pp->PlazaPricePerkI * 25 + pp->BFPricePerkI * 25 + pp->BFGainPerkI * 10 + pp->BFCounterPerkI * 25 +
-      pp->FSMastPerkI * 50 + pp->FSIdleSpeedPerkI * 50 + pp->BaitPerkII * 100 + pp->ConPerkI * 75 + pp->ChaPerkI * 250 +
-      pp->BaitPerk3 * 1000 + pp->FSActiveSpeedPerkI * 100 + pp->ManaCapRatePerkI * 500 + pp->HellManaPerkI * 250 +
+      pp->PlazaPrestigePerks + pp->GobPerkI * 50.0 + pp->GobPerkII * 250.0 + pp->SucPerkI * 100.0 +
+      pp->SucPerkII * 500.0 + pp->GolPerkI * 200.0 + pp->GolPerkII * 1000.0 + pp->BFAtkPerkI * 10 +
+      pp->BFSpdPerkI * 25 + pp->BFCoDPerkI * 20 + pp->PlazaPricePerkI * 25 + pp->BFPricePerkI * 25 +
+      pp->BFGainPerkI * 10 + pp->BFCounterPerkI * 25 + pp->FSMastPerkI * 50 + pp->FSIdleSpeedPerkI * 50 +
+      pp->BaitPerkII * 100.0 + pp->ConPerkI * 75.0 + pp->ChaPerkI * 250.0 + pp->BaitPerk3 * 1000.0 +
+      pp->FSActiveSpeedPerkI * 100 + pp->ManaCapRatePerkI * 500 + pp->HellManaPerkI * 250 +
       pp->SpiritRefillPerkI * 400 + pp->ShadowCostPerkI * 1500 + pp->PetFoodPerkI * 1000 + pp->PetPointPerkI * 2000 +
       pp->MinionAtkPerkI * 1500 + pp->MinionDefPerkI * 1500 + pp->DropPerkI * 2000 + pp->RarityPerkI * 5000 +
-      pp->CritChancePerkI * 2000 + pp->DoubleChancePerkI * 2000 + pp->RodPerkI * 150 + pp->BaitPerkI * 75 +
-      pp->GenPerkI * 250 + pp->DunPerkI * 125 + pp->RodPerk2 * 750 + pp->RodPerk3 * 1250;
+      pp->CritChancePerkI * 2000 + pp->DoubleChancePerkI * 2000 + pp->RodPerkI * 150.0 + pp->BaitPerkI * 75.0 +
+      pp->GenPerkI * 250.0 + pp->DunPerkI * 125.0 + pp->RodPerk2 * 750.0 + pp->RodPerk3 * 1250.0;
 }
 // Builds up to 739 sold love potions in the soul shop: each is refunded as 5,000 souls.
 void SnapshotHooks::FixUpBuild739(const GameSceneManagers& m) {

@@ -10,6 +10,9 @@ namespace vork {
 
 class SoulShop : public platform::Component {
  public:
+  // Reincarnation: the stage auto mode starts the new life on experience per second.
+  void StageAutoExpForNewLife() { StageAutoOnOff = 1; }
+
   // Saved.
   std::int32_t OfflinePots = 0;
   std::int32_t SoulManaTimeQuantity1h = 0;
@@ -41,7 +44,7 @@ class SoulShop : public platform::Component {
   double SoulManaSpeedBonus = 1;
   double SoulManaPowerBonus = 1;
   double SoulPowerSpeedBonus = 1;
-  double SoulAdvBoostBonus = 0;
+  double SoulAdvBoostBonus = 1;  // a factor on the minion's attack and defense: 1 until bought
   double SoulRewardTimeBonus = 1;
   double SoulYogaTimeBonus = 1;
   double SoulGatheringTimeBonus = 0;

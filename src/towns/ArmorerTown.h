@@ -9,6 +9,13 @@ namespace vork {
 
 class ArmorerTown : public platform::Component {
  public:
+  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    ArmorerCurrentLevel = 0;
+    ArmorerBonus = 100;
+    ArmorerCostToLevelBD = BigValue(150000.0 * costFactor);
+  }
+
   // Saved.
   BigValue ArmorerCostToLevelBD;
   double ArmorerCurrentLevel = 0;

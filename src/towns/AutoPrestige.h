@@ -10,6 +10,11 @@ namespace vork {
 
 class AutoPrestige : public platform::Component {
  public:
+  // Reincarnation: the automatic plaza and prestige stop unless the player chose to continue them.
+  void ResetForNewLife() {
+    if (AutoPlazaContinue == 0) AutoPlazaOn = AutoPrestigeOn = 0;
+  }
+
   // Saved.
   std::int32_t AutoPrestigeOn = 0;
   std::int32_t AutoPlazaOn = 0;

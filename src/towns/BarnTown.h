@@ -9,6 +9,12 @@ namespace vork {
 
 class BarnTown : public platform::Component {
  public:
+  // Reincarnation: level 0, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    BarnCurrentLevel = 0;
+    BarnCostToLevelBD = BigValue(500000000.0 * costFactor);
+  }
+
   // Saved.
   BigValue BarnCostToLevelBD;
   double BarnCurrentLevel = 0;

@@ -9,6 +9,13 @@ namespace vork {
 
 class BrothelTown : public platform::Component {
  public:
+  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    BrothelCurrentLevel = 0;
+    BrothelBonus = 100;
+    BrothelCostToLevelBD = BigValue(15000.0 * costFactor);
+  }
+
   // Saved.
   BigValue BrothelCostToLevelBD;
   double BrothelBonus = 100;

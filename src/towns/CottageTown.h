@@ -9,6 +9,12 @@ namespace vork {
 
 class CottageTown : public platform::Component {
  public:
+  // Reincarnation: level 0, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    CottageCurrentLevel = 0;
+    CottageCostToLevelBD = BigValue(1000.0 * costFactor);
+  }
+
   // Saved.
   BigValue CottageCostToLevelBD;
   double CottageCurrentLevel = 0;

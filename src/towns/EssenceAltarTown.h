@@ -9,6 +9,13 @@ namespace vork {
 
 class EssenceAltarTown : public platform::Component {
  public:
+  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    EssenceAltarCurrentLevel = 0;
+    EssenceAltarBonus = 100;
+    EssenceAltarCostToLevelBD = BigValue(500000.0 * costFactor);
+  }
+
   // Saved.
   BigValue EssenceAltarCostToLevelBD;
   double EssenceAltarCurrentLevel = 0;

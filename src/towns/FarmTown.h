@@ -9,6 +9,12 @@ namespace vork {
 
 class FarmTown : public platform::Component {
  public:
+  // Reincarnation: level 0, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    FarmCurrentLevel = 0;
+    FarmCostToLevelBD = BigValue(1000000000.0 * costFactor);
+  }
+
   // Saved.
   BigValue FarmCostToLevelBD;
   double FarmCurrentLevel = 0;

@@ -9,6 +9,12 @@ namespace vork {
 
 class HouseTown : public platform::Component {
  public:
+  // Reincarnation: level 0, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    HouseCurrentLevel = 0;
+    HouseCostToLevelBD = BigValue(100.0 * costFactor);
+  }
+
   // Saved.
   BigValue HouseCostToLevelBD;
   double HouseCurrentLevel = 0;

@@ -9,6 +9,13 @@ namespace vork {
 
 class PagodaTown : public platform::Component {
  public:
+  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    PagodaCurrentLevel = 0;
+    PagodaBonus = 100;
+    PagodaCostToLevelBD = BigValue(500000.0 * costFactor);
+  }
+
   // Saved.
   BigValue PagodaCostToLevelBD;
   double PagodaCurrentLevel = 0;

@@ -91,7 +91,7 @@ class PlazaPrestige : public platform::Component {
   std::int32_t SReincPerk = 0;
   std::int32_t SReincPerkII = 0;
   std::int32_t SReincPerkIII = 0;
-  double SReincBonus = 0;
+  double SReincBonus = 1;  // the stage, meditation and essence terms' factor; 1 without its perks
   double Goldx10PerkI = 0;
   double Goldx10PerkII = 0;
   double Goldx10PerkIII = 0;

@@ -9,6 +9,13 @@ namespace vork {
 
 class SchoolTown : public platform::Component {
  public:
+  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    SchoolCurrentLevel = 0;
+    SchoolBonus = 100;
+    SchoolCostToLevelBD = BigValue(2500.0 * costFactor);
+  }
+
   // Saved.
   BigValue SchoolCostToLevelBD;
   double SchoolBonus = 100;

@@ -9,6 +9,13 @@ namespace vork {
 
 class SlavePensTown : public platform::Component {
  public:
+  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    SlavePensCurrentLevel = 0;
+    SlavePensBonus = 100;
+    SlavePensCostToLevelBD = BigValue(100000.0 * costFactor);
+  }
+
   // Saved.
   BigValue SlavePensCostToLevelBD;
   double SlavePensCurrentLevel = 0;

@@ -9,6 +9,12 @@ namespace vork {
 
 class SlaveQuartersTown : public platform::Component {
  public:
+  // Reincarnation: level 0, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    SlaveQuartersCurrentLevel = 0;
+    SlaveQuartersCostToLevelBD = BigValue(150000.0 * costFactor);
+  }
+
   // Saved.
   BigValue SlaveQuartersCostToLevelBD;
   double SlaveQuartersCurrentLevel = 0;

@@ -9,6 +9,13 @@ namespace vork {
 
 class SmithyTown : public platform::Component {
  public:
+  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    SmithyCurrentLevel = 0;
+    SmithyBonus = 100;
+    SmithyCostToLevelBD = BigValue(150000.0 * costFactor);
+  }
+
   // Saved.
   BigValue SmithyCostToLevelBD;
   double SmithyCurrentLevel = 0;

@@ -9,6 +9,12 @@ namespace vork {
 
 class TempleTown : public platform::Component {
  public:
+  // Reincarnation: level 0, the first level's cost times the challenge's factor.
+  void ResetForNewLife(double costFactor) {
+    TempleCurrentLevel = 0;
+    TempleCostToLevelBD = BigValue(5000.0 * costFactor);
+  }
+
   // Saved.
   BigValue TempleCostToLevelBD;
   double TempleCurrentLevel = 0;

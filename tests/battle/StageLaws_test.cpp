@@ -21,7 +21,7 @@ void ExpectClose(double actual, double expected, const char* what, int n) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-12) << what << " at stage " << n;
 }
 
-// The laws as the Part writes them, on plain doubles.
+// The laws written out on plain doubles.
 double DefByHand(int n, double tb) {
   if (n <= 10) return std::pow(15.0 * n, 1.31) * tb;
   const double inner = std::pow(15.0 * n - 135, 1.97 + (n - 9) / 100.0) * tb;
@@ -61,7 +61,7 @@ TEST(StageLaws, ExperienceIsSinglePrecisionByRange) {
   EXPECT_NE(D(StageLaws::Exp(51)), 15.1);  // the float nearest 15.1, widened, not the double
 }
 
-TEST(StageLaws, TheValuesThePartQuotesToThreeDigits) {
+TEST(StageLaws, KnownValuesToThreeDigits) {
   auto three = [](double v) {
     const double scale = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 2);
     return std::round(v / scale) * scale;

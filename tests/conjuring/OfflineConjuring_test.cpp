@@ -189,10 +189,13 @@ TEST(OfflineConjuring, TheLoopStepsEveryFiftiethOfASecondAndANewAllowanceReplace
   s.off->StartOffline(BigValue(1, 300));
   s.Frames(1, 0.06f);
   EXPECT_EQ(labala.Level(), 1);
-  EXPECT_EQ(s.off->SomethingDone, 1);  // one right level keeps it running
-  s.off->StartOffline(BigValue(3));    // replaces the allowance of the running loop
+  EXPECT_EQ(s.off->SomethingDone, 1);     // one right level keeps it running
+  s.off->StartOffline(BigValue(1, 300));  // a new pass while it runs: still one step every 0.02 s
+  s.Frames(5, 0.02f);
+  EXPECT_EQ(labala.Level(), 6);
+  s.off->StartOffline(BigValue(3));  // replaces the allowance of the running loop
   s.Frames(1, 0.02f);
-  EXPECT_EQ(labala.Level(), 1);  // 3 is not above 5 × the new cost
+  EXPECT_EQ(labala.Level(), 6);  // 3 is not above 5 × the new cost
   EXPECT_EQ(s.off->SomethingDone, 2);
 }
 

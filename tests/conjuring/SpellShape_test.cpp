@@ -188,6 +188,17 @@ TEST(SpellSpecials, AbracaNeverLeavesTheTotalManaBelowZero) {
   ASSERT_EQ(abraca.Level(), 1);
   EXPECT_TRUE(s.gm->TotalManaBD.IsZero());
   EXPECT_EQ(abraca.Pool(), BigValue(5));
+  // A pool a little short of the cost, and all the total mana in it: the level burns the pool and the total
+  // ends at 0, not at what the pool lacked.
+  abraca.Power() = abraca.Threshold();
+  const BigValue pool = abraca.EffectiveCost() * BigValue(0.999995);
+  abraca.Pool() = pool;
+  s.gm->TotalManaSpellBD = s.gm->TotalManaBD = pool;
+  s.Frames(3);
+  ASSERT_EQ(abraca.Level(), 2);
+  EXPECT_TRUE(abraca.Pool().IsZero());
+  EXPECT_TRUE(s.gm->TotalManaBD.IsZero());
+  EXPECT_TRUE(s.gm->TotalManaSpellBD.IsZero());
 }
 
 TEST(SpellSpecials, ChallengeSeventeenRaisesAbracasCostAboveLevelOneHundred) {

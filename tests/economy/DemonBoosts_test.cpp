@@ -95,7 +95,8 @@ TEST(DemonBoosts, OutputsForFixedDemonCounts) {
     bm.BoostManaRefillCurrentSlaves = 10;
     s.Get<BoostStats>().BoostStrengthCurrentSlaves = 10;
     s.Get<BoostIncome>().BoostGoldCurrentSlaves = 10;
-    s.gm->PermaSlaves = 20;  // P = 20 with no demons in the all-boost
+    s.gm->PermaSlaves = 12;  // P = 20 with no demons in the all-boost: 12 of the hub's and 8 of the minion's gear
+    s.Get<MinionMain>().PullPermaSlaves = 8;
     // One frame of the boosts alone: meditation's own frame step would rewrite its bonuses from the levels.
     bm.Update(0);
     s.Get<BoostStats>().Update(0);

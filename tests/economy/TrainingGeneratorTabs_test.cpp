@@ -62,6 +62,13 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
   t.Frames(1);
   EXPECT_EQ(sword.currentManaBD(), BigValue());
   EXPECT_EQ(t.gm->CurrentManaBD, BigValue(2050));
+
+  // The mana reclaim under the strip takes the modules' mana back.
+  t.Click("SpellSwordAdd");
+  EXPECT_EQ(t.gm->CurrentManaBD, BigValue());
+  t.Click("ReclaimManaButton");
+  EXPECT_EQ(sword.currentManaBD(), BigValue());
+  EXPECT_EQ(t.gm->CurrentManaBD, t.gm->TotalManaBD);
 }
 
 TEST(GeneratorTab, SpiritGoesInEssenceComesOutAndAReleaseRaisesItsStat) {
@@ -104,6 +111,13 @@ TEST(GeneratorTab, SpiritGoesInEssenceComesOutAndAReleaseRaisesItsStat) {
   EXPECT_EQ(t.Get<PowerTimer>().CurrentCharge, 0);
 
   t.Click("PowerLower");
+  EXPECT_EQ(t.Get<PowerUse>().PowerInvestedCurrent, 0);
+  EXPECT_EQ(t.gm->CurrentPower, 5000);
+
+  // The spirit reclaim takes the whole investment back.
+  t.Click("PowerAdd");
+  EXPECT_EQ(t.gm->CurrentPower, 0);
+  t.Click("ReclaimSpiritButton");
   EXPECT_EQ(t.Get<PowerUse>().PowerInvestedCurrent, 0);
   EXPECT_EQ(t.gm->CurrentPower, 5000);
 }

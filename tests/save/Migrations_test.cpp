@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -189,6 +190,45 @@ TEST(MigrationSteps, AchievementCountersPastTheirTableAreCutAndTheirTrophiesTake
   EXPECT_EQ(d.AchievementTrophy, 490);
   EXPECT_EQ(d.CSTLeftLevelTarget, 2500);
   EXPECT_EQ(d.CSTRightLevelLevel, 54);
+}
+
+// An edited save's extreme counts wrap like the old version's ints instead of overflowing, and a stage or a
+// level sum beyond the int range converts as (int) does.
+TEST(MigrationSteps, ExtremeCountsWrapAndConvertAsTheOldIntsDid) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  const GameData trophies = Upgraded(17, [](GameData& r) {
+    r.AchievementTrophy = kMin;
+    r.AchievementTrophyCurrent = kMin + 50;
+    r.ManaCapLevel = 101;
+  });
+  EXPECT_EQ(trophies.AchievementTrophy, kMax - 100);  // step 18
+  EXPECT_EQ(trophies.AchievementTrophyCurrent, kMax - 50);
+  EXPECT_EQ(trophies.ManaCapLevel, 0);
+  EXPECT_EQ(trophies.ManaCapTarget, 1050000);
+  const GameData slots = Upgraded(62, [](GameData& r) {
+    r.SoulFoodSlot = kMax;
+    r.SoulPointSlot = kMax;
+    r.FirstStepCompletion = 5;
+  });
+  EXPECT_EQ(slots.FoodChargeMax, kMin);  // step 63
+  EXPECT_EQ(slots.PointChargeMax, kMin + 1);
+  EXPECT_EQ(Upgraded(33, [](GameData& r) { r.HouseCurrentLevel = 1e12; }).TownTotalLevel, kMin);  // step 34
+  EXPECT_EQ(Upgraded(63, [](GameData& r) { r.MaxStage = -1e20; }).QuestStageGoal, 1);             // step 64
+}
+
+TEST(MigrationSteps, TheSlimeEssenceSpentIsRebuiltFromTheUpgradeLevels) {
+  const GameData d = Upgraded(23, [](GameData& r) {
+    r.SAPrestigeUpgrades = MakeNetArray<std::int32_t>({0, 2, 1, 0, 0, 0});
+    r.SAPrestigePoints = 7;
+  });
+  EXPECT_EQ(d.SATotalSlimeEssence, 7 + 6 + 5);  // T(T(2)) for upgrade 1, 5 x T(T(1)) for upgrade 2
+  // An edited save's level of 2^31 - 1 is summed at once, not level by level.
+  const GameData edited = Upgraded(23, [](GameData& r) {
+    r.SAPrestigeUpgrades = MakeNetArray<std::int32_t>({std::numeric_limits<std::int32_t>::max(), 0, 0, 0, 0, 0});
+  });
+  const double t = 2147483647.0 * 2147483648.0 / 2;
+  EXPECT_DOUBLE_EQ(edited.SATotalSlimeEssence, t * (t + 1) / 2);
 }
 
 TEST(MigrationSteps, SlimePrestigeCapsRefundTheirPoints) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "SnapshotTestScene.h"
+#include "adventure/MinionMain.h"
 #include "items/InventoryStrings.h"
 
 namespace vork::test {
@@ -179,6 +180,9 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
        [&scene](const GameData& r) {
          return r.GeneratorBonusBonus == scene.Get<PowerMana>().GeneratorMultiplier(false);
        }},
+      // The load refills the minion's health to its maximum.
+      {MemberId::PetCurrentHealth,
+       [&scene](const GameData& r) { return r.PetCurrentHealth == scene.Get<MinionMain>().PetMaxHealth; }},
   };
 
   std::size_t same = 0;
@@ -195,7 +199,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       ++same;
     }
   });
-  EXPECT_EQ(same, 3063u - 14u);  // every member read, less the fourteen read ones documented above
+  EXPECT_EQ(same, 3063u - 15u);  // every member read, less the fifteen read ones documented above
 
   // The collections the managers took over are the record's own objects.
   EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);

@@ -48,6 +48,7 @@ TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
         << snapshot::kMemberNames[k];
     if (!IsScalar(snapshot::kMemberKinds[k]) || !snapshot::ReadByRule(id)) continue;  // the others: SnapshotByHand
     if (id == MemberId::GeneratorBonusBonus) continue;  // the generator's pass after the load replaces it
+    if (id == MemberId::PetCurrentHealth) continue;     // the load refills the minion to its maximum
     if (id == MemberId::Stage1 || id == MemberId::FancyOnOff) continue;  // not distinct values: checked below
     EXPECT_TRUE(HoldsDistinct(field, k)) << snapshot::kMemberNames[k] << " in " << snapshot::kMemberFields[k];
   }

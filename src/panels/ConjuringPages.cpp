@@ -1,0 +1,262 @@
+// The conjuring tab's detail pages: the two level lists, one ritual page per spell (what the next level
+// costs and gives, the bonus so far, the experience and the time to the next level) and the mana page.
+#include <array>
+#include <cstdint>
+
+#include "classes/ClassesMain.h"
+#include "conjuring/AutoConjuring.h"
+#include "conjuring/ConjuringSpell.h"
+#include "conjuring/SpellSet.h"
+#include "core/GameManager.h"
+#include "panels/Tooltip.h"
+#include "platform/CsNumeric.h"
+#include "platform/NumberFormat.h"
+#include "prestige/AcceptChallenge.h"
+#include "shops/ExpShopSpecial.h"
+#include "shops/TrophyMain.h"
+#include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
+
+namespace vork {
+namespace {
+
+constexpr int kFirstRitual = 3, kLastRitual = 22, kRightLists = 13;  // page numbers
+
+// What opens a ritual: always, a best stage of this life, the exp-shop special or the plaza perk.
+enum class Opens : std::uint8_t { Always, Stage, ExpShop, PerkShop };
+
+struct Ritual {
+  std::string_view name;  // in the level lists
+  std::string_view heading;
+  Opens opens;
+  double stage;
+  std::string_view hint;
+  double shortFrom;  // the base cost from which the cost takes the short form
+};
+constexpr double kBillion = 1e9, kHundredMillion = 1e8;
+// In page order (3 to 22), which is the spell table's order.
+constexpr std::array<Ritual, kSpellCount> kRituals{{
+    {"Abraca", "<size=28>Abraca</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Hocus", "<size=28>Hocus</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Open", "<size=28>Open</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Izzy", "<size=28>Izzy</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Simsa", "<size=28>Simsa</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Alak", "<size=28>Alak</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Happis", "<size=28>Happis</size>\n\nSacrifice ", Opens::Stage, 60, "Beat Stage 60", kBillion},
+    {"Bibbidi", "<size=28>Bibbidi</size>\n(level 35 max)\n\nSacrifice ", Opens::Stage, 60, "Beat Stage 60", kBillion},
+    {"Jantar Mantar", "<size=28>Jantar Mantar</size>\n\nSacrifice ", Opens::Stage, 80, "Beat Stage 80", kBillion},
+    {"Shaba", "<size=28>Shaba</size>\n\nSacrifice ", Opens::Stage, 80, "Beat Stage 80", kBillion},
+    {"Dabra", "<size=28>Dabra</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Pocus", "<size=28>Pocus</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Sesame", "<size=28>Sesame</size>\n\nSacrifice ", Opens::Always, 0, "", kBillion},
+    {"Wizzy", "<size=28>Wizzy</size>\n\nSacrifice ", Opens::Stage, 60, "Beat Stage 60", kBillion},
+    {"Labim", "<size=28>Labim</size>\n\nSacrifice ", Opens::Stage, 80, "Beat Stage 80", kBillion},
+    {"Azam", "<size=28>Azam</size>\n\nSacrifice ", Opens::Stage, 120, "Beat Stage 120", kBillion},
+    {"Crappis", "<size=28>Crappis</size>\n\nSacrifice ", Opens::ExpShop, 0, "Buy in the Exp Shop", kBillion},
+    {"Bobbidi", "<size=28>Bobbidi</size>\n\nSacrifice ", Opens::Stage, 160, "Beat Stage 160", kHundredMillion},
+    {"Jadu Mantar", "<size=28>Jadu Mantar</size>\n\nSacrifice ", Opens::Stage, 225, "Beat Stage 225", kHundredMillion},
+    {"Labala", "<size=28>Labala</size>\n\nSacrifice ", Opens::PerkShop, 0, "Buy in the Perk Shop", kHundredMillion},
+}};
+
+// A left-side level raises a bonus by the pair's right-side multiplier; how the page writes the two figures.
+enum class LeftFigure : std::uint8_t {
+  Percent,      // gain: the multiplier; bonus: own × multiplier × T
+  WholeRefill,  // as Percent, the bonus rounded to a whole number first (Happis)
+  Divider,      // gain: multiplier / 100 in N2; bonus: 1 / ((own − 100) × multiplier / 100 + 1) in N4 (Bibbidi)
+  Above100,     // gain: multiplier × 5; bonus: (own − 100) × multiplier × T (Jantar Mantar, Shaba)
+};
+struct LeftPage {
+  std::string_view gain, gainEnd, caption, bonusEnd;
+  LeftFigure figure;
+};
+constexpr std::string_view kGain = " Mana to gain ", kBonus = " Demons\n\nCurrent Bonus\n", kPct = "%\n\nExp\n";
+constexpr std::array<LeftPage, kLeftSpellCount> kLeftPages{{
+    {kGain, "% Mana Refill\n\nYou will also get ", kBonus, kPct, LeftFigure::Percent},
+    {kGain, "% Mana Power\n\nYou will also get ", kBonus, kPct, LeftFigure::Percent},
+    {kGain, "% Offense\n\nYou will also get ", kBonus, kPct, LeftFigure::Percent},
+    {kGain, "% Defense\n\nYou will also get ", kBonus, kPct, LeftFigure::Percent},
+    {kGain, "% Exp Bonus\n\nYou will also get ", kBonus, kPct, LeftFigure::Percent},
+    {kGain, "% Gold Bonus\n\nYou will also get ", kBonus, kPct, LeftFigure::Percent},
+    {kGain, " Spirit refill (Demons reproduction)\n\nYou will also get ", kBonus, "\n\nExp\n", LeftFigure::WholeRefill},
+    {" Mana to divide Spirit refill timer by 1 + ", " * level\n\nYou will also get ", " Demons\n\nCurrent Multiplier\n",
+     "\n\nExp\n", LeftFigure::Divider},
+    {" Mana to increase Essence generated by ", "%\n\nYou will also get ", kBonus, kPct, LeftFigure::Above100},
+    {" Mana to increase Demons meditation by ", "%\n\nYou will also get ", kBonus, kPct, LeftFigure::Above100},
+}};
+
+// A right-side page's value comes from one field of its own spell, without T.
+enum class RightFigure : std::uint8_t { Multiplier, AzamDivider, TenPerLevel, TwoPerLevel };
+struct RightPage {
+  std::string_view effect;
+  RightFigure figure;
+  std::string_view end;
+};
+constexpr std::array<RightPage, kSpellCount - kLeftSpellCount> kRightPages{{
+    {" Mana to increase Abraca Base Mana Refill\nand Hocus Base Mana Power by 1%\n\nYou will also get 10 Temporary "
+     "Demons (Assigned to Boost All)\n\nCurrent Bonus\n",
+     RightFigure::Multiplier, "x\n\nExp\n"},
+    {" Mana to increase Open Base Offense\nand Izzy Base Defense by 1%\n\nYou will also get 12 Temporary Demons "
+     "(Assigned to Boost All)\n\nCurrent Bonus\n",
+     RightFigure::Multiplier, "x\n\nExp\n"},
+    {" Mana to increase Simsa Base Exp\nand Alak Base Gold by 1%\n\nYou will also get 14 Temporary Demons (Assigned "
+     "to Boost All)\n\nCurrent Bonus\n",
+     RightFigure::Multiplier, "x\n\nExp\n"},
+    {" Mana to increase Happis Base Spirit refill by 1\nand Bibbidi Spirit refill divider by 0.01\n\nYou will also "
+     "get 16 Temporary Demons (Assigned to Boost All)\n\nCurrent Bonus\n",
+     RightFigure::Multiplier, "x\n\nExp\n"},
+    {" Mana to increase JantarMantar Essence generated by 5%\nand Shaba Meditation generated by 5%\n\nYou will also "
+     "get 18 Temporary Demons (Assigned to Boost All)\n\nCurrent Bonus\n",
+     RightFigure::Multiplier, "x\n\nExp\n"},
+    {" Mana to divide Shadow cost 1 + 0.05 * level\n\nYou will also get 20 Temporary Demons (Assigned to Boost "
+     "All)\n\nCurrent Multiplier\n",
+     RightFigure::AzamDivider, "\n\nExp\n"},
+    {" Mana to increase Dungeon Damage by 10%\n\nYou will also get 22 Temporary Demons (Assigned to Boost "
+     "All)\n\nCurrent Bonus\n",
+     RightFigure::TenPerLevel, "%\n\nExp\n"},
+    {" Mana to increase Gathering base exp by 2\n\nYou will also get 25 Temporary Demons (Assigned to Boost "
+     "All)\n\nCurrent Bonus\n",
+     RightFigure::TwoPerLevel, "\n\nExp\n"},
+    {" Mana to increase Battlefield damage by 10%\n\nYou will also get 30 Temporary Demons (Assigned to Boost "
+     "All)\n\nCurrent Bonus\n",
+     RightFigure::TenPerLevel, "%\n\nExp\n"},
+    {" Mana to increase Fishing mastery gain by 10%\n\nYou will also get 40 Temporary Demons (Assigned to Boost "
+     "All)\n\nCurrent Bonus\n",
+     RightFigure::TenPerLevel, "%\n\nExp\n"},
+}};
+
+const Ritual& RitualOf(int page) { return kRituals[static_cast<std::size_t>(page - kFirstRitual)]; }
+
+}  // namespace
+
+bool Tooltip::RitualOpen(int page) const {
+  if (page < kFirstRitual || page > kLastRitual || GM == nullptr) return false;
+  const Ritual& r = RitualOf(page);
+  switch (r.opens) {
+    case Opens::Always: return true;
+    case Opens::Stage: return GM->MaxStage >= r.stage;
+    case Opens::ExpShop: return GM->ESS->ExpSpecialConjuring1 >= 1;
+    case Opens::PerkShop: return GM->PP->ConPerkI >= 1;
+  }
+  return false;
+}
+
+void Tooltip::ClickConjuringLevel() { WriteConjuringLevelList(false); }
+void Tooltip::ClickConjuringLevel2() { WriteConjuringLevelList(true); }
+
+// Both lists name every spell of their side, a closed one as "Locked" at level 0; challenge 4 closes all.
+void Tooltip::WriteConjuringLevelList(bool rightOnly) {
+  if (GM == nullptr) return;
+  CurrentConjuring = rightOnly ? 2 : 1;
+  EmptyConjuringDescription();
+  Display.ConjuringTitleText = rightOnly ? "Conjuring Level Right" : "Conjuring Level";
+  const bool challenge4 = GM->AC->CurrentChallenge == 4;
+  const SpellSet spells = SpellsOf(*GM);
+  std::string names, levels;
+  bool first = true;
+  auto line = [&](std::string_view name, std::string_view level) {
+    if (!first) {
+      names += '\n';
+      levels += '\n';
+    }
+    first = false;
+    names += name;
+    levels += level;
+  };
+  for (int page = rightOnly ? kRightLists : kFirstRitual; page <= kLastRitual; ++page) {
+    if (!rightOnly && page == kRightLists) line("", "");  // the empty line between the sides
+    const bool open = !challenge4 && RitualOpen(page);
+    line(open ? RitualOf(page).name : "Locked",
+         open ? FormatDouble(spells[static_cast<std::size_t>(page - kFirstRitual)]->Level(), "N0") : "0");
+  }
+  Display.ConjuringNameText = names;
+  Display.ConjuringLevelText = levels;
+}
+
+void Tooltip::ClickRitual(int page) {
+  if (page < kFirstRitual || page > kLastRitual || GM == nullptr) return;
+  const Ritual& r = RitualOf(page);
+  EmptyConjuringNameLevel();
+  // A closed ritual's hint is not refreshed: it stays until the next pick.
+  if (!RitualOpen(page)) {
+    CurrentConjuring = 0;
+    Display.ConjuringDescriptionText = std::string(r.hint);
+    return;
+  }
+  CurrentConjuring = page;
+  const GameManager& g = *GM;
+  const SpellSet spells = SpellsOf(g);
+  const int k = page - kFirstRitual;
+  const ConjuringSpell& spell = *spells[static_cast<std::size_t>(k)];
+
+  // The mana the next level takes from the pool; the form follows the base cost, not the factored one.
+  const BigValue cost = Round(spell.EffectiveCost());
+  const std::string costText = spell.Cost() >= BigValue(r.shortFrom) ? Short(cost) : cost.ToString("N2");
+  const std::string exp = Short(spell.Power()) + "/" + Short(spell.Threshold()) + "\n";
+  const std::string time =
+      CalcTimeLeft(spell.Threshold() - spell.Power(), spell.Pool() * g.ManaPowerBD, "\nTime Left\n");
+
+  std::string body(r.heading);
+  body += costText;
+  if (k < kLeftSpellCount) {
+    const LeftPage& p = kLeftPages[static_cast<std::size_t>(k)];
+    const double own = *spell.Counter();
+    // The pair's right-side multiplier: Dabra for the first two, Pocus for the next two, and so on.
+    const double multiplier = *spells[static_cast<std::size_t>(kLeftSpellCount + k / 2)]->Counter();
+    const double T = g.ATC->ConjuringBonusTotal;
+    // What a level pays in demons, summed from left to right as the level does.
+    const double demons = g.PTO->DemonMarketLevel +
+                          static_cast<double>(cs::WrapAdd(g.AC->Challenge3Slaves,
+                                                          static_cast<std::int32_t>(spell.Info().reward.demons))) +
+                          g.CLM->ConjurerPerma + g.TM->ConjuringDemons1Bonus + g.TM->ConjuringDemons3Bonus;
+    std::string gain, bonus;
+    switch (p.figure) {
+      case LeftFigure::Percent:
+        gain = FormatDouble(multiplier);
+        bonus = Short(own * multiplier * T);
+        break;
+      case LeftFigure::WholeRefill:
+        gain = FormatDouble(multiplier);
+        bonus = Short(cs::Round(own * multiplier * T));
+        break;
+      case LeftFigure::Divider:
+        gain = FormatDouble(multiplier / 100, "N2");
+        bonus = FormatDouble(1 / ((own - 100) * multiplier / 100 + 1), "N4");
+        break;
+      case LeftFigure::Above100:
+        gain = FormatDouble(multiplier * 5);
+        bonus = Short((own - 100) * multiplier * T);
+        break;
+    }
+    body += p.gain;
+    body += gain;
+    body += p.gainEnd;
+    body += Short(demons);
+    body += p.caption;
+    body += bonus;
+    body += p.bonusEnd;
+  } else {
+    const RightPage& p = kRightPages[static_cast<std::size_t>(k - kLeftSpellCount)];
+    std::string value;
+    switch (p.figure) {
+      case RightFigure::Multiplier: value = FormatDouble(*spell.Counter()); break;
+      case RightFigure::AzamDivider: value = FormatDouble(1 / (spell.Level() / 20 + 1), "N4"); break;
+      case RightFigure::TenPerLevel: value = FormatDouble(spell.Level() * 10); break;
+      case RightFigure::TwoPerLevel: value = FormatDouble(spell.Level() * 2); break;
+    }
+    body += p.effect;
+    body += value;
+    body += p.end;
+  }
+  body += exp;
+  body += time;
+  Display.ConjuringDescriptionText = std::move(body);
+}
+
+void Tooltip::ClickManaInfo2() {
+  if (GM == nullptr) return;
+  CurrentConjuring = 23;
+  EmptyConjuringNameLevel();
+  Display.ConjuringDescriptionText = ManaInfoText();  // the spells tab's mana page, on this card
+}
+
+}  // namespace vork

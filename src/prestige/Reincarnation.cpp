@@ -1,0 +1,27 @@
+#include "prestige/Reincarnation.h"
+
+#include "core/GameManager.h"
+#include "prestige/AcceptChallenge.h"
+
+namespace vork {
+
+void Reincarnation::Start() {
+  if (Dialog != nullptr) Dialog->shown = false;
+  ReincDescription = kTextC;
+}
+
+void Reincarnation::ToggleVisibility() {
+  if (GM->MaxStage >= 20 && AC->CurrentChallenge != 11 && Dialog != nullptr) Dialog->shown = true;
+}
+
+void Reincarnation::RCDescription() {
+  if (AC->Challenge8Completion <= 1) {
+    ReincDescription = kTextC;
+  } else if (AC->Challenge11Completion >= 1) {
+    ReincDescription = kTextB;
+  } else {
+    ReincDescription = kTextA;
+  }
+}
+
+}  // namespace vork
