@@ -13,6 +13,8 @@ class OtherAchievements : public platform::Component {
  public:
   // A reincarnation: the best bonus preview banked so far.
   void NoteReincPower(const BigValue& preview) { ReincPowerCurrentBD = Max(ReincPowerCurrentBD, preview); }
+  // Demons a challenge reward creates.
+  void NoteDemonsCreated(double n) { SlavesCreatedCurrent += n; }
 
   // Saved.
   std::int32_t ManaRefillLevel = 0;

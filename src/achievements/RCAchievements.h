@@ -23,6 +23,18 @@ class RCAchievements : public platform::Component {
     }
   }
 
+  // A completed challenge: one more, and one more in the band of its time (up to an hour, up to two, longer).
+  void CountChallenge(double challengeSeconds) {
+    RCChallengeCountCurrent += 1;
+    if (challengeSeconds <= 3600) {
+      RCChallengeTime1hCurrent += 1;
+    } else if (challengeSeconds <= 7200) {
+      RCChallengeTime2hCurrent += 1;
+    } else {
+      RCChallengeTimeDaysCurrent += 1;
+    }
+  }
+
   // Saved.
   std::int32_t RCRebirthCountLevel = 0;
   std::int32_t RCRebirthTime1hLevel = 0;

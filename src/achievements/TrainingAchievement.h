@@ -11,6 +11,9 @@ namespace vork {
 
 class TrainingAchievement : public platform::Component {
  public:
+  // Experience a challenge reward adds to the battle total.
+  void AddBattleExp(const BigValue& exp) { TrainingTotalExpCurrentBD += exp; }
+
   // Saved.
   std::int32_t TrainingTotalDmgLevel = 0;
   std::int32_t TrainingDmgTakenLevel = 0;

@@ -267,7 +267,8 @@ void FightAction::ParryAttack() {
 }
 
 void FightAction::Heal() {
-  if (HealCD > 0 || !FightRunning() || PM == nullptr || PM->PetCurrentHealth == PM->PetMaxHealth) return;
+  // Health above the maximum (a stat buff just ended) counts as full: healing it would lower it.
+  if (HealCD > 0 || !FightRunning() || PM == nullptr || PM->PetCurrentHealth >= PM->PetMaxHealth) return;
   HealCD = 7500;
   const double missing = PM->PetMaxHealth - PM->PetCurrentHealth;
   double amount;
@@ -342,7 +343,8 @@ void FightAction::PoisonTime() {
 void FightAction::RegenTime() {
   if (!FightRunning() || PM == nullptr) return;
   RegenOnOff -= 5;
-  if (PM->PetCurrentHealth == PM->PetMaxHealth) return;  // the phase waits while the health is full
+  // The phase waits while the health is full (or above the maximum, after a stat buff).
+  if (PM->PetCurrentHealth >= PM->PetMaxHealth) return;
   RegenCount += 5;
   if (RegenCount < 100) return;
   const double twentieth = PM->PetMaxHealth / 20;

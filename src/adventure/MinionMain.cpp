@@ -272,7 +272,7 @@ void MinionMain::Derive() {
   const double Lv = PetLevel(), S = GM->PetStage;
   const double soul = SOS != nullptr ? SOS->SoulAdvBoostBonus : 1;
   const double atkTrophy = 1 + TM->MinionAtk5Bonus + TM->MinionAtk10Bonus;
-  const double challenge = 1 + Unkept::ChallengeAdvBonus() / 100;
+  const double challenge = 1 + AC->ChallengeAdvBonus / 100;
   const bool buffed = FA != nullptr && FA->IncreaseStatsOnOff >= 1;
 
   double A = soul * (PullDamage + 25 + Lv * S * 10 / 200) * atkTrophy * (1 + Lv / 100) * (1 + ML->AttackBonus) *

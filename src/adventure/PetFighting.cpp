@@ -217,16 +217,18 @@ bool PetFighting::WorkOffBatch() {
       MonsterInstaReward();
       OfflineMobKilled -= 1;
     }
+    // The batch's drops left the equipment sums alone while many kills were pending: count them once now.
+    if (!(OfflineMobKilled > 0)) PM->UpdateStats();
     return true;
   }
   const double H = PM->PetDamage() * (1 + PM->PetCriticalDamage * (PM->PetCriticalChance / 100) / 100) *
                    (1 + PM->PetDoubleChance / 100);
   if (!(H > MM->MonsterDefense)) {
-    // Too weak for the machine: the kills stay banked for the next zone (or a stronger minion) instead of
-    // being thrown away, and the minion fights the portal meanwhile.
+    // Too weak for the machine: the kills stay banked until the minion's average hit gets through, instead of
+    // being thrown away, and the minion fights the portal meanwhile (leaving the map gives them up).
     if (!BankedKillsParked) {
       BankedKillsParked = true;
-      Log("\n<color=#575757>Your banked kills cannot hurt the portal: they wait for another zone.</color>");
+      Log("\n<color=#575757>Your banked kills cannot hurt the portal: they wait for a stronger minion.</color>");
     }
     return false;
   }
@@ -586,7 +588,7 @@ void PetFighting::LootZone(bool silent) {
   for (const KillExtras::Portal& portal : KillExtras::Portals()) {
     if (portal.zone != z) continue;
     std::int32_t* flag = PortalFlag(z);
-    if (flag == nullptr || *flag != 0) break;
+    if (flag == nullptr || *flag == 1) break;
     if (NM != nullptr)
       NM->AddNotification(NM->MinionSprite, portal.title, "Your minion has defeated it!", kForever, 1, 0, false);
     *flag = 1;

@@ -51,25 +51,26 @@ void StageMap::TryBind() {
   if (s == nullptr) return;
   binding_ = std::make_shared<AdventureMapPanel::Binding>(s->TabBinder("AdventureFeature"));
   const platform::Ref<StageMap> self(this);  // the screen outlives the scene
+  // Each control shows its effect at once: a hover or a click right after the map opens must find the map
+  // shown and its text written, not wait for the next frame.
+  const auto thenShow = [self](void (StageMap::*action)()) {
+    return [self, action] {
+      if (!self) return;
+      (self.get()->*action)();
+      self->WriteDisplay();
+    };
+  };
   AdventureMapPanel::Binding::Handlers h;
   h.hover = [self](std::string_view hover) {
-    if (self) self->MouseOver(hover);
+    if (!self) return;
+    self->MouseOver(hover);
+    self->WriteDisplay();
   };
-  h.join = [self] {
-    if (self) self->ClickJoin();
-  };
-  h.open = [self] {
-    if (self) self->OpenMiniMap();
-  };
-  h.close = [self] {
-    if (self) self->CloseMiniMap();
-  };
-  h.previous = [self] {
-    if (self) self->ArrowPrevious();
-  };
-  h.next = [self] {
-    if (self) self->ArrowNext();
-  };
+  h.join = thenShow(&StageMap::ClickJoin);
+  h.open = thenShow(&StageMap::OpenMiniMap);
+  h.close = thenShow(&StageMap::CloseMiniMap);
+  h.previous = thenShow(&StageMap::ArrowPrevious);
+  h.next = thenShow(&StageMap::ArrowNext);
   binding_->SetHandlers(h);
 }
 

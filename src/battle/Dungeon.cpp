@@ -402,6 +402,14 @@ void Dungeon::Start() {
   TryBind();
 }
 
+void Dungeon::RestartForChallenge(int position) {
+  const Row& r = kRows[static_cast<std::size_t>(position)];
+  Floor(position) = 1;
+  MaxHP(position) = BigValue(r.initialHP);
+  CurrentHP(position) = BigValue(r.initialHP);
+  Bonus(position) = position == SPIRITDG ? 0 : 100;
+}
+
 void Dungeon::Update(float deltaTime) {
   if (GM == nullptr) return;
   DeltaDungeon += deltaTime;

@@ -130,6 +130,23 @@ class Dungeon : public platform::Component {
   double Shadow(int position) const { return const_cast<Dungeon*>(this)->Shadow(position); }
   double Bonus(int position) const { return const_cast<Dungeon*>(this)->Bonus(position); }
 
+  // A challenge's set-aside of one dungeon: its hit points, floor and bonus, copied back at the end.
+  // RestartForChallenge gives the dungeon a new game's floor, hit points and bonus (the spirit dungeon's 0).
+  struct ChallengeKept {
+    BigValue currentHP, maxHP;
+    double floor = 0, bonus = 0;
+  };
+  ChallengeKept KeptForChallenge(int position) const {
+    return {CurrentHP(position), MaxHP(position), Floor(position), Bonus(position)};
+  }
+  void RestoreFromChallenge(int position, const ChallengeKept& k) {
+    Floor(position) = k.floor;
+    MaxHP(position) = k.maxHP;
+    CurrentHP(position) = k.currentHP;
+    Bonus(position) = k.bonus;
+  }
+  void RestartForChallenge(int position);
+
   // The panel's texts of one dungeon as the label step writes them.
   std::string HealthText(int position) const;
   std::string RewardText(int position) const;

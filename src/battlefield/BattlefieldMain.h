@@ -14,6 +14,28 @@ class BattlefieldMain : public platform::Component {
   // Reincarnation's banking: the essence earned in the life starts again from 0.
   void ClearLifeEssence() { DELife = 0; }
 
+  // Challenge 20 sets the battlefield's level and hit points aside and restarts at level 0 with the first
+  // wave's hit points; its end copies them back.
+  void IFChallenge20Reset(double firstWaveHP) {
+    BattlefieldIFLevel = BattlefieldLevel;
+    BattlefieldIFCurrentHPBD = BattlefieldCurrentHPBD;
+    BattlefieldIFMaxHPBD = BattlefieldMaxHPBD;
+    BattlefieldLevel = 0;
+    BattlefieldCurrentHPBD = BigValue(firstWaveHP);
+    BattlefieldMaxHPBD = BigValue(firstWaveHP);
+  }
+  void ExitChallenge20Reset() {
+    BattlefieldLevel = BattlefieldIFLevel;
+    BattlefieldCurrentHPBD = BattlefieldIFCurrentHPBD;
+    BattlefieldMaxHPBD = BattlefieldIFMaxHPBD;
+  }
+  // The first wave's hit points, lowered by the two wave-HP upgrades and two cooking bonuses.
+  static double FirstWaveHP(double demonicWaveHPLevel, double hellSpiritWaveHPLevel, double line15Buff,
+                            double row5Perma) {
+    return 250000 / (demonicWaveHPLevel / 50 + 1) / (hellSpiritWaveHPLevel / 50 + 1) / (line15Buff + 1) /
+           (row5Perma + 1);
+  }
+
   // Saved.
   double DemonicEssence = 0;
   double DailyUnitResetTimer = 0;

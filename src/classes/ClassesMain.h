@@ -48,7 +48,7 @@ class ClassesMain : public platform::Component {
   double BeastmasterPFBonus = 0;
   double BeastmasterPPBonus = 0;
   double BeastmasterExpBonus = 0;
-  std::int32_t BeastmasterPerma = 0;
+  std::int32_t BeastmasterPerma = 1;  // 1 in a new game: the levels each adventure item drop gives
   double AnimistLevel = 0;
   double AnimistCurrentExp = 0;
   double AnimistTargetExp = 0;

@@ -51,6 +51,14 @@ void AbracaSpell::AdjustCost(double level, bool offline) {
   if (offline) AbracaManaCostBD = BigValue(cs::Round(AbracaManaCostBD.ToDouble()));
 }
 
+void AbracaSpell::PlainCost() {
+  const double L = AbracaCurrentLevel;
+  BigValue x(L * L + 4.647);
+  x = Pow(x, (L - 20) / 100 + 1.95);
+  x = Pow(x, (L - 100) / 250 + 1);
+  AbracaManaCostBD = BigValue(cs::Round(x.ToDouble()));
+}
+
 void AbracaSpell::ClampAfterPayment() {
   if (GM->TotalManaBD < BigValue(0)) GM->TotalManaBD = BigValue(0);
 }

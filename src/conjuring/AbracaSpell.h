@@ -23,6 +23,8 @@ class AbracaSpell : public ConjuringSpell {
   // player's mana and the lower button moves nothing; otherwise the shape's buttons.
   void ClickAdd() override;
   void ClickLower() override;
+  // The cost from the level alone, without challenge 17's raise: the end of that challenge puts it back.
+  void PlainCost();
 
   // Saved.
   BigValue AbracaCurrentManaBD;

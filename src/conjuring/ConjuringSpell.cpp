@@ -182,15 +182,18 @@ void ConjuringSpell::AdvanceLaws(bool offline) {
   Threshold() = NextThreshold(*info_, L, Threshold());
 }
 
+double ConjuringSpell::LevelDemons() const {
+  return PTO->DemonMarketLevel +
+         static_cast<double>(cs::WrapAdd(AC->Challenge3Slaves, static_cast<std::int32_t>(info_->reward.demons))) +
+         GM->CLM->ConjurerPerma + GM->TM->ConjuringDemons1Bonus + GM->TM->ConjuringDemons3Bonus;
+}
+
 void ConjuringSpell::PayReward() {
   if (Counter() != nullptr) *Counter() += info_->power.step;
   AfterCounter();
   if (info_->hubBonus != nullptr) GM->*info_->hubBonus += 1;
   if (Left()) {
-    const double d =
-        PTO->DemonMarketLevel +
-        static_cast<double>(cs::WrapAdd(AC->Challenge3Slaves, static_cast<std::int32_t>(info_->reward.demons))) +
-        GM->CLM->ConjurerPerma + GM->TM->ConjuringDemons1Bonus + GM->TM->ConjuringDemons3Bonus;
+    const double d = LevelDemons();
     if (SOS->SoulAutoSlaves == 1) {
       GM->TempSlavesAuto = d;
       GM->TotalSlaves += d;

@@ -56,6 +56,9 @@ class ConjuringSpell : public platform::Component {
   // experience-shop special or the plaza perk). `forSum` is auto-conjuring's requirement sum, which counts
   // Happis before its stage.
   bool AutomationOpen(bool forSum = false) const;
+  // The demons a left-side level pays: the demon market, challenge 3's demons with the spell's own base
+  // (whole numbers, added first), the conjurer's and the two trophies', from left to right.
+  double LevelDemons() const;
   // Offline conjuring's level, funded by the caller: counted, cost and threshold grown, the reward paid,
   // then the whole pool returned to the current mana. The tick switch is not called.
   void OfflineLevel(const BigValue& e);

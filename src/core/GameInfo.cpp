@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/AchievementBattle.h"
+#include "adventure/MinionMain.h"
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
 #include "battle/Dungeon.h"
@@ -157,7 +158,7 @@ void GameInfo::ManaPerTick(double T, double dungeon) {
   BigValue v = S * BigValue(BM->BoostManaRefillPower100 / 100 + BA->BoostManaPower100 / 100 - 1) +
                BigValue(BM->BoostManaRefillPower) + BigValue(BA->BoostManaPower);
   v *= BigValue(SpellFactor(gm.AbracaManaRefillPower, DS->DabraPower, gm.ATC->ConjuringBonusTotal));
-  v *= BigValue((Unkept::PullManaRefill() + 100) / 100);
+  v *= BigValue((gm.PM->PullManaRefill + 100) / 100);
   v *= BigValue(gm.POM->ManaRefillCurrent / 100);
   v *= BigValue(gm.POM->ManaRefillPermanent / 100);
   v *= BigValue(dungeon);
@@ -193,7 +194,7 @@ void GameInfo::ManaPower(double T, double dungeon) {
   BigValue v = S * BigValue(BM->BoostManaPowerPower100 / 100 + BA->BoostManaPower100 / 100 - 1) +
                BigValue(BM->BoostManaPowerPower) + BigValue(BA->BoostManaPower);
   v *= BigValue(SpellFactor(gm.HocusManaPower, DS->DabraPower, gm.ATC->ConjuringBonusTotal));
-  v *= BigValue((Unkept::PullManaPower() + 100) / 100);
+  v *= BigValue((gm.PM->PullManaPower + 100) / 100);
   v *= BigValue(gm.POM->ManaPowerCurrent / 100);
   v *= BigValue(gm.POM->ManaPowerPermanent / 100);
   v *= BigValue(dungeon);
@@ -233,7 +234,7 @@ void GameInfo::HellRates() {
   double druid = DruidSpeed();
   // The hell well's bonus is the base: without the well there is no hell mana.
   double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
-             (Unkept::PullHellManaRefill() / 100 + 1) * Unkept::Mood(20, false) * Unkept::Alch(20) *
+             (gm.PM->PullHellManaRefill / 100 + 1) * Unkept::Mood(20, false) * Unkept::Alch(20) *
              (PP->HellManaPerkI / 100 + 1) * (Unkept::Line13Buff() + 1) * (CM->Row5Perma + 1) *
              (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) * std::pow(1.05, gm.AS->ATHellManaLevel) *
              (clm.DruidHManaRef + 1) * std::pow(1.01, gm.TRM->RomosHManaRefLevel);

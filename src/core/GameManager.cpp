@@ -7,6 +7,7 @@
 
 #include "achievements/BattlefieldAchievements.h"
 #include "achievements/OtherAchievements.h"
+#include "adventure/MinionMain.h"
 #include "arena/ArenaShop.h"
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldHellSpiritShop.h"
@@ -35,6 +36,7 @@
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/StatsSaveChallenge.h"
 #include "shops/ExpShop.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
@@ -347,8 +349,8 @@ void GameManager::ManaBonus() {
   BigValue g = ManaPerTickBD * BigValue(ManaRefMulti);
   // One tick adds at most a quarter of (base cap + next-life mana).
   NextLifeManaBD += Min(g / NextLifeManaNeedBD, NextLifeManaLimitBD() / BigValue(4));
-  // The challenge record's twin (its cap grows by the tick over its own need) needs the record's needs,
-  // which the challenges do not keep yet.
+  // While a challenge runs the mana cap set aside grows too, by the tick over its own need.
+  if (AC->CurrentChallenge != 0) SSC->GrowSavedManaCap(g);
 }
 
 void GameManager::PowerReward() {
@@ -398,12 +400,13 @@ void GameManager::PowerBonus() {
   const double a = g / NextLifePowerNeed;
   const double b = NextLifePowerLimit() * 0.25;
   NextLifePower += std::isnan(a) || std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : std::min(a, b);
-  // The challenge record's twin waits for the record's spirit need, as in ManaBonus.
+  // While a challenge runs the spirit cap set aside grows too, by the tick over its own need.
+  if (AC->CurrentChallenge != 0) SSC->GrowSavedPowerCap(g);
 }
 
 void GameManager::ManaNeed(bool offline) {
   ManaCapRateBonus = (PTO->AqueductSaveLevel / 20 + 1) * (BFU->DemonicUpgradeManaRateLevel / 20 + 1) *
-                     (BFHS->HellSpiritUpgradeManaCapRateLevel / 20 + 1) * (Unkept::PullManaCapRate() / 100 + 1) *
+                     (BFHS->HellSpiritUpgradeManaCapRateLevel / 20 + 1) * (PM->PullManaCapRate / 100 + 1) *
                      Unkept::Mood(21, offline) * Unkept::Alch(21) * (PP->ManaCapRatePerkI / 100 + 1) *
                      (SYM->Layer17Bonus + 1) * std::pow(1.005, TRM->AtomosMCRLevel) * (CM->Row6Perma + 1) *
                      (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (Unkept::Line16Buff() + 1);
@@ -484,7 +487,8 @@ void GameManager::AntiBreakMain() {
     PowerNeed();
     note("NextLifePowerNeed");
   }
-  // The challenge record's needs get the same repair once the challenges keep them.
+  // The needs of the caps a challenge set aside.
+  if (const char* names = SSC->RepairNeeds(); *names != '\0') note(names);
   if (!repaired.empty()) {
     if (auto* log = DebugWindowManager::i()) log->LogWarning("Repaired values that were not finite: " + repaired);
   }

@@ -89,6 +89,33 @@ class GameManager : public platform::Component {
   void ClearShadows();           // the shadows and the price of the first one
   void ClearLifeTotals();        // training, gold, demons, spell mana, town level
 
+  // The challenges' part of the hub (core/ChallengeHub.cpp). A challenge sets the caps and the spirit refill
+  // aside: the run starts with a mana cap of 1,000,000, pools at a hundredth of (that + the experience
+  // shop's part), a spirit cap of 5,000 and no spirit refill. The end adds the saved mana cap to the cap the
+  // controller left (the reward, or 0 on a quit), puts the saved spirit cap back, keeps the refill bought in
+  // the run on top of the saved one, drops the next-life gains of the run and recomputes both needs.
+  struct ChallengeCaps {
+    BigValue manaLimit;
+    double powerLimit = 0;
+    double powerPerTick = 0;
+  };
+  ChallengeCaps TakeCapsForChallenge(const BigValue& expShopManaLimit);
+  void RestoreCapsAfterChallenge(const ChallengeCaps& saved);
+  void StartChallengeMana();  // challenges 13 and 14: 10,000 mana in both pools, a cap of 1,000,000
+  void SetManaCapForChallengeEnd(const BigValue& cap) { ManaLimitBD = cap; }
+  double TakeBestStageEver();
+  void RestoreBestStageEver(double stage) { MaxStageEver = stage; }
+  BigValue TakeExperience();
+  void ReturnExperience(const BigValue& exp) { CurrentExpBD += exp; }
+  void GrantChallengeReward(const BigValue& exp, double souls);  // experience (balance and total) and souls
+  void AddDemons(double n) {
+    CurrentSlaves += n;
+    TotalSlaves += n;
+  }
+  void ReturnReproductionDemons(double n) { CurrentSlaves += n; }
+  void ResetQuestForChallenge();  // the stage quest back to stage 25, 0 of 25 kills
+  void SetChallenge4Bonus(std::int32_t percent) { Challenge4Bonus = percent; }
+
   // Upkeep timers and prompts.
   void GameVersionCheck();  // stamps the build number into GameVersion
   void AntiBreakMain();     // replaces non-finite core values by safe ones; shows the rating prompts

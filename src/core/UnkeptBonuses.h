@@ -7,18 +7,6 @@
 
 namespace vork::Unkept {
 
-// MinionMain's equipment sums (percent; 0 without gear).
-inline double PullManaRefill() { return 0; }
-inline double PullManaPower() { return 0; }
-inline double PullHellManaRefill() { return 0; }
-inline double PullManaCapRate() { return 0; }
-inline double PullPermaSlaves() { return 0; }      // permanent demons
-inline double PullMeditation() { return 0; }       // meditation, percent
-inline double PullPowerRefill() { return 0; }      // spirit refill, added to the reproduction gain
-inline double PullHellPowerRefill() { return 0; }  // hell-spirit refill, percent
-// ... and the two the spirit generator reads: essence generation and the V2 bonus (percent).
-inline double PullEssenceGenerated() { return 0; }
-inline double PullGenBonus() { return 0; }
 // CookingMain's line buffs (fractions; 0 while no buff runs).
 inline double Line4Buff() { return 0; }
 inline double Line5Buff() { return 0; }
@@ -35,8 +23,7 @@ inline double Line21Buff() { return 0; }
 inline double Line28Buff() { return 0; }
 inline double Line29Buff() { return 0; }
 inline double Line30Buff() { return 0; }
-// AcceptChallenge.ChallengeAdvBonus: the running challenge's minion attack and defense bonus (percent).
-inline double ChallengeAdvBonus() { return 0; }
+inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's first wave
 // CookingMain.SRow4Buffb: the offline share of special line 4's buff (0 while none runs).
 inline double SRow4Buffb() { return 0; }
 // WaifuMain.GetBonusMultiMood(id, offline) and AlchemyLab.GetBonusValue(id, false): 1 without companions
@@ -51,7 +38,5 @@ inline double AncestryLevelCost(int level) {
   const double base = 85885.0 * level;
   return level < 50 ? base : std::pow(base, (level - 50) / 200.0 + 1);
 }
-// DropRarity.DropList: the drop-chance text of the current zone (empty until the drop-chance panel lands).
-inline const char* DropList() { return ""; }
 
 }  // namespace vork::Unkept

@@ -78,6 +78,37 @@ class PowerMana : public platform::Component {
   // The generator multiplier G that scales every V1 percentage (1 in challenge 14).
   double GeneratorMultiplier(bool offlineTime) const;
 
+  // A challenge sets the first nine essences aside (mana refill, mana power, strength, defense, gold,
+  // experience, meditation, reincarnation, dungeon, in this order), starting the run from none, and gives
+  // them back on top of what the run released; and the four permanent V2 bonuses (demons, conjuring,
+  // generator, dungeon), copied back.
+  std::array<BigValue, 9> TakeChallengeEssences() {
+    std::array<BigValue*, 9> e = ChallengeEssences();
+    std::array<BigValue, 9> kept;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+      kept[i] = *e[i];
+      *e[i] = BigValue(0);
+    }
+    return kept;
+  }
+  void ReturnChallengeEssences(const std::array<BigValue, 9>& kept) {
+    std::array<BigValue*, 9> e = ChallengeEssences();
+    for (std::size_t i = 0; i < e.size(); ++i) *e[i] += kept[i];
+  }
+  std::array<double, 4> TakeV2Permanents() {
+    std::array<double, 4> kept{PowerV2DemonsBonusesPermanent, PowerV2ConjuringBonusesPermanent,
+                               PowerV2GeneratorBonusesPermanent, PowerV2DungeonBonusesPermanent};
+    PowerV2DemonsBonusesPermanent = PowerV2ConjuringBonusesPermanent = 0;
+    PowerV2GeneratorBonusesPermanent = PowerV2DungeonBonusesPermanent = 0;
+    return kept;
+  }
+  void RestoreV2Permanents(const std::array<double, 4>& kept) {
+    PowerV2DemonsBonusesPermanent = kept[0];
+    PowerV2ConjuringBonusesPermanent = kept[1];
+    PowerV2GeneratorBonusesPermanent = kept[2];
+    PowerV2DungeonBonusesPermanent = kept[3];
+  }
+
   // Saved.
   BigValue ManaRefillEssenceBD;
   BigValue ManaPowerEssenceBD;
@@ -149,6 +180,11 @@ class PowerMana : public platform::Component {
   bool wired_ = false;
   std::shared_ptr<GeneratorPanel::StatsPart> stats_;
   std::shared_ptr<GeneratorPanel::BonusesPart> bonuses_;
+  std::array<BigValue*, 9> ChallengeEssences() {
+    return {&ManaRefillEssenceBD,      &ManaPowerEssenceBD,        &PowerStrengthEssenceBD,
+            &PowerDefenseEssenceBD,    &PowerGoldEssenceBD,        &PowerExpEssenceBD,
+            &PowerMeditationEssenceBD, &PowerReincarnateEssenceBD, &PowerDungeonEssenceBD};
+  }
 };
 
 }  // namespace vork

@@ -49,6 +49,14 @@ class Reproduction : public platform::Component {
   void DemonsUnlockUI();
   // Reincarnation: both stages empty, the first one's capacity from the trophies, its cycle back to start.
   void ResetForNewLife();
+  // Challenge 12's end: the demons placed in reproduction leave it (given to the caller to return to the
+  // hub) and the capacity goes back to the base 5 plus the trophies'.
+  double TakePlacedDemons() {
+    const double n = ReproductionCurrentSlaves;
+    ReproductionCurrentSlaves = 0;
+    return n;
+  }
+  void SetMaxSlaves(double cap) { ReproductionMaxSlaves = cap; }
 
   // Derived on every use.
   double CycleLengthV1() const;  // L1, progress units

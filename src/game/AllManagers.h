@@ -108,6 +108,7 @@
 #include "fishing/MasterBaitQuest.h"
 #include "items/InventoryScript.h"
 #include "items/LoadoutUnlocked.h"
+#include "items/ZoneLoot.h"
 #include "offline/TimeSpanComponent.h"
 #include "panels/Tooltip.h"
 #include "prestige/AcceptChallenge.h"

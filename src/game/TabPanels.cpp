@@ -3,6 +3,7 @@
 #include "adventure/AdventurePanel.h"
 #include "adventure/MinionLabPanel.h"
 #include "adventure/MinionPanel.h"
+#include "adventure/WorldBossPanel.h"
 #include "battle/DungeonPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -14,6 +15,7 @@
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
 #include "items/InventoryPanel.h"
+#include "prestige/ChallengePanel.h"
 #include "prestige/ReincarnationPanel.h"
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
@@ -42,8 +44,10 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"GeneratorV2Feature", &GeneratorPanel::BuildV2, &GeneratorPanel::BindV2},
     {"AdventureFeature", &AdventurePanel::Build, &AdventurePanel::Bind},
     {"ReincarnationFeature", &ReincarnationPanel::Build, &ReincarnationPanel::Bind},
+    {"ChallengeFeature", &ChallengePanel::Build, &ChallengePanel::Bind},
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
+    {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
 };
 
 }  // namespace

@@ -214,7 +214,8 @@ void InventoryScript::OpenClose() {
 
 bool InventoryScript::AddItem(Item* item, std::int32_t itemCount) {
   if (item == nullptr) return false;
-  if (itemCount < 1) return false;  // no levels, no item: a cell at level 0 would be an empty cell that owns
+  // No levels, no item: a cell at level 0 would count as empty and still hold the item.
+  if (itemCount < 1) return false;
   if (PlaceInStack(item, itemCount)) {
     SortNeeded = true;
     return true;

@@ -4,11 +4,12 @@
 #include <array>
 #include <string_view>
 
+#include "adventure/DropChance.h"
 #include "adventure/MinionLab.h"
 #include "adventure/MonsterMain.h"
 #include "adventure/PetFighting.h"
+#include "adventure/StageMap.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 
@@ -58,12 +59,15 @@ constexpr std::array<LabEntry, 8> kLabs{{
 void Tooltip::ClickMonsterInfo() {
   if (GM == nullptr || GM->MM == nullptr || GM->PTF == nullptr) return;
   const MonsterMain& foe = *GM->MM;
+  // The zone's drop chances, as the drop-chance panel last wrote them (nothing before its first refresh).
+  const DropRarity* drops = GM->SMA != nullptr ? GM->SMA->DR : nullptr;
   // The critical chance carries no "%"; the drop-chance text brings its own paragraph breaks.
   Display.AdventureMonsterInfoText = "Attack: " + Short(foe.MonsterAttack) + "\nDefense: " + Short(foe.MonsterDefense) +
                                      "\nCritical Chance: " + FormatDouble(foe.MonsterCriticalChance, "F1") +
                                      "\nCritical Damage: " + FormatDouble(foe.MonsterCriticalDamage, "F1") +
                                      "%\nEvade Chance: " + FormatDouble(foe.MonsterEvadeChance, "F1") +
-                                     "%\nReward: " + FormatDouble(GM->PTF->ExpGained, "#,0") + Unkept::DropList();
+                                     "%\nReward: " + FormatDouble(GM->PTF->ExpGained, "#,0") +
+                                     (drops != nullptr ? drops->DropList : std::string());
 }
 
 void Tooltip::ClickMinionLab(int lab) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "classes/ClassesMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
@@ -13,9 +12,7 @@
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShopSpecial.h"
-#include "shops/TrophyMain.h"
 #include "towns/PlazaPrestige.h"
-#include "towns/PlazaTown.h"
 
 namespace vork {
 namespace {
@@ -203,11 +200,7 @@ void Tooltip::ClickRitual(int page) {
     // The pair's right-side multiplier: Dabra for the first two, Pocus for the next two, and so on.
     const double multiplier = *spells[static_cast<std::size_t>(kLeftSpellCount + k / 2)]->Counter();
     const double T = g.ATC->ConjuringBonusTotal;
-    // What a level pays in demons, summed from left to right as the level does.
-    const double demons = g.PTO->DemonMarketLevel +
-                          static_cast<double>(cs::WrapAdd(g.AC->Challenge3Slaves,
-                                                          static_cast<std::int32_t>(spell.Info().reward.demons))) +
-                          g.CLM->ConjurerPerma + g.TM->ConjuringDemons1Bonus + g.TM->ConjuringDemons3Bonus;
+    const double demons = spell.LevelDemons();  // what a level pays in demons
     std::string gain, bonus;
     switch (p.figure) {
       case LeftFigure::Percent:

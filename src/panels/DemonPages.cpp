@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "adventure/MinionMain.h"
 #include "core/GameManager.h"
 #include "core/UnkeptBonuses.h"
 #include "economy/BoostAll.h"
@@ -103,7 +104,7 @@ void Tooltip::ClickDemons(int entry) {
     const double O = med.StatsMeditationBonus / 100 * 0.5 * M / 5, G = med.IncomeMeditationBonus / 100 * 0.05 * M / 5;
     const double N = DemonBoosts::PermanentDemons(g);  // the temporary demons work here too
     const double Q =
-        Unkept::PullPermaSlaves() + Unkept::MoodAdd(10, false) + g.EVS->EventPermaSlaves + g.DR->DailyPermaSlaves;
+        g.PM->PullPermaSlaves + Unkept::MoodAdd(10, false) + g.EVS->EventPermaSlaves + g.DR->DailyPermaSlaves;
     auto form = [&](double v, std::string_view pattern) { return shortForm ? Short(v) : FormatDouble(v, pattern); };
     text = "<size=28>Boost All</size>\n\nFor each demon here, increase\nMana Refill & Power by\n" + form(R, "N3") +
            " and " + form(P, "N3") + "%\n(" + form(N * R, "N2") + " and " + form(N * P, "N2") +

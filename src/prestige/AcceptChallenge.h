@@ -1,16 +1,116 @@
-// AcceptChallenge (reincarnation and challenges): one manager object of the game scene.
+// AcceptChallenge (reincarnation and challenges): the running challenge. CurrentChallenge is the one value by
+// which every feature knows which challenge runs (0 none, 1 to 14 regular, 15 to 20 infinite). Entering
+// reincarnates and sets the challenge's groups of stats aside (StatsSaveChallenge); each frame the running
+// challenge's goal is tested, and a met goal pays the rewards, gives the stats back and counts the
+// completion; a quit gives them back without reward; a bought perk starts a completed challenge again. What
+// differs between the twenty is the table in ChallengeCatalogue.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "core/Hook.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class AcceptReincarnation;
+class StatsSaveChallenge;
+class ReincarnationBonus;
+class ChallengeTime;
+class SaveManager;
+class RCAchievements;
+class OtherAchievements;
+class TrainingAchievement;
+class AchievementBattle;
+class ExpShopSpecial;
+class BattlefieldMain;
+class BattlefieldUpgrade;
+class BattlefieldHellSpiritShop;
+
 class AcceptChallenge : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // start goals and maxima, the ChallengeNeed timer
+  void Update(float deltaTime) override;                // the goal test and the retry
+
+  // Enters challenge ChallengeNumber. Refused while a challenge runs (a second press of the start button
+  // must not set the stats aside twice); the selection window and the retry check gate and maximum.
+  void GoInChallenge();
+  void QuitChallenge();         // opens the quit box while a challenge runs
+  void ConfirmQuitChallenge();  // gives the stats back without reward
+  void CancelQuitChallenge() { QuitDialogShown = false; }
+  void CloseChallengeBox() { ChallengeBoxShown = false; }
+  void TurnIFRetryOnOff();
+  void ChallengeNeed();  // every regular challenge's goal from its completion count
+  void Achievement();    // counts a regular completion by its time; the challenge clock back to 0
+
+  // Whether challenge `id`'s goal is met now.
+  bool GoalMet(int id) const;
+  // The completion count of challenge `id` (1 to 20; 0 for any other id).
+  double Completions(int id) const;
+  // The goal of infinite challenge `id` (15 to 20) for its completion count.
+  double InfiniteGoal(int id) const;
+  // The rewards the next completion of regular challenge `id` pays (the selection window shows the same).
+  struct RewardAmounts {
+    double refill = 0;
+    BigValue cap;
+    BigValue exp;
+    double expBase = 0;  // the experience base times the experience factor, before the battle total's share
+    double souls = 0;
+  };
+  RewardAmounts NextReward(int id) const;
+  // The minion's adventure bonus (percent): 2 per regular completion, from the counts, so it survives a
+  // restart and a load.
+  double AdventureBonus() const;
+
+  // The banked challenge refill, taken away for a run and given back (StatsSaveChallenge).
+  BigValue TakeFirstStepManaRefill() {
+    BigValue v = FirstStepManaRefillBD;
+    FirstStepManaRefillBD = BigValue(0);
+    return v;
+  }
+  void ReturnFirstStepManaRefill(const BigValue& v) { FirstStepManaRefillBD += v; }
+
+  // Calls into features not built yet, set by them when they land: the selection window's details refresh
+  // of a challenge, the challenge time's writer of a completed regular challenge, the classes' bonuses.
+  struct CallSet {
+    Hook<void(int)> DetailsRefresh;
+    Hook<void(int)> RecordTime;
+    Hook<void()> ClassesBonuses;
+  } Calls;
+
+  // Set in the scene.
+  GameManager* GM = nullptr;
+  AcceptReincarnation* AR = nullptr;
+  StatsSaveChallenge* SSC = nullptr;
+  ReincarnationBonus* RB = nullptr;
+  ChallengeTime* CT = nullptr;
+  SaveManager* SM = nullptr;
+  RCAchievements* RC = nullptr;
+  OtherAchievements* OA = nullptr;
+  TrainingAchievement* TA = nullptr;
+  AchievementBattle* AB = nullptr;
+  ExpShopSpecial* ESS = nullptr;
+  BattlefieldMain* BFM = nullptr;
+  BattlefieldUpgrade* BFU = nullptr;
+  BattlefieldHellSpiritShop* BFHS = nullptr;
+
+  // The reward box, the quit box and the retry switch (shown, its "on" mark).
+  bool ChallengeBoxShown = false;
+  std::string ChallengeRewardText;
+  bool QuitDialogShown = false;
+  bool IFRetryGoShown = false;
+  bool IFRetryOnShown = false;
+
+  // Not saved.
+  double ChallengeAdvBonus = 0;     // AdventureBonus(), kept by each frame step
+  std::int32_t CurrentIFRetry = 0;  // the challenge that ran when this frame's step began
+
   // Saved.
   std::int32_t ChallengeNumber = 0;
   std::int32_t CurrentChallenge = 0;
@@ -68,6 +168,17 @@ class AcceptChallenge : public platform::Component {
   std::int32_t IFChallenge5Completion = 0;
   std::int32_t IFChallenge6Completion = 0;
   std::int32_t IFRetryOnOff = 0;
+
+ private:
+  void CompleteRegular(int id);
+  void CompleteInfinite(int id);
+  void OwnSteps(int id);  // a regular completion's count and restores, after the shared steps
+  void GiveBack(int id);  // the give-back steps of challenge id's groups
+  double TrainingLevel(const char* module) const;
+  std::int32_t* CompletionField(int id);
+  std::int32_t* GoalField(int id);
+  std::int32_t* MaxField(int id);
+  const std::int32_t* GoalField(int id) const { return const_cast<AcceptChallenge*>(this)->GoalField(id); }
 };
 
 }  // namespace vork

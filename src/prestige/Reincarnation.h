@@ -52,4 +52,50 @@ class CancelReincarnation {
   DialogPanel* Dialog = nullptr;
 };
 
+// The challenge window's buttons. `CancelChallenge` closes its panel like CancelReincarnation.
+// `ConfirmationChallenge` and `ConfirmationClose` show their object and close the two others; at start the
+// first shows its object, the second hides it. Which panels they act on is the challenge window's wiring.
+struct SceneObject {
+  bool active = false;  // an object shown by its active flag
+};
+
+class CancelChallenge {
+ public:
+  void Start() { ToggleVisibility(); }
+  void ToggleVisibility() {
+    if (Dialog != nullptr) Dialog->shown = false;
+  }
+
+  DialogPanel* Dialog = nullptr;
+};
+
+class ConfirmationChallenge {
+ public:
+  void Start() {
+    if (Dialog != nullptr) Dialog->active = true;
+  }
+  void ToggleVisibility() { ShowOnly(Dialog, Close1, Close2); }
+  static void ShowOnly(SceneObject* dialog, DialogPanel* close1, SceneObject* close2) {
+    if (dialog != nullptr) dialog->active = true;
+    if (close1 != nullptr) close1->shown = false;
+    if (close2 != nullptr) close2->active = false;
+  }
+
+  SceneObject* Dialog = nullptr;
+  DialogPanel* Close1 = nullptr;
+  SceneObject* Close2 = nullptr;
+};
+
+class ConfirmationClose {
+ public:
+  void Start() {
+    if (Dialog != nullptr) Dialog->active = false;
+  }
+  void ToggleVisibility() { ConfirmationChallenge::ShowOnly(Dialog, Close1, Close2); }
+
+  SceneObject* Dialog = nullptr;
+  DialogPanel* Close1 = nullptr;
+  SceneObject* Close2 = nullptr;
+};
+
 }  // namespace vork

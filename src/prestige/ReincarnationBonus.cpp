@@ -107,7 +107,6 @@ bool ReincarnationBonus::TabOpen() const {
 
 void ReincarnationBonus::Update(float /*deltaTime*/) {
   if (!binding_ || !TabOpen()) return;
-  WritePanelTexts();
   binding_->Write(OldBonus, NewBonus, ReincarnateButton.ReincDescription, ConfirmationBox.shown);
 }
 
@@ -183,6 +182,7 @@ void ReincarnationBonus::RBRefresh() {
                             " (Bonus: " + StringUtils::ToShortString(LifeDEBonusBD - kHundred, 9, 3, nf) + "%)\n"
                       : std::string();
   if (NextLifeBonusBD >= BigValue(500) && TimeLoopCondition == 0) TimeLoopCondition = 1;
+  WritePanelTexts();
 }
 
 void ReincarnationBonus::WritePanelTexts() {

@@ -1,8 +1,8 @@
 // ReincarnationBonus (reincarnation and challenges): the four life bonuses, the permanent reincarnation bonus
 // they add up to (percent, 100 = none) that the game multiplies into its rates, and the preview of what the
 // next reincarnation would bank. Every 0.2 s (first after 1 s) RBRefresh recomputes the multiplier R that
-// scales every term, the total, the battlefield share, the preview and the Time Loop latch. It also runs
-// the reincarnation tab: the two columns and the reincarnate button with its confirmation box.
+// scales every term, the total, the battlefield share, the preview, the Time Loop latch and the tab's texts.
+// It also runs the reincarnation tab: the two columns and the reincarnate button with its confirmation box.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
@@ -42,7 +42,7 @@ class ReincarnationBonus : public platform::Component {
   // The life bonuses at 100 (a save loaded a second later replaces them), the refresh, the button's
   // description and its timer, the tab's binding.
   void Start() override;
-  // The tab's texts, from the current values, in the frames it is open.
+  // The tab's labels, from the texts of the last refresh, in the frames it is open.
   void Update(float deltaTime) override;
 
   void RBRefresh();
@@ -63,7 +63,7 @@ class ReincarnationBonus : public platform::Component {
   // bonus only while its term is active, and 100 when that is not a finite number.
   void BankLifeBonuses(const Terms& t);
 
-  // The panel's texts (written by Update while the tab is open; tests call it directly).
+  // The panel's texts: the last step of every refresh, whether the tab is open or not.
   void WritePanelTexts();
 
   // Set in the scene.
@@ -89,7 +89,7 @@ class ReincarnationBonus : public platform::Component {
   BigValue LifeStageBonusBD;
   BigValue LifeDEBonusBD;
   BigValue ReincarnateBonusBD = BigValue(100);
-  BigValue ReincBFBonusBD;
+  BigValue ReincBFBonusBD = BigValue(1);  // 1 = none, also before the first refresh
   std::int32_t TimeLoopCondition = 0;
 
   // Not saved: recomputed within 0.2 s.

@@ -1,4 +1,9 @@
-// StatsSaveChallenge (reincarnation and challenges): one manager object of the game scene.
+// StatsSaveChallenge (reincarnation and challenges): what a challenge takes away and gives back. Each
+// ChallengeReset step takes one group of values from their owners into the Temp fields (named after the live
+// field) and leaves the owners at the run's start values; each FinishChallenge step gives its group back,
+// some by copying, some by adding, some only when better. While a challenge runs the saved mana and spirit
+// caps keep growing at the rate they had before, divided by needs of their own (ManaNeedChallenge,
+// PowerNeedChallenge); AntiBreak keeps both saved caps finite. AcceptChallenge decides which steps run.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
@@ -9,8 +14,72 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class AcceptChallenge;
+class AcceptReincarnation;
+class ReincarnationBonus;
+class PowerMana;
+class ExpShop;
+class Dungeon;
+class PlazaTown;
+class PlazaPrestige;
+class AutoConjuring;
+
 class StatsSaveChallenge : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // the needs' timers and the repair's
+
+  // Set-aside steps, in the order a challenge runs them (ChallengeCatalogue's groups).
+  void ChallengeResetMain();
+  void ChallengeResetGenerator();
+  void ChallengeResetDungeon();
+  void ChallengeResetExpShop();
+  void ChallengeResetPlaza();
+  void ChallengeResetGenv2();
+  void ChallengeResetPerkv2();
+  void ChallengeResetPerkv3();
+  void ChallengeResetReincarnationBonuses();
+  // Give-back steps. Only FinishChallengeMain clears its fields; the others keep theirs until the next entry.
+  void FinishChallengeMain();
+  void FinishChallengeGenerator();
+  void FinishChallengeDungeon();
+  void FinishChallengeExpShop();
+  void FinishChallengePlaza();
+  void FinishChallengeGenv2();
+  void FinishChallengePerkv2();
+  void FinishChallengePerkv3();
+
+  // The saved caps' needs, from their own ladders; each keeps its value when its cap is not a number.
+  void ManaNeedChallenge();
+  void PowerNeedChallenge();
+  // The hub's payouts while a challenge runs: the saved cap grows by the gain over its need, at most by a
+  // quarter of itself. A need that is not a positive finite number (not yet computed, or a cap too small to
+  // have one) grows nothing, so no tick can turn the cap into NaN or add a quarter unasked.
+  void GrowSavedManaCap(const BigValue& gain);
+  void GrowSavedPowerCap(double gain);
+  // The hub's 15-second repair of the needs: a non-finite mana need becomes 10,000 and a non-finite spirit
+  // need 1,000, each then recomputed. Gives the names repaired ("" when none), for the hub's log line.
+  const char* RepairNeeds();
+  // Every 5 s: a NaN or +infinite saved cap goes back to its last good copy (or 50,000,000 / 500,000).
+  void AntiBreak();
+
+  // Set in the scene.
+  GameManager* GM = nullptr;
+  AcceptChallenge* AC = nullptr;
+  AcceptReincarnation* AR = nullptr;
+  ReincarnationBonus* RB = nullptr;
+  PowerMana* POM = nullptr;
+  ExpShop* ES = nullptr;
+  Dungeon* DG = nullptr;
+  PlazaTown* PTO = nullptr;
+  PlazaPrestige* PP = nullptr;
+  AutoConjuring* ATC = nullptr;
+
+  // The saved caps' needs (not kept in the save record: recomputed within 0.1 s of the start).
+  BigValue TempNextLifeManaBD;
+  double TempNextLifePower = 0;
   // Saved.
   BigValue TempManaLimitBD;
   BigValue TempManaRefillBD;

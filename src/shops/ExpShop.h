@@ -11,6 +11,35 @@ namespace vork {
 
 class ExpShop : public platform::Component {
  public:
+  // What challenges 13 and 14 set aside of the shop: the four prices, the four bonuses and the unique count.
+  // The run starts from a new game's shop; the end copies them back, whatever the run bought.
+  struct ChallengeKept {
+    BigValue buyLimitPrice, buyRefillPrice, buyPowerPrice, buyUniquePrice;
+    BigValue manaLimit, refillBonus, powerBonus, uniqueBonus;
+    std::int32_t uniqueBought = 0;
+  };
+  ChallengeKept TakeForChallenge() {
+    ChallengeKept k{BuyLimitPriceBD,  BuyRefillPriceBD, BuyPowerPriceBD,  BuyUniquePriceBD, ExpManaLimitBD,
+                    ExpRefillBonusBD, ExpPowerBonusBD,  ExpUniqueBonusBD, UniqueBought};
+    BuyLimitPriceBD = BuyRefillPriceBD = BuyPowerPriceBD = BigValue(200);
+    BuyUniquePriceBD = BigValue(10000);
+    ExpManaLimitBD = ExpRefillBonusBD = ExpPowerBonusBD = BigValue(0);
+    ExpUniqueBonusBD = BigValue(100);
+    UniqueBought = 0;
+    return k;
+  }
+  void RestoreFromChallenge(const ChallengeKept& k) {
+    BuyLimitPriceBD = k.buyLimitPrice;
+    BuyRefillPriceBD = k.buyRefillPrice;
+    BuyPowerPriceBD = k.buyPowerPrice;
+    BuyUniquePriceBD = k.buyUniquePrice;
+    ExpManaLimitBD = k.manaLimit;
+    ExpRefillBonusBD = k.refillBonus;
+    ExpPowerBonusBD = k.powerBonus;
+    ExpUniqueBonusBD = k.uniqueBonus;
+    UniqueBought = k.uniqueBought;
+  }
+
   // Saved.
   BigValue BuyLimitPriceBD;
   BigValue BuyRefillPriceBD;

@@ -2,6 +2,7 @@
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/Component.h"
@@ -10,6 +11,38 @@ namespace vork {
 
 class PlazaPrestige : public platform::Component {
  public:
+  // The twelve gold, experience, mana-refill and spirit-refill perks (I to III each) challenges 13 and 14 set
+  // aside at 0, and challenge 14's reincarnation perks (SReincBonus back to 1, ReincarnationPerk to 0); both
+  // copied back after the run.
+  std::array<double, 12> TakeChallengePerks() {
+    std::array<double, 12> kept;
+    std::array<double*, 12> p = ChallengePerks();
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      kept[i] = *p[i];
+      *p[i] = 0;
+    }
+    return kept;
+  }
+  void RestoreChallengePerks(const std::array<double, 12>& kept) {
+    std::array<double*, 12> p = ChallengePerks();
+    for (std::size_t i = 0; i < p.size(); ++i) *p[i] = kept[i];
+  }
+  std::array<double*, 12> ChallengePerks() {
+    return {&Goldx10PerkI,      &Goldx10PerkII,     &Goldx10PerkIII,     &Expx5PerkI,
+            &Expx5PerkII,       &Expx5PerkIII,      &ManaRefx10PerkI,    &ManaRefx10PerkII,
+            &ManaRefx10PerkIII, &SpiritRefx10PerkI, &SpiritRefx10PerkII, &SpiritRefx10PerkIII};
+  }
+  std::array<double, 2> TakeReincarnationPerks() {
+    std::array<double, 2> kept{SReincBonus, ReincarnationPerk};
+    SReincBonus = 1;
+    ReincarnationPerk = 0;
+    return kept;
+  }
+  void RestoreReincarnationPerks(const std::array<double, 2>& kept) {
+    SReincBonus = kept[0];
+    ReincarnationPerk = kept[1];
+  }
+
   // Saved.
   double PlazaPrestigeCount = 0;
   double PlazaPrestigePerks = 0;

@@ -2,6 +2,8 @@
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
+
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
@@ -9,6 +11,29 @@ namespace vork {
 
 class PlazaTown : public platform::Component {
  public:
+  // The twelve levels challenges 13 and 14 set aside (aqueduct, magic circle, genetic laboratory, training
+  // dummy, scout camp, ancient library, demon market, then the saved levels of the aqueduct, magic circle,
+  // genetic laboratory, training dummy and scout camp): taken at 0 for the run, copied back after it. The
+  // hell well, arena, commando post, dwarven workshop and adventurers' guild keep theirs.
+  std::array<double, 12> TakeChallengeLevels() {
+    std::array<double, 12> kept;
+    std::array<double*, 12> l = ChallengeLevels();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      kept[i] = *l[i];
+      *l[i] = 0;
+    }
+    return kept;
+  }
+  void RestoreChallengeLevels(const std::array<double, 12>& kept) {
+    std::array<double*, 12> l = ChallengeLevels();
+    for (std::size_t i = 0; i < l.size(); ++i) *l[i] = kept[i];
+  }
+  std::array<double*, 12> ChallengeLevels() {
+    return {&AqueductLevel,  &MagicCircleLevel,    &GeneticLaboratoryLevel, &TrainingsDummyLevel,
+            &ScoutCampLevel, &AncientLibraryLevel, &DemonMarketLevel,       &AqueductSaveLevel,
+            &MagicSaveLevel, &GeneticSaveLevel,    &TrainingSaveLevel,      &ScoutSaveLevel};
+  }
+
   // Saved.
   BigValue HellWellManaLimitCostBD;
   double HellWellGatheringCost = 0;

@@ -197,6 +197,7 @@ TEST(SkillBarEffects, HealHalfOrToFullAndNothingAtFullHealth) {
       {500, 1000, 7500, "\n<color=#00FF00>You heal yourself for 500 HP.</color>"},
       {300, 800, 7500, "\n<color=#00FF00>You heal yourself for 500 HP.</color>"},
       {900, 1000, 7500, "\n<color=#00FF00>You heal yourself for 100 HP.</color>"},
+      {1250, 1250, 0, nullptr},  // above the maximum once a stat buff ends: left alone, not cut down
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.health);
@@ -233,6 +234,12 @@ TEST(SkillBarEffects, RegenHealsAtMostSixTimesAndWaitsAtFullHealth) {
   f.Frames(20);
   EXPECT_EQ(f.pm->PetCurrentHealth, 1000.0);
   EXPECT_EQ(f.LastLine(), "\n<color=#00FF00>Regen heal you for 20 HP.</color>");
+  // Above the maximum the phase waits too, and the health is not cut down to it.
+  f.pm->PetCurrentHealth = 1250;
+  const std::int32_t phase = f.fa->RegenCount;
+  f.Frames(40);
+  EXPECT_EQ(f.pm->PetCurrentHealth, 1250.0);
+  EXPECT_EQ(f.fa->RegenCount, phase);
 }
 
 TEST(SkillBarEffects, BuffRaisesTheStatsForTwelveSeconds) {

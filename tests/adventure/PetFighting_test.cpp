@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AdventureScene.h"
+#include "items/InventoryScript.h"
 #include "save/GameDataManager.h"
 #include "save/format/GameData.h"
 
@@ -221,11 +222,18 @@ TEST(AdventurePortal, BrokenPortalNotifiesSavesAndPaysNoLootThenZonePaysNormally
   s.ptf->MonsterDead = false;
   s.ptf->MonsterReward();
   EXPECT_EQ(s.lootRolls.size(), 1u);
+  // Only a flag of 1 counts as broken here: the next kill over any other value breaks the portal again.
+  s.sm->CurrentMap = 18;
+  s.mp->DimensionalDead2 = 2;
+  s.ptf->MonsterLootZone();
+  EXPECT_EQ(s.mp->DimensionalDead2, 1);
+  EXPECT_EQ(s.locations, 2);
+  EXPECT_EQ(s.lootRolls.size(), 1u);
 }
 
-TEST(AdventurePortal, BankedKillsTooWeakForThePortalStayBankedUntilAnotherZone) {
+TEST(AdventurePortal, BankedKillsTooWeakForThePortalStayBankedForAStrongerMinion) {
   AdventureScene s;
-  s.FixedMinion(1000, 10, 100);  // average hit far below the machine's 6,000
+  s.FixedMinion(1000, 10, 100, 0, 50, 0);  // average hit far below the machine's 6,000
   s.sm->CurrentMap = 9;
   s.NewFight();
   s.ptf->OfflineMobKilled = 10;
@@ -234,13 +242,13 @@ TEST(AdventurePortal, BankedKillsTooWeakForThePortalStayBankedUntilAnotherZone) 
   EXPECT_EQ(s.mp->DimensionalHP, 5e6);
   EXPECT_TRUE(s.ptf->BankedKillsParked);
   EXPECT_EQ(s.ptf->RoundTickCurrent, 6.0) << "the live fight goes on at the portal";
-  const double kills = s.ab->BattleTotalKillCurrent;
-  s.sm->CurrentMap = 0;
-  s.ptf->FightLost = true;  // the map's zone change
+  // Once the average hit gets through, the banked kills hit the portal: ten of 10,000 past its 6,000.
+  s.pm->SetPetDamage(10000);
   s.Step();
   EXPECT_EQ(s.ptf->OfflineMobKilled, 0.0);
-  EXPECT_EQ(s.spawner.instaSpawns, 10);
-  EXPECT_EQ(s.ab->BattleTotalKillCurrent - kills, 10.0);
+  EXPECT_EQ(s.mp->DimensionalHP, 5e6 - 10 * 4000.0);
+  EXPECT_FALSE(s.ptf->BankedKillsParked);
+  EXPECT_EQ(s.spawner.instaSpawns, 0);
 }
 
 TEST(AdventurePortal, BatchThatBreaksThePortalKeepsTheRestAsZoneKills) {
@@ -281,6 +289,34 @@ TEST(AdventureBatch, BankedKillsGoAt500AStepSilently) {
   s.Step();
   EXPECT_EQ(s.ptf->OfflineMobKilled, -0.5);
   EXPECT_EQ(s.spawner.instaSpawns, 1235);
+}
+
+TEST(AdventureBatch, ItemsWonDuringALongBatchCountOnceItEnds) {
+  AdventureScene s;
+  s.FixedMinion(40, 10, 100);
+  auto& inv = *s.m.Get<InventoryScript>();
+  Armor* ring = nullptr;
+  for (const auto& item : inv.items)
+    if (Armor* a = item->AsArmor(); a != nullptr && a->armorType == ArmorType::Ring) {
+      ring = a;
+      break;
+    }
+  ASSERT_NE(ring, nullptr);
+  ring->Power = 10;
+  ring->PowerIncrease = 1;
+  bool given = false;
+  s.ptf->Calls.ZoneLootRoll = [&](std::int32_t, bool) {
+    if (!given) given = inv.AddItem(ring, 1);
+  };
+  s.sm->CurrentMap = 0;
+  s.NewFight();
+  s.ptf->OfflineMobKilled = 600;
+  s.Step();
+  ASSERT_TRUE(given);
+  EXPECT_EQ(s.pm->PullDamage, 0.0) << "the sums wait while many kills are pending";
+  s.Step();
+  EXPECT_EQ(s.ptf->OfflineMobKilled, 0.0);
+  EXPECT_DOUBLE_EQ(s.pm->PullDamage, 1.1) << "the ring in the bag at a tenth, once the batch is done";
 }
 
 // ---- the attacks ------------------------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 // The adventure map area: every place has its button, the buttons call their hover by name, and the area
-// shows what it is given.
+// shows what it is given; on the game screen each control shows its effect at once.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../panels/PanelScene.h"
 #include "adventure/AdventureMapPanel.h"
+#include "adventure/StageMap.h"
 #include "adventure/ZoneTable.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -52,6 +54,28 @@ TEST(ZoneMapPanelTest, EveryPlaceCallsItsHoverAndTheAreaShowsItsDisplay) {
   EXPECT_TRUE(tab.Bind<ui::Panel>("AdventureMapMain").active);
   EXPECT_FALSE(tab.Bind<ui::Panel>("AdventureMapPage1").active);
   EXPECT_TRUE(tab.Bind<ui::Panel>("AdventureMapPage3").active);
+}
+
+// Pointing at a place right after the map opens, before any frame has run, finds the map shown and writes
+// the place's text; a join retitles the area at once.
+TEST(ZoneMapPanelTest, TheMapsControlsShowTheirEffectWithoutWaitingForAFrame) {
+  test::PanelScene s(true);
+  s.Show("AdventureFeature");
+  s.Frames(1);
+  s.Click("AdventureMapOpen");
+  const auto& place = s.Element<ui::Button>("AdventureMapMouseOverZone2");
+  ASSERT_TRUE(place.ActiveInHierarchy());
+  s.canvas.Layout();
+  const ui::Box b = place.WorldBox();
+  s.canvas.PointerMove({b.x + b.w / 2, b.y + b.h / 2});
+  EXPECT_EQ(s.Element<ui::Label>("AdventureMapDescription").Text(), "Beat Stage 30 to unlock");
+
+  s.gm->PetStage = 30;
+  s.Click("AdventureMapMouseOverZone2");
+  s.Click("AdventureMapJoin");
+  EXPECT_EQ(s.Get<StageMap>().CurrentMap, 1);
+  EXPECT_EQ(s.Element<ui::Label>("AdventureMapName").Text(), "Magic Glade");
+  EXPECT_FALSE(s.Element<ui::Panel>("AdventureMapMain").ActiveInHierarchy());
 }
 
 }  // namespace

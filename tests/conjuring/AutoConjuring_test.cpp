@@ -60,6 +60,7 @@ TEST(AutoConjuring, TheStepSumsTheLeftLevelsAndMultipliesTheBonusFactors) {
   t *= 1.3;
   t *= 0.07 + 1;
   EXPECT_EQ(ac.ConjuringBonusTotal, t);
+  s.Get<AcceptChallenge>().Challenge14Goal = 1 << 30;  // a run that does not complete on its first frame
   s.Get<AcceptChallenge>().CurrentChallenge = 14;
   s.Frames(3);
   EXPECT_EQ(ac.ConjuringBonusTotal, 1);
@@ -160,6 +161,7 @@ TEST(AutoConjuring, ChallengeFourAndARunningOfflineLoopHoldTheRefillWhichComesAt
   AutoScene s;
   s.Get<SoulShop>().AutoConjTimer = 0;
   s.Only({SpellId::Abraca});
+  s.gm->MaxStage = 100;  // short of the challenge's goal, so the run does not complete on its first frame
   s.Get<AcceptChallenge>().CurrentChallenge = 4;
   s.Frames(60, 0.1f);  // 60 steps: past the 50 of a refill
   EXPECT_TRUE(s.Spell(SpellId::Abraca).Pool().IsZero());

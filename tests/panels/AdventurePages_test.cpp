@@ -29,6 +29,10 @@ TEST_F(AdventurePages, TheMonsterInfoListsTheFoesStatsAndItsReward) {
   EXPECT_EQ(t.Display.AdventureMonsterInfoText, "Attack: " + Short(1234.5) + "\nDefense: " + Short(2e12) +
                                                     "\nCritical Chance: 3.3\nCritical Damage: 37.5%\nEvade Chance: "
                                                     "7.0%\nReward: 1,234,568");
+  // The drop-chance panel's last text closes it, unchanged.
+  s.Get<DropRarity>().DropList = "\n\nItem Chance: 0%";
+  t.ClickMonsterInfo();
+  EXPECT_TRUE(t.Display.AdventureMonsterInfoText.ends_with("\nReward: 1,234,568\n\nItem Chance: 0%"));
 
   // Refreshed each frame while the adventure tab shows and the box is open, and only then.
   s.Show("AdventureFeature");

@@ -96,6 +96,27 @@ TEST_F(OnScreen, LockOverlaysFollowTheirGatesAndLetThePointerThrough) {
   EXPECT_FALSE(Shown("DungeonLock1"));
 }
 
+// A game well under way: the main bar's generator button opens the tab through the navigation, which runs
+// the gates, so its menu's buttons and the tab's rows show open. The generator's button follows the spirit
+// refill, not the stage.
+TEST_F(OnScreen, AtStage500TheGeneratorMenuAndRowsOpenWithTheirTab) {
+  GameManager& gm = *s.gm;
+  gm.MaxStage = gm.MaxStageLife = gm.PetStage = 500;
+  gm.PowerPerTick = 1;
+  s.Click("MainGeneratorButton");
+  s.Frames(1);
+  ASSERT_TRUE(Shown("GeneratorFeature"));
+  for (const char* open : {"BottomGeneratorLock", "BottomGeneratorV2Lock", "BottomDungeonLock"})
+    EXPECT_FALSE(Shown(open)) << open;
+  // Rows 5 and 10 wait for their purchases; every stage row is open.
+  for (int k : {1, 2, 5, 6, 7, 8, 9}) EXPECT_FALSE(Shown(("GenV1Lock" + std::to_string(k)).c_str())) << k;
+  for (int k : {3, 4}) EXPECT_TRUE(Shown(("GenV1Lock" + std::to_string(k)).c_str())) << k;
+  s.Click("GeneratorV2FeatureButton");
+  s.Frames(1);
+  ASSERT_TRUE(Shown("GeneratorV2Feature"));
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(Shown(("GenV2Lock" + std::to_string(k)).c_str())) << k;
+}
+
 TEST_F(OnScreen, ALaterSceneBindsTheFramesPartsAlreadyBuilt) { EXPECT_NO_THROW(TooltipScreen::Bind(*s.screen, t)); }
 
 }  // namespace

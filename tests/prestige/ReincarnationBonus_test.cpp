@@ -27,7 +27,8 @@ TEST(ReincarnationBonus, NewGameIsNeutral) {
        {&rb.LifeConjuringBonusBD, &rb.LifeMeditationBonusBD, &rb.LifeStageBonusBD, &rb.LifeDEBonusBD}) {
     EXPECT_EQ(*v, BigValue(100));
   }
-  s.Frames(31);  // past the first refresh, one second after start
+  EXPECT_EQ(rb.ReincBFBonusBD, BigValue(1));  // neutral before the first refresh too
+  s.Frames(31);                               // past the first refresh, one second after start
   EXPECT_EQ(rb.ReincarnateBonusBD, BigValue(100));
   EXPECT_EQ(rb.ReincBFBonusBD, BigValue(1));
   EXPECT_EQ(rb.ReincBonusBD, BigValue(1));

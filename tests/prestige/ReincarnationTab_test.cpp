@@ -1,6 +1,6 @@
 // The reincarnation tab: the "current" and "next" columns with their colours and number forms, the
 // description by challenge completions, the confirmation box (open, cancel, accept) on the headless screen,
-// and the texts written only while the tab is open.
+// the texts written by every refresh and the labels written only while the tab is open.
 #include "prestige/ReincarnationPanel.h"
 
 #include <gtest/gtest.h>
@@ -148,8 +148,42 @@ TEST(ReincarnationTab, ButtonOpensTheBoxFromStageTwenty) {
   EXPECT_FALSE(rb.ConfirmationBox.shown);
 }
 
+// The challenge window's confirmation buttons: each shows its own object and closes the other two.
+TEST(ReincarnationTab, ChallengeConfirmationButtons) {
+  SceneObject dialog, close2{true};
+  DialogPanel close1{true}, cancelled{true};
+  CancelChallenge cancel;
+  cancel.Dialog = &cancelled;
+  cancel.Start();
+  EXPECT_FALSE(cancelled.shown);
+  ConfirmationChallenge confirm;
+  confirm.Dialog = &dialog;
+  confirm.Close1 = &close1;
+  confirm.Close2 = &close2;
+  confirm.Start();
+  EXPECT_TRUE(dialog.active);
+  EXPECT_TRUE(close1.shown);  // Start touches only its own object
+  ConfirmationClose close;
+  close.Dialog = &dialog;
+  close.Close1 = &close1;
+  close.Close2 = &close2;
+  close.Start();
+  EXPECT_FALSE(dialog.active);
+  close.ToggleVisibility();
+  EXPECT_TRUE(dialog.active);
+  EXPECT_FALSE(close1.shown);
+  EXPECT_FALSE(close2.active);
+  dialog.active = false;
+  close1.shown = true;
+  close2.active = true;
+  confirm.ToggleVisibility();
+  EXPECT_TRUE(dialog.active);
+  EXPECT_FALSE(close1.shown);
+  EXPECT_FALSE(close2.active);
+}
+
 // On the screen: the tab opens from stage 20, the button opens the box, cancel closes it, accept
-// reincarnates and closes it; the columns are written while the tab is open only.
+// reincarnates and closes it; the columns show the last refresh's texts while the tab is open only.
 TEST(ReincarnationTab, ConfirmationFlowOnTheScreen) {
   PrestigeScene s(true);
   s.Frames(31);
@@ -161,6 +195,8 @@ TEST(ReincarnationTab, ConfirmationFlowOnTheScreen) {
   s.Get<OpenCloseFeature>().ReincarnationOpening();
   ASSERT_TRUE(s.Get<OpenCloseFeature>().Shown(TabObject::ReincarnationFeature));
   s.Frames(1);
+  EXPECT_TRUE(Contains(next.Text(), "Highest Stage:\n0 ")) << next.Text();  // the texts of the last refresh
+  s.Frames(6);
   EXPECT_TRUE(Contains(next.Text(), "Highest Stage:\n40 ")) << next.Text();
   EXPECT_FALSE(s.canvas.Find("ReincarnationConfirmBox")->ActiveInHierarchy());
 
@@ -175,7 +211,7 @@ TEST(ReincarnationTab, ConfirmationFlowOnTheScreen) {
   s.Click("ReincarnationButton");
   s.Frames(1);
   s.Click("ReincarnationAccept");
-  s.Frames(1);
+  s.Frames(7);  // past the next refresh
   EXPECT_EQ(s.Get<RCAchievements>().RCRebirthCountCurrent, 1);
   EXPECT_EQ(s.gm->MaxStageEver, 40);
   EXPECT_EQ(s.gm->Stage, 1);
@@ -186,8 +222,10 @@ TEST(ReincarnationTab, ConfirmationFlowOnTheScreen) {
   s.Get<OpenCloseFeature>().CloseAll();
   const std::string before = next.Text();
   s.gm->MaxStage = 77;
-  s.Frames(2);
+  s.Frames(7);
   EXPECT_EQ(next.Text(), before);
+  // The refresh still writes the texts.
+  EXPECT_TRUE(Contains(s.Get<ReincarnationBonus>().Stage, "Highest Stage:\n77 "));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PrestigeScene.h"
 #include "conjuring/ConjuringSpell.h"
@@ -16,6 +17,67 @@ namespace vork {
 namespace {
 
 using test::PrestigeScene;
+
+// The fourteen buildings: level, cost to the next level, percentage bonus (where the building has one) and
+// the first level's base cost.
+struct TownRow {
+  double* level;
+  BigValue* cost;
+  double* bonus;
+  double base;
+};
+std::vector<TownRow> Towns(PrestigeScene& s) {
+  auto& ho = s.Get<HouseTown>();
+  auto& co = s.Get<CottageTown>();
+  auto& sc = s.Get<SchoolTown>();
+  auto& te = s.Get<TempleTown>();
+  auto& sa = s.Get<SanctuaryTown>();
+  auto& br = s.Get<BrothelTown>();
+  auto& sq = s.Get<SlaveQuartersTown>();
+  auto& sp = s.Get<SlavePensTown>();
+  auto& sm = s.Get<SmithyTown>();
+  auto& ar = s.Get<ArmorerTown>();
+  auto& pa = s.Get<PagodaTown>();
+  auto& ea = s.Get<EssenceAltarTown>();
+  auto& ba = s.Get<BarnTown>();
+  auto& fa = s.Get<FarmTown>();
+  return {{&ho.HouseCurrentLevel, &ho.HouseCostToLevelBD, nullptr, 100},
+          {&co.CottageCurrentLevel, &co.CottageCostToLevelBD, nullptr, 1000},
+          {&sc.SchoolCurrentLevel, &sc.SchoolCostToLevelBD, &sc.SchoolBonus, 2500},
+          {&te.TempleCurrentLevel, &te.TempleCostToLevelBD, nullptr, 5000},
+          {&sa.SanctuaryCurrentLevel, &sa.SanctuaryCostToLevelBD, &sa.SanctuaryBonus, 15000},
+          {&br.BrothelCurrentLevel, &br.BrothelCostToLevelBD, &br.BrothelBonus, 15000},
+          {&sq.SlaveQuartersCurrentLevel, &sq.SlaveQuartersCostToLevelBD, nullptr, 150000},
+          {&sp.SlavePensCurrentLevel, &sp.SlavePensCostToLevelBD, &sp.SlavePensBonus, 100000},
+          {&sm.SmithyCurrentLevel, &sm.SmithyCostToLevelBD, &sm.SmithyBonus, 150000},
+          {&ar.ArmorerCurrentLevel, &ar.ArmorerCostToLevelBD, &ar.ArmorerBonus, 150000},
+          {&pa.PagodaCurrentLevel, &pa.PagodaCostToLevelBD, &pa.PagodaBonus, 500000},
+          {&ea.EssenceAltarCurrentLevel, &ea.EssenceAltarCostToLevelBD, &ea.EssenceAltarBonus, 500000},
+          {&ba.BarnCurrentLevel, &ba.BarnCostToLevelBD, nullptr, 5e8},
+          {&fa.FarmCurrentLevel, &fa.FarmCostToLevelBD, nullptr, 1e9}};
+}
+
+// The eighteen dark-matter fields: held, total, ten anti-gravity and six black-hole investments.
+std::vector<double*> DarkMatter(DarknessMain& d) {
+  return {&d.CurrentDarkMatter,
+          &d.TotalDarkMatter,
+          &d.OffDefCurrentDarkMatter,
+          &d.MeditationCurrentDarkMatter,
+          &d.GoldCurrentDarkMatter,
+          &d.ExpCurrentDarkMatter,
+          &d.DungeonCurrentDarkMatter,
+          &d.ManaPowCurrentDarkMatter,
+          &d.ManaRefCurrentDarkMatter,
+          &d.ClassesCurrentDarkMatter,
+          &d.SynV2CurrentDarkMatter,
+          &d.EssenceCurrentDarkMatter,
+          &d.DemonsBonusCurrentDarkMatterCap,
+          &d.ConjuringBonusCurrentDarkMatterCap,
+          &d.DungeonBonusCurrentDarkMatterCap,
+          &d.AlchemyBonusCurrentDarkMatterCap,
+          &d.SlimesBonusCurrentDarkMatterCap,
+          &d.GeneratorBonusCurrentDarkMatterCap};
+}
 
 // A life in full swing: every field the reset touches away from its new-run value, and some it keeps.
 void MakeBusy(PrestigeScene& s) {
@@ -67,11 +129,12 @@ void MakeBusy(PrestigeScene& s) {
     module.SetCurrentLevel(4);
     module.SetCurrentManaBD(BigValue(40));
   }
-  s.Get<HouseTown>().HouseCurrentLevel = 9;
-  s.Get<HouseTown>().HouseCostToLevelBD = BigValue(9e9);
-  s.Get<SchoolTown>().SchoolBonus = 180;
+  for (const TownRow& t : Towns(s)) {
+    *t.level = 9;
+    *t.cost = BigValue(9e20);
+    if (t.bonus != nullptr) *t.bonus = 180;
+  }
   s.Get<FarmTown>().FarmCurrentLevel = 50;
-  s.Get<FarmTown>().FarmCostToLevelBD = BigValue(8e20);
   Gathering& gt = s.Get<Gathering>();
   gt.VoidGatheringLevel = 25;
   gt.AstralGatheringLevel = 9;
@@ -124,8 +187,7 @@ void MakeBusy(PrestigeScene& s) {
   dg.AttackFloor = 17;
   DarknessMain& dm = s.Get<DarknessMain>();
   dm.BabyCreationCurrentShadow = dm.DarkMatterCreationCurrentShadow = 2;
-  dm.CurrentDarkMatter = dm.TotalDarkMatter = dm.OffDefCurrentDarkMatter = dm.EssenceCurrentDarkMatter = 44;
-  dm.GeneratorBonusCurrentDarkMatterCap = 45;
+  for (double* field : DarkMatter(dm)) *field = 44;
   dm.OffDefAGLevel = 25;
   dm.OffDefAGCurrentExp = 10;
   dm.ManaRefAGLevel = 30;
@@ -199,14 +261,15 @@ TEST(RunReset, FullReincarnationFromABusyLife) {
   EXPECT_EQ(gm.HouseGoldBonus, 100);
   EXPECT_EQ(gm.CottageManaTimerBonus, 100);
   EXPECT_EQ(gm.TempleBonus, 100);
-  EXPECT_EQ(s.Get<HouseTown>().HouseCurrentLevel, 0);
-  EXPECT_EQ(s.Get<HouseTown>().HouseCostToLevelBD, BigValue(100));
-  EXPECT_EQ(s.Get<SchoolTown>().SchoolBonus, 100);
-  EXPECT_EQ(s.Get<SchoolTown>().SchoolCostToLevelBD, BigValue(2500));
-  EXPECT_EQ(s.Get<SlaveQuartersTown>().SlaveQuartersCostToLevelBD, BigValue(150000));
-  EXPECT_EQ(s.Get<BarnTown>().BarnCostToLevelBD, BigValue(5e8));
-  EXPECT_EQ(s.Get<FarmTown>().FarmCurrentLevel, 0);
-  EXPECT_EQ(s.Get<FarmTown>().FarmCostToLevelBD, BigValue(1e9));
+  const std::vector<TownRow> towns = Towns(s);
+  for (std::size_t k = 0; k < towns.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_EQ(*towns[k].level, 0);
+    EXPECT_EQ(*towns[k].cost, BigValue(towns[k].base));
+    if (towns[k].bonus != nullptr) {
+      EXPECT_EQ(*towns[k].bonus, 100);
+    }
+  }
   const Gathering& gt = s.Get<Gathering>();
   EXPECT_EQ(gt.VoidGatheringCost, 750);     // floor(3 × 500 / 1 / 2)
   EXPECT_EQ(gt.AstralGatheringCost, 250);   // floor(1 × 500 / 2)
@@ -297,10 +360,9 @@ TEST(RunReset, FullReincarnationFromABusyLife) {
   EXPECT_EQ(dg.InvestedShadow, 0);
   for (int p = 0; p < Dungeon::kCount; ++p) EXPECT_EQ(dg.Shadow(p), 0);
   EXPECT_EQ(dg.AttackFloor, 17);  // floors stay
-  const DarknessMain& dm = s.Get<DarknessMain>();
+  DarknessMain& dm = s.Get<DarknessMain>();
   EXPECT_EQ(dm.BabyCreationCurrentShadow + dm.DarkMatterCreationCurrentShadow, 0);
-  EXPECT_EQ(dm.CurrentDarkMatter + dm.TotalDarkMatter + dm.OffDefCurrentDarkMatter + dm.EssenceCurrentDarkMatter, 0);
-  EXPECT_EQ(dm.GeneratorBonusCurrentDarkMatterCap, 0);
+  for (const double* field : DarkMatter(dm)) EXPECT_EQ(*field, 0);
   EXPECT_EQ(dm.OffDefAGLevel, 12);  // 25 × 5 × 0.1 = 12.5, to even
   EXPECT_EQ(dm.OffDefAGRequiredExp, 112);
   EXPECT_EQ(dm.OffDefAGCurrentExp, 0);

@@ -1,0 +1,115 @@
+#include "prestige/ChallengeCatalogue.h"
+
+#include <array>
+
+#include "platform/CsNumeric.h"
+
+namespace vork::challenges {
+
+double Linear::At(double c) const {
+  switch (arith) {
+    case Arith::Int32: {
+      const std::int32_t n = cs::ToInt32Truncate(c);
+      return cs::WrapAdd(cs::WrapMul(static_cast<std::int32_t>(a), n), static_cast<std::int32_t>(b));
+    }
+    case Arith::Int64: return static_cast<double>(cs::WrapAdd64(cs::WrapMul64(a, cs::ToInt64Truncate(c)), b));
+    case Arith::Double: return static_cast<double>(a) * c + static_cast<double>(b);
+  }
+  return 0;
+}
+
+namespace {
+
+constexpr Arith I64 = Arith::Int64;
+constexpr Arith Dbl = Arith::Double;
+
+constexpr std::array<int, 3> kGoals2{300, 10000, 250000};
+constexpr std::array<int, 3> kGoals3{600, 1500, 4000};
+constexpr std::array<int, 4> kGoals4{140, 170, 200, 250};
+constexpr std::array<int, 5> kGoals5{60, 1500, 30000, 450000, 3000000};
+constexpr std::array<int, 4> kGoals6{300, 700, 1600, 4000};
+constexpr std::array<int, 4> kGoals7{3000, 30000, 500000, 10000000};
+constexpr std::array<int, 3> kGoals8{150000, 500000, 3000000};
+constexpr std::array<int, 3> kGoals9{100, 2000, 30000};
+constexpr std::array<int, 5> kGoals10{200, 275, 325, 450, 9999};
+constexpr std::array<int, 5> kGoals11{250, 325, 400, 500, 9999};
+constexpr std::array<int, 7> kGoals12{200, 300, 450, 600, 800, 1000, 1500};
+constexpr std::array<int, 4> kGoals13{350, 365, 380, 9999};
+constexpr std::array<int, 3> kGoals14{150, 170, 999};
+
+constexpr std::string_view kSoul = " Soul.\n ";
+constexpr std::uint32_t kRegular = kMain | kGenerator;
+constexpr std::uint32_t kThirteen = kMain | kGenerator | kDungeon | kExpShop | kPlaza | kGenv2 | kPerkv2;
+constexpr std::uint32_t kFourteen = kMain | kGenerator | kDungeon | kExpShop | kPlaza | kPerkv2 | kPerkv3;
+
+// clang-format off
+const std::array<Row, kCount> kRows{{
+    {1, "First Step Challenge", "FirstStep", "Beat Stage 75", false, 5, 90, {}, kRegular,
+     {"\nFirst step reward:\n\n+", {250, 250}, {1000000, 1000000}, 25, {200000, 200000}, 50, {1000, 5000}, kSoul}, ""},
+    {2, "Inferno Challenge", "KeepGoing", "Buy in the exp shop", false, 3, 300, kGoals2, kRegular,
+     {"\nInferno reward:\n\n+", {250, 250, Dbl}, {2000000, 2000000, Dbl}, 25, {200000, 200000, Dbl}, 50,
+      {2500, 7500, Dbl}, kSoul}, ""},
+    {3, "Demons Master Challenge", "SlavesMaster", "Own 160 Temporary Demons", false, 2, 600, kGoals3, kRegular,
+     {"\nDemons master reward:\n\n+", {500, 500}, {10000000, 5000000}, 25, {800000, 200000}, 50, {17500, 7500}, kSoul},
+     ""},
+    {4, "No Conjuring Challenge", "NoConjuring", "Have at least 4,000 spell casted in Conjuring", false, 3, 150,
+     kGoals4, kRegular,
+     {"\nNo conjuring reward:\n\n+", {500, 500}, {15000000, 15000000}, 25, {3000000, 3000000}, 50, {15000, 15000},
+      kSoul}, ""},
+    {5, "Blade Storm Challenge", "Katana", "Must have done Inferno Challenge at least once", false, 5, 60, kGoals5,
+     kRegular,
+     {"\nBlade Storm reward:\n\n+", {500, 500}, {20000000, 20000000}, 20, {5000000, 5000000}, 40, {5000, 5000}, kSoul},
+     ""},
+    {6, "Time Loop Challenge", "TimeLoop", "Reach next reincarnation bonus 500% once", false, 3, 300, kGoals6,
+     kRegular,
+     {"\nTime loop reward:\n\n+", {1000, 1000}, {50000000, 50000000}, 20, {10000000, 10000000}, 40, {10000, 10000},
+      kSoul}, ""},
+    {7, "Farmer Life Challenge", "FarmerLife", "The combined level of gathering must be 150 or more", false, 3, 3000,
+     kGoals7, kRegular,
+     {"\nFarmer life reward:\n\n+", {1000, 1000}, {75000000, 75000000}, 20, {15000000, 15000000}, 40, {10000, 10000},
+      kSoul}, ""},
+    {8, "In Spiritus Challenge", "InSpiritus", "Next life's spirit cap of 200,000 or more", false, 2, 150000, kGoals8,
+     kRegular,
+     {"\nIn spiritus reward:\n\n+", {750, 750}, {25000000, 25000000}, 15, {10000000, 10000000}, 30, {7500, 7500},
+      kSoul}, ""},
+    {9, "Air Elemental Challenge", "AirElemental", "Buy in the Plaza Shop", false, 3, 100, kGoals9, kRegular,
+     {"\nAir Elemental reward:\n\n+", {2000, 2000}, {200000000, 200000000}, 15, {75000000, 75000000}, 30,
+      {10000, 10000}, kSoul}, ""},
+    {10, "OPM Challenge", "OPM", "Summon Dragon & Charm level above 250,000", false, 4, 200, kGoals10, kRegular,
+     {"\nOPM reward:\n\n+", {75000, 75000}, {500000000000, 500000000000, I64}, 15, {10000000000, 10000000000, I64},
+      30, {7500, 7500}, kSoul}, ""},
+    {11, "No Reincarnation Challenge", "NoReincarnation", "Reach a Reincarnation bonus of 1 Million", false, 4, 250,
+     kGoals11, kRegular,
+     {"\nNo Reincarnation reward:\n\n+", {50000, 50000}, {750000000000, 750000000000, I64}, 15,
+      {15000000000, 15000000000, I64}, 30, {7500, 7500}, kSoul}, ""},
+    {12, "Real Estate Challenge", "RealEstate", "Beat Stage 250", false, 6, 200, kGoals12, kRegular,
+     {"\nReal Estate reward:\n\n+", {500, 500}, {10000000, 10000000}, 20, {2000000, 2000000}, 40, {2500, 7500},
+      " Soul.\n\n<b>TOWN HAS BEEN RESET &\nDEMONS IN REPRODUCTION REMOVED</b>\n "}, ""},
+    {13, "Learn To Walk Again", "LearnToWalkAgain", "Beat Stage 415", false, 3, 250, kGoals13, kThirteen,
+     {"\nLearn To Walk Again reward:\n\n+", {500000000, 500000000, Dbl}, {10000000, 10000000}, 15,
+      {2000000, 2000000}, 30, {5000, 10000}, kSoul}, ""},
+    {14, "Hardest Challenge Ever", "HardestChallengeEver", "Beat Stage 670", false, 2, 150, kGoals14, kFourteen,
+     {"\nHardest Challenge Ever reward:\n\n+", {500000000, 500000000, Dbl}, {10000000, 10000000}, 15,
+      {2000000, 2000000}, 30, {5000, 10000}, kSoul}, ""},
+    {15, "Infinite First Step", "InfiniteFirstStep", "", true, 0, 0, {}, 0, {},
+     "\nInfinite First Step completed!!!!\n\nYour Offense & Defense increased by 10%\n\n "},
+    {16, "The Hangover", "TheHangover", "Beat Stage 675", true, 0, 0, {}, 0, {},
+     "\nThe Hangover completed!!!!\n\nYour Gold increased by 10%\n\n "},
+    {17, "Am I Potter?", "AmIPotter", "Beat Stage 700", true, 0, 0, {}, 0, {},
+     "\nAm I Potter? completed!!!!\n\nYour Mana Refill increased by 10%\n\n "},
+    {18, "Unstable Experience", "UnstableExperience", "Beat Stage 725", true, 0, 0, {}, 0, {},
+     "\nUnstable Experiences completed!!!!\n\nYour Essence generated increased by 10%\n\n "},
+    {19, "Deep And Dark", "DeepAndDark", "Beat Stage 750", true, 0, 0, {}, kDungeon, {},
+     "\nDeep And Dark completed!!!!\n\nYour Dungeon Damage increased by 10%\n\n "},
+    {20, "Army General", "ArmyGeneral", "Beat Stage 775", true, 0, 0, {}, kBattlefield, {},
+     "\nArmy General completed!!!!\n\nYour Demonic Essence gained increased by 10%\n\n "},
+}};
+// clang-format on
+
+}  // namespace
+
+std::span<const Row> Rows() { return kRows; }
+
+const Row* Find(int id) { return id >= 1 && id <= kCount ? &kRows[static_cast<std::size_t>(id - 1)] : nullptr; }
+
+}  // namespace vork::challenges
