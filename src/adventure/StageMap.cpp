@@ -251,10 +251,14 @@ void StageMap::MouseOverComingSoon() {
 
 void StageMap::OpenMiniMap() {
   CurrentArea();
+  if (OCF != nullptr) OCF->SetMinionMenuHidden(true);
   MainMapShown = true;
 }
 
-void StageMap::CloseMiniMap() { MainMapShown = false; }
+void StageMap::CloseMiniMap() {
+  if (OCF != nullptr) OCF->SetMinionMenuHidden(false);
+  MainMapShown = false;
+}
 
 void StageMap::CurrentArea() {
   BMapShown = {};

@@ -753,10 +753,16 @@ void OpenCloseFeature::ShowTab(std::string_view feature) {
   Mirror();
 }
 
+void OpenCloseFeature::SetMinionMenuHidden(bool hidden) {
+  minionMenuHidden_ = hidden;
+  Mirror();
+}
+
 void OpenCloseFeature::Mirror() {
   if (screen_ == nullptr) return;
   for (const auto& [feature, object] : mirrored_) screen_->SetTabShown(feature, Shown(object));
-  screen_->ShowBottomMenu(MenuName(menu_));
+  const bool hidden = minionMenuHidden_ && menu_ == BottomMenu::BottomMinionMenu;
+  screen_->ShowBottomMenu(hidden ? MenuName(BottomMenu::None) : MenuName(menu_));
   screen_->SetSettingsShown(Shown(T::SettingsFeature));
 }
 

@@ -136,6 +136,9 @@ class OpenCloseFeature : public platform::Component {
   void CloseExpShopPage();
   void CloseSettings();
   void CloseChat();  // the tutorial closes the chat while its message boxes show
+  // The adventure's world map covers the minion menu while it is open; the shown menu itself does not change.
+  void SetMinionMenuHidden(bool hidden);
+  bool MinionMenuHidden() const { return minionMenuHidden_; }
 
   // The openings, bound to the menu buttons.
   void SpellOpening();
@@ -213,6 +216,7 @@ class OpenCloseFeature : public platform::Component {
 
   std::array<float, kTabObjectCount> shown_{};
   BottomMenu menu_ = BottomMenu::None;
+  bool minionMenuHidden_ = false;
   screen::GameScreen* screen_ = nullptr;                          // owned by the front-end, outlives the scene
   std::vector<std::pair<std::string_view, TabObject>> mirrored_;  // the screen's tabs and their objects
 };

@@ -17,6 +17,7 @@
 #include "conjuring/AbracaSpell.h"
 #include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
+#include "core/OpenCloseFeature.h"
 #include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "economy/PowerMana.h"
@@ -83,6 +84,13 @@ void AcceptChallenge::Start() {
   }
   if (GM == nullptr) return;
   InvokeRepeating("ChallengeNeed", 3, 3, [this] { ChallengeNeed(); });
+  // Opening the challenge tab shows the goals of the current counts at once.
+  if (GM->OCF != nullptr) {
+    const platform::Ref<AcceptChallenge> self(this);
+    GM->OCF->Calls.AcceptChallenge.ChallengeNeed = [self] {
+      if (self) self->ChallengeNeed();
+    };
+  }
 }
 
 // ---- fields by id -------------------------------------------------------------------------------------
@@ -256,10 +264,10 @@ void AcceptChallenge::Update(float /*deltaTime*/) {
   if (!owned) return;
   IFRetryOnShown = IFRetryOnOff == 1;
   if (IFRetryOnOff != 1 || CurrentIFRetry == CurrentChallenge) return;
-  // The retry starts the completed challenge again; a regular one only while it has completions left, so
-  // the count never passes its maximum.
+  // The retry starts the completed challenge again; a regular one only while it has completions left by the
+  // maximum the selection window also reads, so the count never passes it.
   const Row* row = Find(CurrentIFRetry);
-  if (row == nullptr || (!row->infinite && Completions(row->id) >= row->maximum)) return;
+  if (row == nullptr || (!row->infinite && Completions(row->id) >= *MaxField(row->id))) return;
   ChallengeNumber = CurrentIFRetry;
   GoInChallenge();
 }

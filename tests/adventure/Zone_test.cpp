@@ -12,6 +12,7 @@
 #include "adventure/ZoneTable.h"
 #include "classes/ClassesMain.h"
 #include "core/GameManager.h"
+#include "core/OpenCloseFeature.h"
 #include "core/base/StringUtils.h"
 #include "prestige/AcceptChallenge.h"
 #include "synergy/SynergyMain.h"
@@ -124,6 +125,7 @@ class ZoneMapTest : public ::testing::Test {
     sm.CLM = &clm;
     sm.SYM = &sym;
     sm.TRM = &trm;
+    sm.OCF = &ocf;
     gm.NumberFormat = StringUtils::NF_ENGINEERING;
   }
   // Everything met: every location's hover and join hold.
@@ -161,6 +163,7 @@ class ZoneMapTest : public ::testing::Test {
   ClassesMain clm;
   SynergyMain sym;
   TributeMain trm;
+  OpenCloseFeature ocf;
 };
 
 struct OpenText {
@@ -590,6 +593,8 @@ TEST_F(ZoneMapTest, PortalMapTitlesFollowTheirFlag) {
 TEST_F(ZoneMapTest, TheWorldMapTurnsItsThreePages) {
   sm.OpenMiniMap();
   EXPECT_TRUE(sm.MainMapShown);
+  ASSERT_NE(sm.OCF, nullptr);
+  EXPECT_TRUE(sm.OCF->MinionMenuHidden());  // the map covers the minion menu while it is open
   EXPECT_TRUE(sm.BMapShown[0] && sm.IMapShown[0]);
   sm.ArrowPrevious();
   EXPECT_EQ(sm.SelectArea, 0);
@@ -600,6 +605,7 @@ TEST_F(ZoneMapTest, TheWorldMapTurnsItsThreePages) {
   EXPECT_TRUE(sm.BMapShown[2] && sm.IMapShown[2]);
   EXPECT_FALSE(sm.BMapShown[0] || sm.BMapShown[1] || sm.IMapShown[1]);
   sm.CloseMiniMap();
+  EXPECT_FALSE(sm.OCF->MinionMenuHidden());
   sm.OpenMiniMap();
   EXPECT_EQ(sm.SelectArea, 2);  // it opens on the page last turned to
 }

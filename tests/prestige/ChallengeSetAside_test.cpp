@@ -1,7 +1,7 @@
 // The challenge controller's rules around the round trip: the goals by completion count, the saved caps'
-// needs, growth and repair, the rewards, Time Loop, the retry, and the faults mended on the way (a quit
-// confirmed after the end, a double start, a need of 0, the clock of infinite runs, the adventure bonus
-// after a restart).
+// needs, growth and repair, the refill and life bonuses set aside, the rewards, Time Loop, the retry, and the
+// faults mended on the way (a quit confirmed after the end, a double start, a need of 0, the clock of
+// infinite runs, the adventure bonus after a restart).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +52,77 @@ TEST(ChallengeGoals, FollowTheCompletionCounts) {
   ac.SecondChallengeCompletion = 2;
   ac.ChallengeNeed();
   EXPECT_EQ(ac.SecondChallengeGoal, 250000);
+
+  // Opening the challenge tab recomputes the goals at once, between two timer runs.
+  ac.Challenge4Completion = 1;
+  s.gm->PetStage = 60;
+  s.Get<OpenCloseFeature>().ChallengeOpening();
+  EXPECT_EQ(ac.Challenge4Goal, 170);
+}
+
+// The refill won from challenges is out of force in a run before the third First Step completion, and comes
+// back at its end (the completion 2 → 3 included); from three completions on it stays in force.
+TEST(ChallengeSetAside, FirstStepRefillByCompletionCount) {
+  for (const int before : {2, 3}) {
+    Scene s;
+    s.AC().FirstStepCompletion = before;
+    s.AC().FirstStepManaRefillBD = BigValue(400);
+    s.Enter(1);
+    EXPECT_EQ(s.AC().FirstStepManaRefillBD, before <= 2 ? BigValue(0) : BigValue(400)) << before;
+    const double R = s.AC().NextReward(1).refill;
+    s.gm->MaxStage = 100000;
+    s.AC().Update(0);
+    ASSERT_EQ(s.AC().FirstStepCompletion, before + 1);
+    EXPECT_EQ(s.AC().FirstStepManaRefillBD, BigValue(400) + BigValue(R)) << before;
+    EXPECT_TRUE(s.SSC().TempManaRefillBD.IsZero());
+  }
+}
+
+// After three Time Loop completions a life bonus held before the run comes back when strictly better, with
+// its banked amount (the stage bonus with the best stage ever); below three they are lost.
+TEST(ChallengeSetAside, LifeBonusesComeBackWhenBetterAfterThreeTimeLoops) {
+  for (const int timeLoops : {3, 2}) {
+    Scene s;
+    s.AC().Challenge6Completion = timeLoops;
+    ReincarnationBonus& rb = s.Get<ReincarnationBonus>();
+    AcceptReincarnation& ar = s.Get<AcceptReincarnation>();
+    rb.LifeConjuringBonusBD = BigValue(300);
+    ar.ConjuringBonusBD = BigValue(30);
+    rb.LifeMeditationBonusBD = BigValue(250);
+    ar.MeditationBonusBD = BigValue(25);
+    rb.LifeDEBonusBD = BigValue(120);
+    ar.DEBonusBD = BigValue(12);
+    rb.LifeStageBonusBD = BigValue(400);
+    s.gm->MaxStageEver = 700;
+    StatsSaveChallenge& c = s.SSC();
+    c.ChallengeResetMain();
+    c.ChallengeResetReincarnationBonuses();
+    EXPECT_EQ(rb.LifeConjuringBonusBD, BigValue(100));
+    EXPECT_TRUE(ar.ConjuringBonusBD.IsZero());
+    EXPECT_EQ(s.gm->MaxStageEver, timeLoops >= 3 ? 0 : 700);
+
+    // The run's own lives: conjuring worse, meditation equal, demonic essence better, stage worse.
+    rb.LifeConjuringBonusBD = BigValue(200);
+    ar.ConjuringBonusBD = BigValue(20);
+    rb.LifeMeditationBonusBD = BigValue(250);
+    ar.MeditationBonusBD = BigValue(5);
+    rb.LifeDEBonusBD = BigValue(500);
+    ar.DEBonusBD = BigValue(50);
+    rb.LifeStageBonusBD = BigValue(150);
+    s.gm->MaxStageEver = 80;
+    c.FinishChallengeMain();
+    const bool back = timeLoops >= 3;
+    EXPECT_EQ(rb.LifeConjuringBonusBD, BigValue(back ? 300 : 200)) << timeLoops;
+    EXPECT_EQ(ar.ConjuringBonusBD, BigValue(back ? 30 : 20)) << timeLoops;
+    EXPECT_EQ(ar.MeditationBonusBD, BigValue(5)) << timeLoops;  // an equal bonus is not replaced
+    EXPECT_EQ(rb.LifeDEBonusBD, BigValue(500)) << timeLoops;
+    EXPECT_EQ(ar.DEBonusBD, BigValue(50)) << timeLoops;
+    EXPECT_EQ(rb.LifeStageBonusBD, BigValue(back ? 400 : 150)) << timeLoops;
+    EXPECT_EQ(s.gm->MaxStageEver, back ? 700 : 80) << timeLoops;
+    EXPECT_TRUE(c.TempConjuringBonusBD.IsZero());
+    EXPECT_TRUE(c.TempStageBonusBD.IsZero());
+    EXPECT_EQ(c.TempMaxStageEver, 0);
+  }
 }
 
 struct ManaNeedCase {
