@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a C++ file differs from the house style of .clang-format; prints the files to reformat.
-# Reformat with: scripts/check_format.sh --fix
+# Reformat with: scripts/check_format.sh --fix [files...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.cpp' 'app/*.h' \
@@ -10,7 +10,13 @@ existing=()
 for f in "${files[@]}"; do [ -f "$f" ] && existing+=("$f"); done
 files=("${existing[@]}")
 if [ "${1:-}" = "--fix" ]; then
-  clang-format -i "${files[@]}"
+  # With file names, only those are reformatted (others may be mid-edit); without, every tracked file.
+  shift
+  if [ "$#" -gt 0 ]; then
+    clang-format -i "$@"
+  else
+    clang-format -i "${files[@]}"
+  fi
   exit 0
 fi
 # clang-format names each file that would change in its warnings; eight at a time keeps this quick.

@@ -288,7 +288,7 @@ void ChooseChallenge::Update(float /*deltaTime*/) {
 
 void ChooseChallenge::UpdateLatches() {
   if (SlavesMasterCondition == 0 && GM->PermaSlaves >= 160) SlavesMasterCondition = 1;
-  if (InSpiritusCondition == 0 && GM->PowerLimit + GM->NextLifePower >= 200000) InSpiritusCondition = 1;
+  if (InSpiritusCondition == 0 && GM->NextLifePowerLimit() >= 200000) InSpiritusCondition = 1;
   if (OPMCondition == 0 && TRM != nullptr) {
     const TrainingObject* hammer = TRM->GetModule("Hammer");
     if (hammer != nullptr && hammer->currentLevel() >= 250000) OPMCondition = 1;

@@ -57,7 +57,8 @@ const GateCase kGates[] = {
      },
      [](Window& w) { w.gm->NextLifePower = 50000; }},
     {9, nullptr, [](Window& w) { w.Get<PlazaPrestige>().ChaPerkI = 1; }},
-    {10, nullptr, [](Window& w) { w.cc().OPMCondition = 1; }},
+    {10, [](Window& w) { w.Get<TrainingManager>().GetModule("Hammer")->SetCurrentLevel(249999); },
+     [](Window& w) { w.Get<TrainingManager>().GetModule("Hammer")->SetCurrentLevel(250000); }},
     {11, [](Window& w) { w.Get<ReincarnationBonus>().NextLifeBonusBD = BigValue(999999); },
      [](Window& w) { w.Get<ReincarnationBonus>().NextLifeBonusBD = BigValue(1000000); }},
     {12, [](Window& w) { w.gm->PetStage = 249; }, [](Window& w) { w.gm->PetStage = 250; }},
@@ -66,7 +67,7 @@ const GateCase kGates[] = {
 };
 
 // Each regular tile is not ready until its gate holds, then ready, and maxed at its maximum; the latches
-// the gates read are set by the frame step (challenges 3, 8, 11, 12 here).
+// the gates read are set by the frame step (challenges 3, 8, 10, 11, 12 here).
 TEST(ChooseChallenge, GatesAndMarkers) {
   for (const GateCase& g : kGates) {
     SCOPED_TRACE(g.id);
