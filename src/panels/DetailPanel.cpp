@@ -21,12 +21,12 @@ namespace {
 
 // A card's element names start with its prefix; its labels carry the detail-panel object's names. The tabs
 // whose pages are a body alone have no title and columns.
-struct CardSpec {
+struct CardLayout {
   const char* feature;
   const char* prefix;
   const char *title, *names, *levels, *body;
 };
-constexpr std::array<CardSpec, kTabs> kCards{{
+constexpr std::array<CardLayout, kTabs> kCards{{
     {"SpellFeature", "Spell", "SpellTitleText", "SpellNameText", "SpellLevelText", "SpellDescriptionText"},
     {"ConjuringFeature", "Conjuring", "ConjuringTitleText", "ConjuringNameText", "ConjuringLevelText",
      "ConjuringDescriptionText"},
@@ -38,7 +38,7 @@ constexpr std::array<CardSpec, kTabs> kCards{{
     {"MinionLabFeature", "MinionLab", nullptr, nullptr, nullptr, "MinionLabDescriptionText"},
 }};
 
-const CardSpec& Spec(Tab t) { return kCards[static_cast<std::size_t>(t)]; }
+const CardLayout& LayoutOf(Tab t) { return kCards[static_cast<std::size_t>(t)]; }
 std::string Name(const char* prefix, const char* part) { return std::string(prefix) + part; }
 
 // The card lies over the content's left column (the transfer amount's width), full height.
@@ -75,7 +75,7 @@ ui::Button& FooterButton(ui::Element& card, const std::string& name, float x, fl
 
 // The card, hidden until the player opens it, and the tab's two buttons in its title strip.
 ui::Element& BuildCard(ui::Element& content, Tab t, bool footer) {
-  const CardSpec& s = Spec(t);
+  const CardLayout& s = LayoutOf(t);
   ui::Rect column;
   column.anchorMax = {0, 1};
   column.size = {kCardWidth, 0};
@@ -181,7 +181,7 @@ constexpr float kMonsterInfoX = 330, kMonsterInfoY = 100, kMonsterInfoWidth = 32
 
 }  // namespace
 
-const char* Feature(Tab tab) { return Spec(tab).feature; }
+const char* Feature(Tab tab) { return LayoutOf(tab).feature; }
 
 // ---- builds -----------------------------------------------------------------------------------------
 
@@ -318,11 +318,11 @@ MonsterInfoBinding::MonsterInfoBinding(const ui::Binder& tab)
 
 Binding::Binding(const ui::Binder& tab, Tab t)
     : which(t),
-      card(&tab.Bind<ui::Panel>(Name(Spec(t).prefix, "Detail"))),
-      close(&tab.Bind<ui::Button>(Name(Spec(t).prefix, "DetailClose"))),
-      details(&tab.Bind<ui::Button>(Name(Spec(t).prefix, "DetailButton"))),
-      info(&tab.Bind<ui::Button>(Name(Spec(t).prefix, "InfoButton"))) {
-  const CardSpec& s = Spec(t);
+      card(&tab.Bind<ui::Panel>(Name(LayoutOf(t).prefix, "Detail"))),
+      close(&tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "DetailClose"))),
+      details(&tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "DetailButton"))),
+      info(&tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "InfoButton"))) {
+  const CardLayout& s = LayoutOf(t);
   tab.Bind<ui::ScrollView>(Name(s.prefix, "DetailScroll"));
   body = &tab.Bind<ui::Label>(s.body);
   if (s.title != nullptr) {

@@ -1,0 +1,78 @@
+// The game scene the feature tests share: every manager on a seeded headless runtime, the start frame run;
+// with a screen, the game screen as the desktop builds it, for clicking the tabs headless.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "game/AllManagers.h"
+#include "game/GameScene.h"
+#include "game/TabPanels.h"
+#include "platform/Runtime.h"
+#include "ui/Canvas.h"
+#include "ui/InputField.h"
+
+namespace vork::test {
+
+struct HeadlessScene {
+  explicit HeadlessScene(bool withScreen = false)
+      : runtime(std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(11))) {
+    platform::Runtime::SetCurrent(runtime.get());
+    if (withScreen) {
+      screen = std::make_unique<screen::GameScreen>(canvas, TabPanels());
+      auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
+      runtime->DontDestroyOnLoad(driver->gameObject());
+    }
+    GameScene::Register(*runtime);
+    runtime->LoadScene(GameScene::kGameSceneName);
+    m = GameScene::Find(*runtime);
+    gm = m.Get<GameManager>();
+    runtime->Step(0.0f);  // every Start: new-game values, timers, bindings
+    if (withScreen) {
+      // The cover of a scene's first seconds and the tutorial's boxes would take clicks: the cover is lifted
+      // at once and the tutorial is over.
+      if (ui::Element* cover = canvas.Find("LoadingScreen")) cover->active = false;
+      Get<Tutorial>().TutorialCount = Tutorial::kSkippedStep;
+      Get<Tutorial>().CloseAllTutorial();
+    }
+  }
+  ~HeadlessScene() { runtime.reset(); }
+
+  template <class T>
+  T& Get() const {
+    return *m.Get<T>();
+  }
+  void Frames(int n, float dt = 1.0f / 30) {
+    for (int k = 0; k < n; ++k) runtime->Step(dt);
+  }
+  // A pointer click in the middle of the shown element `name`.
+  void Click(std::string_view name, ui::PointerButton button = ui::PointerButton::Left) {
+    canvas.Layout();
+    const ui::Box box = canvas.Find(name)->WorldBox();
+    canvas.ClickAt({box.x + box.w / 2, box.y + box.h / 2}, button);
+  }
+  // Clicks into the field and types `text` over what it held; false when the click did not focus it.
+  bool Type(std::string_view field, std::string_view text) {
+    Click(field);
+    auto* f = canvas.FindAs<ui::InputField>(field);
+    if (canvas.FocusedField() != f) return false;
+    f->CaretEnd();
+    for (std::size_t n = f->Text().size(); n > 0; --n) canvas.EditKeyPressed(ui::Canvas::EditKey::Backspace);
+    canvas.TextInput(text);
+    return true;
+  }
+  template <class T>
+  T& Element(std::string_view name) {
+    return *canvas.FindAs<T>(name);
+  }
+
+  ui::Canvas canvas;
+  std::unique_ptr<screen::GameScreen> screen;
+  std::unique_ptr<platform::Runtime> runtime;
+  GameSceneManagers m;
+  GameManager* gm = nullptr;
+};
+
+}  // namespace vork::test
