@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 RUN_SECONDS="${1:-60}"
 
 CC=clang CXX=clang++ scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DVORK_FUZZ=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF
 cmake --build build-fuzz -j "$(nproc)" --target save_reader_fuzz
 
