@@ -7,14 +7,11 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/AllManagers.h"
-#include "game/GameScene.h"
+#include "../support/HeadlessScene.h"
 #include "platform/Random.h"
-#include "platform/Runtime.h"
 
 namespace vork::test {
 
@@ -77,14 +74,8 @@ struct FixedSpawner {
   }
 };
 
-struct AdventureScene {
-  explicit AdventureScene(std::uint64_t seed = 5)
-      : runtime(std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(seed))) {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    gm = m.Get<GameManager>();
+struct AdventureScene : HeadlessScene {
+  explicit AdventureScene(std::uint64_t seed = 5) : HeadlessScene(SceneOptions{.seed = seed}) {
     pm = m.Get<MinionMain>();
     ptf = m.Get<PetFighting>();
     mm = m.Get<MonsterMain>();
@@ -92,7 +83,6 @@ struct AdventureScene {
     sm = m.Get<StageMap>();
     mp = m.Get<MonsterPop>();
     ab = m.Get<AchievementBattle>();
-    runtime->Step(0.0f);  // the start frame
     gm->PetStage = 12;
     ptf->Rand = &random;
     ptf->CancelInvoke("FightTime");  // the tests step the fight themselves
@@ -135,9 +125,6 @@ struct AdventureScene {
   std::vector<std::string> Log() const { return {ptf->LogList.begin(), ptf->LogList.end()}; }
   std::string LastLine() const { return ptf->LogList.empty() ? std::string() : ptf->LogList.back(); }
 
-  std::unique_ptr<platform::Runtime> runtime;
-  GameSceneManagers m;
-  GameManager* gm = nullptr;
   MinionMain* pm = nullptr;
   PetFighting* ptf = nullptr;
   MonsterMain* mm = nullptr;

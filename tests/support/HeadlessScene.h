@@ -1,8 +1,11 @@
 // The game scene the feature tests share: every manager on a seeded headless runtime, the start frame run;
-// with a screen, the game screen as the desktop builds it, for clicking the tabs headless.
+// with a screen, the game screen as the desktop builds it, for clicking the tabs headless. The folders'
+// own scenes derive from it and add their shorthands.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/screen/GameScreen.h"
@@ -16,9 +19,17 @@
 
 namespace vork::test {
 
+struct SceneOptions {
+  std::uint64_t seed = 11;  // the seed of the runtime's random
+  bool withScreen = false;
+  std::string_view sceneName = GameScene::kGameSceneName;  // another name builds the same game scene
+};
+
 struct HeadlessScene {
-  explicit HeadlessScene(bool withScreen = false)
-      : runtime(std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(11))) {
+  explicit HeadlessScene(bool withScreen = false) : HeadlessScene(SceneOptions{.withScreen = withScreen}) {}
+  explicit HeadlessScene(const SceneOptions& options)
+      : runtime(std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(options.seed))) {
+    const bool withScreen = options.withScreen;
     platform::Runtime::SetCurrent(runtime.get());
     if (withScreen) {
       screen = std::make_unique<screen::GameScreen>(canvas, TabPanels());
@@ -26,7 +37,10 @@ struct HeadlessScene {
       runtime->DontDestroyOnLoad(driver->gameObject());
     }
     GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
+    const std::string sceneName(options.sceneName);
+    if (sceneName != GameScene::kGameSceneName)
+      runtime->RegisterScene(sceneName, [](platform::Scene& scene) { GameScene::Build(scene); });
+    runtime->LoadScene(sceneName);
     m = GameScene::Find(*runtime);
     gm = m.Get<GameManager>();
     runtime->Step(0.0f);  // every Start: new-game values, timers, bindings
