@@ -12,14 +12,15 @@ run_ctest() {
   ctest --test-dir "$1" --output-on-failure -j "$JOBS" | tee -a "$SUMMARY"
 }
 
-# Test builds carry no full debug info: fifteen test programs each link the whole game library, and with
-# full DWARF the three builds need over 8 GB of disk. Line tables (-g1) keep the sanitizer stack traces.
+# Test builds stay small on disk: fifteen test programs each link the whole game library, and with full debug
+# info and static copies the three builds took over 8 GB. No debug info in the normal build; line tables
+# (-g1, enough for the sanitizers' stack traces) and one shared library in the sanitizer build.
 scripts/setup.sh build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVORK_WERROR=ON
 cmake --build build -j "$JOBS"
 run_ctest build
 
 echo "== sanitizers =="
-scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORK_SANITIZE=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF -DVORK_WERROR=ON
+scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORK_SHARED_CORE=ON -DVORK_SANITIZE=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF -DVORK_WERROR=ON
 cmake --build build-asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build-asan
 
