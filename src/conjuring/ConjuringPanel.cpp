@@ -54,14 +54,6 @@ constexpr const char* OffName(SpellColumn c) {
   return c == SpellColumn::Left ? "ConjuringAutoLeftOff" : "ConjuringAutoRightOff";
 }
 
-ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text, float size,
-                bool bold = false) {
-  auto& label = parent.Add<ui::Label>(name, rect, text, size);
-  label.bold = bold;
-  label.wrap = false;
-  return label;
-}
-
 ui::Panel& Dot(ui::Element& parent, const std::string& name, ui::Rect rect, ui::Color color) {
   auto& dot = parent.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
   dot.fill = color;
@@ -71,8 +63,8 @@ ui::Panel& Dot(ui::Element& parent, const std::string& name, ui::Rect rect, ui::
 }
 
 void BuildColumnHeader(ui::Element& card, SpellColumn column, float width) {
-  Text(card, std::string(CardName(column)) + "Title", ui::Rect::At(12, 6, 240, 22),
-       column == SpellColumn::Left ? "Conjuring I" : "Conjuring II", 16, true)
+  screen::LineLabel(card, std::string(CardName(column)) + "Title", ui::Rect::At(12, 6, 240, 22),
+                    column == SpellColumn::Left ? "Conjuring I" : "Conjuring II", 16, true)
       .color = screen::kGoldText;
   auto& button = card.Add<ui::Button>(SwitchName(column), ui::Rect::At(width - 122, 4, 110, 24), "Auto on",
                                       ui::ButtonStyle::Secondary);
@@ -93,9 +85,10 @@ void BuildRow(ui::Element& card, SpellId id, float y) {
   auto& name =
       card.Add<ui::Button>(RowName(id, "Button"), ui::Rect::At(24, y, 118, 26), text.title, ui::ButtonStyle::Secondary);
   name.Caption().SetFontSize(14);
-  Text(card, RowName(id, "Effect"), ui::Rect::At(150, y + 4, 122, 18), text.effect, 12).color = screen::kDimText;
-  Text(card, RowName(id, "Level"), ui::Rect::At(276, y + 1, 70, 16), "Lv 0", 13).color = screen::kDimText;
-  auto& mana = Text(card, RowName(id, "Mana"), ui::Rect::At(346, y + 1, 100, 16), "0", 13, true);
+  screen::LineLabel(card, RowName(id, "Effect"), ui::Rect::At(150, y + 4, 122, 18), text.effect, 12).color =
+      screen::kDimText;
+  screen::LineLabel(card, RowName(id, "Level"), ui::Rect::At(276, y + 1, 70, 16), "Lv 0", 13).color = screen::kDimText;
+  auto& mana = screen::LineLabel(card, RowName(id, "Mana"), ui::Rect::At(346, y + 1, 100, 16), "0", 13, true);
   mana.color = screen::kManaBlue;
   mana.hAlign = ui::HAlign::Right;
   auto& bar = card.Add<ui::Slider>(RowName(id, "Slider"), ui::Rect::At(276, y + 20, 170, 4));

@@ -43,16 +43,8 @@ constexpr std::array<TrackNames, 3> kTracks{{
 
 std::string Name(const char* stem, const char* part) { return std::string(stem) + part; }
 
-ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text, float size,
-                bool bold = false) {
-  auto& label = parent.Add<ui::Label>(name, rect, text, size);
-  label.bold = bold;
-  label.wrap = false;
-  return label;
-}
-
 ui::Label& Dim(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text) {
-  auto& label = Text(parent, name, rect, text, 13);
+  auto& label = screen::LineLabel(parent, name, rect, text, 13);
   label.color = screen::kDimText;
   return label;
 }
@@ -75,13 +67,14 @@ ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
 
 void BuildBoosts(ui::Element& content) {
   auto& card = content.Add<ui::Panel>("DemonBoosts", Column(266, 0, 600), ui::PanelStyle::Card);
-  Text(card, "DemonBoostsTitle", ui::Rect::At(12, 6, 200, 22), "Boosts", 16, true).color = screen::kGoldText;
+  screen::LineLabel(card, "DemonBoostsTitle", ui::Rect::At(12, 6, 200, 22), "Boosts", 16, true).color =
+      screen::kGoldText;
   Dim(card, "DemonBoostsAutoCaption", ui::Rect::At(500, 6, 90, 22), "Automatic").hAlign = ui::HAlign::Right;
   for (int k = 0; k < kBoosts; ++k) {
     const BoostNames& b = kBoostNames[static_cast<std::size_t>(k)];
     const float y = 32 + 48.0f * static_cast<float>(k);
-    Text(card, Name(b.stem, "Caption"), ui::Rect::At(12, y, 110, 40), b.caption, 15, true);
-    Text(card, b.count, ui::Rect::At(122, y, 120, 40), "0", 16, true).color = screen::kGoldText;
+    screen::LineLabel(card, Name(b.stem, "Caption"), ui::Rect::At(12, y, 110, 40), b.caption, 15, true);
+    screen::LineLabel(card, b.count, ui::Rect::At(122, y, 120, 40), "0", 16, true).color = screen::kGoldText;
     auto& output = Dim(card, Name(b.stem, "OutputText"), ui::Rect::At(242, y, 200, 40), "");
     output.wrap = true;
     output.SetFontSize(12);
@@ -97,15 +90,16 @@ void BuildBoosts(ui::Element& content) {
 
 void BuildMeditation(ui::Element& content) {
   auto& card = content.Add<ui::Panel>("DemonsMeditation", ui::Rect::At(882, 0, 470, 172), ui::PanelStyle::Card);
-  Text(card, "DemonsMeditationTitle", ui::Rect::At(12, 6, 200, 22), "Meditation", 16, true).color = screen::kGoldText;
+  screen::LineLabel(card, "DemonsMeditationTitle", ui::Rect::At(12, 6, 200, 22), "Meditation", 16, true).color =
+      screen::kGoldText;
   for (std::size_t k = 0; k < kTracks.size(); ++k) {
     const TrackNames& t = kTracks[k];
     const float y = 32 + 46.0f * static_cast<float>(k);
-    Text(card, Name(t.bar, "Caption"), ui::Rect::At(12, y, 90, 22), t.caption, 15, true);
+    screen::LineLabel(card, Name(t.bar, "Caption"), ui::Rect::At(12, y, 90, 22), t.caption, 15, true);
     Dim(card, Name(t.bar, "LevelCaption"), ui::Rect::At(102, y, 44, 22), "Level");
-    Text(card, t.level, ui::Rect::At(148, y, 90, 22), "0", 15, true).color = screen::kGoldText;
+    screen::LineLabel(card, t.level, ui::Rect::At(148, y, 90, 22), "0", 15, true).color = screen::kGoldText;
     Dim(card, Name(t.bar, "DemonsCaption"), ui::Rect::At(244, y, 60, 22), "Demons");
-    Text(card, t.demons, ui::Rect::At(306, y, 152, 22), "0", 15, true);
+    screen::LineLabel(card, t.demons, ui::Rect::At(306, y, 152, 22), "0", 15, true);
     Bar(card, t.bar, ui::Rect::At(12, y + 26, 446, 8));
   }
 }
@@ -113,8 +107,8 @@ void BuildMeditation(ui::Element& content) {
 // One reproduction stage: caption, count, buttons, bar and the lock that covers them while it is closed.
 void BuildStage(ui::Element& card, float y, const char* caption, const char* count, const char* bar, const char* stem,
                 const char* lock, const char* lockText) {
-  Text(card, Name(stem, "Caption"), ui::Rect::At(12, y, 100, 28), caption, 15, true);
-  Text(card, count, ui::Rect::At(112, y, 210, 28), "0", 16, true).color = screen::kGoldText;
+  screen::LineLabel(card, Name(stem, "Caption"), ui::Rect::At(12, y, 100, 28), caption, 15, true);
+  screen::LineLabel(card, count, ui::Rect::At(112, y, 210, 28), "0", 16, true).color = screen::kGoldText;
   card.Add<ui::Button>(Name(stem, "LowerButton"), ui::Rect::At(330, y - 2, 40, 32), "-", ui::ButtonStyle::Secondary);
   card.Add<ui::Button>(Name(stem, "AddButton"), ui::Rect::At(374, y - 2, 40, 32), "+");
   Bar(card, bar, ui::Rect::At(12, y + 36, 446, 10));
@@ -128,7 +122,7 @@ void BuildStage(ui::Element& card, float y, const char* caption, const char* cou
 
 void BuildReproduction(ui::Element& content) {
   auto& card = content.Add<ui::Panel>("DemonsReproduction", Column(882, 180, 470), ui::PanelStyle::Card);
-  Text(card, "DemonsReproductionTitle", ui::Rect::At(12, 6, 200, 22), "Reproduction", 16, true).color =
+  screen::LineLabel(card, "DemonsReproductionTitle", ui::Rect::At(12, 6, 200, 22), "Reproduction", 16, true).color =
       screen::kGoldText;
   BuildStage(card, 42, "Stage I", "SlavesCurrent", "SlavesReproductionSlider", "Reproduction", "DemonsReprodV1Lock",
              "DemonsReprodV1LockText");

@@ -61,16 +61,8 @@ constexpr std::array<const char*, kBonuses> kBonusLocks{"Opens at stage 380", "O
 
 std::string Name(const char* prefix, const char* part) { return std::string(prefix) + part; }
 
-ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text, float size,
-                bool bold = false) {
-  auto& label = parent.Add<ui::Label>(name, rect, text, size);
-  label.bold = bold;
-  label.wrap = false;
-  return label;
-}
-
 ui::Label& Dim(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text) {
-  auto& label = Text(parent, name, rect, text, 12);
+  auto& label = screen::LineLabel(parent, name, rect, text, 12);
   label.color = screen::kDimText;
   return label;
 }
@@ -93,13 +85,13 @@ void BuildInvest(ui::Element& content, float y, bool v2) {
                                       ui::Rect::At(0, y, ManaInputPanel::kWidth, 124), ui::PanelStyle::Card);
   Dim(card, v2 ? "GeneratorV2InvestedCaption" : "GeneratorInvestedCaption", ui::Rect::At(12, 6, 110, 20),
       "Spirit invested");
-  auto& invested =
-      Text(card, v2 ? "PowerInvested2Text" : "PowerInvestedText", ui::Rect::At(122, 6, 116, 20), "0", 14, true);
+  auto& invested = screen::LineLabel(card, v2 ? "PowerInvested2Text" : "PowerInvestedText",
+                                     ui::Rect::At(122, 6, 116, 20), "0", 14, true);
   invested.color = screen::kSpiritViolet;
   invested.hAlign = ui::HAlign::Right;
   Dim(card, v2 ? "GeneratorV2EssenceCaption" : "GeneratorEssenceCaption", ui::Rect::At(12, 27, 110, 20), "Essence");
-  auto& essence =
-      Text(card, v2 ? "EssenceGenerated2Text" : "EssenceGeneratedText", ui::Rect::At(122, 27, 116, 20), "0", 14, true);
+  auto& essence = screen::LineLabel(card, v2 ? "EssenceGenerated2Text" : "EssenceGeneratedText",
+                                    ui::Rect::At(122, 27, 116, 20), "0", 14, true);
   essence.color = screen::kGoldText;
   essence.hAlign = ui::HAlign::Right;
   if (v2) {
@@ -108,10 +100,12 @@ void BuildInvest(ui::Element& content, float y, bool v2) {
     card.Add<ui::Button>("PowerLower", ui::Rect::At(12, 50, 109, 28), "Take back", ui::ButtonStyle::Secondary);
     card.Add<ui::Button>("PowerAdd", ui::Rect::At(129, 50, 109, 28), "Invest");
   }
-  auto& timer = Text(card, v2 ? "ChargeV2Timer" : "ChargeTimer", ui::Rect::At(6, 84, 118, 34), "", 11, true);
+  auto& timer =
+      screen::LineLabel(card, v2 ? "ChargeV2Timer" : "ChargeTimer", ui::Rect::At(6, 84, 118, 34), "", 11, true);
   timer.wrap = true;
   timer.hAlign = ui::HAlign::Center;
-  auto& count = Text(card, v2 ? "ChargeV2Count" : "ChargeCount", ui::Rect::At(126, 84, 118, 34), "", 11, true);
+  auto& count =
+      screen::LineLabel(card, v2 ? "ChargeV2Count" : "ChargeCount", ui::Rect::At(126, 84, 118, 34), "", 11, true);
   count.wrap = true;
   count.hAlign = ui::HAlign::Center;
 }
@@ -122,8 +116,8 @@ ui::Panel& Table(ui::Element& content, const char* name, float height, std::arra
       content.Add<ui::Panel>(name, ui::Rect::At(ManaInputPanel::kWidth + 12, 0, 1090, height), ui::PanelStyle::Card);
   constexpr std::array<float, 4> kX{12, 240, 450, 660};
   for (std::size_t k = 0; k < captions.size(); ++k)
-    Text(card, std::string(name) + "Caption" + std::to_string(k), ui::Rect::At(kX[k], 5, 200, 20), captions[k], 13,
-         true)
+    screen::LineLabel(card, std::string(name) + "Caption" + std::to_string(k), ui::Rect::At(kX[k], 5, 200, 20),
+                      captions[k], 13, true)
         .color = screen::kGoldText;
   return card;
 }
@@ -142,10 +136,12 @@ void Build(ui::Element& content) {
   for (int k = 0; k < kStats; ++k) {
     const RowNames& r = kStatNames[static_cast<std::size_t>(k)];
     const float y = 28 + 23.0f * static_cast<float>(k);
-    Text(card, Name(r.prefix, "Title"), ui::Rect::At(12, y, 220, 21), r.title, 13);
-    Text(card, Name(r.prefix, "PermanentText"), ui::Rect::At(240, y, 200, 21), "", 13, true).color = screen::kGoldText;
-    Text(card, Name(r.prefix, "CurrentText"), ui::Rect::At(450, y, 200, 21), "", 13, true);
-    Text(card, Name(r.prefix, "GainText"), ui::Rect::At(660, y, 200, 21), "", 13).color = screen::kExpGreen;
+    screen::LineLabel(card, Name(r.prefix, "Title"), ui::Rect::At(12, y, 220, 21), r.title, 13);
+    screen::LineLabel(card, Name(r.prefix, "PermanentText"), ui::Rect::At(240, y, 200, 21), "", 13, true).color =
+        screen::kGoldText;
+    screen::LineLabel(card, Name(r.prefix, "CurrentText"), ui::Rect::At(450, y, 200, 21), "", 13, true);
+    screen::LineLabel(card, Name(r.prefix, "GainText"), ui::Rect::At(660, y, 200, 21), "", 13).color =
+        screen::kExpGreen;
     card.Add<ui::Button>(Name(r.prefix, "ReleaseButton"), ui::Rect::At(960, y, 118, 21), "Release")
         .Caption()
         .SetFontSize(12);
@@ -161,9 +157,11 @@ void BuildV2(ui::Element& content) {
   for (int k = 0; k < kBonuses; ++k) {
     const RowNames& r = kBonusNames[static_cast<std::size_t>(k)];
     const float y = 32 + 34.0f * static_cast<float>(k);
-    Text(card, Name(r.prefix, "Title"), ui::Rect::At(12, y, 220, 28), r.title, 14);
-    Text(card, Name(r.prefix, "PermanentText"), ui::Rect::At(240, y, 200, 28), "", 14, true).color = screen::kGoldText;
-    Text(card, Name(r.prefix, "GainText"), ui::Rect::At(450, y, 200, 28), "", 14).color = screen::kExpGreen;
+    screen::LineLabel(card, Name(r.prefix, "Title"), ui::Rect::At(12, y, 220, 28), r.title, 14);
+    screen::LineLabel(card, Name(r.prefix, "PermanentText"), ui::Rect::At(240, y, 200, 28), "", 14, true).color =
+        screen::kGoldText;
+    screen::LineLabel(card, Name(r.prefix, "GainText"), ui::Rect::At(450, y, 200, 28), "", 14).color =
+        screen::kExpGreen;
     card.Add<ui::Button>(Name(r.prefix, "ReleaseButton"), ui::Rect::At(960, y + 2, 118, 24), "Release")
         .Caption()
         .SetFontSize(13);

@@ -36,20 +36,13 @@ Card CardOf(const TrainingModuleRow& row) {
   return row.type == TrainingType::Defense ? Card::Fed : Card::FirstTier;
 }
 
-ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text, float size,
-                bool bold = false) {
-  auto& label = parent.Add<ui::Label>(name, rect, text, size);
-  label.bold = bold;
-  label.wrap = false;
-  return label;
-}
-
 void BuildRow(ui::Element& card, const TrainingModuleRow& row, float y) {
   auto& button = card.Add<ui::Button>(RowName(row.name, "Button"), ui::Rect::At(8, y, 96, 25), row.name,
                                       ui::ButtonStyle::Secondary);
   button.Caption().SetFontSize(14);
-  Text(card, RowName(row.name, "Level"), ui::Rect::At(110, y, 70, 18), "Lv 0", 13).color = screen::kDimText;
-  auto& mana = Text(card, RowName(row.name, "Mana"), ui::Rect::At(182, y, 92, 18), "0", 13, true);
+  screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(110, y, 70, 18), "Lv 0", 13).color =
+      screen::kDimText;
+  auto& mana = screen::LineLabel(card, RowName(row.name, "Mana"), ui::Rect::At(182, y, 92, 18), "0", 13, true);
   mana.color = screen::kManaBlue;
   mana.hAlign = ui::HAlign::Right;
   auto& bar = card.Add<ui::Slider>(RowName(row.name, "Slider"), ui::Rect::At(110, y + 20, 164, 4));
@@ -76,8 +69,9 @@ void Build(ui::Element& content) {
     auto& card = content.Add<ui::Panel>(
         kCards[c].name, ui::Rect::At(left + static_cast<float>(c) * (width + kGap), kCardTop, width, kCardHeight),
         ui::PanelStyle::Card);
-    Text(card, std::string(kCards[c].name) + "Title", ui::Rect::At(12, 6, 240, 22), kCards[c].title, 16, true).color =
-        screen::kGoldText;
+    screen::LineLabel(card, std::string(kCards[c].name) + "Title", ui::Rect::At(12, 6, 240, 22), kCards[c].title, 16,
+                      true)
+        .color = screen::kGoldText;
     cards[c] = &card;
   }
   for (const TrainingModuleRow& row : TrainingModules::All()) {
@@ -87,12 +81,14 @@ void Build(ui::Element& content) {
   // The hero's totals and a hint below the fed modules.
   ui::Element& fed = *cards[static_cast<std::size_t>(Card::Fed)];
   const float y = kRowTop + kRowHeight * static_cast<float>(filled[static_cast<std::size_t>(Card::Fed)]) + 14;
-  Text(fed, "SpellTrainingTotalsTitle", ui::Rect::At(12, y, 240, 22), "Hero's training", 15, true).color =
+  screen::LineLabel(fed, "SpellTrainingTotalsTitle", ui::Rect::At(12, y, 240, 22), "Hero's training", 15, true).color =
       screen::kGoldText;
-  Text(fed, "SpellTrainingOffenseCaption", ui::Rect::At(12, y + 28, 110, 20), "Offense", 13).color = screen::kDimText;
-  Text(fed, "SpellTrainingOffense", ui::Rect::At(122, y + 28, 220, 20), "0", 14, true);
-  Text(fed, "SpellTrainingDefenseCaption", ui::Rect::At(12, y + 52, 110, 20), "Defense", 13).color = screen::kDimText;
-  Text(fed, "SpellTrainingDefense", ui::Rect::At(122, y + 52, 220, 20), "0", 14, true);
+  screen::LineLabel(fed, "SpellTrainingOffenseCaption", ui::Rect::At(12, y + 28, 110, 20), "Offense", 13).color =
+      screen::kDimText;
+  screen::LineLabel(fed, "SpellTrainingOffense", ui::Rect::At(122, y + 28, 220, 20), "0", 14, true);
+  screen::LineLabel(fed, "SpellTrainingDefenseCaption", ui::Rect::At(12, y + 52, 110, 20), "Defense", 13).color =
+      screen::kDimText;
+  screen::LineLabel(fed, "SpellTrainingDefense", ui::Rect::At(122, y + 52, 220, 20), "0", 14, true);
   auto& hint = fed.Add<ui::Label>("SpellTrainingHint", ui::Rect::At(12, y + 86, width - 24, 60),
                                   "Mana placed in a module trains it every second, fifty times a second while this "
                                   "tab is open. Point at a module's name for its figures.",

@@ -46,12 +46,6 @@ constexpr float kCardWidth = ManaInputPanel::kWidth, kFooter = 40;
 constexpr float kHeight = 380;  // the tabs' content height at the game's 1400 × 720
 constexpr ui::Color kLockFill{0.05f, 0.03f, 0.08f, 0.9f};
 
-ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text, float size) {
-  auto& label = parent.Add<ui::Label>(name, rect, text, size);
-  label.wrap = false;
-  return label;
-}
-
 // A row's lock overlay: it dims what it covers and only shows the lock; the pointer passes through to the
 // row, whose owner decides whether its buttons act.
 void Lock(ui::Element& parent, const std::string& name, ui::Rect rect, float fontSize = 12) {
@@ -83,16 +77,16 @@ ui::Element& BuildCard(ui::Element& content, Tab t, bool footer) {
   card.pointerTarget = true;  // what it covers takes no clicks while it shows
   const float top = 34, height = kHeight - top - (footer ? kFooter : 6);
   // A list's title where the tab's pages have one, else a plain caption.
-  auto& caption = Text(card, Name(s.prefix, "DetailCaption"), ui::Rect::At(10, 6, 196, 22),
-                       s.title != nullptr ? "" : "Details", 15);
+  auto& caption = screen::LineLabel(card, Name(s.prefix, "DetailCaption"), ui::Rect::At(10, 6, 196, 22),
+                                    s.title != nullptr ? "" : "Details", 15);
   caption.bold = true;
   caption.color = screen::kGoldText;
   if (s.title != nullptr) caption.Rename(s.title);
   card.Add<ui::Button>(Name(s.prefix, "DetailClose"), ui::Rect::At(kCardWidth - 34, 5, 28, 24), "x",
                        ui::ButtonStyle::Secondary);
   if (s.names != nullptr) {
-    Text(card, s.names, ui::Rect::At(10, top, 142, height), "", 13).vAlign = ui::VAlign::Top;
-    auto& levels = Text(card, s.levels, ui::Rect::At(150, top, kCardWidth - 160, height), "", 13);
+    screen::LineLabel(card, s.names, ui::Rect::At(10, top, 142, height), "", 13).vAlign = ui::VAlign::Top;
+    auto& levels = screen::LineLabel(card, s.levels, ui::Rect::At(150, top, kCardWidth - 160, height), "", 13);
     levels.vAlign = ui::VAlign::Top;
     levels.hAlign = ui::HAlign::Right;
     levels.color = screen::kGoldText;
@@ -227,7 +221,8 @@ void BuildBaby(ui::Element& content) {
     ui::Element* bar = content.Find(slider);
     if (bar == nullptr) continue;
     const ui::Rect& r = bar->rect;
-    auto& text = Text(*bar->Parent(), label, ui::Rect::At(r.position.x, r.position.y + 12, r.size.x, 16), "", 11);
+    auto& text =
+        screen::LineLabel(*bar->Parent(), label, ui::Rect::At(r.position.x, r.position.y + 12, r.size.x, 16), "", 11);
     text.hAlign = ui::HAlign::Right;
     text.color = screen::kDimText;
   }
@@ -277,7 +272,7 @@ void BuildAdventure(ui::Element& content) {
                                      ui::Rect::At(kMonsterInfoX, kMonsterInfoY, kMonsterInfoWidth, kMonsterInfoHeight),
                                      ui::PanelStyle::Card);
   box.pointerTarget = true;
-  auto& caption = Text(box, "AdventureMonsterInfoCaption", ui::Rect::At(10, 6, 196, 22), "Monster", 15);
+  auto& caption = screen::LineLabel(box, "AdventureMonsterInfoCaption", ui::Rect::At(10, 6, 196, 22), "Monster", 15);
   caption.bold = true;
   caption.color = screen::kGoldText;
   box.Add<ui::Button>("AdventureMonsterInfoClose", ui::Rect::At(kMonsterInfoWidth - 34, 5, 28, 24), "x",

@@ -2,8 +2,12 @@
 // the panels are laid out with.
 #pragma once
 
+#include <string>
+
 #include "ui/Color.h"
+#include "ui/Element.h"
 #include "ui/Geometry.h"
+#include "ui/Label.h"
 
 namespace vork::screen {
 
@@ -16,6 +20,16 @@ inline constexpr ui::Color kSoulTeal = ui::Color::Rgb(0x4FD1C5);
 inline constexpr ui::Color kGold = ui::Color::Rgb(0xE8B64C);
 inline constexpr ui::Color kExpGreen = ui::Color::Rgb(0x6CCB5F);
 inline constexpr ui::Color kDemonRed = ui::Color::Rgb(0xD9534F);
+
+// A label that stays on one line: the panels give their numbers fixed boxes, and a wrapped line would run
+// into the row below.
+inline ui::Label& LineLabel(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text,
+                            float size, bool bold = false) {
+  auto& label = parent.Add<ui::Label>(name, rect, text, size);
+  label.bold = bold;
+  label.wrap = false;
+  return label;
+}
 
 // A strip across the parent's width at `top`, `inset` from both sides.
 inline ui::Rect TopStrip(float top, float height, float inset) {
