@@ -55,6 +55,7 @@ SaveFile::Loaded SaveFile::Load() {
   known_ = true;
   lastGood_.reset();
   damaged_.reset();
+  mainUnreadable_ = main.exists && main.refusal == LoadRefusal::Unreadable;
   if (!main.exists) return loaded;
   if (main.valid) {
     loaded.from = From::Main;
@@ -74,15 +75,19 @@ SaveFile::Loaded SaveFile::Load() {
     loaded.metaData = std::move(backup.metaData);
     loaded.record = std::move(backup.record);
     loaded.message = "Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) +
-                     ").\nThe backup of your last good save is offered in its place; nothing was overwritten.";
+                     ").\nThe backup of your last good save is offered in its place; nothing was overwritten." +
+                     (mainUnreadable_ ? "\nNothing is saved over the file while it cannot be read." : "");
     // The backup is the last good save from now on: the next write keeps it as the backup again.
     lastGood_ = std::move(backup.text);
     return loaded;
   }
   SaveLog::LogError("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +
                     ") and there is no good backup; the file is left as it is");
+  // Said as it happens: a damaged file is kept aside at the first save, an unreadable one is never saved over.
   loaded.message = "Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) +
-                   ") and there is no backup. The file is kept as it is.";
+                   ") and there is no backup. " +
+                   (mainUnreadable_ ? "The file is left as it is and nothing is saved over it while it cannot be read."
+                                    : "The file is kept as " + DamagedName() + " when this game is first saved.");
   return loaded;
 }
 
@@ -93,15 +98,21 @@ void SaveFile::LearnMain() {
   Probe main = Read(name_);
   SaveLog::SetSink(previous);
   known_ = true;
+  mainUnreadable_ = main.exists && main.refusal == LoadRefusal::Unreadable;
   if (main.valid) {
     lastGood_ = std::move(main.text);
-  } else if (main.exists && main.refusal != LoadRefusal::Unreadable) {
+  } else if (main.exists && !mainUnreadable_) {
     damaged_ = std::move(main.text);
   }
 }
 
 platform::FileStatus SaveFile::Write(const std::string& saveString) {
+  if (mainUnreadable_) known_ = false;  // looked at again: the player may have mended it meanwhile
   LearnMain();
+  if (mainUnreadable_) {
+    return platform::FileStatus::Fail("Not saved: the save file " + name_ +
+                                      " exists but cannot be read, so it is not replaced");
+  }
   const int stale = files_->RemoveStaleTemporaries(name_) + files_->RemoveStaleTemporaries(BackupName());
   if (stale > 0) SaveLog::Log("Removed " + std::to_string(stale) + " unfinished save file(s) of an earlier run");
   if (damaged_) {

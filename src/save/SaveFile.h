@@ -2,7 +2,9 @@
 // VORKSave-backup.txt. Every write replaces a file atomically (platform::IFileSystem::WriteText), the
 // previous good save first becomes the backup, and temporary files that a killed process left are removed.
 // A main file that is refused on reading falls back to the backup, with a log line saying so; a refused
-// main file is kept aside (VORKSave-damaged.txt) before the next save replaces it.
+// main file is kept aside (VORKSave-damaged.txt) before the next save replaces it. A main file that exists but
+// cannot be read at all (no permission, not a regular file, far too large) is never replaced: its text cannot
+// be kept aside, and it may well be the player's good save.
 #pragma once
 
 #include <memory>
@@ -66,6 +68,7 @@ class SaveFile {
   bool known_ = false;                   // lastGood_ and damaged_ reflect the main file
   std::optional<std::string> lastGood_;  // the main file's text while it is a good save
   std::optional<std::string> damaged_;   // a refused main file's text, kept aside at the next write
+  bool mainUnreadable_ = false;          // the main file exists but cannot be read: it is never replaced
 };
 
 }  // namespace vork

@@ -23,6 +23,7 @@
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
 #include "save/format/SaveMetaData.h"
+#include "save/format/SaveSerializer.h"
 
 namespace vork {
 namespace {
@@ -267,8 +268,25 @@ bool SaveManager::Load(LoadedGame& slot) {
     disableChallenge_ = false;
     return false;
   }
-  // The game as it was, to go back to when the copy stops half-way.
-  const std::shared_ptr<GameData> before = dataManager_->GetDataSnapshot();
+  // The game as it was, to go back to when the copy stops half-way. A snapshot shares the managers' arrays
+  // and objects, which the copy may change in place (an array of another length, a missing one zeroed), so
+  // the way back is a copy of its own: the snapshot through the record's stream and back.
+  std::shared_ptr<GameData> before = dataManager_->GetDataSnapshot();
+  if (before) {
+    std::string why = "the copy is empty";
+    try {
+      before = NrbfDeserialize<GameData>(NrbfSerialize(*before));
+    } catch (const std::exception& e) {
+      before = nullptr;
+      why = e.what();
+    }
+    if (!before) {
+      SaveLog::LogError("The save was not loaded: the game could not be copied aside: " + why);
+      slot.applied = false;
+      disableChallenge_ = false;
+      return false;
+    }
+  }
   bool applied = false;
   try {
     UpgradeSlot(slot);
@@ -278,16 +296,21 @@ bool SaveManager::Load(LoadedGame& slot) {
   }
   CurrentlyLoading = false;
   if (!applied) {
+    bool restored = true;
     if (before) {
       try {
         dataManager_->LoadDataFromSnapshot(*before);
       } catch (const std::exception& e) {
-        SaveLog::LogError(std::string("The game could not be put back as it was: ") + e.what());
+        // Half the save and half the game: such a mix must never be saved over the good file.
+        SaveLog::LogError(std::string("The game could not be put back as it was: ") + e.what() +
+                          "; nothing is saved to the save file from now on");
+        localSavesBlocked_ = true;
+        restored = false;
       }
       CurrentlyLoading = false;
     }
     if (auto* offline = runtime().FindFirst<TimeSpanComponent>()) offline->HideReport();
-    SaveLog::LogError("The save was not loaded; the game is as it was");
+    if (restored) SaveLog::LogError("The save was not loaded; the game is as it was");
     disableChallenge_ = false;
     return false;
   }
@@ -300,7 +323,10 @@ bool SaveManager::Load(LoadedGame& slot) {
 void SaveManager::ReloadCallback(SaveLoadResult result) {
   const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;
   if (result == SaveLoadResult::LoadSuccess && slot) {
-    if (!Load(*slot)) Tell("The save could not be loaded; the game is as it was.");
+    if (!Load(*slot))
+      Tell(localSavesBlocked_ ? "The save could not be loaded, and the game could not be put back as it was: "
+                                "nothing is saved to the save file any more; quit and start again."
+                              : "The save could not be loaded; the game is as it was.");
   } else {
     disableChallenge_ = false;  // nothing is loading any more
   }
