@@ -24,6 +24,7 @@
 #include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "panels/Tooltip.h"
+#include "platform/CsNumeric.h"
 #include "platform/Object.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShopSpecial.h"
@@ -144,7 +145,7 @@ void AutoConjuring::ConjuringAuto() {
     case 3: AutoSpeed = 1; break;
     default: AutoSpeed = 50; break;
   }
-  AutoSpeedTimer += 1;
+  AutoSpeedTimer = cs::WrapAdd(AutoSpeedTimer, 1);
   // A refill waits for its turn; one missed while an offline conjuring loop ran happens at once after it.
   if (SOS->AutoConj == 1 && AC->CurrentChallenge != 4 && AutoSpeedTimer >= AutoSpeed && GM->OFC->SomethingDone == 2)
     Refill();

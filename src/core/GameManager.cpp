@@ -230,7 +230,7 @@ void GameManager::Update(float deltaTime) {
     currentSoul += 1;
     CurrentSpirit -= 1000;
   }
-  updatesRun += 1;
+  updatesRun = cs::WrapAdd(updatesRun, 1);
 }
 
 bool GameManager::InPreLoader() const { return gameObject().scene().name() == SceneNames::kPreLoader; }

@@ -9,6 +9,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/registry/GameSceneManagers.h"
+#include "platform/CsNumeric.h"
 #include "platform/Object.h"
 #include "shops/ExpShop.h"
 #include "shops/SoulShop.h"
@@ -235,7 +236,7 @@ std::string ManaInput::PresetTooltip(int n) const {
 }
 
 void ManaInput::IncreasePercent() {
-  GM->InputPercent += 1;
+  GM->InputPercent = cs::WrapAdd(GM->InputPercent, 1);
   if (GM->InputPercent > 7) GM->InputPercent = 0;
 }
 

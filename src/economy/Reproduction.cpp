@@ -159,7 +159,7 @@ void Reproduction::AdvanceV2(std::int64_t ticks, double gain) {
         TickBatch::Dropping(ReproductionV2CurrentTime, step, length, NextBabyIn > 0 ? left : 1, limit);
     completed(r.completions);
     ReproductionV2CurrentTime = r.progress;
-    NextBabyIn -= static_cast<std::int32_t>(r.completions);
+    NextBabyIn = cs::WrapSub(NextBabyIn, static_cast<std::int32_t>(r.completions));
     left -= r.ticks;
     if (NextBabyIn > 0) return;  // the ticks ran out before the next birth
     BabyBorn();

@@ -402,24 +402,24 @@ void AcceptChallenge::OwnSteps(int id) {
   switch (id) {
     case 2: SecondChallengeCompletion += 1; break;
     case 3:
-      Challenge3Completion += 1;
+      Challenge3Completion = cs::WrapAdd(Challenge3Completion, 1);
       Challenge3Slaves = Challenge3Completion;
       break;
     case 4:
-      Challenge4Completion += 1;
+      Challenge4Completion = cs::WrapAdd(Challenge4Completion, 1);
       GM->SetChallenge4Bonus(cs::WrapSub(100, cs::WrapMul(5, Challenge4Completion)));
       break;
     case 5:
       Challenge5Goal = cs::WrapMul(Challenge5Goal, 30);
-      Challenge5Completion += 1;
+      Challenge5Completion = cs::WrapAdd(Challenge5Completion, 1);
       break;
     case 7:
       Challenge7Goal = cs::WrapMul(Challenge7Goal, 10);
-      Challenge7Completion += 1;
+      Challenge7Completion = cs::WrapAdd(Challenge7Completion, 1);
       if (before == 1) Challenge7Bonus = 1;
       if (before == 2) Challenge7Bonus = 3;
       break;
-    default: *CompletionField(id) += 1; break;
+    default: *CompletionField(id) = cs::WrapAdd(*CompletionField(id), 1); break;
   }
   const double count = Completions(id);
   Calls.RecordTime(id);
@@ -490,7 +490,7 @@ void AcceptChallenge::CompleteInfinite(int id) {
   ChallengeBoxShown = true;
   ChallengeRewardText = std::string(row.doneText);
   CurrentChallenge = 0;
-  *CompletionField(id) += 1;
+  *CompletionField(id) = cs::WrapAdd(*CompletionField(id), 1);
   if (id == 17) GM->ABS->PlainCost();
   Calls.DetailsRefresh(id);
 }

@@ -103,7 +103,7 @@ void AcceptReincarnation::TownReset() {
   // Challenge 12 (Real Estate) raises every first cost tenfold per completion, challenge 14 a hundredfold.
   double f = 1;
   if (AC->CurrentChallenge == 12) {
-    f = std::pow(10.0, AC->Challenge12Completion + 1);
+    f = std::pow(10.0, cs::WrapAdd(AC->Challenge12Completion, 1));
   } else if (AC->CurrentChallenge == 14) {
     f = 100;
   }

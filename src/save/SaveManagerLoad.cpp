@@ -11,6 +11,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "offline/TimeSpanComponent.h"
 #include "online/ServerLink.h"
+#include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "save/GameDataManager.h"
@@ -450,7 +451,7 @@ void SaveManager::LoadTimeReady(DateTime loadTime) {
     return;
   }
   SaveLog::Log("Offline loading delay: " + UtcNow().ToDateTimeText());
-  StartFlow(OfflineDelayed(span, (gm_ != nullptr ? gm_->updatesRun : 0) + 5));
+  StartFlow(OfflineDelayed(span, cs::WrapAdd(gm_ != nullptr ? gm_->updatesRun : 0, 5)));
 }
 
 platform::Flow SaveManager::OfflineDelayed(double difference, std::int32_t waitForUpdateNumber) {

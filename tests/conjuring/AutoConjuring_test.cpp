@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "ConjuringScene.h"
 #include "platform/Log.h"
@@ -83,6 +84,25 @@ TEST(AutoConjuring, RefillsEveryFiftyStepsUnlessTheSoulShopSpeedsItUp) {
     s.Frames(2, 0.01f);
     EXPECT_EQ(hocus.Pool(), hocus.EffectiveCost());
     EXPECT_EQ(s.ac->AutoSpeedTimer, 0);
+  }
+}
+
+// The steps since the last refill are a 32-bit count: past the highest it wraps to the lowest, far below any
+// refill period, and the refill waits.
+TEST(AutoConjuring, TheRefillClockWrapsAtTheIntegerEdge) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t before, after;
+    bool refilled;
+  } const cases[] = {{std::numeric_limits<std::int32_t>::max(), kMin, false}, {kMin, kMin + 1, false}, {0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    AutoScene s;
+    s.Only({SpellId::Hocus});
+    s.ac->AutoSpeedTimer = c.before;
+    s.Step();
+    EXPECT_EQ(s.ac->AutoSpeedTimer, c.after);
+    EXPECT_EQ(s.Spell(SpellId::Hocus).Pool().IsZero(), !c.refilled);
   }
 }
 

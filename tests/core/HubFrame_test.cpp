@@ -2,6 +2,7 @@
 // frame, the header texts, the pre-loader.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "HubScene.h"
@@ -52,6 +53,15 @@ TEST(HubStart, AHubInThePreLoaderKeepsItsCreationValuesAndChangesNoTextsOrSouls)
   EXPECT_EQ(gm.CurrentSoul(), 0);
   EXPECT_EQ(gm.updatesRun, 0);
   EXPECT_TRUE(gm.Display.StageText.empty());
+}
+
+TEST(HubFrame, TheFrameCountWrapsAtTheIntegerEdge) {
+  HubScene s;
+  GameManager& gm = *s.gm;
+  s.runtime->Step(1.0f / 30);
+  gm.updatesRun = std::numeric_limits<std::int32_t>::max();
+  s.runtime->Step(1.0f / 30);
+  EXPECT_EQ(gm.updatesRun, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(HubStart, ANewGameFillsManaAtTheDerivedRate) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -94,6 +95,23 @@ TEST(ManaInput, TheCapButtonsIgnoreTheModeAndTheModeWrapsAfterSeven) {
   s.Frames(1);
   EXPECT_EQ(mi.CurrentPercentText, "25%");
   EXPECT_EQ(mi.InputPercentText, "Set Input to 25%\nMana Cap\n(Right click to switch)");
+}
+
+// The mode is a saved 32-bit integer: the step past the highest value wraps to the lowest, which is not past
+// seven and so stays.
+TEST(ManaInput, ThePercentStepWrapsAtTheIntegerEdge) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    std::int32_t before, after;
+  } const cases[] = {{6, 7}, {7, 0}, {-1, 0}, {kMax, kMin}, {kMin, kMin + 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    EconomyScene s;
+    s.gm->InputPercent = c.before;
+    s.Get<ManaInput>().IncreasePercent();
+    EXPECT_EQ(s.gm->InputPercent, c.after);
+  }
 }
 
 TEST(ManaInput, AnEmptyPercentOfNothingIsRepairedToOneOnTheNextFrame) {

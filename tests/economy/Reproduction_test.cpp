@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "EconomyScene.h"
 
@@ -116,6 +117,32 @@ TEST(Reproduction, TheSecondStageDropsItsExcessAndCountsTowardsABaby) {
   EXPECT_EQ(s.gm->CurrentBabySlaves, 1);
   EXPECT_EQ(s.gm->TotalBabySlaves, 1);
   EXPECT_EQ(r.NextBabyIn, 50);
+}
+
+// The count to the next baby is a 32-bit integer that wraps: a save holding its lowest value counts down
+// past it to the highest and no baby comes.
+TEST(Reproduction, TheCountToTheNextBabyWrapsAtTheIntegerEdges) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t before, after;
+    double babies;
+  } const cases[] = {
+      {kMin, std::numeric_limits<std::int32_t>::max(), 0},
+      {kMin + 1, kMin + 50, 1},
+      {1, 50, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    EconomyScene s;
+    OpenBothStages(s);
+    Reproduction& r = s.Get<Reproduction>();
+    s.gm->TotalSlaves = 3000;
+    r.NextBabyIn = c.before;
+    r.ReproductionV2CurrentTime = r.CycleLengthV2();
+    r.Advance(1);
+    EXPECT_EQ(r.NextBabyIn, c.after);
+    EXPECT_EQ(s.gm->CurrentBabySlaves, c.babies);
+  }
 }
 
 TEST(Reproduction, WithoutRoomForABabyCompletionsStillRaiseTheRefill) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,41 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, ChallengeRoundTrip,
                            return "Challenge" + std::to_string(info.param.id) +
                                   (info.param.complete ? "Complete" : "Quit");
                          });
+
+// The completion counts are saved 32-bit integers: one more completion past the highest wraps to the lowest,
+// and what is derived from the count (challenge 3's demons, challenge 4's percentage) follows the wrapped
+// count.
+TEST(ChallengeRun, ACompletionPastTheHighestCountWrapsToTheLowest) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int id;
+    std::int32_t AcceptChallenge::*count;
+  } const cases[] = {
+      {3, &AcceptChallenge::Challenge3Completion},
+      {4, &AcceptChallenge::Challenge4Completion},
+      {10, &AcceptChallenge::Challenge10Completion},
+      {15, &AcceptChallenge::IFChallenge1Completion},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    PrestigeScene s;
+    AcceptChallenge& ac = s.Get<AcceptChallenge>();
+    ac.*c.count = kMax;
+    ac.CurrentChallenge = c.id;
+    s.gm->TotalSlaves = 1e12;
+    s.gm->MaxStage = 1e12;  // past every goal, the infinite one of the highest count too
+    ac.Update(0);
+    EXPECT_EQ(ac.CurrentChallenge, 0);
+    EXPECT_EQ(ac.*c.count, kMin);
+    if (c.id == 3) {
+      EXPECT_EQ(ac.Challenge3Slaves, kMin);
+    }
+    if (c.id == 4) {
+      EXPECT_EQ(s.gm->Challenge4Bonus, kMin + 100);  // 100 - 5 x count, wrapped
+    }
+  }
+}
 
 }  // namespace
 }  // namespace vork

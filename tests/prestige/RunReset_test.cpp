@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "PrestigeScene.h"
@@ -385,8 +387,10 @@ struct TownCase {
 
 TEST(RunReset, TownCostsByChallenge) {
   for (const TownCase c : {TownCase{12, 1, 10000, 1e11}, TownCase{12, 0, 1000, 1e10}, TownCase{14, 0, 10000, 1e11},
-                           TownCase{0, 3, 100, 1e9}}) {
-    SCOPED_TRACE(c.challenge * 10 + c.completions);
+                           TownCase{0, 3, 100, 1e9},
+                           // the exponent count + 1 wraps to the lowest integer: 10 to that power is 0
+                           TownCase{12, std::numeric_limits<std::int32_t>::max(), 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.challenge) + " " + std::to_string(c.completions));
     PrestigeScene s;
     s.Get<AcceptChallenge>().CurrentChallenge = c.challenge;
     s.Get<AcceptChallenge>().Challenge12Completion = c.completions;
