@@ -30,8 +30,8 @@ void BuildMenuLock(ui::Element& button, const char* name) {
   cover.active = true;  // a new scene shows every lock until the gate first runs
 }
 
-void BuildInfoBox(ui::Canvas& canvas) {
-  auto& box = canvas.Add<ui::Panel>("InfoBox", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 620, 470),
+void BuildInfoBox(ui::Element& parent) {
+  auto& box = parent.Add<ui::Panel>("InfoBox", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 620, 470),
                                     ui::PanelStyle::Window, "Info");
   auto& view = box.Add<ui::ScrollView>("InfoScroll", ui::Rect::Fill(18, 46, 18, 62));
   auto& text = view.Content().Add<ui::Label>("InfoText", ui::Rect::Sized(0, 20), "", 14);
@@ -94,7 +94,11 @@ std::shared_ptr<TooltipScreen> TooltipScreen::Bind(screen::GameScreen& screen, T
       if (ui::Element* button = canvas.Find(kBottomLockTargets[k])) BuildMenuLock(*button, name);
     }
   }
-  if (canvas.Find("InfoBox") == nullptr) BuildInfoBox(canvas);
+  // In the frame's layer for it: over the tabs, under the frame's own windows (the exit box, the settings).
+  if (canvas.Find("InfoBox") == nullptr) {
+    ui::Element* layer = canvas.Find("InfoBoxLayer");
+    BuildInfoBox(layer != nullptr ? *layer : canvas);
+  }
   const ui::Binder frame = screen.FrameBinder("Tooltip");
   for (std::size_t k = 0; k < kBottomLocks; ++k)
     if (*kBottomLockTargets[k] != '\0')

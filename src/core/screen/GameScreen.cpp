@@ -110,6 +110,9 @@ GameScreen::GameScreen(ui::Canvas& canvas, std::span<const TabPanel> panels) : c
   auto& inventory = canvas_.Add<ui::Element>("Inventory", ui::Rect::Fill());
   auto& inventoryContent = inventory.Add<ui::Element>("InventoryContent", ui::Rect::Fill());
   if (panelOf[tabs + 5] != nullptr) panelOf[tabs + 5]->build(inventoryContent);
+  // The detail panels' info box is built in here when they bind, so that it lies over the tabs and the
+  // inventory and under the frame's windows built below (a box appended later would cover the exit box).
+  canvas_.Add<ui::Element>("InfoBoxLayer", ui::Rect::Fill());
   BuildTutorialLayer(canvas_);
   BuildSettings(panelOf[tabs]);
   BuildStoryBook(panelOf[tabs + 1]);
