@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SavedNumbers.h"
 #include "core/screen/Tabs.h"
 #include "save/GameDataManager.h"
 #include "save/SaveManager.h"
@@ -43,7 +44,10 @@
 namespace vork {
 namespace {
 
+using test::FloorOf;
 using test::HeadlessScene;
+using test::NonFinitePaths;
+using test::NumberOf;
 
 constexpr float kFrame = 1.0f / 30;
 constexpr int kFramesBetween = 2;    // frames after each action
@@ -55,43 +59,6 @@ const platform::DateTime kSaveTime = platform::DateTime::FromParts(2026, 12, 28,
 // What a player may type into a field: numbers, grouped numbers, too large, negative, not numbers at all.
 const char* const kTexts[] = {"1",   "250", "1,000", "1e9", "0", "-5", "1e400", "abc", "", "99999999999999999999",
                               "NaN", "0.5", "12,34", " 7 "};
-
-// A scalar member's value as a double, or none for strings and flags.
-bool NumberOf(const snapshot::OwnerField& field, double& out) {
-  if (auto* d = std::get_if<double*>(&field)) {
-    out = **d;
-  } else if (auto* i = std::get_if<std::int32_t*>(&field)) {
-    out = **i;
-  } else if (auto* f = std::get_if<float*>(&field)) {
-    out = **f;
-  } else if (auto* b = std::get_if<BigValue*>(&field)) {
-    // Finite when its mantissa is; past the doubles' range only its sign matters here.
-    const BigValue& v = **b;
-    out = std::isfinite(v.mantissa) && v.exponent < 300 ? v.ToDouble() : v.mantissa;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The world bosses' respawn clocks count down to -1; a fighter's health falls below zero with the blow that
-// kills it. Every other number's floor is 0.
-double FloorOf(std::string_view member) {
-  static const std::set<std::string_view> bossClocks = {"DullahanBossTimer", "GalgTimer",         "KaneTimer",
-                                                        "AuburnedTimer",     "TerraScraperTimer", "EndaversTimer"};
-  if (member == "PetCurrentHealth" || member == "MonsterCurrentHealth") return -HUGE_VAL;
-  return bossClocks.count(member) ? -1 : 0;
-}
-
-void NonFinitePaths(const nlohmann::ordered_json& j, const std::string& path, std::vector<std::string>& out) {
-  if (j.is_number_float()) {
-    if (!std::isfinite(j.get<double>())) out.push_back(path);
-  } else if (j.is_object()) {
-    for (const auto& [key, value] : j.items()) NonFinitePaths(value, path + "." + key, out);
-  } else if (j.is_array()) {
-    for (std::size_t k = 0; k < j.size(); ++k) NonFinitePaths(j[k], path + "[" + std::to_string(k) + "]", out);
-  }
-}
 
 // Shown: active up to the root and not faded out by a group.
 bool Shown(const ui::Element& e) { return e.ActiveInHierarchy() && e.EffectiveAlpha() > 0; }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SavedNumbers.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
 #include "save/GameDataManager.h"
@@ -30,50 +31,16 @@
 namespace vork {
 namespace {
 
+using test::FloorOf;
 using test::HeadlessScene;
+using test::NonFinitePaths;
+using test::NumberOf;
 
 constexpr float kFrame = 0.1f;  // the fights step every 0.02 s and catch up to ten steps a frame
 constexpr int kFramesPerSecond = 10;
 constexpr int kSeconds = 3 * 3600;  // three hours of play
 constexpr int kCheckEvery = 120;    // seconds between the invariant checks
 const platform::DateTime kSaveTime = platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0);
-
-// A scalar member's value as a double, or none for strings and flags.
-bool NumberOf(const snapshot::OwnerField& field, double& out) {
-  if (auto* d = std::get_if<double*>(&field)) {
-    out = **d;
-  } else if (auto* i = std::get_if<std::int32_t*>(&field)) {
-    out = **i;
-  } else if (auto* f = std::get_if<float*>(&field)) {
-    out = **f;
-  } else if (auto* b = std::get_if<BigValue*>(&field)) {
-    // A big value is finite when its mantissa is; its sign is the mantissa's.
-    out = (*b)->mantissa;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The world bosses' respawn clocks count down to -1 and no further; a fighter's health falls below zero with
-// the blow that kills it (a dead minion or foe lies there until the next one). Every other number's floor is 0.
-double FloorOf(const std::string& member) {
-  static const std::set<std::string> bossClocks = {"DullahanBossTimer", "GalgTimer",         "KaneTimer",
-                                                   "AuburnedTimer",     "TerraScraperTimer", "EndaversTimer"};
-  if (member == "PetCurrentHealth" || member == "MonsterCurrentHealth") return -HUGE_VAL;
-  return bossClocks.count(member) ? -1 : 0;
-}
-
-// Every number in the record's arrays and objects (the scalar members are checked through their fields).
-void NonFinitePaths(const nlohmann::ordered_json& j, const std::string& path, std::vector<std::string>& out) {
-  if (j.is_number_float()) {
-    if (!std::isfinite(j.get<double>())) out.push_back(path);
-  } else if (j.is_object()) {
-    for (const auto& [key, value] : j.items()) NonFinitePaths(value, path + "." + key, out);
-  } else if (j.is_array()) {
-    for (std::size_t k = 0; k < j.size(); ++k) NonFinitePaths(j[k], path + "[" + std::to_string(k) + "]", out);
-  }
-}
 
 std::string SaveStringOf(HeadlessScene& s) {
   GameDataManager& gdm = s.Get<GameDataManager>();
