@@ -212,34 +212,32 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
   if (boss != B::Endavers && boss != B::Kane) r2 = platform::UniformDraw(*Rand, 0, 100);
 
   const double critFactor = 1 + PM->PetCriticalDamage / 100;
+  const auto outcomeOf = [](bool crit, bool dbl) {
+    return crit && dbl ? Outcome::DoubleCritical : crit ? Outcome::Critical : dbl ? Outcome::Double : Outcome::Plain;
+  };
+  // A critical hit multiplies by the critical factor, a double hit doubles, and both do both.
+  const auto scaled = [critFactor](Outcome o, double d) {
+    return o == Outcome::DoubleCritical ? 2 * d * critFactor
+           : o == Outcome::Critical     ? d * critFactor
+           : o == Outcome::Double       ? 2 * d
+                                        : d;
+  };
   Outcome outcome = Outcome::Plain;
   double damage = 0;
   switch (boss) {
     case B::Dullahan: {
       const double d = PM->PetDamage();
       const bool crit = PM->PetCriticalChance > r1, dbl = PM->PetDoubleChance > r2;
-      outcome = crit && dbl ? Outcome::DoubleCritical
-                : crit      ? Outcome::Critical
-                : dbl       ? Outcome::Double
-                            : Outcome::Plain;
-      damage = outcome == Outcome::DoubleCritical ? 2 * d * critFactor
-               : outcome == Outcome::Critical     ? d * critFactor
-               : outcome == Outcome::Double       ? 2 * d
-                                                  : d;
+      outcome = outcomeOf(crit, dbl);
+      damage = scaled(outcome, d);
       break;
     }
     case B::Galg:
     case B::Auburned: {
       const double d = boss == B::Galg ? PM->PetDefense() : PM->PetLevel();
       const bool crit = r1 < 10, dbl = r2 < 5;
-      outcome = crit && dbl ? Outcome::DoubleCritical
-                : crit      ? Outcome::Critical
-                : dbl       ? Outcome::Double
-                            : Outcome::Plain;
-      damage = outcome == Outcome::DoubleCritical ? 2 * d * critFactor
-               : outcome == Outcome::Critical     ? d * critFactor
-               : outcome == Outcome::Double       ? 2 * d
-                                                  : d;
+      outcome = outcomeOf(crit, dbl);
+      damage = scaled(outcome, d);
       break;
     }
     case B::Kane:
@@ -252,10 +250,7 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
       // The two fighter levels and their multiples wrap as 32-bit integers.
       const std::int32_t d = cs::WrapAdd(AM != nullptr ? AM->WarriorLevel : 0, AM != nullptr ? AM->DarkShadowLevel : 0);
       const bool crit = r1 < 10, dbl = r2 < 5;
-      outcome = crit && dbl ? Outcome::DoubleCritical
-                : crit      ? Outcome::Critical
-                : dbl       ? Outcome::Double
-                            : Outcome::Plain;
+      outcome = outcomeOf(crit, dbl);
       const std::int32_t times = outcome == Outcome::DoubleCritical ? 6
                                  : outcome == Outcome::Critical     ? 3
                                  : outcome == Outcome::Double       ? 2
