@@ -60,6 +60,12 @@ void TrainingManager::SetSceneReferences(const GameSceneManagers& m) {
     module.BFHS = m.Get<BattlefieldHellSpiritShop>();
     module.GM = GM;
   }
+  fed_.clear();
+  for (const TrainingObject& module : trainingTypes) {
+    const TrainingObject* other = nullptr;
+    if (const std::string_view fed = FedModule(module.trainingName); !fed.empty()) other = GetModule(fed);
+    fed_.push_back(other != nullptr ? static_cast<int>(other - trainingTypes.data()) : -1);
+  }
   wired_ = true;
 }
 
@@ -68,7 +74,7 @@ void TrainingManager::Start() {
     module.log = services().log;
     module.SetUp();
   }
-  InvokeRepeating("Tick", tickTime_, tickTime_, [this] { Tick(); });
+  InvokeRepeatingBatched("Tick", tickTime_, tickTime_, [this](std::int64_t ticks) { Tick(ticks); });
   if (!wired_) return;
   const platform::Ref<TrainingManager> self(this);
   // The calls of the game core into the tower: the tab navigation's tick period, the tooltips' and the
@@ -100,21 +106,47 @@ void TrainingManager::SetTickTime(float value) {
   if (value == tickTime_) return;
   tickTime_ = value;
   CancelInvoke("Tick");
-  InvokeRepeating("Tick", tickTime_, tickTime_, [this] { Tick(); });
+  InvokeRepeatingBatched("Tick", tickTime_, tickTime_, [this](std::int64_t ticks) { Tick(ticks); });
 }
 
-void TrainingManager::Tick() {
-  if (GM == nullptr) return;
-  const BigValue dt(static_cast<double>(tickTime_));
-  for (TrainingObject& module : trainingTypes) {
-    if (!(GM->Second > 0)) break;  // no training in a life's first second
-    const BigValue power = module.currentManaBD() * GM->ManaPowerBD * dt;
+void TrainingManager::Tick(std::int64_t ticks) {
+  if (GM == nullptr || ticks <= 0 || !(GM->Second > 0)) return;  // no training in a life's first second
+  const double time = static_cast<double>(tickTime_);
+  const std::size_t count = trainingTypes.size();
+  // What a module's mana gives a tick: the same on every tick of a batch, since neither its mana nor the
+  // mana power moves between them.
+  gain_.resize(count);
+  steady_.assign(count, false);
+  for (std::size_t k = 0; k < count; ++k)
+    gain_[k] = trainingTypes[k].currentManaBD() * GM->ManaPowerBD * BigValue(time);
+  const auto feed = [this](std::size_t k, const BigValue& power) {
+    TrainingObject& module = trainingTypes[k];
+    // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
+    if (power.IsZero() && !module.currentPowerBD().IsNaN()) return;
     module.SetCurrentPowerBD(module.currentPowerBD() + power);
-    // A fed module missing from the list simply goes without its weapon's share.
-    if (const std::string_view fed = FedModule(module.trainingName); !fed.empty()) {
-      if (TrainingObject* other = GetModule(fed)) other->SetCurrentPowerBD(other->currentPowerBD() + power);
+    steady_[k] = false;
+  };
+  for (std::int64_t t = 0; t < ticks; ++t) {
+    for (std::size_t k = 0; k < count; ++k) {
+      feed(k, gain_[k]);
+      if (fed_[k] >= 0) feed(static_cast<std::size_t>(fed_[k]), gain_[k]);
+      // A module that bought nothing, with nothing logged, and has gained no power since buys nothing again.
+      if (steady_[k]) continue;
+      bool steady = false;
+      trainingTypes[k].BuyLevels(time, trainingTypes[k].Speed(), &steady);
+      steady_[k] = steady;
     }
-    module.Update(static_cast<double>(tickTime_));
+  }
+  // The tab and the bonus as the last tick leaves them: nothing they read moves during a batch. The modules
+  // share their references (SetSceneReferences), so one list of bonus factors serves them all.
+  const bool shown = TabOpen();
+  TrainingObject::BonusFactor factors[TrainingObject::kBonusFactors];
+  const std::size_t used = count > 0 ? trainingTypes.front().BonusFactors(factors) : 0;
+  bool finite = true;
+  for (std::size_t f = 0; f < used; ++f) finite = finite && factors[f].value.IsFinite();
+  for (TrainingObject& module : trainingTypes) {
+    if (shown) module.ShowOnTab();
+    module.RefreshBonus(factors, used, finite);
   }
 }
 
@@ -219,8 +251,7 @@ void TrainingManager::Update(float /*deltaTime*/) {
     TrainingModuleDisplay& d = Display.modules[k];
     d.level = "Lv " + FormatDouble(module.currentLevel(), "#,0");
     // Until the module's first update with the tab open, its mana label is taken from the mana itself.
-    d.mana = module.trainingMana.empty() ? StringUtils::ToShortString(module.currentManaBD(), 6, 3, nf)
-                                         : module.trainingMana;
+    d.mana = StringUtils::ToShortString(module.trainingMana.value_or(module.currentManaBD()), 6, 3, nf);
     d.bar = module.trainingSlider;
   }
   Display.offense = StringUtils::ToShortString(GM->TrainingDamageBD, 9, 3, nf);

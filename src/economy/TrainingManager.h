@@ -3,6 +3,7 @@
 // open) and the modules' add and lower buttons, and writes the spells tab.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,10 @@ class TrainingManager : public platform::Component {
   float TickTime() const { return tickTime_; }
   void SetTickTime(float value);
 
-  // The training tick: power from each module's mana (and its weapon's, for the four fed modules), then
-  // the module's update. Nothing happens in the first second of a life (GameManager.Second 0).
-  void Tick();
+  // The training tick, `ticks` of them one after the other: power from each module's mana (and its
+  // weapon's, for the four fed modules), then the module's update. Nothing happens in the first second of a
+  // life (GameManager.Second 0). The timer hands it every tick due in a frame at once.
+  void Tick(std::int64_t ticks = 1);
 
   // The last module of that name, or none.
   TrainingObject* GetModule(std::string_view name);
@@ -65,6 +67,9 @@ class TrainingManager : public platform::Component {
   bool TabOpen() const;
 
   float tickTime_ = 1;
+  std::vector<int> fed_;  // per module: the module its power also feeds, or -1
+  std::vector<BigValue> gain_;
+  std::vector<bool> steady_;
   bool wired_ = false;
   std::shared_ptr<TrainingPanel::Binding> binding_;
 };

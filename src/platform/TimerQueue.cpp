@@ -1,4 +1,5 @@
-// TimerQueue: named timers of every component in one ordered set keyed by (due time, start order).
+// TimerQueue: named timers of every component in one binary heap keyed by (due time, start order). A
+// cancelled timer stays in the heap, marked, until the heap reaches it: cancelling costs no search there.
 #include "platform/TimerQueue.h"
 
 #include <algorithm>
@@ -8,19 +9,36 @@ namespace vork::platform {
 
 bool TimerQueue::Start(const Component& owner, std::string_view name, double now, float delay, float period,
                        bool repeating, std::function<void()> handler) {
+  return Add(owner, name, now, delay, period, repeating, std::move(handler), nullptr);
+}
+
+bool TimerQueue::StartBatched(const Component& owner, std::string_view name, double now, float delay, float period,
+                              TickHandler handler) {
+  return Add(owner, name, now, delay, period, true, nullptr, std::move(handler));
+}
+
+bool TimerQueue::Add(const Component& owner, std::string_view name, double now, float delay, float period,
+                     bool repeating, std::function<void()> handler, TickHandler ticks) {
   if (Find(owner, name) != nullptr) return false;
   const double firstDelay = std::isnan(delay) || delay < 0.0f ? 0.0 : static_cast<double>(delay);
   const double every = std::isnan(period) || period <= 0.0f ? 0.0 : static_cast<double>(period);
-  auto entry = std::make_unique<Entry>(
-      Entry{&owner, std::string(name), now + firstDelay, every, repeating, false, nextSeq_++, std::move(handler)});
+  auto entry = std::make_unique<Entry>(Entry{&owner, std::string(name), now + firstDelay, every, repeating, nextSeq_++,
+                                             std::move(handler), std::move(ticks)});
   Entry* raw = entry.get();
   byOwner_[&owner].push_back(std::move(entry));
+  ++live_;
   if (firing_) {
     armedLater_.push_back(raw);
   } else {
-    queue_.insert(raw);
+    Queue(raw);
   }
   return true;
+}
+
+void TimerQueue::Queue(Entry* entry) {
+  entry->queued = true;
+  heap_.push_back(Slot{entry->due, entry->seq, entry});
+  std::push_heap(heap_.begin(), heap_.end(), LaterFirst{});
 }
 
 TimerQueue::Entry* TimerQueue::Find(const Component& owner, std::string_view name) const {
@@ -34,18 +52,28 @@ TimerQueue::Entry* TimerQueue::Find(const Component& owner, std::string_view nam
 
 void TimerQueue::Retire(Entry* entry) {
   entry->cancelled = true;
-  queue_.erase(entry);
+  --live_;
   std::erase(armedLater_, entry);
   const auto it = byOwner_.find(entry->owner);
   if (it == byOwner_.end()) return;
   auto& owned = it->second;
   const auto slot = std::find_if(owned.begin(), owned.end(), [entry](const auto& e) { return e.get() == entry; });
   if (slot != owned.end()) {
-    retired_.push_back(std::move(*slot));  // a running handler may be this entry's: free it after Fire
+    // A running handler may be this entry's: it is freed after Fire, or when the heap drops it.
+    (entry->queued ? inHeap_ : retired_).push_back(std::move(*slot));
     owned.erase(slot);
   }
   if (owned.empty()) byOwner_.erase(it);
   if (!firing_) retired_.clear();
+}
+
+void TimerQueue::FreeQueued(Entry* entry) {
+  const auto it = std::find_if(inHeap_.begin(), inHeap_.end(), [entry](const auto& e) { return e.get() == entry; });
+  if (it == inHeap_.end()) return;
+  if (firing_) {
+    retired_.push_back(std::move(*it));  // its handler may be the one running
+  }
+  inHeap_.erase(it);
 }
 
 void TimerQueue::Cancel(const Component& owner, std::string_view name) {
@@ -70,26 +98,40 @@ void TimerQueue::Fire(double now) {
     explicit FiringScope(TimerQueue& queue) : q(queue) { q.firing_ = true; }
     ~FiringScope() {
       q.firing_ = false;
-      for (Entry* entry : q.armedLater_) q.queue_.insert(entry);
+      for (Entry* entry : q.armedLater_) q.Queue(entry);
       q.armedLater_.clear();
       q.retired_.clear();
     }
   } scope(*this);
 
-  while (!queue_.empty()) {
-    Entry* entry = *queue_.begin();
-    if (!(entry->due <= now)) break;
-    queue_.erase(queue_.begin());
+  while (!heap_.empty() && heap_.front().due <= now) {
+    std::pop_heap(heap_.begin(), heap_.end(), LaterFirst{});
+    Entry* entry = heap_.back().entry;
+    heap_.pop_back();
+    entry->queued = false;
+    if (entry->cancelled) {
+      FreeQueued(entry);
+      continue;
+    }
+    std::int64_t ticks = 1;
     if (!entry->repeating) {
       Retire(entry);
     } else if (entry->period > 0.0) {
       entry->due += entry->period;  // from the due time, not from now: no drift, and catch-up within the frame
-      queue_.insert(entry);
+      if (entry->ticks && batching_) {
+        // Every due time the phase reaches, counted with the same sums as one call each would re-arm with.
+        for (; entry->due <= now; ++ticks) entry->due += entry->period;
+      }
+      Queue(entry);
     } else {
       entry->due = now;  // no period: once per frame
       armedLater_.push_back(entry);
     }
-    entry->handler();
+    if (entry->ticks) {
+      entry->ticks(ticks);
+    } else {
+      entry->handler();
+    }
   }
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,21 +15,34 @@ class Component;
 
 class TimerQueue {
  public:
+  // The handler of a batched repeating timer: the number of periods that fell due (1 or more).
+  using TickHandler = std::function<void(std::int64_t ticks)>;
+
   // Starts a timer due at now + delay (seconds of game time; NaN or negative counts as 0). Does nothing
   // and returns false when the owner already runs a timer of that name. A period of 0 or less (or NaN)
   // fires a repeating timer once per frame.
   bool Start(const Component& owner, std::string_view name, double now, float delay, float period, bool repeating,
              std::function<void()> handler);
+  // A repeating timer whose handler takes every tick due in a timer phase in one call (see Fire).
+  bool StartBatched(const Component& owner, std::string_view name, double now, float delay, float period,
+                    TickHandler handler);
   void Cancel(const Component& owner, std::string_view name);
   void CancelAll(const Component& owner);
   bool IsRunning(const Component& owner, std::string_view name) const;
   bool HasAny(const Component& owner) const;
-  std::size_t size() const { return queue_.size() + armedLater_.size(); }
+  std::size_t size() const { return live_; }
 
   // The timer phase: fires every timer due at or before `now`, earliest first (equal times in start order);
   // a repeating timer is re-armed one period after its previous due time and may fire again in the same
-  // phase. Timers started during this phase are armed only after it, so they fire in a later frame at the soonest.
+  // phase. A batched timer fires once, at its first due time of the phase, with the count of its due times up
+  // to `now`, and is then re-armed after the last of them. Timers started during this phase are armed only
+  // after it, so they fire in a later frame at the soonest.
   void Fire(double now);
+
+  // Tests compare a game with batched timers against one without: while off, a batched timer fires once per
+  // due time with a count of 1, exactly like a plain repeating timer.
+  void SetBatching(bool on) { batching_ = on; }
+  bool Batching() const { return batching_; }
 
  private:
   struct Entry {
@@ -39,25 +51,38 @@ class TimerQueue {
     double due;
     double period;
     bool repeating;
-    bool cancelled = false;
     std::uint64_t seq;  // start order: breaks ties between equal due times
     std::function<void()> handler;
+    TickHandler ticks;  // set instead of handler for a batched timer
+    bool cancelled = false;
+    bool queued = false;  // held by the heap (which frees it there once it is cancelled)
   };
-  struct EarlierFirst {
-    bool operator()(const Entry* a, const Entry* b) const {
-      return a->due < b->due || (a->due == b->due && a->seq < b->seq);
-    }
+  // A heap slot: the entry's key copied next to it, so ordering never dereferences.
+  struct Slot {
+    double due;
+    std::uint64_t seq;
+    Entry* entry;
+  };
+  struct LaterFirst {  // std::push_heap keeps the largest on top: the latest is "largest" here
+    bool operator()(const Slot& a, const Slot& b) const { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
   };
 
+  bool Add(const Component& owner, std::string_view name, double now, float delay, float period, bool repeating,
+           std::function<void()> handler, TickHandler ticks);
   Entry* Find(const Component& owner, std::string_view name) const;
+  void Queue(Entry* entry);
   void Retire(Entry* entry);  // unlinks a timer; memory is kept until no handler can be running
+  void FreeQueued(Entry* entry);
 
-  std::set<Entry*, EarlierFirst> queue_;
+  std::vector<Slot> heap_;
   std::vector<Entry*> armedLater_;  // started or re-armed during Fire, queued when it ends
   std::unordered_map<const Component*, std::vector<std::unique_ptr<Entry>>> byOwner_;
-  std::vector<std::unique_ptr<Entry>> retired_;
+  std::vector<std::unique_ptr<Entry>> retired_;  // freed after Fire
+  std::vector<std::unique_ptr<Entry>> inHeap_;   // cancelled while queued: freed when the heap reaches them
+  std::size_t live_ = 0;
   std::uint64_t nextSeq_ = 0;
   bool firing_ = false;
+  bool batching_ = true;
 };
 
 }  // namespace vork::platform
