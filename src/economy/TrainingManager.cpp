@@ -66,6 +66,9 @@ void TrainingManager::SetSceneReferences(const GameSceneManagers& m) {
     if (const std::string_view fed = FedModule(module.trainingName); !fed.empty()) other = GetModule(fed);
     fed_.push_back(other != nullptr ? static_cast<int>(other - trainingTypes.data()) : -1);
   }
+  fedBy_.assign(trainingTypes.size(), -1);
+  for (std::size_t k = 0; k < fed_.size(); ++k)
+    if (fed_[k] >= 0) fedBy_[static_cast<std::size_t>(fed_[k])] = static_cast<int>(k);
   wired_ = true;
 }
 
@@ -116,30 +119,35 @@ void TrainingManager::Tick(std::int64_t ticks) {
   // What a module's mana gives a tick: the same on every tick of a batch, since neither its mana nor the
   // mana power moves between them.
   gain_.resize(count);
-  steady_.assign(count, false);
   for (std::size_t k = 0; k < count; ++k)
     gain_[k] = trainingTypes[k].currentManaBD() * GM->ManaPowerBD * BigValue(time);
   const auto feed = [this](std::size_t k, const BigValue& power) {
     TrainingObject& module = trainingTypes[k];
     // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
-    if (power.IsZero() && !module.currentPowerBD().IsNaN()) return;
+    if (power.IsZero() && !module.currentPowerBD().IsNaN()) return false;
     module.SetCurrentPowerBD(module.currentPowerBD() + power);
-    steady_[k] = false;
+    return true;
   };
+  // One tick over the modules in list order (the order their levels add to the shared totals). A module
+  // that bought nothing and logged nothing, and gains no power, does the same on every later tick: after
+  // the first tick only the others (the movers) are visited.
+  movers_.clear();
   for (std::int64_t t = 0; t < ticks; ++t) {
-    for (std::size_t k = 0; k < count; ++k) {
-      feed(k, gain_[k]);
-      if (fed_[k] >= 0) feed(static_cast<std::size_t>(fed_[k]), gain_[k]);
-      // A module that bought nothing, with nothing logged, and has gained no power since buys nothing again.
-      if (steady_[k]) continue;
+    const bool first = t == 0;
+    const std::size_t visits = first ? count : movers_.size();
+    for (std::size_t v = 0; v < visits; ++v) {
+      const std::size_t k = first ? v : movers_[v];
+      bool moved = feed(k, gain_[k]);
+      if (fed_[k] >= 0) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
       bool steady = false;
       trainingTypes[k].BuyLevels(time, trainingTypes[k].Speed(), &steady);
-      steady_[k] = steady;
+      if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
+        movers_.push_back(k);
     }
   }
   // The tab and the bonus as the last tick leaves them: nothing they read moves during a batch. The modules
   // share their references (SetSceneReferences), so one list of bonus factors serves them all.
-  const bool shown = TabOpen();
+  const bool shown = binding_ != nullptr && TabOpen();
   TrainingObject::BonusFactor factors[TrainingObject::kBonusFactors];
   const std::size_t used = count > 0 ? trainingTypes.front().BonusFactors(factors) : 0;
   bool finite = true;

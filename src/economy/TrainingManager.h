@@ -67,9 +67,9 @@ class TrainingManager : public platform::Component {
   bool TabOpen() const;
 
   float tickTime_ = 1;
-  std::vector<int> fed_;  // per module: the module its power also feeds, or -1
-  std::vector<BigValue> gain_;
-  std::vector<bool> steady_;
+  std::vector<int> fed_, fedBy_;  // per module: the module its power also feeds / that feeds it, or -1
+  std::vector<BigValue> gain_;    // the tick's: what a module's mana gives
+  std::vector<std::size_t> movers_;
   bool wired_ = false;
   std::shared_ptr<TrainingPanel::Binding> binding_;
 };

@@ -67,10 +67,21 @@ double TrainingObject::Update(double time) {
 }
 
 double TrainingObject::BuyLevels(double time, double s, bool* steady) {
-  if (steady != nullptr) *steady = false;
   const double L = currentLevel();
   const BigValue P = currentPowerBD();
   const double n = cs::Round(s * time / 0.02);
+  // The same level, power, cap and cost unit as a purchase that bought nothing and logged nothing: nothing
+  // again (most modules hold no mana and wait so, tick after tick).
+  const bool same = memo_.steady && L == memo_.level && n == memo_.cap && P == memo_.power && EXPBase == memo_.unit;
+  if (steady != nullptr) *steady = same;
+  if (same) return 0;
+  memo_.steady = false;
+  const auto nothing = [&] {
+    memo_ = Memo{true, L, n, EXPBase, P};
+    if (steady != nullptr) *steady = true;
+    return 0.0;
+  };
+
   const BigValue costOfCap = LevelCost(L, n);
   if (costOfCap.IsNaN() && log != nullptr)
     log->Error("Got error in: " + std::string(TrainingModules::TypeName(trainingType)) + " " +
@@ -80,10 +91,7 @@ double TrainingObject::BuyLevels(double time, double s, bool* steady) {
   BigValue cost = costOfCap;
   if (!(P > costOfCap)) {
     // Power short of one level buys none: the inverse triangle below cannot come out above zero then.
-    if (n == 1 && P < costOfCap) {
-      if (steady != nullptr) *steady = true;
-      return 0;
-    }
+    if (n == 1 && P < costOfCap) return nothing();
     // The levels the power covers, from the inverse triangle; a square root in floating point can land a
     // hair below a triangular number, so the estimate is settled on the largest count whose price the power
     // meets: power that is exactly the price of n levels buys n.
@@ -99,7 +107,7 @@ double TrainingObject::BuyLevels(double time, double s, bool* steady) {
     cost = LevelCost(L, k);
   }
   if (!(k > 0)) {
-    if (steady != nullptr) *steady = costOfCap.IsFinite() && P.IsFinite();
+    if (costOfCap.IsFinite() && P.IsFinite()) return nothing();
     return 0;
   }
 

@@ -115,6 +115,12 @@ class TrainingObject {
   BigValue realValueBD{kOffset}, realManaBD{kOffset}, realPowerBD{kOffset};
   double realLevel = kOffset;
   BigValue realBonusBD{kOffset};
+  // The inputs of the last purchase that bought nothing and logged nothing (BuyLevels).
+  struct Memo {
+    bool steady = false;
+    double level = 0, cap = 0, unit = 0;
+    BigValue power;
+  } memo_;
 };
 
 }  // namespace vork
