@@ -197,8 +197,9 @@ TEST(TutorialSteps, AStepWaitsForItsPanelAndTheLastStepShowsNothing) {
   EXPECT_FALSE(tt.Display[Tuto::Tuto0]);
 }
 
+// On a screen, which the texts are built for.
 TEST(TutorialSteps, AChallengePausesTheScriptButTheTextsStillFollow) {
-  HubScene s;
+  test::ScreenScene s;
   Tutorial& tt = s.Get<Tutorial>();
   GameManager& gm = *s.gm;
   s.runtime->Step(1.0f / 30);
