@@ -1,5 +1,6 @@
 #include "economy/TrainingManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -116,15 +117,21 @@ void TrainingManager::Tick(std::int64_t ticks) {
   if (GM == nullptr || ticks <= 0 || !(GM->Second > 0)) return;  // no training in a life's first second
   const double time = static_cast<double>(tickTime_);
   const std::size_t count = trainingTypes.size();
+  if (count == 0) return;
+  const double s = trainingTypes.front().Speed();  // the same for every module: they share their references
   // What a module's mana gives a tick: the same on every tick of a batch, since neither its mana nor the
-  // mana power moves between them.
+  // mana power moves between them. No mana gives nothing (as the product would, for a finite mana power).
+  const BigValue dt(time);
+  const bool finiteRate = GM->ManaPowerBD.IsFinite() && dt.IsFinite();
   gain_.resize(count);
-  for (std::size_t k = 0; k < count; ++k)
-    gain_[k] = trainingTypes[k].currentManaBD() * GM->ManaPowerBD * BigValue(time);
+  for (std::size_t k = 0; k < count; ++k) {
+    const BigValue mana = trainingTypes[k].currentManaBD();
+    gain_[k] = mana.IsZero() && finiteRate ? BigValue() : mana * GM->ManaPowerBD * dt;
+  }
   const auto feed = [this](std::size_t k, const BigValue& power) {
     TrainingObject& module = trainingTypes[k];
     // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
-    if (power.IsZero() && !module.currentPowerBD().IsNaN()) return false;
+    if (power.IsZero() && !module.PowerIsNaN()) return false;
     module.SetCurrentPowerBD(module.currentPowerBD() + power);
     return true;
   };
@@ -137,10 +144,11 @@ void TrainingManager::Tick(std::int64_t ticks) {
     const std::size_t visits = first ? count : movers_.size();
     for (std::size_t v = 0; v < visits; ++v) {
       const std::size_t k = first ? v : movers_[v];
+      TrainingObject& module = trainingTypes[k];
       bool moved = feed(k, gain_[k]);
       if (fed_[k] >= 0) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
-      bool steady = false;
-      trainingTypes[k].BuyLevels(time, trainingTypes[k].Speed(), &steady);
+      bool steady = module.Steady(time, s);
+      if (!steady) module.BuyLevels(time, s, &steady);
       if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
         movers_.push_back(k);
     }
@@ -150,11 +158,19 @@ void TrainingManager::Tick(std::int64_t ticks) {
   const bool shown = binding_ != nullptr && TabOpen();
   TrainingObject::BonusFactor factors[TrainingObject::kBonusFactors];
   const std::size_t used = count > 0 ? trainingTypes.front().BonusFactors(factors) : 0;
+  bool same = used == factorsUsed_;
+  for (std::size_t f = 0; same && f < used; ++f)
+    same = factors[f].value == factors_[f].value && factors[f].divides == factors_[f].divides;
+  if (!same) {
+    ++factorsVersion_;
+    factorsUsed_ = used;
+    std::copy(factors, factors + used, factors_);
+  }
   bool finite = true;
   for (std::size_t f = 0; f < used; ++f) finite = finite && factors[f].value.IsFinite();
   for (TrainingObject& module : trainingTypes) {
     if (shown) module.ShowOnTab();
-    module.RefreshBonus(factors, used, finite);
+    module.RefreshBonus(factors, used, finite, factorsVersion_);
   }
 }
 

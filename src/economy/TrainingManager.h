@@ -70,6 +70,10 @@ class TrainingManager : public platform::Component {
   std::vector<int> fed_, fedBy_;  // per module: the module its power also feeds / that feeds it, or -1
   std::vector<BigValue> gain_;    // the tick's: what a module's mana gives
   std::vector<std::size_t> movers_;
+  // The bonus factors of the last tick, and a number that changes whenever they do.
+  TrainingObject::BonusFactor factors_[TrainingObject::kBonusFactors];
+  std::size_t factorsUsed_ = 0;
+  std::uint64_t factorsVersion_ = 1;
   bool wired_ = false;
   std::shared_ptr<TrainingPanel::Binding> binding_;
 };

@@ -67,22 +67,28 @@ double TrainingObject::Update(double time) {
 }
 
 double TrainingObject::BuyLevels(double time, double s, bool* steady) {
-  const double L = currentLevel();
-  const BigValue P = currentPowerBD();
-  const double n = cs::Round(s * time / 0.02);
-  // The same level, power, cap and cost unit as a purchase that bought nothing and logged nothing: nothing
-  // again (most modules hold no mana and wait so, tick after tick).
-  const bool same = memo_.steady && L == memo_.level && n == memo_.cap && P == memo_.power && EXPBase == memo_.unit;
+  // The same level, power, speed, span and cost unit as a purchase that bought nothing and logged nothing:
+  // nothing again (most modules hold no mana and wait so, tick after tick).
+  const bool same = Steady(time, s);
   if (steady != nullptr) *steady = same;
   if (same) return 0;
   memo_.steady = false;
+  const Memo inputs{true, realLevel, s, time, EXPBase, realPowerBD};
   const auto nothing = [&] {
-    memo_ = Memo{true, L, n, EXPBase, P};
+    memo_ = inputs;
     if (steady != nullptr) *steady = true;
     return 0.0;
   };
-
-  const BigValue costOfCap = LevelCost(L, n);
+  const double L = currentLevel();
+  const BigValue P = currentPowerBD();
+  // The cap and its cost move only with a level or another speed: kept from the last purchase.
+  CapMemo& c = capMemo_;
+  if (!(c.valid && c.level == L && c.speed == s && c.time == time && c.unit == EXPBase)) {
+    const double cap = cs::Round(s * time / 0.02);
+    c = CapMemo{true, L, s, time, EXPBase, cap, LevelCost(L, cap)};
+  }
+  const double n = c.cap;
+  const BigValue costOfCap = c.cost;
   if (costOfCap.IsNaN() && log != nullptr)
     log->Error("Got error in: " + std::string(TrainingModules::TypeName(trainingType)) + " " +
                FormatDouble(bonusIncrement) + " * " + FormatDouble(n));
@@ -145,10 +151,15 @@ BigValue Apply(BigValue v, const TrainingObject::BonusFactor* factors, std::size
 
 }  // namespace
 
-void TrainingObject::RefreshBonus(const BonusFactor* factors, std::size_t count, bool factorsFinite) {
+void TrainingObject::RefreshBonus(const BonusFactor* factors, std::size_t count, bool factorsFinite,
+                                  std::uint64_t factorsVersion) {
   const BigValue v = currentValueBD();
+  // The same value through the same factors, and the bonus as that made it: the same bonus.
+  const BonusMemo& m = bonusMemo_;
+  if (m.valid && m.factors == factorsVersion && m.value == v && m.bonus == realBonusBD) return;
   // Zero through finite factors stays the canonical zero.
   SetCurrentBonusBD(v.IsZero() && factorsFinite ? v : Apply(v, factors, count));
+  bonusMemo_ = BonusMemo{true, factorsVersion, v, realBonusBD};
 }
 
 BigValue TrainingObject::BonusOf(const BigValue& value) const {

@@ -76,12 +76,19 @@ class TrainingObject {
   // (what Update does before the tab and the bonus), the tab's mana and bar, and the bonus.
   // `steady` tells whether it bought nothing and logged nothing: the same call again does the same.
   double BuyLevels(double time, double s, bool* steady = nullptr);
+  // Whether BuyLevels(time, s) would find the inputs of its last purchase that bought nothing.
+  bool Steady(double time, double s) const {
+    return memo_.steady && realLevel == memo_.level && realPowerBD == memo_.power && s == memo_.speed &&
+           time == memo_.time && EXPBase == memo_.unit;
+  }
+  bool PowerIsNaN() const { return realPowerBD.IsNaN(); }
   void ShowOnTab();
   struct BonusFactor {
     BigValue value;
     bool divides = false;  // the value divides instead of multiplying
   };
-  void RefreshBonus(const BonusFactor* factors, std::size_t count, bool factorsFinite);
+  // `factorsVersion` names the factor list: the same number, the same factors.
+  void RefreshBonus(const BonusFactor* factors, std::size_t count, bool factorsFinite, std::uint64_t factorsVersion);
   // The bonus from the value and every bonus source, recomputed by each update.
   BigValue BonusOf(const BigValue& value) const;
   // The factors BonusOf multiplies the value by, in its order, leaving out each factor of exactly 1 (a
@@ -115,12 +122,24 @@ class TrainingObject {
   BigValue realValueBD{kOffset}, realManaBD{kOffset}, realPowerBD{kOffset};
   double realLevel = kOffset;
   BigValue realBonusBD{kOffset};
-  // The inputs of the last purchase that bought nothing and logged nothing (BuyLevels).
+  // The inputs of the last purchase that bought nothing and logged nothing (BuyLevels), as stored, and the
+  // last bonus made (RefreshBonus) with what it was made from.
   struct Memo {
     bool steady = false;
-    double level = 0, cap = 0, unit = 0;
+    double level = 0, speed = 0, time = 0, unit = 0;
     BigValue power;
   } memo_;
+  struct CapMemo {
+    bool valid = false;
+    double level = 0, speed = 0, time = 0, unit = 0;
+    double cap = 0;
+    BigValue cost;  // LevelCost(level, cap)
+  } capMemo_;
+  struct BonusMemo {
+    bool valid = false;
+    std::uint64_t factors = 0;  // the manager's count of factor lists that differed from the one before
+    BigValue value, bonus;
+  } bonusMemo_;
 };
 
 }  // namespace vork

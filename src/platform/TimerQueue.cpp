@@ -1,5 +1,7 @@
-// TimerQueue: named timers of every component in one binary heap keyed by (due time, start order). A
-// cancelled timer stays in the heap, marked, until the heap reaches it: cancelling costs no search there.
+// TimerQueue: named timers of every component in one vector sorted by (due time, start order), the soonest
+// last: the next timer is taken off the end, and a re-armed one, due again soon, goes back near the end (a
+// few dozen timers: a binary search and a short move beat a heap's sifting). A cancelled timer stays in
+// the queue, marked, until the queue reaches it: cancelling costs no search there.
 #include "platform/TimerQueue.h"
 
 #include <algorithm>
@@ -37,8 +39,8 @@ bool TimerQueue::Add(const Component& owner, std::string_view name, double now, 
 
 void TimerQueue::Queue(Entry* entry) {
   entry->queued = true;
-  heap_.push_back(Slot{entry->due, entry->seq, entry});
-  std::push_heap(heap_.begin(), heap_.end(), LaterFirst{});
+  const Slot slot{entry->due, entry->seq, entry};
+  queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), slot, LaterFirst{}), slot);
 }
 
 TimerQueue::Entry* TimerQueue::Find(const Component& owner, std::string_view name) const {
@@ -59,8 +61,8 @@ void TimerQueue::Retire(Entry* entry) {
   auto& owned = it->second;
   const auto slot = std::find_if(owned.begin(), owned.end(), [entry](const auto& e) { return e.get() == entry; });
   if (slot != owned.end()) {
-    // A running handler may be this entry's: it is freed after Fire, or when the heap drops it.
-    (entry->queued ? inHeap_ : retired_).push_back(std::move(*slot));
+    // A running handler may be this entry's: it is freed after Fire, or when the queue drops it.
+    (entry->queued ? inQueue_ : retired_).push_back(std::move(*slot));
     owned.erase(slot);
   }
   if (owned.empty()) byOwner_.erase(it);
@@ -68,12 +70,12 @@ void TimerQueue::Retire(Entry* entry) {
 }
 
 void TimerQueue::FreeQueued(Entry* entry) {
-  const auto it = std::find_if(inHeap_.begin(), inHeap_.end(), [entry](const auto& e) { return e.get() == entry; });
-  if (it == inHeap_.end()) return;
+  const auto it = std::find_if(inQueue_.begin(), inQueue_.end(), [entry](const auto& e) { return e.get() == entry; });
+  if (it == inQueue_.end()) return;
   if (firing_) {
     retired_.push_back(std::move(*it));  // its handler may be the one running
   }
-  inHeap_.erase(it);
+  inQueue_.erase(it);
 }
 
 void TimerQueue::Cancel(const Component& owner, std::string_view name) {
@@ -104,10 +106,9 @@ void TimerQueue::Fire(double now) {
     }
   } scope(*this);
 
-  while (!heap_.empty() && heap_.front().due <= now) {
-    std::pop_heap(heap_.begin(), heap_.end(), LaterFirst{});
-    Entry* entry = heap_.back().entry;
-    heap_.pop_back();
+  while (!queue_.empty() && queue_.back().due <= now) {
+    Entry* entry = queue_.back().entry;
+    queue_.pop_back();
     entry->queued = false;
     if (entry->cancelled) {
       FreeQueued(entry);

@@ -55,15 +55,15 @@ class TimerQueue {
     std::function<void()> handler;
     TickHandler ticks;  // set instead of handler for a batched timer
     bool cancelled = false;
-    bool queued = false;  // held by the heap (which frees it there once it is cancelled)
+    bool queued = false;  // held by the queue (which frees it there once it is cancelled)
   };
-  // A heap slot: the entry's key copied next to it, so ordering never dereferences.
+  // A queue slot: the entry's key copied next to it, so ordering never dereferences.
   struct Slot {
     double due;
     std::uint64_t seq;
     Entry* entry;
   };
-  struct LaterFirst {  // std::push_heap keeps the largest on top: the latest is "largest" here
+  struct LaterFirst {  // the queue's order: latest first, so the soonest is at the back
     bool operator()(const Slot& a, const Slot& b) const { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
   };
 
@@ -74,11 +74,11 @@ class TimerQueue {
   void Retire(Entry* entry);  // unlinks a timer; memory is kept until no handler can be running
   void FreeQueued(Entry* entry);
 
-  std::vector<Slot> heap_;
+  std::vector<Slot> queue_;         // sorted by LaterFirst
   std::vector<Entry*> armedLater_;  // started or re-armed during Fire, queued when it ends
   std::unordered_map<const Component*, std::vector<std::unique_ptr<Entry>>> byOwner_;
   std::vector<std::unique_ptr<Entry>> retired_;  // freed after Fire
-  std::vector<std::unique_ptr<Entry>> inHeap_;   // cancelled while queued: freed when the heap reaches them
+  std::vector<std::unique_ptr<Entry>> inQueue_;  // cancelled while queued: freed when the queue reaches them
   std::size_t live_ = 0;
   std::uint64_t nextSeq_ = 0;
   bool firing_ = false;
