@@ -7,6 +7,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -22,10 +23,6 @@ constexpr ui::Color kShadowGrey = ui::Color::Rgb(0x8C7FA3);
 constexpr ui::Color kOnGreen = ui::Color::Rgb(0x6CCB5F);
 
 std::string Name(int p, std::string_view part) { return std::string(kPrefixes[p]) + std::string(part); }
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
 
 }  // namespace
 
@@ -93,7 +90,7 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
   for (int p = 0; p < 12; ++p) {
     const Card& c = cards_[p];
     auto set = [&](const ui::ElementRef& ref, Action action) {
-      if (auto* b = static_cast<ui::Button*>(ref.get())) b->SetOnClick([handler, action, p] { handler(action, p); });
+      ui::OnClick(ref, [handler, action, p] { handler(action, p); });
     };
     set(c.add, Action::Add);
     set(c.lower, Action::Lower);
@@ -105,12 +102,12 @@ void Binding::Write(const DungeonDisplay& d) const {
   for (int p = 0; p < 12; ++p) {
     const Card& c = cards_[p];
     const DungeonDisplay::Entry& e = d.Dungeons[p];
-    if (auto* s = static_cast<ui::Slider*>(c.slider.get())) s->SetValueWithoutNotify(e.HPSlider);
+    ui::SetBar(c.slider, e.HPSlider);
     SetText(c.floor, e.FloorText);
     SetText(c.shadow, e.ShadowText);
     SetText(c.health, e.HealthText);
     SetText(c.reward, e.RewardText);
-    if (auto* b = static_cast<ui::Button*>(c.toggle.get())) {
+    if (auto* b = ui::As<ui::Button>(c.toggle)) {
       b->active = e.ToggleShown;
       b->SetCaption(e.ToggleOff ? "Auto Off" : "Auto On");
       b->selected = !e.ToggleOff;

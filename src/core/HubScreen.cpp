@@ -11,6 +11,7 @@
 #include "platform/Runtime.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
 
@@ -20,11 +21,6 @@ namespace {
 bool NotShownYet(std::string_view name) {
   return std::find(std::begin(Binding::kNotShownYet), std::end(Binding::kNotShownYet), name) !=
          std::end(Binding::kNotShownYet);
-}
-
-// An element destroyed since the binding reads as empty and is skipped.
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
 }
 
 }  // namespace
@@ -56,12 +52,10 @@ void Binding::Write(const HubDisplay& d, const std::string& gold, const std::str
   std::size_t k = 0;
   d.ForEachText([&](std::string_view, const std::string& text) { SetText(labels_[k++], text); });
   k = 0;
-  d.ForEachSlider([&](std::string_view, float value) {
-    if (auto* slider = static_cast<ui::Slider*>(sliders_[k++].get())) slider->SetValueWithoutNotify(value);
-  });
-  if (ui::Element* panel = ratePanel_.get()) panel->SetActive(d.RateTheDamnGame);
+  d.ForEachSlider([&](std::string_view, float value) { ui::SetBar(sliders_[k++], value); });
+  ui::Show(ratePanel_, d.RateTheDamnGame);
   SetText(rateText_, d.RateTheDamnGameText);
-  if (ui::Element* panel = savePanel_.get()) panel->SetActive(d.GameSave);
+  ui::Show(savePanel_, d.GameSave);
   SetText(saveText_, d.GameSaveText);
   SetText(gold_, gold);
   SetText(exp_, exp);
@@ -71,16 +65,16 @@ void Bind(GameManager& gm, screen::GameScreen& screen) {
   auto binding = std::make_shared<const Binding>(screen.FrameBinder("HubScreen"));
   // The buttons outlive a scene change; the hub may not.
   const platform::Ref<GameManager> hub(&gm);
-  static_cast<ui::Button*>(binding->closeRateGame.get())->SetOnClick([hub] {
+  ui::OnClick(binding->closeRateGame, [hub] {
     if (hub) hub->CloseRateGame();
   });
-  static_cast<ui::Button*>(binding->closeGameSaved.get())->SetOnClick([hub] {
+  ui::OnClick(binding->closeGameSaved, [hub] {
     if (hub) hub->CloseGameSaved();
   });
-  static_cast<ui::Button*>(binding->previousStage.get())->SetOnClick([hub] {
+  ui::OnClick(binding->previousStage, [hub] {
     if (hub) hub->ClickPreviousStage();
   });
-  static_cast<ui::Button*>(binding->nextStage.get())->SetOnClick([hub] {
+  ui::OnClick(binding->nextStage, [hub] {
     if (hub) hub->ClickNextStage();
   });
   gm.DisplayWritten = [binding, &gm](const HubDisplay& d) {

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -64,7 +65,7 @@ void PatchNote::WikiLink() {
 
 void PatchNote::Show() {
   if (ui::Element* box = box_.get()) box->Group().SetOpen(PatchBox);
-  if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(PatchNoteText);
+  ui::SetText(text_, PatchNoteText);
 }
 
 }  // namespace vork

@@ -12,6 +12,7 @@
 #include "platform/Runtime.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
@@ -39,15 +40,6 @@ void AddConfirmation(ui::Element& content, const std::string& name, const char* 
   box.Add<ui::Button>(name + "CancelButton", ui::Rect::Anchored({0.5f, 1}, {0, 1}, 8, -12, 150, 36), "Cancel",
                       ui::ButtonStyle::Secondary);
   box.active = false;
-}
-
-void SetActive(const ui::ElementRef& ref, bool on) {
-  if (ui::Element* e = ref.get()) e->active = on;
-}
-
-template <class F>
-void OnClick(const ui::ElementRef& ref, F f) {
-  static_cast<ui::Button*>(ref.get())->SetOnClick(std::move(f));
 }
 
 }  // namespace
@@ -119,13 +111,13 @@ Binding::Binding(const ui::Binder& window) {
 }
 
 void Binding::Write(const SettingsDisplay& d) const {
-  SetActive(fancyOn_, d.FancyButtonOn);
-  SetActive(fancyOff_, d.FancyButtonOff);
-  SetActive(dungeonAuto, d.DungeonAuto);
-  SetActive(dungeonAutoOn_, d.DungeonAutoOn);
-  if (auto* label = static_cast<ui::Label*>(dungeonAutoText_.get())) label->SetText(d.DungeonAutoText);
-  SetActive(offlineBox_, d.LoadOfflineConfirmationBox);
-  SetActive(onlineBox_, d.LoadOnlineConfirmationBox);
+  Show(fancyOn_, d.FancyButtonOn);
+  Show(fancyOff_, d.FancyButtonOff);
+  Show(dungeonAuto, d.DungeonAuto);
+  Show(dungeonAutoOn_, d.DungeonAutoOn);
+  SetText(dungeonAutoText_, d.DungeonAutoText);
+  Show(offlineBox_, d.LoadOfflineConfirmationBox);
+  Show(onlineBox_, d.LoadOnlineConfirmationBox);
 }
 
 void Bind(const ui::Binder& window) { Binding binding(window); }

@@ -27,6 +27,7 @@
 #include "towns/HouseTown.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 
 namespace vork {
@@ -62,8 +63,8 @@ void Timer::Start() {
 }
 
 void Timer::ShowTexts() {
-  if (auto* label = static_cast<ui::Label*>(timeLabel_.get())) label->SetText(TimeDisplayText);
-  if (auto* label = static_cast<ui::Label*>(challengeLabel_.get())) label->SetText(CurrentChallenge);
+  ui::SetText(timeLabel_, TimeDisplayText);
+  ui::SetText(challengeLabel_, CurrentChallenge);
   if (ui::Element* button = reincButton_.get()) button->SetTooltip(TimeDisplayText + "\n\n" + CurrentChallenge);
 }
 

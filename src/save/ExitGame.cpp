@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "save/SaveManager.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
@@ -32,9 +33,9 @@ void ExitGame::Start() {
       if (self) (self.get()->*fn)();
     };
   };
-  static_cast<ui::Button*>(screen_->saveButton.get())->SetOnClick(handler(&ExitGame::ExitSave));
-  static_cast<ui::Button*>(screen_->quitButton.get())->SetOnClick(handler(&ExitGame::ExitNoSave));
-  static_cast<ui::Button*>(screen_->stayButton.get())->SetOnClick(handler(&ExitGame::CloseExitBox));
+  ui::OnClick(screen_->saveButton, handler(&ExitGame::ExitSave));
+  ui::OnClick(screen_->quitButton, handler(&ExitGame::ExitNoSave));
+  ui::OnClick(screen_->stayButton, handler(&ExitGame::CloseExitBox));
   // Saving needs a game: the pre-loader offers quitting only.
   screen_->SetSaveOffered(gm_ != nullptr);
   screen_->SetNote({});

@@ -4,6 +4,7 @@
 #include "save/SaveManager.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
@@ -42,12 +43,10 @@ Binding::Binding(const ui::Binder& box) {
 
 void Binding::SetButtonsInteractable(bool on) const {
   for (const ui::ElementRef* ref : {&save, &exportFile, &copy})
-    if (auto* b = static_cast<ui::Button*>(ref->get())) b->interactable = on;
+    if (auto* b = ui::As<ui::Button>(*ref)) b->interactable = on;
 }
 
-void Binding::SetText(const std::string& text) const {
-  if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(text);
-}
+void Binding::SetText(const std::string& text) const { ui::SetText(text_, text); }
 
 void Binding::SetShown(bool shown) const {
   if (ui::Element* e = window_.get()) e->Group().SetOpen(shown);
@@ -64,24 +63,21 @@ std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
   platform::Ref<SaveManager> self(&saves);
   const std::weak_ptr<const Binding> weak = binding;
-  const auto on = [](const ui::ElementRef& ref, std::function<void()> f) {
-    static_cast<ui::Button*>(ref.get())->SetOnClick(std::move(f));
-  };
-  on(binding->save, [self] {
+  ui::OnClick(binding->save, [self] {
     if (self) self->LocalNotExportSave();
   });
-  on(binding->exportFile, [self] {
+  ui::OnClick(binding->exportFile, [self] {
     if (self) self->LocalSave();
   });
-  on(binding->copy, [self, weak] {
+  ui::OnClick(binding->copy, [self, weak] {
     if (!self) return;
     self->ForceExportToClipBoard();
     if (auto b = weak.lock()) b->SetText("The save string is on the clipboard.");
   });
-  on(binding->importFile, [self] {
+  ui::OnClick(binding->importFile, [self] {
     if (self) self->LocalLoad();
   });
-  on(binding->close, [weak] {
+  ui::OnClick(binding->close, [weak] {
     if (auto b = weak.lock()) b->SetShown(false);
   });
   return binding;
