@@ -16,6 +16,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "items/InventoryScript.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
@@ -223,10 +224,8 @@ void MinionMain::Start() {
   PetAttackSpeed = 150;
   ExpHUD = 0;
   if (inventory != nullptr) {
-    const platform::Ref<MinionMain> self(this);  // the inventory may outlive a half-torn scene
-    inventory->Calls.UpdateStats = [self] {
-      if (self) self->UpdateStats();
-    };
+    // The inventory may outlive a half-torn scene.
+    inventory->Calls.UpdateStats = platform::WeakCall(this, &MinionMain::UpdateStats);
   }
   UpdateStats();
 }

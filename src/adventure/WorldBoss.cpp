@@ -21,6 +21,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Services.h"
 #include "platform/UniformDraw.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "save/SaveManager.h"
 #include "shops/SoulShop.h"
@@ -112,13 +113,8 @@ void WorldBoss::Start() {
   InvokeRepeating("WorldBossTime", 1.0f, 1.0f, [this] { WorldBossTime(); });
   InvokeRepeating("BossStates", 1.0f, 0.5f, [this] { BossStates(); });
   if (PTF != nullptr) {
-    const platform::Ref<WorldBoss> self(this);
-    PTF->Calls.AuburnedAttack = [self] {
-      if (self) self->AuburnedAttack();
-    };
-    PTF->Calls.AuburnedAttackb = [self] {
-      if (self) self->AuburnedAttackb();
-    };
+    PTF->Calls.AuburnedAttack = platform::WeakCall(this, &WorldBoss::AuburnedAttack);
+    PTF->Calls.AuburnedAttackb = platform::WeakCall(this, &WorldBoss::AuburnedAttackb);
   }
   TryBind();
 }
@@ -127,20 +123,11 @@ void WorldBoss::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<WorldBossPanel::Binding>(s->TabBinder("WorldBossEntryFeature"));
-  const platform::Ref<WorldBoss> self(this);  // the screen outlives the scene
-  binding_->SetHandlers(
-      [self](int boss) {
-        if (self) self->Join(static_cast<BossId>(boss));
-      },
-      [self] {
-        if (self) self->BackToEntry();
-      },
-      [self] {
-        if (self) self->ClickEndaversCSBG();
-      },
-      [self] {
-        if (self) self->ReplayEnding();
-      });
+  // The screen outlives the scene.
+  binding_->SetHandlers(platform::WeakCall(this, [](WorldBoss& wb, int boss) { wb.Join(static_cast<BossId>(boss)); }),
+                        platform::WeakCall(this, &WorldBoss::BackToEntry),
+                        platform::WeakCall(this, &WorldBoss::ClickEndaversCSBG),
+                        platform::WeakCall(this, &WorldBoss::ReplayEnding));
 }
 
 // ---- fields by boss ---------------------------------------------------------------------------------------------

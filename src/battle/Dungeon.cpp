@@ -34,6 +34,7 @@
 #include "fishing/CookingMain.h"
 #include "fishing/FishingMain.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DumpResMain.h"
@@ -382,10 +383,7 @@ void Dungeon::Start() {
   InvokeRepeating("AutoDungeon", 1, 60, [this] { AutoDungeon(); });
   // The settings' switch runs the automatic choice at once when it turns it on.
   if (GM->SOO != nullptr) {
-    const platform::Ref<Dungeon> self(this);
-    GM->SOO->Calls.AutoDungeon = [self] {
-      if (self) self->AutoDungeon();
-    };
+    GM->SOO->Calls.AutoDungeon = platform::WeakCall(this, &Dungeon::AutoDungeon);
   }
   for (int p = 0; p < kCount; ++p) {
     const Row& r = kRows[p];
@@ -691,15 +689,14 @@ void Dungeon::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<DungeonPanel::Binding>(s->TabBinder("DungeonFeature"));
-  const platform::Ref<Dungeon> self(this);  // the screen outlives the scene
-  binding_->SetHandlers([self](DungeonPanel::Action action, int p) {
-    if (!self) return;
+  // The screen outlives the scene.
+  binding_->SetHandlers(platform::WeakCall(this, [](Dungeon& dungeon, DungeonPanel::Action action, int p) {
     switch (action) {
-      case DungeonPanel::Action::Add: self->AddShadow(p); break;
-      case DungeonPanel::Action::Lower: self->LowerShadow(p); break;
-      case DungeonPanel::Action::Toggle: self->ToggleDungeonAuto(p); break;
+      case DungeonPanel::Action::Add: dungeon.AddShadow(p); break;
+      case DungeonPanel::Action::Lower: dungeon.LowerShadow(p); break;
+      case DungeonPanel::Action::Toggle: dungeon.ToggleDungeonAuto(p); break;
     }
-  });
+  }));
   WriteToggles();
   for (int p = 0; p < kCount; ++p) WriteLabels(p);
   binding_->Write(Display);

@@ -26,6 +26,7 @@
 #include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
 #include "platform/Object.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
@@ -86,11 +87,8 @@ void AutoConjuring::SetSceneReferences(const GameSceneManagers& m) {
 void AutoConjuring::Start() {
   if (!wired_) return;
   InvokeRepeating("ConjuringAuto", kFirstStep, kStepPeriod, [this] { ConjuringAuto(); });
-  const platform::Ref<AutoConjuring> self(this);
   if (GM->OCF != nullptr)
-    GM->OCF->Calls.AutoConjuring.AutoConjStates = [self] {
-      if (self) self->AutoConjStates();
-    };
+    GM->OCF->Calls.AutoConjuring.AutoConjStates = platform::WeakCall(this, &AutoConjuring::AutoConjStates);
   BindScreen();
 }
 
@@ -99,22 +97,15 @@ void AutoConjuring::BindScreen() {
   if (s == nullptr) return;
   const ui::Binder tab = s->TabBinder(ConjuringPanel::kFeature);
   // The screen outlives the scene; the manager may not.
-  const platform::Ref<AutoConjuring> self(this);
   for (const SpellInfo& spell : vork::Spells()) {
     auto& row = rows_[static_cast<std::size_t>(IndexOf(spell.id))];
     row = std::make_shared<ConjuringPanel::SpellRow>(tab, spell.id);
-    row->toggle.SetOnClick([self, id = spell.id] {
-      if (self) self->OnOffClick(id);
-    });
+    row->toggle.SetOnClick(platform::WeakCall(this, &AutoConjuring::OnOffClick, spell.id));
   }
   leftSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Left);
   rightSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Right);
-  leftSwitch_->button.SetOnClick([self] {
-    if (self) self->AutoLeftOnOff();
-  });
-  rightSwitch_->button.SetOnClick([self] {
-    if (self) self->AutoRightOnOff();
-  });
+  leftSwitch_->button.SetOnClick(platform::WeakCall(this, &AutoConjuring::AutoLeftOnOff));
+  rightSwitch_->button.SetOnClick(platform::WeakCall(this, &AutoConjuring::AutoRightOnOff));
   ShowMarkers();
 }
 

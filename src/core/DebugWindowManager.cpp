@@ -11,6 +11,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/format/SaveLog.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -190,21 +191,13 @@ void DebugWindowManager::BindPanel(ui::Element& root) {
   SetVisible(wasVisible);
 
   // The buttons outlive a scene change; this manager may not.
-  const platform::Ref<DebugWindowManager> self(this);
-  copy.SetOnClick([self] {
-    if (self) self->CopyButton();
-  });
-  clear.SetOnClick([self] {
-    if (self) self->Clear();
-  });
-  close.SetOnClick([self] {
-    if (self) self->ToggleVisible();
-  });
-  open.SetOnClick([self] {
-    if (!self) return;
-    self->ScrollToBottom();
-    self->ToggleVisible();
-  });
+  copy.SetOnClick(platform::WeakCall(this, &DebugWindowManager::CopyButton));
+  clear.SetOnClick(platform::WeakCall(this, &DebugWindowManager::Clear));
+  close.SetOnClick(platform::WeakCall(this, &DebugWindowManager::ToggleVisible));
+  open.SetOnClick(platform::WeakCall(this, [](DebugWindowManager& dwm) {
+    dwm.ScrollToBottom();
+    dwm.ToggleVisible();
+  }));
 }
 
 void DebugWindowManager::Log(std::string_view s) {

@@ -9,6 +9,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
@@ -64,19 +65,10 @@ void Binding::Write(const HubDisplay& d, const std::string& gold, const std::str
 void Bind(GameManager& gm, screen::GameScreen& screen) {
   auto binding = std::make_shared<const Binding>(screen.FrameBinder("HubScreen"));
   // The buttons outlive a scene change; the hub may not.
-  const platform::Ref<GameManager> hub(&gm);
-  ui::OnClick(binding->closeRateGame, [hub] {
-    if (hub) hub->CloseRateGame();
-  });
-  ui::OnClick(binding->closeGameSaved, [hub] {
-    if (hub) hub->CloseGameSaved();
-  });
-  ui::OnClick(binding->previousStage, [hub] {
-    if (hub) hub->ClickPreviousStage();
-  });
-  ui::OnClick(binding->nextStage, [hub] {
-    if (hub) hub->ClickNextStage();
-  });
+  ui::OnClick(binding->closeRateGame, platform::WeakCall(&gm, &GameManager::CloseRateGame));
+  ui::OnClick(binding->closeGameSaved, platform::WeakCall(&gm, &GameManager::CloseGameSaved));
+  ui::OnClick(binding->previousStage, platform::WeakCall(&gm, &GameManager::ClickPreviousStage));
+  ui::OnClick(binding->nextStage, platform::WeakCall(&gm, &GameManager::ClickNextStage));
   gm.DisplayWritten = [binding, &gm](const HubDisplay& d) {
     // The screen's gold and experience chips sit outside the hub's own display references.
     binding->Write(d, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat),

@@ -9,6 +9,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/ScreenStyle.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
@@ -108,29 +109,23 @@ std::shared_ptr<const Binding> TryBind(InfosPanel& panel) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->TabBinder("InfoFeature"));
   // The buttons outlive a scene change; the panel may not.
-  const platform::Ref<InfosPanel> self(&panel);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    ui::OnClick(binding->buttons[i], [self, handler = kButtons[i].handler] {
-      if (!self) return;
-      if (handler == "GeneralInfos")
-        self->GeneralInfos();
-      else if (handler == "AchievementInfos")
-        self->AchievementInfos();
-      else if (handler == "ManaCapLimit")
-        self->ManaCapLimit();
-      else
-        self->FeatureInfos(handler);
-    });
+    ui::OnClick(binding->buttons[i], platform::WeakCall(&panel, [handler = kButtons[i].handler](InfosPanel& ip) {
+                  if (handler == "GeneralInfos")
+                    ip.GeneralInfos();
+                  else if (handler == "AchievementInfos")
+                    ip.AchievementInfos();
+                  else if (handler == "ManaCapLimit")
+                    ip.ManaCapLimit();
+                  else
+                    ip.FeatureInfos(handler);
+                }));
   }
-  ui::OnClick(binding->chat, [self] {
-    if (self) self->DiscordLink();
-  });
-  ui::OnClick(binding->wiki, [self] {
-    if (self) self->WikiLink();
-  });
-  ui::OnClick(binding->patchNotes, [self] {
-    if (self && self->PN != nullptr) self->PN->CheckPatchNote();
-  });
+  ui::OnClick(binding->chat, platform::WeakCall(&panel, &InfosPanel::DiscordLink));
+  ui::OnClick(binding->wiki, platform::WeakCall(&panel, &InfosPanel::WikiLink));
+  ui::OnClick(binding->patchNotes, platform::WeakCall(&panel, [](InfosPanel& ip) {
+                if (ip.PN != nullptr) ip.PN->CheckPatchNote();
+              }));
   return binding;
 }
 

@@ -14,6 +14,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "towns/PlazaPrestige.h"
 
@@ -721,17 +722,11 @@ void OpenCloseFeature::ChallengeOpening() {
 void OpenCloseFeature::BindScreen(screen::GameScreen& screen) {
   screen_ = &screen;
   // The buttons outlive a scene change; the navigation may not.
-  const platform::Ref<OpenCloseFeature> self(this);
-  screen.onTabButton = [self](std::string_view feature) {
-    if (!self) return;
-    if (const OpeningInfo* o = OpeningFor(feature)) (self.get()->*(o->open))();
-  };
-  screen.onCloseSettings = [self] {
-    if (self) self->CloseSettings();
-  };
-  screen.onShowTab = [self](std::string_view feature) {
-    if (self) self->ShowTab(feature);
-  };
+  screen.onTabButton = platform::WeakCall(this, [](OpenCloseFeature& ocf, std::string_view feature) {
+    if (const OpeningInfo* o = OpeningFor(feature)) (ocf.*(o->open))();
+  });
+  screen.onCloseSettings = platform::WeakCall(this, &OpenCloseFeature::CloseSettings);
+  screen.onShowTab = platform::WeakCall(this, &OpenCloseFeature::ShowTab);
   mirrored_.clear();
   for (const screen::TabInfo& tab : screen::Tabs()) {
     const T object = ObjectNamed(tab.feature);

@@ -10,6 +10,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/ScreenStyle.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
@@ -127,7 +128,6 @@ std::shared_ptr<const Binding> TryBind(SettingOnOff& settings) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->TabBinder("SettingsFeature"));
   // The buttons outlive a scene change; the settings may not.
-  const platform::Ref<SettingOnOff> self(&settings);
   settings.NumberFormats.clear();
   settings.Notifications.clear();
   for (int i = 0; i < 3; ++i) {
@@ -139,18 +139,13 @@ std::shared_ptr<const Binding> TryBind(SettingOnOff& settings) {
   for (auto& group : settings.Notifications)
     group.Buttons.assign(std::begin(binding->notification), std::end(binding->notification));
   for (std::size_t i = 0; i < 3; ++i) {
-    OnClick(binding->numberFormat[i], [self, i] {
-      if (self && i < self->NumberFormats.size()) self->NumberFormats[i].SetFormat();
-    });
-    OnClick(binding->notification[i], [self, i] {
-      if (self) self->Notifications[i].SetFormat();
-    });
+    OnClick(binding->numberFormat[i], platform::WeakCall(&settings, [i](SettingOnOff& so) {
+              if (i < so.NumberFormats.size()) so.NumberFormats[i].SetFormat();
+            }));
+    OnClick(binding->notification[i],
+            platform::WeakCall(&settings, [i](SettingOnOff& so) { so.Notifications[i].SetFormat(); }));
   }
-  auto handler = [self](void (SettingOnOff::*fn)()) {
-    return [self, fn] {
-      if (self) (self.get()->*fn)();
-    };
-  };
+  auto handler = [&settings](void (SettingOnOff::*fn)()) { return platform::WeakCall(&settings, fn); };
   OnClick(binding->fancy, handler(&SettingOnOff::FancyOnOff));
   OnClick(binding->dungeonAuto, handler(&SettingOnOff::DungeonAutoOnOff));
   OnClick(binding->loadOffline, handler(&SettingOnOff::LoadOffline));

@@ -8,6 +8,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/ScreenStyle.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
@@ -117,20 +118,12 @@ std::shared_ptr<const Binding> TryBind(Story& story) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->TabBinder("StoryBook"), s->FrameBinder("Story"));
   // The buttons outlive a scene change; the book may not.
-  const platform::Ref<Story> self(&story);
-  auto on = [&self](const ui::ElementRef& ref, void (Story::*fn)()) {
-    ui::OnClick(ref, [self, fn] {
-      if (self) (self.get()->*fn)();
-    });
-  };
-  on(binding->open, &Story::OpenStoryBook);
-  on(binding->close, &Story::CloseStoryBook);
-  on(binding->previous, &Story::StoryPreviousPage);
-  on(binding->next, &Story::StoryNextPage);
+  ui::OnClick(binding->open, platform::WeakCall(&story, &Story::OpenStoryBook));
+  ui::OnClick(binding->close, platform::WeakCall(&story, &Story::CloseStoryBook));
+  ui::OnClick(binding->previous, platform::WeakCall(&story, &Story::StoryPreviousPage));
+  ui::OnClick(binding->next, platform::WeakCall(&story, &Story::StoryNextPage));
   for (std::size_t i = 0; i < binding->chapters.size(); ++i) {
-    ui::OnClick(binding->chapters[i], [self, i] {
-      if (self) self->StoryChapter(static_cast<int>(i) + 1);
-    });
+    ui::OnClick(binding->chapters[i], platform::WeakCall(&story, &Story::StoryChapter, static_cast<int>(i) + 1));
   }
   return binding;
 }

@@ -9,6 +9,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/TutorialLayer.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
@@ -79,18 +80,11 @@ std::shared_ptr<const Binding> TryBind(Tutorial& tutorial) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->FrameBinder("TutorialScreen"));
   // The buttons outlive a scene change; the tutorial may not.
-  const platform::Ref<Tutorial> self(&tutorial);
   for (const ui::ElementRef* ref : {&binding->skip, &binding->skip2}) {
-    ui::OnClick(*ref, [self] {
-      if (self) self->OpenSkip();
-    });
+    ui::OnClick(*ref, platform::WeakCall(&tutorial, &Tutorial::OpenSkip));
   }
-  ui::OnClick(binding->confirmSkip, [self] {
-    if (self) self->ConfirmSkip();
-  });
-  ui::OnClick(binding->cancelSkip, [self] {
-    if (self) self->CancelSkip();
-  });
+  ui::OnClick(binding->confirmSkip, platform::WeakCall(&tutorial, &Tutorial::ConfirmSkip));
+  ui::OnClick(binding->cancelSkip, platform::WeakCall(&tutorial, &Tutorial::CancelSkip));
   return binding;
 }
 

@@ -23,6 +23,7 @@
 #include "fishing/MasterBaitQuest.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/TrophyMain.h"
@@ -204,24 +205,18 @@ void PowerMana::SetSceneReferences(const GameSceneManagers& m) {
 void PowerMana::Start() {
   if (!wired_) return;
   InvokeRepeating("GeneratorStates", 1, 1, [this] { GeneratorStates(false); });
-  const platform::Ref<PowerMana> self(this);
   if (GM->OCF != nullptr)
-    GM->OCF->Calls.PowerMana.GeneratorStates = [self] {
-      if (self) self->GeneratorStates(false);
-    };
+    GM->OCF->Calls.PowerMana.GeneratorStates =
+        platform::WeakCall(this, [](PowerMana& pm) { pm.GeneratorStates(false); });
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   stats_ = std::make_shared<GeneratorPanel::StatsPart>(s->TabBinder(GeneratorPanel::kFeature));
   bonuses_ = std::make_shared<GeneratorPanel::BonusesPart>(s->TabBinder(GeneratorPanel::kV2Feature));
   // The screen outlives the scene; the manager may not.
   for (int k = 0; k < GeneratorPanel::kStats; ++k)
-    stats_->release[static_cast<std::size_t>(k)]->SetOnClick([self, k] {
-      if (self) self->ReleaseV1(k);
-    });
+    stats_->release[static_cast<std::size_t>(k)]->SetOnClick(platform::WeakCall(this, &PowerMana::ReleaseV1, k));
   for (int k = 0; k < GeneratorPanel::kBonuses; ++k)
-    bonuses_->release[static_cast<std::size_t>(k)]->SetOnClick([self, k] {
-      if (self) self->ReleaseV2(k);
-    });
+    bonuses_->release[static_cast<std::size_t>(k)]->SetOnClick(platform::WeakCall(this, &PowerMana::ReleaseV2, k));
 }
 
 bool PowerMana::TabShown(bool v2) const {

@@ -25,6 +25,7 @@
 #include "economy/TransferRule.h"
 #include "fishing/CookingMain.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DumpResMain.h"
@@ -77,13 +78,8 @@ void PowerUse::Start() {
   v1Texts_ = std::make_shared<GeneratorPanel::InvestPart>(s->TabBinder(GeneratorPanel::kFeature), false);
   v2Texts_ = std::make_shared<GeneratorPanel::InvestPart>(s->TabBinder(GeneratorPanel::kV2Feature), true);
   // The screen outlives the scene; the manager may not.
-  const platform::Ref<PowerUse> self(this);
-  v1Texts_->add->SetOnClick([self] {
-    if (self) self->AddPower();
-  });
-  v1Texts_->lower->SetOnClick([self] {
-    if (self) self->LowerPower();
-  });
+  v1Texts_->add->SetOnClick(platform::WeakCall(this, &PowerUse::AddPower));
+  v1Texts_->lower->SetOnClick(platform::WeakCall(this, &PowerUse::LowerPower));
 }
 
 void PowerUse::AddPower() { TransferRule::Move(GM->CurrentPower, PowerInvestedCurrent, GM->ManaInputBD()); }

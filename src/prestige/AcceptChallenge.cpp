@@ -30,6 +30,7 @@
 #include "items/LoadoutUnlocked.h"
 #include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptReincarnation.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengeTime.h"
@@ -86,10 +87,7 @@ void AcceptChallenge::Start() {
   InvokeRepeating("ChallengeNeed", 3, 3, [this] { ChallengeNeed(); });
   // Opening the challenge tab shows the goals of the current counts at once.
   if (GM->OCF != nullptr) {
-    const platform::Ref<AcceptChallenge> self(this);
-    GM->OCF->Calls.AcceptChallenge.ChallengeNeed = [self] {
-      if (self) self->ChallengeNeed();
-    };
+    GM->OCF->Calls.AcceptChallenge.ChallengeNeed = platform::WeakCall(this, &AcceptChallenge::ChallengeNeed);
   }
 }
 

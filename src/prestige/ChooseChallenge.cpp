@@ -17,6 +17,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengePanel.h"
@@ -265,10 +266,7 @@ void ChooseChallenge::SetSceneReferences(const GameSceneManagers& m) {
   CancelButton.Dialog = &Dialog;
   if (AC == nullptr) return;
   // A completion moves a shown details text on to the next goal.
-  const platform::Ref<ChooseChallenge> self(this);
-  AC->Calls.DetailsRefresh = [self](int id) {
-    if (self) self->MouseOver(id);
-  };
+  AC->Calls.DetailsRefresh = platform::WeakCall(this, &ChooseChallenge::MouseOver);
 }
 
 void ChooseChallenge::Start() {
@@ -486,22 +484,19 @@ void ChooseChallenge::BindTab() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_unique<ChallengePanel::Binding>(s->TabBinder(ChallengePanel::kFeature));
-  const platform::Ref<ChooseChallenge> self(this);
   // Every control changes the window at once, not only at the next frame's write.
-  auto on = [self](ui::Button& button, auto action) {
-    button.SetOnClick([self, action] {
-      if (!self) return;
-      action(*self);
-      self->WriteTab();
-    });
+  auto on = [this](ui::Button& button, auto action) {
+    button.SetOnClick(platform::WeakCall(this, [action](ChooseChallenge& cc) {
+      action(cc);
+      cc.WriteTab();
+    }));
   };
   for (int id = 1; id <= challenges::kCount; ++id) {
     ui::Button& tile = *binding_->tiles[static_cast<std::size_t>(id - 1)];
-    tile.On(ui::PointerEventType::Enter, [self, id](const ui::PointerEvent&) {
-      if (!self) return;
-      self->MouseOver(id);
-      self->WriteTab();
-    });
+    tile.On(ui::PointerEventType::Enter, platform::WeakCall(this, [id](ChooseChallenge& cc, const ui::PointerEvent&) {
+              cc.MouseOver(id);
+              cc.WriteTab();
+            }));
     on(tile, [id](ChooseChallenge& c) { c.Select(id); });
   }
   on(binding_->page1, [](ChooseChallenge& c) { c.OpenPage1(); });

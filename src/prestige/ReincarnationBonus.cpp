@@ -20,6 +20,7 @@
 #include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"
 #include "prestige/ReincarnationPanel.h"
@@ -80,25 +81,21 @@ void ReincarnationBonus::BindTab() {
   screen_ = screen::GameScreenDriver::ScreenOf(runtime());
   if (screen_ == nullptr) return;
   binding_ = std::make_unique<ReincarnationPanel::Binding>(screen_->TabBinder(ReincarnationPanel::kFeature));
-  const platform::Ref<ReincarnationBonus> self(this);
   // The box follows its buttons at once, not only at the next frame's write.
-  binding_->reincarnate.SetOnClick([self] {
-    if (!self) return;
-    self->ReincarnateButton.ToggleVisibility();
-    self->binding_->ShowBox(self->ConfirmationBox.shown);
-  });
-  binding_->cancel.SetOnClick([self] {
-    if (!self) return;
-    self->CancelButton.ToggleVisibility();
-    self->binding_->ShowBox(self->ConfirmationBox.shown);
-  });
+  binding_->reincarnate.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    rb.ReincarnateButton.ToggleVisibility();
+    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+  }));
+  binding_->cancel.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    rb.CancelButton.ToggleVisibility();
+    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+  }));
   // The accept button reincarnates and closes the box: the new life is below stage 20.
-  binding_->accept.SetOnClick([self] {
-    if (!self) return;
-    self->AR->Reincarnate();
-    self->CancelButton.ToggleVisibility();
-    self->binding_->ShowBox(self->ConfirmationBox.shown);
-  });
+  binding_->accept.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    rb.AR->Reincarnate();
+    rb.CancelButton.ToggleVisibility();
+    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+  }));
 }
 
 bool ReincarnationBonus::TabOpen() const {

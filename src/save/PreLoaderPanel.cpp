@@ -1,6 +1,7 @@
 #include "save/PreLoaderPanel.h"
 
 #include "core/screen/ScreenStyle.h"
+#include "platform/WeakCall.h"
 #include "save/PreLoaderControls.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -97,11 +98,8 @@ void Bind(const ui::Binder& cover) { Binding binding(cover); }
 
 std::shared_ptr<const Binding> Bind(PreLoaderControls& controls, const ui::Binder& cover) {
   auto binding = std::make_shared<const Binding>(cover);
-  platform::Ref<PreLoaderControls> self(&controls);
   auto on = [&](const ui::ElementRef& ref, void (PreLoaderControls::*fn)()) {
-    ui::OnClick(ref, [self, fn] {
-      if (self) (self.get()->*fn)();
-    });
+    ui::OnClick(ref, platform::WeakCall(&controls, fn));
   };
   on(binding->loadOnline, &PreLoaderControls::LoadOnline);
   on(binding->loadOffline, &PreLoaderControls::LoadOffline);

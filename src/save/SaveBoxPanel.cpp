@@ -1,6 +1,7 @@
 #include "save/SaveBoxPanel.h"
 
 #include "core/screen/ScreenStyle.h"
+#include "platform/WeakCall.h"
 #include "save/SaveManager.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -61,22 +62,14 @@ void Bind(const ui::Binder& box) { Binding binding(box); }
 
 std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
-  platform::Ref<SaveManager> self(&saves);
   const std::weak_ptr<const Binding> weak = binding;
-  ui::OnClick(binding->save, [self] {
-    if (self) self->LocalNotExportSave();
-  });
-  ui::OnClick(binding->exportFile, [self] {
-    if (self) self->LocalSave();
-  });
-  ui::OnClick(binding->copy, [self, weak] {
-    if (!self) return;
-    self->ForceExportToClipBoard();
-    if (auto b = weak.lock()) b->SetText("The save string is on the clipboard.");
-  });
-  ui::OnClick(binding->importFile, [self] {
-    if (self) self->LocalLoad();
-  });
+  ui::OnClick(binding->save, platform::WeakCall(&saves, &SaveManager::LocalNotExportSave));
+  ui::OnClick(binding->exportFile, platform::WeakCall(&saves, &SaveManager::LocalSave));
+  ui::OnClick(binding->copy, platform::WeakCall(&saves, [weak](SaveManager& sm) {
+                sm.ForceExportToClipBoard();
+                if (auto b = weak.lock()) b->SetText("The save string is on the clipboard.");
+              }));
+  ui::OnClick(binding->importFile, platform::WeakCall(&saves, &SaveManager::LocalLoad));
   ui::OnClick(binding->close, [weak] {
     if (auto b = weak.lock()) b->SetShown(false);
   });

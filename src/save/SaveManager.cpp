@@ -13,6 +13,7 @@
 #include "online/ServerLink.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/GameDataManager.h"
 #include "save/SaveBoxPanel.h"
 #include "save/format/Base64.h"
@@ -57,14 +58,9 @@ void SaveManager::SetSceneReferences(const GameSceneManagers& m) {
   dataManager_ = m.Get<GameDataManager>();
   if (gm_ == nullptr) return;
   // The hub's one-second tick drives the autosave; a weak handle, as the hub may outlive this object.
-  platform::Ref<SaveManager> self(this);
-  gm_->Saves.UpdateAutoSaveTimer = [self] {
-    if (self) self->UpdateAutoSaveTimer();
-  };
-  gm_->Saves.secondsUntilNextAutoSave = [self] { return self ? self->SecondsUntilAutoSave() : 0; };
-  gm_->Saves.LocalNotExportSave = [self] {
-    if (self) self->LocalNotExportSave();
-  };
+  gm_->Saves.UpdateAutoSaveTimer = platform::WeakCall(this, &SaveManager::UpdateAutoSaveTimer);
+  gm_->Saves.secondsUntilNextAutoSave = platform::WeakCall(this, &SaveManager::SecondsUntilAutoSave);
+  gm_->Saves.LocalNotExportSave = platform::WeakCall(this, &SaveManager::LocalNotExportSave);
 }
 
 platform::DateTime SaveManager::LocalNow() const { return services().clock->LocalNow(); }
@@ -218,10 +214,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   }
   if (HasFlag(st, SaveLoadStatus::WaitingForOnlineSave)) {
     lastPassFailed_ = false;
-    platform::Ref<SaveManager> self(this);
-    Server().CloudSave(saveString, [self](bool ok) {
-      if (self) self->OnCloudSaveComplete(ok);
-    });
+    Server().CloudSave(saveString, platform::WeakCall(this, &SaveManager::OnCloudSaveComplete));
   }
 }
 
@@ -256,10 +249,7 @@ void SaveManager::ShowSaveNotice() {
   gm_->Display.GameSaveText = "Game saved";
   // The notice stays two seconds after the last save.
   CancelInvoke("CloseGameSaved");
-  platform::Ref<GameManager> hub(gm_);
-  Invoke("CloseGameSaved", 2, [hub] {
-    if (hub) hub->CloseGameSaved();
-  });
+  Invoke("CloseGameSaved", 2, platform::WeakCall(gm_, &GameManager::CloseGameSaved));
 }
 
 void SaveManager::StartSave() {

@@ -14,6 +14,7 @@
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/GameDataManager.h"
 #include "save/PreLoaderControls.h"
 #include "save/SaveBoxPanel.h"
@@ -37,10 +38,7 @@ std::string Flag(bool value) { return value ? "True" : "False"; }
 
 void SaveManager::Start() {
   if (!requestQuit) {
-    platform::Ref<SaveManager> self(this);
-    requestQuit = [self] {
-      if (self) self->runtime().RequestQuit();
-    };
+    requestQuit = platform::WeakCall(this, [](SaveManager& sm) { sm.runtime().RequestQuit(); });
   }
   timeManager_ = std::make_unique<TimeManager>(*services().clock);
   SaveHandOver& handOver = SaveHandOver::Of(runtime());
@@ -50,17 +48,12 @@ void SaveManager::Start() {
     if (gm_->SOO != nullptr && gm_->SOO->FSOO != nullptr) gm_->SOO->FSOO->SetOn();
     // The numbers of the first second already in the chosen save's format.
     if (handOver.SaveToLoad && handOver.NumberFormat) gm_->NumberFormat = *handOver.NumberFormat;
-    platform::Ref<SaveManager> self(this);
     if (gm_->SOO != nullptr) {
-      gm_->SOO->Calls.OfflineLoading = [self] {
-        if (self) self->OfflineLoading();
-      };
-      gm_->SOO->Calls.CloudLoad = [self] {
-        if (self) self->CloudLoad();
-      };
+      gm_->SOO->Calls.OfflineLoading = platform::WeakCall(this, &SaveManager::OfflineLoading);
+      gm_->SOO->Calls.CloudLoad = platform::WeakCall(this, &SaveManager::CloudLoad);
     }
     if (auto* infos = runtime().FindFirst<InfosPanel>())
-      infos->Calls.TestBuild = [self] { return self && self->TestBuild; };
+      infos->Calls.TestBuild = platform::WeakCall(this, [](const SaveManager& sm) { return sm.TestBuild; });
   }
   WaitAutoLoad();
 }
@@ -124,10 +117,7 @@ std::shared_ptr<LoadedGame> SaveManager::NewSlot(std::function<void(SaveLoadResu
 
 void SaveManager::OfflineOnlyLoad() {
   ++cycle_;
-  platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->AutoLoadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::AutoLoadCallback));
   secondaryLoadedGame = NewSlot(nullptr);
   const std::shared_ptr<LoadedGame> local = primaryLoadedGame;  // held: the callback forgets the slots
   ReadLocalSave(*local);
@@ -139,9 +129,7 @@ void SaveManager::FullAutoLoad() {
   primaryLoadedGame = NewSlot(nullptr);
   const std::shared_ptr<LoadedGame> local = primaryLoadedGame;
   ReadLocalSave(*local);
-  secondaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->AutoLoadCallback(r);
-  });
+  secondaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::AutoLoadCallback));
   std::weak_ptr<LoadedGame> slot = secondaryLoadedGame;
   SaveLog::LogWarning("Requesting online save");
   Server().RequestSave([self, slot](std::optional<std::string> text) {
@@ -335,10 +323,7 @@ void SaveManager::ReloadCallback(SaveLoadResult result) {
 }
 
 void SaveManager::OfflineLoading() {
-  platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->ReloadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
   disableChallenge_ = true;
   const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;
   ReadLocalSave(*slot);
@@ -351,9 +336,7 @@ void SaveManager::CloudLoad() {
   LastLoadButtonPressTime = UtcNow();
   disableChallenge_ = true;
   platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->ReloadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
   std::weak_ptr<LoadedGame> weak = primaryLoadedGame;
   SaveLog::LogWarning("Requesting online save");
   Server().RequestSave([self, weak](std::optional<std::string> text) {
@@ -371,9 +354,7 @@ void SaveManager::LocalLoad() {
   if (!IsReady()) return;
   disableChallenge_ = true;
   platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->ReloadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
   const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;
   if (fileDialogs == nullptr) {
     SaveLog::LogWarning("No file dialog here: nothing to import");
