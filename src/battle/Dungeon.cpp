@@ -36,6 +36,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DumpResMain.h"
 #include "shops/EventShop.h"
@@ -483,7 +484,7 @@ BigValue Dungeon::DamageBonus(bool forChoice) const {
   const double events = static_cast<double>(gm.EVS->EventPointBonus);
   const double crappis = gm.CS->CrappisPower;
   const double yoga = gm.SS->SoulYogaTimeBonus;
-  if (gm.AC->CurrentChallenge == 14) {
+  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     double p = forChoice ? (tm.Dungeon15Bonus + 1) * (tm.Dungeon50Bonus + 1) * (tm.SpellGoldExpDung50Bonus * 0.5 + 1) *
                                (tm.SpellGoldExpDung150Bonus * 1.5 + 1) * gm.POM->PowerDungeonCurrent / 100 *
                                gm.POM->PowerDungeonPermanent / 100 * crappis / 100
@@ -537,7 +538,7 @@ void Dungeon::AttackDamage() {
     for (int p = 0; p < kCount; ++p) {
       if (!(Shadow(p) > 0)) continue;
       BigValue hit = BigValue(Shadow(p)) * DamageSource(p) * DungeonDmgBonusBD;
-      if (p == ATTACKDG && ac.CurrentChallenge == 19)
+      if (p == ATTACKDG && ac.CurrentChallenge == challenges::kDeepAndDark)
         hit = Pow(hit, std::pow(0.99, static_cast<double>(ac.IFChallenge5Completion)));
       CurrentHP(p) -= hit;
     }
@@ -662,7 +663,7 @@ std::string Dungeon::RewardText(int p) const {
   const Row& r = kRows[p];
   if (!Unlocked(p)) return {};
   const double base = r.rewardTimesFloor ? r.rewardBase * Floor(p) : r.rewardBase;
-  if (r.hasBase && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != 14) {
+  if (r.hasBase && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != challenges::kHardestChallengeEver) {
     const double v = base * BonusMultiplier();
     const std::string number =
         v >= 100000 ? StringUtils::ToShortString(v, 6, 3, GM->NumberFormat) : FormatDouble(v, "N2");
@@ -714,14 +715,14 @@ double Dungeon::CalcTime(double needed, double rate) {
   return needed / rate;
 }
 
-const std::array<BigValue, 12>* Dungeon::AutoDungeon() {
+const std::array<BigValue, Dungeon::kCount>* Dungeon::AutoDungeon() {
   if (GM == nullptr || GM->SS->DungeonAuto != 1) return nullptr;
   const AcceptChallenge& ac = *GM->AC;
   DungeonDmgBonusBD = DamageBonus(true);
   const BigValue S = BigValue(InvestedShadow + GM->CurrentShadow);
   for (int p = 0; p < kCount; ++p) {
     BigValue rate = DamageSource(p) * DungeonDmgBonusBD * S;
-    if (p == ATTACKDG && ac.CurrentChallenge == 19)
+    if (p == ATTACKDG && ac.CurrentChallenge == challenges::kDeepAndDark)
       rate = Pow(rate, std::pow(0.99, static_cast<double>(ac.IFChallenge5Completion)));
     TargetDungeons[p] = CalcTime(CurrentHP(p), rate);
   }

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
 
@@ -302,7 +303,7 @@ void Fighting::StageAutoQuest() {
 void Fighting::GoldExpSec() {
   GPSBox.shown = true;
   const std::int32_t challenge = GM->AC->CurrentChallenge;
-  if (challenge == 14 || challenge == 16) {
+  if (challenge == challenges::kHardestChallengeEver || challenge == challenges::kTheHangover) {
     GPSBox.text = BoxText::NotNeeded;
     GPSbool = true;
     return;

@@ -28,6 +28,7 @@
 #include "platform/Object.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
 #include "synergy/SynergyMain.h"
@@ -138,7 +139,8 @@ void AutoConjuring::ConjuringAuto() {
   }
   AutoSpeedTimer = cs::WrapAdd(AutoSpeedTimer, 1);
   // A refill waits for its turn; one missed while an offline conjuring loop ran happens at once after it.
-  if (SOS->AutoConj == 1 && AC->CurrentChallenge != 4 && AutoSpeedTimer >= AutoSpeed && GM->OFC->SomethingDone == 2)
+  if (SOS->AutoConj == 1 && AC->CurrentChallenge != challenges::kNoConjuring && AutoSpeedTimer >= AutoSpeed &&
+      GM->OFC->SomethingDone == 2)
     Refill();
   Markers.rightOff = AutoRight == 0;
   Markers.leftOff = AutoLeft == 0;
@@ -149,7 +151,7 @@ void AutoConjuring::ConjuringAuto() {
 }
 
 void AutoConjuring::BonusTotal() {
-  if (AC->CurrentChallenge == 14) {
+  if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     ConjuringBonusTotal = 1;
     return;
   }

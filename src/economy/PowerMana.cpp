@@ -25,6 +25,7 @@
 #include "platform/Runtime.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/TrophyMain.h"
 #include "synergy/SynergyMain.h"
@@ -240,7 +241,7 @@ bool PowerMana::BonusUnlocked(int bonus) const {
 }
 
 double PowerMana::GeneratorMultiplier(bool offlineTime) const {
-  if (GM->AC->CurrentChallenge == 14) return 1;
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) return 1;
   const CookingMain& cm = *GM->CM;
   return (PTO->DwarvenSaveLevel / 20 + 1) * (GM->POM->PowerV2GeneratorBonusesPermanent / 100 + 1) *
          (GM->SYM->Layer14Bonus + 1) * std::pow(1.0025, GM->TRM->PomosGeneratorBonusesLevel) *
@@ -314,7 +315,7 @@ void PowerMana::GeneratorStates(bool offlineTime) {
     if (st.combined != nullptr) this->*st.combined = (current / 100 + 1) * (permanent / 100 + 1);
   }
 
-  const bool challenge14 = GM->AC->CurrentChallenge == 14;
+  const bool challenge14 = GM->AC->CurrentChallenge == challenges::kHardestChallengeEver;
   const BigValue e = challenge14 ? Pow(TA->TrainingTotalEssenceCurrentBD, 0.9) : CE;
   const double M = V2Multiplier();
   for (std::size_t k = 0; k < kBonusTable.size(); ++k) {
@@ -366,7 +367,7 @@ void PowerMana::ReleaseV2(int bonus) {
   if (!wired_ || bonus < 0 || bonus >= GeneratorPanel::kBonuses) return;
   const Bonus& b = kBonusTable[static_cast<std::size_t>(bonus)];
   if (!BonusUnlocked(bonus) || !(PT->CurrentV2Charge > 0)) return;
-  const bool challenge14 = GM->AC->CurrentChallenge == 14;
+  const bool challenge14 = GM->AC->CurrentChallenge == challenges::kHardestChallengeEver;
   const BigValue e = challenge14 ? Pow(TA->TrainingTotalEssenceCurrentBD, 0.9) : PU->CurrentEssenceBD;
   const double log = LogBase(e + BigValue(1), b.base);
   const double n = std::floor(log);

@@ -27,6 +27,7 @@
 #include "platform/Runtime.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DumpResMain.h"
 #include "shops/EventShop.h"
@@ -95,7 +96,7 @@ BigValue PowerUse::EssencePerTick() const {
   const AcceptChallenge& ac = *GM->AC;
   const std::int32_t trophies = AB->AchievementTrophy;
   const double S = ConjuringTerm();
-  if (ac.CurrentChallenge == 14) {
+  if (ac.CurrentChallenge == challenges::kHardestChallengeEver) {
     const double d = S * (DG->EssenceBonus / 100) * (EAT->EssenceAltarBonus / 100) * SingleFactor(trophies, 50000.0f);
     return BigValue(d) * (RB->ReincarnateBonusBD / BigValue(100)) *
            BigValue(SingleFactor(EVS->EventPointBonus, 50.0f)) * BigValue(SOS->SoulYogaTimeBonus);
@@ -132,7 +133,8 @@ BigValue PowerUse::EssencePerTick() const {
   E *= BigValue(GM->DRM->EssenceDumpBonus);
   E *= BigValue(GM->DRM->EssenceDumpBonusAscend);
   E *= BigValue(25);
-  if (ac.CurrentChallenge == 18) E = Pow(E, std::pow(0.99, static_cast<double>(ac.IFChallenge4Completion)));
+  if (ac.CurrentChallenge == challenges::kUnstableExperience)
+    E = Pow(E, std::pow(0.99, static_cast<double>(ac.IFChallenge4Completion)));
   return E;
 }
 

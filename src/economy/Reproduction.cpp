@@ -24,6 +24,7 @@
 #include "platform/CsNumeric.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/DailyReward.h"
 #include "shops/EventShop.h"
 #include "shops/TrophyMain.h"
@@ -113,7 +114,7 @@ double Reproduction::BabyMaximum() const {
 
 void Reproduction::Advance(std::int64_t ticks) {
   if (ticks <= 0) return;
-  if (GM->AC->CurrentChallenge == 14) {
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     GM->PowerPerTick = 1;
     return;
   }

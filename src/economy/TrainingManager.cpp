@@ -21,6 +21,7 @@
 #include "platform/Services.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "towns/SchoolTown.h"
 #include "ui/Button.h"
 
@@ -125,7 +126,7 @@ TrainingObject* TrainingManager::GetModule(std::string_view name) {
 }
 
 void TrainingManager::ClickAdd(std::string_view name) {
-  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == 10)) return;
+  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == challenges::kOPM)) return;
   for (TrainingObject& module : trainingTypes) {
     if (module.trainingName != name) continue;
     BigValue mana = module.currentManaBD();
@@ -136,7 +137,7 @@ void TrainingManager::ClickAdd(std::string_view name) {
 }
 
 void TrainingManager::ClickLower(std::string_view name) {
-  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == 10)) return;
+  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == challenges::kOPM)) return;
   for (TrainingObject& module : trainingTypes) {
     if (module.trainingName != name) continue;
     BigValue mana = module.currentManaBD();

@@ -2,7 +2,7 @@
 // managers; a hook set on another manager may outlive a half-torn scene). While the target lives, a call
 // runs `f` on it with the bound arguments, then the call's own; once it is destroyed a call does nothing and
 // a call with a result gives the result type's neutral value.
-//   button.SetOnClick(platform::WeakCall(this, &Dungeon::AutoDungeon));
+//   button.SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSpiritClick));
 //   row.add.SetOnClick(platform::WeakCall(this, &BabySlavesBoost::BoostAdd, b));
 //   Calls.RecordTime = platform::WeakCall(this, &ChallengeTime::ChallengeTimeFor);  // takes the call's id
 //   h.loadoutName = platform::WeakCall(this, [](InventoryScript& s, const std::string& t) { s.LoadoutName = t; });

@@ -23,6 +23,7 @@
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationPanel.h"
 #include "shops/ExpShop.h"
 #include "shops/TrophyMain.h"
@@ -109,7 +110,7 @@ void ReincarnationBonus::Update(float /*deltaTime*/) {
 
 double ReincarnationBonus::Multiplier() const {
   const PlazaTown& plaza = *PTO;
-  if (AC->CurrentChallenge == 14) {
+  if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     return POM->PowerReincarnateCurrent / 100 * SingleFactor(AB->AchievementTrophy, 25000.0f) *
            (POM->PowerReincarnatePermanent / 100) * (GM->TM->ReincBonus50Bonus * 0.5 + 1) *
            (GM->TM->ReincBonus150Bonus * 1.5 + 1) * SingleFactor(AC->Challenge6Completion, 10.0f) *
@@ -150,7 +151,7 @@ ReincarnationBonus::Terms ReincarnationBonus::CurrentTerms() const {
   t.conjuring = P(GM->ConjuringTotalManaSpentBD, 0.8) * R;
   t.meditation = BigValue(GM->TotalMeditationLevel / 3) * R * s * k;
   t.essence = P(BigValue(BM->DELife), 2.3) * R * s * k;
-  t.essenceActive = AC->Challenge11Completion >= 2 && AC->CurrentChallenge != 14;
+  t.essenceActive = AC->Challenge11Completion >= 2 && AC->CurrentChallenge != challenges::kHardestChallengeEver;
   return t;
 }
 
@@ -168,7 +169,7 @@ void ReincarnationBonus::RBRefresh() {
   ReincBonusBD = BigValue(Multiplier());
   ReincarnateBonusBD = kHundred * (LifeConjuringBonusBD / kHundred + LifeMeditationBonusBD / kHundred +
                                    LifeStageBonusBD / kHundred + LifeDEBonusBD / kHundred - BigValue(3));
-  ReincBFBonusBD = AC->Challenge11Completion >= 1 && AC->CurrentChallenge != 14
+  ReincBFBonusBD = AC->Challenge11Completion >= 1 && AC->CurrentChallenge != challenges::kHardestChallengeEver
                        ? BigValue(1) + ReincarnateBonusBD / BigValue(5000000)
                        : BigValue(1);
   const Terms t = CurrentTerms();
