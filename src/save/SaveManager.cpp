@@ -280,20 +280,20 @@ void SaveManager::RequestExport(const std::string& saveData) {
     SaveLog::LogWarning("No file dialog here: the export " + name + " was not written");
     return;
   }
-  platform::Ref<SaveManager> self(this);
-  fileDialogs->SaveFile("Export File", name, "txt", [self, saveData](std::optional<std::string> path) {
-    if (!self || !path || path->empty()) return;  // cancelled: nothing written, nothing said
-    std::string target = *path;
-    if (!target.ends_with(".txt")) target += ".txt";
-    const platform::FileStatus written = self->services().files->WriteText(target, saveData);
-    if (!written) {
-      SaveLog::LogError(written.error);
-      if (self->showMessage) self->showMessage("The export could not be written: " + written.error);
-      return;
-    }
-    SaveLog::Log("Exported the save to " + target);
-    if (self->showMessage) self->showMessage("Exported the save to " + target);
-  });
+  fileDialogs->SaveFile("Export File", name, "txt",
+                        platform::WeakCall(this, [saveData](SaveManager& sm, std::optional<std::string> path) {
+                          if (!path || path->empty()) return;  // cancelled: nothing written, nothing said
+                          std::string target = *path;
+                          if (!target.ends_with(".txt")) target += ".txt";
+                          const platform::FileStatus written = sm.services().files->WriteText(target, saveData);
+                          if (!written) {
+                            SaveLog::LogError(written.error);
+                            if (sm.showMessage) sm.showMessage("The export could not be written: " + written.error);
+                            return;
+                          }
+                          SaveLog::Log("Exported the save to " + target);
+                          if (sm.showMessage) sm.showMessage("Exported the save to " + target);
+                        }));
 }
 
 void SaveManager::ForceExportToClipBoard() {
