@@ -27,8 +27,7 @@ struct Texts {
 constexpr Texts Counted(std::string_view notice, std::string_view locked, std::string_view unit, Plain plain) {
   return {notice, locked, unit, plain, ""};
 }
-constexpr Texts Fixed(std::string_view notice, std::string_view locked, std::string_view unit,
-                      std::string_view label) {
+constexpr Texts Fixed(std::string_view notice, std::string_view locked, std::string_view unit, std::string_view label) {
   return {notice, locked, unit, Plain::Fixed, label};
 }
 
