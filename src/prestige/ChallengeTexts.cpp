@@ -36,8 +36,13 @@ std::string RegularDetails(int id, const RegularFigures& f, int nf) {
   const std::string refill = Short(f.reward.refill, nf), cap = Short(f.reward.cap, nf);
   const std::string exp = Short(f.reward.exp, nf), souls = Short(f.reward.souls, nf);
   return content::Fill(t.key, t.text,
-                       {{"count", count}, {"goal", goal}, {"refill", refill}, {"cap", cap}, {"exp", exp},
-                        {"souls", souls}, {"time", f.time}});
+                       {{"count", count},
+                        {"goal", goal},
+                        {"refill", refill},
+                        {"cap", cap},
+                        {"exp", exp},
+                        {"souls", souls},
+                        {"time", f.time}});
 }
 
 std::string InfiniteDetails(int id, const InfiniteFigures& f, int nf) {

@@ -13,11 +13,11 @@ namespace vork::ChallengeTexts {
 
 // What a regular challenge's details show.
 struct RegularFigures {
-  double count = 0;         // the completions (Inferno's is a double, shown rounded)
-  std::int32_t goal = 0;    // as the task states it
-  bool stronger = false;    // the task in OPM's stronger spell
+  double count = 0;                       // the completions (Inferno's is a double, shown rounded)
+  std::int32_t goal = 0;                  // as the task states it
+  bool stronger = false;                  // the task in OPM's stronger spell
   AcceptChallenge::RewardAmounts reward;  // what the next completion pays
-  std::string_view time;    // the last completion's time, empty before the first
+  std::string_view time;                  // the last completion's time, empty before the first
 };
 std::string RegularDetails(int id, const RegularFigures& f, int numberFormat);
 
