@@ -36,10 +36,16 @@ void StageMap::SetSceneReferences(const GameSceneManagers& m) {
 }
 
 void StageMap::Start() {
+  const platform::Ref<StageMap> self(this);
   if (OCF != nullptr) {
-    const platform::Ref<StageMap> self(this);
     OCF->Calls.StageMap.CloseMiniMap = [self] {
       if (self) self->CloseMiniMap();
+    };
+  }
+  // A broken portal retitles its zone at once.
+  if (PTF != nullptr) {
+    PTF->Calls.CurrentLocation = [self] {
+      if (self) self->CurrentLocation();
     };
   }
   CurrentLocation();
