@@ -433,13 +433,13 @@ void AcceptChallenge::OwnSteps(int id) {
     case 1:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
-      if (count == 5) GM->PTF->ML->PointChargeMax += 1;
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
+      if (count == 5) GM->PTF->ML->PointChargeMax = cs::WrapAdd(GM->PTF->ML->PointChargeMax, 1);
       return;
     case 2:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
       return;
     case 3: {
       ChallengeNeed();
