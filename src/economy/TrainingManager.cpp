@@ -14,6 +14,7 @@
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "economy/TrainingModules.h"
 #include "economy/TrainingPanel.h"
 #include "economy/TransferRule.h"
 #include "platform/NumberFormat.h"
@@ -206,7 +207,8 @@ void TrainingManager::BindTab() {
     binding_->rows[k].lower->SetOnClick([self, name] {
       if (self) self->ClickLower(name);
     });
-    if (tips != nullptr) tips->AttachModuleTooltip(*binding_->rows[k].button, name);
+    if (tips != nullptr)
+      tips->AttachModuleTooltip(*binding_->rows[k].button, name, std::string(TrainingModules::TitleOf(name)));
   }
 }
 

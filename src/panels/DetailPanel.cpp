@@ -177,7 +177,7 @@ void BuildSpell(ui::Element& content) {
   // A locked spell's overlay leaves its name free: a click on it tells what opens it.
   for (int page = 1; page <= kSpellLocks; ++page) {
     const std::string module(Tooltip::SpellModule(page));
-    LockOnRow(content, "Spell" + module + "Level", "SpellLock" + std::to_string(page), 106, 250, -3, 31);
+    LockOnRow(content, "Spell" + module + "Level", "SpellLock" + std::to_string(page), 146, 210, -3, 31);
   }
   if (ui::Element* fed = content.Find("SpellTrainingFed")) {
     auto& button =
