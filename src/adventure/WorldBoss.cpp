@@ -127,6 +127,7 @@ void WorldBoss::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<WorldBossPanel::Binding>(s->TabBinder("WorldBossEntryFeature"));
+  markers_ = std::make_shared<const WorldBossPanel::Markers>(*s);
   const platform::Ref<WorldBoss> self(this);  // the screen outlives the scene
   binding_->SetHandlers(
       [self](int boss) {
@@ -382,6 +383,7 @@ void WorldBoss::Update(float /*deltaTime*/) {
   if (EndaversAnimSeen == 0 && EndaversFirstKill == 1 && !EndaversAnimConfirmationBG) {
     EndaversAnimConfirmationBG = true;
   }
+  if (markers_) markers_->Write(BossReadyMain, BossReady3);
   if (binding_ && tab) {
     WorldBossDisplay display;
     FillDisplay(display);
@@ -453,7 +455,6 @@ void WorldBoss::LogTo(BossId boss, std::string_view text) {
 void WorldBoss::FillDisplay(WorldBossDisplay& out) const {
   out.entryShown = EntryWindow;
   out.bossShown = BossWindow;
-  out.readyShown = BossReadyMain;
   out.opened = BossWindowOpen;
   for (int k = 0; k < kBossCount; ++k) {
     const BossView& view = Views[k];
