@@ -12,6 +12,9 @@
 
 namespace vork::screen {
 
+// The size of running text: descriptions, pages and the fight strip's figures.
+inline constexpr float kBodyTextSize = 13;
+
 // Dark fantasy palette.
 inline constexpr ui::Color kGoldText = ui::Color::Rgb(0xE8C36A);
 inline constexpr ui::Color kDimText = ui::Color::Rgb(0x9A8FA8);
