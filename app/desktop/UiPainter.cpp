@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "content/Icons.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 #include "ui/Image.h"
@@ -61,7 +62,7 @@ Color Grey(Color c) {
 ImVec2 Min(const ui::Box& b) { return {b.x, b.y}; }
 ImVec2 Max(const ui::Box& b) { return {b.Right(), b.Bottom()}; }
 
-// Two letters standing in for a sprite until the art exists: "Magic Missiles" -> "MM", "Sword" -> "Sw".
+// Two letters for a sprite the icon table has no picture of: "Magic Missiles" -> "MM", "Sword" -> "Sw".
 std::string Initials(const std::string& name) {
   std::string out;
   bool start = true;
@@ -358,12 +359,68 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
   }
 }
 
+// An authored picture in the image's box (a centred square): a partly filled image (a bar, a cooldown) shows
+// its empty part faded.
+void UiPainter::PaintIcon(const content::Icon& icon, const ui::Image& image, const ui::Box& b, float alpha) {
+  const float side = std::min(b.w, b.h);
+  const ImVec2 origin{b.x + (b.w - side) / 2, b.y + (b.h - side) / 2};
+  auto at = [&](ui::Vec2 p) { return ImVec2{origin.x + p.x * side, origin.y + p.y * side}; };
+  auto draw = [&](float a) {
+    for (const content::IconShape& shape : icon.shapes) {
+      Color c = shape.ColorFor(image.color);
+      if (image.greyscale) c = Grey(c);
+      const ImU32 col = U32(c, a);
+      switch (shape.kind) {
+        case content::IconShape::Kind::Circle: dl_->AddCircleFilled(at(shape.points[0]), shape.rx * side, col); break;
+        case content::IconShape::Kind::Ring:
+          dl_->AddCircle(at(shape.points[0]), shape.rx * side, col, 0, shape.width * side);
+          break;
+        case content::IconShape::Kind::Ellipse: {
+          std::array<ImVec2, 28> p;
+          for (std::size_t k = 0; k < p.size(); ++k) {
+            const float t = 6.2831853f * static_cast<float>(k) / static_cast<float>(p.size());
+            p[k] = at({shape.points[0].x + shape.rx * std::cos(t), shape.points[0].y + shape.ry * std::sin(t)});
+          }
+          dl_->AddConvexPolyFilled(p.data(), static_cast<int>(p.size()), col);
+          break;
+        }
+        case content::IconShape::Kind::Polygon: {
+          std::vector<ImVec2> p;
+          for (const ui::Vec2 v : shape.points) p.push_back(at(v));
+          // The fill's smooth edge wants the corners clockwise on the screen.
+          float area = 0;
+          for (std::size_t k = 0; k < p.size(); ++k)
+            area += p[k].x * p[(k + 1) % p.size()].y - p[(k + 1) % p.size()].x * p[k].y;
+          if (area < 0) std::reverse(p.begin(), p.end());
+          dl_->AddConvexPolyFilled(p.data(), static_cast<int>(p.size()), col);
+          break;
+        }
+        case content::IconShape::Kind::Line: {
+          std::vector<ImVec2> p;
+          for (const ui::Vec2 v : shape.points) p.push_back(at(v));
+          dl_->AddPolyline(p.data(), static_cast<int>(p.size()), col, 0, shape.width * side);
+          break;
+        }
+      }
+    }
+  };
+  const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (fill >= 1) return draw(alpha);
+  draw(alpha * 0.3f);
+  dl_->PushClipRect(Min(b), {b.x + b.w * fill, b.Bottom()}, true);
+  draw(alpha);
+  dl_->PopClipRect();
+}
+
 void UiPainter::PaintImage(const ui::Element& e, float alpha) {
   const auto& image = static_cast<const ui::Image&>(e);
   const ui::Box& b = e.WorldBox();
+  if (!image.Sprite().empty()) {
+    if (const content::Icon* icon = content::FindIcon(image.Sprite())) return PaintIcon(*icon, image, b, alpha);
+  }
   const Color tint = image.greyscale ? Grey(image.color) : image.color;
   const float r = image.rounded ? std::min(b.w, b.h) * 0.22f : 0;
-  // Placeholder tile: a dark tinted face, a bright rim and the sprite's initials.
+  // A tile: a dark tinted face, a bright rim and, for a sprite without a picture, its initials.
   const ui::Box filled{b.x, b.y, b.w * std::clamp(image.fillAmount, 0.0f, 1.0f), b.h};
   dl_->AddRectFilled(Min(b), Max(b), U32(Darker(tint, 0.78f), alpha * tint.a), r);
   if (filled.w > 0) {

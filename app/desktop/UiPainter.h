@@ -12,6 +12,13 @@
 #include "ui/Label.h"
 #include "ui/Palette.h"
 
+namespace vork::content {
+struct Icon;
+}
+namespace vork::ui {
+class Image;
+}
+
 struct ImDrawList;
 struct ImFont;
 
@@ -67,6 +74,7 @@ class UiPainter {
   ui::Color PaintPanel(const ui::Element& e, float alpha, ui::Color below);
   void PaintButton(const ui::Element& e, float alpha, Context& childCtx);
   void PaintImage(const ui::Element& e, float alpha);
+  void PaintIcon(const content::Icon& icon, const ui::Image& image, const ui::Box& b, float alpha);
   void PaintSlider(const ui::Element& e, float alpha);
   void PaintToggle(const ui::Element& e, float alpha);
   void PaintDropdown(const ui::Element& e, float alpha);
