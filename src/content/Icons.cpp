@@ -128,7 +128,8 @@ IconTable ParseIcons(std::string_view name, std::string_view text) {
     auto point = [&](std::size_t k) { return ui::Vec2{v[k], v[k + 1]}; };
     if (kind == "circle" || kind == "ring") {
       const bool ring = kind == "ring";
-      if (v.size() != (ring ? 4u : 3u)) fail(std::string(kind) + (ring ? " takes X Y R WIDTH" : " takes X Y R") + " and a colour");
+      if (v.size() != (ring ? 4u : 3u))
+        fail(std::string(kind) + (ring ? " takes X Y R WIDTH" : " takes X Y R") + " and a colour");
       shape.kind = ring ? IconShape::Kind::Ring : IconShape::Kind::Circle;
       shape.points = {point(0)};
       shape.rx = shape.ry = v[2];

@@ -8,8 +8,8 @@
 
 #include "../support/HeadlessScene.h"
 #include "content/Icons.h"
-#include "core/base/KeyedTexts.h"
 #include "core/NotificationManager.h"
+#include "core/base/KeyedTexts.h"
 #include "items/ItemCatalogue.h"
 #include "ui/Image.h"
 
@@ -33,9 +33,9 @@ TEST(Icons, EverySpriteOfTheScreensAndTheCatalogueHasAPicture) {
   for (int k = 1; k <= 14; ++k) sprites.insert("Minion" + std::to_string(k));  // the portraits one may choose
   for (const auto& item : AuthoredCatalogue().items) sprites.insert(item->icon);
   const NotificationManager notices;
-  for (const std::string* n : {&notices.SettingsSprite, &notices.FishingSprite, &notices.MinionSprite,
-                               &notices.BrokenHeartSprite, &notices.AchievementsSprite, &notices.DungeonsSprite,
-                               &notices.AlchemySprite})
+  for (const std::string* n :
+       {&notices.SettingsSprite, &notices.FishingSprite, &notices.MinionSprite, &notices.BrokenHeartSprite,
+        &notices.AchievementsSprite, &notices.DungeonsSprite, &notices.AlchemySprite})
     sprites.insert(*n);
   for (const std::string& sprite : sprites) EXPECT_NE(FindIcon(sprite), nullptr) << sprite;
 }
