@@ -388,11 +388,11 @@ void AcceptChallenge::OwnSteps(int id) {
   // The rewards of this completion, some only at a given count.
   switch (id) {
     case challenges::kFirstStep:
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
-      if (count == 5) GM->PTF->ML->PointChargeMax += 1;
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
+      if (count == 5) GM->PTF->ML->PointChargeMax = cs::WrapAdd(GM->PTF->ML->PointChargeMax, 1);
       break;
     case challenges::kKeepGoing:
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
       break;
     case challenges::kSlavesMaster: {
       const double demons = GM->ATC->ConjTotalLvl + 1;
