@@ -21,6 +21,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "save/ExitGame.h"
 #include "save/FileDialog.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -40,6 +41,8 @@ DesktopGame::~DesktopGame() {
 }
 
 bool DesktopGame::Init() {
+  // The window's close button asks, as Escape does (CloseRequested); only a signal quits SDL at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "vork: cannot start SDL: %s\n", SDL_GetError());
     return false;
@@ -202,6 +205,7 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), canvas_.CancelPointer();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseRequested();
       break;
     case SDL_KEYDOWN: HandleKey(event.key, true); break;
     case SDL_KEYUP: HandleKey(event.key, false); break;
@@ -235,6 +239,17 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: canvas_.Wheel(static_cast<float>(event.wheel.y)); break;
     default: break;
   }
+}
+
+void DesktopGame::CloseRequested() {
+  // Nothing is saved on quit: the exit box is where the player chooses. Asked again while it shows, the
+  // window closes.
+  ExitGame* exit = runtime_->FindFirst<ExitGame>();
+  if (exit == nullptr || exit->ExitBoxShown()) {
+    quit_ = true;
+    return;
+  }
+  exit->ShowExitBox();
 }
 
 void DesktopGame::Render(bool keepForScreenshot) {

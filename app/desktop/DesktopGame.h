@@ -53,6 +53,7 @@ class DesktopGame {
   bool Init();
   void HandleEvent(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
+  void CloseRequested();  // the window's close button: the exit box
   void UpdateCanvasSize();
   void SetWindowSize(int size);
   ui::Vec2 ToCanvas(int x, int y) const;

@@ -2,6 +2,7 @@
 
 #include "arena/SkillsMain.h"
 #include "battle/Dungeon.h"
+#include "battle/DungeonPanel.h"
 #include "conjuring/AbracaSpell.h"
 #include "conjuring/AlakSpell.h"
 #include "conjuring/AzamSpell.h"
@@ -91,6 +92,9 @@ void ReclaimMana::Start() {
   });
   GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature)).SetOnClick([self] {
     if (self) self->ReclaimSpiritClick();
+  });
+  DungeonPanel::ReclaimButton(s->TabBinder("DungeonFeature")).SetOnClick([self] {
+    if (self) self->ReclaimShadowClick();
   });
 }
 

@@ -206,7 +206,7 @@ void TrainingManager::BindTab() {
     binding_->rows[k].lower->SetOnClick([self, name] {
       if (self) self->ClickLower(name);
     });
-    if (tips != nullptr) tips->AttachModuleTooltip(*binding_->rows[k].button, name);
+    if (tips != nullptr) tips->AttachModuleTooltip(*binding_->rows[k].name, name);
   }
 }
 

@@ -36,10 +36,19 @@ Card CardOf(const TrainingModuleRow& row) {
   return row.type == TrainingType::Defense ? Card::Fed : Card::FirstTier;
 }
 
+// The partner modules have no detail page: their names are plain labels, which keep the hover figures.
+bool HasPage(const TrainingModuleRow& row) { return CardOf(row) != Card::Fed; }
+const char* NamePart(const TrainingModuleRow& row) { return HasPage(row) ? "Button" : "Name"; }
+
 void BuildRow(ui::Element& card, const TrainingModuleRow& row, float y) {
-  auto& button = card.Add<ui::Button>(RowName(row.name, "Button"), ui::Rect::At(8, y, 96, 25), row.name,
-                                      ui::ButtonStyle::Secondary);
-  button.Caption().SetFontSize(14);
+  if (HasPage(row)) {
+    auto& button = card.Add<ui::Button>(RowName(row.name, "Button"), ui::Rect::At(8, y, 96, 25), row.name,
+                                        ui::ButtonStyle::Secondary);
+    button.Caption().SetFontSize(14);
+  } else {
+    auto& name = screen::LineLabel(card, RowName(row.name, "Name"), ui::Rect::At(14, y + 3, 90, 20), row.name, 14);
+    name.pointerTarget = true;
+  }
   screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(110, y, 70, 18), "Lv 0", 13).color =
       screen::kDimText;
   auto& mana = screen::LineLabel(card, RowName(row.name, "Mana"), ui::Rect::At(182, y, 92, 18), "0", 13, true);
@@ -101,7 +110,7 @@ Binding::Binding(const ui::Binder& tab)
     : offense_(tab.Bind<ui::Label>("SpellTrainingOffense")), defense_(tab.Bind<ui::Label>("SpellTrainingDefense")) {
   for (const TrainingModuleRow& row : TrainingModules::All()) {
     rows.push_back(
-        Row{&tab.Bind<ui::Button>(RowName(row.name, "Button")), &tab.Bind<ui::Label>(RowName(row.name, "Level")),
+        Row{&tab.Bind<ui::Element>(RowName(row.name, NamePart(row))), &tab.Bind<ui::Label>(RowName(row.name, "Level")),
             &tab.Bind<ui::Label>(RowName(row.name, "Mana")), &tab.Bind<ui::Slider>(RowName(row.name, "Slider")),
             &tab.Bind<ui::Button>(RowName(row.name, "Add")), &tab.Bind<ui::Button>(RowName(row.name, "Lower"))});
   }

@@ -15,6 +15,7 @@
 #include "economy/PowerMana.h"
 #include "economy/TrainingManager.h"
 #include "game/registry/GameSceneManagers.h"
+#include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
@@ -518,6 +519,9 @@ void ChooseChallenge::BindTab() {
   on(binding_->quitCancel, [](ChooseChallenge& c) { c.AC->CancelQuitChallenge(); });
   on(binding_->rewardClose, [](ChooseChallenge& c) { c.AC->CloseChallengeBox(); });
   on(binding_->retry, [](ChooseChallenge& c) { c.AC->TurnIFRetryOnOff(); });
+  binding_->info.SetOnClick([self] {
+    if (self && self->GM->TLT != nullptr) self->GM->TLT->ClickChallengeInfo();
+  });
 }
 
 void ChooseChallenge::WriteTab() {

@@ -19,6 +19,7 @@
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
+#include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"
@@ -91,6 +92,9 @@ void ReincarnationBonus::BindTab() {
     if (!self) return;
     self->CancelButton.ToggleVisibility();
     self->binding_->ShowBox(self->ConfirmationBox.shown);
+  });
+  binding_->info.SetOnClick([self] {
+    if (self && self->GM->TLT != nullptr) self->GM->TLT->ClickReincarnationInfo();
   });
   // The accept button reincarnates and closes the box: the new life is below stage 20.
   binding_->accept.SetOnClick([self] {

@@ -14,7 +14,7 @@ namespace {
 void AddRow(ui::Element& list, const std::string& name, const char* caption, const char* what) {
   auto& row = list.Add<ui::Element>(name + "Row", ui::Rect::Sized(560, 44));
   row.Add<ui::Button>(name, ui::Rect::At(0, 2, 200, 40), caption, ui::ButtonStyle::Secondary);
-  auto& text = row.Add<ui::Label>(name + "Text", ui::Rect::At(216, 0, 344, 44), what, 14);
+  auto& text = row.Add<ui::Label>(name + "Note", ui::Rect::At(216, 0, 344, 44), what, 14);
   text.color = screen::kDimText;
 }
 
@@ -26,6 +26,8 @@ void Build(ui::Element& content) {
   AddRow(list, "ExportButton", "Export File", "Saves, then writes the save to a file you choose.");
   AddRow(list, "ManualSaveButton2", "Copy to clipboard", "Puts the save string on the clipboard.");
   AddRow(list, "ImportFileButton", "Import File", "Loads a save file over this game.");
+  AddRow(list, "ImportClipboardButton", "Paste save", "Loads a save string from the clipboard over this game.");
+  AddRow(list, "ExportRewardButton", "Claim 500 souls", "");
   auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 34, 0), "", 14);
   line.hAlign = ui::HAlign::Center;
 }
@@ -36,6 +38,7 @@ Binding::Binding(const ui::Binder& box) {
   exportFile = box.Bind<ui::Button>("ExportButton").Ref();
   copy = box.Bind<ui::Button>("ManualSaveButton2").Ref();
   importFile = box.Bind<ui::Button>("ImportFileButton").Ref();
+  importClipboard = box.Bind<ui::Button>("ImportClipboardButton").Ref();
   close = box.Bind<ui::Button>("CloseSaveBoxButton").Ref();
   text_ = box.Bind<ui::Label>("SaveBoxText").Ref();
 }
@@ -49,6 +52,11 @@ void Binding::SetText(const std::string& text) const {
   if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(text);
 }
 
+std::string Binding::Text() const {
+  const auto* label = static_cast<const ui::Label*>(text_.get());
+  return label != nullptr ? label->Text() : std::string();
+}
+
 void Binding::SetShown(bool shown) const {
   if (ui::Element* e = window_.get()) e->Group().SetOpen(shown);
 }
@@ -58,7 +66,26 @@ bool Binding::Shown() const {
   return e != nullptr && e->GroupIfAny() != nullptr && e->GroupIfAny()->IsOpen();
 }
 
-void Bind(const ui::Binder& box) { Binding binding(box); }
+RewardBinding::RewardBinding(const ui::Binder& box) {
+  window_ = box.Bind<ui::Panel>("SaveBox").Ref();
+  claim = box.Bind<ui::Button>("ExportRewardButton").Ref();
+  text_ = box.Bind<ui::Label>("ExportRewardButtonNote").Ref();
+}
+
+void RewardBinding::Write(const std::string& text, bool claimable) const {
+  if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(text);
+  if (auto* b = static_cast<ui::Button*>(claim.get())) b->interactable = claimable;
+}
+
+bool RewardBinding::Shown() const {
+  const ui::Element* e = window_.get();
+  return e != nullptr && e->GroupIfAny() != nullptr && e->GroupIfAny()->IsOpen();
+}
+
+void Bind(const ui::Binder& box) {
+  Binding binding(box);
+  RewardBinding reward(box);
+}
 
 std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
@@ -73,13 +100,14 @@ std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   on(binding->exportFile, [self] {
     if (self) self->LocalSave();
   });
-  on(binding->copy, [self, weak] {
-    if (!self) return;
-    self->ForceExportToClipBoard();
-    if (auto b = weak.lock()) b->SetText("The save string is on the clipboard.");
+  on(binding->copy, [self] {
+    if (self) self->ForceExportToClipBoard();
   });
   on(binding->importFile, [self] {
     if (self) self->LocalLoad();
+  });
+  on(binding->importClipboard, [self] {
+    if (self) self->ImportFromClipboard();
   });
   on(binding->close, [weak] {
     if (auto b = weak.lock()) b->SetShown(false);

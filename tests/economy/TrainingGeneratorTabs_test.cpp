@@ -54,7 +54,7 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
   t.Frames(1);
   const std::string tip = t.canvas.Tooltip().Body().Text();
   EXPECT_EQ(tip.rfind("Increase your strength by 1 per level\n\nCurrent Level: ", 0), 0u) << tip;
-  t.Hover("SpellBodyButton");
+  t.Hover("SpellBodyName");
   t.Frames(1);
   EXPECT_EQ(t.canvas.Tooltip().Body().Text().rfind("Increase your defense by 1 per level", 0), 0u);
 

@@ -54,7 +54,8 @@ TEST(StartUp, ASaveIsSummarisedLoadedAndItsTimeAwayHandedOverAfterFiveHubFrames)
   ASSERT_TRUE(shown.hadSave);
   EXPECT_TRUE(shown.loaded);
   EXPECT_EQ(shown.offline.rfind("Offline:\n 2026-03-05 10:00:0", 0), 0u) << shown.offline;
-  EXPECT_NE(shown.offline.find("\nStage: 0\nMana Cap: 0\nSpirit Cap: 5,000\nPet Exp: 0"), std::string::npos)
+  // The mana cap the save holds (its achievement record of the best cap is still 0).
+  EXPECT_NE(shown.offline.find("\nStage: 0\nMana Cap: 1,000,000\nSpirit Cap: 5,000\nPet Exp: 0"), std::string::npos)
       << shown.offline;
   EXPECT_EQ(game.Hub().TotalSoul, 123);
   // The player's display settings come back as saved.
