@@ -99,6 +99,10 @@ std::optional<platform::DateTime> ParseClock(std::string_view text) {
 }
 
 std::string Quote(std::string_view text) {
+  // A pasted save string as an option value must not fill the terminal: a few hundred characters say enough.
+  constexpr std::size_t kShown = 200;
+  const std::size_t more = text.size() > kShown ? text.size() - kShown : 0;
+  text = text.substr(0, kShown);
   std::string out = "\"";
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
@@ -110,7 +114,7 @@ std::string Quote(std::string_view text) {
       out += c;
     }
   }
-  return out + "\"";
+  return out + "\"" + (more > 0 ? "... (" + std::to_string(more) + " more characters)" : "");
 }
 
 std::string FormatCount(double value) {
