@@ -14,6 +14,7 @@
 #include "game/GameScene.h"
 #include "game/TabPanels.h"
 #include "platform/Runtime.h"
+#include "save/SaveHandOver.h"
 #include "ui/Canvas.h"
 #include "ui/InputField.h"
 
@@ -23,6 +24,7 @@ struct SceneOptions {
   std::uint64_t seed = 11;  // the seed of the runtime's random
   bool withScreen = false;
   std::string_view sceneName = GameScene::kGameSceneName;  // another name builds the same game scene
+  IFileDialogs* fileDialogs = nullptr;                     // handed over to the scene as the desktop hands over its own
 };
 
 struct HeadlessScene {
@@ -36,6 +38,7 @@ struct HeadlessScene {
       auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
       runtime->DontDestroyOnLoad(driver->gameObject());
     }
+    if (options.fileDialogs != nullptr) SaveHandOver::Of(*runtime).fileDialogs = options.fileDialogs;
     GameScene::Register(*runtime);
     const std::string sceneName(options.sceneName);
     if (sceneName != GameScene::kGameSceneName)
