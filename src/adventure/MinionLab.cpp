@@ -11,6 +11,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "economy/TransferRule.h"
 #include "game/registry/GameSceneManagers.h"
+#include "platform/WeakCall.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
 
@@ -78,16 +79,15 @@ void MinionLab::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<MinionLabPanel::Binding>(s->TabBinder("MinionLabFeature"));
-  const platform::Ref<MinionLab> self(this);  // the screen outlives the scene
-  binding_->SetHandlers([self](MinionLabPanel::Action action, int lab) {
-    if (!self) return;
+  // The screen outlives the scene.
+  binding_->SetHandlers(platform::WeakCall(this, [](MinionLab& ml, MinionLabPanel::Action action, int lab) {
     const auto id = static_cast<LabId>(lab);
     switch (action) {
-      case MinionLabPanel::Action::Add: self->Add(id); break;
-      case MinionLabPanel::Action::Lower: self->Lower(id); break;
-      case MinionLabPanel::Action::Auto: self->AutoOnOff(id); break;
+      case MinionLabPanel::Action::Add: ml.Add(id); break;
+      case MinionLabPanel::Action::Lower: ml.Lower(id); break;
+      case MinionLabPanel::Action::Auto: ml.AutoOnOff(id); break;
     }
-  });
+  }));
 }
 
 void MinionLab::Update(float deltaTime) {

@@ -7,6 +7,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -23,12 +24,6 @@ constexpr std::array<std::uint32_t, kPortraitCount> kPortraitColors = {0x6C4FA3,
                                                                        0xC9A227, 0xE8B64C, 0xC97A2A, 0xD9534F, 0xB0457A,
                                                                        0x8E3FD0, 0x5C5C8A, 0x8C7FA3, 0x4FD1C5};
 
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
-void SetBar(const ui::ElementRef& ref, float value) {
-  if (auto* s = static_cast<ui::Slider*>(ref.get())) s->SetValueWithoutNotify(value);
-}
 std::string Tile(int k) { return "MinionPortraitTile" + std::to_string(k); }
 
 }  // namespace
@@ -144,12 +139,10 @@ Binding::Binding(const ui::Binder& tab) {
 
 void Binding::SetHandlers(const Handlers& h) const {
   const std::function<void()>* upgrades[3] = {&h.upgradeFood, &h.upgradeDrop, &h.upgradeRarity};
-  for (int k = 0; k < 3; ++k)
-    if (auto* b = static_cast<ui::Button*>(upgrade_[k].get())) b->SetOnClick(*upgrades[k]);
-  if (auto* b = static_cast<ui::Button*>(portraitButton_.get())) b->SetOnClick(h.togglePortraits);
+  for (int k = 0; k < 3; ++k) ui::OnClick(upgrade_[k], *upgrades[k]);
+  ui::OnClick(portraitButton_, h.togglePortraits);
   for (int k = 0; k < kPortraitCount; ++k)
-    if (auto* b = static_cast<ui::Button*>(tiles_[k].get()))
-      b->SetOnClick([select = h.selectPortrait, k] { select(k); });
+    if (auto* b = ui::As<ui::Button>(tiles_[k])) b->SetOnClick([select = h.selectPortrait, k] { select(k); });
 }
 
 void Binding::Write(const MinionDisplay& d) const {
@@ -171,12 +164,12 @@ void Binding::Write(const MinionDisplay& d) const {
   }
   SetText(petLevel_, d.petLevelText);
   SetText(petStats_, d.petStatsText);
-  if (auto* p = static_cast<ui::Panel*>(portrait_.get()))
+  if (auto* p = ui::As<ui::Panel>(portrait_))
     p->fill = ui::Color::Rgb(kPortraitColors[static_cast<std::size_t>(d.portraitShown) % kPortraitCount]);
   SetText(portraitLabel_, std::to_string(d.portraitShown + 1));
-  if (auto* list = portraitList_.get()) list->active = d.portraitListShown;
+  ui::Show(portraitList_, d.portraitListShown);
   for (int k = 0; k < kPortraitCount; ++k) {
-    auto* b = static_cast<ui::Button*>(tiles_[k].get());
+    auto* b = ui::As<ui::Button>(tiles_[k]);
     if (b == nullptr) continue;
     // A locked portrait shows dimmed and takes no click (the factory refuses it as well).
     b->interactable = d.portraitAllowed[k];

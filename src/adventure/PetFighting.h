@@ -179,7 +179,7 @@ class PetFighting : public platform::Component {
   bool ScreenShown() const;  // the adventure tab's opacity is above 0.2
 
  private:
-  bool Locked() const;              // the hero's stage record below 12
+  bool Locked() const;              // not wired into a scene, or the hero's stage record below 12
   double Roll(float lo, float hi);  // the platform's float range (both ends possible), widened
   std::int32_t* PortalFlag(std::int32_t zone) const;
   bool FoeDead() const;
@@ -195,6 +195,7 @@ class PetFighting : public platform::Component {
   void WriteDisplay();
   void TryBind();
 
+  bool wired_ = false;  // every reference above is set: the scene builder wired this fight
   mutable std::string joined_;
   mutable std::uint64_t joinedVersion_ = ~0ull;
   std::uint64_t logVersion_ = 0;

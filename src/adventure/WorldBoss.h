@@ -203,6 +203,7 @@ class WorldBoss : public platform::Component {
   void DisplayStep();
   void TryBind();
 
+  bool wired_ = false;  // every reference above is set: the scene builder wired the bosses
   bool tabWasShown_ = false;
   std::shared_ptr<WorldBossPanel::Binding> binding_;
 };

@@ -7,6 +7,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -52,19 +53,6 @@ ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
   bar.interactable = false;
   bar.fillColor = screen::kDemonRed;
   return bar;
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
-void SetBar(const ui::ElementRef& ref, float v) {
-  if (auto* s = static_cast<ui::Slider*>(ref.get())) s->SetValueWithoutNotify(v);
-}
-void Show(const ui::ElementRef& ref, bool shown) {
-  if (auto* e = ref.get()) e->active = shown;
-}
-void OnClick(const ui::ElementRef& ref, std::function<void()> f) {
-  if (auto* b = static_cast<ui::Button*>(ref.get())) b->SetOnClick(std::move(f));
 }
 
 void BuildEntry(ui::Element& content) {
@@ -249,7 +237,7 @@ void Binding::Write(const WorldBossDisplay& d) {
     logVersion_ = d.logVersion;
     opened_ = k;
     SetText(log_, d.combatLog);
-    if (auto* view = static_cast<ui::ScrollView*>(logScroll_.get())) view->Scroll().SetVerticalNormalized(0);
+    if (auto* view = ui::As<ui::ScrollView>(logScroll_)) view->Scroll().SetVerticalNormalized(0);
   }
 }
 

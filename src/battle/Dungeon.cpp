@@ -34,7 +34,9 @@
 #include "fishing/CookingMain.h"
 #include "fishing/FishingMain.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DumpResMain.h"
 #include "shops/EventShop.h"
@@ -382,10 +384,7 @@ void Dungeon::Start() {
   InvokeRepeating("AutoDungeon", 1, 60, [this] { AutoDungeon(); });
   // The settings' switch runs the automatic choice at once when it turns it on.
   if (GM->SOO != nullptr) {
-    const platform::Ref<Dungeon> self(this);
-    GM->SOO->Calls.AutoDungeon = [self] {
-      if (self) self->AutoDungeon();
-    };
+    GM->SOO->Calls.AutoDungeon = platform::WeakCall(this, &Dungeon::AutoDungeon);
   }
   for (int p = 0; p < kCount; ++p) {
     const Row& r = kRows[p];
@@ -485,7 +484,7 @@ BigValue Dungeon::DamageBonus(bool forChoice) const {
   const double events = static_cast<double>(gm.EVS->EventPointBonus);
   const double crappis = gm.CS->CrappisPower;
   const double yoga = gm.SS->SoulYogaTimeBonus;
-  if (gm.AC->CurrentChallenge == 14) {
+  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     double p = forChoice ? (tm.Dungeon15Bonus + 1) * (tm.Dungeon50Bonus + 1) * (tm.SpellGoldExpDung50Bonus * 0.5 + 1) *
                                (tm.SpellGoldExpDung150Bonus * 1.5 + 1) * gm.POM->PowerDungeonCurrent / 100 *
                                gm.POM->PowerDungeonPermanent / 100 * crappis / 100
@@ -539,7 +538,7 @@ void Dungeon::AttackDamage() {
     for (int p = 0; p < kCount; ++p) {
       if (!(Shadow(p) > 0)) continue;
       BigValue hit = BigValue(Shadow(p)) * DamageSource(p) * DungeonDmgBonusBD;
-      if (p == ATTACKDG && ac.CurrentChallenge == 19)
+      if (p == ATTACKDG && ac.CurrentChallenge == challenges::kDeepAndDark)
         hit = Pow(hit, std::pow(0.99, static_cast<double>(ac.IFChallenge5Completion)));
       CurrentHP(p) -= hit;
     }
@@ -664,7 +663,7 @@ std::string Dungeon::RewardText(int p) const {
   const Row& r = kRows[p];
   if (!Unlocked(p)) return {};
   const double base = r.rewardTimesFloor ? r.rewardBase * Floor(p) : r.rewardBase;
-  if (r.hasBase && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != 14) {
+  if (r.hasBase && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != challenges::kHardestChallengeEver) {
     const double v = base * BonusMultiplier();
     const std::string number =
         v >= 100000 ? StringUtils::ToShortString(v, 6, 3, GM->NumberFormat) : FormatDouble(v, "N2");
@@ -691,15 +690,14 @@ void Dungeon::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<DungeonPanel::Binding>(s->TabBinder("DungeonFeature"));
-  const platform::Ref<Dungeon> self(this);  // the screen outlives the scene
-  binding_->SetHandlers([self](DungeonPanel::Action action, int p) {
-    if (!self) return;
+  // The screen outlives the scene.
+  binding_->SetHandlers(platform::WeakCall(this, [](Dungeon& dungeon, DungeonPanel::Action action, int p) {
     switch (action) {
-      case DungeonPanel::Action::Add: self->AddShadow(p); break;
-      case DungeonPanel::Action::Lower: self->LowerShadow(p); break;
-      case DungeonPanel::Action::Toggle: self->ToggleDungeonAuto(p); break;
+      case DungeonPanel::Action::Add: dungeon.AddShadow(p); break;
+      case DungeonPanel::Action::Lower: dungeon.LowerShadow(p); break;
+      case DungeonPanel::Action::Toggle: dungeon.ToggleDungeonAuto(p); break;
     }
-  });
+  }));
   WriteToggles();
   for (int p = 0; p < kCount; ++p) WriteLabels(p);
   binding_->Write(Display);
@@ -717,14 +715,14 @@ double Dungeon::CalcTime(double needed, double rate) {
   return needed / rate;
 }
 
-const std::array<BigValue, 12>* Dungeon::AutoDungeon() {
+const std::array<BigValue, Dungeon::kCount>* Dungeon::AutoDungeon() {
   if (GM == nullptr || GM->SS->DungeonAuto != 1) return nullptr;
   const AcceptChallenge& ac = *GM->AC;
   DungeonDmgBonusBD = DamageBonus(true);
   const BigValue S = BigValue(InvestedShadow + GM->CurrentShadow);
   for (int p = 0; p < kCount; ++p) {
     BigValue rate = DamageSource(p) * DungeonDmgBonusBD * S;
-    if (p == ATTACKDG && ac.CurrentChallenge == 19)
+    if (p == ATTACKDG && ac.CurrentChallenge == challenges::kDeepAndDark)
       rate = Pow(rate, std::pow(0.99, static_cast<double>(ac.IFChallenge5Completion)));
     TargetDungeons[p] = CalcTime(CurrentHP(p), rate);
   }

@@ -33,7 +33,7 @@ class Dungeon : public platform::Component {
   static constexpr int ATTACKDG = 0, MANADG = 1, CONJURINGDG = 2, GOLDEXPDG = 3, SLAVESDG = 4, ESSENCEDG = 5,
                        GATHERINGDG = 6, REINCARNATIONDG = 7, SPIRITDG = 8, BATTLEFIELDDG = 9, FISHINGDG = 10,
                        SLIMESDG = 11;
-  static constexpr int kCount = 12;
+  static constexpr int kCount = kDungeonCount;
   // The game's HUGE (the C library takes that name): the time of a dungeon left out of the choice or
   // locked, above every time the game's values produce. Kept as it is, not normalised.
   static constexpr BigValue Huge = BigValue::Raw(1, std::numeric_limits<std::int64_t>::max());
@@ -80,7 +80,7 @@ class Dungeon : public platform::Component {
 
   // The automatic choice: nothing (null) unless SoulShop.DungeonAuto is 1; else every shadow into the
   // dungeon that clears its floor soonest, and TargetDungeons (the times, in seconds) returned.
-  const std::array<BigValue, 12>* AutoDungeon();
+  const std::array<BigValue, kCount>* AutoDungeon();
   static BigValue CalcTime(const BigValue& needed, const BigValue& rate);
   static double CalcTime(double needed, double rate);
   void ToggleDungeonAuto(int position);
@@ -214,7 +214,7 @@ class Dungeon : public platform::Component {
   double SlimesExpShadow = 0;
   double SlimesExpBonus = 0;
   NetArray<std::int32_t> DungeonAutoToggle =
-      MakeNetArray<std::int32_t>(std::vector<std::int32_t>(12));  // saved as DungeonAutoToggles
+      MakeNetArray<std::int32_t>(std::vector<std::int32_t>(kCount));  // saved as DungeonAutoToggles
   double TotalDungeonBeat = 12;
 
   // Not saved.

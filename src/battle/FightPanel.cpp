@@ -6,6 +6,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -20,13 +21,6 @@ constexpr const char* kModeButtons[4] = {"StageAutoEPSButton", "StageAutoGPSButt
 constexpr const char* kMarkers[4] = {"StageAutoEPSOn", "StageAutoGPSOn", "StageAutoPushOn", "StageAutoQuestOn"};
 constexpr const char* kOtherButtons[4] = {"GoldExpSecButton", "StageAutoTTButton", "CloseGoldBoxButton",
                                           "CloseNewStuffBoxButton"};
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
-void SetShown(const ui::ElementRef& ref, bool shown) {
-  if (ui::Element* e = ref.get()) e->active = shown;
-}
 
 // One fighter: portrait, bar and the three-line text.
 void AddFighter(ui::Element& area, float x, const char* who, const char* bar, const char* text, ui::Color tint) {
@@ -101,24 +95,23 @@ void Binding::SetHandlers(const std::function<void(Action)>& handler) const {
   constexpr Action kActions[8] = {Action::ExpPerSecond, Action::GoldPerSecond, Action::Push,     Action::Quest,
                                   Action::PerSecondBox, Action::ModeHelp,      Action::CloseBox, Action::CloseNewStuff};
   for (int k = 0; k < 8; ++k) {
-    if (auto* b = static_cast<ui::Button*>(buttons_[k].get()))
-      b->SetOnClick([handler, action = kActions[k]] { handler(action); });
+    if (auto* b = ui::As<ui::Button>(buttons_[k])) b->SetOnClick([handler, action = kActions[k]] { handler(action); });
   }
 }
 
 void Binding::Write(const FightDisplay& d) const {
-  if (auto* s = static_cast<ui::Slider*>(heroBar_.get())) s->SetValueWithoutNotify(d.HeroHPBar);
-  if (auto* s = static_cast<ui::Slider*>(monsterBar_.get())) s->SetValueWithoutNotify(d.MonsterHPBar);
+  ui::SetBar(heroBar_, d.HeroHPBar);
+  ui::SetBar(monsterBar_, d.MonsterHPBar);
   SetText(heroText_, d.HeroHP);
   SetText(monsterText_, d.MonsterHP);
   const bool on[4] = {d.StageAutoEPSOn, d.StageAutoGPSOn, d.StageAutoPushOn, d.StageAutoQuestOn};
   for (int k = 0; k < 4; ++k) {
-    SetShown(markers_[k], on[k]);
-    if (auto* b = static_cast<ui::Button*>(buttons_[k].get())) b->selected = on[k];
+    Show(markers_[k], on[k]);
+    if (auto* b = ui::As<ui::Button>(buttons_[k])) b->selected = on[k];
   }
-  SetShown(box_, d.GPSBox);
+  Show(box_, d.GPSBox);
   SetText(boxText_, d.GPSEPS);
-  SetShown(newStuff_, d.NewStuffBox);
+  Show(newStuff_, d.NewStuffBox);
   SetText(newStuffText_, d.NewStuffText);
 }
 

@@ -7,8 +7,9 @@
 #include "core/screen/GameScreenDriver.h"
 #include "game/registry/GameSceneManagers.h"
 #include "panels/Tooltip.h"
+#include "platform/WeakCall.h"
 #include "save/SaveBoxPanel.h"
-#include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
@@ -20,10 +21,7 @@ void ExportReward::Start() {
   if (s == nullptr) return;
   screen_ = std::make_shared<const SaveBoxPanel::RewardBinding>(s->TabBinder("SaveBox"));
   // The screen outlives the scene; this object may not.
-  platform::Ref<ExportReward> self(this);
-  static_cast<ui::Button*>(screen_->claim.get())->SetOnClick([self] {
-    if (self) self->ClaimExportReward();
-  });
+  ui::OnClick(screen_->claim, platform::WeakCall(this, [](ExportReward& er) { er.ClaimExportReward(); }));
 }
 
 void ExportReward::Update(float /*deltaTime*/) {

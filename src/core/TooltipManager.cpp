@@ -7,6 +7,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Canvas.h"
 
 namespace vork {
@@ -57,14 +58,11 @@ TooltipUGUI& TooltipManager::AttachModuleTooltip(ui::Element& button, std::strin
   modules_.push_back(std::make_unique<TooltipUGUI>(*this, std::move(moduleName)));
   // The button outlives the scene and its tooltips: the handlers reach the tooltip through the manager, and
   // do nothing once it is gone. Tooltips are never removed, so the index stays theirs.
-  const platform::Ref<TooltipManager> self(this);
   const std::size_t k = modules_.size() - 1;
-  button.On(ui::PointerEventType::Enter, [self, k](const ui::PointerEvent&) {
-    if (self) self->modules_[k]->Show();
-  });
-  button.On(ui::PointerEventType::Exit, [self, k](const ui::PointerEvent&) {
-    if (self) self->modules_[k]->Hide();
-  });
+  button.On(ui::PointerEventType::Enter,
+            platform::WeakCall(this, [k](TooltipManager& tm, const ui::PointerEvent&) { tm.modules_[k]->Show(); }));
+  button.On(ui::PointerEventType::Exit,
+            platform::WeakCall(this, [k](TooltipManager& tm, const ui::PointerEvent&) { tm.modules_[k]->Hide(); }));
   return *modules_.back();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 
@@ -248,7 +249,8 @@ void Tutorial::Start() {
 int Tutorial::Challenge() const { return AC != nullptr ? AC->CurrentChallenge : 0; }
 
 bool Tutorial::MoveOn(double from, double to, double next) {
-  if (GM == nullptr || GM->StartingPlatform != 1 || Challenge() != 0 || TutorialCount != from) return false;
+  if (GM == nullptr || GM->StartingPlatform != 1 || Challenge() != challenges::kNone || TutorialCount != from)
+    return false;
   TutorialCount = to;
   if (next >= 0) TutorialNext = next;
   return true;
@@ -289,7 +291,7 @@ void Tutorial::Update(float deltaTime) {
   if (GM == nullptr) return;
   Display.SettingsAutoSaveText = "Last saved " + FormatDouble(GM->OfflineSaveCount, "F0") + "s ago";
   Display.OpeningScreen = TutorialCount <= 5;
-  if (GM->StartingPlatform == 1 && Challenge() == 0 && TutorialCount < 100) {
+  if (GM->StartingPlatform == 1 && Challenge() == challenges::kNone && TutorialCount < 100) {
     if (TutorialNext > 0)
       TutorialNext -= deltaTime;
     else

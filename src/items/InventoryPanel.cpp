@@ -9,6 +9,7 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
+#include "ui/ElementWrites.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
@@ -69,10 +70,6 @@ void AddCharacterCell(ui::Element& view, const CharPlace& place) {
   caption.hAlign = ui::HAlign::Center;
   caption.color = screen::kDimText;
   caption.wrap = false;
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get())) label->SetText(text);
 }
 
 void SetOpen(const ui::ElementRef& ref, bool open) {
@@ -236,23 +233,20 @@ void Binding::SetHandlers(const Handlers& handlers) const {
   for (std::size_t t = 0; t < character_.size(); ++t)
     cellHandlers(character_[t], {Area::Character, static_cast<std::int32_t>(t)});
 
-  auto onClick = [](const ui::ElementRef& ref, std::function<void()> action) {
-    if (auto* button = static_cast<ui::Button*>(ref.get())) button->SetOnClick(std::move(action));
-  };
-  onClick(dock_, [h] {
+  ui::OnClick(dock_, [h] {
     if (h->dock) h->dock();
   });
-  onClick(closeBags_, [h] {
+  ui::OnClick(closeBags_, [h] {
     if (h->closeBags) h->closeBags();
   });
-  onClick(characterButton_, [h] {
+  ui::OnClick(characterButton_, [h] {
     if (h->character) h->character();
   });
-  onClick(closeCharacter_, [h] {
+  ui::OnClick(closeCharacter_, [h] {
     if (h->closeCharacter) h->closeCharacter();
   });
   for (std::int32_t b = 0; b < 4; ++b)
-    onClick(bagButtons_[static_cast<std::size_t>(b)], [h, b] {
+    ui::OnClick(bagButtons_[static_cast<std::size_t>(b)], [h, b] {
       if (h->bagButton) h->bagButton(b);
     });
   for (std::int32_t n = 0; n < 10; ++n) {
@@ -267,11 +261,11 @@ void Binding::SetHandlers(const Handlers& handlers) const {
       if (h->loadoutHover) h->loadoutHover(n, false);
     });
   }
-  if (auto* sort = static_cast<ui::Dropdown*>(sort_.get()))
+  if (auto* sort = ui::As<ui::Dropdown>(sort_))
     sort->onValueChanged = [h](int position) {
       if (h->sortChanged) h->sortChanged(position);
     };
-  if (auto* field = static_cast<ui::InputField*>(nameField_.get()))
+  if (auto* field = ui::As<ui::InputField>(nameField_))
     field->onValueChanged = [h](const std::string& text) {
       if (h->loadoutName) h->loadoutName(text);
     };
@@ -317,7 +311,7 @@ void Binding::Write(const InventoryDisplay& d) const {
   SetActive(gemGrid_.get(), d.openBag == 1);
   // Only the rows in sight (and a few around them, for the scroll of the next frame) are drawn.
   float top = 0, height = kHeight;
-  if (auto* scroll = static_cast<ui::ScrollView*>(scroll_.get())) {
+  if (auto* scroll = ui::As<ui::ScrollView>(scroll_)) {
     top = scroll->Scroll().Offset().y;
     if (scroll->WorldBox().h > 0) height = scroll->WorldBox().h;
   }
@@ -339,7 +333,7 @@ void Binding::Write(const InventoryDisplay& d) const {
   SetOpen(gemView_, d.gemViewShown);
   for (std::size_t t = 0; t < character_.size(); ++t) WriteCell(character_[t], d.character[t]);
 
-  if (auto* sort = static_cast<ui::Dropdown*>(sort_.get())) {
+  if (auto* sort = ui::As<ui::Dropdown>(sort_)) {
     if (sort->Options() != d.sortOptions) {
       sort->ClearOptions();
       sort->AddOptions(d.sortOptions);
@@ -351,13 +345,13 @@ void Binding::Write(const InventoryDisplay& d) const {
   for (std::size_t n = 0; n < loadouts_.size(); ++n) SetActive(loadouts_[n].get(), d.loadoutShown[n]);
   SetActive(tooltipBox_.get(), d.loadoutTooltipShown);
   SetText(tooltipText_, d.loadoutTooltip);
-  if (auto* field = static_cast<ui::InputField*>(nameField_.get());
+  if (auto* field = ui::As<ui::InputField>(nameField_);
       field != nullptr && d.loadoutName && !field->IsFocused() && field->Text() != *d.loadoutName)
     field->SetTextWithoutNotify(*d.loadoutName);
 }
 
 bool Binding::CollapseHiddenSelector() const {
-  auto* sort = static_cast<ui::Dropdown*>(sort_.get());
+  auto* sort = ui::As<ui::Dropdown>(sort_);
   ui::Element* window = bagWindow_.get();
   if (sort == nullptr || window == nullptr || window->Group().alpha != 0 || !sort->IsExpanded()) return false;
   sort->Hide();

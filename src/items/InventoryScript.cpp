@@ -15,6 +15,7 @@
 #include "items/LoadoutUnlocked.h"
 #include "platform/Input.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/SaveManager.h"
 
 namespace vork {
@@ -52,10 +53,7 @@ void InventoryScript::Start() {
   started_ = true;
   BuildBags();
   if (TU != nullptr) {
-    const platform::Ref<InventoryScript> self(this);
-    TU->Calls.TutorialFinish = [self] {
-      if (self) self->TutorialFinish();
-    };
+    TU->Calls.TutorialFinish = platform::WeakCall(this, &InventoryScript::TutorialFinish);
   }
   BindScreen();
 }

@@ -399,7 +399,7 @@ Binding::Binding(const ui::Binder& tab, Tab t)
       tab.Bind<ui::Label>("BabyDemonsSetTwoLockText");
       break;
     case Tab::Dungeon:
-      for (int p = 0; p < 12; ++p)
+      for (int p = 0; p < kDungeonCount; ++p)
         pick(tab.Bind<ui::Label>(std::string(DungeonPanel::kPrefixes[static_cast<std::size_t>(p)]) + "Title"), p + 2);
       pick(tab.Bind<ui::Button>("DungeonBonusesButton"), 1);
       pick(tab.Bind<ui::Image>("ShadowIcon"), -1);

@@ -6,6 +6,7 @@
 #include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShop.h"
 #include "shops/ExpShopSpecial.h"
 
@@ -81,7 +82,8 @@ void Tooltip::ClickTraining(int page) {
   const SpellRow& r = kSpells[static_cast<std::size_t>(page - 1)];
   const bool tier2 = page > kTier1;
   const int ch = GM->AC->CurrentChallenge;
-  const bool barred = ch == 10 || (tier2 && (ch == 13 || ch == 14));
+  const bool barred = ch == challenges::kOPM ||
+                      (tier2 && (ch == challenges::kLearnToWalkAgain || ch == challenges::kHardestChallengeEver));
   // A hint or the challenge bar stops the page's refresh: the text stays until the next pick.
   auto stop = [&](std::string text) {
     CurrentSpell = 0;
@@ -102,7 +104,8 @@ std::string Tooltip::ManaInfoText() const {
   const BigValue cap = g.ManaCapBD();
   // Small numbers read in full with two decimals; from a cap of 100,000,000 or a refill of 1,000,000,000 on,
   // and always in challenge 14, every big value takes the short form.
-  const bool full = cap < BigValue(1e8) && g.ManaPerTickBD < BigValue(1e9) && g.AC->CurrentChallenge != 14;
+  const bool full = cap < BigValue(1e8) && g.ManaPerTickBD < BigValue(1e9) &&
+                    g.AC->CurrentChallenge != challenges::kHardestChallengeEver;
   auto big = [&](const BigValue& v) { return full ? v.ToString("N2") : Short(v); };
   return "Current Mana / Mana Cap\n" + big(g.TotalManaBD) + " / " + big(cap) + "\n\nMana per refill / Refill time:\n" +
          big(g.ManaPerTickBD) + " / " + FormatDouble(g.ManaTickTime / 100, "N2") +
@@ -128,7 +131,7 @@ void Tooltip::WriteSpellLevelList(bool tier2) {
   EmptySpellDescription();
   Display.SpellTitleText = tier2 ? "Spell Level T2" : "Spell Level";
   const int ch = GM->AC->CurrentChallenge;
-  if (ch == 10) {
+  if (ch == challenges::kOPM) {
     Display.SpellNameText = kElevenLocked;
     Display.SpellLevelText = kElevenZeros;
     return;
@@ -145,7 +148,8 @@ void Tooltip::WriteSpellLevelList(bool tier2) {
     for (int page = 1; page <= kTier1; ++page) line(page, SpellUnlocked(page));
   } else {
     // Four groups open with one to four OPM completions, never in challenges 13 and 14.
-    for (int page = kTier1 + 1; page <= 22; ++page) line(page, SpellUnlocked(page) && ch != 13 && ch != 14);
+    for (int page = kTier1 + 1; page <= 22; ++page)
+      line(page, SpellUnlocked(page) && ch != challenges::kLearnToWalkAgain && ch != challenges::kHardestChallengeEver);
   }
   Display.SpellNameText = names;
   Display.SpellLevelText = levels;

@@ -30,6 +30,7 @@
 #include "items/LoadoutUnlocked.h"
 #include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptReincarnation.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengeTime.h"
@@ -86,10 +87,7 @@ void AcceptChallenge::Start() {
   InvokeRepeating("ChallengeNeed", 3, 3, [this] { ChallengeNeed(); });
   // Opening the challenge tab shows the goals of the current counts at once.
   if (GM->OCF != nullptr) {
-    const platform::Ref<AcceptChallenge> self(this);
-    GM->OCF->Calls.AcceptChallenge.ChallengeNeed = [self] {
-      if (self) self->ChallengeNeed();
-    };
+    GM->OCF->Calls.AcceptChallenge.ChallengeNeed = platform::WeakCall(this, &AcceptChallenge::ChallengeNeed);
   }
 }
 
@@ -97,71 +95,71 @@ void AcceptChallenge::Start() {
 
 std::int32_t* AcceptChallenge::CompletionField(int id) {
   switch (id) {
-    case 1: return &FirstStepCompletion;
-    case 3: return &Challenge3Completion;
-    case 4: return &Challenge4Completion;
-    case 5: return &Challenge5Completion;
-    case 6: return &Challenge6Completion;
-    case 7: return &Challenge7Completion;
-    case 8: return &Challenge8Completion;
-    case 9: return &Challenge9Completion;
-    case 10: return &Challenge10Completion;
-    case 11: return &Challenge11Completion;
-    case 12: return &Challenge12Completion;
-    case 13: return &Challenge13Completion;
-    case 14: return &Challenge14Completion;
-    case 15: return &IFChallenge1Completion;
-    case 16: return &IFChallenge2Completion;
-    case 17: return &IFChallenge3Completion;
-    case 18: return &IFChallenge4Completion;
-    case 19: return &IFChallenge5Completion;
-    case 20: return &IFChallenge6Completion;
+    case challenges::kFirstStep: return &FirstStepCompletion;
+    case challenges::kSlavesMaster: return &Challenge3Completion;
+    case challenges::kNoConjuring: return &Challenge4Completion;
+    case challenges::kKatana: return &Challenge5Completion;
+    case challenges::kTimeLoop: return &Challenge6Completion;
+    case challenges::kFarmerLife: return &Challenge7Completion;
+    case challenges::kInSpiritus: return &Challenge8Completion;
+    case challenges::kAirElemental: return &Challenge9Completion;
+    case challenges::kOPM: return &Challenge10Completion;
+    case challenges::kNoReincarnation: return &Challenge11Completion;
+    case challenges::kRealEstate: return &Challenge12Completion;
+    case challenges::kLearnToWalkAgain: return &Challenge13Completion;
+    case challenges::kHardestChallengeEver: return &Challenge14Completion;
+    case challenges::kInfiniteFirstStep: return &IFChallenge1Completion;
+    case challenges::kTheHangover: return &IFChallenge2Completion;
+    case challenges::kAmIPotter: return &IFChallenge3Completion;
+    case challenges::kUnstableExperience: return &IFChallenge4Completion;
+    case challenges::kDeepAndDark: return &IFChallenge5Completion;
+    case challenges::kArmyGeneral: return &IFChallenge6Completion;
     default: return nullptr;  // challenge 2 counts in a double
   }
 }
 
 std::int32_t* AcceptChallenge::MaxField(int id) {
   switch (id) {
-    case 1: return &FirstStepMax;
-    case 2: return &SecondChallengeMax;
-    case 3: return &Challenge3Max;
-    case 4: return &Challenge4Max;
-    case 5: return &Challenge5Max;
-    case 6: return &Challenge6Max;
-    case 7: return &Challenge7Max;
-    case 8: return &Challenge8Max;
-    case 9: return &Challenge9Max;
-    case 10: return &Challenge10Max;
-    case 11: return &Challenge11Max;
-    case 12: return &Challenge12Max;
-    case 13: return &Challenge13Max;
-    case 14: return &Challenge14Max;
+    case challenges::kFirstStep: return &FirstStepMax;
+    case challenges::kKeepGoing: return &SecondChallengeMax;
+    case challenges::kSlavesMaster: return &Challenge3Max;
+    case challenges::kNoConjuring: return &Challenge4Max;
+    case challenges::kKatana: return &Challenge5Max;
+    case challenges::kTimeLoop: return &Challenge6Max;
+    case challenges::kFarmerLife: return &Challenge7Max;
+    case challenges::kInSpiritus: return &Challenge8Max;
+    case challenges::kAirElemental: return &Challenge9Max;
+    case challenges::kOPM: return &Challenge10Max;
+    case challenges::kNoReincarnation: return &Challenge11Max;
+    case challenges::kRealEstate: return &Challenge12Max;
+    case challenges::kLearnToWalkAgain: return &Challenge13Max;
+    case challenges::kHardestChallengeEver: return &Challenge14Max;
     default: return nullptr;
   }
 }
 
 std::int32_t* AcceptChallenge::GoalField(int id) {
   switch (id) {
-    case 1: return &FirstStepGoal;
-    case 2: return &SecondChallengeGoal;
-    case 3: return &Challenge3Goal;
-    case 4: return &Challenge4Goal;
-    case 5: return &Challenge5Goal;
-    case 6: return &Challenge6Goal;
-    case 7: return &Challenge7Goal;
-    case 8: return &Challenge8Goal;
-    case 9: return &Challenge9Goal;
-    case 10: return &Challenge10Goal;
-    case 11: return &Challenge11Goal;
-    case 12: return &Challenge12Goal;
-    case 13: return &Challenge13Goal;
-    case 14: return &Challenge14Goal;
+    case challenges::kFirstStep: return &FirstStepGoal;
+    case challenges::kKeepGoing: return &SecondChallengeGoal;
+    case challenges::kSlavesMaster: return &Challenge3Goal;
+    case challenges::kNoConjuring: return &Challenge4Goal;
+    case challenges::kKatana: return &Challenge5Goal;
+    case challenges::kTimeLoop: return &Challenge6Goal;
+    case challenges::kFarmerLife: return &Challenge7Goal;
+    case challenges::kInSpiritus: return &Challenge8Goal;
+    case challenges::kAirElemental: return &Challenge9Goal;
+    case challenges::kOPM: return &Challenge10Goal;
+    case challenges::kNoReincarnation: return &Challenge11Goal;
+    case challenges::kRealEstate: return &Challenge12Goal;
+    case challenges::kLearnToWalkAgain: return &Challenge13Goal;
+    case challenges::kHardestChallengeEver: return &Challenge14Goal;
     default: return nullptr;
   }
 }
 
 double AcceptChallenge::Completions(int id) const {
-  if (id == 2) return SecondChallengeCompletion;
+  if (id == challenges::kKeepGoing) return SecondChallengeCompletion;
   const std::int32_t* c = const_cast<AcceptChallenge*>(this)->CompletionField(id);
   return c != nullptr ? *c : 0;
 }
@@ -177,7 +175,7 @@ double AcceptChallenge::AdventureBonus() const {
 void AcceptChallenge::ChallengeNeed() {
   FirstStepGoal = cs::WrapAdd(90, cs::WrapMul(30, FirstStepCompletion));
   for (const Row& row : challenges::Rows()) {
-    if (row.id == 1 || !IsRegular(row.id) || row.goals.empty()) continue;
+    if (row.id == challenges::kFirstStep || !IsRegular(row.id) || row.goals.empty()) continue;
     const double c = Completions(row.id);
     // A count outside the table (negative, too large, or not whole) keeps the goal.
     if (c >= 0 && c < static_cast<double>(row.goals.size()) && c == std::floor(c)) {
@@ -189,12 +187,12 @@ void AcceptChallenge::ChallengeNeed() {
 double AcceptChallenge::InfiniteGoal(int id) const {
   const double c = Completions(id);
   switch (id) {
-    case 15: return 620 + 2 * c;
-    case 16: return 500 + 2 * c;
-    case 17: return 550 + 2 * c;
-    case 18: return cs::Round(std::pow(10.0, c) * 1e150);
-    case 19: return 700 + 2 * c;
-    case 20: return 2500 + 10 * c;
+    case challenges::kInfiniteFirstStep: return 620 + 2 * c;
+    case challenges::kTheHangover: return 500 + 2 * c;
+    case challenges::kAmIPotter: return 550 + 2 * c;
+    case challenges::kUnstableExperience: return cs::Round(std::pow(10.0, c) * 1e150);
+    case challenges::kDeepAndDark: return 700 + 2 * c;
+    case challenges::kArmyGeneral: return 2500 + 10 * c;
     default: return 0;
   }
 }
@@ -207,30 +205,33 @@ double AcceptChallenge::TrainingLevel(const char* module) const {
 bool AcceptChallenge::GoalMet(int id) const {
   const GameManager& gm = *GM;
   switch (id) {
-    case 1: return gm.MaxStage >= FirstStepGoal;
-    case 2:
+    case challenges::kFirstStep: return gm.MaxStage >= FirstStepGoal;
+    case challenges::kKeepGoing:
       return TrainingLevel("Partisan") >= SecondChallengeGoal || 5 * TrainingLevel("Partisan2") >= SecondChallengeGoal;
-    case 3: return gm.TotalSlaves >= Challenge3Goal;
-    case 4: return gm.MaxStage >= Challenge4Goal;
-    case 5: return TrainingLevel("Katana") >= Challenge5Goal || 5 * TrainingLevel("Katana2") >= Challenge5Goal;
-    case 6:
+    case challenges::kSlavesMaster: return gm.TotalSlaves >= Challenge3Goal;
+    case challenges::kNoConjuring: return gm.MaxStage >= Challenge4Goal;
+    case challenges::kKatana:
+      return TrainingLevel("Katana") >= Challenge5Goal || 5 * TrainingLevel("Katana2") >= Challenge5Goal;
+    case challenges::kTimeLoop:
       return RB->NextLifeBonusBD >= BigValue(Challenge6Goal) ||
              RB->ReincarnateBonusBD - BigValue(100) >= BigValue(Challenge6Goal);
-    case 7: return Challenge7Current >= Challenge7Goal;
-    case 8: return gm.PowerLimit + gm.NextLifePower >= Challenge8Goal;
-    case 9: return TrainingLevel("Guisarme") >= Challenge9Goal;
-    case 10: return gm.MaxStage >= Challenge10Goal;
-    case 11: return gm.MaxStage >= Challenge11Goal;
-    case 12: return gm.TownTotalLevel >= Challenge12Goal;
-    case 13: return gm.MaxStage >= Challenge13Goal;
-    case 14: return gm.MaxStage >= Challenge14Goal;
-    case 15: return gm.MaxStage >= InfiniteGoal(15);
-    case 16: return gm.HT->HouseCurrentLevel >= InfiniteGoal(16);
-    case 17: return gm.ABS->AbracaCurrentLevel >= InfiniteGoal(17);
+    case challenges::kFarmerLife: return Challenge7Current >= Challenge7Goal;
+    case challenges::kInSpiritus: return gm.PowerLimit + gm.NextLifePower >= Challenge8Goal;
+    case challenges::kAirElemental: return TrainingLevel("Guisarme") >= Challenge9Goal;
+    case challenges::kOPM: return gm.MaxStage >= Challenge10Goal;
+    case challenges::kNoReincarnation: return gm.MaxStage >= Challenge11Goal;
+    case challenges::kRealEstate: return gm.TownTotalLevel >= Challenge12Goal;
+    case challenges::kLearnToWalkAgain: return gm.MaxStage >= Challenge13Goal;
+    case challenges::kHardestChallengeEver: return gm.MaxStage >= Challenge14Goal;
+    case challenges::kInfiniteFirstStep: return gm.MaxStage >= InfiniteGoal(challenges::kInfiniteFirstStep);
+    case challenges::kTheHangover: return gm.HT->HouseCurrentLevel >= InfiniteGoal(challenges::kTheHangover);
+    case challenges::kAmIPotter: return gm.ABS->AbracaCurrentLevel >= InfiniteGoal(challenges::kAmIPotter);
     // Past 158 completions the threshold is beyond the double range: infinite, met by no finite essence.
-    case 18: return gm.PU->CurrentEssenceBD >= Round(BigValue(std::pow(10.0, Completions(18)) * 1e150));
-    case 19: return gm.DG->AttackFloor >= InfiniteGoal(19);
-    case 20: return BFM->BattlefieldLevel >= InfiniteGoal(20);
+    case challenges::kUnstableExperience:
+      return gm.PU->CurrentEssenceBD >=
+             Round(BigValue(std::pow(10.0, Completions(challenges::kUnstableExperience)) * 1e150));
+    case challenges::kDeepAndDark: return gm.DG->AttackFloor >= InfiniteGoal(challenges::kDeepAndDark);
+    case challenges::kArmyGeneral: return BFM->BattlefieldLevel >= InfiniteGoal(challenges::kArmyGeneral);
     default: return false;
   }
 }
@@ -241,12 +242,12 @@ void AcceptChallenge::Update(float /*deltaTime*/) {
   if (GM == nullptr) return;
   CurrentIFRetry = CurrentChallenge;
   const int id = CurrentChallenge;
-  if (id == 6) {
+  if (id == challenges::kTimeLoop) {
     // Time Loop: not before 10 s of the run; nothing at all while a load is under way; a life of 1,800 s
     // that missed the goal ends in a reincarnation and the run goes on.
     if (CT->C1Second >= 10) {
       if (SM != nullptr && SM->DisableChallenge()) return;
-      if (GoalMet(6)) {
+      if (GoalMet(challenges::kTimeLoop)) {
         CompleteRegular(6);
       } else if (GM->Second >= 1800) {
         AR->Reincarnate();
@@ -279,7 +280,7 @@ void AcceptChallenge::TurnIFRetryOnOff() {
 // ---- entering and quitting ----------------------------------------------------------------------------
 
 void AcceptChallenge::GoInChallenge() {
-  if (CurrentChallenge != 0) return;
+  if (CurrentChallenge != challenges::kNone) return;
   const int n = ChallengeNumber;
   if (const Row* row = Find(n)) {
     if (n == 7) Challenge7Current = 0;
@@ -326,7 +327,7 @@ void AcceptChallenge::GiveBack(int id) {
 }
 
 void AcceptChallenge::QuitChallenge() {
-  if (CurrentChallenge != 0) QuitDialogShown = true;
+  if (CurrentChallenge != challenges::kNone) QuitDialogShown = true;
 }
 
 void AcceptChallenge::ConfirmQuitChallenge() {
@@ -334,23 +335,24 @@ void AcceptChallenge::ConfirmQuitChallenge() {
   const int id = CurrentChallenge;
   // A box confirmed after the run already ended (completed in the frame between) has nothing to give back:
   // running the give-back again would zero the mana cap and add the essences twice.
-  if (id == 0) return;
+  if (id == challenges::kNone) return;
   if (IsRegular(id)) {
     GM->SetManaCapForChallengeEnd(BigValue(0));
     CurrentChallenge = 0;
     GiveBack(id);
-    if (id == 13 || id == 14) Calls.ClassesBonuses();
-    if (id == 14) GM->PM->UpdateStats();
+    if (id == challenges::kLearnToWalkAgain || id == challenges::kHardestChallengeEver) Calls.ClassesBonuses();
+    if (id == challenges::kHardestChallengeEver) GM->PM->UpdateStats();
     CT->C1Second = 0;
-    if (id == 12) {
+    if (id == challenges::kRealEstate) {
       AR->TownReset();
       GM->ReturnReproductionDemons(GM->RPD->TakePlacedDemons());
       GM->RPD->SetMaxSlaves(GM->TM->ReproductionCap1Bonus + 5 + GM->TM->ReproductionCap3Bonus);
     }
     return;
   }
-  if (id == 19) SSC->FinishChallengeDungeon();  // while CurrentChallenge still reads 19: the attack dungeon only
-  if (id == 20) BFM->ExitChallenge20Reset();
+  if (id == challenges::kDeepAndDark)
+    SSC->FinishChallengeDungeon();  // while CurrentChallenge still reads 19: the attack dungeon only
+  if (id == challenges::kArmyGeneral) BFM->ExitChallenge20Reset();
   CurrentChallenge = 0;
   GM->ABS->PlainCost();
 }
@@ -370,7 +372,7 @@ AcceptChallenge::RewardAmounts AcceptChallenge::NextReward(int id) const {
   r.cap = BigValue(w.capBase.At(c)) + OA->ManaCapCurrentBD / BigValue(w.capDivisor);
   r.expBase = w.expBase.At(c) * F;
   r.exp = BigValue(r.expBase) + TA->TrainingTotalExpCurrentBD / BigValue(w.expDivisor);
-  if (id == 2) {
+  if (id == challenges::kKeepGoing) {
     r.souls = std::ceil(w.soul.At(c) * static_cast<double>(T));
   } else {
     r.souls = static_cast<double>(std::ceil(T * static_cast<float>(w.soul.At(c))));
@@ -398,22 +400,22 @@ void AcceptChallenge::CompleteRegular(int id) {
 
 void AcceptChallenge::OwnSteps(int id) {
   // The count and its variants.
-  const std::int32_t before = id == 2 ? 0 : *CompletionField(id);
+  const std::int32_t before = id == challenges::kKeepGoing ? 0 : *CompletionField(id);
   switch (id) {
-    case 2: SecondChallengeCompletion += 1; break;
-    case 3:
+    case challenges::kKeepGoing: SecondChallengeCompletion += 1; break;
+    case challenges::kSlavesMaster:
       Challenge3Completion = cs::WrapAdd(Challenge3Completion, 1);
       Challenge3Slaves = Challenge3Completion;
       break;
-    case 4:
+    case challenges::kNoConjuring:
       Challenge4Completion = cs::WrapAdd(Challenge4Completion, 1);
       GM->SetChallenge4Bonus(cs::WrapSub(100, cs::WrapMul(5, Challenge4Completion)));
       break;
-    case 5:
+    case challenges::kKatana:
       Challenge5Goal = cs::WrapMul(Challenge5Goal, 30);
       Challenge5Completion = cs::WrapAdd(Challenge5Completion, 1);
       break;
-    case 7:
+    case challenges::kFarmerLife:
       Challenge7Goal = cs::WrapMul(Challenge7Goal, 10);
       Challenge7Completion = cs::WrapAdd(Challenge7Completion, 1);
       if (before == 1) Challenge7Bonus = 1;
@@ -426,22 +428,23 @@ void AcceptChallenge::OwnSteps(int id) {
   Achievement();
 
   // The challenge's own steps; every one gives its groups back.
-  const bool spellLocks = id == 2 || id == 5 || id == 9 || id == 10;
+  const bool spellLocks = id == challenges::kKeepGoing || id == challenges::kKatana ||
+                          id == challenges::kAirElemental || id == challenges::kOPM;
   if (spellLocks) GM->TLT->SpellLockUI();
   GiveBack(id);
   switch (id) {
-    case 1:
+    case challenges::kFirstStep:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
       if (count == 2) GM->LL->LoadoutUnlock += 1;
       if (count == 5) GM->PTF->ML->PointChargeMax += 1;
       return;
-    case 2:
+    case challenges::kKeepGoing:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
       if (count == 2) GM->LL->LoadoutUnlock += 1;
       return;
-    case 3: {
+    case challenges::kSlavesMaster: {
       ChallengeNeed();
       Calls.DetailsRefresh(id);
       const double demons = GM->ATC->ConjTotalLvl + 1;
@@ -450,28 +453,28 @@ void AcceptChallenge::OwnSteps(int id) {
       if (count >= 1 && ESS->ExpSpecialAutoPowerInGenerator == 0) ESS->ExpSpecialAutoPowerInGenerator = 2;
       return;
     }
-    case 4:
+    case challenges::kNoConjuring:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
       if (count == 3) UnlockFishingRod4 = 1;
       return;
-    case 6:
+    case challenges::kTimeLoop:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
       if (count == 2) GM->PTF->AdvTimeWarpLimit += 43200;
       return;
-    case 12:
+    case challenges::kRealEstate:
       AR->TownReset();
       ChallengeNeed();
       Calls.DetailsRefresh(id);
       GM->ReturnReproductionDemons(GM->RPD->TakePlacedDemons());
       GM->RPD->SetMaxSlaves(GM->TM->ReproductionCap1Bonus + 5 + GM->TM->ReproductionCap3Bonus);
       return;
-    case 13:
-    case 14:
+    case challenges::kLearnToWalkAgain:
+    case challenges::kHardestChallengeEver:
       GM->TLT->SpellLockUI();
       Calls.ClassesBonuses();
-      if (id == 14) GM->PM->UpdateStats();
+      if (id == challenges::kHardestChallengeEver) GM->PM->UpdateStats();
       GM->AddDemons(GM->ATC->ConjTotalLvl * GM->CLM->ConjurerPerma);
       ChallengeNeed();
       Calls.DetailsRefresh(id);
@@ -485,13 +488,13 @@ void AcceptChallenge::OwnSteps(int id) {
 
 void AcceptChallenge::CompleteInfinite(int id) {
   const Row& row = *Find(id);
-  if (id == 19) SSC->FinishChallengeDungeon();
-  if (id == 20) BFM->ExitChallenge20Reset();
+  if (id == challenges::kDeepAndDark) SSC->FinishChallengeDungeon();
+  if (id == challenges::kArmyGeneral) BFM->ExitChallenge20Reset();
   ChallengeBoxShown = true;
   ChallengeRewardText = std::string(row.doneText);
   CurrentChallenge = 0;
   *CompletionField(id) = cs::WrapAdd(*CompletionField(id), 1);
-  if (id == 17) GM->ABS->PlainCost();
+  if (id == challenges::kAmIPotter) GM->ABS->PlainCost();
   Calls.DetailsRefresh(id);
 }
 

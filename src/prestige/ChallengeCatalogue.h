@@ -14,6 +14,34 @@ namespace vork::challenges {
 inline constexpr int kRegularCount = 14;
 inline constexpr int kCount = 20;
 
+// The challenge ids, as AcceptChallenge::CurrentChallenge holds them (kNone: none runs), named after the
+// selection window's operation (the row's `select`); the window's name follows where it reads otherwise.
+// Code that tests the running challenge names it: `AC->CurrentChallenge == challenges::kHardestChallengeEver`.
+enum Id : std::int32_t {
+  kNone = 0,
+  kFirstStep = 1,
+  kKeepGoing = 2,     // Inferno Challenge
+  kSlavesMaster = 3,  // Demons Master Challenge
+  kNoConjuring = 4,
+  kKatana = 5,  // Blade Storm Challenge
+  kTimeLoop = 6,
+  kFarmerLife = 7,
+  kInSpiritus = 8,
+  kAirElemental = 9,
+  kOPM = 10,
+  kNoReincarnation = 11,
+  kRealEstate = 12,
+  kLearnToWalkAgain = 13,
+  kHardestChallengeEver = 14,
+  kInfiniteFirstStep = 15,
+  kTheHangover = 16,
+  kAmIPotter = 17,
+  kUnstableExperience = 18,
+  kDeepAndDark = 19,
+  kArmyGeneral = 20,
+};
+static_assert(kHardestChallengeEver == kRegularCount && kArmyGeneral == kCount);
+
 // Groups of stats a challenge sets aside on entry and gives back at its end. The steps always run in one
 // fixed order (StatsSaveChallenge): entry Main, Generator, Dungeon, ExpShop, Plaza, Genv2, Perkv2, Perkv3,
 // then the life bonuses' reset with Main; the give-back Generator ... Perkv3, then Main.

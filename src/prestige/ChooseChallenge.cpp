@@ -18,6 +18,7 @@
 #include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengePanel.h"
@@ -266,10 +267,7 @@ void ChooseChallenge::SetSceneReferences(const GameSceneManagers& m) {
   CancelButton.Dialog = &Dialog;
   if (AC == nullptr) return;
   // A completion moves a shown details text on to the next goal.
-  const platform::Ref<ChooseChallenge> self(this);
-  AC->Calls.DetailsRefresh = [self](int id) {
-    if (self) self->MouseOver(id);
-  };
+  AC->Calls.DetailsRefresh = platform::WeakCall(this, &ChooseChallenge::MouseOver);
 }
 
 void ChooseChallenge::Start() {
@@ -317,20 +315,20 @@ void ChooseChallenge::WindowStep() {
 
 bool ChooseChallenge::GateHolds(int id) const {
   switch (id) {
-    case 1: return GM->PetStage >= 75;
-    case 2: return ESS->ExpSpecialChallenge1 >= 1;
-    case 3: return SlavesMasterCondition >= 1;
-    case 4: return GM->ConjuringTotalLevel >= 4000;
-    case 5: return AC->SecondChallengeCompletion >= 1;
-    case 6: return RB->TimeLoopCondition >= 1;
-    case 7: return GCA->GatheringTotalLevelCurrent + 3 >= 150;
-    case 8: return InSpiritusCondition >= 1;
-    case 9: return PP->ChaPerkI >= 1;
-    case 10: return OPMCondition >= 1;
-    case 11: return NoReincCondition >= 1;
-    case 12: return RealEstateCondition >= 1;
-    case 13: return GM->PetStage >= 415;
-    case 14: return GM->PetStage >= 670;
+    case challenges::kFirstStep: return GM->PetStage >= 75;
+    case challenges::kKeepGoing: return ESS->ExpSpecialChallenge1 >= 1;
+    case challenges::kSlavesMaster: return SlavesMasterCondition >= 1;
+    case challenges::kNoConjuring: return GM->ConjuringTotalLevel >= 4000;
+    case challenges::kKatana: return AC->SecondChallengeCompletion >= 1;
+    case challenges::kTimeLoop: return RB->TimeLoopCondition >= 1;
+    case challenges::kFarmerLife: return GCA->GatheringTotalLevelCurrent + 3 >= 150;
+    case challenges::kInSpiritus: return InSpiritusCondition >= 1;
+    case challenges::kAirElemental: return PP->ChaPerkI >= 1;
+    case challenges::kOPM: return OPMCondition >= 1;
+    case challenges::kNoReincarnation: return NoReincCondition >= 1;
+    case challenges::kRealEstate: return RealEstateCondition >= 1;
+    case challenges::kLearnToWalkAgain: return GM->PetStage >= 415;
+    case challenges::kHardestChallengeEver: return GM->PetStage >= 670;
     default: return challenges::IsInfinite(id) && GM->PetStage >= kInfiniteGates[id - challenges::kRegularCount - 1];
   }
 }
@@ -338,27 +336,27 @@ bool ChooseChallenge::GateHolds(int id) const {
 std::int32_t ChooseChallenge::Maximum(int id) const {
   const AcceptChallenge& a = *AC;
   switch (id) {
-    case 1: return a.FirstStepMax;
-    case 2: return a.SecondChallengeMax;
-    case 3: return a.Challenge3Max;
-    case 4: return a.Challenge4Max;
-    case 5: return a.Challenge5Max;
-    case 6: return a.Challenge6Max;
-    case 7: return a.Challenge7Max;
-    case 8: return a.Challenge8Max;
-    case 9: return a.Challenge9Max;
-    case 10: return a.Challenge10Max;
-    case 11: return a.Challenge11Max;
-    case 12: return a.Challenge12Max;
-    case 13: return a.Challenge13Max;
-    case 14: return a.Challenge14Max;
+    case challenges::kFirstStep: return a.FirstStepMax;
+    case challenges::kKeepGoing: return a.SecondChallengeMax;
+    case challenges::kSlavesMaster: return a.Challenge3Max;
+    case challenges::kNoConjuring: return a.Challenge4Max;
+    case challenges::kKatana: return a.Challenge5Max;
+    case challenges::kTimeLoop: return a.Challenge6Max;
+    case challenges::kFarmerLife: return a.Challenge7Max;
+    case challenges::kInSpiritus: return a.Challenge8Max;
+    case challenges::kAirElemental: return a.Challenge9Max;
+    case challenges::kOPM: return a.Challenge10Max;
+    case challenges::kNoReincarnation: return a.Challenge11Max;
+    case challenges::kRealEstate: return a.Challenge12Max;
+    case challenges::kLearnToWalkAgain: return a.Challenge13Max;
+    case challenges::kHardestChallengeEver: return a.Challenge14Max;
     default: return 0;
   }
 }
 
 void ChooseChallenge::Select(int id) {
   const challenges::Row* row = challenges::Find(id);
-  if (row == nullptr || AC->CurrentChallenge != 0 || !GateHolds(id)) return;
+  if (row == nullptr || AC->CurrentChallenge != challenges::kNone || !GateHolds(id)) return;
   if (challenges::IsRegular(id) && AC->Completions(id) >= Maximum(id)) return;
   Dialog.shown = true;
   AC->ChallengeNumber = id;
@@ -425,28 +423,30 @@ std::string ChooseChallenge::RegularText(int id) const {
   const AcceptChallenge& a = *AC;
   // OPM's second completion turns Firewall into Blazing Invocation, its third Animated Blades into Blade Fury:
   // the goal is then a fifth, in the stronger spell's levels.
-  const bool stronger = (id == 2 && a.Challenge10Completion >= 2) || (id == 5 && a.Challenge10Completion >= 3);
+  const bool stronger = (id == challenges::kKeepGoing && a.Challenge10Completion >= 2) ||
+                        (id == challenges::kKatana && a.Challenge10Completion >= 3);
   std::int32_t goal = 0;
   switch (id) {
-    case 1: goal = a.FirstStepGoal; break;
-    case 2: goal = a.SecondChallengeGoal; break;
-    case 3: goal = a.Challenge3Goal; break;
-    case 4: goal = a.Challenge4Goal; break;
-    case 5: goal = a.Challenge5Goal; break;
-    case 6: goal = a.Challenge6Goal; break;
-    case 7: goal = a.Challenge7Goal; break;
-    case 8: goal = a.Challenge8Goal; break;
-    case 9: goal = a.Challenge9Goal; break;
-    case 10: goal = a.Challenge10Goal; break;
-    case 11: goal = a.Challenge11Goal; break;
-    case 12: goal = a.Challenge12Goal; break;
-    case 13: goal = a.Challenge13Goal; break;
+    case challenges::kFirstStep: goal = a.FirstStepGoal; break;
+    case challenges::kKeepGoing: goal = a.SecondChallengeGoal; break;
+    case challenges::kSlavesMaster: goal = a.Challenge3Goal; break;
+    case challenges::kNoConjuring: goal = a.Challenge4Goal; break;
+    case challenges::kKatana: goal = a.Challenge5Goal; break;
+    case challenges::kTimeLoop: goal = a.Challenge6Goal; break;
+    case challenges::kFarmerLife: goal = a.Challenge7Goal; break;
+    case challenges::kInSpiritus: goal = a.Challenge8Goal; break;
+    case challenges::kAirElemental: goal = a.Challenge9Goal; break;
+    case challenges::kOPM: goal = a.Challenge10Goal; break;
+    case challenges::kNoReincarnation: goal = a.Challenge11Goal; break;
+    case challenges::kRealEstate: goal = a.Challenge12Goal; break;
+    case challenges::kLearnToWalkAgain: goal = a.Challenge13Goal; break;
     default: goal = a.Challenge14Goal; break;
   }
   if (stronger) goal /= 5;
   // Inferno's double count is shown rounded, halves to even, like an integer.
-  const std::string count = id == 2 ? FormatDouble(cs::Round(a.SecondChallengeCompletion), "F0")
-                                    : std::to_string(static_cast<std::int32_t>(AC->Completions(id)));
+  const std::string count = id == challenges::kKeepGoing
+                                ? FormatDouble(cs::Round(a.SecondChallengeCompletion), "F0")
+                                : std::to_string(static_cast<std::int32_t>(AC->Completions(id)));
   const NetString* time = TimeText(id);
   std::string text;
   text.reserve(1024);
@@ -487,22 +487,19 @@ void ChooseChallenge::BindTab() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_unique<ChallengePanel::Binding>(s->TabBinder(ChallengePanel::kFeature));
-  const platform::Ref<ChooseChallenge> self(this);
   // Every control changes the window at once, not only at the next frame's write.
-  auto on = [self](ui::Button& button, auto action) {
-    button.SetOnClick([self, action] {
-      if (!self) return;
-      action(*self);
-      self->WriteTab();
-    });
+  auto on = [this](ui::Button& button, auto action) {
+    button.SetOnClick(platform::WeakCall(this, [action](ChooseChallenge& cc) {
+      action(cc);
+      cc.WriteTab();
+    }));
   };
   for (int id = 1; id <= challenges::kCount; ++id) {
     ui::Button& tile = *binding_->tiles[static_cast<std::size_t>(id - 1)];
-    tile.On(ui::PointerEventType::Enter, [self, id](const ui::PointerEvent&) {
-      if (!self) return;
-      self->MouseOver(id);
-      self->WriteTab();
-    });
+    tile.On(ui::PointerEventType::Enter, platform::WeakCall(this, [id](ChooseChallenge& cc, const ui::PointerEvent&) {
+              cc.MouseOver(id);
+              cc.WriteTab();
+            }));
     on(tile, [id](ChooseChallenge& c) { c.Select(id); });
   }
   on(binding_->page1, [](ChooseChallenge& c) { c.OpenPage1(); });
@@ -519,8 +516,8 @@ void ChooseChallenge::BindTab() {
   on(binding_->quitCancel, [](ChooseChallenge& c) { c.AC->CancelQuitChallenge(); });
   on(binding_->rewardClose, [](ChooseChallenge& c) { c.AC->CloseChallengeBox(); });
   on(binding_->retry, [](ChooseChallenge& c) { c.AC->TurnIFRetryOnOff(); });
-  binding_->info.SetOnClick([self] {
-    if (self && self->GM->TLT != nullptr) self->GM->TLT->ClickChallengeInfo();
+  on(binding_->info, [](ChooseChallenge& c) {
+    if (c.GM->TLT != nullptr) c.GM->TLT->ClickChallengeInfo();
   });
 }
 
@@ -536,7 +533,7 @@ void ChooseChallenge::WriteTab() {
   d.dialogShown = Dialog.shown;
   d.challengeName = ChallengeName;
   d.details = ChallengeText;
-  d.running = AC->CurrentChallenge != 0;
+  d.running = AC->CurrentChallenge != challenges::kNone;
   d.quitDialogShown = AC->QuitDialogShown;
   d.rewardBoxShown = AC->ChallengeBoxShown;
   d.rewardText = AC->ChallengeRewardText;

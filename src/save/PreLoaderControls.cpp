@@ -10,6 +10,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveHandOver.h"
 #include "save/SaveManager.h"
@@ -39,10 +40,7 @@ BigValue ManaCapOf(const GameData& d) { return Max(d.ManaCapCurrentBD.Normalized
 
 void PreLoaderControls::Start() {
   if (auto* saves = runtime().FindFirst<SaveManager>()) {
-    platform::Ref<PreLoaderControls> self(this);
-    saves->showMessage = [self](const std::string& message) {
-      if (self) self->SetMessage(message);
-    };
+    saves->showMessage = platform::WeakCall(this, &PreLoaderControls::SetMessage);
   }
   const online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
   Display.ServerText = server.Configured() ? "" : "Playing offline: no game server is configured.";

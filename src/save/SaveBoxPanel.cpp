@@ -1,9 +1,11 @@
 #include "save/SaveBoxPanel.h"
 
 #include "core/screen/ScreenStyle.h"
+#include "platform/WeakCall.h"
 #include "save/SaveManager.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
@@ -45,15 +47,13 @@ Binding::Binding(const ui::Binder& box) {
 
 void Binding::SetButtonsInteractable(bool on) const {
   for (const ui::ElementRef* ref : {&save, &exportFile, &copy})
-    if (auto* b = static_cast<ui::Button*>(ref->get())) b->interactable = on;
+    if (auto* b = ui::As<ui::Button>(*ref)) b->interactable = on;
 }
 
-void Binding::SetText(const std::string& text) const {
-  if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(text);
-}
+void Binding::SetText(const std::string& text) const { ui::SetText(text_, text); }
 
 std::string Binding::Text() const {
-  const auto* label = static_cast<const ui::Label*>(text_.get());
+  const auto* label = ui::As<ui::Label>(text_);
   return label != nullptr ? label->Text() : std::string();
 }
 
@@ -73,8 +73,8 @@ RewardBinding::RewardBinding(const ui::Binder& box) {
 }
 
 void RewardBinding::Write(const std::string& text, bool claimable) const {
-  if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(text);
-  if (auto* b = static_cast<ui::Button*>(claim.get())) b->interactable = claimable;
+  ui::SetText(text_, text);
+  if (auto* b = ui::As<ui::Button>(claim)) b->interactable = claimable;
 }
 
 bool RewardBinding::Shown() const {
@@ -89,27 +89,13 @@ void Bind(const ui::Binder& box) {
 
 std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
-  platform::Ref<SaveManager> self(&saves);
   const std::weak_ptr<const Binding> weak = binding;
-  const auto on = [](const ui::ElementRef& ref, std::function<void()> f) {
-    static_cast<ui::Button*>(ref.get())->SetOnClick(std::move(f));
-  };
-  on(binding->save, [self] {
-    if (self) self->LocalNotExportSave();
-  });
-  on(binding->exportFile, [self] {
-    if (self) self->LocalSave();
-  });
-  on(binding->copy, [self] {
-    if (self) self->ForceExportToClipBoard();
-  });
-  on(binding->importFile, [self] {
-    if (self) self->LocalLoad();
-  });
-  on(binding->importClipboard, [self] {
-    if (self) self->ImportFromClipboard();
-  });
-  on(binding->close, [weak] {
+  ui::OnClick(binding->save, platform::WeakCall(&saves, &SaveManager::LocalNotExportSave));
+  ui::OnClick(binding->exportFile, platform::WeakCall(&saves, &SaveManager::LocalSave));
+  ui::OnClick(binding->copy, platform::WeakCall(&saves, &SaveManager::ForceExportToClipBoard));
+  ui::OnClick(binding->importFile, platform::WeakCall(&saves, &SaveManager::LocalLoad));
+  ui::OnClick(binding->importClipboard, platform::WeakCall(&saves, &SaveManager::ImportFromClipboard));
+  ui::OnClick(binding->close, [weak] {
     if (auto b = weak.lock()) b->SetShown(false);
   });
   return binding;

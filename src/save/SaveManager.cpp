@@ -13,6 +13,7 @@
 #include "online/ServerLink.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/GameDataManager.h"
 #include "save/SaveBoxPanel.h"
 #include "save/format/Base64.h"
@@ -57,14 +58,9 @@ void SaveManager::SetSceneReferences(const GameSceneManagers& m) {
   dataManager_ = m.Get<GameDataManager>();
   if (gm_ == nullptr) return;
   // The hub's one-second tick drives the autosave; a weak handle, as the hub may outlive this object.
-  platform::Ref<SaveManager> self(this);
-  gm_->Saves.UpdateAutoSaveTimer = [self] {
-    if (self) self->UpdateAutoSaveTimer();
-  };
-  gm_->Saves.secondsUntilNextAutoSave = [self] { return self ? self->SecondsUntilAutoSave() : 0; };
-  gm_->Saves.LocalNotExportSave = [self] {
-    if (self) self->LocalNotExportSave();
-  };
+  gm_->Saves.UpdateAutoSaveTimer = platform::WeakCall(this, &SaveManager::UpdateAutoSaveTimer);
+  gm_->Saves.secondsUntilNextAutoSave = platform::WeakCall(this, &SaveManager::SecondsUntilAutoSave);
+  gm_->Saves.LocalNotExportSave = platform::WeakCall(this, &SaveManager::LocalNotExportSave);
 }
 
 platform::DateTime SaveManager::LocalNow() const { return services().clock->LocalNow(); }
@@ -227,10 +223,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   }
   if (HasFlag(st, SaveLoadStatus::WaitingForOnlineSave)) {
     lastPassFailed_ = false;
-    platform::Ref<SaveManager> self(this);
-    Server().CloudSave(saveString, [self](bool ok) {
-      if (self) self->OnCloudSaveComplete(ok);
-    });
+    Server().CloudSave(saveString, platform::WeakCall(this, &SaveManager::OnCloudSaveComplete));
   }
 }
 
@@ -265,10 +258,7 @@ void SaveManager::ShowSaveNotice() {
   gm_->Display.GameSaveText = "Game saved";
   // The notice stays two seconds after the last save.
   CancelInvoke("CloseGameSaved");
-  platform::Ref<GameManager> hub(gm_);
-  Invoke("CloseGameSaved", 2, [hub] {
-    if (hub) hub->CloseGameSaved();
-  });
+  Invoke("CloseGameSaved", 2, platform::WeakCall(gm_, &GameManager::CloseGameSaved));
 }
 
 void SaveManager::StartSave() {
@@ -300,20 +290,20 @@ void SaveManager::RequestExport(const std::string& saveData) {
     Tell("Export failed: this game has no file dialog, so " + name + " was not written.");
     return;
   }
-  platform::Ref<SaveManager> self(this);
-  fileDialogs->SaveFile("Export File", name, "txt", [self, saveData](std::optional<std::string> path) {
-    if (!self || !path || path->empty()) return;  // cancelled: nothing written, nothing said
-    std::string target = *path;
-    if (!target.ends_with(".txt")) target += ".txt";
-    const platform::FileStatus written = self->services().files->WriteText(target, saveData);
-    if (!written) {
-      SaveLog::LogError(written.error);
-      self->Tell("Export failed: " + written.error);
-      return;
-    }
-    SaveLog::Log("Exported the save to " + target);
-    self->Tell("Exported the save to " + target);
-  });
+  fileDialogs->SaveFile("Export File", name, "txt",
+                        platform::WeakCall(this, [saveData](SaveManager& sm, std::optional<std::string> path) {
+                          if (!path || path->empty()) return;  // cancelled: nothing written, nothing said
+                          std::string target = *path;
+                          if (!target.ends_with(".txt")) target += ".txt";
+                          const platform::FileStatus written = sm.services().files->WriteText(target, saveData);
+                          if (!written) {
+                            SaveLog::LogError(written.error);
+                            sm.Tell("Export failed: " + written.error);
+                            return;
+                          }
+                          SaveLog::Log("Exported the save to " + target);
+                          sm.Tell("Exported the save to " + target);
+                        }));
 }
 
 void SaveManager::ForceExportToClipBoard() {

@@ -23,21 +23,15 @@
 #include <variant>
 #include <vector>
 
+#include <tuple>
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
 #include "../support/SavedNumbers.h"
-#include "platform/Shell.h"
-#include "towns/PlazaPrestige.h"
-#include "shops/ExpShopSpecial.h"
-#include "core/SettingOnOff.h"
-#include "core/InfosPanel.h"
 #include "achievements/GathCraftAchievement.h"
 #include "adventure/FightAction.h"
 #include "adventure/FoodProd.h"
-#include "adventure/MinionMain.h"
-#include "companions/AlchemyLab.h"
-#include "items/LoadoutUnlocked.h"
 #include "adventure/MinionLab.h"
+#include "adventure/MinionMain.h"
 #include "adventure/PetFighting.h"
 #include "adventure/StageMap.h"
 #include "adventure/WorldBoss.h"
@@ -46,15 +40,17 @@
 #include "battle/DungeonPanel.h"
 #include "battle/Fighting.h"
 #include "battle/StageReward.h"
+#include "companions/AlchemyLab.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringPanel.h"
 #include "conjuring/SpellTable.h"
-#include <tuple>
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
 #include "core/FancySlidersOnOff.h"
+#include "core/InfosPanel.h"
 #include "core/NotificationManager.h"
 #include "core/OpenCloseFeature.h"
+#include "core/SettingOnOff.h"
 #include "core/Story.h"
 #include "core/Tutorial.h"
 #include "core/screen/Tabs.h"
@@ -65,20 +61,22 @@
 #include "economy/TrainingManager.h"
 #include "economy/TrainingModules.h"
 #include "economy/TrainingObject.h"
-#include "items/InventoryScript.h"
-#include "items/BagScript.h"
-#include "items/SlotScript.h"
 #include "items/Armor.h"
+#include "items/BagScript.h"
+#include "items/InventoryScript.h"
 #include "items/Item.h"
+#include "items/LoadoutUnlocked.h"
+#include "items/SlotScript.h"
+#include "online/ServerLink.h"
 #include "panels/DetailPanel.h"
 #include "panels/Tooltip.h"
 #include "panels/TooltipScreen.h"
 #include "platform/Services.h"
+#include "platform/Shell.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChooseChallenge.h"
 #include "prestige/ReincarnationBonus.h"
-#include "online/ServerLink.h"
 #include "save/ExitGame.h"
 #include "save/FileDialog.h"
 #include "save/SaveHandOver.h"
@@ -86,7 +84,9 @@
 #include "save/format/LoadedGame.h"
 #include "save/snapshot/SnapshotCopies.h"
 #include "save/snapshot/SnapshotRules.h"
+#include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
+#include "towns/PlazaPrestige.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 #include "ui/InputField.h"
@@ -123,8 +123,7 @@ struct Game {
   int windowSize = -1;  // the last size the settings asked the window for
 
   explicit Game(std::uint64_t seed = 5) {
-    scene = std::make_unique<HeadlessScene>(
-        test::SceneOptions{.seed = seed, .withScreen = true, .fileDialogs = &late});
+    scene = std::make_unique<HeadlessScene>(test::SceneOptions{.seed = seed, .withScreen = true, .fileDialogs = &late});
     dialogs = std::make_unique<CanvasFileDialogs>(scene->canvas, *scene->runtime->services().files, "/home/me");
     late.real = dialogs.get();
     scene->screen->onWindowSize = [this](int size) { windowSize = size; };
@@ -157,11 +156,14 @@ struct Game {
 
   // The windows a row may leave open, closed as the player closes them.
   void CloseWindows(std::string_view keep = {}) {
-    const std::pair<const char*, const char*> windows[] = {
-        {CanvasFileDialogs::kWindowName, "FileDialogCancel"}, {"ExitBox", "ExitStayButton"},
-        {"SaveBox", "CloseSaveBoxButton"},     {"SettingsFeature", "CloseSettingsButton"},
-        {"StoryBook", "CloseStoryButton"},     {"DebugWindow", "DebugCloseButton"},
-        {"PatchBox", "ClosePatchNoteButton"},  {"InfoBox", "CloseInfoBoxButton"}};
+    const std::pair<const char*, const char*> windows[] = {{CanvasFileDialogs::kWindowName, "FileDialogCancel"},
+                                                           {"ExitBox", "ExitStayButton"},
+                                                           {"SaveBox", "CloseSaveBoxButton"},
+                                                           {"SettingsFeature", "CloseSettingsButton"},
+                                                           {"StoryBook", "CloseStoryButton"},
+                                                           {"DebugWindow", "DebugCloseButton"},
+                                                           {"PatchBox", "ClosePatchNoteButton"},
+                                                           {"InfoBox", "CloseInfoBoxButton"}};
     for (const auto& [window, close] : windows)
       if (window != keep && Shown(window) && Shown(close)) Click(close);
   }
@@ -561,9 +563,9 @@ std::string CardText(Game& g) {
 // mana cap.
 void StripRows(std::vector<Row>& rows, const std::string& place, const std::string& p) {
   auto amount = [](Game& g) { return g.gm().ManaInputBD().ToDouble(); };
-  rows.push_back({place, p + "ManaField", "ManaInput.ChangeInput", Number("the transfer amount becomes 5,000", amount,
-                                                                         Change::Becomes, 5000),
-                  Use::Type, nullptr, "5000"});
+  rows.push_back({place, p + "ManaField", "ManaInput.ChangeInput",
+                  Number("the transfer amount becomes 5,000", amount, Change::Becomes, 5000), Use::Type, nullptr,
+                  "5000"});
   for (int n = 1; n <= 4; ++n) {
     const std::string b = p + "SoulInput" + std::to_string(n) + "Button";
     rows.push_back({place, b, "ManaInput.RightSoulInput(" + std::to_string(n) + ")",
@@ -590,16 +592,17 @@ void StripRows(std::vector<Row>& rows, const std::string& place, const std::stri
                     g.gm().InputPercent = 0;
                     g.gm().CurrentManaBD = BigValue(1e30);
                   }});
-  rows.push_back({place, p + "InputPercentButton", "ManaInput.IncreasePercent",
-                  Number("the percent button's mode moves on", [](Game& g) { return g.gm().InputPercent; },
-                         Change::Becomes, 1),
-                  Use::RightClick, [](Game& g) { g.gm().InputPercent = 0; }});
+  rows.push_back(
+      {place, p + "InputPercentButton", "ManaInput.IncreasePercent",
+       Number(
+           "the percent button's mode moves on", [](Game& g) { return g.gm().InputPercent; }, Change::Becomes, 1),
+       Use::RightClick, [](Game& g) { g.gm().InputPercent = 0; }});
   const std::pair<const char*, double> shares[] = {{"10", 10}, {"25", 4}, {"50", 2}, {"100", 1}};
   for (const auto& [share, divisor] : shares) {
-    rows.push_back({place, p + "Mana" + share + "Button", std::string("ManaInput.Mana") + share,
-                    Number(std::string("the transfer amount becomes ") + share + "% of the mana cap", amount,
-                           Change::Becomes, 0),
-                    Use::Click, nullptr});
+    rows.push_back(
+        {place, p + "Mana" + share + "Button", std::string("ManaInput.Mana") + share,
+         Number(std::string("the transfer amount becomes ") + share + "% of the mana cap", amount, Change::Becomes, 0),
+         Use::Click, nullptr});
     rows.back().effect.read = [divisor = divisor](Game& g) {
       const double want = std::ceil(g.gm().ManaCapBD().ToDouble() / divisor);
       return Reading(std::fabs(g.gm().ManaInputBD().ToDouble() - want) <= want * 1e-12 ? 1.0 : 0.0);
@@ -612,14 +615,14 @@ void StripRows(std::vector<Row>& rows, const std::string& place, const std::stri
 // A detail card's controls on a tab: the title strip's "Details" and "?", the card's close button.
 void CardRows(std::vector<Row>& rows, const std::string& place, const std::string& prefix, const std::string& info) {
   const std::string card = prefix + "Detail";
-  rows.push_back({place, prefix + "DetailButton", "DetailPanel: show the card", Shows(card), Use::Click,
-                  [prefix, card](Game& g) {
-                    if (g.Shown(card)) g.Click(prefix + "DetailClose");
-                  }});
-  rows.push_back({place, prefix + "DetailClose", "DetailPanel: hide the card", Hides(card), Use::Click,
-                  [card, prefix](Game& g) {
-                    if (!g.Shown(card)) g.Click(prefix + "DetailButton");
-                  }});
+  rows.push_back(
+      {place, prefix + "DetailButton", "DetailPanel: show the card", Shows(card), Use::Click, [prefix, card](Game& g) {
+         if (g.Shown(card)) g.Click(prefix + "DetailClose");
+       }});
+  rows.push_back(
+      {place, prefix + "DetailClose", "DetailPanel: hide the card", Hides(card), Use::Click, [card, prefix](Game& g) {
+         if (!g.Shown(card)) g.Click(prefix + "DetailButton");
+       }});
   rows.push_back({place, prefix + "InfoButton", "Tooltip." + info, Shows("InfoBox")});
   rows.push_back({place, prefix + "InfoButton", "Tooltip." + info + ", once more: the box closes", Hides("InfoBox"),
                   Use::Click, [prefix](Game& g) { g.Click(prefix + "InfoButton"); }});
@@ -648,8 +651,8 @@ Row Pick(const std::string& place, const std::string& element, const std::string
         t.CurrentGeneratorV1 = t.CurrentGeneratorV2 = -7;  // none of the pages
     TooltipDisplay& d = t.Display;
     d.SpellDescriptionText = d.ConjuringDescriptionText = d.DemonsDescriptionText = d.DungeonDescriptionText =
-        d.BabyDescriptionText = d.MinionLabDescriptionText = d.GeneratorDescriptionText =
-            d.GeneratorV2DescriptionText = "-";
+        d.BabyDescriptionText = d.MinionLabDescriptionText = d.GeneratorDescriptionText = d.GeneratorV2DescriptionText =
+            "-";
   };
   return r;
 }
@@ -751,10 +754,11 @@ std::vector<Row> MakeRows() {
                                   platform::Key::Digit7, platform::Key::Digit8, platform::Key::Digit9,
                                   platform::Key::Digit0};
   for (int n = 0; n < 10; ++n) {
-    key("Left Shift+" + std::to_string((n + 1) % 10), digits[n], "InventoryScript.SaveLoadout(" + std::to_string(n) + ")",
+    key(
+        "Left Shift+" + std::to_string((n + 1) % 10), digits[n],
+        "InventoryScript.SaveLoadout(" + std::to_string(n) + ")",
         Number(
-            "the loadout holds the worn helm", [n](Game& g) { return LoadoutFirstId(g, n); }, Change::Becomes,
-            kHelmId),
+            "the loadout holds the worn helm", [n](Game& g) { return LoadoutFirstId(g, n); }, Change::Becomes, kHelmId),
         [](Game& g) { WearHelm(g, true); }, Use::ShiftKey);
     key(std::to_string((n + 1) % 10), digits[n], "InventoryScript.EquipLoadout(" + std::to_string(n) + ")",
         Number(
@@ -793,8 +797,9 @@ std::vector<Row> MakeRows() {
     const bool hasPage = !Tooltip::SpellModule(page + 1).empty() && Tooltip::SpellModule(page + 1) == name;
     if (hasPage) {
       ++page;
-      rows.push_back(Pick("SpellFeature", "Spell" + name + "Button", "Click" + name + "Training", "SpellDetail",
-                          [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, page));
+      rows.push_back(Pick(
+          "SpellFeature", "Spell" + name + "Button", "Click" + name + "Training", "SpellDetail",
+          [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, page));
     } else {
       add({"SpellFeature", "Spell" + name + "Name", "TooltipManager: the module's figures on hover",
            TooltipIncludes("per level"), Use::Hover});
@@ -811,16 +816,19 @@ std::vector<Row> MakeRows() {
            g.Get<TrainingManager>().ClickAdd(name);
          }});
   }
-  add({"SpellFeature", "AutoSpellButton", "Tooltip.AutoSpellFunc",
-       Saved("AutoSpellOn", Change::Changes)});
-  rows.push_back(Pick("SpellFeature", "ManaIcon", "ClickManaInfo", "SpellDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 23));
-  rows.push_back(Pick("SpellFeature", "SpellManaInfoButton", "ClickManaInfo", "SpellDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 23, true));
-  rows.push_back(Pick("SpellFeature", "SpellLevelButton", "ClickSpellLevel", "SpellDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 24, true));
-  rows.push_back(Pick("SpellFeature", "SpellLevel2Button", "ClickSpellLevel2", "SpellDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 25, true));
+  add({"SpellFeature", "AutoSpellButton", "Tooltip.AutoSpellFunc", Saved("AutoSpellOn", Change::Changes)});
+  rows.push_back(Pick(
+      "SpellFeature", "ManaIcon", "ClickManaInfo", "SpellDetail", [](Game& g) { return g.Get<Tooltip>().CurrentSpell; },
+      23));
+  rows.push_back(Pick(
+      "SpellFeature", "SpellManaInfoButton", "ClickManaInfo", "SpellDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 23, true));
+  rows.push_back(Pick(
+      "SpellFeature", "SpellLevelButton", "ClickSpellLevel", "SpellDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 24, true));
+  rows.push_back(Pick(
+      "SpellFeature", "SpellLevel2Button", "ClickSpellLevel2", "SpellDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 25, true));
   CardRows(rows, "SpellFeature", "Spell", "ClickSpellInfo");
 
   // ---- the conjuring tab ----
@@ -841,8 +849,8 @@ std::vector<Row> MakeRows() {
   for (const SpellInfo& spell : Spells()) {
     const std::string stem = spell.name;
     add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Button"),
-         "AutoConjuring." + stem + "OnOffClick, Tooltip.Click" + stem,
-         Saved(stem + "OnOff", Change::Changes), Use::Click, [](Game& g) {
+         "AutoConjuring." + stem + "OnOffClick, Tooltip.Click" + stem, Saved(stem + "OnOff", Change::Changes),
+         Use::Click, [](Game& g) {
            g.Get<SoulShop>().AutoConj = 1;
            g.Get<Tooltip>().AutoConjSetting = 1;
          }});
@@ -855,12 +863,15 @@ std::vector<Row> MakeRows() {
            g.Click(ConjuringPanel::RowName(id, "Add"));
          }});
   }
-  rows.push_back(Pick("ConjuringFeature", "ConjuringLevelButton", "ClickConjuringLevel", "ConjuringDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 1, true));
-  rows.push_back(Pick("ConjuringFeature", "ConjuringLevel2Button", "ClickConjuringLevel2", "ConjuringDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 2, true));
-  rows.push_back(Pick("ConjuringFeature", "ConjuringManaInfoButton", "ClickManaInfo2", "ConjuringDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 23, true));
+  rows.push_back(Pick(
+      "ConjuringFeature", "ConjuringLevelButton", "ClickConjuringLevel", "ConjuringDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 1, true));
+  rows.push_back(Pick(
+      "ConjuringFeature", "ConjuringLevel2Button", "ClickConjuringLevel2", "ConjuringDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 2, true));
+  rows.push_back(Pick(
+      "ConjuringFeature", "ConjuringManaInfoButton", "ClickManaInfo2", "ConjuringDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 23, true));
   CardRows(rows, "ConjuringFeature", "Conjuring", "ClickConjuringInfo");
 
   // ---- the demons tab ----
@@ -869,17 +880,19 @@ std::vector<Row> MakeRows() {
        Saved("BoostManaRefillCurrentSlaves", Change::Becomes, 0), Use::Click,
        [](Game& g) { g.Click("BoostRefillAddButton"); }});
   // Each row: its stem, the demons it holds, the automatic assignment's choice it makes.
-  const std::tuple<const char*, const char*, int> boosts[] = {
-      {"BoostRefill", "BoostManaRefillCurrentSlaves", 1}, {"BoostPower", "BoostManaPowerCurrentSlaves", 2},
-      {"BoostStrength", "BoostStrengthCurrentSlaves", 3}, {"BoostDefense", "BoostDefenseCurrentSlaves", 4},
-      {"BoostExp", "BoostExpCurrentSlaves", 6},           {"BoostGold", "BoostGoldCurrentSlaves", 5},
-      {"BoostAll", "BoostAllCurrentSlaves", 7}};
+  const std::tuple<const char*, const char*, int> boosts[] = {{"BoostRefill", "BoostManaRefillCurrentSlaves", 1},
+                                                              {"BoostPower", "BoostManaPowerCurrentSlaves", 2},
+                                                              {"BoostStrength", "BoostStrengthCurrentSlaves", 3},
+                                                              {"BoostDefense", "BoostDefenseCurrentSlaves", 4},
+                                                              {"BoostExp", "BoostExpCurrentSlaves", 6},
+                                                              {"BoostGold", "BoostGoldCurrentSlaves", 5},
+                                                              {"BoostAll", "BoostAllCurrentSlaves", 7}};
   for (std::size_t k = 0; k < std::size(boosts); ++k) {
     const std::string stem = std::get<0>(boosts[k]), member = std::get<1>(boosts[k]);
     const int choice = std::get<2>(boosts[k]);
-    rows.push_back(Pick("DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 1) + ")",
-                        "DemonsDetail", [](Game& g) { return g.Get<Tooltip>().CurrentDemons; },
-                        static_cast<double>(k + 1)));
+    rows.push_back(Pick(
+        "DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 1) + ")", "DemonsDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, static_cast<double>(k + 1)));
     add({"DemonFeature", stem + "AddButton", "DemonBoosts: add demons", Saved(member, Change::Rises), Use::Click,
          [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
     add({"DemonFeature", stem + "LowerButton", "DemonBoosts: take demons back", Saved(member, Change::Falls),
@@ -895,16 +908,18 @@ std::vector<Row> MakeRows() {
   }
   const char* meditations[] = {"MeditationManaCaption", "MeditationStatsCaption", "MeditationIncomeCaption"};
   for (int k = 0; k < 3; ++k)
-    rows.push_back(Pick("DemonFeature", meditations[k], "ClickDemons(" + std::to_string(k + 8) + ")", "DemonsDetail",
-                        [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 8));
+    rows.push_back(Pick(
+        "DemonFeature", meditations[k], "ClickDemons(" + std::to_string(k + 8) + ")", "DemonsDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 8));
   const std::pair<const char*, const char*> reproductions[] = {{"Reproduction", "ReproductionCurrentSlaves"},
                                                                {"ReproductionV2", "ReproductionV2CurrentSlaves"}};
   for (int k = 0; k < 2; ++k) {
     const std::string stem = reproductions[k].first, member = reproductions[k].second;
-    rows.push_back(Pick("DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 11) + ")",
-                        "DemonsDetail", [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 11));
-    add({"DemonFeature", stem + "AddButton", "Reproduction." + stem + "Add", Saved(member, Change::Rises),
-         Use::Click, [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
+    rows.push_back(Pick(
+        "DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 11) + ")", "DemonsDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 11));
+    add({"DemonFeature", stem + "AddButton", "Reproduction." + stem + "Add", Saved(member, Change::Rises), Use::Click,
+         [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
     add({"DemonFeature", stem + "LowerButton", "Reproduction." + stem + "Lower", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -922,14 +937,19 @@ std::vector<Row> MakeRows() {
   // ---- the baby-demons tab ----
   StripRows(rows, "BabyDemonFeature", "BabyDemon");
   const std::tuple<const char*, const char*, int> babies[] = {
-      {"HellSpiritBoost", "HellSpiritCurrentBaby", 1},          {"DemonicEssenceBoost", "DemonicEssenceCurrentBaby", 2},
-      {"PlazaPerkBoost", "PlazaPerkCurrentBaby", 4},            {"FishingEnduranceBoost", "FishingEnduranceCurrentBaby", 3},
-      {"GenealogyExpBoost", "GenealogyExpCurrentBaby", 5},      {"ArenaTokenBoost", "ArenaTokenCurrentBaby", 6},
-      {"SynergyEssenceBoost", "SynergyEssenceCurrentBaby", 8}, {"DumpTokenBoost", "DumpTokenCurrentBaby", 7}};
+      {"HellSpiritBoost", "HellSpiritCurrentBaby", 1},
+      {"DemonicEssenceBoost", "DemonicEssenceCurrentBaby", 2},
+      {"PlazaPerkBoost", "PlazaPerkCurrentBaby", 4},
+      {"FishingEnduranceBoost", "FishingEnduranceCurrentBaby", 3},
+      {"GenealogyExpBoost", "GenealogyExpCurrentBaby", 5},
+      {"ArenaTokenBoost", "ArenaTokenCurrentBaby", 6},
+      {"SynergyEssenceBoost", "SynergyEssenceCurrentBaby", 8},
+      {"DumpTokenBoost", "DumpTokenCurrentBaby", 7}};
   for (const auto& [stemC, memberC, babyPage] : babies) {
     const std::string stem = stemC, member = memberC;
-    rows.push_back(Pick("BabyDemonFeature", stem + "Caption", "ClickBaby(" + std::to_string(babyPage) + ")",
-                        "BabyDetail", [](Game& g) { return g.Get<Tooltip>().CurrentBaby; }, babyPage));
+    rows.push_back(Pick(
+        "BabyDemonFeature", stem + "Caption", "ClickBaby(" + std::to_string(babyPage) + ")", "BabyDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentBaby; }, babyPage));
     add({"BabyDemonFeature", stem + "AddButton", "BabySlavesBoost.BoostAdd", Saved(member, Change::Rises), Use::Click,
          [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
     add({"BabyDemonFeature", stem + "LowerButton", "BabySlavesBoost.BoostLower", Saved(member, Change::Falls),
@@ -943,12 +963,13 @@ std::vector<Row> MakeRows() {
   CardRows(rows, "BabyDemonFeature", "Baby", "ClickBabyDemonsInfo");
 
   // ---- the adventure tab: the skill bar, the map, the monster info ----
-  const char* skillNames[] = {"BasicAttack", "DoubleAttack", "PoisonAttack", "ParalyzeAttack",
+  const char* skillNames[] = {"BasicAttack", "DoubleAttack", "PoisonAttack",  "ParalyzeAttack",
                               "BlockAttack", "AbsorbAttack", "CounterAttack", "ParryAttack",
                               "Heal",        "Regen",        "Buff",          "Debuff"};
   for (int k = 0; k < kFightSkillCount; ++k) {
     const auto skill = static_cast<FightSkill>(k);
-    add({"AdventureFeature", std::string("SkillBar") + skillNames[k] + "Button", "FightAction.Fire(" + std::string(skillNames[k]) + ")",
+    add({"AdventureFeature", std::string("SkillBar") + skillNames[k] + "Button",
+         "FightAction.Fire(" + std::string(skillNames[k]) + ")",
          Number(
              "the skill's cooldown starts", [skill](Game& g) { return g.Get<FightAction>().CoolDown(skill); },
              Change::Rises),
@@ -970,11 +991,10 @@ std::vector<Row> MakeRows() {
        [](Game& g) { g.Get<StageMap>().CloseMiniMap(), g.Frames(1); }});
   auto area = [](Game& g) { return static_cast<double>(g.Get<StageMap>().SelectArea); };
   add({"AdventureFeature", "AdventureMapNext", "StageMap.ArrowNext", Number("the next map shows", area, Change::Rises),
-       Use::Click,
-       [](Game& g) { g.Get<StageMap>().SelectArea = 0, g.Get<StageMap>().CurrentArea(); }});
+       Use::Click, [](Game& g) { g.Get<StageMap>().SelectArea = 0, g.Get<StageMap>().CurrentArea(); }});
   add({"AdventureFeature", "AdventureMapPrevious", "StageMap.ArrowPrevious",
-       Number("the previous map shows", area, Change::Falls),
-       Use::Click, [](Game& g) { g.Get<StageMap>().SelectArea = 1, g.Get<StageMap>().CurrentArea(); }});
+       Number("the previous map shows", area, Change::Falls), Use::Click,
+       [](Game& g) { g.Get<StageMap>().SelectArea = 1, g.Get<StageMap>().CurrentArea(); }});
   auto mapPlace = [](std::string element) {
     return [element](Game& g) {
       if (!g.Get<StageMap>().MainMapShown) g.Get<StageMap>().OpenMiniMap();
@@ -991,7 +1011,8 @@ std::vector<Row> MakeRows() {
     const std::string element = "AdventureMap" + std::string(l.hover);
     add({"AdventureFeature", element, "StageMap." + std::string(l.hover),
          Words(
-             "the map's text tells of the place", [](Game& g) { return g.Get<StageMap>().ZoneDescription; }, Change::Changes),
+             "the map's text tells of the place", [](Game& g) { return g.Get<StageMap>().ZoneDescription; },
+             Change::Changes),
          Use::Hover, mapPlace(element)});
   }
   for (const char* place : {"MouseOverGatheringZone", "MouseOverCraftingZone", "MouseOverCooking", "MouseOverFishing",
@@ -999,7 +1020,8 @@ std::vector<Row> MakeRows() {
     const std::string element = "AdventureMap" + std::string(place);
     add({"AdventureFeature", element, std::string("StageMap.") + place,
          Words(
-             "the map's text tells of the place", [](Game& g) { return g.Get<StageMap>().ZoneDescription; }, Change::Changes),
+             "the map's text tells of the place", [](Game& g) { return g.Get<StageMap>().ZoneDescription; },
+             Change::Changes),
          Use::Hover, mapPlace(element)});
   }
   add({"AdventureFeature", "AdventureMapJoin", "StageMap.ClickJoin", Saved("CurrentMap", Change::Becomes, 1),
@@ -1029,8 +1051,9 @@ std::vector<Row> MakeRows() {
          g.Frames(1);
        }});
   for (int k = 0; k < kPortraitCount; ++k)
-    add({"MinionFeature", "MinionPortraitTile" + std::to_string(k), "FoodProd.SelectPortrait(" + std::to_string(k) + ")",
-         Saved("PortraitSelected", Change::Becomes, k), Use::Click, [k](Game& g) {
+    add({"MinionFeature", "MinionPortraitTile" + std::to_string(k),
+         "FoodProd.SelectPortrait(" + std::to_string(k) + ")", Saved("PortraitSelected", Change::Becomes, k),
+         Use::Click, [k](Game& g) {
            FoodProd& f = g.Get<FoodProd>();
            f.PortraitAllowed[static_cast<std::size_t>(k)] = 1;
            f.portraitSelected = k == 0 ? 1 : 0;
@@ -1042,9 +1065,9 @@ std::vector<Row> MakeRows() {
   // ---- the minion lab ----
   StripRows(rows, "MinionLabFeature", "MinionLab");
   const std::tuple<const char*, const char*, const char*> labs[] = {
-      {"Attack", "AttackCurrentFood", "AutoAtk"},     {"Defense", "DefenseCurrentFood", "AutoDef"},
-      {"CritDmg", "CritDmgCurrentFood", "AutoCrit"},  {"Speed", "SpeedCurrentFood", "AutoSpeed"},
-      {"AdvExp", "AdvExpCurrentFood", "AutoExp"},     {"Drop", "DropCurrentFood", "AutoDrop"},
+      {"Attack", "AttackCurrentFood", "AutoAtk"},    {"Defense", "DefenseCurrentFood", "AutoDef"},
+      {"CritDmg", "CritDmgCurrentFood", "AutoCrit"}, {"Speed", "SpeedCurrentFood", "AutoSpeed"},
+      {"AdvExp", "AdvExpCurrentFood", "AutoExp"},    {"Drop", "DropCurrentFood", "AutoDrop"},
       {"Rarity", "RarityCurrentFood", "AutoRarity"}, {"Respawn", "RespawnCurrentFood", "AutoRespawn"}};
   int lab = 0;
   auto labReady = [](Game& g) {
@@ -1058,8 +1081,9 @@ std::vector<Row> MakeRows() {
   for (const auto& [stemC, pool, autoFlag] : labs) {
     ++lab;
     const std::string stem = stemC;
-    rows.push_back(Pick("MinionLabFeature", "MinionLab" + stem + "Title", "ClickMinionLab(" + std::to_string(lab) + ")",
-                        "MinionLabDetail", [](Game& g) { return g.Get<Tooltip>().CurrentMinionLab; }, lab));
+    rows.push_back(Pick(
+        "MinionLabFeature", "MinionLab" + stem + "Title", "ClickMinionLab(" + std::to_string(lab) + ")",
+        "MinionLabDetail", [](Game& g) { return g.Get<Tooltip>().CurrentMinionLab; }, lab));
     add({"MinionLabFeature", "MinionLab" + stem + "AddButton", "MinionLab.Add", Saved(pool, Change::Rises), Use::Click,
          labReady});
     add({"MinionLabFeature", "MinionLab" + stem + "LowerButton", "MinionLab.Lower", Saved(pool, Change::Falls),
@@ -1087,8 +1111,8 @@ std::vector<Row> MakeRows() {
     add({"WorldBossEntryFeature", std::string("WorldBoss") + bosses[k] + "JoinButton",
          std::string("WorldBoss.Join") + bosses[k],
          Number(
-             "the boss's fight view shows", [](Game& g) { return g.Get<WorldBoss>().BossWindowOpen; },
-             Change::Becomes, k + 1),
+             "the boss's fight view shows", [](Game& g) { return g.Get<WorldBoss>().BossWindowOpen; }, Change::Becomes,
+             k + 1),
          Use::Click, [](Game& g) { g.Get<WorldBoss>().BackToEntry(), g.Frames(1); }});
   add({"WorldBossEntryFeature", "WorldBossBackButton", "WorldBoss.BackToEntry", Shows("WorldBossEntryWindow"),
        Use::Click, [](Game& g) { g.Get<WorldBoss>().JoinDulla(), g.Frames(1); }});
@@ -1130,14 +1154,15 @@ std::vector<Row> MakeRows() {
   for (int k = 0; k < GeneratorPanel::kStats; ++k) {
     const std::string prefix = GeneratorPanel::kStatNames[static_cast<std::size_t>(k)].prefix;
     const std::string member = prefix == "PowerFishing" ? "PowerFishingEssencesBD" : prefix + "EssenceBD";
-    rows.push_back(Pick("GeneratorFeature", prefix + "Title", "ClickGenerator row " + std::to_string(k),
-                        "GeneratorDetail", [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV1; },
-                        Tooltip::GeneratorRowOfStat(k)));
+    rows.push_back(Pick(
+        "GeneratorFeature", prefix + "Title", "ClickGenerator row " + std::to_string(k), "GeneratorDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV1; }, Tooltip::GeneratorRowOfStat(k)));
     add({"GeneratorFeature", prefix + "ReleaseButton", "PowerMana.ReleaseV1(" + std::to_string(k) + ")",
          Saved(member, Change::Rises), Use::Click, charged});
   }
-  rows.push_back(Pick("GeneratorFeature", "PowerIcon", "TTPowerInfo", "GeneratorDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV1; }, 16));
+  rows.push_back(Pick(
+      "GeneratorFeature", "PowerIcon", "TTPowerInfo", "GeneratorDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV1; }, 16));
   add({"GeneratorFeature", "PowerInvestedText", "Tooltip.ClickingSpiritInvest", TextChanges("GeneratorDescriptionText"),
        Use::Click, [](Game& g) { g.Get<Tooltip>().Display.GeneratorDescriptionText = "-", g.Frames(1); }});
   add({"GeneratorFeature", "EssenceGeneratedText", "Tooltip.ClickingEssenceGenerated",
@@ -1152,13 +1177,15 @@ std::vector<Row> MakeRows() {
 
   for (int k = 0; k < GeneratorPanel::kBonuses; ++k) {
     const std::string prefix = GeneratorPanel::kBonusNames[static_cast<std::size_t>(k)].prefix;
-    rows.push_back(Pick("GeneratorV2Feature", prefix + "Title", "ClickGenerator family " + std::to_string(k + 1),
-                        "GeneratorV2Detail", [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV2; }, k + 1));
+    rows.push_back(Pick(
+        "GeneratorV2Feature", prefix + "Title", "ClickGenerator family " + std::to_string(k + 1), "GeneratorV2Detail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV2; }, k + 1));
     add({"GeneratorV2Feature", prefix + "ReleaseButton", "PowerMana.ReleaseV2(" + std::to_string(k) + ")",
          Saved(prefix + "Permanent", Change::Rises), Use::Click, charged});
   }
-  rows.push_back(Pick("GeneratorV2Feature", "PowerBIcon", "TTPowerInfo2", "GeneratorV2Detail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV2; }, 7));
+  rows.push_back(Pick(
+      "GeneratorV2Feature", "PowerBIcon", "TTPowerInfo2", "GeneratorV2Detail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV2; }, 7));
   add({"GeneratorV2Feature", "GenV2SpendCharge", "Tooltip.ClickGeneratorV2SpendCharge",
        Saved("PowerV2DemonsBonusesPermanent", Change::Rises), Use::Click, [charged](Game& g) {
          charged(g);
@@ -1170,8 +1197,9 @@ std::vector<Row> MakeRows() {
   StripRows(rows, "DungeonFeature", "Dungeon");
   for (int p = 0; p < 12; ++p) {
     const std::string prefix(DungeonPanel::kPrefixes[static_cast<std::size_t>(p)]);
-    rows.push_back(Pick("DungeonFeature", prefix + "Title", "ClickDungeon(" + std::to_string(p + 2) + ")",
-                        "DungeonDetail", [](Game& g) { return g.Get<Tooltip>().CurrentDungeon; }, p + 2));
+    rows.push_back(Pick(
+        "DungeonFeature", prefix + "Title", "ClickDungeon(" + std::to_string(p + 2) + ")", "DungeonDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDungeon; }, p + 2));
     add({"DungeonFeature", prefix + "ToggleButton", "Dungeon.ToggleDungeonAuto(" + std::to_string(p) + ")",
          Number(
              "the dungeon's automatic switch flips",
@@ -1203,19 +1231,20 @@ std::vector<Row> MakeRows() {
          g.gm().CurrentShadow = 5;
          g.Click("AttackAddButton");
        }});
-  rows.push_back(Pick("DungeonFeature", "DungeonBonusesButton", "ClickDungeonBonuses", "DungeonDetail",
-                      [](Game& g) { return g.Get<Tooltip>().CurrentDungeon; }, 1, true));
+  rows.push_back(Pick(
+      "DungeonFeature", "DungeonBonusesButton", "ClickDungeonBonuses", "DungeonDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentDungeon; }, 1, true));
   add({"DungeonFeature", "ShadowIcon", "Tooltip.ClickShadowIcon", TextChanges("DungeonDescriptionText"), Use::Click,
        [](Game& g) { g.Get<Tooltip>().Display.DungeonDescriptionText = "-", g.Frames(1); }});
   CardRows(rows, "DungeonFeature", "Dungeon", "ClickDungeonInfo");
 
   // ---- the info tab ----
-  const char* helps[] = {"GeneralInfos",      "AchievementInfos",    "ManaCapLimit",       "TrainingInfos",
-                         "QuestInfos",        "ConjuringInfos",      "SlavesworkInfos",    "TownInfos",
-                         "MinionInfos",       "MinionLabInfos",      "AdventureInfos",     "GatheringInfos",
-                         "CraftingInfos",     "GeneratorInfos",      "DungeonInfos",       "BattlefieldInfos",
-                         "ClassesInfos",      "AlchemyLabInfos",     "SlimeAdventureInfos", "WaifuInfos",
-                         "SynergyInfos",      "ReincarnateInfos",    "ShopInfos",          "TipsInfos"};
+  const char* helps[] = {"GeneralInfos",  "AchievementInfos", "ManaCapLimit",        "TrainingInfos",
+                         "QuestInfos",    "ConjuringInfos",   "SlavesworkInfos",     "TownInfos",
+                         "MinionInfos",   "MinionLabInfos",   "AdventureInfos",      "GatheringInfos",
+                         "CraftingInfos", "GeneratorInfos",   "DungeonInfos",        "BattlefieldInfos",
+                         "ClassesInfos",  "AlchemyLabInfos",  "SlimeAdventureInfos", "WaifuInfos",
+                         "SynergyInfos",  "ReincarnateInfos", "ShopInfos",           "TipsInfos"};
   for (std::size_t k = 0; k < std::size(helps); ++k) {
     const std::string other = std::string("Info") + helps[(k + 1) % std::size(helps)] + "Button";
     add({"InfoFeature", std::string("Info") + helps[k] + "Button", std::string("InfosPanel.") + helps[k],
@@ -1227,7 +1256,8 @@ std::vector<Row> MakeRows() {
   };
   add({"InfoFeature", "InfoDiscordButton", "InfosPanel: the community chat's address",
        Number("the address opens", opened, Change::Rises)});
-  add({"InfoFeature", "InfoWikiButton", "InfosPanel: the wiki's address", Number("the address opens", opened, Change::Rises)});
+  add({"InfoFeature", "InfoWikiButton", "InfosPanel: the wiki's address",
+       Number("the address opens", opened, Change::Rises)});
   add({"InfoFeature", "PatchNotesButton", "PatchNote.OpenPatchNote", Shows("PatchBox")});
 
   // ---- the reincarnation tab ----
@@ -1301,8 +1331,8 @@ std::vector<Row> MakeRows() {
          g.Frames(1);
        }});
   add({"ChallengeFeature", "ChallengeCancel", "CancelChallenge.ToggleVisibility", Hides("ChallengeDialogPanel")});
-  add({"ChallengeFeature", "ChallengeConfirm", "AcceptChallenge.GoInChallenge", Saved("CurrentChallenge", Change::Becomes, 1),
-       Use::Click, [gatesOpen](Game& g) {
+  add({"ChallengeFeature", "ChallengeConfirm", "AcceptChallenge.GoInChallenge",
+       Saved("CurrentChallenge", Change::Becomes, 1), Use::Click, [gatesOpen](Game& g) {
          gatesOpen(g);
          g.Get<ChooseChallenge>().Select(1);
          g.Frames(1);
@@ -1337,7 +1367,8 @@ std::vector<Row> MakeRows() {
   }
   add({"SettingsFeature", "FancyButton", "SettingOnOff.FancyOnOff", Saved("FancyOnOff", Change::Changes)});
   add({"SettingsFeature", "DungeonAuto", "SettingOnOff.DungeonAutoOnOff", Saved("DungeonAuto", Change::Becomes, 1),
-       Use::Click, [](Game& g) { g.Get<SoulShop>().DungeonAuto = 2, g.Get<SettingOnOff>().CurrentStates(), g.Frames(1); }});
+       Use::Click,
+       [](Game& g) { g.Get<SoulShop>().DungeonAuto = 2, g.Get<SettingOnOff>().CurrentStates(), g.Frames(1); }});
   add({"SettingsFeature", "LoadOnlineButton", "SettingOnOff.LoadOnline", Shows("LoadOnlineConfirmationBox")});
   add({"SettingsFeature", "LoadOnlineCancelButton", "SettingOnOff.CloseConfirmationBox",
        Hides("LoadOnlineConfirmationBox")});
@@ -1360,16 +1391,16 @@ std::vector<Row> MakeRows() {
 
   // ---- the save box ----
   auto saveFiles = [](Game& g) { return static_cast<double>(g.Get<SaveManager>().localSavesWritten); };
-  add({"SaveBox", "ManualSaveButton", "SaveManager.LocalNotExportSave", Number("the save file is written", saveFiles,
-                                                                                 Change::Rises)});
+  add({"SaveBox", "ManualSaveButton", "SaveManager.LocalNotExportSave",
+       Number("the save file is written", saveFiles, Change::Rises)});
   add({"SaveBox", "ExportButton", "SaveManager.LocalSave: the save file, then the \"Export File\" dialog",
        Shows(CanvasFileDialogs::kWindowName)});
   add({"SaveBox", "FileDialogConfirm", "the export dialog's answer: SaveManager.RequestExport writes the file",
        TextIncludes("SaveBoxText", "Exported the save to /home/me/VORKSave-")});
   add({"SaveBox", "ManualSaveButton2", "SaveManager.ForceExportToClipBoard",
        TextBecomes("SaveBoxText", "The save string is on the clipboard.")});
-  add({"SaveBox", "ImportClipboardButton", "SaveManager.ImportFromClipboard",
-       Saved("TotalSoul", Change::Becomes, 4321), Use::Click, [](Game& g) {
+  add({"SaveBox", "ImportClipboardButton", "SaveManager.ImportFromClipboard", Saved("TotalSoul", Change::Becomes, 4321),
+       Use::Click, [](Game& g) {
          g.gm().TotalSoul = 4321;
          g.scene->runtime->services().clipboard->SetText(g.Get<SaveManager>().GetExportData());
          g.gm().TotalSoul = 1;
@@ -1390,8 +1421,8 @@ std::vector<Row> MakeRows() {
   add({"StoryBook", "NextPageOn", "Story.StoryNextPage", Saved("CurrentStory", Change::Rises), Use::Click,
        [](Game& g) { g.Get<Story>().StoryLimit = 200, g.Get<Story>().StoryRefresh(), g.Frames(1); }});
   add({"StoryBook", "PrevPageOn", "Story.StoryPreviousPage", Saved("CurrentStory", Change::Falls)});
-  const char* numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII",
-                            "IX", "X", "XI", "XII", "XIII", "XIV", "XV", "XVI"};
+  const char* numerals[] = {"I",  "II", "III", "IV",  "V",    "VI",  "VII", "VIII",
+                            "IX", "X",  "XI",  "XII", "XIII", "XIV", "XV",  "XVI"};
   for (int k = 0; k < 16; ++k)
     add({"StoryBook", std::string("Chapter") + numerals[k], "Story.StoryChapter" + std::string(numerals[k]),
          Saved("CurrentStory", Change::Becomes, Story::Chapters()[static_cast<std::size_t>(k)].firstPage), Use::Click,
@@ -1489,18 +1520,19 @@ std::vector<Row> MakeRows() {
   // ---- the exit box ----
   add({"ExitBox", "ExitStayButton", "ExitGame.CloseExitBox", Hides("ExitBox"), Use::Click,
        [](Game& g) { g.Get<ExitGame>().ShowExitBox(), g.Frames(1); }});
-  add({"ExitBox", "ExitSaveButton", "ExitGame.ExitSave", Number("the game saves and quits", [](Game& g) {
-         return Flag(g.scene->runtime->QuitRequested());
-       }, Change::Becomes, 1),
+  add({"ExitBox", "ExitSaveButton", "ExitGame.ExitSave",
+       Number(
+           "the game saves and quits", [](Game& g) { return Flag(g.scene->runtime->QuitRequested()); }, Change::Becomes,
+           1),
        Use::Click, [](Game& g) {
          g.Get<ExitGame>().ShowExitBox();
          g.gm().GameStartedTime = 20;
          g.Get<Tutorial>().TutorialCount = 100;
          g.Frames(1);
        }});
-  add({"ExitBox", "ExitQuitButton", "ExitGame.ExitNoSave", Number("the game quits", [](Game& g) {
-         return Flag(g.scene->runtime->QuitRequested());
-       }, Change::Becomes, 1),
+  add({"ExitBox", "ExitQuitButton", "ExitGame.ExitNoSave",
+       Number(
+           "the game quits", [](Game& g) { return Flag(g.scene->runtime->QuitRequested()); }, Change::Becomes, 1),
        Use::Click, [](Game& g) { g.Get<ExitGame>().ShowExitBox(), g.Frames(1); }});
 
   return rows;
@@ -1529,7 +1561,8 @@ bool HasHandler(ui::Element& e, Use use) {
     case Use::RightClick: return e.Element::Wants(ui::PointerEventType::Click);
     default: break;
   }
-  if (auto* b = dynamic_cast<ui::Button*>(&e)) return static_cast<bool>(b->OnClick()) || e.Element::Wants(ui::PointerEventType::Click);
+  if (auto* b = dynamic_cast<ui::Button*>(&e))
+    return static_cast<bool>(b->OnClick()) || e.Element::Wants(ui::PointerEventType::Click);
   if (auto* t = dynamic_cast<ui::Toggle*>(&e)) return static_cast<bool>(t->onValueChanged);
   if (auto* d = dynamic_cast<ui::Dropdown*>(&e)) return static_cast<bool>(d->onValueChanged);
   if (auto* sl = dynamic_cast<ui::Slider*>(&e)) return static_cast<bool>(sl->onValueChanged);
@@ -1632,8 +1665,8 @@ bool LooksClickable(ui::Element& e) {
       dynamic_cast<ui::InputField*>(&e))
     return true;
   if (auto* s = dynamic_cast<ui::Slider*>(&e)) return s->interactable;
-  return e.pointerTarget && (e.Element::Wants(ui::PointerEventType::Click) ||
-                             e.Element::Wants(ui::PointerEventType::Down));
+  return e.pointerTarget &&
+         (e.Element::Wants(ui::PointerEventType::Click) || e.Element::Wants(ui::PointerEventType::Down));
 }
 
 // The pre-loader's buttons are bound in the pre-loader scene: PreLoaderControls has its own test there.
@@ -1677,8 +1710,8 @@ TEST(WiringCheck, EveryControlWithAHandlerHasARow) {
   for (ui::Element* e : controls)
     if (!rowed.count(e->Name()) && !CoveredByFamily(e->Name()) && !WithoutHandler().count(e->Name()))
       missing.insert(e->Name());
-  EXPECT_TRUE(missing.empty()) << missing.size() << " controls have no row in the wiring table: "
-                               << ::testing::PrintToString(missing);
+  EXPECT_TRUE(missing.empty()) << missing.size()
+                               << " controls have no row in the wiring table: " << ::testing::PrintToString(missing);
 }
 
 // ---- the pre-loader: its own scene ----
@@ -1700,8 +1733,7 @@ struct SavesServer final : online::ServerClient {
 struct PreLoaderGame {
   ui::Canvas canvas;
   screen::GameScreen screen{canvas, TabPanels()};
-  std::unique_ptr<platform::Runtime> runtime =
-      std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(3));
+  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(3));
 
   PreLoaderGame(const std::string& local, const std::string& online) {
     platform::Runtime::SetCurrent(runtime.get());
