@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "DesktopStartUp.h"
@@ -17,6 +18,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
+#include "game/GuideWalker.h"
 #include "game/TabPanels.h"
 #include "platform/BuildInfo.h"
 #include "platform/Runtime.h"
@@ -89,7 +91,8 @@ bool DesktopGame::Init() {
   runtime_->DontDestroyOnLoad(driver->gameObject());  // the screen outlives scene changes
   // The pre-loader, where the player chooses a save; a scripted run goes through it to the game at once
   // (with --load, the file given is the save it finds and loads).
-  const bool scripted = !options_.load.empty() || !options_.tab.empty() || !options_.clicks.empty();
+  const bool scripted =
+      !options_.load.empty() || !options_.tab.empty() || !options_.clicks.empty() || !options_.guide.empty();
   StartGame(*runtime_, canvas_, scripted, fileDialogs_);
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
@@ -194,6 +197,7 @@ void DesktopGame::HandleKey(const SDL_KeyboardEvent& key, bool down) {
       default: break;
     }
   }
+  if (key.keysym.sym == SDLK_F12 && !options_.shots.empty()) shotRequested_ = true;
   // Every key reaches the game; the focus flag tells its shortcuts to stay quiet.
   if (k != platform::Key::None && key.repeat == 0) input.PressKey(k);
 }
@@ -303,8 +307,35 @@ bool DesktopGame::SaveScreenshot() const {
   return ok;
 }
 
+int DesktopGame::RunGuide() {
+  // The new game's loading cover lifts first: the guide's first boxes show on the screen, not under it.
+  for (const ui::Element* cover = canvas_.Find("LoadingScreen"); cover != nullptr && cover->ActiveInHierarchy();) {
+    runtime_->Step(1.0f / kFramesPerSecond);
+    Render(false);
+  }
+  GuideWalker walker(*runtime_, canvas_, *screen_);
+  const auto frame = [this](float dt) { runtime_->Step(dt); };
+  for (int turn = 0; !quit_; ++turn) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    const bool more = walker.Turn(frame);
+    if (walker.NewStep()) {
+      const GuideWalker::Seen& seen = walker.Walk().back();
+      options_.screenshotPath = options_.guide + "/guide-" + std::to_string(seen.step + 1000).substr(1) + ".png";
+      Render(true);
+      std::printf("step %d at %.0f s: %s\n", seen.step, seen.gameTime, seen.box.c_str());
+    } else if (turn % 15 == 0) {
+      Render(false);
+    }
+    if (!more) break;
+  }
+  std::printf("the walk ends at step %d\n", walker.Step());
+  return screenshotFailed_ ? 1 : 0;
+}
+
 int DesktopGame::Run() {
   if (!Init()) return 1;
+  if (!options_.guide.empty()) return RunGuide();
   const bool shooting = !options_.screenshotPath.empty();
   // Shortly before the screenshot, so that the tutorial's delays and the loading cover have passed.
   const int applyAt = shooting ? std::max(2, options_.frames - 8) : 2;
@@ -320,7 +351,18 @@ int DesktopGame::Run() {
     canvas_.PointerMove(canvas_.PointerPosition());  // the tree may have moved under a still pointer
     runtime_->Step(1.0f / kFramesPerSecond);         // fixed step: game time never depends on the machine
     const bool last = options_.frames > 0 && frame >= options_.frames;
-    Render(shooting && last);
+    if (shotRequested_) {
+      // A picture of this very frame, numbered in the --shots folder.
+      const std::string keep =
+          std::exchange(options_.screenshotPath, options_.shots + "/shot-" + std::to_string(++shotsTaken_) + ".png");
+      Render(true);
+      std::printf("saved %s (game time %.1f s)\n", options_.screenshotPath.c_str(), runtime_->Time());
+      std::fflush(stdout);
+      options_.screenshotPath = keep;
+      shotRequested_ = false;
+    } else {
+      Render(shooting && last);
+    }
     if (last || runtime_->QuitRequested()) break;
     if (!shooting) {
       // Hold 30 frames per second; after a long stall start afresh instead of racing to catch up.

@@ -25,6 +25,7 @@ struct SceneOptions {
   bool withScreen = false;
   std::string_view sceneName = GameScene::kGameSceneName;  // another name builds the same game scene
   IFileDialogs* fileDialogs = nullptr;                     // handed over to the scene as the desktop hands over its own
+  bool skipTutorial = true;                                // with a screen: the guide's boxes would take the clicks
 };
 
 struct HeadlessScene {
@@ -49,10 +50,12 @@ struct HeadlessScene {
     runtime->Step(0.0f);  // every Start: new-game values, timers, bindings
     if (withScreen) {
       // The cover of a scene's first seconds and the tutorial's boxes would take clicks: the cover is lifted
-      // at once and the tutorial is over.
+      // at once and the tutorial is over, unless the test follows it.
       if (ui::Element* cover = canvas.Find("LoadingScreen")) cover->active = false;
-      Get<Tutorial>().TutorialCount = Tutorial::kSkippedStep;
-      Get<Tutorial>().CloseAllTutorial();
+      if (options.skipTutorial) {
+        Get<Tutorial>().TutorialCount = Tutorial::kSkippedStep;
+        Get<Tutorial>().CloseAllTutorial();
+      }
     }
   }
   ~HeadlessScene() { runtime.reset(); }
