@@ -98,15 +98,15 @@ void GuideWalker::Tap(const std::function<void(float)>& frame) {
 // The tab a step's box shows on, where it needs one.
 const char* GuideWalker::TabOfStep(int n) {
   static const std::map<int, const char*> tabs = {
-      {0, "SpellFeature"},          {1, "SpellFeature"},      {5, "SpellFeature"},      {6, "SpellFeature"},
-      {7, "SpellFeature"},          {10, "SpellFeature"},     {11, "SpellFeature"},     {14, "ConjuringFeature"},
-      {15, "ConjuringFeature"},     {19, "SpellFeature"},     {20, "SpellFeature"},     {21, "SpellFeature"},
-      {22, "DemonFeature"},         {23, "DemonFeature"},     {24, "DemonFeature"},     {25, "DemonFeature"},
-      {30, "MinionFeature"},        {31, "MinionFeature"},    {33, "AdventureFeature"}, {34, "AdventureFeature"},
-      {35, "AdventureFeature"},     {38, "ReincarnationFeature"}, {41, "SlimesFeature"}, {43, "SpellFeature"},
-      {44, "DemonFeature"},         {46, "GeneratorFeature"}, {48, "GeneratorFeature"}, {50, "ReincarnationFeature"},
-      {51, "ChallengeFeature"},     {52, "ChallengeFeature"}, {55, "InfoFeature"},      {56, "TrophyFeature"},
-      {57, "TrophyFeature"},        {60, "GatheringFeature"}, {61, "GatheringFeature"}};
+      {0, "SpellFeature"},      {1, "SpellFeature"},          {5, "SpellFeature"},      {6, "SpellFeature"},
+      {7, "SpellFeature"},      {10, "SpellFeature"},         {11, "SpellFeature"},     {14, "ConjuringFeature"},
+      {15, "ConjuringFeature"}, {19, "SpellFeature"},         {20, "SpellFeature"},     {21, "SpellFeature"},
+      {22, "DemonFeature"},     {23, "DemonFeature"},         {24, "DemonFeature"},     {25, "DemonFeature"},
+      {30, "MinionFeature"},    {31, "MinionFeature"},        {33, "AdventureFeature"}, {34, "AdventureFeature"},
+      {35, "AdventureFeature"}, {38, "ReincarnationFeature"}, {41, "SlimesFeature"},    {43, "SpellFeature"},
+      {44, "DemonFeature"},     {46, "GeneratorFeature"},     {48, "GeneratorFeature"}, {50, "ReincarnationFeature"},
+      {51, "ChallengeFeature"}, {52, "ChallengeFeature"},     {55, "InfoFeature"},      {56, "TrophyFeature"},
+      {57, "TrophyFeature"},    {60, "GatheringFeature"},     {61, "GatheringFeature"}};
   const auto it = tabs.find(n);
   return it != tabs.end() ? it->second : nullptr;
 }

@@ -1182,6 +1182,14 @@ std::vector<Row> MakeRows() {
         [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV2; }, k + 1));
     add({"GeneratorV2Feature", prefix + "ReleaseButton", "PowerMana.ReleaseV2(" + std::to_string(k) + ")",
          Saved(prefix + "Permanent", Change::Rises), Use::Click, charged});
+    add({"GeneratorV2Feature", prefix + "ReleaseButton", "PowerMana.ReleaseV2: the family's page again",
+         Number(
+             "the card shows the family's new bonus at once",
+             [](Game& g) { return static_cast<double>(g.Get<Tooltip>().CurrentGeneratorV2); }, Change::Becomes, k + 1),
+         Use::Click, [charged](Game& g) {
+           charged(g);
+           g.Get<Tooltip>().CurrentGeneratorV2 = 0;
+         }});
   }
   rows.push_back(Pick(
       "GeneratorV2Feature", "PowerBIcon", "TTPowerInfo2", "GeneratorV2Detail",
