@@ -63,7 +63,7 @@ class DesktopGame {
   bool SaveScreenshot() const;
   // The start options (tab, clicks, hover), applied once the game's managers have started: after the
   // first frame, or shortly before a screenshot so that it shows their result.
-  void ApplyStartOptions();
+  void ApplyStartOptions(std::size_t step);
   int RunGuide();  // --guide: the scripted player's walk, rendered as it goes
 
   DesktopOptions options_;
