@@ -21,6 +21,7 @@
 #include "game/GuideWalker.h"
 #include "game/TabPanels.h"
 #include "platform/BuildInfo.h"
+#include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "save/ExitGame.h"
@@ -84,6 +85,9 @@ bool DesktopGame::Init() {
 
   platform::ServiceBundle services = platform::MakeDesktopServices();
   if (!options_.load.empty() && !UseSaveFile(services, options_.load)) return false;
+  // The guide's walk is a new game kept in memory: the player's own save is neither loaded nor written.
+  if (!options_.guide.empty())
+    services.files = std::make_unique<platform::MemoryFileSystem>(services.files->DataDirectory());
   runtime_ = std::make_unique<platform::Runtime>(std::move(services));
   runtime_->services().clipboard = &clipboard_;
   // The screen's frame in the engine; the game scene's managers find the screen through it.
@@ -318,15 +322,20 @@ int DesktopGame::RunGuide() {
   }
   GuideWalker walker(*runtime_, canvas_, *screen_);
   const auto frame = [this](float dt) { runtime_->Step(dt); };
+  std::size_t told = 0;  // the walk's steps printed so far
   for (int turn = 0; !quit_; ++turn) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     const bool more = walker.Turn(frame);
     if (walker.NewStep()) {
-      const GuideWalker::Seen& seen = walker.Walk().back();
-      options_.screenshotPath = options_.guide + "/guide-" + std::to_string(seen.step + 1000).substr(1) + ".png";
+      // A turn may pass several steps (one that moves on at once): each is told, the screen shows the last.
+      for (; told < walker.Walk().size(); ++told) {
+        const GuideWalker::Seen& seen = walker.Walk()[told];
+        std::printf("step %d at %.0f s: %s\n", seen.step, seen.gameTime, seen.box.c_str());
+      }
+      options_.screenshotPath =
+          options_.guide + "/guide-" + std::to_string(walker.Walk().back().step + 1000).substr(1) + ".png";
       Render(true);
-      std::printf("step %d at %.0f s: %s\n", seen.step, seen.gameTime, seen.box.c_str());
     } else if (turn % 15 == 0) {
       Render(false);
     }

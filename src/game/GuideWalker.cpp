@@ -207,6 +207,7 @@ bool GuideWalker::Turn(const std::function<void(float)>& frame) {
     step_ = Step();
     frame(kTapFrame);
     seen_.push_back({step_, Box(), runtime_.Time()});
+    newStep_ = true;
     note();
     return true;
   }
