@@ -7,6 +7,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -39,10 +40,6 @@ std::string Caption(const Zones::Location& l) {
 }
 
 std::string ButtonName(std::string_view hover) { return "AdventureMap" + std::string(hover); }
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
 
 }  // namespace
 
@@ -128,29 +125,25 @@ Binding::Binding(const ui::Binder& tab) {
 
 void Binding::SetHandlers(const Handlers& h) const {
   for (const auto& [ref, hover] : places_) {
-    auto* b = static_cast<ui::Button*>(ref.get());
+    auto* b = ui::As<ui::Button>(ref);
     if (b == nullptr) continue;
     const auto call = h.hover;
     const std::string name = hover;
     b->On(ui::PointerEventType::Enter, [call, name](const ui::PointerEvent&) { call(name); });
     b->SetOnClick([call, name] { call(name); });
   }
-  const auto click = [](const ui::ElementRef& ref, const std::function<void()>& action) {
-    if (auto* b = static_cast<ui::Button*>(ref.get())) b->SetOnClick(action);
-  };
-  click(join_, h.join);
-  click(open_, h.open);
-  click(close_, h.close);
-  click(previous_, h.previous);
-  click(next_, h.next);
+  ui::OnClick(join_, h.join);
+  ui::OnClick(open_, h.open);
+  ui::OnClick(close_, h.close);
+  ui::OnClick(previous_, h.previous);
+  ui::OnClick(next_, h.next);
 }
 
 void Binding::Write(const Display& d) const {
   SetText(name_, d.mapName);
   for (std::size_t k = 0; k < 4; ++k) SetText(tiers_[k], d.tierTexts[k]);
-  if (auto* main = main_.get()) main->active = d.mainMapShown;
-  for (int page = 0; page < 3; ++page)
-    if (auto* p = pages_[static_cast<std::size_t>(page)].get()) p->active = page == d.page;
+  ui::Show(main_, d.mainMapShown);
+  for (int page = 0; page < 3; ++page) ui::Show(pages_[static_cast<std::size_t>(page)], page == d.page);
   SetText(pageTitle_, d.page >= 0 && d.page <= 2 ? "World Map - page " + std::to_string(d.page + 1) + " / 3"
                                                  : std::string("World Map"));
   SetText(description_, d.description);

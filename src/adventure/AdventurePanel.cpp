@@ -7,6 +7,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -33,27 +34,21 @@ ui::Slider& Bar(ui::Element& parent, const char* name, ui::Rect rect, ui::Color 
   return bar;
 }
 
-// One fighter's column: caption, stats line, health bar and its text.
-void Fighter(ui::Element& area, float x, const char* caption, const char* stats, const char* bar, const char* hp,
-             ui::Color tint) {
+// One fighter's column: caption, stats line, health bar and its text; the caption's label.
+ui::Label& Fighter(ui::Element& area, float x, const char* caption, const char* stats, const char* bar, const char* hp,
+                   ui::Color tint) {
   auto& title = Text(area, caption, ui::Rect::At(x, 6, 300, 20), 15, screen::kGoldText);
   title.bold = true;
   Text(area, stats, ui::Rect::At(x, 28, 300, 18), 12, screen::kDimText);
   Bar(area, bar, ui::Rect::At(x, 50, 300, 12), tint);
   Text(area, hp, ui::Rect::At(x, 64, 300, 18), 13);
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
-void SetBar(const ui::ElementRef& ref, float v) {
-  if (auto* s = static_cast<ui::Slider*>(ref.get())) s->SetValueWithoutNotify(v);
+  return title;
 }
 
 void BuildFightArea(ui::Element& area) {
   Fighter(area, 10, "AdventureMinionCaption", "AdventurePetAtkDefText", "AdventurePetHPHUD", "AdventurePetHPText",
-          kMinionGreen);
-  static_cast<ui::Label*>(area.Find("AdventureMinionCaption"))->SetText("Minion");
+          kMinionGreen)
+      .SetText("Minion");
   Fighter(area, 350, "AdventureMonsterRarity", "AdventureMonsterStats", "AdventureMonsterHPHUD",
           "AdventureMonsterHPText", screen::kDemonRed);
   Bar(area, "AdventureTimerLeftSlider", ui::Rect::At(10, 88, 640, 8), kTimeBlue);
@@ -117,7 +112,7 @@ void Binding::Write(const AdventureDisplay& d) {
     logVersion_ = d.CombatLogVersion;
     SetText(log_, d.CombatLog);
     // The newest line is the last: the view goes to its bottom.
-    if (auto* view = static_cast<ui::ScrollView*>(logScroll_.get())) view->Scroll().SetVerticalNormalized(0);
+    if (auto* view = ui::As<ui::ScrollView>(logScroll_)) view->Scroll().SetVerticalNormalized(0);
   }
 }
 

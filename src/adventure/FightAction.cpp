@@ -20,6 +20,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "shops/SoulShop.h"
 
 namespace vork {
@@ -70,24 +71,17 @@ void FightAction::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<SkillBarPanel::Binding>(s->TabBinder("AdventureFeature"));
-  const platform::Ref<FightAction> self(this);  // the screen outlives the scene
-  binding_->SetHandlers(
-      [self](FightSkill skill) {
-        if (self) self->Fire(skill);
-      },
-      [self](int skill) {
-        if (!self) return;
-        if (skill < 0)
-          self->BABlockAutoInfo();
-        else
-          self->FightSkillText = TooltipText(static_cast<FightSkill>(skill));
-      },
-      [self] {
-        if (self) self->BABlockAutoOnOff();
-      },
-      [self] {
-        if (self) self->TTOnOff();
-      });
+  // The screen outlives the scene.
+  binding_->SetHandlers(platform::WeakCall(this, &FightAction::Fire),
+                        platform::WeakCall(this,
+                                           [](FightAction& fa, int skill) {
+                                             if (skill < 0)
+                                               fa.BABlockAutoInfo();
+                                             else
+                                               fa.FightSkillText = TooltipText(static_cast<FightSkill>(skill));
+                                           }),
+                        platform::WeakCall(this, &FightAction::BABlockAutoOnOff),
+                        platform::WeakCall(this, &FightAction::TTOnOff));
 }
 
 // ---- the frame ---------------------------------------------------------------------------------------------

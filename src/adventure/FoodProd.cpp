@@ -22,6 +22,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
 #include "synergy/TributeMain.h"
@@ -50,10 +51,7 @@ void FoodProd::Start() {
   ShowPortraits(false);
   InvokeRepeating("FoodIncomeTick", 0.5f, 1.0f, [this] { FoodIncomeTick(); });
   if (OCF != nullptr) {
-    const platform::Ref<FoodProd> self(this);
-    OCF->Calls.FoodProd.TextRefresh = [self] {
-      if (self) self->TextRefresh();
-    };
+    OCF->Calls.FoodProd.TextRefresh = platform::WeakCall(this, &FoodProd::TextRefresh);
   }
   TryBind();
 }
@@ -62,23 +60,13 @@ void FoodProd::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<MinionPanel::Binding>(s->TabBinder("MinionFeature"));
-  const platform::Ref<FoodProd> self(this);  // the screen outlives the scene
+  // The screen outlives the scene.
   MinionPanel::Handlers h;
-  h.upgradeFood = [self] {
-    if (self) self->UpgradeDamage();
-  };
-  h.upgradeDrop = [self] {
-    if (self) self->UpgradeSpeed();
-  };
-  h.upgradeRarity = [self] {
-    if (self) self->UpgradeCritical();
-  };
-  h.togglePortraits = [self] {
-    if (self) self->TogglePortraits();
-  };
-  h.selectPortrait = [self](int i) {
-    if (self) self->SelectPortrait(i);
-  };
+  h.upgradeFood = platform::WeakCall(this, &FoodProd::UpgradeDamage);
+  h.upgradeDrop = platform::WeakCall(this, &FoodProd::UpgradeSpeed);
+  h.upgradeRarity = platform::WeakCall(this, &FoodProd::UpgradeCritical);
+  h.togglePortraits = platform::WeakCall(this, &FoodProd::TogglePortraits);
+  h.selectPortrait = platform::WeakCall(this, &FoodProd::SelectPortrait);
   binding_->SetHandlers(h);
 }
 

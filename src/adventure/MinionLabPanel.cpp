@@ -9,6 +9,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -32,10 +33,6 @@ constexpr std::array<std::string_view, 8> kTips = {"Raises the minion's attack. 
                                                    "Shortens the monsters' respawn. Keeps its pet points."};
 
 std::string Name(int k, std::string_view part) { return "MinionLab" + std::string(kPrefixes[k]) + std::string(part); }
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
 
 }  // namespace
 
@@ -115,7 +112,7 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
   for (int k = 0; k < 8; ++k) {
     const Card& c = cards_[k];
     auto set = [&](const ui::ElementRef& ref, Action action) {
-      if (auto* b = static_cast<ui::Button*>(ref.get())) b->SetOnClick([handler, action, k] { handler(action, k); });
+      ui::OnClick(ref, [handler, action, k] { handler(action, k); });
     };
     set(c.add, Action::Add);
     set(c.lower, Action::Lower);
@@ -126,15 +123,15 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
 void Binding::Write(const MinionLabDisplay& d) const {
   for (int k = 0; k < 8; ++k) {
     const Card& c = cards_[k];
-    if (auto* s = static_cast<ui::Slider*>(c.slider.get())) s->SetValueWithoutNotify(d.slider[k]);
+    ui::SetBar(c.slider, d.slider[k]);
     SetText(c.amount, d.amountText[k]);
     SetText(c.level, d.levelText[k]);
-    if (auto* off = c.autoOff.get()) off->active = d.autoOffShown[k];
-    if (auto* b = static_cast<ui::Button*>(c.autoButton.get())) b->selected = !d.autoOffShown[k];
+    ui::Show(c.autoOff, d.autoOffShown[k]);
+    if (auto* b = ui::As<ui::Button>(c.autoButton)) b->selected = !d.autoOffShown[k];
   }
   SetText(currentFood_, d.currentFood);
   SetText(currentPoint_, d.currentPoint);
-  if (auto* owned = autoOnOff_.get()) owned->active = d.autoOnOffShown;
+  ui::Show(autoOnOff_, d.autoOnOffShown);
 }
 
 void Bind(const ui::Binder& tab) {

@@ -16,7 +16,9 @@
 #include "game/registry/GameSceneManagers.h"
 #include "items/InventoryScript.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
@@ -223,10 +225,8 @@ void MinionMain::Start() {
   PetAttackSpeed = 150;
   ExpHUD = 0;
   if (inventory != nullptr) {
-    const platform::Ref<MinionMain> self(this);  // the inventory may outlive a half-torn scene
-    inventory->Calls.UpdateStats = [self] {
-      if (self) self->UpdateStats();
-    };
+    // The inventory may outlive a half-torn scene.
+    inventory->Calls.UpdateStats = platform::WeakCall(this, &MinionMain::UpdateStats);
   }
   UpdateStats();
 }
@@ -256,7 +256,7 @@ void MinionMain::AddItem(const Armor& item, double level, double r, bool fightOn
 void MinionMain::UpdateStats() {
   for (const SumRow& row : kSums) this->*row.sum = 0;
   if (inventory != nullptr) {
-    const bool fightOnly = AC != nullptr && AC->CurrentChallenge == 14;
+    const bool fightOnly = AC != nullptr && AC->CurrentChallenge == challenges::kHardestChallengeEver;
     const double r = 0.1 + 0.01 * ((AS != nullptr ? AS->ATAdvItems : 0) + (TS != nullptr ? TS->TSAdvItems : 0));
     inventory->ForEachCountedItem([&](const Armor& item, std::int32_t level, bool worn) {
       AddItem(item, static_cast<double>(level), worn ? 1.0 : r, fightOnly);

@@ -34,6 +34,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/SaveManager.h"
 #include "towns/PlazaPrestige.h"
 
@@ -103,6 +104,9 @@ void PetFighting::SetSceneReferences(const GameSceneManagers& m) {
   NM = m.Get<NotificationManager>();
   OCF = m.Get<OpenCloseFeature>();
   Saves = m.Get<SaveManager>();
+  // The one test of the references: the fight's formulas use them plainly.
+  wired_ = GM && PM && MM && MP && FA && FP && SM && IS && AB && ML && SR && PP && CLM && CM && AS && MBQ && NM &&
+           OCF && Saves;
 }
 
 PetFighting* PetFighting::i() {
@@ -117,21 +121,14 @@ void PetFighting::Start() {
   Display.PetHPHUD = Display.MonsterHPHUD = Display.TimerLeftSlider = 1;
   TimeRemaining = kFightTime;
   AdvTimeWarpLimit = 43200;
-  if (MP != nullptr) {
-    const platform::Ref<MonsterPop> mp(MP);
-    Calls.MonsterSpawn = [mp] {
-      if (mp) mp->MonsterSpawn();
-    };
-    Calls.InstaSpawn = [mp] {
-      if (mp) mp->InstaSpawn();
-    };
-  }
-  if (GM == nullptr || PM == nullptr || MM == nullptr) return;
+  if (!wired_) return;
+  Calls.MonsterSpawn = platform::WeakCall(MP, &MonsterPop::MonsterSpawn);
+  Calls.InstaSpawn = platform::WeakCall(MP, &MonsterPop::InstaSpawn);
   InvokeRepeating("FightTime", 0.05f, 0.02f, [this] { FightTime(); });
   TryBind();
 }
 
-bool PetFighting::Locked() const { return GM == nullptr || GM->PetStage < 12; }
+bool PetFighting::Locked() const { return !wired_ || GM->PetStage < 12; }
 
 double PetFighting::Roll(float lo, float hi) { return static_cast<double>(Rand->Range(lo, hi)); }
 
@@ -140,7 +137,6 @@ double PetFighting::Roll(float lo, float hi) { return static_cast<double>(Rand->
 bool PetFighting::OnStandingPortal() const { return PortalPool() != nullptr; }
 
 double* PetFighting::PortalPool() const {
-  if (SM == nullptr || MP == nullptr) return nullptr;
   switch (SM->CurrentMap) {
     case 9: return MP->DimensionalDead == 0 ? &MP->DimensionalHP : nullptr;
     case 18: return MP->DimensionalDead2 == 0 ? &MP->DimensionalHP2 : nullptr;
@@ -161,7 +157,6 @@ double PetFighting::PortalFullHP() const {
 }
 
 std::int32_t* PetFighting::PortalFlag(std::int32_t zone) const {
-  if (MP == nullptr) return nullptr;
   switch (zone) {
     case 9: return &MP->DimensionalDead;
     case 18: return &MP->DimensionalDead2;
@@ -171,16 +166,14 @@ std::int32_t* PetFighting::PortalFlag(std::int32_t zone) const {
   }
 }
 
-bool PetFighting::FoeDead() const {
-  const double* pool = PortalPool();
-  return (pool != nullptr ? *pool : MM->MonsterCurrentHealth) < kDeath;
-}
-
 // ---- the fight step -----------------------------------------------------------------------------------------
 
 void PetFighting::FightTime() {
   if (Locked()) return;
-  if (OfflineMobKilled > 0 && WorkOffBatch()) return;
+  if (OfflineMobKilled > 0) {
+    WorkOffBatch();
+    return;
+  }
   if (MonsterDead || FightLost || PetDead) {
     MobTick();
     return;
@@ -194,10 +187,10 @@ void PetFighting::FightTime() {
   MonsterRoundTickCurrent += 2;
   if (MonsterRoundTickCurrent >= MonsterRoundTickTime) {
     MonsterRoundTickCurrent -= MonsterRoundTickTime;
-    if (FA != nullptr && FA->ParryAttackOnOff > 0) {
+    if (FA->ParryAttackOnOff > 0) {
       FA->ParryAttackOnOff -= 1;
       Log("\n<color=#0A0087>You parry the monster attack.</color>");
-    } else if (FA != nullptr && FA->ParalyzeOnOff > 0) {
+    } else if (FA->ParalyzeOnOff > 0) {
       FA->ParalyzeOnOff -= 1;
       Log("\n<color=#56008E>Monster is paralyzed.</color>");
     } else {
@@ -207,11 +200,9 @@ void PetFighting::FightTime() {
 }
 
 // Banked kills: up to 500 silent kills a step, or on a standing portal hits of the minion's average blow.
-// Returns false when the kills cannot act here, so the live fight goes on.
-bool PetFighting::WorkOffBatch() {
+void PetFighting::WorkOffBatch() {
   double* pool = PortalPool();
   if (pool == nullptr) {
-    BankedKillsParked = false;
     for (int k = 0; k < kBatch && OfflineMobKilled > 0; ++k) {
       Calls.InstaSpawn();
       MonsterInstaReward();
@@ -219,22 +210,13 @@ bool PetFighting::WorkOffBatch() {
     }
     // The batch's drops left the equipment sums alone while many kills were pending: count them once now.
     if (!(OfflineMobKilled > 0)) PM->UpdateStats();
-    return true;
+    return;
   }
   const double H = PM->PetDamage() * (1 + PM->PetCriticalDamage * (PM->PetCriticalChance / 100) / 100) *
                    (1 + PM->PetDoubleChance / 100);
-  if (!(H > MM->MonsterDefense)) {
-    // Too weak for the machine: the kills stay banked until the minion's average hit gets through, instead of
-    // being thrown away, and the minion fights the portal meanwhile (leaving the map gives them up).
-    if (!BankedKillsParked) {
-      BankedKillsParked = true;
-      Log("\n<color=#575757>Your banked kills cannot hurt the portal: they wait for a stronger minion.</color>");
-    }
-    return false;
-  }
-  BankedKillsParked = false;
   for (int k = 0; k < kBatch; ++k) {
-    if (OfflineMobKilled <= 0) {
+    // A batch too weak for the machine is dropped whole: banked kills are never kept for a stronger minion.
+    if (OfflineMobKilled <= 0 || !(H > MM->MonsterDefense)) {
       OfflineMobKilled = 0;
       break;
     }
@@ -242,7 +224,6 @@ bool PetFighting::WorkOffBatch() {
     *pool -= H - MM->MonsterDefense;
     OfflineMobKilled -= 1;
   }
-  return true;
 }
 
 void PetFighting::MobTick() {
@@ -261,7 +242,6 @@ void PetFighting::MobTick() {
 }
 
 void PetFighting::ClearSkillStates() {
-  if (FA == nullptr) return;
   FA->PoisonOnOff = 0;
   FA->ParalyzeOnOff = 0;
   FA->WeakenMonsterOnOff = 0;
@@ -271,19 +251,18 @@ void PetFighting::ResetFight() {
   RoundTickCurrent = 0;
   MonsterRoundTickCurrent = 0;
   Calls.MonsterSpawn();
-  if (PM != nullptr) PM->PetCurrentHealth = PM->PetMaxHealth;
+  PM->PetCurrentHealth = PM->PetMaxHealth;
   Display.PetHPHUD = Display.MonsterHPHUD = Display.TimerLeftSlider = 1;
   TimeRemaining = kFightTime;
   MonsterDead = PetDead = FightLost = false;
-  BankedKillsParked = false;
 }
 
 // ---- the frame step -----------------------------------------------------------------------------------------
 
-bool PetFighting::ScreenShown() const { return OCF != nullptr && OCF->Opacity(TabObject::AdventureFeature) > 0.2f; }
+bool PetFighting::ScreenShown() const { return OCF->Opacity(TabObject::AdventureFeature) > 0.2f; }
 
 void PetFighting::Update(float /*deltaTime*/) {
-  if (Locked() || PM == nullptr || MM == nullptr) return;
+  if (Locked()) return;
   const bool shown = ScreenShown();
   const double* pool = PortalPool();
   if (OfflineMobKilled > 0 && pool == nullptr) {
@@ -299,8 +278,8 @@ void PetFighting::Update(float /*deltaTime*/) {
     }
     return;
   }
-  // The time-out is judged after the foe's death, so a kill in the fight's last step is a win.
-  if (TimeRemaining <= 0 && (FightLost || !FoeDead())) {
+  // The time-out is judged first: a foe that dies in the step in which the time runs out is a lost fight.
+  if (TimeRemaining <= 0) {
     if (!FightLost) {
       Display.MonsterHPText = "Lost";
       FightLost = true;
@@ -350,7 +329,7 @@ void PetFighting::WriteBars(double current, double full) {
 // ---- the attacks --------------------------------------------------------------------------------------------
 
 void PetFighting::FightingRound() {
-  if (Locked() || PM == nullptr || MM == nullptr) return;
+  if (Locked()) return;
   double* target = PortalPool();
   if (target == nullptr) {
     if (OfflineMobKilled > 0) return;
@@ -376,14 +355,12 @@ void PetFighting::FightingRound() {
     D = damage * (1 + PM->PetCriticalDamage / 100);
   else if (dbl)
     D = 2 * damage;
-  if (AB != nullptr && kind.counter != nullptr) AB->*kind.counter += 1;
+  if (kind.counter != nullptr) AB->*kind.counter += 1;
   if (D > MM->MonsterDefense) {
     const double dealt = D - MM->MonsterDefense;
     *target -= dealt;
-    if (AB != nullptr) {
-      AB->BattleTotalDmgCurrent += dealt;
-      if (dealt > AB->BattleHitDmgCurrent) AB->BattleHitDmgCurrent = dealt;
-    }
+    AB->BattleTotalDmgCurrent += dealt;
+    if (dealt > AB->BattleHitDmgCurrent) AB->BattleHitDmgCurrent = dealt;
     Log(kind.text + Short(dealt) + " damage.</color>");
   } else {
     Log(kind.zero);
@@ -391,14 +368,14 @@ void PetFighting::FightingRound() {
 }
 
 void PetFighting::MonsterFightingRound() {
-  if (Locked() || PM == nullptr || MM == nullptr || OnStandingPortal() || OfflineMobKilled > 0) return;
+  if (Locked() || OnStandingPortal() || OfflineMobKilled > 0) return;
   MonsterCritical = Roll(0, 100);
   Evade = Roll(0, 100);
   if (!(Evade > PM->PetEvadeChance)) {
     Log(kPetEvades);
     return;
   }
-  if (AB != nullptr) AB->BattleHitTakenCurrent += 1;
+  AB->BattleHitTakenCurrent += 1;
   const bool crit = MonsterCritical < MM->MonsterCriticalChance;
   const int c = crit ? 1 : 0;
   const double X = crit ? MM->MonsterAttack * (1 + MM->MonsterCriticalDamage / 100) : MM->MonsterAttack;
@@ -406,13 +383,13 @@ void PetFighting::MonsterFightingRound() {
   double& health = PM->PetCurrentHealth;
   auto taken = [&](double t) {
     health -= t;
-    if (AB != nullptr) AB->BattleDmgTakenCurrent += t;
+    AB->BattleDmgTakenCurrent += t;
   };
-  if (FA != nullptr && FA->CounterAttackOnOff >= 1) {
+  if (FA->CounterAttackOnOff >= 1) {
     FA->CounterAttackOnOff -= 1;
     MM->MonsterCurrentHealth -= X;
     Log(kCounter[c] + Short(X) + " damage.</color>");
-  } else if (FA != nullptr && FA->AbsorbAttackOnOff >= 1) {
+  } else if (FA->AbsorbAttackOnOff >= 1) {
     FA->AbsorbAttackOnOff -= 1;
     double H = X - defense;
     if (H < 0) H = 0;
@@ -424,7 +401,7 @@ void PetFighting::MonsterFightingRound() {
       health += H;
       Log(kAbsorb[c] + Short(H) + " HP.</color>");
     }
-  } else if (FA != nullptr && FA->BlockAttackOnOff >= 1) {
+  } else if (FA->BlockAttackOnOff >= 1) {
     FA->BlockAttackOnOff -= 1;
     const double half = X * 0.5;
     const double T = half - defense;
@@ -470,9 +447,7 @@ const std::string& PetFighting::CombatLog() const {
   return joined_;
 }
 
-std::string PetFighting::Short(double v) const {
-  return StringUtils::ToShortString(v, 9, 3, GM != nullptr ? GM->NumberFormat : StringUtils::DefaultNumberFormat);
-}
+std::string PetFighting::Short(double v) const { return StringUtils::ToShortString(v, 9, 3, GM->NumberFormat); }
 
 // ---- kill rewards -------------------------------------------------------------------------------------------
 
@@ -498,7 +473,7 @@ PetFighting::ZoneKind PetFighting::KindOf(std::int32_t zone) {
 }
 
 double PetFighting::SoulProgress() const {
-  const double trophies = AB != nullptr ? static_cast<double>(AB->AchievementTrophy) : 0;
+  const double trophies = static_cast<double>(AB->AchievementTrophy);
   return std::min(trophies / 10000 + 1, 2.0) * static_cast<double>(DropRarity);
 }
 
@@ -516,7 +491,7 @@ void PetFighting::PayExperience() {
 
 void PetFighting::MonsterReward() {
   if (!FightLost && !PetDead) {
-    switch (KindOf(SM != nullptr ? SM->CurrentMap : 0)) {
+    switch (KindOf(SM->CurrentMap)) {
       case ZoneKind::Barren: Log("\nYou killed the monster gaining ... erf what ?? Nothing..... greedy"); break;
       case ZoneKind::Food: {
         const double food = std::floor(FP->FoodIncomeTwo * FP->PetFoodMulti * 0.5);
@@ -532,7 +507,7 @@ void PetFighting::MonsterReward() {
         break;
     }
     PaySoulProgress();
-    if (AB != nullptr) AB->BattleTotalKillCurrent += 1;
+    AB->BattleTotalKillCurrent += 1;
     Calls.AuburnedAttack();
     MonsterLootZone();
     if (Roll(0, 100) <= 15) {
@@ -545,7 +520,7 @@ void PetFighting::MonsterReward() {
 }
 
 void PetFighting::MonsterInstaReward() {
-  switch (KindOf(SM != nullptr ? SM->CurrentMap : 0)) {
+  switch (KindOf(SM->CurrentMap)) {
     case ZoneKind::Barren: break;
     case ZoneKind::Food:
       FP->SpecialMap();
@@ -555,13 +530,12 @@ void PetFighting::MonsterInstaReward() {
   }
   if (Roll(0, 100) <= 15) EventCandy = cs::WrapAdd(EventCandy, 1);
   PaySoulProgress();
-  if (AB != nullptr) AB->BattleTotalKillCurrent += 1;
+  AB->BattleTotalKillCurrent += 1;
   Calls.AuburnedAttackb();
   MonsterLootZoneb();
 }
 
 void PetFighting::BeastExpGained() {
-  if (CLM == nullptr) return;
   const double b = BeastBase;
   const double p = std::pow(b, b / 10 + 1);
   const std::int32_t main = CLM->CurrentMainClass, sub = CLM->CurrentSubClass;
@@ -582,18 +556,17 @@ void PetFighting::MonsterLootZone() { LootZone(false); }
 void PetFighting::MonsterLootZoneb() { LootZone(true); }
 
 void PetFighting::LootZone(bool silent) {
-  const std::int32_t z = SM != nullptr ? SM->CurrentMap : -1;
+  const std::int32_t z = SM->CurrentMap;
   if (z < 0 || z >= KillExtras::kZones) return;
   // The kill that breaks a portal gets nothing else.
   for (const KillExtras::Portal& portal : KillExtras::Portals()) {
     if (portal.zone != z) continue;
     std::int32_t* flag = PortalFlag(z);
     if (flag == nullptr || *flag == 1) break;
-    if (NM != nullptr)
-      NM->AddNotification(NM->MinionSprite, portal.title, "Your minion has defeated it!", kForever, 1, 0, false);
+    NM->AddNotification(NM->MinionSprite, portal.title, "Your minion has defeated it!", kForever, 1, 0, false);
     *flag = 1;
     Calls.CurrentLocation();
-    if (Saves != nullptr) Saves->AutoSave();
+    Saves->AutoSave();
     return;
   }
   Calls.ZoneLootRoll(z, silent);
@@ -601,9 +574,9 @@ void PetFighting::LootZone(bool silent) {
   const KillExtras::ZoneRow& row = KillExtras::Row(z);
   if (row.companion != KillExtras::Companion::None) {
     const double r = Roll(0, 100000);
-    const double row7 = CM != nullptr ? CM->Row7Perma : 0;
+    const double row7 = CM->Row7Perma;
     double T = (Unkept::Line21Buff() + 1) * row.weight * std::min(row7 + 1, 5.0);
-    if (row.arenaFactor) T *= (AS != nullptr ? AS->ATSlimeDrop : 0) / 100 + 1;
+    if (row.arenaFactor) T *= AS->ATSlimeDrop / 100 + 1;
     if (r <= T) {
       if (row.companion == KillExtras::Companion::Generated)
         Calls.AddCompanion(row.companionArg, -1);
@@ -614,19 +587,15 @@ void PetFighting::LootZone(bool silent) {
   for (const KillExtras::Find& find : KillExtras::Finds()) {
     if (find.zone != z || this->*find.flag != 0) continue;
     if (!(Roll(0, 100000) <= find.chance)) continue;
-    if (SR != nullptr) {
-      if (find.rod)
-        SR->RodDrop1();
-      else
-        SR->BaitDrop1();
-    }
-    if (NM != nullptr)
-      NM->AddNotification(find.fishingPicture ? NM->FishingSprite : NM->MinionSprite, find.title, find.text, kForever,
-                          5, 0, false);
+    if (find.rod)
+      SR->RodDrop1();
+    else
+      SR->BaitDrop1();
+    NM->AddNotification(find.fishingPicture ? NM->FishingSprite : NM->MinionSprite, find.title, find.text, kForever, 5,
+                        0, false);
     this->*find.flag = 1;
-    if (Saves != nullptr) Saves->AutoSave();
+    Saves->AutoSave();
   }
-  if (MBQ == nullptr) return;
   for (const KillExtras::QuestItem& q : KillExtras::QuestItems()) {
     if (q.zone != z) continue;
     const std::int32_t step = q.second ? MBQ->Quest2 : MBQ->Quest1;
@@ -641,14 +610,15 @@ void PetFighting::LootZone(bool silent) {
 // ---- the price of a foe -------------------------------------------------------------------------------------
 
 void PetFighting::ExpReward() {
-  const double lab = ML != nullptr ? ML->AdvExpBonus : 0;
-  const double beast = CLM != nullptr ? CLM->BeastmasterExpBonus : 0;
-  const double perk = PP != nullptr ? PP->AdvExpPerk : 0;
+  if (!wired_) return;  // a spawner's call outside a built scene prices nothing
+  const double lab = ML->AdvExpBonus;
+  const double beast = CLM->BeastmasterExpBonus;
+  const double perk = PP->AdvExpPerk;
   AdvExpBonus = (lab + 1) * (beast + 1) * (Utils::Triangle(perk) * 0.01 + 1);
-  const std::int32_t z = SM != nullptr ? SM->CurrentMap : -1;
-  const double reward = MM != nullptr ? MM->ExpReward : 0;
+  const std::int32_t z = SM->CurrentMap;
+  const double reward = MM->ExpReward;
   if (z == KillExtras::kEndavers) {
-    const double s = ((GM != nullptr ? GM->PetStage : 0) - 800) / 100 + 1;
+    const double s = (GM->PetStage - 800) / 100 + 1;
     ExpGained = AdvExpBonus * reward * s;
     BeastBase = s * 100;
     return;
@@ -659,7 +629,7 @@ void PetFighting::ExpReward() {
     return;
   }
   const KillExtras::ZoneRow& row = KillExtras::Row(z);
-  const double L = PM != nullptr ? PM->PetLevel() : 1;
+  const double L = PM->PetLevel();
   double E = reward * AdvExpBonus;
   if (L >= row.cap + 1) {
     const float x = static_cast<float>((L - row.cap) * -0.15);

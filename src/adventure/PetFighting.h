@@ -165,8 +165,6 @@ class PetFighting : public platform::Component {
   double ExpGained = 0;                                          // what the current foe pays in experience
   double AdvExpBonus = 1;                   // the three adventure-experience bonuses, as of the last spawn
   static constexpr double WAIFU_DROP = 30;  // the companion roll's base weight, out of 100,000
-  // Banked kills wait at a standing portal that their average hit cannot hurt (the player is told once).
-  bool BankedKillsParked = false;
 
   // The combat log: the newest MaxLogCount lines, and the joined text.
   std::deque<std::string> LogList;
@@ -179,11 +177,10 @@ class PetFighting : public platform::Component {
   bool ScreenShown() const;  // the adventure tab's opacity is above 0.2
 
  private:
-  bool Locked() const;              // the hero's stage record below 12
+  bool Locked() const;              // not wired into a scene, or the hero's stage record below 12
   double Roll(float lo, float hi);  // the platform's float range (both ends possible), widened
   std::int32_t* PortalFlag(std::int32_t zone) const;
-  bool FoeDead() const;
-  bool WorkOffBatch();
+  void WorkOffBatch();
   void EndFight();
   void ClearSkillStates();
   double SoulProgress() const;
@@ -195,6 +192,7 @@ class PetFighting : public platform::Component {
   void WriteDisplay();
   void TryBind();
 
+  bool wired_ = false;  // every reference above is set: the scene builder wired this fight
   mutable std::string joined_;
   mutable std::uint64_t joinedVersion_ = ~0ull;
   std::uint64_t logVersion_ = 0;

@@ -7,6 +7,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -30,10 +31,6 @@ constexpr std::array<ui::Color, 9> kBuffColors = {
 
 std::string Name(std::string_view skill, std::string_view part) {
   return "SkillBar" + std::string(skill) + std::string(part);
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
 }
 
 }  // namespace
@@ -98,24 +95,23 @@ Binding::Binding(const ui::Binder& tab) {
 void Binding::SetHandlers(const std::function<void(FightSkill)>& fire, const std::function<void(int)>& tip,
                           const std::function<void()>& autoSwitch, const std::function<void()>& tipSwitch) const {
   for (int k = 0; k < 12; ++k) {
-    auto* b = static_cast<ui::Button*>(buttons_[k].get());
+    auto* b = ui::As<ui::Button>(buttons_[k]);
     if (b == nullptr) continue;
     b->SetOnClick([fire, k] { fire(static_cast<FightSkill>(k)); });
     b->On(ui::PointerEventType::Enter, [tip, k](const ui::PointerEvent&) { tip(k); });
   }
-  if (auto* b = static_cast<ui::Button*>(autoButton_.get())) {
+  if (auto* b = ui::As<ui::Button>(autoButton_)) {
     b->SetOnClick(autoSwitch);
     b->On(ui::PointerEventType::Enter, [tip](const ui::PointerEvent&) { tip(-1); });
   }
-  if (auto* b = static_cast<ui::Button*>(tipButton_.get())) b->SetOnClick(tipSwitch);
+  ui::OnClick(tipButton_, tipSwitch);
 }
 
 void Binding::Write(const FightActionDisplay& d, bool tipsShown) const {
   for (int k = 0; k < 12; ++k) SetText(cooldowns_[k], d.cooldownText[k]);
-  for (int k = 0; k < 9; ++k)
-    if (auto* icon = buffs_[k].get()) icon->active = d.buffShown[k];
-  if (auto* off = autoOff_.get()) off->active = d.babBlockOffShown;
-  if (auto* b = static_cast<ui::Button*>(tipButton_.get())) b->selected = tipsShown;
+  for (int k = 0; k < 9; ++k) ui::Show(buffs_[k], d.buffShown[k]);
+  ui::Show(autoOff_, d.babBlockOffShown);
+  if (auto* b = ui::As<ui::Button>(tipButton_)) b->selected = tipsShown;
   // The tooltip texts break their lines for a tall box; the bar's line holds them on one.
   std::string line = tipsShown ? d.skillText : std::string();
   for (char& c : line)

@@ -13,6 +13,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "synergy/SynergyMain.h"
 #include "synergy/TributeMain.h"
@@ -36,12 +37,9 @@ void StageMap::SetSceneReferences(const GameSceneManagers& m) {
 }
 
 void StageMap::Start() {
-  if (OCF != nullptr) {
-    const platform::Ref<StageMap> self(this);
-    OCF->Calls.StageMap.CloseMiniMap = [self] {
-      if (self) self->CloseMiniMap();
-    };
-  }
+  if (OCF != nullptr) OCF->Calls.StageMap.CloseMiniMap = platform::WeakCall(this, &StageMap::CloseMiniMap);
+  // A broken portal retitles its zone at once.
+  if (PTF != nullptr) PTF->Calls.CurrentLocation = platform::WeakCall(this, &StageMap::CurrentLocation);
   CurrentLocation();
   TryBind();
 }
@@ -50,22 +48,20 @@ void StageMap::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<AdventureMapPanel::Binding>(s->TabBinder("AdventureFeature"));
-  const platform::Ref<StageMap> self(this);  // the screen outlives the scene
+  // The screen outlives the scene.
   // Each control shows its effect at once: a hover or a click right after the map opens must find the map
   // shown and its text written, not wait for the next frame.
-  const auto thenShow = [self](void (StageMap::*action)()) {
-    return [self, action] {
-      if (!self) return;
-      (self.get()->*action)();
-      self->WriteDisplay();
-    };
+  const auto thenShow = [this](void (StageMap::*action)()) {
+    return platform::WeakCall(this, [action](StageMap& sm) {
+      (sm.*action)();
+      sm.WriteDisplay();
+    });
   };
   AdventureMapPanel::Binding::Handlers h;
-  h.hover = [self](std::string_view hover) {
-    if (!self) return;
-    self->MouseOver(hover);
-    self->WriteDisplay();
-  };
+  h.hover = platform::WeakCall(this, [](StageMap& sm, std::string_view hover) {
+    sm.MouseOver(hover);
+    sm.WriteDisplay();
+  });
   h.join = thenShow(&StageMap::ClickJoin);
   h.open = thenShow(&StageMap::OpenMiniMap);
   h.close = thenShow(&StageMap::CloseMiniMap);
@@ -180,7 +176,7 @@ bool StageMap::SelectLocation(int map) {
   CurrentMap = map;
   CurrentLocation();
   CloseMiniMap();
-  if (std::int32_t* flag = UnlockFlag(l.unlockFlag)) *flag = 1;
+  if (std::int32_t* flag = UnlockFlag(l.gate.unlockFlag)) *flag = 1;
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/SeededRandom.h"
 #include "platform/Services.h"
 #include "platform/UniformDraw.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "save/SaveManager.h"
 #include "shops/SoulShop.h"
@@ -42,23 +43,7 @@ namespace {
 
 using WB = WorldBoss;
 using B = BossId;
-
-// The four ways a hit can land, tested in this order.
-enum class Outcome { DoubleCritical, Critical, Double, Plain };
-
-struct Prefixes {
-  std::string_view doubleCritical, critical, dbl, plain;
-};
-constexpr Prefixes kPrefixes[kBossCount] = {
-    {"\nYou double critical hit for ", "\nYou critical hit for ", "\n<color=#0000FF>You double hit for ",
-     "\n<color=#0000FF>You hit for "},
-    {"\nGalg double critical and you reflect ", "\nGalg critical and you reflect ",
-     "\nGalg double hits and you reflect ", "\nGalg attacks and you reflect "},
-    {"", "\nYou critical hit for ", "", "\nYour attack bounces on Kane."},
-    {"\nYou double critical hits for ", "\nYou critical hit for ", "\nYou double hits for ", "\nYou hit for "},
-    {"\nYou double critical hits for ", "\nYou critical hit for ", "\nYou double hits for ", "\nYou hit for "},
-    {"", "", "", "\n<color=#0000FF>You hit for "},
-};
+using Hit = WorldBoss::Hit;
 
 std::string TwoDigits(double value) {
   const auto v = static_cast<long long>(value);
@@ -97,6 +82,8 @@ void WorldBoss::SetSceneReferences(const GameSceneManagers& m) {
   PTF = m.Get<PetFighting>();
   Saves = m.Get<SaveManager>();
   OCF = m.Get<OpenCloseFeature>();
+  // The one test of the references: the bosses' formulas use them plainly.
+  wired_ = GM && PM && WRR && SS && TM && AL && AC && AM && PTF && Saves && OCF;
 }
 
 void WorldBoss::Start() {
@@ -107,19 +94,13 @@ void WorldBoss::Start() {
     this->*r.hp = this->*r.maxHp = r.firstHp;
     this->*r.timer = this->*r.join = 0;
   }
+  if (!wired_) return;
   InvokeRepeating("WorldBossAttack", 1.0f, 1.0f, [this] { WorldBossAttack(); });
   InvokeRepeating("GalgAttack", 1.0f, 0.5f, [this] { GalgAttack(); });
   InvokeRepeating("WorldBossTime", 1.0f, 1.0f, [this] { WorldBossTime(); });
   InvokeRepeating("BossStates", 1.0f, 0.5f, [this] { BossStates(); });
-  if (PTF != nullptr) {
-    const platform::Ref<WorldBoss> self(this);
-    PTF->Calls.AuburnedAttack = [self] {
-      if (self) self->AuburnedAttack();
-    };
-    PTF->Calls.AuburnedAttackb = [self] {
-      if (self) self->AuburnedAttackb();
-    };
-  }
+  PTF->Calls.AuburnedAttack = platform::WeakCall(this, &WorldBoss::AuburnedAttack);
+  PTF->Calls.AuburnedAttackb = platform::WeakCall(this, &WorldBoss::AuburnedAttackb);
   TryBind();
 }
 
@@ -127,20 +108,12 @@ void WorldBoss::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<WorldBossPanel::Binding>(s->TabBinder("WorldBossEntryFeature"));
-  const platform::Ref<WorldBoss> self(this);  // the screen outlives the scene
-  binding_->SetHandlers(
-      [self](int boss) {
-        if (self) self->Join(static_cast<BossId>(boss));
-      },
-      [self] {
-        if (self) self->BackToEntry();
-      },
-      [self] {
-        if (self) self->ClickEndaversCSBG();
-      },
-      [self] {
-        if (self) self->ReplayEnding();
-      });
+  markers_ = std::make_shared<const WorldBossPanel::Markers>(*s);
+  // The screen outlives the scene.
+  binding_->SetHandlers(platform::WeakCall(this, [](WorldBoss& wb, int boss) { wb.Join(static_cast<BossId>(boss)); }),
+                        platform::WeakCall(this, &WorldBoss::BackToEntry),
+                        platform::WeakCall(this, &WorldBoss::ClickEndaversCSBG),
+                        platform::WeakCall(this, &WorldBoss::ReplayEnding));
 }
 
 // ---- fields by boss ---------------------------------------------------------------------------------------------
@@ -154,25 +127,23 @@ const WorldBoss::BossLog& WorldBoss::LogOf(BossId boss) const { return Logs[stat
 WorldBoss::BossLog& WorldBoss::LogOf(BossId boss) { return Logs[static_cast<int>(boss)]; }
 
 bool WorldBoss::GateHolds(BossId boss) const {
-  const double stage = GM != nullptr ? GM->PetStage : 0;
-  const double level = PM != nullptr ? PM->PetLevel() : 0;
+  const double stage = GM->PetStage;
+  const double level = PM->PetLevel();
   switch (boss) {
     case B::Dullahan: return stage >= 30;
     case B::Galg: return stage >= 180 && level >= 101;
-    case B::Kane: return stage >= 350 && level >= 201 && AL != nullptr && AL->UWorldBoss3 >= 1;
-    case B::Auburned: return stage >= 470 && level >= 301 && AC != nullptr && AC->Challenge13Completion >= 3;
-    case B::TerraScraper: return stage >= 670 && level >= 401 && AC != nullptr && AC->Challenge14Completion >= 1;
-    case B::Endavers: return stage >= 800 && level >= 501 && AC != nullptr && AC->IFChallenge1Completion >= 35;
+    case B::Kane: return stage >= 350 && level >= 201 && AL->UWorldBoss3 >= 1;
+    case B::Auburned: return stage >= 470 && level >= 301 && AC->Challenge13Completion >= 3;
+    case B::TerraScraper: return stage >= 670 && level >= 401 && AC->Challenge14Completion >= 1;
+    case B::Endavers: return stage >= 800 && level >= 501 && AC->IFChallenge1Completion >= 35;
   }
   return false;
 }
 
-double WorldBoss::RespawnWait() const {
-  return 3600 - (TM != nullptr ? TM->BossTime5Bonus : 0) - (TM != nullptr ? TM->BossTime10Bonus : 0);
-}
+double WorldBoss::RespawnWait() const { return 3600 - TM->BossTime5Bonus - TM->BossTime10Bonus; }
 
 double WorldBoss::RespawnHP(BossId boss) const {
-  const double level = PM != nullptr ? PM->PetLevel() : 0;
+  const double level = PM->PetLevel();
   switch (boss) {
     case B::Dullahan: return level <= 100 ? level * 100'000 : (level - 100) * 200'000 + 10'000'000;
     case B::Galg: return (level - 100) * 1'000'000 + 50'000'000;
@@ -198,12 +169,11 @@ void WorldBoss::AuburnedAttack() { AttackStep(B::Auburned, true); }
 void WorldBoss::AuburnedAttackb() { AttackStep(B::Auburned, false); }
 
 void WorldBoss::AttackStep(BossId boss, bool withLog) {
-  if (PM == nullptr || GM == nullptr || Rand == nullptr) return;
   double& hp = HP(boss);
   const double timer = Timer(boss);
   if (hp < 0 || !GateHolds(boss)) return;
   const bool joined = timer <= 0 && JoinFight(boss) > 0;
-  const bool automatic = timer < 1 && SS != nullptr && SS->DullahanAuto >= 1;
+  const bool automatic = timer < 1 && SS->DullahanAuto >= 1;
   if (!joined && !automatic) return;
 
   // Both draws are taken even when the first decides.
@@ -213,16 +183,16 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
 
   const double critFactor = 1 + PM->PetCriticalDamage / 100;
   const auto outcomeOf = [](bool crit, bool dbl) {
-    return crit && dbl ? Outcome::DoubleCritical : crit ? Outcome::Critical : dbl ? Outcome::Double : Outcome::Plain;
+    return crit && dbl ? Hit::DoubleCritical : crit ? Hit::Critical : dbl ? Hit::Double : Hit::Plain;
   };
   // A critical hit multiplies by the critical factor, a double hit doubles, and both do both.
-  const auto scaled = [critFactor](Outcome o, double d) {
-    return o == Outcome::DoubleCritical ? 2 * d * critFactor
-           : o == Outcome::Critical     ? d * critFactor
-           : o == Outcome::Double       ? 2 * d
-                                        : d;
+  const auto scaled = [critFactor](Hit o, double d) {
+    return o == Hit::DoubleCritical ? 2 * d * critFactor
+           : o == Hit::Critical     ? d * critFactor
+           : o == Hit::Double       ? 2 * d
+                                    : d;
   };
-  Outcome outcome = Outcome::Plain;
+  Hit outcome = Hit::Plain;
   double damage = 0;
   switch (boss) {
     case B::Dullahan: {
@@ -242,19 +212,19 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
     }
     case B::Kane:
       if (PM->PetCriticalChance > r1) {
-        outcome = Outcome::Critical;
+        outcome = Hit::Critical;
         damage = PM->PetDamage() * critFactor;
       }
       break;
     case B::TerraScraper: {
       // The two fighter levels and their multiples wrap as 32-bit integers.
-      const std::int32_t d = cs::WrapAdd(AM != nullptr ? AM->WarriorLevel : 0, AM != nullptr ? AM->DarkShadowLevel : 0);
+      const std::int32_t d = cs::WrapAdd(AM->WarriorLevel, AM->DarkShadowLevel);
       const bool crit = r1 < 10, dbl = r2 < 5;
       outcome = outcomeOf(crit, dbl);
-      const std::int32_t times = outcome == Outcome::DoubleCritical ? 6
-                                 : outcome == Outcome::Critical     ? 3
-                                 : outcome == Outcome::Double       ? 2
-                                                                    : 1;
+      const std::int32_t times = outcome == Hit::DoubleCritical ? 6
+                                 : outcome == Hit::Critical     ? 3
+                                 : outcome == Hit::Double       ? 2
+                                                                : 1;
       damage = static_cast<double>(cs::WrapMul(times, d));
       break;
     }
@@ -262,30 +232,12 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
   }
 
   hp -= damage;
-  if (withLog) {
-    const Prefixes& p = kPrefixes[static_cast<int>(boss)];
-    if (boss == B::Kane && outcome == Outcome::Plain) {
-      LogTo(boss, p.plain);
-    } else {
-      const std::string_view prefix = outcome == Outcome::DoubleCritical ? p.doubleCritical
-                                      : outcome == Outcome::Critical     ? p.critical
-                                      : outcome == Outcome::Double       ? p.dbl
-                                                                         : p.plain;
-      std::string line(prefix);
-      line += StringUtils::ToShortString(damage, 9, 3, GM->NumberFormat);
-      line += boss == B::Endavers ? " damage.</color>" : " damage.";
-      LogTo(boss, line);
-    }
-  }
+  if (withLog) LogTo(boss, HitLine(boss, outcome, damage, GM->NumberFormat));
   if (hp <= 0) Kill(boss);
 }
 
 void WorldBoss::Kill(BossId boss) {
-  if (WRR != nullptr) {
-    std::shared_ptr<platform::SeededRandom> stream =
-        Saves != nullptr ? Saves->bossRand : std::make_shared<platform::SeededRandom>(1);
-    WRR->Reward(boss, *stream, false);
-  }
+  WRR->Reward(boss, *Saves->bossRand, false);
   JoinFight(boss) = 0;
   Timer(boss) += RespawnWait();  // added to: a kill at -1 waits one second less
   MaxHP(boss) = HP(boss) = RespawnHP(boss);
@@ -300,8 +252,8 @@ void WorldBoss::WorldBossTime() {
 }
 
 void WorldBoss::BossStates() {
-  const bool automatic = SS != nullptr && SS->DullahanAuto >= 1;
-  if (automatic || GM == nullptr || GM->PetStage < 30) {
+  const bool automatic = SS->DullahanAuto >= 1;
+  if (automatic || GM->PetStage < 30) {
     BossReady3 = BossReadyMain = false;
     return;
   }
@@ -364,7 +316,7 @@ void WorldBoss::ReplayEnding() {
 void WorldBoss::CloseEndAnim() { EndaversEndingAnimation = false; }
 
 bool WorldBoss::TabShown() const {
-  return OCF != nullptr && (OCF->Shown(TabObject::WorldBossEntryFeature) || OCF->Shown(TabObject::WorldBossFeature));
+  return OCF->Shown(TabObject::WorldBossEntryFeature) || OCF->Shown(TabObject::WorldBossFeature);
 }
 
 std::string WorldBoss::CountdownText(double countdown) {
@@ -374,6 +326,7 @@ std::string WorldBoss::CountdownText(double countdown) {
 }
 
 void WorldBoss::Update(float /*deltaTime*/) {
+  if (!wired_) return;
   // The tab shows the entry view when it opens on neither view.
   const bool tab = TabShown();
   if (tab && !tabWasShown_ && !EntryWindow && !BossWindow) EntryWindow = true;
@@ -382,6 +335,7 @@ void WorldBoss::Update(float /*deltaTime*/) {
   if (EndaversAnimSeen == 0 && EndaversFirstKill == 1 && !EndaversAnimConfirmationBG) {
     EndaversAnimConfirmationBG = true;
   }
+  if (markers_) markers_->Write(BossReadyMain, BossReady3);
   if (binding_ && tab) {
     WorldBossDisplay display;
     FillDisplay(display);
@@ -390,8 +344,8 @@ void WorldBoss::Update(float /*deltaTime*/) {
 }
 
 void WorldBoss::DisplayStep() {
-  const bool automatic = SS != nullptr && SS->DullahanAuto >= 1;
-  const std::int32_t nf = GM != nullptr ? GM->NumberFormat : StringUtils::DefaultNumberFormat;
+  const bool automatic = SS->DullahanAuto >= 1;
+  const std::int32_t nf = GM->NumberFormat;
   for (int k = 0; k < kBossCount; ++k) {
     const auto boss = static_cast<BossId>(k);
     BossView& view = Views[k];
@@ -453,7 +407,6 @@ void WorldBoss::LogTo(BossId boss, std::string_view text) {
 void WorldBoss::FillDisplay(WorldBossDisplay& out) const {
   out.entryShown = EntryWindow;
   out.bossShown = BossWindow;
-  out.readyShown = BossReadyMain;
   out.opened = BossWindowOpen;
   for (int k = 0; k < kBossCount; ++k) {
     const BossView& view = Views[k];
@@ -462,7 +415,7 @@ void WorldBoss::FillDisplay(WorldBossDisplay& out) const {
     b.hpSlider = view.hpSlider;
     b.hpText = view.hpText;
     b.timerText = view.timerText;
-    if (WRR != nullptr) b.lastReward = WRR->LastRewardText[k];
+    b.lastReward = WRR->LastRewardText[k];
   }
   out.replayShown = ReplayEndingButton;
   out.confirmationShown = EndaversAnimConfirmationBG;
@@ -474,7 +427,6 @@ void WorldBoss::FillDisplay(WorldBossDisplay& out) const {
   out.deadShown = view.deadShown;
   out.combatLog = LogOf(boss).text;
   out.logVersion = LogOf(boss).version;
-  if (WRR == nullptr) return;
   out.chanceText = WRR->RewardChanceText(boss);
   // The unique items of the opened boss with the levels owned (the claimed rewards).
   const InventoryScript* is = WRR->IS;

@@ -10,6 +10,11 @@ namespace vork {
 
 class ArenaMain : public platform::Component {
  public:
+  // The arena opens at adventure stage 550: its tab's opening, its bottom-menu lock and the quests' arena
+  // tokens all ask this.
+  static constexpr double kUnlockPetStage = 550;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
+
   // Saved.
   double ArenaToken = 0;
   double ArenaCurrentPoint = 0;

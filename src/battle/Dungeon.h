@@ -2,7 +2,8 @@
 // every dungeon holding shadows loses hit points (shadows × its damage source × the damage bonus); at zero
 // a refresh clears a floor: the bonus grows, the floor refills with a much larger maximum, souls are paid.
 // The automatic choice puts every shadow into the dungeon that clears soonest. The twelve are one shape
-// driven by the table in Dungeon.cpp; the fields keep the game's names, which the save record uses.
+// driven by the table in Dungeon.cpp (their texts: DungeonTexts.cpp); the fields keep the game's names, which the
+// save record uses.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
@@ -33,7 +34,7 @@ class Dungeon : public platform::Component {
   static constexpr int ATTACKDG = 0, MANADG = 1, CONJURINGDG = 2, GOLDEXPDG = 3, SLAVESDG = 4, ESSENCEDG = 5,
                        GATHERINGDG = 6, REINCARNATIONDG = 7, SPIRITDG = 8, BATTLEFIELDDG = 9, FISHINGDG = 10,
                        SLIMESDG = 11;
-  static constexpr int kCount = 12;
+  static constexpr int kCount = kDungeonCount;
   // The game's HUGE (the C library takes that name): the time of a dungeon left out of the choice or
   // locked, above every time the game's values produce. Kept as it is, not normalised.
   static constexpr BigValue Huge = BigValue::Raw(1, std::numeric_limits<std::int64_t>::max());
@@ -80,7 +81,7 @@ class Dungeon : public platform::Component {
 
   // The automatic choice: nothing (null) unless SoulShop.DungeonAuto is 1; else every shadow into the
   // dungeon that clears its floor soonest, and TargetDungeons (the times, in seconds) returned.
-  const std::array<BigValue, 12>* AutoDungeon();
+  const std::array<BigValue, kCount>* AutoDungeon();
   static BigValue CalcTime(const BigValue& needed, const BigValue& rate);
   static double CalcTime(double needed, double rate);
   void ToggleDungeonAuto(int position);
@@ -147,9 +148,20 @@ class Dungeon : public platform::Component {
   }
   void RestartForChallenge(int position);
 
-  // The panel's texts of one dungeon as the label step writes them.
+  // What the next clear adds to dungeon `position`'s bonus, as its reward label shows it: the bonus itself, or
+  // (multiplied) times the dungeon bonus multiplier, for the dungeons whose label shows it so once the plaza's
+  // adventure save applies, outside challenge 14.
+  struct NextBonus {
+    double value = 0;
+    bool multiplied = false;
+  };
+  NextBonus NextClearBonus(int position) const;
+
+  // The panel's texts of one dungeon as the label step writes them, and the notice of a cleared floor
+  // (DungeonTexts.cpp).
   std::string HealthText(int position) const;
   std::string RewardText(int position) const;
+  static std::string FloorClearedText(int position, double clearedFloor);
 
   // Saved.
   double InvestedShadow = 0;
@@ -214,7 +226,7 @@ class Dungeon : public platform::Component {
   double SlimesExpShadow = 0;
   double SlimesExpBonus = 0;
   NetArray<std::int32_t> DungeonAutoToggle =
-      MakeNetArray<std::int32_t>(std::vector<std::int32_t>(12));  // saved as DungeonAutoToggles
+      MakeNetArray<std::int32_t>(std::vector<std::int32_t>(kCount));  // saved as DungeonAutoToggles
   double TotalDungeonBeat = 12;
 
   // Not saved.

@@ -7,6 +7,9 @@
 
 namespace vork {
 
+// The twelve dungeons (Dungeon::kCount); here for the display and the panel, which do not see the manager.
+inline constexpr int kDungeonCount = 12;
+
 struct DungeonDisplay {
   struct Entry {
     float HPSlider = 1;
@@ -15,7 +18,7 @@ struct DungeonDisplay {
     bool ToggleShown = false;
     bool ToggleOff = true;  // the left-out face (OffSprite); else the taking-part face (OnSprite)
   };
-  std::array<Entry, 12> Dungeons;
+  std::array<Entry, kDungeonCount> Dungeons;
 };
 
 }  // namespace vork

@@ -7,6 +7,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -15,25 +16,24 @@ namespace vork::DungeonPanel {
 namespace {
 
 // Card titles: what each dungeon's bonus raises.
-constexpr std::array<std::string_view, 12> kTitles = {"Off/Def",    "Mana",        "Conjuring", "Gold/Exp",
-                                                      "Meditation", "Essence",     "Gathering", "Reincarnation",
-                                                      "Spirit",     "Battlefield", "Fishing",   "Slimes"};
+constexpr std::array<std::string_view, kDungeonCount> kTitles = {
+    "Off/Def",   "Mana",          "Conjuring", "Gold/Exp",    "Meditation", "Essence",
+    "Gathering", "Reincarnation", "Spirit",    "Battlefield", "Fishing",    "Slimes"};
 constexpr ui::Color kShadowGrey = ui::Color::Rgb(0x8C7FA3);
 constexpr ui::Color kOnGreen = ui::Color::Rgb(0x6CCB5F);
 
 std::string Name(int p, std::string_view part) { return std::string(kPrefixes[p]) + std::string(part); }
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
 
 }  // namespace
 
 void Build(ui::Element& content) {
   // The transfer amount's strip at the left (the shadow buttons move that amount), then the twelve cards.
   ManaInputPanel::Build(content, "DungeonFeature", 0, 0);
+  content.Add<ui::Button>("ReclaimShadowButton",
+                          ui::Rect::At(0, ManaInputPanel::kHeight + 12, ManaInputPanel::kWidth, 36), "Reclaim Shadows",
+                          ui::ButtonStyle::Danger);
   constexpr float kLeft = ManaInputPanel::kWidth + 10, kGap = 6, kCardW = 176, kCardH = 172;
-  for (int p = 0; p < 12; ++p) {
+  for (int p = 0; p < kDungeonCount; ++p) {
     const float x = kLeft + static_cast<float>(p % 6) * (kCardW + kGap);
     const float y = static_cast<float>(p / 6) * (kCardH + kGap);
     auto& card = content.Add<ui::Panel>(Name(p, "Dungeon"), ui::Rect::At(x, y, kCardW, kCardH), ui::PanelStyle::Card);
@@ -75,8 +75,10 @@ void Build(ui::Element& content) {
   DetailPanel::BuildDungeon(content);  // the detail card and the dungeons' lock overlays
 }
 
+ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimShadowButton"); }
+
 Binding::Binding(const ui::Binder& tab) {
-  for (int p = 0; p < 12; ++p) {
+  for (int p = 0; p < kDungeonCount; ++p) {
     Card& c = cards_[p];
     c.slider = tab.Bind<ui::Slider>(Name(p, "HPSlider")).Ref();
     c.floor = tab.Bind<ui::Label>(Name(p, "FloorText")).Ref();
@@ -90,10 +92,10 @@ Binding::Binding(const ui::Binder& tab) {
 }
 
 void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const {
-  for (int p = 0; p < 12; ++p) {
+  for (int p = 0; p < kDungeonCount; ++p) {
     const Card& c = cards_[p];
     auto set = [&](const ui::ElementRef& ref, Action action) {
-      if (auto* b = static_cast<ui::Button*>(ref.get())) b->SetOnClick([handler, action, p] { handler(action, p); });
+      ui::OnClick(ref, [handler, action, p] { handler(action, p); });
     };
     set(c.add, Action::Add);
     set(c.lower, Action::Lower);
@@ -102,15 +104,15 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
 }
 
 void Binding::Write(const DungeonDisplay& d) const {
-  for (int p = 0; p < 12; ++p) {
+  for (int p = 0; p < kDungeonCount; ++p) {
     const Card& c = cards_[p];
     const DungeonDisplay::Entry& e = d.Dungeons[p];
-    if (auto* s = static_cast<ui::Slider*>(c.slider.get())) s->SetValueWithoutNotify(e.HPSlider);
+    ui::SetBar(c.slider, e.HPSlider);
     SetText(c.floor, e.FloorText);
     SetText(c.shadow, e.ShadowText);
     SetText(c.health, e.HealthText);
     SetText(c.reward, e.RewardText);
-    if (auto* b = static_cast<ui::Button*>(c.toggle.get())) {
+    if (auto* b = ui::As<ui::Button>(c.toggle)) {
       b->active = e.ToggleShown;
       b->SetCaption(e.ToggleOff ? "Auto Off" : "Auto On");
       b->selected = !e.ToggleOff;
@@ -119,6 +121,7 @@ void Binding::Write(const DungeonDisplay& d) const {
 }
 
 void Bind(const ui::Binder& tab) {
+  ReclaimButton(tab);
   Binding binding(tab);
   DetailPanel::BindDungeon(tab);
 }

@@ -12,14 +12,15 @@
 
 namespace vork::ui {
 class Binder;
-}
+class Button;
+}  // namespace vork::ui
 
 namespace vork::DungeonPanel {
 
 // The widget prefixes by dungeon position (the Battlefield widgets use the plain prefix).
-inline constexpr std::array<std::string_view, 12> kPrefixes = {"Attack",   "Mana",        "Conjuring", "GoldExp",
-                                                               "Slave",    "Essence",     "Gathering", "Reincarnation",
-                                                               "Spiritus", "Battlefield", "Fishing",   "SlimesExp"};
+inline constexpr std::array<std::string_view, kDungeonCount> kPrefixes = {
+    "Attack",    "Mana",          "Conjuring", "GoldExp",     "Slave",   "Essence",
+    "Gathering", "Reincarnation", "Spiritus",  "Battlefield", "Fishing", "SlimesExp"};
 
 void Build(ui::Element& content);
 
@@ -36,9 +37,10 @@ class Binding {
   struct Card {
     ui::ElementRef slider, floor, shadow, health, reward, toggle, add, lower;
   };
-  std::array<Card, 12> cards_;
+  std::array<Card, kDungeonCount> cards_;
 };
 
 void Bind(const ui::Binder& tab);
+ui::Button& ReclaimButton(const ui::Binder& tab);  // "Reclaim Shadows", bound by ReclaimMana
 
 }  // namespace vork::DungeonPanel

@@ -6,6 +6,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -21,20 +22,13 @@ constexpr const char* kMarkers[4] = {"StageAutoEPSOn", "StageAutoGPSOn", "StageA
 constexpr const char* kOtherButtons[4] = {"GoldExpSecButton", "StageAutoTTButton", "CloseGoldBoxButton",
                                           "CloseNewStuffBoxButton"};
 
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
-}
-void SetShown(const ui::ElementRef& ref, bool shown) {
-  if (ui::Element* e = ref.get()) e->active = shown;
-}
-
 // One fighter: portrait, bar and the three-line text.
 void AddFighter(ui::Element& area, float x, const char* who, const char* bar, const char* text, ui::Color tint) {
-  area.Add<ui::Image>(std::string(who) + "Portrait", ui::Rect::At(x, 8, 36, 36), who, tint);
-  auto& hp = area.Add<ui::Slider>(bar, ui::Rect::At(x + 44, 4, 254, 6), 0, 1, 1);
+  area.Add<ui::Image>(std::string(who) + "Portrait", ui::Rect::At(x, 8, 40, 40), who, tint);
+  auto& hp = area.Add<ui::Slider>(bar, ui::Rect::At(x + 48, 3, 250, 5), 0, 1, 1);
   hp.interactable = false;
   hp.fillColor = tint;
-  auto& label = area.Add<ui::Label>(text, ui::Rect::At(x + 44, 11, 254, 40), "", 11);
+  auto& label = area.Add<ui::Label>(text, ui::Rect::At(x + 48, 8, 250, 48), "", screen::kBodyTextSize);
   label.vAlign = ui::VAlign::Top;
   label.wrap = false;
 }
@@ -43,30 +37,30 @@ void AddFighter(ui::Element& area, float x, const char* who, const char* bar, co
 
 void Build(ui::Element& area) {
   AddFighter(area, 8, "Hero", "HeroHPBar", "HeroHP", kHeroGreen);
-  auto& vs = area.Add<ui::Label>("FightVersus", ui::Rect::At(312, 14, 30, 24), "vs", 14);
+  auto& vs = area.Add<ui::Label>("FightVersus", ui::Rect::At(312, 16, 30, 24), "vs", 14);
   vs.color = screen::kDimText;
   vs.hAlign = ui::HAlign::Center;
   AddFighter(area, 348, "Monster", "MonsterHPBar", "MonsterHP", screen::kDemonRed);
 
-  auto& caption = area.Add<ui::Label>("StageAutoCaption", ui::Rect::At(664, 1, 200, 14), "Auto stage", 11);
+  auto& caption = area.Add<ui::Label>("StageAutoCaption", ui::Rect::At(664, 2, 200, 15), "Auto stage", 12);
   caption.color = screen::kDimText;
   const char* modes[4] = {"Exp/s", "Gold/s", "Push", "Quest"};
   for (int k = 0; k < 4; ++k) {
-    auto& b = area.Add<ui::Button>(kModeButtons[k], ui::Rect::At(664 + 90.0f * k, 16, 84, 31), modes[k],
+    auto& b = area.Add<ui::Button>(kModeButtons[k], ui::Rect::At(664 + 90.0f * k, 18, 84, 31), modes[k],
                                    ui::ButtonStyle::Secondary);
     b.Caption().SetFontSize(14);
     auto& marker = b.Add<ui::Panel>(kMarkers[k], ui::Rect::At(8, 26, 68, 3), ui::PanelStyle::Clear);
     marker.fill = screen::kGoldText;
     marker.active = false;
   }
-  area.Add<ui::Button>(kOtherButtons[0], ui::Rect::At(1036, 16, 116, 31), "Gold/Exp per s", ui::ButtonStyle::Secondary)
+  area.Add<ui::Button>(kOtherButtons[0], ui::Rect::At(1036, 18, 116, 31), "Gold/Exp per s", ui::ButtonStyle::Secondary)
       .Caption()
       .SetFontSize(13);
-  area.Add<ui::Button>(kOtherButtons[1], ui::Rect::At(1158, 16, 31, 31), "?", ui::ButtonStyle::Secondary)
+  area.Add<ui::Button>(kOtherButtons[1], ui::Rect::At(1158, 18, 31, 31), "?", ui::ButtonStyle::Secondary)
       .SetTooltip("How the auto stage modes move");
 
   // The per-second box, below the strip on the right.
-  auto& box = area.Add<ui::Panel>("GPSBox", ui::Rect::At(872, 56, 420, 86), ui::PanelStyle::Card);
+  auto& box = area.Add<ui::Panel>("GPSBox", ui::Rect::At(872, 60, 420, 86), ui::PanelStyle::Card);
   auto& boxText = box.Add<ui::Label>("GPSEPS", ui::Rect::Fill(12, 8, 40, 8), "", 13);
   boxText.vAlign = ui::VAlign::Top;
   box.Add<ui::Button>(kOtherButtons[2], ui::Rect::Anchored({1, 0}, {1, 0}, -6, 6, 28, 26), "x",
@@ -101,24 +95,23 @@ void Binding::SetHandlers(const std::function<void(Action)>& handler) const {
   constexpr Action kActions[8] = {Action::ExpPerSecond, Action::GoldPerSecond, Action::Push,     Action::Quest,
                                   Action::PerSecondBox, Action::ModeHelp,      Action::CloseBox, Action::CloseNewStuff};
   for (int k = 0; k < 8; ++k) {
-    if (auto* b = static_cast<ui::Button*>(buttons_[k].get()))
-      b->SetOnClick([handler, action = kActions[k]] { handler(action); });
+    if (auto* b = ui::As<ui::Button>(buttons_[k])) b->SetOnClick([handler, action = kActions[k]] { handler(action); });
   }
 }
 
 void Binding::Write(const FightDisplay& d) const {
-  if (auto* s = static_cast<ui::Slider*>(heroBar_.get())) s->SetValueWithoutNotify(d.HeroHPBar);
-  if (auto* s = static_cast<ui::Slider*>(monsterBar_.get())) s->SetValueWithoutNotify(d.MonsterHPBar);
+  ui::SetBar(heroBar_, d.HeroHPBar);
+  ui::SetBar(monsterBar_, d.MonsterHPBar);
   SetText(heroText_, d.HeroHP);
   SetText(monsterText_, d.MonsterHP);
   const bool on[4] = {d.StageAutoEPSOn, d.StageAutoGPSOn, d.StageAutoPushOn, d.StageAutoQuestOn};
   for (int k = 0; k < 4; ++k) {
-    SetShown(markers_[k], on[k]);
-    if (auto* b = static_cast<ui::Button*>(buttons_[k].get())) b->selected = on[k];
+    Show(markers_[k], on[k]);
+    if (auto* b = ui::As<ui::Button>(buttons_[k])) b->selected = on[k];
   }
-  SetShown(box_, d.GPSBox);
+  Show(box_, d.GPSBox);
   SetText(boxText_, d.GPSEPS);
-  SetShown(newStuff_, d.NewStuffBox);
+  Show(newStuff_, d.NewStuffBox);
   SetText(newStuffText_, d.NewStuffText);
 }
 

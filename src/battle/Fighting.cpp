@@ -14,7 +14,9 @@
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
 
@@ -301,7 +303,7 @@ void Fighting::StageAutoQuest() {
 void Fighting::GoldExpSec() {
   GPSBox.shown = true;
   const std::int32_t challenge = GM->AC->CurrentChallenge;
-  if (challenge == 14 || challenge == 16) {
+  if (challenge == challenges::kHardestChallengeEver || challenge == challenges::kTheHangover) {
     GPSBox.text = BoxText::NotNeeded;
     GPSbool = true;
     return;
@@ -436,23 +438,22 @@ void Fighting::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = FightPanel::BindArea(*s);
-  const platform::Ref<Fighting> self(this);  // the screen outlives the scene
+  // The screen outlives the scene.
   const platform::Ref<StageReward> reward(SR);
-  binding_->SetHandlers([self, reward](FightPanel::Action action) {
-    if (!self) return;
+  binding_->SetHandlers(platform::WeakCall(this, [reward](Fighting& fighting, FightPanel::Action action) {
     switch (action) {
-      case FightPanel::Action::ExpPerSecond: self->StageAutoEPS(); break;
-      case FightPanel::Action::GoldPerSecond: self->StageAutoGPS(); break;
-      case FightPanel::Action::Push: self->StageAutoPush(); break;
-      case FightPanel::Action::Quest: self->StageAutoQuest(); break;
-      case FightPanel::Action::PerSecondBox: self->GoldExpSec(); break;
-      case FightPanel::Action::ModeHelp: self->StageAutoTT(); break;
-      case FightPanel::Action::CloseBox: self->CloseGoldBox(); break;
+      case FightPanel::Action::ExpPerSecond: fighting.StageAutoEPS(); break;
+      case FightPanel::Action::GoldPerSecond: fighting.StageAutoGPS(); break;
+      case FightPanel::Action::Push: fighting.StageAutoPush(); break;
+      case FightPanel::Action::Quest: fighting.StageAutoQuest(); break;
+      case FightPanel::Action::PerSecondBox: fighting.GoldExpSec(); break;
+      case FightPanel::Action::ModeHelp: fighting.StageAutoTT(); break;
+      case FightPanel::Action::CloseBox: fighting.CloseGoldBox(); break;
       case FightPanel::Action::CloseNewStuff:
         if (reward) reward->CloseNewStuffBox();
         break;
     }
-  });
+  }));
 }
 
 }  // namespace vork

@@ -23,6 +23,7 @@
 #include "fishing/FishingMain.h"
 #include "platform/CsNumeric.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DumpResMain.h"
 #include "shops/ExpShopSpecial.h"
@@ -61,9 +62,10 @@ void HeroDamage::Recompute() {
 
 BigValue HeroDamage::Stat(bool offense) const {
   const std::int32_t challenge = GM->AC->CurrentChallenge;
-  if (challenge == 14) return ChallengeFourteen(offense);
+  if (challenge == challenges::kHardestChallengeEver) return ChallengeFourteen(offense);
   BigValue v = FullFormula(offense);
-  if (challenge == 15) v = Pow(v, std::pow(0.99, static_cast<double>(GM->AC->IFChallenge1Completion)));
+  if (challenge == challenges::kInfiniteFirstStep)
+    v = Pow(v, std::pow(0.99, static_cast<double>(GM->AC->IFChallenge1Completion)));
   return v;
 }
 

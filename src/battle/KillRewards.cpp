@@ -23,6 +23,7 @@
 #include "fishing/CookingMain.h"
 #include "platform/CsNumeric.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/DumpResMain.h"
 #include "shops/EventShop.h"
 #include "shops/SoulShop.h"
@@ -53,7 +54,7 @@ double StageFactor(const GameManager& gm) { return static_cast<double>(static_ca
 
 // Challenge 16 takes the gold down to a power below 1.
 BigValue ChallengeSixteen(const GameManager& gm, const BigValue& gold) {
-  if (gm.AC->CurrentChallenge != 16) return gold;
+  if (gm.AC->CurrentChallenge != challenges::kTheHangover) return gold;
   return Pow(gold, std::pow(0.99, static_cast<double>(gm.AC->IFChallenge2Completion)));
 }
 
@@ -153,7 +154,7 @@ Chances ReadChances(const GameManager& gm) {
 
 BigValue KillGold(const GameManager& gm, const Rows& r, const BigValue& base, bool goldHit, const Chances& c) {
   const auto& G = r.G;
-  if (gm.AC->CurrentChallenge == 14)
+  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver)
     return Times(House(base, r), {G[2], G[9], G[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, G[13], G[28]});
   BigValue v = Times(House(base, r), G, 2, 28);
   if (goldHit) v *= BigValue(c.xg);
@@ -162,7 +163,7 @@ BigValue KillGold(const GameManager& gm, const Rows& r, const BigValue& base, bo
 
 BigValue KillExp(const GameManager& gm, const Rows& r, const BigValue& base, bool expHit, const Chances& c) {
   const auto& E = r.E;
-  if (gm.AC->CurrentChallenge == 14)
+  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver)
     return Times(base, {E[4], E[5], E[9], E[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, E[13], E[27]});
   BigValue v = Times(base, E, 1, 27);
   if (expHit) v *= BigValue(c.xe);
@@ -173,7 +174,7 @@ BigValue QuestGold(const GameManager& gm, const Rows& r, const BigValue& base, c
   const auto& G = r.G;
   const BigValue q = BigValue(static_cast<double>(gm.QuestTargetKill));
   const double st = StageFactor(gm);
-  if (gm.AC->CurrentChallenge == 14) {
+  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     BigValue v =
         Times(House(base, r), {G[2], G[9], G[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, G[13], G[28]});
     return Times(v * q, {st});
@@ -189,7 +190,7 @@ BigValue QuestExp(const GameManager& gm, const Rows& r, const BigValue& base, co
   const auto& E = r.E;
   const BigValue q = BigValue(static_cast<double>(gm.QuestTargetKill));
   const double st = StageFactor(gm);
-  if (gm.AC->CurrentChallenge == 14) {
+  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     BigValue v =
         Times(base, {E[4], E[5], E[9], E[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, E[13], E[27]});
     return Times(v * q, {st});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "achievements/TrainingAchievement.h"
+#include "arena/ArenaMain.h"
 #include "arena/ArenaShop.h"
 #include "battle/Fighting.h"
 #include "classes/ClassesMain.h"
@@ -129,7 +130,7 @@ void StageReward::QuestReward() {
   gm.CurrentExpBD += ft.QuestExpRewardBD;
   gm.ExpTotalBD += ft.QuestExpRewardBD;
   ta.TrainingTotalExpCurrentBD += ft.QuestExpRewardBD;
-  if (gm.PetStage >= 550) {
+  if (ArenaMain::Unlocked(gm.PetStage)) {
     const std::int32_t tokens = cs::WrapAdd(cs::WrapAdd(1, cs::ToInt32Truncate(gm.AS->ATQuestToken)),
                                             cs::ToInt32Truncate(gm.TRS->TSQuestToken));
     gm.QuestToken = cs::WrapAdd(gm.QuestToken, tokens);

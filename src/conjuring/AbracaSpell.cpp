@@ -6,6 +6,7 @@
 #include "core/Tutorial.h"
 #include "platform/CsNumeric.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 namespace {
@@ -17,7 +18,7 @@ const BigValue kTutorialMana(20);
 }  // namespace
 
 void AbracaSpell::ClickAdd() {
-  if (GM->TT->TutorialCount != kTutorialStep || AC->CurrentChallenge != 0) {
+  if (GM->TT->TutorialCount != kTutorialStep || AC->CurrentChallenge != challenges::kNone) {
     ConjuringSpell::ClickAdd();
     return;
   }
@@ -31,7 +32,7 @@ void AbracaSpell::ClickAdd() {
 }
 
 void AbracaSpell::ClickLower() {
-  if (GM->TT->TutorialCount != kTutorialStep || AC->CurrentChallenge != 0) {
+  if (GM->TT->TutorialCount != kTutorialStep || AC->CurrentChallenge != challenges::kNone) {
     ConjuringSpell::ClickLower();
     return;
   }
@@ -41,7 +42,7 @@ void AbracaSpell::ClickLower() {
 void AbracaSpell::AdjustCost(double level, bool offline) {
   if (level > 100) {
     // Challenge 17 raises the cost above level 100 once more, to 1.01^(its completions).
-    if (AC->CurrentChallenge != 17) return;
+    if (AC->CurrentChallenge != challenges::kAmIPotter) return;
     const double n = AC->IFChallenge3Completion;
     const double power = offline ? std::pow(1.01, n) : Pow(BigValue(1.01), n).ToDouble();
     AbracaManaCostBD = Pow(AbracaManaCostBD, power);

@@ -26,7 +26,9 @@
 #include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
 #include "platform/Object.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
 #include "synergy/SynergyMain.h"
@@ -86,11 +88,8 @@ void AutoConjuring::SetSceneReferences(const GameSceneManagers& m) {
 void AutoConjuring::Start() {
   if (!wired_) return;
   InvokeRepeating("ConjuringAuto", kFirstStep, kStepPeriod, [this] { ConjuringAuto(); });
-  const platform::Ref<AutoConjuring> self(this);
   if (GM->OCF != nullptr)
-    GM->OCF->Calls.AutoConjuring.AutoConjStates = [self] {
-      if (self) self->AutoConjStates();
-    };
+    GM->OCF->Calls.AutoConjuring.AutoConjStates = platform::WeakCall(this, &AutoConjuring::AutoConjStates);
   BindScreen();
 }
 
@@ -99,22 +98,15 @@ void AutoConjuring::BindScreen() {
   if (s == nullptr) return;
   const ui::Binder tab = s->TabBinder(ConjuringPanel::kFeature);
   // The screen outlives the scene; the manager may not.
-  const platform::Ref<AutoConjuring> self(this);
   for (const SpellInfo& spell : vork::Spells()) {
     auto& row = rows_[static_cast<std::size_t>(IndexOf(spell.id))];
     row = std::make_shared<ConjuringPanel::SpellRow>(tab, spell.id);
-    row->toggle.SetOnClick([self, id = spell.id] {
-      if (self) self->OnOffClick(id);
-    });
+    row->toggle.SetOnClick(platform::WeakCall(this, &AutoConjuring::OnOffClick, spell.id));
   }
   leftSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Left);
   rightSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Right);
-  leftSwitch_->button.SetOnClick([self] {
-    if (self) self->AutoLeftOnOff();
-  });
-  rightSwitch_->button.SetOnClick([self] {
-    if (self) self->AutoRightOnOff();
-  });
+  leftSwitch_->button.SetOnClick(platform::WeakCall(this, &AutoConjuring::AutoLeftOnOff));
+  rightSwitch_->button.SetOnClick(platform::WeakCall(this, &AutoConjuring::AutoRightOnOff));
   ShowMarkers();
 }
 
@@ -147,7 +139,8 @@ void AutoConjuring::ConjuringAuto() {
   }
   AutoSpeedTimer = cs::WrapAdd(AutoSpeedTimer, 1);
   // A refill waits for its turn; one missed while an offline conjuring loop ran happens at once after it.
-  if (SOS->AutoConj == 1 && AC->CurrentChallenge != 4 && AutoSpeedTimer >= AutoSpeed && GM->OFC->SomethingDone == 2)
+  if (SOS->AutoConj == 1 && AC->CurrentChallenge != challenges::kNoConjuring && AutoSpeedTimer >= AutoSpeed &&
+      GM->OFC->SomethingDone == 2)
     Refill();
   Markers.rightOff = AutoRight == 0;
   Markers.leftOff = AutoLeft == 0;
@@ -158,7 +151,7 @@ void AutoConjuring::ConjuringAuto() {
 }
 
 void AutoConjuring::BonusTotal() {
-  if (AC->CurrentChallenge == 14) {
+  if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     ConjuringBonusTotal = 1;
     return;
   }

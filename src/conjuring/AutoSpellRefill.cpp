@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 namespace {
@@ -42,7 +43,7 @@ void AutoConjuring::AutoSpellRefill() {
   GameManager& g = *GM;
   BigValue& current = g.CurrentManaBD;
   TrainingManager* training = training_;
-  if (AC->CurrentChallenge != 10 && training != nullptr) {
+  if (AC->CurrentChallenge != challenges::kOPM && training != nullptr) {
     // Index i's two modules, the offence one first.
     auto modulesAt = [&](std::size_t i) {
       const std::string weapon = kWeapons[i];

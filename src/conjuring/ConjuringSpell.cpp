@@ -14,6 +14,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/Object.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
@@ -63,13 +64,8 @@ void ConjuringSpell::BindRow() {
   if (s == nullptr) return;
   row_ = std::make_shared<ConjuringPanel::SpellRow>(s->TabBinder(ConjuringPanel::kFeature), Id());
   // The screen outlives the scene; the spell may not.
-  const platform::Ref<ConjuringSpell> self(this);
-  row_->add.SetOnClick([self] {
-    if (self) self->ClickAdd();
-  });
-  row_->lower.SetOnClick([self] {
-    if (self) self->ClickLower();
-  });
+  row_->add.SetOnClick(platform::WeakCall(this, &ConjuringSpell::ClickAdd));
+  row_->lower.SetOnClick(platform::WeakCall(this, &ConjuringSpell::ClickLower));
 }
 
 void ConjuringSpell::DrawOwnRow(SpellRowDisplay& d) {

@@ -16,6 +16,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "ui/Binder.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 
 namespace vork {
@@ -81,7 +82,7 @@ std::string AllStats::ValueColumn() const {
 void AllStats::Update(float /*deltaTime*/) {
   if (OCF == nullptr || !(OCF->Opacity(TabObject::StatsFeature) > 0)) return;
   AllStat = ValueColumn();
-  if (auto* label = static_cast<ui::Label*>(column_.get())) label->SetText(AllStat);
+  ui::SetText(column_, AllStat);
 }
 
 }  // namespace vork

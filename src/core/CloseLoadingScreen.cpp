@@ -4,6 +4,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "platform/Runtime.h"
 #include "ui/Binder.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
@@ -25,8 +26,6 @@ void CloseLoadingScreen::CloseScreen() {
   Show();
 }
 
-void CloseLoadingScreen::Show() {
-  if (ui::Element* cover = cover_.get()) cover->active = ScreenToClose;
-}
+void CloseLoadingScreen::Show() { ui::Show(cover_, ScreenToClose); }
 
 }  // namespace vork

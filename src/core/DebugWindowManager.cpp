@@ -11,9 +11,11 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/format/SaveLog.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 
@@ -189,21 +191,13 @@ void DebugWindowManager::BindPanel(ui::Element& root) {
   SetVisible(wasVisible);
 
   // The buttons outlive a scene change; this manager may not.
-  const platform::Ref<DebugWindowManager> self(this);
-  copy.SetOnClick([self] {
-    if (self) self->CopyButton();
-  });
-  clear.SetOnClick([self] {
-    if (self) self->Clear();
-  });
-  close.SetOnClick([self] {
-    if (self) self->ToggleVisible();
-  });
-  open.SetOnClick([self] {
-    if (!self) return;
-    self->ScrollToBottom();
-    self->ToggleVisible();
-  });
+  copy.SetOnClick(platform::WeakCall(this, &DebugWindowManager::CopyButton));
+  clear.SetOnClick(platform::WeakCall(this, &DebugWindowManager::Clear));
+  close.SetOnClick(platform::WeakCall(this, &DebugWindowManager::ToggleVisible));
+  open.SetOnClick(platform::WeakCall(this, [](DebugWindowManager& dwm) {
+    dwm.ScrollToBottom();
+    dwm.ToggleVisible();
+  }));
 }
 
 void DebugWindowManager::Log(std::string_view s) {
@@ -229,7 +223,7 @@ void DebugWindowManager::LogError(std::string_view s) {
 
 void DebugWindowManager::Append(std::string_view prefix, std::string_view s, std::string_view suffix) {
   TryBindScreen();
-  auto* label = static_cast<ui::Label*>(textLog_.get());
+  auto* label = ui::As<ui::Label>(textLog_);
   std::string all = label != nullptr ? label->Text() : std::move(text_);
   all.reserve(all.size() + prefix.size() + s.size() + suffix.size());
   all.append(prefix).append(s).append(suffix);
@@ -259,7 +253,7 @@ void DebugWindowManager::CutToLast(std::string& text, std::size_t maxLength) {
 }
 
 void DebugWindowManager::ScrollToBottom() {
-  if (auto* scroll = static_cast<ui::ScrollView*>(scrollRect_.get())) scroll->Scroll().SetVerticalNormalized(0);
+  if (auto* scroll = ui::As<ui::ScrollView>(scrollRect_)) scroll->Scroll().SetVerticalNormalized(0);
 }
 
 ui::VisibilityGroup& DebugWindowManager::cg() {
@@ -289,7 +283,7 @@ void DebugWindowManager::CopyButton() {
 
 void DebugWindowManager::Clear() {
   text_.clear();
-  if (auto* label = static_cast<ui::Label*>(textLog_.get())) label->SetText("");
+  ui::SetText(textLog_, "");
 }
 
 std::string DebugWindowManager::LogText() const {
@@ -315,7 +309,7 @@ void DebugWindowManager::WriteMemoryInfo() {
   memoryText_ += " GPU Mem: " + std::to_string(display != nullptr ? display->graphicsMemoryMegabytes() : 0);
   memoryText_ += " System Mem: " + std::to_string(platform::SystemMemoryMegabytes());
   memoryText_ += " TMem: " + std::to_string(platform::HeapBytesInUse());
-  if (auto* label = static_cast<ui::Label*>(memoryInfo_.get())) label->SetText(memoryText_);
+  ui::SetText(memoryInfo_, memoryText_);
 }
 
 }  // namespace vork

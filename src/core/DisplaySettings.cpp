@@ -2,12 +2,13 @@
 
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
 void SettingButtonGroup::Recolor(std::int32_t chosen) const {
   for (std::size_t i = 0; i < Buttons.size(); ++i) {
-    auto* button = static_cast<ui::Button*>(Buttons[i].get());
+    auto* button = ui::As<ui::Button>(Buttons[i]);
     if (button == nullptr) continue;
     ui::ColorBlock colors = button->colors;
     colors.normal = static_cast<std::int32_t>(i) == chosen ? ColorOn : ColorOff;

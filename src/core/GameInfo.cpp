@@ -25,6 +25,7 @@
 #include "fishing/CookingMain.h"
 #include "platform/CsNumeric.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DailyReward.h"
 #include "shops/DumpResMain.h"
@@ -87,7 +88,7 @@ void GameInfo::Update(float deltaTime) {
 
 void GameInfo::ManaRefresh() {
   if (!wired_) return;  // made by lookup outside a scene: nothing to derive from
-  if (AC->CurrentChallenge == 14) {
+  if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     ChallengeFourteenRates();
     return;
   }

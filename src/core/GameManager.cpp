@@ -36,6 +36,7 @@
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/StatsSaveChallenge.h"
 #include "shops/ExpShop.h"
 #include "shops/SoulShop.h"
@@ -89,7 +90,7 @@ void GameManager::SetPreset(int index, const BigValue& value) {
 // ---- automatic demon assignment ----------------------------------------------------------------------
 
 void GameManager::AutoSlavesSelectBoost(std::int32_t choice) {
-  if (SS->SoulAutoSlaves > 0 && AC->CurrentChallenge != 14) {
+  if (SS->SoulAutoSlaves > 0 && AC->CurrentChallenge != challenges::kHardestChallengeEver) {
     if (AutoSlavesSelect == choice) {
       AutoSlavesSelect = 0;
       SS->SoulAutoSlaves = 2;
@@ -314,7 +315,8 @@ void GameManager::WriteHeaderTexts() {
   d.StageText = "Stage " + std::to_string(Stage);
   d.SpiritSlider = static_cast<float>(CurrentSpirit / 1000);
   d.MuteCounterText = Short(MuteCounter, nf);
-  d.ChallengeTimer = AC->CurrentChallenge == 6 ? Short(1800 - Second, nf) + "s" : "Reinc &\nChallenge";
+  d.ChallengeTimer =
+      AC->CurrentChallenge == challenges::kTimeLoop ? Short(1800 - Second, nf) + "s" : "Reinc &\nChallenge";
 }
 
 // ---- rewards and needs ------------------------------------------------------------------------------
@@ -353,7 +355,7 @@ void GameManager::ManaBonus() {
   // One tick adds at most a quarter of (base cap + next-life mana).
   NextLifeManaBD += Min(g / NextLifeManaNeedBD, NextLifeManaLimitBD() / BigValue(4));
   // While a challenge runs the mana cap set aside grows too, by the tick over its own need.
-  if (AC->CurrentChallenge != 0) SSC->GrowSavedManaCap(g);
+  if (AC->CurrentChallenge != challenges::kNone) SSC->GrowSavedManaCap(g);
 }
 
 void GameManager::PowerReward() {
@@ -404,7 +406,7 @@ void GameManager::PowerBonus() {
   const double b = NextLifePowerLimit() * 0.25;
   NextLifePower += std::isnan(a) || std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : std::min(a, b);
   // While a challenge runs the spirit cap set aside grows too, by the tick over its own need.
-  if (AC->CurrentChallenge != 0) SSC->GrowSavedPowerCap(g);
+  if (AC->CurrentChallenge != challenges::kNone) SSC->GrowSavedPowerCap(g);
 }
 
 void GameManager::ManaNeed(bool offline) {

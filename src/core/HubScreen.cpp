@@ -9,8 +9,10 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
 
@@ -20,11 +22,6 @@ namespace {
 bool NotShownYet(std::string_view name) {
   return std::find(std::begin(Binding::kNotShownYet), std::end(Binding::kNotShownYet), name) !=
          std::end(Binding::kNotShownYet);
-}
-
-// An element destroyed since the binding reads as empty and is skipped.
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) label->SetText(text);
 }
 
 }  // namespace
@@ -56,12 +53,10 @@ void Binding::Write(const HubDisplay& d, const std::string& gold, const std::str
   std::size_t k = 0;
   d.ForEachText([&](std::string_view, const std::string& text) { SetText(labels_[k++], text); });
   k = 0;
-  d.ForEachSlider([&](std::string_view, float value) {
-    if (auto* slider = static_cast<ui::Slider*>(sliders_[k++].get())) slider->SetValueWithoutNotify(value);
-  });
-  if (ui::Element* panel = ratePanel_.get()) panel->SetActive(d.RateTheDamnGame);
+  d.ForEachSlider([&](std::string_view, float value) { ui::SetBar(sliders_[k++], value); });
+  ui::Show(ratePanel_, d.RateTheDamnGame);
   SetText(rateText_, d.RateTheDamnGameText);
-  if (ui::Element* panel = savePanel_.get()) panel->SetActive(d.GameSave);
+  ui::Show(savePanel_, d.GameSave);
   SetText(saveText_, d.GameSaveText);
   SetText(gold_, gold);
   SetText(exp_, exp);
@@ -70,19 +65,10 @@ void Binding::Write(const HubDisplay& d, const std::string& gold, const std::str
 void Bind(GameManager& gm, screen::GameScreen& screen) {
   auto binding = std::make_shared<const Binding>(screen.FrameBinder("HubScreen"));
   // The buttons outlive a scene change; the hub may not.
-  const platform::Ref<GameManager> hub(&gm);
-  static_cast<ui::Button*>(binding->closeRateGame.get())->SetOnClick([hub] {
-    if (hub) hub->CloseRateGame();
-  });
-  static_cast<ui::Button*>(binding->closeGameSaved.get())->SetOnClick([hub] {
-    if (hub) hub->CloseGameSaved();
-  });
-  static_cast<ui::Button*>(binding->previousStage.get())->SetOnClick([hub] {
-    if (hub) hub->ClickPreviousStage();
-  });
-  static_cast<ui::Button*>(binding->nextStage.get())->SetOnClick([hub] {
-    if (hub) hub->ClickNextStage();
-  });
+  ui::OnClick(binding->closeRateGame, platform::WeakCall(&gm, &GameManager::CloseRateGame));
+  ui::OnClick(binding->closeGameSaved, platform::WeakCall(&gm, &GameManager::CloseGameSaved));
+  ui::OnClick(binding->previousStage, platform::WeakCall(&gm, &GameManager::ClickPreviousStage));
+  ui::OnClick(binding->nextStage, platform::WeakCall(&gm, &GameManager::ClickNextStage));
   gm.DisplayWritten = [binding, &gm](const HubDisplay& d) {
     // The screen's gold and experience chips sit outside the hub's own display references.
     binding->Write(d, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat),

@@ -9,8 +9,10 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/ScreenStyle.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -93,11 +95,11 @@ Binding::Binding(const ui::Binder& tab) {
 }
 
 void Binding::Write(const InfoDisplay& d) const {
-  if (auto* title = static_cast<ui::Label*>(title_.get())) title->SetText(d.TitleText);
-  auto* body = static_cast<ui::Label*>(body_.get());
+  ui::SetText(title_, d.TitleText);
+  auto* body = ui::As<ui::Label>(body_);
   if (body == nullptr || body->Text() == d.DisplayText) return;
   body->SetText(d.DisplayText);
-  if (auto* view = static_cast<ui::ScrollView*>(scroll_.get())) view->Scroll().SetVerticalNormalized(1);
+  if (auto* view = ui::As<ui::ScrollView>(scroll_)) view->Scroll().SetVerticalNormalized(1);
 }
 
 void Bind(const ui::Binder& tab) { Binding binding(tab); }
@@ -107,32 +109,23 @@ std::shared_ptr<const Binding> TryBind(InfosPanel& panel) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->TabBinder("InfoFeature"));
   // The buttons outlive a scene change; the panel may not.
-  const platform::Ref<InfosPanel> self(&panel);
-  auto on = [](const ui::ElementRef& ref, std::function<void()> f) {
-    static_cast<ui::Button*>(ref.get())->SetOnClick(std::move(f));
-  };
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    on(binding->buttons[i], [self, handler = kButtons[i].handler] {
-      if (!self) return;
-      if (handler == "GeneralInfos")
-        self->GeneralInfos();
-      else if (handler == "AchievementInfos")
-        self->AchievementInfos();
-      else if (handler == "ManaCapLimit")
-        self->ManaCapLimit();
-      else
-        self->FeatureInfos(handler);
-    });
+    ui::OnClick(binding->buttons[i], platform::WeakCall(&panel, [handler = kButtons[i].handler](InfosPanel& ip) {
+                  if (handler == "GeneralInfos")
+                    ip.GeneralInfos();
+                  else if (handler == "AchievementInfos")
+                    ip.AchievementInfos();
+                  else if (handler == "ManaCapLimit")
+                    ip.ManaCapLimit();
+                  else
+                    ip.FeatureInfos(handler);
+                }));
   }
-  on(binding->chat, [self] {
-    if (self) self->DiscordLink();
-  });
-  on(binding->wiki, [self] {
-    if (self) self->WikiLink();
-  });
-  on(binding->patchNotes, [self] {
-    if (self && self->PN != nullptr) self->PN->CheckPatchNote();
-  });
+  ui::OnClick(binding->chat, platform::WeakCall(&panel, &InfosPanel::DiscordLink));
+  ui::OnClick(binding->wiki, platform::WeakCall(&panel, &InfosPanel::WikiLink));
+  ui::OnClick(binding->patchNotes, platform::WeakCall(&panel, [](InfosPanel& ip) {
+                if (ip.PN != nullptr) ip.PN->CheckPatchNote();
+              }));
   return binding;
 }
 

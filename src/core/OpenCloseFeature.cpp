@@ -4,6 +4,7 @@
 #include <array>
 
 #include "adventure/MonsterPop.h"
+#include "arena/ArenaMain.h"
 #include "companions/AlchemyLab.h"
 #include "core/GameManager.h"
 #include "core/SettingOnOff.h"
@@ -14,7 +15,9 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "towns/PlazaPrestige.h"
 
 namespace vork {
@@ -166,7 +169,7 @@ int OpenCloseFeature::Challenge() const { return AC != nullptr ? AC->CurrentChal
 
 bool OpenCloseFeature::TutorialStep(double from, double to, double next) {
   if (TT == nullptr || GM == nullptr) return false;
-  if (GM->StartingPlatform != 1 || Challenge() != 0 || TT->TutorialCount != from) return false;
+  if (GM->StartingPlatform != 1 || Challenge() != challenges::kNone || TT->TutorialCount != from) return false;
   TT->TutorialCount = to;
   if (next >= 0) TT->TutorialNext = next;
   return true;
@@ -248,7 +251,7 @@ void OpenCloseFeature::SpellOpening() {
 }
 
 void OpenCloseFeature::ConjuringOpening() {
-  if (!(GM->MaxStage >= 4 && Challenge() != 4 && cs::Round(TT->TutorialCount) >= 13)) return;
+  if (!(GM->MaxStage >= 4 && Challenge() != challenges::kNoConjuring && cs::Round(TT->TutorialCount) >= 13)) return;
   CloseAll();
   Set(T::ConjuringFeature, true);
   ResetDescriptionAll();
@@ -260,7 +263,7 @@ void OpenCloseFeature::ConjuringOpening() {
 }
 
 void OpenCloseFeature::DemonsOpening() {
-  if (!(GM->MaxStage >= 8 && Challenge() != 14)) return;
+  if (!(GM->MaxStage >= 8 && Challenge() != challenges::kHardestChallengeEver)) return;
   CloseAll();
   Set(T::DemonFeature, true);
   ResetDescriptionAll();
@@ -281,7 +284,7 @@ void OpenCloseFeature::DemonsOpening() {
 }
 
 void OpenCloseFeature::BabyDemonsOpening() {
-  if (!(GM->PetStage >= 330 && MP->DimensionalDead2 >= 1 && Challenge() != 14)) return;
+  if (!(GM->PetStage >= 330 && MP->DimensionalDead2 >= 1 && Challenge() != challenges::kHardestChallengeEver)) return;
   CloseAll();
   Set(T::BabyDemonFeature, true);
   ResetDescriptionAll();
@@ -301,7 +304,9 @@ void OpenCloseFeature::TownOpening() {
 }
 
 void OpenCloseFeature::PlazaOpening() {
-  if (!(GM->PetStage >= 165 && MP->DimensionalDead >= 1 && Challenge() != 13 && Challenge() != 14)) return;
+  if (!(GM->PetStage >= 165 && MP->DimensionalDead >= 1 && Challenge() != challenges::kLearnToWalkAgain &&
+        Challenge() != challenges::kHardestChallengeEver))
+    return;
   CloseAll();
   Set(T::PlazaFeature, true);
   Calls.PlazaTown.HidePlazaBuyButton();
@@ -316,7 +321,7 @@ void OpenCloseFeature::PlazaOpening() {
 }
 
 void OpenCloseFeature::ArenaOpening() {
-  if (!(GM->PetStage >= 550)) return;
+  if (!ArenaMain::Unlocked(GM->PetStage)) return;
   CloseAll();
   Menu(BottomMenu::BottomArenaMenu);
   Calls.ArenaMain.HideWindows();
@@ -367,7 +372,7 @@ void OpenCloseFeature::BattlefieldOpening() {
 }
 
 void OpenCloseFeature::GeneratorV2Opening() {
-  if (!(GM->PetStage >= 380 && Challenge() != 13)) return;
+  if (!(GM->PetStage >= 380 && Challenge() != challenges::kLearnToWalkAgain)) return;
   CloseAll();
   Locks();
   Calls.Tooltip.GeneratorV2Unlock();
@@ -378,7 +383,9 @@ void OpenCloseFeature::GeneratorV2Opening() {
 }
 
 void OpenCloseFeature::ClassesOpening() {
-  if (!(GM->PetStage >= 225 && Challenge() != 13 && Challenge() != 14)) return;
+  if (!(GM->PetStage >= 225 && Challenge() != challenges::kLearnToWalkAgain &&
+        Challenge() != challenges::kHardestChallengeEver))
+    return;
   CloseAll();
   Set(T::ClassesFeature, true);
   Calls.ClassesMain.SetClassTalentText("Talents");
@@ -418,7 +425,7 @@ void OpenCloseFeature::AdventureOpening() {
   Calls.StageMap.CloseMiniMap();
   menu_ = BottomMenu::BottomMinionMenu;  // shown by the map's closing and again here
   const double step = TT->TutorialCount;
-  if ((step == 29 || step == 30 || step == 31) && Challenge() == 0) {
+  if ((step == 29 || step == 30 || step == 31) && Challenge() == challenges::kNone) {
     // The tutorial's minion steps need the factory, so the button opens it instead of the adventure.
     Set(T::MinionFeature, true);
     Calls.FoodProd.TextRefresh();
@@ -721,17 +728,11 @@ void OpenCloseFeature::ChallengeOpening() {
 void OpenCloseFeature::BindScreen(screen::GameScreen& screen) {
   screen_ = &screen;
   // The buttons outlive a scene change; the navigation may not.
-  const platform::Ref<OpenCloseFeature> self(this);
-  screen.onTabButton = [self](std::string_view feature) {
-    if (!self) return;
-    if (const OpeningInfo* o = OpeningFor(feature)) (self.get()->*(o->open))();
-  };
-  screen.onCloseSettings = [self] {
-    if (self) self->CloseSettings();
-  };
-  screen.onShowTab = [self](std::string_view feature) {
-    if (self) self->ShowTab(feature);
-  };
+  screen.onTabButton = platform::WeakCall(this, [](OpenCloseFeature& ocf, std::string_view feature) {
+    if (const OpeningInfo* o = OpeningFor(feature)) (ocf.*(o->open))();
+  });
+  screen.onCloseSettings = platform::WeakCall(this, &OpenCloseFeature::CloseSettings);
+  screen.onShowTab = platform::WeakCall(this, &OpenCloseFeature::ShowTab);
   mirrored_.clear();
   for (const screen::TabInfo& tab : screen::Tabs()) {
     const T object = ObjectNamed(tab.feature);

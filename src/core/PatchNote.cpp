@@ -7,8 +7,10 @@
 #include "core/screen/GameScreenDriver.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -32,11 +34,8 @@ void PatchNote::Start() {
   box_ = frame.Bind<ui::Panel>("PatchBox").Ref();
   text_ = frame.Bind<ui::Label>("PatchNoteText").Ref();
   // The buttons outlive a scene change; this component may not.
-  const platform::Ref<PatchNote> self(this);
-  auto on = [&frame, &self](std::string_view name, void (PatchNote::*fn)()) {
-    frame.Bind<ui::Button>(name).SetOnClick([self, fn] {
-      if (self) (self.get()->*fn)();
-    });
+  auto on = [this, &frame](std::string_view name, void (PatchNote::*fn)()) {
+    frame.Bind<ui::Button>(name).SetOnClick(platform::WeakCall(this, fn));
   };
   on("PatchDiscordButton", &PatchNote::DiscordLink);
   on("PatchWikiButton", &PatchNote::WikiLink);
@@ -64,7 +63,7 @@ void PatchNote::WikiLink() {
 
 void PatchNote::Show() {
   if (ui::Element* box = box_.get()) box->Group().SetOpen(PatchBox);
-  if (auto* label = static_cast<ui::Label*>(text_.get())) label->SetText(PatchNoteText);
+  ui::SetText(text_, PatchNoteText);
 }
 
 }  // namespace vork

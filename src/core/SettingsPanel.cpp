@@ -10,8 +10,10 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/ScreenStyle.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
@@ -39,15 +41,6 @@ void AddConfirmation(ui::Element& content, const std::string& name, const char* 
   box.Add<ui::Button>(name + "CancelButton", ui::Rect::Anchored({0.5f, 1}, {0, 1}, 8, -12, 150, 36), "Cancel",
                       ui::ButtonStyle::Secondary);
   box.active = false;
-}
-
-void SetActive(const ui::ElementRef& ref, bool on) {
-  if (ui::Element* e = ref.get()) e->active = on;
-}
-
-template <class F>
-void OnClick(const ui::ElementRef& ref, F f) {
-  static_cast<ui::Button*>(ref.get())->SetOnClick(std::move(f));
 }
 
 }  // namespace
@@ -119,13 +112,13 @@ Binding::Binding(const ui::Binder& window) {
 }
 
 void Binding::Write(const SettingsDisplay& d) const {
-  SetActive(fancyOn_, d.FancyButtonOn);
-  SetActive(fancyOff_, d.FancyButtonOff);
-  SetActive(dungeonAuto, d.DungeonAuto);
-  SetActive(dungeonAutoOn_, d.DungeonAutoOn);
-  if (auto* label = static_cast<ui::Label*>(dungeonAutoText_.get())) label->SetText(d.DungeonAutoText);
-  SetActive(offlineBox_, d.LoadOfflineConfirmationBox);
-  SetActive(onlineBox_, d.LoadOnlineConfirmationBox);
+  Show(fancyOn_, d.FancyButtonOn);
+  Show(fancyOff_, d.FancyButtonOff);
+  Show(dungeonAuto, d.DungeonAuto);
+  Show(dungeonAutoOn_, d.DungeonAutoOn);
+  SetText(dungeonAutoText_, d.DungeonAutoText);
+  Show(offlineBox_, d.LoadOfflineConfirmationBox);
+  Show(onlineBox_, d.LoadOnlineConfirmationBox);
 }
 
 void Bind(const ui::Binder& window) { Binding binding(window); }
@@ -135,7 +128,6 @@ std::shared_ptr<const Binding> TryBind(SettingOnOff& settings) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->TabBinder("SettingsFeature"));
   // The buttons outlive a scene change; the settings may not.
-  const platform::Ref<SettingOnOff> self(&settings);
   settings.NumberFormats.clear();
   settings.Notifications.clear();
   for (int i = 0; i < 3; ++i) {
@@ -147,18 +139,13 @@ std::shared_ptr<const Binding> TryBind(SettingOnOff& settings) {
   for (auto& group : settings.Notifications)
     group.Buttons.assign(std::begin(binding->notification), std::end(binding->notification));
   for (std::size_t i = 0; i < 3; ++i) {
-    OnClick(binding->numberFormat[i], [self, i] {
-      if (self && i < self->NumberFormats.size()) self->NumberFormats[i].SetFormat();
-    });
-    OnClick(binding->notification[i], [self, i] {
-      if (self) self->Notifications[i].SetFormat();
-    });
+    OnClick(binding->numberFormat[i], platform::WeakCall(&settings, [i](SettingOnOff& so) {
+              if (i < so.NumberFormats.size()) so.NumberFormats[i].SetFormat();
+            }));
+    OnClick(binding->notification[i],
+            platform::WeakCall(&settings, [i](SettingOnOff& so) { so.Notifications[i].SetFormat(); }));
   }
-  auto handler = [self](void (SettingOnOff::*fn)()) {
-    return [self, fn] {
-      if (self) (self.get()->*fn)();
-    };
-  };
+  auto handler = [&settings](void (SettingOnOff::*fn)()) { return platform::WeakCall(&settings, fn); };
   OnClick(binding->fancy, handler(&SettingOnOff::FancyOnOff));
   OnClick(binding->dungeonAuto, handler(&SettingOnOff::DungeonAutoOnOff));
   OnClick(binding->loadOffline, handler(&SettingOnOff::LoadOffline));

@@ -8,8 +8,10 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/ScreenStyle.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -31,15 +33,10 @@ void AddHalf(ui::Element& content, const std::string& name, float x) {
   text.color = ui::Color::Rgb(0xE9DCC0);
 }
 
-void SetActive(const ui::ElementRef& ref, bool on) {
-  if (ui::Element* e = ref.get()) e->active = on;
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get()); label != nullptr && label->Text() != text) {
-    label->SetText(text);
-    // A new page starts at its top.
-    for (ui::Element* e = label->Parent(); e != nullptr; e = e->Parent()) {
+// A new page starts at its top.
+void SetPage(const ui::ElementRef& ref, const std::string& text) {
+  if (ui::SetText(ref, text)) {
+    for (ui::Element* e = ref.get()->Parent(); e != nullptr; e = e->Parent()) {
       if (auto* view = dynamic_cast<ui::ScrollView*>(e)) {
         view->Scroll().SetVerticalNormalized(1);
         break;
@@ -93,15 +90,15 @@ Binding::Binding(const ui::Binder& book, const ui::Binder& frame) {
 }
 
 void Binding::Write(const StoryDisplay& d) const {
-  SetText(left_, d.StoryLeftText);
-  SetText(right_, d.StoryRightText);
-  if (auto* label = static_cast<ui::Label*>(counter_.get())) label->SetText(d.StoryPage);
-  SetActive(marker_, d.StoryButtonOn);
+  SetPage(left_, d.StoryLeftText);
+  SetPage(right_, d.StoryRightText);
+  SetText(counter_, d.StoryPage);
+  Show(marker_, d.StoryButtonOn);
   if (ui::Element* w = window_.get()) w->Group().SetOpen(d.StoryBook);
-  SetActive(previous, d.PrevPageOn);
-  SetActive(next, d.NextPageOn);
-  for (std::size_t i = 0; i < d.ChapterButtons.size(); ++i) SetActive(chapters[i + 1], d.ChapterButtons[i]);
-  for (std::size_t i = 0; i < d.ChapterOn.size(); ++i) SetActive(highlights_[i], d.ChapterOn[i]);
+  Show(previous, d.PrevPageOn);
+  Show(next, d.NextPageOn);
+  for (std::size_t i = 0; i < d.ChapterButtons.size(); ++i) Show(chapters[i + 1], d.ChapterButtons[i]);
+  for (std::size_t i = 0; i < d.ChapterOn.size(); ++i) Show(highlights_[i], d.ChapterOn[i]);
 }
 
 void Bind(const ui::Binder& book) {
@@ -121,20 +118,12 @@ std::shared_ptr<const Binding> TryBind(Story& story) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->TabBinder("StoryBook"), s->FrameBinder("Story"));
   // The buttons outlive a scene change; the book may not.
-  const platform::Ref<Story> self(&story);
-  auto on = [&self](const ui::ElementRef& ref, void (Story::*fn)()) {
-    static_cast<ui::Button*>(ref.get())->SetOnClick([self, fn] {
-      if (self) (self.get()->*fn)();
-    });
-  };
-  on(binding->open, &Story::OpenStoryBook);
-  on(binding->close, &Story::CloseStoryBook);
-  on(binding->previous, &Story::StoryPreviousPage);
-  on(binding->next, &Story::StoryNextPage);
+  ui::OnClick(binding->open, platform::WeakCall(&story, &Story::OpenStoryBook));
+  ui::OnClick(binding->close, platform::WeakCall(&story, &Story::CloseStoryBook));
+  ui::OnClick(binding->previous, platform::WeakCall(&story, &Story::StoryPreviousPage));
+  ui::OnClick(binding->next, platform::WeakCall(&story, &Story::StoryNextPage));
   for (std::size_t i = 0; i < binding->chapters.size(); ++i) {
-    static_cast<ui::Button*>(binding->chapters[i].get())->SetOnClick([self, i] {
-      if (self) self->StoryChapter(static_cast<int>(i) + 1);
-    });
+    ui::OnClick(binding->chapters[i], platform::WeakCall(&story, &Story::StoryChapter, static_cast<int>(i) + 1));
   }
   return binding;
 }

@@ -20,6 +20,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengeTime.h"
 #include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
@@ -27,6 +28,7 @@
 #include "towns/HouseTown.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 
 namespace vork {
@@ -62,8 +64,8 @@ void Timer::Start() {
 }
 
 void Timer::ShowTexts() {
-  if (auto* label = static_cast<ui::Label*>(timeLabel_.get())) label->SetText(TimeDisplayText);
-  if (auto* label = static_cast<ui::Label*>(challengeLabel_.get())) label->SetText(CurrentChallenge);
+  ui::SetText(timeLabel_, TimeDisplayText);
+  ui::SetText(challengeLabel_, CurrentChallenge);
   if (ui::Element* button = reincButton_.get()) button->SetTooltip(TimeDisplayText + "\n\n" + CurrentChallenge);
 }
 
@@ -82,9 +84,9 @@ void Timer::TimePass() {
   AdvanceBaitQuests();
 
   const int challenge = AC != nullptr ? AC->CurrentChallenge : 0;
-  if (challenge > 0 && CT != nullptr) CT->C1Second += 1;
+  if (challenge > challenges::kNone && CT != nullptr) CT->C1Second += 1;
 
-  const double s = challenge != 0 && CT != nullptr ? CT->C1Second : (GM != nullptr ? GM->Second : 0.0);
+  const double s = challenge != challenges::kNone && CT != nullptr ? CT->C1Second : (GM != nullptr ? GM->Second : 0.0);
   TimeDisplayText = TimeTitle + "\n" + ElapsedText(s);
   WriteChallengePanel(TimeDisplayText);
   ShowTexts();
@@ -172,39 +174,39 @@ void Timer::WriteChallengePanel(const std::string& timeText) {
   const std::string head = "Current Challenge:\n";
   const std::string timed = "\nChallenge Time:" + timeText;
   switch (challenge) {
-    case 0: CurrentChallenge = "Current Challenge:\nNone\nChallenge Time:\nNone"; return;
-    case 7:
+    case challenges::kNone: CurrentChallenge = "Current Challenge:\nNone\nChallenge Time:\nNone"; return;
+    case challenges::kFarmerLife:
       CurrentChallenge = head + "Farmer Life (" + std::to_string(AC->Challenge7Current) + "/" +
                          std::to_string(AC->Challenge7Goal) + ")" + timed;
       return;
-    case 12:
+    case challenges::kRealEstate:
       CurrentChallenge = head + "Real Estate (" + std::to_string(GM != nullptr ? GM->TownTotalLevel : 0) + "/" +
                          std::to_string(AC->Challenge12Goal) + ")" + timed;
       return;
-    case 15:
+    case challenges::kInfiniteFirstStep:
       CurrentChallenge = head + "Infinite First Step\nCurrent Stage:\n" + N0(GM != nullptr ? GM->MaxStage : 0);
       return;
-    case 16:
+    case challenges::kTheHangover:
       CurrentChallenge = head + "The Hangover\nHouse Level:\n" + N0(HT != nullptr ? HT->HouseCurrentLevel : 0);
       return;
-    case 17:
+    case challenges::kAmIPotter:
       CurrentChallenge = head + "Am I Potter\nAbraca Level:\n" + N0(ABS != nullptr ? ABS->AbracaCurrentLevel : 0);
       return;
-    case 18: {
+    case challenges::kUnstableExperience: {
       const int format = GM != nullptr ? GM->NumberFormat : StringUtils::DefaultNumberFormat;
       const BigValue essence = PU != nullptr ? PU->CurrentEssenceBD : BigValue();
       CurrentChallenge = head + "Unstable Experience\nEssence:\n" + StringUtils::ToShortString(essence, 9, 3, format);
       return;
     }
-    case 19:
+    case challenges::kDeepAndDark:
       CurrentChallenge = head + "Deep And Dark\nOff/Def Dungeon Floor:\n" + N0(DG != nullptr ? DG->AttackFloor : 0);
       return;
-    case 20:
+    case challenges::kArmyGeneral:
       CurrentChallenge = head + "Army General\nBattlefield Wave:\n" + N0(BFM != nullptr ? BFM->BattlefieldLevel : 0);
       return;
     default: break;
   }
-  if (challenge >= 1 && challenge <= 14) CurrentChallenge = head + kTimedChallengeNames[challenge] + timed;
+  if (challenges::IsRegular(challenge)) CurrentChallenge = head + kTimedChallengeNames[challenge] + timed;
   // Any other number leaves the panel as it was.
 }
 

@@ -17,6 +17,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 
@@ -64,19 +65,14 @@ using P = Prompt;
 using A = Advance;
 using U = Tuto;
 
+// Each row: step, when it shows, the two boxes, the highlights hidden and shown, the prompt, its instruction,
+// how the step advances and to which step.
+// clang-format off
 constexpr std::array<Tutorial::StepRow, 64> kSteps{{
     {-1, W::Never, B::Keep, B::Keep, {N, N, N}, N, P::None, {}, A::Other, 0},
     {0, W::Spells, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Press, 1},
-    {1,
-     W::Spells,
-     B::Show,
-     B::Keep,
-     {U::Tuto0, N, N},
-     U::Tuto1,
-     P::Fixed,
-     "To continue make 25 level of Magic Missiles.",
-     A::Condition,
-     2},
+    {1, W::Spells, B::Show, B::Keep, {U::Tuto0, N, N}, U::Tuto1, P::Fixed,
+     "To continue make 25 level of Magic Missiles.", A::Condition, 2},
     {2, W::Always, B::Show, B::Keep, {U::Tuto1, N, N}, U::Tuto2, P::Tap, {}, A::Tap, 3},
     {3, W::Always, B::Show, B::Keep, {U::Tuto2, N, N}, U::Tuto3, P::Tap, {}, A::Tap, 4},
     {4, W::Always, B::Show, B::Keep, {U::Tuto3, N, N}, U::Tuto4, P::Tap, {}, A::Tap, 5},
@@ -88,42 +84,18 @@ constexpr std::array<Tutorial::StepRow, 64> kSteps{{
     {10, W::Spells, B::Show, B::Keep, {N, N, N}, U::Tuto8, P::Tap, {}, A::Tap, 11},
     {11, W::Spells, B::Hide, B::Show, {U::Tuto8, N, N}, U::Tuto9, P::Tap, {}, A::Tap, 12},
     {12, W::Always, B::Keep, B::Hide, {U::Tuto9, N, N}, N, P::None, {}, A::Condition, 13},
-    {13,
-     W::SpellsOrConjuring,
-     B::Show,
-     B::Keep,
-     {N, N, N},
-     U::Tuto10,
-     P::Fixed,
-     "Click “Conjuring” to continue",
-     A::Condition,
-     14},
+    {13, W::SpellsOrConjuring, B::Show, B::Keep, {N, N, N}, U::Tuto10, P::Fixed,
+     "Click “Conjuring” to continue", A::Condition, 14},
     {14, W::Conjuring, B::Show, B::Keep, {U::Tuto10, N, N}, U::Tuto0, P::Tap, {}, A::TapKeepDelay, 15},
-    {15,
-     W::Conjuring,
-     B::Show,
-     B::Keep,
-     {U::Tuto0, N, N},
-     U::Tuto11,
-     P::Fixed,
-     "To continue make 1 level of Abraca.",
-     A::Condition,
-     16},
+    {15, W::Conjuring, B::Show, B::Keep, {U::Tuto0, N, N}, U::Tuto11, P::Fixed,
+     "To continue make 1 level of Abraca.", A::Condition, 16},
     {16, W::Always, B::Show, B::Keep, {U::Tuto11, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 17},
     {17, W::Always, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::TapKeepDelay, 18},
     {18, W::Always, B::Hide, B::Keep, {U::Tuto0, N, N}, N, P::None, {}, A::Condition, 19},
     {19, W::Spells, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 20},
     {20, W::Spells, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::TapKeepDelay, 21},
-    {21,
-     W::Spells,
-     B::Show,
-     B::Keep,
-     {U::Tuto0, N, N},
-     U::Tuto12,
-     P::Fixed,
-     "Click “Demons” to continue",
-     A::Other,
-     22},
+    {21, W::Spells, B::Show, B::Keep, {U::Tuto0, N, N}, U::Tuto12, P::Fixed,
+     "Click “Demons” to continue", A::Other, 22},
     {22, W::Demons, B::Show, B::Keep, {U::Tuto12, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 23},
     {23, W::Demons, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 24},
     {24, W::Demons, B::Show, B::Keep, {U::Tuto0, N, N}, U::Tuto13, P::Tap, {}, A::Tap, 25},
@@ -131,16 +103,8 @@ constexpr std::array<Tutorial::StepRow, 64> kSteps{{
     {26, W::Always, B::Hide, B::Keep, {U::Tuto0, N, N}, N, P::None, {}, A::Condition, 27},
     {27, W::Always, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 28},
     {28, W::Always, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 29},
-    {29,
-     W::Always,
-     B::Show,
-     B::Keep,
-     {U::Tuto0, N, N},
-     U::Tuto14,
-     P::Fixed,
-     "Click “Minion” to continue",
-     A::Other,
-     30},
+    {29, W::Always, B::Show, B::Keep, {U::Tuto0, N, N}, U::Tuto14, P::Fixed,
+     "Click “Minion” to continue", A::Other, 30},
     {30, W::MinionFactory, B::Show, B::Keep, {U::Tuto14, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 31},
     {31, W::MinionFactory, B::Show, B::Keep, {U::Tuto0, N, N}, U::Tuto15, P::Tap, {}, A::Tap, 32},
     {32, W::Always, B::Hide, B::Keep, {U::Tuto15, N, N}, N, P::None, {}, A::Other, 33},
@@ -148,26 +112,10 @@ constexpr std::array<Tutorial::StepRow, 64> kSteps{{
     {34, W::Adventure, B::Show, B::Keep, {U::Tuto16, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 35},
     {35, W::Adventure, B::Show, B::Keep, {U::Tuto0, N, N}, U::Tuto17, P::Tap, {}, A::Tap, 36},
     {36, W::Always, B::Hide, B::Keep, {U::Tuto17, N, N}, N, P::None, {}, A::Other, 37},
-    {37,
-     W::Always,
-     B::Show,
-     B::Keep,
-     {N, N, N},
-     U::Tuto18,
-     P::Click,
-     "Click “Reinc & Challenge” to continue",
-     A::Other,
-     38},
-    {38,
-     W::Reincarnation,
-     B::Hide,
-     B::Show,
-     {U::Tuto18, N, N},
-     U::Tuto19,
-     P::Click,
-     "Click “?” to continue",
-     A::Other,
-     39},
+    {37, W::Always, B::Show, B::Keep, {N, N, N}, U::Tuto18, P::Click,
+     "Click “Reinc & Challenge” to continue", A::Other, 38},
+    {38, W::Reincarnation, B::Hide, B::Show, {U::Tuto18, N, N}, U::Tuto19, P::Click,
+     "Click “?” to continue", A::Other, 39},
     {39, W::Always, B::Hide, B::Hide, {U::Tuto19, N, N}, N, P::None, {}, A::Condition, 40},
     {40, W::Always, B::Show, B::Keep, {N, N, N}, U::Tuto20, P::Click, "Click “Slimes” to continue", A::Other, 41},
     {41, W::Slimes, B::Show, B::Keep, {U::Tuto20, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 42},
@@ -179,16 +127,8 @@ constexpr std::array<Tutorial::StepRow, 64> kSteps{{
     {47, W::Always, B::Hide, B::Keep, {U::Tuto22, N, N}, N, P::None, {}, A::Other, 48},
     {48, W::Generator, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 49},
     {49, W::Always, B::Hide, B::Keep, {U::Tuto0, N, N}, N, P::None, {}, A::Condition, 50},
-    {50,
-     W::Reincarnation,
-     B::Keep,
-     B::Show,
-     {N, N, N},
-     U::Tuto242,
-     P::Click,
-     "Click “Challenge” to continue",
-     A::Other,
-     51},
+    {50, W::Reincarnation, B::Keep, B::Show, {N, N, N}, U::Tuto242, P::Click,
+     "Click “Challenge” to continue", A::Other, 51},
     {51, W::Challenges, B::Show, B::Hide, {U::Tuto242, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 52},
     {52, W::Challenges, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 53},
     {53, W::Always, B::Hide, B::Keep, {U::Tuto0, N, N}, N, P::None, {}, A::Condition, 54},
@@ -202,6 +142,7 @@ constexpr std::array<Tutorial::StepRow, 64> kSteps{{
     {61, W::Gathering, B::Show, B::Keep, {N, N, N}, U::Tuto0, P::Tap, {}, A::Tap, 62},
     {62, W::Always, B::Hide, B::Keep, {U::Tuto0, N, N}, N, P::None, {}, A::Other, 62},
 }};
+// clang-format on
 
 constexpr bool StepsInOrder() {
   for (std::size_t i = 0; i < kSteps.size(); ++i)
@@ -248,7 +189,8 @@ void Tutorial::Start() {
 int Tutorial::Challenge() const { return AC != nullptr ? AC->CurrentChallenge : 0; }
 
 bool Tutorial::MoveOn(double from, double to, double next) {
-  if (GM == nullptr || GM->StartingPlatform != 1 || Challenge() != 0 || TutorialCount != from) return false;
+  if (GM == nullptr || GM->StartingPlatform != 1 || Challenge() != challenges::kNone || TutorialCount != from)
+    return false;
   TutorialCount = to;
   if (next >= 0) TutorialNext = next;
   return true;
@@ -291,7 +233,7 @@ void Tutorial::Update(float deltaTime) {
   if (screen_ != nullptr)
     Display.SettingsAutoSaveText = "Last saved " + FormatDouble(GM->OfflineSaveCount, "F0") + "s ago";
   Display.OpeningScreen = TutorialCount <= 5;
-  if (GM->StartingPlatform == 1 && Challenge() == 0 && TutorialCount < 100) {
+  if (GM->StartingPlatform == 1 && Challenge() == challenges::kNone && TutorialCount < 100) {
     if (TutorialNext > 0)
       TutorialNext -= deltaTime;
     else
@@ -328,7 +270,10 @@ bool Tutorial::ShownWhile(const StepRow& row) const {
 }
 
 void Tutorial::RunStep(const StepRow& row) {
-  if (!ShownWhile(row)) return;  // the boxes and highlights keep their state
+  // A step shows while its panel is shown, or while the guide is already on the screen: a box that asks for a
+  // press anywhere then answers on every tab instead of staying over the screen until its panel comes back.
+  const bool guideUp = Display.TutorialBox || Display.TutorialBox2;
+  if (!ShownWhile(row) && !guideUp) return;  // the boxes and highlights keep their state
   auto apply = [](bool& shown, BoxOp op) {
     if (op != BoxOp::Keep) shown = op == BoxOp::Show;
   };

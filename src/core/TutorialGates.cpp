@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/SoulShop.h"
 #include "towns/PlazaPrestige.h"
 
@@ -32,8 +33,9 @@ void Tutorial::GameUnlock() {
   d[Cover::DungeonUnlocking3] = GM->TotalShadow < 1;
   d[Cover::GeneratorUnlocking3] = GM->TotalPower <= 0;
   d[Cover::TownUnlocking3] = TutorialCount < 7;
-  d[Cover::ConjuringUnlocking3] = !(best >= 4 && challenge != 4);
-  d[Cover::SlavesworkUnlocking3] = !(best >= 8 && TutorialCount >= 20 && challenge != 14);
+  d[Cover::ConjuringUnlocking3] = !(best >= 4 && challenge != challenges::kNoConjuring);
+  d[Cover::SlavesworkUnlocking3] =
+      !(best >= 8 && TutorialCount >= 20 && challenge != challenges::kHardestChallengeEver);
   for (Cover c :
        {Cover::MinionMainUnlocking, Cover::MinionUnlocking3, Cover::AdventureUnlocking3, Cover::PetShopUnlocking3})
     d[c] = pet < 12;
@@ -53,8 +55,9 @@ void Tutorial::GameUnlock() {
 
   d[Cover::SlimeAdventureUnlocking3] = d[Cover::AlchemyLabUnlocking3] = pet < 275;
   d[Cover::SlimeLabUnlocking3] = AL == nullptr || AL->USlimeLab < 1;
-  d[Cover::ClassesUnlocking3] = !(pet >= 225 && challenge != 13 && challenge != 14);
-  d[Cover::PowerV2Unlocking3] = pet < 380 || challenge == 13;
+  d[Cover::ClassesUnlocking3] =
+      !(pet >= 225 && challenge != challenges::kLearnToWalkAgain && challenge != challenges::kHardestChallengeEver);
+  d[Cover::PowerV2Unlocking3] = pet < 380 || challenge == challenges::kLearnToWalkAgain;
   d[Cover::SynergyUnlocking] = d[Cover::SynergyUnlocking4] = completed13 < 1;
   d[Cover::DumpDumpUnlocking3] = pet < 600;
 

@@ -9,8 +9,10 @@
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/TutorialLayer.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -19,14 +21,6 @@ namespace {
 
 bool Placed(std::span<const screen::LayerSpot> spots, std::string_view name) {
   return std::any_of(spots.begin(), spots.end(), [&](const screen::LayerSpot& s) { return s.element == name; });
-}
-
-void SetActive(const ui::ElementRef& ref, bool on) {
-  if (ui::Element* e = ref.get(); e != nullptr && e->active != on) e->active = on;
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get())) label->SetText(text);
 }
 
 }  // namespace
@@ -68,17 +62,17 @@ Binding::Binding(const ui::Binder& screen) {
 }
 
 void Binding::Write(const TutorialDisplay& d) const {
-  SetActive(box_, d.TutorialBox);
+  Show(box_, d.TutorialBox);
   SetText(text_, d.TutorialText);
   SetText(prompt_, d.ButtonText);
-  SetActive(box2_, d.TutorialBox2);
+  Show(box2_, d.TutorialBox2);
   SetText(text2_, d.TutorialText2);
   SetText(prompt2_, d.ButtonText2);
-  SetActive(opening_, d.OpeningScreen);
-  SetActive(skipBox_, d.TutorialSkipBox);
+  Show(opening_, d.OpeningScreen);
+  Show(skipBox_, d.TutorialSkipBox);
   SetText(autoSave_, d.SettingsAutoSaveText);
-  for (std::size_t i = 0; i < overlays_.size(); ++i) SetActive(overlays_[i], d.overlays[i]);
-  for (std::size_t i = 0; i < covers_.size(); ++i) SetActive(covers_[i], d.covers[i]);
+  for (std::size_t i = 0; i < overlays_.size(); ++i) Show(overlays_[i], d.overlays[i]);
+  for (std::size_t i = 0; i < covers_.size(); ++i) Show(covers_[i], d.covers[i]);
 }
 
 std::shared_ptr<const Binding> TryBind(Tutorial& tutorial) {
@@ -86,18 +80,11 @@ std::shared_ptr<const Binding> TryBind(Tutorial& tutorial) {
   if (s == nullptr) return nullptr;
   auto binding = std::make_shared<const Binding>(s->FrameBinder("TutorialScreen"));
   // The buttons outlive a scene change; the tutorial may not.
-  const platform::Ref<Tutorial> self(&tutorial);
   for (const ui::ElementRef* ref : {&binding->skip, &binding->skip2}) {
-    static_cast<ui::Button*>(ref->get())->SetOnClick([self] {
-      if (self) self->OpenSkip();
-    });
+    ui::OnClick(*ref, platform::WeakCall(&tutorial, &Tutorial::OpenSkip));
   }
-  static_cast<ui::Button*>(binding->confirmSkip.get())->SetOnClick([self] {
-    if (self) self->ConfirmSkip();
-  });
-  static_cast<ui::Button*>(binding->cancelSkip.get())->SetOnClick([self] {
-    if (self) self->CancelSkip();
-  });
+  ui::OnClick(binding->confirmSkip, platform::WeakCall(&tutorial, &Tutorial::ConfirmSkip));
+  ui::OnClick(binding->cancelSkip, platform::WeakCall(&tutorial, &Tutorial::CancelSkip));
   return binding;
 }
 

@@ -27,6 +27,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
@@ -105,15 +106,10 @@ void BabySlavesBoost::Start() {
   screen_ = screen::GameScreenDriver::ScreenOf(runtime());
   if (screen_ == nullptr) return;
   const ui::Binder tab = screen_->TabBinder(BabyDemonPanel::kFeature);
-  const platform::Ref<BabySlavesBoost> self(this);
   for (Boost b : kOrder) {
     const BabyDemonPanel::Row& row = rows_.emplace_back(tab, b);
-    row.add.SetOnClick([self, b] {
-      if (self) self->BoostAdd(b);
-    });
-    row.lower.SetOnClick([self, b] {
-      if (self) self->BoostLower(b);
-    });
+    row.add.SetOnClick(platform::WeakCall(this, &BabySlavesBoost::BoostAdd, b));
+    row.lower.SetOnClick(platform::WeakCall(this, &BabySlavesBoost::BoostLower, b));
     row.ShowBar(0);
   }
 }

@@ -5,6 +5,7 @@
 #include "economy/Meditation.h"
 #include "game/registry/GameSceneManagers.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 
@@ -24,7 +25,7 @@ void BoostAll::Start() {
 
 void BoostAll::Update(float /*deltaTime*/) {
   if (GM == nullptr) return;
-  if (GM->AC->CurrentChallenge == 14) {
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     BoostPermaSlave = 0;
     BoostPermaBonus = 1;
     BoostManaPower = 0;

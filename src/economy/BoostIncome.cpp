@@ -5,6 +5,7 @@
 #include "economy/Meditation.h"
 #include "game/registry/GameSceneManagers.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 
@@ -25,7 +26,7 @@ void BoostIncome::Start() {
 
 void BoostIncome::Update(float /*deltaTime*/) {
   if (GM == nullptr) return;
-  if (GM->AC->CurrentChallenge == 14) {
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     BoostIncomeBonus = 1;
     BoostExpPower = BoostGoldPower = 100;
   } else {

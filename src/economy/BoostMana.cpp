@@ -5,6 +5,7 @@
 #include "economy/Meditation.h"
 #include "game/registry/GameSceneManagers.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 
@@ -26,7 +27,7 @@ void BoostMana::Start() {
 
 void BoostMana::Update(float /*deltaTime*/) {
   if (GM == nullptr) return;
-  if (GM->AC->CurrentChallenge == 14) {
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     BoostManaBonus = 1;
     BoostManaRefillPower = BoostManaPowerPower = 0;
     BoostManaRefillPower100 = BoostManaPowerPower100 = 100;

@@ -6,6 +6,7 @@
 #include "economy/Meditation.h"
 #include "game/registry/GameSceneManagers.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 
@@ -26,7 +27,7 @@ void BoostStats::Start() {
 
 void BoostStats::Update(float /*deltaTime*/) {
   if (GM == nullptr) return;
-  if (GM->AC->CurrentChallenge == 14) {
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     BoostStatsBonus = 1;
     BoostStrengthPower = BoostDefensePower = 100;
   } else {

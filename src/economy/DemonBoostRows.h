@@ -11,6 +11,7 @@
 #include "economy/DemonPanel.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "ui/Button.h"
 
 namespace vork {
@@ -32,19 +33,11 @@ class DemonBoostRows {
     if (screen_ == nullptr) return;
     const ui::Binder tab = screen_->TabBinder(DemonPanel::kFeature);
     // The screen outlives the scene; the managers may not.
-    const platform::Ref<T> self(&owner);
-    const platform::Ref<GameManager> hub(&gm);
     for (const Wiring<T>& w : wirings) {
       const DemonPanel::BoostRow& row = rows_.emplace_back(tab, w.boost);
-      row.add.SetOnClick([self, f = w.add] {
-        if (self) ((*self).*f)();
-      });
-      row.lower.SetOnClick([self, f = w.lower] {
-        if (self) ((*self).*f)();
-      });
-      row.autoSelect.SetOnClick([hub, f = w.select] {
-        if (hub) ((*hub).*f)();
-      });
+      row.add.SetOnClick(platform::WeakCall(&owner, w.add));
+      row.lower.SetOnClick(platform::WeakCall(&owner, w.lower));
+      row.autoSelect.SetOnClick(platform::WeakCall(&gm, w.select));
     }
   }
 

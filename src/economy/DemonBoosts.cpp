@@ -16,6 +16,7 @@
 #include "fishing/CookingMain.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/DailyReward.h"
 #include "shops/EventShop.h"
 #include "shops/SoulShop.h"
@@ -48,7 +49,7 @@ DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choic
   DemonBoostRowDisplay d;
   d.count = FormatDouble(count, "N0");
   d.output = std::move(output);
-  d.autoOwned = gm.SS->SoulAutoSlaves > 0 && gm.AC->CurrentChallenge != 14;
+  d.autoOwned = gm.SS->SoulAutoSlaves > 0 && gm.AC->CurrentChallenge != challenges::kHardestChallengeEver;
   d.autoChosen = gm.SS->SoulAutoSlaves == 1 && gm.AutoSlavesSelect == choice;
   return d;
 }

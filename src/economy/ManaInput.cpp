@@ -11,6 +11,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/Object.h"
+#include "platform/WeakCall.h"
 #include "shops/ExpShop.h"
 #include "shops/SoulShop.h"
 #include "ui/Button.h"
@@ -69,17 +70,13 @@ void ManaInput::Start() {
   if (!wired_) return;
   InputPercentText = kPercentModes[0].tip;
   CurrentPercentText = kPercentModes[0].caption;
-  const platform::Ref<ManaInput> self(this);
-  GM->ManaInputChanged.Add([self] {
-    if (self) self->ManaInputUpdated();
-  });
+  GM->ManaInputChanged.Add(platform::WeakCall(this, &ManaInput::ManaInputUpdated));
   if (auto* s = screen::GameScreenDriver::ScreenOf(runtime())) BindStrips(*s);
   ShowAmountEverywhere("1000");
 }
 
 void ManaInput::BindStrips(screen::GameScreen& s) {
   screen_ = &s;
-  const platform::Ref<ManaInput> self(this);
   for (const screen::TabInfo& tab : screen::Tabs()) {
     const ui::Binder binder = s.TabBinder(tab.feature);
     if (!ManaInputPanel::Binding::Present(binder, tab.feature)) continue;
@@ -87,34 +84,28 @@ void ManaInput::BindStrips(screen::GameScreen& s) {
     const ManaInputPanel::Binding& b = strip->binding;
     ui::InputField* field = &b.field;
     field->onValidateInput = [](const std::string& text, int at, char c) { return ValidateInput(text, at, c); };
-    field->onValueChanged = [self, field](const std::string& text) {
-      if (self) self->ChangeInput(text, field->IsFocused());
-    };
+    field->onValueChanged = platform::WeakCall(
+        this, [field](ManaInput& mi, const std::string& text) { mi.ChangeInput(text, field->IsFocused()); });
     // A text that did not read gives way to the amount when the edit ends; the message stays to say why.
-    field->onEndEdit = [self, field](const std::string& text) {
-      if (self && !ReadAmount(text)) field->SetTextWithoutNotify(self->GM->ManaInputBD().ToString());
-    };
+    field->onEndEdit = platform::WeakCall(this, [field](ManaInput& mi, const std::string& text) {
+      if (!ReadAmount(text)) field->SetTextWithoutNotify(mi.GM->ManaInputBD().ToString());
+    });
     for (int n = 1; n <= 4; ++n) {
       ui::Button* preset = b.presets[static_cast<std::size_t>(n - 1)];
-      preset->SetOnClick([self, n] {
-        if (self) self->RecallPreset(n);
-      });
-      preset->On(ui::PointerEventType::Click, [self, n, field](const ui::PointerEvent& e) {
-        if (self && e.button == ui::PointerButton::Right) self->RightSoulInput(n, field->Text());
-      });
+      preset->SetOnClick(platform::WeakCall(this, &ManaInput::RecallPreset, n));
+      preset->On(ui::PointerEventType::Click,
+                 platform::WeakCall(this, [n, field](ManaInput& mi, const ui::PointerEvent& e) {
+                   if (e.button == ui::PointerButton::Right) mi.RightSoulInput(n, field->Text());
+                 }));
     }
-    b.percent.SetOnClick([self] {
-      if (self) self->ManaInput10C();
-    });
-    b.percent.On(ui::PointerEventType::Click, [self](const ui::PointerEvent& e) {
-      if (self && e.button == ui::PointerButton::Right) self->IncreasePercent();
-    });
+    b.percent.SetOnClick(platform::WeakCall(this, &ManaInput::ManaInput10C));
+    b.percent.On(ui::PointerEventType::Click, platform::WeakCall(this, [](ManaInput& mi, const ui::PointerEvent& e) {
+                   if (e.button == ui::PointerButton::Right) mi.IncreasePercent();
+                 }));
     constexpr std::array<void (ManaInput::*)(), 4> kShares{&ManaInput::Mana10, &ManaInput::Mana25, &ManaInput::Mana50,
                                                            &ManaInput::Mana100};
     for (std::size_t k = 0; k < kShares.size(); ++k) {
-      b.capButtons[k]->SetOnClick([self, share = kShares[k]] {
-        if (self) ((*self).*share)();
-      });
+      b.capButtons[k]->SetOnClick(platform::WeakCall(this, kShares[k]));
     }
     strips_.push_back(std::move(strip));
   }

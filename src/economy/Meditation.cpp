@@ -32,6 +32,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/EventShop.h"
 #include "shops/ExpShopSpecial.h"
@@ -107,7 +108,7 @@ void Meditation::Update(float deltaTime) {
     SlavesMeditation();
   }
   if (tab_ && screen_->OpenTabName() == DemonPanel::kFeature) WriteTab();
-  if (GM->AC->CurrentChallenge != 14) {
+  if (GM->AC->CurrentChallenge != challenges::kHardestChallengeEver) {
     CountMeditatingDemons();
     GM->TotalMeditationLevel = IncomeLevel + (StatsLevel + ManaLevel);
   }
@@ -128,7 +129,7 @@ void Meditation::CountMeditatingDemons() {
 
 void Meditation::EarnExp(double ticks) {
   const std::int32_t challenge = GM->AC->CurrentChallenge;
-  if (challenge == 14 || (challenge != 0 && GM->Second < 7)) return;
+  if (challenge == challenges::kHardestChallengeEver || (challenge != challenges::kNone && GM->Second < 7)) return;
   const BigValue mana = ManaExpPerTick() * BigValue(ticks);
   const BigValue stats = StatsExpPerTick() * BigValue(ticks);
   const BigValue income = IncomeExpPerTick() * BigValue(ticks);

@@ -21,9 +21,12 @@
 #include "economy/PowerUse.h"
 #include "fishing/CookingMain.h"
 #include "fishing/MasterBaitQuest.h"
+#include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/TrophyMain.h"
 #include "synergy/SynergyMain.h"
@@ -204,24 +207,18 @@ void PowerMana::SetSceneReferences(const GameSceneManagers& m) {
 void PowerMana::Start() {
   if (!wired_) return;
   InvokeRepeating("GeneratorStates", 1, 1, [this] { GeneratorStates(false); });
-  const platform::Ref<PowerMana> self(this);
   if (GM->OCF != nullptr)
-    GM->OCF->Calls.PowerMana.GeneratorStates = [self] {
-      if (self) self->GeneratorStates(false);
-    };
+    GM->OCF->Calls.PowerMana.GeneratorStates =
+        platform::WeakCall(this, [](PowerMana& pm) { pm.GeneratorStates(false); });
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   stats_ = std::make_shared<GeneratorPanel::StatsPart>(s->TabBinder(GeneratorPanel::kFeature));
   bonuses_ = std::make_shared<GeneratorPanel::BonusesPart>(s->TabBinder(GeneratorPanel::kV2Feature));
   // The screen outlives the scene; the manager may not.
   for (int k = 0; k < GeneratorPanel::kStats; ++k)
-    stats_->release[static_cast<std::size_t>(k)]->SetOnClick([self, k] {
-      if (self) self->ReleaseV1(k);
-    });
+    stats_->release[static_cast<std::size_t>(k)]->SetOnClick(platform::WeakCall(this, &PowerMana::ReleaseV1, k));
   for (int k = 0; k < GeneratorPanel::kBonuses; ++k)
-    bonuses_->release[static_cast<std::size_t>(k)]->SetOnClick([self, k] {
-      if (self) self->ReleaseV2(k);
-    });
+    bonuses_->release[static_cast<std::size_t>(k)]->SetOnClick(platform::WeakCall(this, &PowerMana::ReleaseV2, k));
 }
 
 bool PowerMana::TabShown(bool v2) const {
@@ -245,7 +242,7 @@ bool PowerMana::BonusUnlocked(int bonus) const {
 }
 
 double PowerMana::GeneratorMultiplier(bool offlineTime) const {
-  if (GM->AC->CurrentChallenge == 14) return 1;
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) return 1;
   const CookingMain& cm = *GM->CM;
   return (PTO->DwarvenSaveLevel / 20 + 1) * (GM->POM->PowerV2GeneratorBonusesPermanent / 100 + 1) *
          (GM->SYM->Layer14Bonus + 1) * std::pow(1.0025, GM->TRM->PomosGeneratorBonusesLevel) *
@@ -319,7 +316,7 @@ void PowerMana::GeneratorStates(bool offlineTime) {
     if (st.combined != nullptr) this->*st.combined = (current / 100 + 1) * (permanent / 100 + 1);
   }
 
-  const bool challenge14 = GM->AC->CurrentChallenge == 14;
+  const bool challenge14 = GM->AC->CurrentChallenge == challenges::kHardestChallengeEver;
   const BigValue e = challenge14 ? Pow(TA->TrainingTotalEssenceCurrentBD, 0.9) : CE;
   const double M = V2Multiplier();
   for (std::size_t k = 0; k < kBonusTable.size(); ++k) {
@@ -371,7 +368,7 @@ void PowerMana::ReleaseV2(int bonus) {
   if (!wired_ || bonus < 0 || bonus >= GeneratorPanel::kBonuses) return;
   const Bonus& b = kBonusTable[static_cast<std::size_t>(bonus)];
   if (!BonusUnlocked(bonus) || !(PT->CurrentV2Charge > 0)) return;
-  const bool challenge14 = GM->AC->CurrentChallenge == 14;
+  const bool challenge14 = GM->AC->CurrentChallenge == challenges::kHardestChallengeEver;
   const BigValue e = challenge14 ? Pow(TA->TrainingTotalEssenceCurrentBD, 0.9) : PU->CurrentEssenceBD;
   const double log = LogBase(e + BigValue(1), b.base);
   const double n = std::floor(log);
@@ -385,8 +382,8 @@ void PowerMana::ReleaseV2(int bonus) {
   TA->TrainingChargeUsedCurrent += 1;
   SoulProgress::GrantUncapped(*GM, kReleaseSoulProgress);
   GeneratorStates(false);
-  // The detail panel re-selects the row and rewrites its description here once the generator's detail
-  // panels are built.
+  // The family's page shows the new bonus and the next gain at once.
+  if (GM->TLT != nullptr) GM->TLT->ClickGeneratorV2(bonus + 1);
 }
 
 void PowerMana::Update(float /*deltaTime*/) {

@@ -25,7 +25,9 @@
 #include "economy/TransferRule.h"
 #include "fishing/CookingMain.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/DumpResMain.h"
 #include "shops/EventShop.h"
@@ -77,13 +79,8 @@ void PowerUse::Start() {
   v1Texts_ = std::make_shared<GeneratorPanel::InvestPart>(s->TabBinder(GeneratorPanel::kFeature), false);
   v2Texts_ = std::make_shared<GeneratorPanel::InvestPart>(s->TabBinder(GeneratorPanel::kV2Feature), true);
   // The screen outlives the scene; the manager may not.
-  const platform::Ref<PowerUse> self(this);
-  v1Texts_->add->SetOnClick([self] {
-    if (self) self->AddPower();
-  });
-  v1Texts_->lower->SetOnClick([self] {
-    if (self) self->LowerPower();
-  });
+  v1Texts_->add->SetOnClick(platform::WeakCall(this, &PowerUse::AddPower));
+  v1Texts_->lower->SetOnClick(platform::WeakCall(this, &PowerUse::LowerPower));
 }
 
 void PowerUse::AddPower() { TransferRule::Move(GM->CurrentPower, PowerInvestedCurrent, GM->ManaInputBD()); }
@@ -99,7 +96,7 @@ BigValue PowerUse::EssencePerTick() const {
   const AcceptChallenge& ac = *GM->AC;
   const std::int32_t trophies = AB->AchievementTrophy;
   const double S = ConjuringTerm();
-  if (ac.CurrentChallenge == 14) {
+  if (ac.CurrentChallenge == challenges::kHardestChallengeEver) {
     const double d = S * (DG->EssenceBonus / 100) * (EAT->EssenceAltarBonus / 100) * SingleFactor(trophies, 50000.0f);
     return BigValue(d) * (RB->ReincarnateBonusBD / BigValue(100)) *
            BigValue(SingleFactor(EVS->EventPointBonus, 50.0f)) * BigValue(SOS->SoulYogaTimeBonus);
@@ -136,7 +133,8 @@ BigValue PowerUse::EssencePerTick() const {
   E *= BigValue(GM->DRM->EssenceDumpBonus);
   E *= BigValue(GM->DRM->EssenceDumpBonusAscend);
   E *= BigValue(25);
-  if (ac.CurrentChallenge == 18) E = Pow(E, std::pow(0.99, static_cast<double>(ac.IFChallenge4Completion)));
+  if (ac.CurrentChallenge == challenges::kUnstableExperience)
+    E = Pow(E, std::pow(0.99, static_cast<double>(ac.IFChallenge4Completion)));
   return E;
 }
 

@@ -2,6 +2,7 @@
 
 #include "arena/SkillsMain.h"
 #include "battle/Dungeon.h"
+#include "battle/DungeonPanel.h"
 #include "conjuring/AbracaSpell.h"
 #include "conjuring/AlakSpell.h"
 #include "conjuring/AzamSpell.h"
@@ -40,6 +41,7 @@
 #include "economy/TrainingPanel.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/Object.h"
+#include "platform/WeakCall.h"
 #include "ui/Button.h"
 
 namespace vork {
@@ -82,16 +84,14 @@ void ReclaimMana::Start() {
   screen::GameScreen* s = wired_ ? screen::GameScreenDriver::ScreenOf(runtime()) : nullptr;
   if (s == nullptr) return;
   // The screen outlives the scene; the manager may not.
-  const platform::Ref<ReclaimMana> self(this);
-  DemonPanel::ReclaimButton(s->TabBinder("DemonFeature")).SetOnClick([self] {
-    if (self) self->ReclaimSlavesClick();
-  });
-  TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature)).SetOnClick([self] {
-    if (self) self->ReclaimManaClick();
-  });
-  GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature)).SetOnClick([self] {
-    if (self) self->ReclaimSpiritClick();
-  });
+  DemonPanel::ReclaimButton(s->TabBinder("DemonFeature"))
+      .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSlavesClick));
+  TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature))
+      .SetOnClick(platform::WeakCall(this, [](ReclaimMana& rm) { rm.ReclaimManaClick(); }));
+  GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature))
+      .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSpiritClick));
+  DungeonPanel::ReclaimButton(s->TabBinder("DungeonFeature"))
+      .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimShadowClick));
 }
 
 void ReclaimMana::ReclaimManaClick(bool resetManaManager) {

@@ -22,7 +22,9 @@
 #include "economy/TransferRule.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/DailyReward.h"
 #include "shops/EventShop.h"
 #include "shops/TrophyMain.h"
@@ -62,20 +64,15 @@ void Reproduction::Start() {
   NextBabyIn = 50;
   if (GM == nullptr) return;
   InvokeRepeatingBatched("ReproductionTick", 0.05f, 0.05f, [this](std::int64_t ticks) { ReproductionTick(ticks); });
-  const platform::Ref<Reproduction> self(this);
   // The locks are refreshed when the demons tab opens and when the best stage reaches 50.
-  auto unlock = [self] {
-    if (self) self->DemonsUnlockUI();
-  };
+  auto unlock = platform::WeakCall(this, &Reproduction::DemonsUnlockUI);
   if (GM->OCF != nullptr) GM->OCF->Calls.Reproduction.DemonsUnlockUI = unlock;
   if (SR != nullptr) SR->Calls.DemonsUnlockUI = unlock;
   screen_ = screen::GameScreenDriver::ScreenOf(runtime());
   if (screen_ == nullptr) return;
   tab_ = std::make_unique<DemonPanel::ReproductionPart>(screen_->TabBinder(DemonPanel::kFeature));
-  auto on = [self](ui::Button& button, void (Reproduction::*handler)()) {
-    button.SetOnClick([self, handler] {
-      if (self) ((*self).*handler)();
-    });
+  auto on = [this](ui::Button& button, void (Reproduction::*handler)()) {
+    button.SetOnClick(platform::WeakCall(this, handler));
   };
   on(tab_->v1Add, &Reproduction::ReproductionAdd);
   on(tab_->v1Lower, &Reproduction::ReproductionLower);
@@ -117,7 +114,7 @@ double Reproduction::BabyMaximum() const {
 
 void Reproduction::Advance(std::int64_t ticks) {
   if (ticks <= 0) return;
-  if (GM->AC->CurrentChallenge == 14) {
+  if (GM->AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     GM->PowerPerTick = 1;
     return;
   }

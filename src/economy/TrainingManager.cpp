@@ -15,12 +15,15 @@
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "economy/TrainingModules.h"
 #include "economy/TrainingPanel.h"
 #include "economy/TransferRule.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "towns/SchoolTown.h"
 #include "ui/Button.h"
 
@@ -80,29 +83,28 @@ void TrainingManager::Start() {
   }
   InvokeRepeatingBatched("Tick", tickTime_, tickTime_, [this](std::int64_t ticks) { Tick(ticks); });
   if (!wired_) return;
-  const platform::Ref<TrainingManager> self(this);
   // The calls of the game core into the tower: the tab navigation's tick period, the tooltips' and the
   // tutorial's module look-ups.
   if (GM->OCF != nullptr)
-    GM->OCF->Calls.TrainingManager.SetTickTime = [self](double seconds) {
-      if (self) self->SetTickTime(static_cast<float>(seconds));
-    };
+    GM->OCF->Calls.TrainingManager.SetTickTime = platform::WeakCall(
+        this, [](TrainingManager& tm, double seconds) { tm.SetTickTime(static_cast<float>(seconds)); });
   if (TooltipManager* tips = TooltipManager::i())
-    tips->Calls.GetModule = [self](std::string_view name) -> std::optional<TrainingModuleView> {
-      const TrainingObject* m = self ? self->GetModule(name) : nullptr;
-      if (m == nullptr) return std::nullopt;
-      return TrainingModuleView{static_cast<std::int32_t>(m->trainingType),
-                                m->bonusIncrement,
-                                m->currentLevel(),
-                                m->currentBonusBD(),
-                                m->currentPowerBD(),
-                                m->powerRequiredBD()};
-    };
+    tips->Calls.GetModule =
+        platform::WeakCall(this, [](TrainingManager& tm, std::string_view name) -> std::optional<TrainingModuleView> {
+          const TrainingObject* m = tm.GetModule(name);
+          if (m == nullptr) return std::nullopt;
+          return TrainingModuleView{static_cast<std::int32_t>(m->trainingType),
+                                    m->bonusIncrement,
+                                    m->currentLevel(),
+                                    m->currentBonusBD(),
+                                    m->currentPowerBD(),
+                                    m->powerRequiredBD()};
+        });
   if (GM->TT != nullptr)
-    GM->TT->Calls.TrainingModuleLevel = [self](std::string_view name) {
-      const TrainingObject* m = self ? self->GetModule(name) : nullptr;
+    GM->TT->Calls.TrainingModuleLevel = platform::WeakCall(this, [](TrainingManager& tm, std::string_view name) {
+      const TrainingObject* m = tm.GetModule(name);
       return m != nullptr ? m->currentLevel() : 0.0;
-    };
+    });
   BindTab();
 }
 
@@ -181,7 +183,7 @@ TrainingObject* TrainingManager::GetModule(std::string_view name) {
 }
 
 void TrainingManager::ClickAdd(std::string_view name) {
-  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == 10)) return;
+  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == challenges::kOPM)) return;
   for (TrainingObject& module : trainingTypes) {
     if (module.trainingName != name) continue;
     BigValue mana = module.currentManaBD();
@@ -192,7 +194,7 @@ void TrainingManager::ClickAdd(std::string_view name) {
 }
 
 void TrainingManager::ClickLower(std::string_view name) {
-  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == 10)) return;
+  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == challenges::kOPM)) return;
   for (TrainingObject& module : trainingTypes) {
     if (module.trainingName != name) continue;
     BigValue mana = module.currentManaBD();
@@ -252,17 +254,13 @@ void TrainingManager::BindTab() {
   if (s == nullptr) return;
   binding_ = std::make_shared<TrainingPanel::Binding>(s->TabBinder(TrainingPanel::kFeature));
   // The screen outlives the scene; the manager may not.
-  const platform::Ref<TrainingManager> self(this);
   TooltipManager* tips = TooltipManager::i();
   for (std::size_t k = 0; k < binding_->rows.size() && k < trainingTypes.size(); ++k) {
     const std::string name = trainingTypes[k].trainingName;
-    binding_->rows[k].add->SetOnClick([self, name] {
-      if (self) self->ClickAdd(name);
-    });
-    binding_->rows[k].lower->SetOnClick([self, name] {
-      if (self) self->ClickLower(name);
-    });
-    if (tips != nullptr) tips->AttachModuleTooltip(*binding_->rows[k].button, name);
+    binding_->rows[k].add->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickAdd, name));
+    binding_->rows[k].lower->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickLower, name));
+    if (tips != nullptr)
+      tips->AttachModuleTooltip(*binding_->rows[k].name, name, std::string(TrainingModules::TitleOf(name)));
   }
 }
 

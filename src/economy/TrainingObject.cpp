@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/TrophyMain.h"
 #include "towns/SchoolTown.h"
 
@@ -202,7 +203,7 @@ double TrainingObject::CalcBaseValue() const {
         (1 + 1.5 * AC->Challenge9Completion);
   const TrophyMain* tm = GM != nullptr ? GM->TM : nullptr;
   const double spell25 = tm != nullptr ? tm->Spell25Bonus : 0;
-  if (AC != nullptr && AC->CurrentChallenge == 14) return a * (1 + spell25);
+  if (AC != nullptr && AC->CurrentChallenge == challenges::kHardestChallengeEver) return a * (1 + spell25);
   return a * (1 + (BFU != nullptr ? BFU->DemonicUpgradeTrainingLevel : 0)) *
          (1 + (BFHS != nullptr ? BFHS->HellSpiritUpgradeTrainingLevel : 0)) * (1 + spell25) *
          (1 + (tm != nullptr ? tm->Spell100Bonus : 0)) * (1 + 0.5 * (tm != nullptr ? tm->SpellGoldExpDung50Bonus : 0)) *

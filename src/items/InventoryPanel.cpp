@@ -9,6 +9,7 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
+#include "ui/ElementWrites.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
@@ -69,10 +70,6 @@ void AddCharacterCell(ui::Element& view, const CharPlace& place) {
   caption.hAlign = ui::HAlign::Center;
   caption.color = screen::kDimText;
   caption.wrap = false;
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get())) label->SetText(text);
 }
 
 void SetOpen(const ui::ElementRef& ref, bool open) {
@@ -178,11 +175,13 @@ Binding::Cell Binding::BindCell(ui::Element& root, const std::string& name) {
   const char* parts[] = {"Back", "Icon", "Max"};
   if (root.Name() != name || children.size() < 3)
     throw ui::BindError("Inventory: the cell \"" + root.Name() + "\" is not a built " + name);
+  ui::Image* images[3] = {};
   for (int k = 0; k < 3; ++k) {
-    if (children[k]->Name() != name + parts[k] || dynamic_cast<ui::Image*>(children[k].get()) == nullptr)
+    images[k] = dynamic_cast<ui::Image*>(children[k].get());
+    if (children[k]->Name() != name + parts[k] || images[k] == nullptr)
       throw ui::BindError("Inventory: no Image named \"" + name + parts[k] + "\"");
   }
-  return {&root, children[0].get(), children[1].get(), children[2].get()};
+  return {&root, images[0], images[1], images[2]};
 }
 
 Binding::Binding(const ui::Binder& slot) {
@@ -236,23 +235,20 @@ void Binding::SetHandlers(const Handlers& handlers) const {
   for (std::size_t t = 0; t < character_.size(); ++t)
     cellHandlers(character_[t], {Area::Character, static_cast<std::int32_t>(t)});
 
-  auto onClick = [](const ui::ElementRef& ref, std::function<void()> action) {
-    if (auto* button = static_cast<ui::Button*>(ref.get())) button->SetOnClick(std::move(action));
-  };
-  onClick(dock_, [h] {
+  ui::OnClick(dock_, [h] {
     if (h->dock) h->dock();
   });
-  onClick(closeBags_, [h] {
+  ui::OnClick(closeBags_, [h] {
     if (h->closeBags) h->closeBags();
   });
-  onClick(characterButton_, [h] {
+  ui::OnClick(characterButton_, [h] {
     if (h->character) h->character();
   });
-  onClick(closeCharacter_, [h] {
+  ui::OnClick(closeCharacter_, [h] {
     if (h->closeCharacter) h->closeCharacter();
   });
   for (std::int32_t b = 0; b < 4; ++b)
-    onClick(bagButtons_[static_cast<std::size_t>(b)], [h, b] {
+    ui::OnClick(bagButtons_[static_cast<std::size_t>(b)], [h, b] {
       if (h->bagButton) h->bagButton(b);
     });
   for (std::int32_t n = 0; n < 10; ++n) {
@@ -267,18 +263,18 @@ void Binding::SetHandlers(const Handlers& handlers) const {
       if (h->loadoutHover) h->loadoutHover(n, false);
     });
   }
-  if (auto* sort = static_cast<ui::Dropdown*>(sort_.get()))
+  if (auto* sort = ui::As<ui::Dropdown>(sort_))
     sort->onValueChanged = [h](int position) {
       if (h->sortChanged) h->sortChanged(position);
     };
-  if (auto* field = static_cast<ui::InputField*>(nameField_.get()))
+  if (auto* field = ui::As<ui::InputField>(nameField_))
     field->onValueChanged = [h](const std::string& text) {
       if (h->loadoutName) h->loadoutName(text);
     };
 }
 
 void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
-  auto* back = static_cast<ui::Image*>(cell.back);
+  ui::Image* back = cell.back;
   ui::Color tint = kSlotTint;
   std::string sprite;
   if (d.background == "SlotLocked") {
@@ -295,7 +291,7 @@ void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
   back->color = tint;
   back->greyscale = d.backgroundGrey;
 
-  auto* icon = static_cast<ui::Image*>(cell.icon);
+  ui::Image* icon = cell.icon;
   SetActive(icon, d.iconAlpha > 0 && !d.icon.empty());
   if (icon->active) {
     if (icon->Sprite() != d.icon) icon->SetSprite(d.icon);
@@ -303,7 +299,7 @@ void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
     icon->greyscale = d.iconGrey;
   }
   SetActive(cell.max, d.maxShown);
-  static_cast<ui::Image*>(cell.max)->greyscale = d.maxGrey;
+  cell.max->greyscale = d.maxGrey;
 }
 
 void Binding::Write(const InventoryDisplay& d) const {
@@ -317,7 +313,7 @@ void Binding::Write(const InventoryDisplay& d) const {
   SetActive(gemGrid_.get(), d.openBag == 1);
   // Only the rows in sight (and a few around them, for the scroll of the next frame) are drawn.
   float top = 0, height = kHeight;
-  if (auto* scroll = static_cast<ui::ScrollView*>(scroll_.get())) {
+  if (auto* scroll = ui::As<ui::ScrollView>(scroll_)) {
     top = scroll->Scroll().Offset().y;
     if (scroll->WorldBox().h > 0) height = scroll->WorldBox().h;
   }
@@ -339,7 +335,7 @@ void Binding::Write(const InventoryDisplay& d) const {
   SetOpen(gemView_, d.gemViewShown);
   for (std::size_t t = 0; t < character_.size(); ++t) WriteCell(character_[t], d.character[t]);
 
-  if (auto* sort = static_cast<ui::Dropdown*>(sort_.get())) {
+  if (auto* sort = ui::As<ui::Dropdown>(sort_)) {
     if (sort->Options() != d.sortOptions) {
       sort->ClearOptions();
       sort->AddOptions(d.sortOptions);
@@ -351,13 +347,13 @@ void Binding::Write(const InventoryDisplay& d) const {
   for (std::size_t n = 0; n < loadouts_.size(); ++n) SetActive(loadouts_[n].get(), d.loadoutShown[n]);
   SetActive(tooltipBox_.get(), d.loadoutTooltipShown);
   SetText(tooltipText_, d.loadoutTooltip);
-  if (auto* field = static_cast<ui::InputField*>(nameField_.get());
+  if (auto* field = ui::As<ui::InputField>(nameField_);
       field != nullptr && d.loadoutName && !field->IsFocused() && field->Text() != *d.loadoutName)
     field->SetTextWithoutNotify(*d.loadoutName);
 }
 
 bool Binding::CollapseHiddenSelector() const {
-  auto* sort = static_cast<ui::Dropdown*>(sort_.get());
+  auto* sort = ui::As<ui::Dropdown>(sort_);
   ui::Element* window = bagWindow_.get();
   if (sort == nullptr || window == nullptr || window->Group().alpha != 0 || !sort->IsExpanded()) return false;
   sort->Hide();

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 
 namespace vork {
 namespace {
@@ -35,7 +36,7 @@ void InventoryScript::BindScreen() {
   savingScreenResult = true;
   if (!LoadoutName) LoadoutName = std::string();
 
-  const platform::Ref<InventoryScript> self(this);  // the screen outlives the scene
+  // The screen outlives the scene.
   InventoryPanel::Handlers h;
   auto cellAt = [](InventoryScript& inv, InventoryPanel::CellAddress a) -> SlotScript* {
     if (a.area == InventoryPanel::Area::Character) return inv.characterPanel.CellOf(a.index);
@@ -43,53 +44,44 @@ void InventoryScript::BindScreen() {
     if (window == nullptr || a.index < 0 || static_cast<std::size_t>(a.index) >= window->slots.size()) return nullptr;
     return window->slots[static_cast<std::size_t>(a.index)].get();
   };
-  h.cellClick = [self, cellAt](InventoryPanel::CellAddress a, ClickButton button) {
-    if (!self) return;
-    if (SlotScript* cell = cellAt(*self, a)) cell->OnPointerClick(button);
-  };
-  h.cellEnter = [self, cellAt](InventoryPanel::CellAddress a) -> std::string {
-    if (!self) return {};
-    SlotScript* cell = cellAt(*self, a);
+  h.cellClick =
+      platform::WeakCall(this, [cellAt](InventoryScript& is, InventoryPanel::CellAddress a, ClickButton button) {
+        if (SlotScript* cell = cellAt(is, a)) cell->OnPointerClick(button);
+      });
+  h.cellEnter = platform::WeakCall(this, [cellAt](InventoryScript& is, InventoryPanel::CellAddress a) -> std::string {
+    SlotScript* cell = cellAt(is, a);
     if (cell == nullptr) return {};
     cell->OnPointerEnter();
     return cell->HoverText();
-  };
-  h.dock = h.closeBags = [self] {
-    if (self) self->OpenClose();
-  };
-  h.character = h.closeCharacter = [self] {
-    if (!self) return;
-    self->characterPanel.OpenClose();
-    if (self->characterPanel.IsOpen() && self->LL != nullptr) self->LL->LoadoutUnlockedCheck();
-  };
-  h.bagButton = [self](std::int32_t b) {
-    if (!self) return;
-    const platform::Input* input = self->services().input;
+  });
+  h.dock = h.closeBags = platform::WeakCall(this, &InventoryScript::OpenClose);
+  h.character = h.closeCharacter = platform::WeakCall(this, [](InventoryScript& is) {
+    is.characterPanel.OpenClose();
+    if (is.characterPanel.IsOpen() && is.LL != nullptr) is.LL->LoadoutUnlockedCheck();
+  });
+  h.bagButton = platform::WeakCall(this, [](InventoryScript& is, std::int32_t b) {
+    const platform::Input* input = is.services().input;
     const bool shift = input != nullptr && input->GetKey(platform::Key::LeftShift);
-    self->bagButtons[static_cast<std::size_t>(b)].OnPointerClick(ClickButton::Left, shift);
-  };
-  h.sortChanged = [self](std::int32_t position) {
-    if (!self) return;
-    self->SelectSortFilter(position);
-    self->SortNeeded = true;
-  };
-  h.loadoutClick = [self](std::int32_t n, ClickButton button) {
-    if (!self) return;
+    is.bagButtons[static_cast<std::size_t>(b)].OnPointerClick(ClickButton::Left, shift);
+  });
+  h.sortChanged = platform::WeakCall(this, [](InventoryScript& is, std::int32_t position) {
+    is.SelectSortFilter(position);
+    is.SortNeeded = true;
+  });
+  h.loadoutClick = platform::WeakCall(this, [](InventoryScript& is, std::int32_t n, ClickButton button) {
     if (button == ClickButton::Right)
-      self->SaveLoadout(n);
+      is.SaveLoadout(n);
     else
-      self->EquipLoadout(n);
-  };
-  h.loadoutHover = [self](std::int32_t n, bool entered) {
-    if (!self || self->LL == nullptr) return;
+      is.EquipLoadout(n);
+  });
+  h.loadoutHover = platform::WeakCall(this, [](InventoryScript& is, std::int32_t n, bool entered) {
+    if (is.LL == nullptr) return;
     if (entered)
-      self->LL->ShowLoadoutTooltip(n);
+      is.LL->ShowLoadoutTooltip(n);
     else
-      self->LL->HideLoadoutTooltip();
-  };
-  h.loadoutName = [self](const std::string& text) {
-    if (self) self->LoadoutName = text;
-  };
+      is.LL->HideLoadoutTooltip();
+  });
+  h.loadoutName = platform::WeakCall(this, [](InventoryScript& is, const std::string& text) { is.LoadoutName = text; });
   screen_->SetHandlers(h);
 }
 

@@ -15,6 +15,7 @@
 #include "items/LoadoutUnlocked.h"
 #include "platform/Input.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/SaveManager.h"
 
 namespace vork {
@@ -52,10 +53,7 @@ void InventoryScript::Start() {
   started_ = true;
   BuildBags();
   if (TU != nullptr) {
-    const platform::Ref<InventoryScript> self(this);
-    TU->Calls.TutorialFinish = [self] {
-      if (self) self->TutorialFinish();
-    };
+    TU->Calls.TutorialFinish = platform::WeakCall(this, &InventoryScript::TutorialFinish);
   }
   BindScreen();
 }
@@ -214,8 +212,13 @@ void InventoryScript::OpenClose() {
 
 bool InventoryScript::AddItem(Item* item, std::int32_t itemCount) {
   if (item == nullptr) return false;
-  // No levels, no item: a cell at level 0 would count as empty and still hold the item.
-  if (itemCount < 1) return false;
+  // No levels, no item: a cell at level 0 would count as empty and still hold the item. Said in the log, so a
+  // caller that computes a count of 0 is seen.
+  if (itemCount < 1) {
+    DebugWindowManager::i()->LogWarning("No item given: " + item->MyTitle + " with " + std::to_string(itemCount) +
+                                        " levels (at least 1 is needed)");
+    return false;
+  }
   if (PlaceInStack(item, itemCount)) {
     SortNeeded = true;
     return true;

@@ -4,6 +4,7 @@
 #include "core/base/ManagerLookup.h"
 #include "game/registry/GameSceneManagers.h"
 #include "items/InventoryScript.h"
+#include "platform/WeakCall.h"
 
 namespace vork {
 
@@ -20,10 +21,7 @@ void LoadoutUnlocked::SetSceneReferences(const GameSceneManagers& m) {
 void LoadoutUnlocked::Start() {
   LoadoutUnlock = 1;
   if (OCF != nullptr) {
-    const platform::Ref<LoadoutUnlocked> self(this);
-    OCF->Calls.LoadoutUnlocked.LoadoutUnlockedCheck = [self] {
-      if (self) self->LoadoutUnlockedCheck();
-    };
+    OCF->Calls.LoadoutUnlocked.LoadoutUnlockedCheck = platform::WeakCall(this, &LoadoutUnlocked::LoadoutUnlockedCheck);
   }
   LoadoutUnlockedCheck();
 }

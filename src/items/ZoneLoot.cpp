@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/UniformDraw.h"
+#include "platform/WeakCall.h"
 #include "shops/TrophyMain.h"
 
 namespace vork {
@@ -175,10 +176,7 @@ void ZoneLoot::SetSceneReferences(const GameSceneManagers& m) {
 void ZoneLoot::Start() {
   Rand = services().random;
   if (PTF == nullptr) return;
-  const platform::Ref<ZoneLoot> self(this);
-  PTF->Calls.ZoneLootRoll = [self](std::int32_t zone, bool silent) {
-    if (self) self->Roll(zone, silent);
-  };
+  PTF->Calls.ZoneLootRoll = platform::WeakCall(this, &ZoneLoot::Roll);
 }
 
 void ZoneLoot::Roll(std::int32_t zone, bool silent) {

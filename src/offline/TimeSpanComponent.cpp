@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/registry/GameSceneManagers.h"
+#include "platform/WeakCall.h"
 #include "save/SaveManager.h"
 
 namespace vork {
@@ -11,10 +12,7 @@ void TimeSpanComponent::SetSceneReferences(const GameSceneManagers& m) { saves_ 
 
 void TimeSpanComponent::Start() {
   if (saves_ == nullptr) return;
-  platform::Ref<TimeSpanComponent> self(this);
-  saves_->timeSpan = [self](double seconds) {
-    if (self) self->TimeAway(seconds);
-  };
+  saves_->timeSpan = platform::WeakCall(this, &TimeSpanComponent::TimeAway);
 }
 
 void TimeSpanComponent::TimeAway(double seconds) {

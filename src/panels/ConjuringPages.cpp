@@ -11,6 +11,7 @@
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShopSpecial.h"
 #include "towns/PlazaPrestige.h"
 
@@ -146,7 +147,7 @@ void Tooltip::WriteConjuringLevelList(bool rightOnly) {
   CurrentConjuring = rightOnly ? 2 : 1;
   EmptyConjuringDescription();
   Display.ConjuringTitleText = rightOnly ? "Conjuring Level Right" : "Conjuring Level";
-  const bool challenge4 = GM->AC->CurrentChallenge == 4;
+  const bool challenge4 = GM->AC->CurrentChallenge == challenges::kNoConjuring;
   const SpellSet spells = SpellsOf(*GM);
   std::string names, levels;
   bool first = true;

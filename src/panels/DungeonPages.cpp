@@ -9,6 +9,7 @@
 #include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 namespace {
@@ -98,7 +99,7 @@ void Tooltip::ClickDungeon(int page) {
   const double all = dg.InvestedShadow + GM->CurrentShadow;
   BigValue own = perShadow * BigValue(shadows), full = perShadow * BigValue(all);
   const AcceptChallenge& ac = *GM->AC;
-  if (p == Dungeon::ATTACKDG && ac.CurrentChallenge == 19) {
+  if (p == Dungeon::ATTACKDG && ac.CurrentChallenge == challenges::kDeepAndDark) {
     // The Attack dungeon's own damage step is reduced in the same way in that challenge.
     const double power = std::pow(0.99, ac.IFChallenge5Completion);
     own = Pow(own, power);

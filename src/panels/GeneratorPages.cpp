@@ -12,6 +12,7 @@
 #include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 namespace {
@@ -138,7 +139,7 @@ void Tooltip::ClickGeneratorV2(int family) {
   if (family == 7) return WriteGeneratorSpirit(true);
   const PowerMana& pm = *GM->POM;
   const FamilyRow& f = kFamilies[static_cast<std::size_t>(family - 1)];
-  const bool challenge14 = GM->AC->CurrentChallenge == 14;
+  const bool challenge14 = GM->AC->CurrentChallenge == challenges::kHardestChallengeEver;
   if (!pm.BonusUnlocked(family - 1)) {
     // Below its stage a family shows its lock text, except in challenge 14 and for the first family (its tab
     // opens at its stage): those write nothing.

@@ -7,6 +7,7 @@
 #include "panels/PanelTexts.h"
 #include "panels/Tooltip.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 namespace {
@@ -94,7 +95,7 @@ void Tooltip::TTDemonOnOff() {
 
 void Tooltip::TTDungeonBonusBonus() {
   if (GM == nullptr) return;
-  DungeonBonusTT = GM->AC->CurrentChallenge == 14 ? 1 : GM->DG->BonusMultiplier();
+  DungeonBonusTT = GM->AC->CurrentChallenge == challenges::kHardestChallengeEver ? 1 : GM->DG->BonusMultiplier();
 }
 
 void Tooltip::ClickOpenMonsterInfo() {

@@ -16,6 +16,7 @@
 #include "panels/TooltipScreen.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
+#include "platform/WeakCall.h"
 
 namespace vork {
 
@@ -27,12 +28,7 @@ void Tooltip::SetSceneReferences(const GameSceneManagers& m) {
   // Before any Start: the navigation opens the spells tab in its own Start on a new game.
   SetCalls();
   if (StageReward* reward = m.Get<StageReward>()) {
-    const platform::Ref<Tooltip> self(this);
-    auto call = [self](void (Tooltip::*f)()) {
-      return [self, f] {
-        if (self) (self.get()->*f)();
-      };
-    };
+    auto call = [this](void (Tooltip::*f)()) { return platform::WeakCall(this, f); };
     reward->Calls.BottomMenuMainUnlock = call(&Tooltip::BottomMenuMainUnlock);
     reward->Calls.ConjuringLockUI = call(&Tooltip::ConjuringLockUI);
     reward->Calls.GeneratorV1Unlock = call(&Tooltip::GeneratorV1Unlock);
@@ -44,12 +40,7 @@ void Tooltip::SetSceneReferences(const GameSceneManagers& m) {
 void Tooltip::SetCalls() {
   if (GM == nullptr || GM->OCF == nullptr) return;
   auto& c = GM->OCF->Calls.Tooltip;
-  const platform::Ref<Tooltip> self(this);
-  auto call = [self](void (Tooltip::*f)()) {
-    return [self, f] {
-      if (self) (self.get()->*f)();
-    };
-  };
+  auto call = [this](void (Tooltip::*f)()) { return platform::WeakCall(this, f); };
   c.ClickSpellLevel = call(&Tooltip::ClickSpellLevel);
   c.ClickSpellLevel2 = call(&Tooltip::ClickSpellLevel2);
   c.SpellLockUI = call(&Tooltip::SpellLockUI);
@@ -64,23 +55,19 @@ void Tooltip::SetCalls() {
   c.ClickMinionLabInfo = call(&Tooltip::ClickMinionLabInfo);
   c.BottomMenuMainUnlock = call(&Tooltip::BottomMenuMainUnlock);
   c.CloseInfoBox = call(&Tooltip::CloseInfoBox);
-  c.ResetDescriptions = [self] {
-    if (!self) return;
-    Tooltip& t = *self;
+  c.ResetDescriptions = platform::WeakCall(this, [](Tooltip& tooltip) {
+    Tooltip& t = tooltip;
     t.CurrentSpell = t.CurrentConjuring = t.CurrentDemons = t.CurrentAdventure = t.CurrentMinionLab = t.CurrentDungeon =
         0;
-  };
-  c.EmptyGeneratorDescriptionText = [self] {
-    if (self) self->Display.GeneratorDescriptionText.clear();
-  };
-  c.EmptyGeneratorV2DescriptionText = [self] {
-    if (self) self->Display.GeneratorV2DescriptionText.clear();
-  };
-  c.HideAdventureMonsterInfo = [self] {
-    if (!self) return;
-    self->Display.AdventureMonsterInfo = false;
-    self->CurrentAdventure = 0;
-  };
+  });
+  c.EmptyGeneratorDescriptionText =
+      platform::WeakCall(this, [](Tooltip& t) { t.Display.GeneratorDescriptionText.clear(); });
+  c.EmptyGeneratorV2DescriptionText =
+      platform::WeakCall(this, [](Tooltip& t) { t.Display.GeneratorV2DescriptionText.clear(); });
+  c.HideAdventureMonsterInfo = platform::WeakCall(this, [](Tooltip& tooltip) {
+    tooltip.Display.AdventureMonsterInfo = false;
+    tooltip.CurrentAdventure = 0;
+  });
 }
 
 void Tooltip::Start() {
@@ -89,6 +76,10 @@ void Tooltip::Start() {
 }
 
 void Tooltip::Update(float deltaTime) {
+  if (!gatesRun_) {
+    gatesRun_ = true;
+    RunUnlockGates();
+  }
   ManaPowerToCap += deltaTime;
   if (ManaPowerToCap >= 0.1f) {
     ManaPowerToCap = 0;  // the surplus is dropped: the interval stretches by up to a frame

@@ -3,12 +3,14 @@
 // a lock; whether a tab opens or a row acts is decided by its owner. Every rule is an open-when condition:
 // the overlay is hidden while it holds.
 #include "adventure/MonsterPop.h"
+#include "arena/ArenaMain.h"
 #include "battle/Dungeon.h"
 #include "companions/AlchemyLab.h"
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
 #include "panels/Tooltip.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
 #include "towns/PlazaPrestige.h"
@@ -27,31 +29,40 @@ void Tooltip::BottomMenuMainUnlock() {
   const GameManager& g = *GM;
   const int ch = g.AC->CurrentChallenge;
   const double pet = g.PetStage;
-  const bool notIn1314 = ch != 13 && ch != 14;
+  const bool notIn1314 = ch != challenges::kLearnToWalkAgain && ch != challenges::kHardestChallengeEver;
   const bool firstPortal = MP != nullptr && MP->DimensionalDead >= 1;
   const bool secondPortal = MP != nullptr && MP->DimensionalDead2 >= 1;
   const std::array<bool, kBottomLocks> open{
-      g.TT->TutorialCount >= 10,                              // town
-      g.MaxStage >= 4 && ch != 4,                             // conjuring
-      g.MaxStage >= 8 && ch != 14,                            // demons
-      pet >= 165 && firstPortal && notIn1314,                 // plaza
-      pet >= 330 && secondPortal && ch != 14,                 // baby demons
-      pet >= 650,                                             // the second set of baby-demon boosts
-      pet >= 550,                                             // arena
-      pet >= 30,                                              // world boss
-      g.PowerPerTick >= 0.5,                                  // dungeon
-      g.HellManaPerTick > 0 || g.PP->PlazaPrestigeCount > 0,  // battlefield
-      pet >= 225 && notIn1314,                                // classes
-      pet >= 475 && notIn1314,                                // class talents
-      g.PowerPerTick > static_cast<double>(0.2f),             // generator: a rate of exactly 0.2 stays locked
-      pet >= 380 && ch != 13,                                 // generator V2
-      pet >= 175,                                             // cooking
-      pet >= 175,                                             // fishing
-      g.AC->Challenge14Completion >= 2,                       // Synergy V2
-      pet >= 100,                                             // trophies
-      pet >= 760,                                             // darkness
+      g.TT->TutorialCount >= 10,                                              // town
+      g.MaxStage >= 4 && ch != challenges::kNoConjuring,                      // conjuring
+      g.MaxStage >= 8 && ch != challenges::kHardestChallengeEver,             // demons
+      pet >= 165 && firstPortal && notIn1314,                                 // plaza
+      pet >= 330 && secondPortal && ch != challenges::kHardestChallengeEver,  // baby demons
+      pet >= 650,                                                             // the second set of baby-demon boosts
+      ArenaMain::Unlocked(pet),                                               // arena
+      pet >= 30,                                                              // world boss
+      g.PowerPerTick >= 0.5,                                                  // dungeon
+      g.HellManaPerTick > 0 || g.PP->PlazaPrestigeCount > 0,                  // battlefield
+      pet >= 225 && notIn1314,                                                // classes
+      pet >= 475 && notIn1314,                                                // class talents
+      g.PowerPerTick > static_cast<double>(0.2f),         // generator: a rate of exactly 0.2 stays locked
+      pet >= 380 && ch != challenges::kLearnToWalkAgain,  // generator V2
+      pet >= 175,                                         // cooking
+      pet >= 175,                                         // fishing
+      g.AC->Challenge14Completion >= 2,                   // Synergy V2
+      pet >= 100,                                         // trophies
+      pet >= 760,                                         // darkness
   };
   for (std::size_t k = 0; k < open.size(); ++k) Display.BottomLocks[k] = !open[k];
+}
+
+void Tooltip::RunUnlockGates() {
+  BottomMenuMainUnlock();
+  SpellLockUI();
+  ConjuringLockUI();
+  DungeonLockUI();
+  GeneratorV1Unlock();
+  GeneratorV2Unlock();
 }
 
 void Tooltip::SpellLockUI() {
@@ -61,7 +72,9 @@ void Tooltip::SpellLockUI() {
   Display.AutoSpellText = off ? "Auto Spell\nOFf" : "Auto Spell\nOn";
   const int ch = GM->AC->CurrentChallenge;
   for (int page = 1; page <= kSpellLocks; ++page) {
-    const bool barred = ch == 10 || (page >= 12 && (ch == 13 || ch == 14));
+    const bool barred =
+        ch == challenges::kOPM ||
+        (page >= 12 && (ch == challenges::kLearnToWalkAgain || ch == challenges::kHardestChallengeEver));
     Display.SpellLocks[static_cast<std::size_t>(page - 1)] = barred || !SpellUnlocked(page);
   }
 }

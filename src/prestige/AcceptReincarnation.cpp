@@ -26,6 +26,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/SoulShop.h"
 #include "towns/ArmorerTown.h"
@@ -74,7 +75,7 @@ void AcceptReincarnation::Reincarnate() {
 
 void AcceptReincarnation::ReincarnationBonus() {
   const vork::ReincarnationBonus::Terms t = RB->CurrentTerms();
-  const bool keepBest = AC->CurrentChallenge == 6 || AC->Challenge6Completion >= 3;
+  const bool keepBest = AC->CurrentChallenge == challenges::kTimeLoop || AC->Challenge6Completion >= 3;
   if (keepBest && !(t.Sum() >= RB->ReincarnateBonusBD - BigValue(100))) {
     GM->ClearConjuringManaSpent();
     GM->ClearTotalMeditationLevel();
@@ -102,9 +103,9 @@ void AcceptReincarnation::ConjuringReset() {
 void AcceptReincarnation::TownReset() {
   // Challenge 12 (Real Estate) raises every first cost tenfold per completion, challenge 14 a hundredfold.
   double f = 1;
-  if (AC->CurrentChallenge == 12) {
+  if (AC->CurrentChallenge == challenges::kRealEstate) {
     f = std::pow(10.0, cs::WrapAdd(AC->Challenge12Completion, 1));
-  } else if (AC->CurrentChallenge == 14) {
+  } else if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     f = 100;
   }
   GM->ResetTownBonuses();

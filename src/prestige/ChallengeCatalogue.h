@@ -9,10 +9,42 @@
 #include <span>
 #include <string_view>
 
+namespace vork {
+class AcceptChallenge;
+}
+
 namespace vork::challenges {
 
 inline constexpr int kRegularCount = 14;
 inline constexpr int kCount = 20;
+
+// The challenge ids, as AcceptChallenge::CurrentChallenge holds them (kNone: none runs), named after the
+// selection window's operation (the row's `select`); the window's name follows where it reads otherwise.
+// Code that tests the running challenge names it: `AC->CurrentChallenge == challenges::kHardestChallengeEver`.
+enum Id : std::int32_t {
+  kNone = 0,
+  kFirstStep = 1,
+  kKeepGoing = 2,     // Inferno Challenge
+  kSlavesMaster = 3,  // Demons Master Challenge
+  kNoConjuring = 4,
+  kKatana = 5,  // Blade Storm Challenge
+  kTimeLoop = 6,
+  kFarmerLife = 7,
+  kInSpiritus = 8,
+  kAirElemental = 9,
+  kOPM = 10,
+  kNoReincarnation = 11,
+  kRealEstate = 12,
+  kLearnToWalkAgain = 13,
+  kHardestChallengeEver = 14,
+  kInfiniteFirstStep = 15,
+  kTheHangover = 16,
+  kAmIPotter = 17,
+  kUnstableExperience = 18,
+  kDeepAndDark = 19,
+  kArmyGeneral = 20,
+};
+static_assert(kHardestChallengeEver == kRegularCount && kArmyGeneral == kCount);
 
 // Groups of stats a challenge sets aside on entry and gives back at its end. The steps always run in one
 // fixed order (StatsSaveChallenge): entry Main, Generator, Dungeon, ExpShop, Plaza, Genv2, Perkv2, Perkv3,
@@ -42,16 +74,24 @@ struct Linear {
 // base (plus the highest mana cap ever / capDivisor), the experience base (× the experience factor, plus the
 // battle experience total / expDivisor) and the soul base (× the trophy factor, a single-precision ceiling).
 struct Reward {
-  std::string_view title;
   Linear refill;
   Linear capBase;
   int capDivisor = 1;
   Linear expBase;
   int expDivisor = 1;
   Linear soul;
-  std::string_view closing;  // after the soul amount
 };
 
+// A challenge's saved fields on AcceptChallenge: its completion count (Inferno counts in a double), and a
+// regular challenge's goal and maximum; nullptr where it has none.
+struct Fields {
+  std::int32_t AcceptChallenge::*completion = nullptr;
+  double AcceptChallenge::*doubleCompletion = nullptr;
+  std::int32_t AcceptChallenge::*goal = nullptr;
+  std::int32_t AcceptChallenge::*max = nullptr;
+};
+
+// One challenge; its texts are content (challenges/texts.txt, keyed by `select`: ChallengeTexts).
 struct Row {
   int id = 0;
   std::string_view name;      // the window's name of the challenge
@@ -62,8 +102,8 @@ struct Row {
   int startGoal = 0;           // the goal set at scene start
   std::span<const int> goals;  // the goal for completion counts 0, 1, ...; a count outside keeps the goal
   std::uint32_t groups = 0;    // Group bits set aside on entry
-  Reward reward;               // regular challenges
-  std::string_view doneText;   // infinite challenges: the reward box's fixed text
+  Fields fields;
+  Reward reward = {};  // regular challenges
 };
 
 std::span<const Row> Rows();

@@ -4,6 +4,7 @@
 
 #include "game/registry/GameSceneManagers.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChooseChallenge.h"
 
@@ -14,10 +15,7 @@ void ChallengeTime::SetSceneReferences(const GameSceneManagers& m) {
   CC = m.Get<ChooseChallenge>();
   if (AC == nullptr) return;
   // A completed regular challenge's time goes into its text of the selection window.
-  const platform::Ref<ChallengeTime> self(this);
-  AC->Calls.RecordTime = [self](int id) {
-    if (self) self->ChallengeTimeFor(id);
-  };
+  AC->Calls.RecordTime = platform::WeakCall(this, &ChallengeTime::ChallengeTimeFor);
 }
 
 void ChallengeTime::Start() {

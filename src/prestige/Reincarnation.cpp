@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 
@@ -11,7 +12,8 @@ void Reincarnation::Start() {
 }
 
 void Reincarnation::ToggleVisibility() {
-  if (GM->MaxStage >= 20 && AC->CurrentChallenge != 11 && Dialog != nullptr) Dialog->shown = true;
+  if (GM->MaxStage >= 20 && AC->CurrentChallenge != challenges::kNoReincarnation && Dialog != nullptr)
+    Dialog->shown = true;
 }
 
 void Reincarnation::RCDescription() {

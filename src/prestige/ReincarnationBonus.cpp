@@ -19,9 +19,12 @@
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
+#include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationPanel.h"
 #include "shops/ExpShop.h"
 #include "shops/TrophyMain.h"
@@ -80,25 +83,24 @@ void ReincarnationBonus::BindTab() {
   screen_ = screen::GameScreenDriver::ScreenOf(runtime());
   if (screen_ == nullptr) return;
   binding_ = std::make_unique<ReincarnationPanel::Binding>(screen_->TabBinder(ReincarnationPanel::kFeature));
-  const platform::Ref<ReincarnationBonus> self(this);
   // The box follows its buttons at once, not only at the next frame's write.
-  binding_->reincarnate.SetOnClick([self] {
-    if (!self) return;
-    self->ReincarnateButton.ToggleVisibility();
-    self->binding_->ShowBox(self->ConfirmationBox.shown);
-  });
-  binding_->cancel.SetOnClick([self] {
-    if (!self) return;
-    self->CancelButton.ToggleVisibility();
-    self->binding_->ShowBox(self->ConfirmationBox.shown);
-  });
+  binding_->reincarnate.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    rb.ReincarnateButton.ToggleVisibility();
+    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+  }));
+  binding_->cancel.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    rb.CancelButton.ToggleVisibility();
+    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+  }));
+  binding_->info.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    if (rb.GM->TLT != nullptr) rb.GM->TLT->ClickReincarnationInfo();
+  }));
   // The accept button reincarnates and closes the box: the new life is below stage 20.
-  binding_->accept.SetOnClick([self] {
-    if (!self) return;
-    self->AR->Reincarnate();
-    self->CancelButton.ToggleVisibility();
-    self->binding_->ShowBox(self->ConfirmationBox.shown);
-  });
+  binding_->accept.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    rb.AR->Reincarnate();
+    rb.CancelButton.ToggleVisibility();
+    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+  }));
 }
 
 bool ReincarnationBonus::TabOpen() const {
@@ -113,7 +115,7 @@ void ReincarnationBonus::Update(float /*deltaTime*/) {
 
 double ReincarnationBonus::Multiplier() const {
   const PlazaTown& plaza = *PTO;
-  if (AC->CurrentChallenge == 14) {
+  if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
     return POM->PowerReincarnateCurrent / 100 * SingleFactor(AB->AchievementTrophy, 25000.0f) *
            (POM->PowerReincarnatePermanent / 100) * (GM->TM->ReincBonus50Bonus * 0.5 + 1) *
            (GM->TM->ReincBonus150Bonus * 1.5 + 1) * SingleFactor(AC->Challenge6Completion, 10.0f) *
@@ -154,7 +156,7 @@ ReincarnationBonus::Terms ReincarnationBonus::CurrentTerms() const {
   t.conjuring = P(GM->ConjuringTotalManaSpentBD, 0.8) * R;
   t.meditation = BigValue(GM->TotalMeditationLevel / 3) * R * s * k;
   t.essence = P(BigValue(BM->DELife), 2.3) * R * s * k;
-  t.essenceActive = AC->Challenge11Completion >= 2 && AC->CurrentChallenge != 14;
+  t.essenceActive = AC->Challenge11Completion >= 2 && AC->CurrentChallenge != challenges::kHardestChallengeEver;
   return t;
 }
 
@@ -172,7 +174,7 @@ void ReincarnationBonus::RBRefresh() {
   ReincBonusBD = BigValue(Multiplier());
   ReincarnateBonusBD = kHundred * (LifeConjuringBonusBD / kHundred + LifeMeditationBonusBD / kHundred +
                                    LifeStageBonusBD / kHundred + LifeDEBonusBD / kHundred - BigValue(3));
-  ReincBFBonusBD = AC->Challenge11Completion >= 1 && AC->CurrentChallenge != 14
+  ReincBFBonusBD = AC->Challenge11Completion >= 1 && AC->CurrentChallenge != challenges::kHardestChallengeEver
                        ? BigValue(1) + ReincarnateBonusBD / BigValue(5000000)
                        : BigValue(1);
   const Terms t = CurrentTerms();

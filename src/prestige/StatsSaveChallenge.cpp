@@ -10,6 +10,7 @@
 #include "game/registry/GameSceneManagers.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "prestige/ReincarnationBonus.h"
 #include "shops/ExpShop.h"
 #include "towns/PlazaPrestige.h"
@@ -163,7 +164,7 @@ void StatsSaveChallenge::ChallengeResetReincarnationBonuses() {
 }
 
 void StatsSaveChallenge::ChallengeResetDungeon() {
-  const bool attackOnly = AC->CurrentChallenge == 19;
+  const bool attackOnly = AC->CurrentChallenge == challenges::kDeepAndDark;
   for (const DungeonTemps& d : kDungeons) {
     const Dungeon::ChallengeKept k = DG->KeptForChallenge(d.position);
     this->*d.current = k.currentHP;
@@ -258,7 +259,7 @@ void StatsSaveChallenge::FinishChallengeGenerator() {
 }
 
 void StatsSaveChallenge::FinishChallengeDungeon() {
-  const bool attackOnly = AC->CurrentChallenge == 19;
+  const bool attackOnly = AC->CurrentChallenge == challenges::kDeepAndDark;
   for (const DungeonTemps& d : kDungeons) {
     DG->RestoreFromChallenge(d.position, {this->*d.current, this->*d.max, this->*d.floor, this->*d.bonus});
     if (attackOnly) break;

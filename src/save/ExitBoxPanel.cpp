@@ -3,6 +3,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
@@ -42,13 +43,9 @@ bool Binding::Shown() const {
   return e != nullptr && e->GroupIfAny() != nullptr && e->GroupIfAny()->IsOpen();
 }
 
-void Binding::SetNote(const std::string& text) const {
-  if (auto* label = static_cast<ui::Label*>(note_.get())) label->SetText(text);
-}
+void Binding::SetNote(const std::string& text) const { ui::SetText(note_, text); }
 
-void Binding::SetSaveOffered(bool offered) const {
-  if (ui::Element* e = saveButton.get()) e->active = offered;
-}
+void Binding::SetSaveOffered(bool offered) const { ui::Show(saveButton, offered); }
 
 void Bind(const ui::Binder& box) { Binding binding(box); }
 

@@ -10,8 +10,10 @@
 #include "platform/Input.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/SaveManager.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
@@ -26,15 +28,9 @@ void ExitGame::Start() {
   if (s == nullptr) return;
   screen_ = std::make_shared<ExitBoxPanel::Binding>(s->TabBinder("ExitBox"));
   // The buttons outlive a scene change; this object may not.
-  platform::Ref<ExitGame> self(this);
-  auto handler = [self](void (ExitGame::*fn)()) {
-    return [self, fn] {
-      if (self) (self.get()->*fn)();
-    };
-  };
-  static_cast<ui::Button*>(screen_->saveButton.get())->SetOnClick(handler(&ExitGame::ExitSave));
-  static_cast<ui::Button*>(screen_->quitButton.get())->SetOnClick(handler(&ExitGame::ExitNoSave));
-  static_cast<ui::Button*>(screen_->stayButton.get())->SetOnClick(handler(&ExitGame::CloseExitBox));
+  ui::OnClick(screen_->saveButton, platform::WeakCall(this, &ExitGame::ExitSave));
+  ui::OnClick(screen_->quitButton, platform::WeakCall(this, &ExitGame::ExitNoSave));
+  ui::OnClick(screen_->stayButton, platform::WeakCall(this, &ExitGame::CloseExitBox));
   // Saving needs a game: the pre-loader offers quitting only.
   screen_->SetSaveOffered(gm_ != nullptr);
   screen_->SetNote({});

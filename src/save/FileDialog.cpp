@@ -6,6 +6,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/ElementWrites.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
@@ -84,13 +85,13 @@ void CanvasFileDialogs::Show(std::string_view title, std::string_view confirm, s
 }
 
 void CanvasFileDialogs::List() {
-  auto* list = static_cast<ui::LayoutGroup*>(list_.get());
+  auto* list = ui::As<ui::LayoutGroup>(list_);
   if (list == nullptr) return;
   for (const auto& child : list->Children()) canvas_->Destroy(*child);
-  if (auto* label = static_cast<ui::Label*>(folderText_.get())) label->SetText(folder_);
+  ui::SetText(folderText_, folder_);
   std::vector<platform::DirectoryEntry> entries;
   const platform::FileStatus listed = files_->List(folder_, entries);
-  if (auto* label = static_cast<ui::Label*>(error_.get())) label->SetText(listed ? "" : listed.error);
+  ui::SetText(error_, listed ? "" : listed.error);
   const auto addRow = [&](const std::string& caption, std::function<void()> action) {
     auto& b = list->Add<ui::Button>("FileDialogEntry", ui::Rect::Sized(640, 30), caption, ui::ButtonStyle::Flat);
     b.Caption().hAlign = ui::HAlign::Left;
@@ -116,7 +117,7 @@ void CanvasFileDialogs::Enter(const std::string& name) {
 void CanvasFileDialogs::Pick(const std::string& name) { SetFileName(name); }
 
 void CanvasFileDialogs::SetFileName(const std::string& name) {
-  if (auto* field = static_cast<ui::InputField*>(nameField_.get())) field->SetTextWithoutNotify(name);
+  if (auto* field = ui::As<ui::InputField>(nameField_)) field->SetTextWithoutNotify(name);
 }
 
 std::string CanvasFileDialogs::FileName() const {
@@ -127,12 +128,12 @@ std::string CanvasFileDialogs::FileName() const {
 void CanvasFileDialogs::Confirm() {
   const std::string name = FileName();
   if (name.empty()) {
-    if (auto* label = static_cast<ui::Label*>(error_.get())) label->SetText("Choose a file first.");
+    ui::SetText(error_, "Choose a file first.");
     return;
   }
   const std::string path = Join(folder_, name);
   if (!saving_ && !files_->Exists(path)) {
-    if (auto* label = static_cast<ui::Label*>(error_.get())) label->SetText("There is no file " + path + ".");
+    ui::SetText(error_, "There is no file " + path + ".");
     return;
   }
   Finish(path);

@@ -1,9 +1,11 @@
 #include "save/PreLoaderPanel.h"
 
 #include "core/screen/ScreenStyle.h"
+#include "platform/WeakCall.h"
 #include "save/PreLoaderControls.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
@@ -11,14 +13,6 @@
 
 namespace vork::PreLoaderPanel {
 namespace {
-
-void SetActive(const ui::ElementRef& ref, bool on) {
-  if (ui::Element* e = ref.get()) e->active = on;
-}
-
-void SetText(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* label = static_cast<ui::Label*>(ref.get())) label->SetText(text);
-}
 
 // One save's card: its summary and its load button.
 void AddCard(ui::Element& parent, const std::string& name, float x, const char* button) {
@@ -84,31 +78,28 @@ Binding::Binding(const ui::Binder& cover) {
   closeMessage = cover.Bind<ui::Button>("CloseMessageButton").Ref();
 }
 
-void Binding::SetShown(bool shown) const { SetActive(cover_, shown); }
+void Binding::SetShown(bool shown) const { Show(cover_, shown); }
 
 void Binding::Write(const PreLoaderDisplay& d) const {
   SetText(onlineStats_, d.OnlineStats);
   SetText(offlineStats_, d.OfflineStats);
   SetText(currentSave_, d.CurrentSave);
   SetText(serverText_, d.ServerText);
-  SetActive(loadOnline, d.LoadOnlineGO);
-  SetActive(loadOffline, d.LoadOfflineGO);
-  SetActive(loadCurrent, d.LoadCurrentGO);
-  SetActive(message_, d.messageGO);
+  Show(loadOnline, d.LoadOnlineGO);
+  Show(loadOffline, d.LoadOfflineGO);
+  Show(loadCurrent, d.LoadCurrentGO);
+  Show(message_, d.messageGO);
   SetText(messageText_, d.messageText);
-  SetActive(progress_, d.ProgressShown);
-  if (auto* slider = static_cast<ui::Slider*>(progress_.get())) slider->SetValueWithoutNotify(d.Progress);
+  Show(progress_, d.ProgressShown);
+  ui::SetBar(progress_, d.Progress);
 }
 
 void Bind(const ui::Binder& cover) { Binding binding(cover); }
 
 std::shared_ptr<const Binding> Bind(PreLoaderControls& controls, const ui::Binder& cover) {
   auto binding = std::make_shared<const Binding>(cover);
-  platform::Ref<PreLoaderControls> self(&controls);
   auto on = [&](const ui::ElementRef& ref, void (PreLoaderControls::*fn)()) {
-    static_cast<ui::Button*>(ref.get())->SetOnClick([self, fn] {
-      if (self) (self.get()->*fn)();
-    });
+    ui::OnClick(ref, platform::WeakCall(&controls, fn));
   };
   on(binding->loadOnline, &PreLoaderControls::LoadOnline);
   on(binding->loadOffline, &PreLoaderControls::LoadOffline);

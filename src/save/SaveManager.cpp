@@ -13,6 +13,7 @@
 #include "online/ServerLink.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/GameDataManager.h"
 #include "save/SaveBoxPanel.h"
 #include "save/format/Base64.h"
@@ -59,14 +60,9 @@ void SaveManager::SetSceneReferences(const GameSceneManagers& m) {
   dataManager_ = m.Get<GameDataManager>();
   if (gm_ == nullptr) return;
   // The hub's one-second tick drives the autosave; a weak handle, as the hub may outlive this object.
-  platform::Ref<SaveManager> self(this);
-  gm_->Saves.UpdateAutoSaveTimer = [self] {
-    if (self) self->UpdateAutoSaveTimer();
-  };
-  gm_->Saves.secondsUntilNextAutoSave = [self] { return self ? self->SecondsUntilAutoSave() : 0; };
-  gm_->Saves.LocalNotExportSave = [self] {
-    if (self) self->LocalNotExportSave();
-  };
+  gm_->Saves.UpdateAutoSaveTimer = platform::WeakCall(this, &SaveManager::UpdateAutoSaveTimer);
+  gm_->Saves.secondsUntilNextAutoSave = platform::WeakCall(this, &SaveManager::SecondsUntilAutoSave);
+  gm_->Saves.LocalNotExportSave = platform::WeakCall(this, &SaveManager::LocalNotExportSave);
 }
 
 platform::DateTime SaveManager::LocalNow() const { return services().clock->LocalNow(); }
@@ -169,10 +165,18 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     return;
   }
   const auto only = [&st](SaveLoadStatus bit) { return st == bit || st == (bit | SaveLoadStatus::IsAutoSave); };
+  if (mixedGame_) {
+    // Half a save and half the game: no copy of it may replace a good save, on this computer or online.
+    SaveLog::LogError("Not saved: a reload stopped half-way and the game could not be put back; quit and start again");
+    EndSave(SaveLoadResult::OfflineSaveFailure);
+    return;
+  }
   if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave) && localSavesBlocked_ &&
       only(SaveLoadStatus::WaitingForOfflineSave)) {
     // Checked before the string is built: the blocked file save is tried every countdown, not every second.
+    // A deliberate refusal with its result: the online pass of the same save still goes ahead.
     SaveLog::LogWarning("Not saved: the save file keeps the save that could not be loaded at the start");
+    lastPassFailed_ = false;
     EndSave(SaveLoadResult::OfflineSaveFailure);
     return;
   }
@@ -217,6 +221,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     st = st & ~SaveLoadStatus::WaitingForOfflineSave;
   }
   if (HasFlag(st, SaveLoadStatus::WaitingForExport)) {
+    // The file dialog answers later; its outcome (written, failed or cancelled) is told then.
     if (allowExports) RequestExport(saveString);
     if (only(SaveLoadStatus::WaitingForExport)) {
       lastPassFailed_ = false;
@@ -227,10 +232,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   }
   if (HasFlag(st, SaveLoadStatus::WaitingForOnlineSave)) {
     lastPassFailed_ = false;
-    platform::Ref<SaveManager> self(this);
-    Server().CloudSave(saveString, [self](bool ok) {
-      if (self) self->OnCloudSaveComplete(ok);
-    });
+    Server().CloudSave(saveString, platform::WeakCall(this, &SaveManager::OnCloudSaveComplete));
   }
 }
 
@@ -265,10 +267,7 @@ void SaveManager::ShowSaveNotice() {
   gm_->Display.GameSaveText = "Game saved";
   // The notice stays two seconds after the last save.
   CancelInvoke("CloseGameSaved");
-  platform::Ref<GameManager> hub(gm_);
-  Invoke("CloseGameSaved", 2, [hub] {
-    if (hub) hub->CloseGameSaved();
-  });
+  Invoke("CloseGameSaved", 2, platform::WeakCall(gm_, &GameManager::CloseGameSaved));
 }
 
 void SaveManager::StartSave() {
@@ -297,27 +296,33 @@ void SaveManager::RequestExport(const std::string& saveData) {
   const std::string name = ExportFileName(LocalNow());
   if (fileDialogs == nullptr) {
     SaveLog::LogWarning("No file dialog here: the export " + name + " was not written");
+    Tell("Export failed: this game has no file dialog, so " + name + " was not written.");
     return;
   }
-  platform::Ref<SaveManager> self(this);
-  fileDialogs->SaveFile("Export File", name, "txt", [self, saveData](std::optional<std::string> path) {
-    if (!self || !path || path->empty()) return;  // cancelled: nothing written, nothing said
-    std::string target = *path;
-    if (!target.ends_with(".txt")) target += ".txt";
-    const platform::FileStatus written = self->services().files->WriteText(target, saveData);
-    if (!written) {
-      SaveLog::LogError(written.error);
-      if (self->showMessage) self->showMessage("The export could not be written: " + written.error);
-      return;
-    }
-    SaveLog::Log("Exported the save to " + target);
-    if (self->showMessage) self->showMessage("Exported the save to " + target);
-  });
+  fileDialogs->SaveFile("Export File", name, "txt",
+                        platform::WeakCall(this, [saveData](SaveManager& sm, std::optional<std::string> path) {
+                          if (!path || path->empty()) return;  // cancelled: nothing written, nothing said
+                          std::string target = *path;
+                          if (!target.ends_with(".txt")) target += ".txt";
+                          const platform::FileStatus written = sm.services().files->WriteText(target, saveData);
+                          if (!written) {
+                            SaveLog::LogError(written.error);
+                            sm.Tell("Export failed: " + written.error);
+                            return;
+                          }
+                          SaveLog::Log("Exported the save to " + target);
+                          sm.Tell("Exported the save to " + target);
+                        }));
 }
 
 void SaveManager::ForceExportToClipBoard() {
   const std::optional<std::string> text = BuildCurrentSaveString();
-  if (text && services().clipboard != nullptr) services().clipboard->SetText(*text);
+  if (!text || services().clipboard == nullptr) {
+    Tell("Copy failed: the save string could not be made; the log says why.");
+    return;
+  }
+  services().clipboard->SetText(*text);
+  Tell("The save string is on the clipboard.");
 }
 
 std::string SaveManager::GetExportData() { return BuildCurrentSaveString().value_or(std::string()); }

@@ -14,6 +14,7 @@
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/WeakCall.h"
 #include "save/GameDataManager.h"
 #include "save/PreLoaderControls.h"
 #include "save/SaveBoxPanel.h"
@@ -37,30 +38,26 @@ std::string Flag(bool value) { return value ? "True" : "False"; }
 
 void SaveManager::Start() {
   if (!requestQuit) {
-    platform::Ref<SaveManager> self(this);
-    requestQuit = [self] {
-      if (self) self->runtime().RequestQuit();
-    };
+    requestQuit = platform::WeakCall(this, [](SaveManager& sm) { sm.runtime().RequestQuit(); });
   }
   timeManager_ = std::make_unique<TimeManager>(*services().clock);
   SaveHandOver& handOver = SaveHandOver::Of(runtime());
   TestBuild = handOver.TestBuild;
   saveBreakLimit = handOver.saveBreakLimit;
+  if (fileDialogs == nullptr) fileDialogs = handOver.fileDialogs;
   if (!InPreLoader() && gm_ != nullptr) {
+    BindSaveBox();
     if (gm_->SOO != nullptr && gm_->SOO->FSOO != nullptr) gm_->SOO->FSOO->SetOn();
     // The numbers of the first second already in the chosen save's format.
     if (handOver.SaveToLoad && handOver.NumberFormat) gm_->NumberFormat = *handOver.NumberFormat;
-    platform::Ref<SaveManager> self(this);
     if (gm_->SOO != nullptr) {
-      gm_->SOO->Calls.OfflineLoading = [self] {
-        if (self) self->OfflineLoading();
-      };
-      gm_->SOO->Calls.CloudLoad = [self] {
-        if (self) self->CloudLoad();
-      };
+      gm_->SOO->Calls.OfflineLoading = platform::WeakCall(this, &SaveManager::OfflineLoading);
+      gm_->SOO->Calls.CloudLoad = platform::WeakCall(this, &SaveManager::CloudLoad);
     }
     if (auto* infos = runtime().FindFirst<InfosPanel>())
-      infos->Calls.TestBuild = [self] { return self && self->TestBuild; };
+      infos->Calls.TestBuild = platform::WeakCall(this, [](const SaveManager& sm) { return sm.TestBuild; });
+    // What the pre-loader had to say and the player has not closed yet (a run that chose at once).
+    if (!handOver.startMessage.empty()) Tell(std::exchange(handOver.startMessage, std::string()));
   }
   WaitAutoLoad();
 }
@@ -104,16 +101,15 @@ void SaveManager::AutoLoad() {
 }
 
 void SaveManager::RequestAutoLoad() {
-  platform::Ref<SaveManager> self(this);
   const std::uint64_t cycle = cycle_;
-  Server().CheckReachable([self, cycle](bool reachable) {
+  Server().CheckReachable(platform::WeakCall(this, [cycle](SaveManager& sm, bool reachable) {
     // A late answer (the player chose meanwhile, or a newer check started) is dropped.
-    if (!self || self->cycle_ != cycle) return;
+    if (sm.cycle_ != cycle) return;
     if (reachable)
-      self->FullAutoLoad();
+      sm.FullAutoLoad();
     else
-      self->OfflineOnlyLoad();
-  });
+      sm.OfflineOnlyLoad();
+  }));
 }
 
 std::shared_ptr<LoadedGame> SaveManager::NewSlot(std::function<void(SaveLoadResult)> callback) {
@@ -124,10 +120,7 @@ std::shared_ptr<LoadedGame> SaveManager::NewSlot(std::function<void(SaveLoadResu
 
 void SaveManager::OfflineOnlyLoad() {
   ++cycle_;
-  platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->AutoLoadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::AutoLoadCallback));
   secondaryLoadedGame = NewSlot(nullptr);
   const std::shared_ptr<LoadedGame> local = primaryLoadedGame;  // held: the callback forgets the slots
   ReadLocalSave(*local);
@@ -135,23 +128,20 @@ void SaveManager::OfflineOnlyLoad() {
 
 void SaveManager::FullAutoLoad() {
   ++cycle_;
-  platform::Ref<SaveManager> self(this);
   primaryLoadedGame = NewSlot(nullptr);
   const std::shared_ptr<LoadedGame> local = primaryLoadedGame;
   ReadLocalSave(*local);
-  secondaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->AutoLoadCallback(r);
-  });
+  secondaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::AutoLoadCallback));
   std::weak_ptr<LoadedGame> slot = secondaryLoadedGame;
   SaveLog::LogWarning("Requesting online save");
-  Server().RequestSave([self, slot](std::optional<std::string> text) {
+  Server().RequestSave(platform::WeakCall(this, [slot](SaveManager& sm, std::optional<std::string> text) {
     const std::shared_ptr<LoadedGame> s = slot.lock();
-    if (!self || !s || s != self->secondaryLoadedGame) return;  // an answer for a cycle that has ended
+    if (!s || s != sm.secondaryLoadedGame) return;  // an answer for a cycle that has ended
     if (text)
       ReadSaveString(*s, *text);
     else
       s->EndLoad(SaveLoadResult::NoSaveFound);
-  });
+  }));
 }
 
 void SaveManager::AutoLoadCallback(SaveLoadResult /*result*/) {
@@ -171,6 +161,11 @@ void SaveManager::AutoLoadCallback(SaveLoadResult /*result*/) {
     } else if (onlineValid) {
       SaveLog::Log("Offline does not exist.  Using online");
       SetSaves(online, nullptr);
+    } else if (local && local->LoadResult() == SaveLoadResult::LoadFailure) {
+      // The file is there but refused: a new game starts, and the file stays as it is (SaveFile says how).
+      SaveLog::LogWarning("The local save was refused and there is no other save: a new game starts; the file is kept");
+      SetSaves(nullptr, nullptr);
+      end = SaveLoadResult::NoSaveFound;
     } else {
       SaveLog::Log("Neither save exists.  Starting fresh");
       SetSaves(nullptr, nullptr);
@@ -218,10 +213,33 @@ void SaveManager::EndLoad(SaveLoadResult /*result*/) {
 }
 
 void SaveManager::Tell(const std::string& message) {
-  if (message.empty() || message == lastMessage_) return;
+  if (message.empty()) return;
+  if (InPreLoader()) {
+    // Both load cycles of the pre-loader read the file: the player is told once. The game scene shows it
+    // again unless the player closed it here.
+    if (message == lastMessage_) return;
+    SaveHandOver::Of(runtime()).startMessage = message;
+  } else {
+    SaveLog::Log(message);
+  }
   lastMessage_ = message;
-  SaveHandOver::Of(runtime()).startMessage = message;
   if (showMessage) showMessage(message);
+}
+
+void SaveManager::BindSaveBox() {
+  screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
+  if (s == nullptr) return;
+  saveBox_ = SaveBoxPanel::Bind(*this, s->TabBinder("SaveBox"));
+  shownInteractable_ = !SaveButtonsInteractable;  // written at the next frame
+  if (showMessage) return;
+  // The save box is where the player saves and loads: a message opens it with its line.
+  const std::weak_ptr<const SaveBoxPanel::Binding> box = saveBox_;
+  showMessage = [box](const std::string& message) {
+    if (auto b = box.lock()) {
+      b->SetText(message);
+      b->SetShown(true);
+    }
+  };
 }
 
 void SaveManager::ReadLocalSave(LoadedGame& slot) {
@@ -304,8 +322,9 @@ bool SaveManager::Load(LoadedGame& slot) {
       } catch (const std::exception& e) {
         // Half the save and half the game: such a mix must never be saved over the good file.
         SaveLog::LogError(std::string("The game could not be put back as it was: ") + e.what() +
-                          "; nothing is saved to the save file from now on");
+                          "; nothing is saved from now on");
         localSavesBlocked_ = true;
+        mixedGame_ = true;
         restored = false;
       }
       CurrentlyLoading = false;
@@ -324,10 +343,12 @@ bool SaveManager::Load(LoadedGame& slot) {
 void SaveManager::ReloadCallback(SaveLoadResult result) {
   const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;
   if (result == SaveLoadResult::LoadSuccess && slot) {
-    if (!Load(*slot))
-      Tell(localSavesBlocked_ ? "The save could not be loaded, and the game could not be put back as it was: "
-                                "nothing is saved to the save file any more; quit and start again."
-                              : "The save could not be loaded; the game is as it was.");
+    if (Load(*slot))
+      Tell("The save of " + slot->GetSaveTime().ToDateTimeText() + " is loaded.");
+    else
+      Tell(mixedGame_ ? "The save could not be loaded, and the game could not be put back as it was: "
+                        "nothing is saved any more; quit and start again."
+                      : "The save could not be loaded; the game is as it was.");
   } else {
     disableChallenge_ = false;  // nothing is loading any more
   }
@@ -335,10 +356,7 @@ void SaveManager::ReloadCallback(SaveLoadResult result) {
 }
 
 void SaveManager::OfflineLoading() {
-  platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->ReloadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
   disableChallenge_ = true;
   const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;
   ReadLocalSave(*slot);
@@ -350,30 +368,24 @@ void SaveManager::CloudLoad() {
   if (SecondsBetween(UtcNow(), LastLoadButtonPressTime) < 10) return;
   LastLoadButtonPressTime = UtcNow();
   disableChallenge_ = true;
-  platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->ReloadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
   std::weak_ptr<LoadedGame> weak = primaryLoadedGame;
   SaveLog::LogWarning("Requesting online save");
-  Server().RequestSave([self, weak](std::optional<std::string> text) {
+  Server().RequestSave(platform::WeakCall(this, [weak](SaveManager& sm, std::optional<std::string> text) {
     const std::shared_ptr<LoadedGame> s = weak.lock();
-    if (!self || !s || s != self->primaryLoadedGame) return;  // a newer reload took its place
+    if (!s || s != sm.primaryLoadedGame) return;  // a newer reload took its place
     if (text)
       ReadSaveString(*s, *text);
     else
       s->EndLoad(SaveLoadResult::NoSaveFound);
-  });
+  }));
   if (gm_ != nullptr && gm_->SOO != nullptr) gm_->SOO->CloseConfirmationBox();
 }
 
 void SaveManager::LocalLoad() {
   if (!IsReady()) return;
   disableChallenge_ = true;
-  platform::Ref<SaveManager> self(this);
-  primaryLoadedGame = NewSlot([self](SaveLoadResult r) {
-    if (self) self->ReloadCallback(r);
-  });
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
   const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;
   if (fileDialogs == nullptr) {
     SaveLog::LogWarning("No file dialog here: nothing to import");
@@ -381,30 +393,48 @@ void SaveManager::LocalLoad() {
     return;
   }
   std::weak_ptr<LoadedGame> weak = slot;
-  fileDialogs->OpenFile("Import File", "txt", [self, weak](std::optional<std::string> path) {
-    const std::shared_ptr<LoadedGame> s = weak.lock();
-    if (!self || !s || s != self->primaryLoadedGame) return;
-    if (!path) {  // cancelled: the import ends without loading anything
-      self->disableChallenge_ = false;
-      self->EndLoad(SaveLoadResult::NoSaveFound);
-      return;
-    }
-    SaveLog::Log("Importing");
-    if (path->empty()) {
-      SaveLog::Log("IsNullOrEmpty Failure");
-      s->EndLoad(SaveLoadResult::LoadFailure);
-      return;
-    }
-    const platform::FileText text = self->services().files->ReadText(*path);
-    if (!text.status) {
-      SaveLog::LogWarning(text.status.error);
-      self->Tell("The file could not be read: " + text.status.error);
-      s->EndLoad(SaveLoadResult::LoadFailure);
-      return;
-    }
-    const LoadRefusal refusal = ReadSaveString(*s, text.text);
-    if (refusal != LoadRefusal::None) self->Tell("Not imported: " + std::string(RefusalText(refusal)) + ".");
-  });
+  fileDialogs->OpenFile("Import File", "txt",
+                        platform::WeakCall(this, [weak](SaveManager& sm, std::optional<std::string> path) {
+                          const std::shared_ptr<LoadedGame> s = weak.lock();
+                          if (!s || s != sm.primaryLoadedGame) return;
+                          if (!path) {  // cancelled: the import ends without loading anything
+                            sm.disableChallenge_ = false;
+                            sm.EndLoad(SaveLoadResult::NoSaveFound);
+                            return;
+                          }
+                          SaveLog::Log("Importing");
+                          if (path->empty()) {
+                            SaveLog::Log("IsNullOrEmpty Failure");
+                            s->EndLoad(SaveLoadResult::LoadFailure);
+                            return;
+                          }
+                          const platform::FileText text = sm.services().files->ReadText(*path);
+                          if (!text.status) {
+                            SaveLog::LogWarning(text.status.error);
+                            sm.Tell("The file could not be read: " + text.status.error);
+                            s->EndLoad(SaveLoadResult::LoadFailure);
+                            return;
+                          }
+                          const LoadRefusal refusal = ReadSaveString(*s, text.text);
+                          if (refusal != LoadRefusal::None)
+                            sm.Tell("Not imported: " + std::string(RefusalText(refusal)) + ".");
+                        }));
+}
+
+void SaveManager::ImportFromClipboard() {
+  if (!IsReady()) return;
+  const std::string text = services().clipboard != nullptr ? services().clipboard->GetText() : std::string();
+  disableChallenge_ = true;
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
+  const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;  // held: the callback forgets the slot
+  SaveLog::Log("Importing from the clipboard");
+  if (text.empty()) {
+    Tell("Not imported: the clipboard holds no text.");
+    slot->EndLoad(SaveLoadResult::LoadFailure);
+    return;
+  }
+  const LoadRefusal refusal = ReadSaveString(*slot, text);
+  if (refusal != LoadRefusal::None) Tell("Not imported: " + std::string(RefusalText(refusal)) + ".");
 }
 
 void SaveManager::SendTextFromJavascript(const std::string& textFromFile) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/ElementWrites.h"
+
 namespace vork::ui {
 namespace {
 
@@ -19,13 +21,13 @@ ClickHoldRepeater::ClickHoldRepeater(Button& target) : target_(target.Ref()), ev
 }
 
 bool ClickHoldRepeater::EmptyActionOn() const {
-  const auto* button = static_cast<const Button*>(target_.get());
+  const auto* button = As<const Button>(target_);
   return button != nullptr && button->OnClick().target<EmptyAction>() != nullptr;
 }
 
 void ClickHoldRepeater::PointerDown(const PointerEvent& e) {
   if (e.button != PointerButton::Left) return;
-  if (auto* button = static_cast<Button*>(target_.get())) button->SetOnClick(EmptyAction{});
+  if (auto* button = As<Button>(target_)) button->SetOnClick(EmptyAction{});
   timeUntilInvoke = 0.5;
   invokeCount = 0;
   invoking = true;
@@ -43,7 +45,7 @@ void ClickHoldRepeater::PointerClick(const PointerEvent& e) {
 
 void ClickHoldRepeater::Update(float deltaTime) {
   if (!invoking) {
-    if (EmptyActionOn()) static_cast<Button*>(target_.get())->SetOnClick(evt_);
+    if (EmptyActionOn()) OnClick(target_, evt_);
     return;
   }
   timeUntilInvoke -= static_cast<double>(deltaTime);

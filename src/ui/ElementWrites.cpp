@@ -1,0 +1,35 @@
+#include "ui/ElementWrites.h"
+
+#include <string>
+
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Slider.h"
+
+namespace vork::ui {
+
+void FailWrongType(const Element& found, std::string_view wanted) {
+  throw BindError("\"" + found.Name() + "\" is a " + std::string(KindName(found.Kind())) + ", written as a " +
+                  std::string(wanted));
+}
+
+bool SetText(const ElementRef& label, std::string_view text) {
+  auto* l = As<Label>(label);
+  if (l == nullptr || l->Text() == text) return false;
+  l->SetText(text);
+  return true;
+}
+
+void SetBar(const ElementRef& slider, float value) {
+  if (auto* s = As<Slider>(slider)) s->SetValueWithoutNotify(value);
+}
+
+void Show(const ElementRef& element, bool shown) {
+  if (Element* e = element.get()) e->active = shown;
+}
+
+void OnClick(const ElementRef& button, std::function<void()> action) {
+  if (auto* b = As<Button>(button)) b->SetOnClick(std::move(action));
+}
+
+}  // namespace vork::ui

@@ -1,0 +1,37 @@
+// ElementWrites: the writes a screen's binding makes through the references it keeps (a binding binds with
+// `Binder::Bind<T>` once and keeps `.Ref()`). A reference whose element was destroyed since (a pooled row, a
+// torn-down screen) is skipped. A reference to an element of another type than the write needs is a fault of
+// the program, like a wrong binding: it throws BindError naming the element, and the tests find it.
+//   ui::SetText(title_, d.title);  ui::SetBar(hp_, d.hp);  ui::Show(lock_, d.locked);
+//   if (auto* b = ui::As<ui::Button>(toggle_)) b->selected = d.on;
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "ui/Binder.h"
+#include "ui/Element.h"
+
+namespace vork::ui {
+
+[[noreturn]] void FailWrongType(const Element& found, std::string_view wanted);
+
+// The element as a T; nullptr once it is destroyed.
+template <class T>
+T* As(const ElementRef& ref) {
+  Element* e = ref.get();
+  if (e == nullptr) return nullptr;
+  if (auto* t = dynamic_cast<T*>(e)) return t;
+  FailWrongType(*e, TypeName<T>());
+}
+
+// A label's text, changed only when it differs. True when it changed.
+bool SetText(const ElementRef& label, std::string_view text);
+// A display slider's value, without calling its change handler.
+void SetBar(const ElementRef& slider, float value);
+// Shows or hides an element (its `active`).
+void Show(const ElementRef& element, bool shown);
+// A button's click handler.
+void OnClick(const ElementRef& button, std::function<void()> action);
+
+}  // namespace vork::ui

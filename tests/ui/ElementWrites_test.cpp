@@ -1,0 +1,86 @@
+// The bindings' writes through kept references: each reaches its element, a text changes only when it
+// differs, a destroyed element is skipped, and an element of another type than the write needs is refused
+// with a BindError naming it (never a cast of the wrong type).
+#include "ui/ElementWrites.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Slider.h"
+
+namespace vork::ui {
+namespace {
+
+struct Tree {
+  Panel root{"Root", Rect::Sized(100, 100)};
+  Label& label = root.Add<Label>("Title", Rect::Sized(10, 10), "t");
+  Slider& slider = root.Add<Slider>("HP", Rect::Sized(10, 10));
+  Button& button = root.Add<Button>("Go", Rect::Sized(10, 10), "go");
+};
+
+std::string WriteMessage(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const BindError& e) {
+    return e.what();
+  }
+  return "(written)";
+}
+
+TEST(ElementWrites, EachWriteReachesItsElement) {
+  Tree t;
+  EXPECT_TRUE(SetText(t.label.Ref(), "New"));
+  EXPECT_EQ(t.label.Text(), "New");
+  const auto revision = t.label.Revision();
+  EXPECT_FALSE(SetText(t.label.Ref(), "New"));  // the same text: no change, no new layout
+  EXPECT_EQ(t.label.Revision(), revision);
+
+  int notified = 0;
+  t.slider.onValueChanged = [&](float) { ++notified; };
+  SetBar(t.slider.Ref(), 0.25f);
+  EXPECT_FLOAT_EQ(t.slider.Value(), 0.25f);
+  EXPECT_EQ(notified, 0);
+
+  Show(t.button.Ref(), false);
+  EXPECT_FALSE(t.button.active);
+  Show(t.button.Ref(), true);
+  EXPECT_TRUE(t.button.active);
+
+  int clicks = 0;
+  OnClick(t.button.Ref(), [&] { ++clicks; });
+  t.button.Click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(As<Button>(t.button.Ref()), &t.button);
+  EXPECT_EQ(As<Element>(t.button.Ref()), &t.button);
+}
+
+TEST(ElementWrites, AWriteToAnElementOfAnotherTypeIsRefused) {
+  Tree t;
+  EXPECT_EQ(WriteMessage([&] { SetText(t.button.Ref(), "x"); }), "\"Go\" is a Button, written as a Label");
+  EXPECT_EQ(WriteMessage([&] { SetBar(t.label.Ref(), 1); }), "\"Title\" is a Label, written as a Slider");
+  EXPECT_EQ(WriteMessage([&] { OnClick(t.slider.Ref(), [] {}); }), "\"HP\" is a Slider, written as a Button");
+  EXPECT_EQ(WriteMessage([&] { As<Panel>(t.label.Ref()); }), "\"Title\" is a Label, written as a Panel");
+  EXPECT_EQ(t.button.Caption().Text(), "go");  // nothing was written
+}
+
+TEST(ElementWrites, AWriteToADestroyedElementIsSkipped) {
+  auto label = std::make_unique<Label>("Gone", Rect::Sized(10, 10), "t");
+  auto slider = std::make_unique<Slider>("GoneBar", Rect::Sized(10, 10));
+  const ElementRef text = label->Ref(), bar = slider->Ref();
+  label.reset();
+  slider.reset();
+  EXPECT_FALSE(SetText(text, "x"));
+  EXPECT_NO_THROW(SetBar(bar, 1));
+  EXPECT_NO_THROW(Show(text, false));
+  EXPECT_NO_THROW(OnClick(bar, [] {}));  // of another type, but gone: nothing to refuse
+  EXPECT_EQ(As<Label>(text), nullptr);
+}
+
+}  // namespace
+}  // namespace vork::ui
