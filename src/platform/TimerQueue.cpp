@@ -1,7 +1,9 @@
-// TimerQueue: named timers of every component in one vector sorted by (due time, start order), the soonest
-// last: the next timer is taken off the end, and a re-armed one, due again soon, goes back near the end (a
-// few dozen timers: a binary search and a short move beat a heap's sifting). A cancelled timer stays in
-// the queue, marked, until the queue reaches it: cancelling costs no search there.
+// TimerQueue: named timers of every component. The armed timers are kept in no order; a timer phase lists
+// every due time each of them reaches by the frame's time (each one period after the one before, summed as a
+// re-arm would), sorts that list by (due time, start order) and works through it. A frame's few dozen timers
+// and a hundred or so due times cost one sort, where keeping the timers ordered cost a search and a move at
+// every firing. A cancelled timer is only marked: its remaining due times are passed over, and the timer is
+// dropped from the list at the next phase.
 #include "platform/TimerQueue.h"
 
 #include <algorithm>
@@ -29,18 +31,8 @@ bool TimerQueue::Add(const Component& owner, std::string_view name, double now, 
   Entry* raw = entry.get();
   byOwner_[&owner].push_back(std::move(entry));
   ++live_;
-  if (firing_) {
-    armedLater_.push_back(raw);
-  } else {
-    Queue(raw);
-  }
+  (firing_ ? armedLater_ : armed_).push_back(raw);
   return true;
-}
-
-void TimerQueue::Queue(Entry* entry) {
-  entry->queued = true;
-  const Slot slot{entry->due, entry->seq, entry};
-  queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), slot, LaterFirst{}), slot);
 }
 
 TimerQueue::Entry* TimerQueue::Find(const Component& owner, std::string_view name) const {
@@ -61,21 +53,11 @@ void TimerQueue::Retire(Entry* entry) {
   auto& owned = it->second;
   const auto slot = std::find_if(owned.begin(), owned.end(), [entry](const auto& e) { return e.get() == entry; });
   if (slot != owned.end()) {
-    // A running handler may be this entry's: it is freed after Fire, or when the queue drops it.
-    (entry->queued ? inQueue_ : retired_).push_back(std::move(*slot));
+    // The armed list (and a running phase's due times) may still point at it: freed when the list drops it.
+    retired_.push_back(std::move(*slot));
     owned.erase(slot);
   }
   if (owned.empty()) byOwner_.erase(it);
-  if (!firing_) retired_.clear();
-}
-
-void TimerQueue::FreeQueued(Entry* entry) {
-  const auto it = std::find_if(inQueue_.begin(), inQueue_.end(), [entry](const auto& e) { return e.get() == entry; });
-  if (it == inQueue_.end()) return;
-  if (firing_) {
-    retired_.push_back(std::move(*it));  // its handler may be the one running
-  }
-  inQueue_.erase(it);
 }
 
 void TimerQueue::Cancel(const Component& owner, std::string_view name) {
@@ -94,42 +76,51 @@ bool TimerQueue::IsRunning(const Component& owner, std::string_view name) const 
 
 bool TimerQueue::HasAny(const Component& owner) const { return byOwner_.contains(&owner); }
 
+void TimerQueue::DropRetired() {
+  std::erase_if(armed_, [](const Entry* e) { return e->cancelled; });
+  retired_.clear();
+}
+
 void TimerQueue::Fire(double now) {
   struct FiringScope {
     TimerQueue& q;
     explicit FiringScope(TimerQueue& queue) : q(queue) { q.firing_ = true; }
     ~FiringScope() {
       q.firing_ = false;
-      for (Entry* entry : q.armedLater_) q.Queue(entry);
+      q.armed_.insert(q.armed_.end(), q.armedLater_.begin(), q.armedLater_.end());
       q.armedLater_.clear();
-      q.retired_.clear();
     }
   } scope(*this);
+  DropRetired();
 
-  while (!queue_.empty() && queue_.back().due <= now) {
-    Entry* entry = queue_.back().entry;
-    queue_.pop_back();
-    entry->queued = false;
-    if (entry->cancelled) {
-      FreeQueued(entry);
-      continue;
-    }
-    std::int64_t ticks = 1;
+  // Every due time of the phase, with what each timer's re-arms would leave as its next one.
+  due_.clear();
+  for (Entry* entry : armed_) {
+    if (!(entry->due <= now)) continue;
     if (!entry->repeating) {
-      Retire(entry);
-    } else if (entry->period > 0.0) {
-      entry->due += entry->period;  // from the due time, not from now: no drift, and catch-up within the frame
-      if (entry->ticks && batching_) {
-        // Every due time the phase reaches, counted with the same sums as one call each would re-arm with.
-        for (; entry->due <= now; ++ticks) entry->due += entry->period;
-      }
-      Queue(entry);
+      due_.push_back(Due{entry->due, entry->seq, entry, 1});
+    } else if (!(entry->period > 0.0)) {
+      due_.push_back(Due{entry->due, entry->seq, entry, 1});
+      entry->due = now;  // no period: once per frame, from the next frame on
+    } else if (entry->ticks && batching_) {
+      const double first = entry->due;
+      std::int64_t ticks = 0;
+      for (; entry->due <= now; ++ticks) entry->due += entry->period;
+      due_.push_back(Due{first, entry->seq, entry, ticks});
     } else {
-      entry->due = now;  // no period: once per frame
-      armedLater_.push_back(entry);
+      // From the due time, not from now: no drift, and catch-up within the frame.
+      for (; entry->due <= now; entry->due += entry->period) due_.push_back(Due{entry->due, entry->seq, entry, 1});
     }
+  }
+  std::sort(due_.begin(), due_.end(),
+            [](const Due& a, const Due& b) { return a.due < b.due || (a.due == b.due && a.seq < b.seq); });
+
+  for (const Due& d : due_) {
+    Entry* entry = d.entry;
+    if (entry->cancelled) continue;  // cancelled by an earlier handler of the phase (or its own)
+    if (!entry->repeating) Retire(entry);
     if (entry->ticks) {
-      entry->ticks(ticks);
+      entry->ticks(d.ticks);
     } else {
       entry->handler();
     }

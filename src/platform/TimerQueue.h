@@ -48,37 +48,33 @@ class TimerQueue {
   struct Entry {
     const Component* owner;
     std::string name;
-    double due;
+    double due;  // the next due time (during a phase: the one after the phase's last)
     double period;
     bool repeating;
     std::uint64_t seq;  // start order: breaks ties between equal due times
     std::function<void()> handler;
     TickHandler ticks;  // set instead of handler for a batched timer
     bool cancelled = false;
-    bool queued = false;  // held by the queue (which frees it there once it is cancelled)
   };
-  // A queue slot: the entry's key copied next to it, so ordering never dereferences.
-  struct Slot {
+  // One due time of a phase: the time, the timer's start order, the timer and the ticks it hands over.
+  struct Due {
     double due;
     std::uint64_t seq;
     Entry* entry;
-  };
-  struct LaterFirst {  // the queue's order: latest first, so the soonest is at the back
-    bool operator()(const Slot& a, const Slot& b) const { return a.due > b.due || (a.due == b.due && a.seq > b.seq); }
+    std::int64_t ticks;
   };
 
   bool Add(const Component& owner, std::string_view name, double now, float delay, float period, bool repeating,
            std::function<void()> handler, TickHandler ticks);
   Entry* Find(const Component& owner, std::string_view name) const;
-  void Queue(Entry* entry);
-  void Retire(Entry* entry);  // unlinks a timer; memory is kept until no handler can be running
-  void FreeQueued(Entry* entry);
+  void Retire(Entry* entry);  // unlinks a timer; memory is kept until no list or handler can reach it
+  void DropRetired();         // out of the armed list, and freed
 
-  std::vector<Slot> queue_;         // sorted by LaterFirst
-  std::vector<Entry*> armedLater_;  // started or re-armed during Fire, queued when it ends
+  std::vector<Entry*> armed_;       // every armed timer, in no order (and the cancelled until the next phase)
+  std::vector<Entry*> armedLater_;  // started during a phase, armed when it ends
+  std::vector<Due> due_;            // the running phase's due times, sorted
   std::unordered_map<const Component*, std::vector<std::unique_ptr<Entry>>> byOwner_;
-  std::vector<std::unique_ptr<Entry>> retired_;  // freed after Fire
-  std::vector<std::unique_ptr<Entry>> inQueue_;  // cancelled while queued: freed when the queue reaches them
+  std::vector<std::unique_ptr<Entry>> retired_;  // cancelled: freed at the next phase
   std::size_t live_ = 0;
   std::uint64_t nextSeq_ = 0;
   bool firing_ = false;
