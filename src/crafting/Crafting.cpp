@@ -52,16 +52,46 @@ constexpr int kOfflineTicksPerFrame = 10;
 const Crafting::FamilyCols& Crafting::ColsOf(Family family) {
   static const FamilyCols kCols[gems::kFamilyCount] = {
       {{&C::VoidCraftingSkill}, 1, {&G::VoidRessource1}, {"Void Log"}, {R::Astral}, 1, "Void", &C::VoidCraftingSkill},
-      {{&C::AstralCraftingSkill}, 1, {&G::AstralRessource1}, {"Astral Log"}, {R::Astral}, 1, "Astral",
+      {{&C::AstralCraftingSkill},
+       1,
+       {&G::AstralRessource1},
+       {"Astral Log"},
+       {R::Astral},
+       1,
+       "Astral",
        &C::AstralCraftingSkill},
-      {{&C::DivineCraftingSkill}, 1, {&G::DivineRessource1}, {"Divine Log"}, {R::Astral}, 1, "Divine",
+      {{&C::DivineCraftingSkill},
+       1,
+       {&G::DivineRessource1},
+       {"Divine Log"},
+       {R::Astral},
+       1,
+       "Divine",
        &C::DivineCraftingSkill},
-      {{&C::VoidCraftingSkill, &C::AstralCraftingSkill}, 2, {&G::VoidRessource2, &G::AstralRessource2},
-       {"Void Ore", "Astral Ore"}, {R::Voas, R::Asdi}, 2, "Void & Astral", nullptr},
-      {{&C::AstralCraftingSkill, &C::DivineCraftingSkill}, 2, {&G::DivineRessource2, &G::AstralRessource2},
-       {"Divine Ore", "Astral Ore"}, {R::Voas, R::Asdi}, 2, "Astral & Divine", nullptr},
-      {{&C::VoidCraftingSkill, &C::DivineCraftingSkill}, 2, {&G::DivineRessource2, &G::VoidRessource2},
-       {"Divine Ore", "Void Ore"}, {R::Voas, R::Asdi}, 2, "Void & Divine", nullptr},
+      {{&C::VoidCraftingSkill, &C::AstralCraftingSkill},
+       2,
+       {&G::VoidRessource2, &G::AstralRessource2},
+       {"Void Ore", "Astral Ore"},
+       {R::Voas, R::Asdi},
+       2,
+       "Void & Astral",
+       nullptr},
+      {{&C::AstralCraftingSkill, &C::DivineCraftingSkill},
+       2,
+       {&G::DivineRessource2, &G::AstralRessource2},
+       {"Divine Ore", "Astral Ore"},
+       {R::Voas, R::Asdi},
+       2,
+       "Astral & Divine",
+       nullptr},
+      {{&C::VoidCraftingSkill, &C::DivineCraftingSkill},
+       2,
+       {&G::DivineRessource2, &G::VoidRessource2},
+       {"Divine Ore", "Void Ore"},
+       {R::Voas, R::Asdi},
+       2,
+       "Void & Divine",
+       nullptr},
       {{&C::VoidCraftingSkill, &C::AstralCraftingSkill, &C::DivineCraftingSkill},
        3,
        {&G::VoidRessource3, &G::AstralRessource3, &G::DivineRessource3},
@@ -104,9 +134,7 @@ void Crafting::Start() {
 }
 
 double& Crafting::Skill(Family family, int k) { return this->*ColsOf(family).skills[static_cast<std::size_t>(k)]; }
-double Crafting::Skill(Family family, int k) const {
-  return this->*ColsOf(family).skills[static_cast<std::size_t>(k)];
-}
+double Crafting::Skill(Family family, int k) const { return this->*ColsOf(family).skills[static_cast<std::size_t>(k)]; }
 int Crafting::SkillCount(Family family) { return ColsOf(family).skillCount; }
 
 // ---- the gem items ---------------------------------------------------------------------------------------------
@@ -151,9 +179,7 @@ void Crafting::CraftItem() {
   CraftFamily(gems::Of(g).family);  // only the family of the gem being crafted acts
 }
 
-double Crafting::CraftTime(const gems::Gem& gem) const {
-  return gem.time / (CM->Line22Buff + 1) / (CM->Row8Perma + 1);
-}
+double Crafting::CraftTime(const gems::Gem& gem) const { return gem.time / (CM->Line22Buff + 1) / (CM->Row8Perma + 1); }
 
 bool Crafting::ResourcesCover(const gems::Gem& gem) const {
   const FamilyCols& c = ColsOf(gem.family);
@@ -181,7 +207,8 @@ void Crafting::FinishCraft(const gems::Gem& gem) {
   CraftingTime = 0;
   CraftingQueue -= 1;
   for (int k = 0; k < c.resourceCount; ++k) GT->*c.resources[static_cast<std::size_t>(k)] -= gem.cost;
-  CurrentCraftText = StringUtils::ToShortString(CraftingQueue, 9, 3, GM->NumberFormat) + CraftingTexts::NameLiteral(gem);
+  CurrentCraftText =
+      StringUtils::ToShortString(CraftingQueue, 9, 3, GM->NumberFormat) + CraftingTexts::NameLiteral(gem);
   INV->AddItem(GemItem(gem.number), 1);  // at its stack size the gem bag keeps the count
   GCA->CraftingTotalItemCurrent += 1;
   if (c.rolled != nullptr) {

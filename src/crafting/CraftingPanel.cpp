@@ -71,8 +71,9 @@ void Build(ui::Element& content) {
   for (std::size_t f = 0; f < gems::kFamilies.size(); ++f) {
     const gems::FamilyRow& row = gems::kFamilies[f];
     const float y = static_cast<float>(f) * kRowStep;
-    auto& caption = content.Add<ui::Label>(Name(std::string(row.name) + "Caption"), ui::Rect::At(0, y, kCaptionW - 6, kGemH),
-                                           std::string(row.name) + "\n" + gems::Of(row.first).name, 12);
+    auto& caption =
+        content.Add<ui::Label>(Name(std::string(row.name) + "Caption"), ui::Rect::At(0, y, kCaptionW - 6, kGemH),
+                               std::string(row.name) + "\n" + gems::Of(row.first).name, 12);
     caption.color = screen::kDimText;
     caption.wrap = false;
     for (int k = 0; k < row.count; ++k)
@@ -99,7 +100,8 @@ void Build(ui::Element& content) {
   box.active = false;
 
   // The details of the gem hovered last, what a craft of it costs, and the gem being crafted.
-  auto& right = content.Add<ui::Panel>(Name("DetailsCard"), ui::Rect::At(kRightX, 0, kRightW, 380), ui::PanelStyle::Card);
+  auto& right =
+      content.Add<ui::Panel>(Name("DetailsCard"), ui::Rect::At(kRightX, 0, kRightW, 380), ui::PanelStyle::Card);
   auto& description = right.Add<ui::Label>(Name("ItemDescription"), ui::Rect::At(10, 8, kRightW - 20, 236),
                                            "Point at a gem to see what it does and what it costs.", 12);
   description.vAlign = ui::VAlign::Top;
@@ -113,8 +115,8 @@ void Build(ui::Element& content) {
                                    ui::Rect::At(8, y, kRightW - 32, 20), "", 13);
     line.pointerTarget = false;
   }
-  auto& current = screen::LineLabel(right, Name("CurrentCraftText"), ui::Rect::At(10, 324, kRightW - 190, 24), "Empty",
-                                    14, true);
+  auto& current =
+      screen::LineLabel(right, Name("CurrentCraftText"), ui::Rect::At(10, 324, kRightW - 190, 24), "Empty", 14, true);
   current.color = screen::kGoldText;
   auto& bar = right.Add<ui::Slider>(Name("Slider"), ui::Rect::At(10, 352, kRightW - 190, 10), 0, 1, 0);
   bar.interactable = false;

@@ -27,8 +27,7 @@ const std::string& Fixed(std::string_view key) {
 std::string NameLiteral(const gems::Gem& gem) { return " <color=" + gem.colour + ">" + gem.name + "</color>"; }
 
 std::string NamePart(const gems::Gem& gem, int level) {
-  return "<color=" + gem.hoverColour + ">" + gem.name + "</color> (" + Level(level) + "/" + gems::MaxShown(gem) +
-         ")\n";
+  return "<color=" + gem.hoverColour + ">" + gem.name + "</color> (" + Level(level) + "/" + gems::MaxShown(gem) + ")\n";
 }
 
 std::string ChanceText(double skill, double base) {

@@ -70,14 +70,29 @@ double Triangle(double n) { return n * (n + 1) / 2; }
 
 const Gathering::Row& Gathering::RowOf(Node node) {
   static const Row kRows[kNodeCount] = {
-      {&G::VoidGatheringLevel, &G::VoidSlaves, &G::VoidGatheringCurrentExp, &G::VoidGatheringExpToLevel,
-       {&G::VoidRessource1, &G::VoidRessource2, &G::VoidRessource3}, &G::VoidTimer, &G::VoidGatheringCost,
+      {&G::VoidGatheringLevel,
+       &G::VoidSlaves,
+       &G::VoidGatheringCurrentExp,
+       &G::VoidGatheringExpToLevel,
+       {&G::VoidRessource1, &G::VoidRessource2, &G::VoidRessource3},
+       &G::VoidTimer,
+       &G::VoidGatheringCost,
        &G::VoidExpMulti},
-      {&G::AstralGatheringLevel, &G::AstralSlaves, &G::AstralGatheringCurrentExp, &G::AstralGatheringExpToLevel,
-       {&G::AstralRessource1, &G::AstralRessource2, &G::AstralRessource3}, &G::AstralTimer, &G::AstralGatheringCost,
+      {&G::AstralGatheringLevel,
+       &G::AstralSlaves,
+       &G::AstralGatheringCurrentExp,
+       &G::AstralGatheringExpToLevel,
+       {&G::AstralRessource1, &G::AstralRessource2, &G::AstralRessource3},
+       &G::AstralTimer,
+       &G::AstralGatheringCost,
        &G::AstralExpMulti},
-      {&G::DivineGatheringLevel, &G::DivineSlaves, &G::DivineGatheringCurrentExp, &G::DivineGatheringExpToLevel,
-       {&G::DivineRessource1, &G::DivineRessource2, &G::DivineRessource3}, &G::DivineTimer, &G::DivineGatheringCost,
+      {&G::DivineGatheringLevel,
+       &G::DivineSlaves,
+       &G::DivineGatheringCurrentExp,
+       &G::DivineGatheringExpToLevel,
+       {&G::DivineRessource1, &G::DivineRessource2, &G::DivineRessource3},
+       &G::DivineTimer,
+       &G::DivineGatheringCost,
        &G::DivineExpMulti},
   };
   return kRows[static_cast<std::size_t>(node)];
@@ -174,7 +189,8 @@ GatheringFactors Gathering::Factors() const {
   f.perkSpeed = pp.GathSpdPerkI / 100 + 1;
   f.trophySpeed = tm.GatheringSpeed10Bonus + 1 + tm.GatheringSpeed25Bonus;
 
-  f.expBase = BAT->BarnCurrentLevel * 3 + GatheringExp + BBD->BobbidiLevel * 2 + BFU->DemonicUpgradeGatheringExpLevel * 2;
+  f.expBase =
+      BAT->BarnCurrentLevel * 3 + GatheringExp + BBD->BobbidiLevel * 2 + BFU->DemonicUpgradeGatheringExpLevel * 2;
   f.expSpecial = cs::WrapAdd(ESS->ExpSpecialGathering1, 1);
   f.challenge7 = cs::WrapAdd(AC->Challenge7Completion, 1);
   f.scoutSave = PTO->ScoutSaveLevel / 10 + 1;
@@ -189,8 +205,8 @@ GatheringFactors Gathering::Factors() const {
 }
 
 double Gathering::ResourceProduct(const GatheringFactors& f) {
-  return f.trainingSave * f.generator * f.soulTime * f.pullRes * f.moodRes * f.alchRes * f.line12 * f.row4 *
-         f.perkRes * f.perkResTriangle * f.arena * f.trophyRes * f.pomos;
+  return f.trainingSave * f.generator * f.soulTime * f.pullRes * f.moodRes * f.alchRes * f.line12 * f.row4 * f.perkRes *
+         f.perkResTriangle * f.arena * f.trophyRes * f.pomos;
 }
 
 double Gathering::SpeedProduct(const GatheringFactors& f) {
@@ -272,8 +288,8 @@ void Gathering::FinishGather(Node node) {
   const PlazaPrestige& pp = *GM->PP;
   const double L = Level(node);  // the level before this gather's level steps
   const double r0 = Draw(0.01f, 100.0f);
-  ResourceMulti = pp.GatherResx5PerkI * 10 + pp.GatherResx5PerkII * 0.4 >= r0 ? 5 * std::pow(2.0, pp.GatherResx5PerkIII)
-                                                                            : 1;
+  ResourceMulti =
+      pp.GatherResx5PerkI * 10 + pp.GatherResx5PerkII * 0.4 >= r0 ? 5 * std::pow(2.0, pp.GatherResx5PerkIII) : 1;
   Timer(node) = 0;
   const double cost = Cost(node);
   PowerBank -= cost;
@@ -509,8 +525,8 @@ void Gathering::ClickGatheringCost() { GatheringInfoText = CraftingTexts::Fixed(
 void Gathering::MouseOverAuto() { GatheringInfoText = CraftingTexts::Fixed("MouseOverAuto"); }
 
 void Gathering::ClickNodeInfo(Node node) {
-  GatheringInfoText = GatheringTexts::NodeInfo(node, Ressource(node, 1), Ressource(node, 2), Ressource(node, 3),
-                                               GM->NumberFormat);
+  GatheringInfoText =
+      GatheringTexts::NodeInfo(node, Ressource(node, 1), Ressource(node, 2), Ressource(node, 3), GM->NumberFormat);
 }
 
 void Gathering::MouseOverAutoPower() {
@@ -544,9 +560,8 @@ void Gathering::BindTab() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_unique<GatheringPanel::Binding>(s->TabBinder(GatheringPanel::kFeature));
-  binding_->SetHandlers(platform::WeakCall(this, [](Gathering& gt, GatheringPanel::Action action, int node) {
-    gt.Act(action, static_cast<Node>(node));
-  }));
+  binding_->SetHandlers(platform::WeakCall(
+      this, [](Gathering& gt, GatheringPanel::Action action, int node) { gt.Act(action, static_cast<Node>(node)); }));
 }
 
 void Gathering::Act(GatheringPanel::Action action, Node node) {

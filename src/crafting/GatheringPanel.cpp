@@ -69,8 +69,8 @@ void BuildNode(ui::Element& content, int k) {
   Bar(card, NodeName(k, "TimerSlider"), ui::Rect::At(8, 106, kCardW - 16, 8), kNodeColours[k]);
 
   Caption(card, NodeName(k, "SlavesCaption"), ui::Rect::At(8, 124, 80, 18), "Demons");
-  auto& slaves = screen::LineLabel(card, NodeName(k, "SlavesText"), ui::Rect::At(88, 124, right - 80, 18), "0", 14,
-                                   true);
+  auto& slaves =
+      screen::LineLabel(card, NodeName(k, "SlavesText"), ui::Rect::At(88, 124, right - 80, 18), "0", 14, true);
   slaves.hAlign = ui::HAlign::Right;
   card.Add<ui::Button>(NodeName(k, "LowerSlaves"), ui::Rect::At(8, 146, 70, 28), "-", ui::ButtonStyle::Secondary)
       .SetTooltip("Take the transfer amount of demons back from this node");
@@ -104,8 +104,8 @@ void Build(ui::Element& content) {
   // The transfer amount's strip (demons and spirit move by it) with the automatic bank's amount below it.
   ManaInputPanel::Build(content, kFeature, 0, 0, true);
   constexpr float kFreeY = ManaInputPanel::kHeight + ManaInputPanel::kAutoSpiritHeight + 8;
-  auto& free = content.Add<ui::Panel>(Name("FreeCard"), ui::Rect::At(0, kFreeY, kLeftW, 360 - kFreeY),
-                                      ui::PanelStyle::Inset);
+  auto& free =
+      content.Add<ui::Panel>(Name("FreeCard"), ui::Rect::At(0, kFreeY, kLeftW, 360 - kFreeY), ui::PanelStyle::Inset);
   InfoButton(free, Name("DemonsIcon"), ui::Rect::At(6, 4, 110, 22), "Free demons");
   screen::LineLabel(free, Name("FreeSlavesText"), ui::Rect::At(120, 4, kLeftW - 128, 22), "0", 14, true).hAlign =
       ui::HAlign::Right;
@@ -115,7 +115,8 @@ void Build(ui::Element& content) {
 
   // The spirit bank, its switch and the spread, then the info box.
   auto& bank = content.Add<ui::Panel>(Name("BankCard"), ui::Rect::At(kMidX, 0, kMidW, 150), ui::PanelStyle::Card);
-  auto& bankText = bank.Add<ui::Label>(Name("PowerBankText"), ui::Rect::At(10, 6, kMidW - 60, 42), "Spirit Bank\n0", 15);
+  auto& bankText =
+      bank.Add<ui::Label>(Name("PowerBankText"), ui::Rect::At(10, 6, kMidW - 60, 42), "Spirit Bank\n0", 15);
   bankText.bold = true;
   bankText.color = screen::kSpiritViolet;
   InfoButton(bank, Name("SpiritBank"), ui::Rect::At(kMidW - 44, 8, 34, 24), "?")
@@ -124,9 +125,8 @@ void Build(ui::Element& content) {
       .SetTooltip("Take the transfer amount of spirit back from the bank");
   bank.Add<ui::Button>(Name("AddPower"), ui::Rect::At(kMidW - 90, 56, 80, 30), "+")
       .SetTooltip("Put the transfer amount of free spirit into the bank");
-  auto& autoSwitch =
-      bank.Add<ui::Button>(Name("AutoOnOff"), ui::Rect::At(10, 100, kMidW - 20, 36), "Auto Spirit Bank",
-                           ui::ButtonStyle::Secondary);
+  auto& autoSwitch = bank.Add<ui::Button>(Name("AutoOnOff"), ui::Rect::At(10, 100, kMidW - 20, 36), "Auto Spirit Bank",
+                                          ui::ButtonStyle::Secondary);
   autoSwitch.active = false;
   auto& off = autoSwitch.Add<ui::Label>(Name("AutoOff"), ui::Rect::At(kMidW - 76, 6, 48, 24), "OFF", 13);
   off.color = screen::kDemonRed;
@@ -134,8 +134,9 @@ void Build(ui::Element& content) {
   off.hAlign = ui::HAlign::Right;
   off.pointerTarget = false;
   off.active = false;
-  content.Add<ui::Button>(Name("CapSlaves"), ui::Rect::At(kMidX, 158, kMidW, 32), "Spread demons evenly",
-                          ui::ButtonStyle::Secondary)
+  content
+      .Add<ui::Button>(Name("CapSlaves"), ui::Rect::At(kMidX, 158, kMidW, 32), "Spread demons evenly",
+                       ui::ButtonStyle::Secondary)
       .SetTooltip("Every demon back from the nodes, then the same number on each node");
   auto& infoCard =
       content.Add<ui::Panel>(Name("InfoCard"), ui::Rect::At(kMidX, 198, kMidW, 162), ui::PanelStyle::Inset);
@@ -143,8 +144,8 @@ void Build(ui::Element& content) {
   info.vAlign = ui::VAlign::Top;
 
   // The automatic bank's setting box, beside the amount field while the pointer is on it.
-  auto& setting = content.Add<ui::Panel>(Name("AutoSettingTT"), ui::Rect::At(kMidX, 150, kMidW, 180),
-                                         ui::PanelStyle::Window);
+  auto& setting =
+      content.Add<ui::Panel>(Name("AutoSettingTT"), ui::Rect::At(kMidX, 150, kMidW, 180), ui::PanelStyle::Window);
   setting.pointerTarget = false;
   auto& settingText = setting.Add<ui::Label>(Name("AutoSettingTTText"), ui::Rect::Fill(10, 8, 10, 8), "", 13);
   settingText.vAlign = ui::VAlign::Top;

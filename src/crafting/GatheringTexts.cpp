@@ -9,7 +9,9 @@
 namespace vork::GatheringTexts {
 
 void Window(const Gathering& gt, int numberFormat, GatheringDisplay& out) {
-  auto S = [numberFormat](double x, int limit, int dec) { return StringUtils::ToShortString(x, limit, dec, numberFormat); };
+  auto S = [numberFormat](double x, int limit, int dec) {
+    return StringUtils::ToShortString(x, limit, dec, numberFormat);
+  };
   out.powerBank = "Spirit Bank\n" + S(gt.PowerBank, 9, 3);
   const std::string oreChance = std::to_string(gt.OreChance());
   const std::string gemChance = std::to_string(gt.GemChance());
@@ -22,8 +24,8 @@ void Window(const Gathering& gt, int numberFormat, GatheringDisplay& out) {
     d.ressource = S(gt.Ressource(node, 1), 9, 3) + "\n\n" + S(gt.Ressource(node, 2), 9, 3) + "\n\n" +
                   S(gt.Ressource(node, 3), 9, 3);
     d.level = name + " Gathering\nLevel " + S(gt.Level(node), 9, 3);
-    d.gatheringRessource = S(gt.WindowYield(node, 1), 9, 3) + " (100%)\n\n" + S(gt.WindowYield(node, 2), 9, 3) +
-                           " (" + oreChance + "%)\n\n" + S(gt.WindowYield(node, 3), 9, 3) + " (" + gemChance + "%)";
+    d.gatheringRessource = S(gt.WindowYield(node, 1), 9, 3) + " (100%)\n\n" + S(gt.WindowYield(node, 2), 9, 3) + " (" +
+                           oreChance + "%)\n\n" + S(gt.WindowYield(node, 3), 9, 3) + " (" + gemChance + "%)";
     d.progress = FormatDouble(gt.Timer(node), "N0") + " / 300,000";
     d.cost = S(gt.Cost(node), 9, 3);
   }

@@ -91,13 +91,14 @@ std::vector<Gem> Parse(std::string_view name, std::string_view text) {
     const std::vector<std::string>& f = *fields;
     if (f.empty() || f[0].front() == '#') continue;
     if (f.size() != kColumns)
-      fail("a gem takes fifteen fields (gem family member item cost time max gate threshold needs colour hover "
-           "amount name effect)");
+      fail(
+          "a gem takes fifteen fields (gem family member item cost time max gate threshold needs colour hover "
+          "amount name effect)");
     Gem g;
     const int expected = static_cast<int>(gems.size()) + 1;
     const std::optional<int> number = Whole(f[0]);
-    if (!number || *number != expected) fail("the gems are numbered 1 to 89 in order; this row should be " +
-                                             std::to_string(expected));
+    if (!number || *number != expected)
+      fail("the gems are numbered 1 to 89 in order; this row should be " + std::to_string(expected));
     g.number = *number;
     const std::optional<Family> family = FamilyNamed(f[1]);
     const FamilyRow& row = FamilyOf(g.number);

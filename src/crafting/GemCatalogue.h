@@ -60,10 +60,10 @@ struct Gem {
   double cost = 0;  // of each resource of the family, per craft
   double time = 0;  // seconds per craft before the cooking divisors
   int maxLevel = 0;
-  int gate = 0;          // the skill gate the player is shown; 0 for none
-  double threshold = 0;  // what the skills are tested against (the gate less 0.02); only with a gate
-  std::vector<int> needs;  // gems that must stand at their own maximum level
-  std::string colour;      // the name's colour in the crafting label
+  int gate = 0;             // the skill gate the player is shown; 0 for none
+  double threshold = 0;     // what the skills are tested against (the gate less 0.02); only with a gate
+  std::vector<int> needs;   // gems that must stand at their own maximum level
+  std::string colour;       // the name's colour in the crafting label
   std::string hoverColour;  // and in the hover (it follows the tier alone)
   Amount amount = Amount::Fixed;
   std::string name;
