@@ -144,7 +144,10 @@ void Crafting::ResolveGems() const {
   resolvedFor_ = INV->items.data();
   resolvedSize_ = INV->items.size();
   std::unordered_map<std::int32_t, int> gemOfId;
-  for (const gems::Gem& gem : gems::All()) gemOfId.emplace(gem.itemId, gem.number);
+  for (const gems::Gem& gem : gems::All()) {
+    gemOfId.emplace(gem.itemId, gem.number);
+    itemId_[static_cast<std::size_t>(gem.number - 1)] = gem.itemId;
+  }
   itemAt_.fill(kMissing);
   for (std::size_t pos = 0; pos < INV->items.size(); ++pos) {
     const auto it = gemOfId.find(INV->items[pos]->itemID);
@@ -162,7 +165,7 @@ Item* Crafting::GemItem(int gem) const {
   const std::size_t pos = itemAt_[static_cast<std::size_t>(gem - 1)];
   if (pos == kMissing) return nullptr;
   Item* item = INV->ItemAt(pos);
-  return item != nullptr && item->itemID == gems::Of(gem).itemId ? item : nullptr;
+  return item != nullptr && item->itemID == itemId_[static_cast<std::size_t>(gem - 1)] ? item : nullptr;
 }
 
 int Crafting::Level(int gem) const {
@@ -294,8 +297,11 @@ void Crafting::CraftUnlock() {
 void Crafting::GemMaxOrNot() {
   if (GemMaxOnOff == 1) {
     GemMaxOnOffLockShown = false;
-    for (int g = 1; g <= gems::kGemCount; ++g)
-      if (Level(g) >= gems::Of(g).maxLevel) ButtonShown[static_cast<std::size_t>(g - 1)] = false;
+    const std::span<const gems::Gem> all = gems::All();
+    for (const gems::Gem& gem : all) {
+      bool& shown = ButtonShown[static_cast<std::size_t>(gem.number - 1)];
+      if (shown && Level(gem.number) >= gem.maxLevel) shown = false;  // a hidden button stays hidden here
+    }
   } else if (GemMaxOnOff == 0) {
     GemMaxOnOffLockShown = true;
     ButtonShown.fill(true);

@@ -143,6 +143,7 @@ class Crafting : public platform::Component {
   // replaced); kMissing for a gem the catalogue lacks.
   static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
   mutable std::array<std::size_t, gems::kGemCount> itemAt_{};
+  mutable std::array<std::int32_t, gems::kGemCount> itemId_{};
   mutable bool resolved_ = false;
   mutable const void* resolvedFor_ = nullptr;
   mutable std::size_t resolvedSize_ = 0;

@@ -63,32 +63,40 @@ const std::vector<Control>& Controls() {
     for (int n = 0; n < 3; ++n) {
       const std::string node = nodes[n];
       const auto id = static_cast<Node>(n);
-      c.push_back({g, ("Gathering" + node + "AddSlaves"), Use::Click, "AddSlaves", {},
-                   [id](TabScene& s) { return s.gt->Slaves(id) == 10 && s.gm->CurrentSlaves == 990; }});
+      c.push_back({g, ("Gathering" + node + "AddSlaves"), Use::Click, "AddSlaves", {}, [id](TabScene& s) {
+                     return s.gt->Slaves(id) == 10 && s.gm->CurrentSlaves == 990;
+                   }});
       c.push_back({g, ("Gathering" + node + "LowerSlaves"), Use::Click, "LowerSlaves",
                    [id](TabScene& s) { s.gt->Slaves(id) = 25; },
                    [id](TabScene& s) { return s.gt->Slaves(id) == 15 && s.gm->CurrentSlaves == 1010; }});
-      c.push_back({g, ("Gathering" + node + "Info"), Use::Click, "ClickNodeInfo", {},
-                   [node](TabScene& s) { return s.gt->GatheringInfoText.rfind(node + " Log: 0", 0) == 0; }});
-      c.push_back({g, ("Gathering" + node + "Chance"), Use::Click, "ClickGatheringChance", {},
-                   [](TabScene& s) {
-                     return s.gt->GatheringInfoText == "The chances to get each of the resources per gather and the amount.";
+      c.push_back({g, ("Gathering" + node + "Info"), Use::Click, "ClickNodeInfo", {}, [node](TabScene& s) {
+                     return s.gt->GatheringInfoText.rfind(node + " Log: 0", 0) == 0;
                    }});
-      c.push_back({g, ("Gathering" + node + "CostInfo"), Use::Click, "ClickGatheringCost", {},
-                   [](TabScene& s) { return s.gt->GatheringInfoText == "Spirit cost per gather."; }});
+      c.push_back({g, ("Gathering" + node + "Chance"), Use::Click, "ClickGatheringChance", {}, [](TabScene& s) {
+                     return s.gt->GatheringInfoText ==
+                            "The chances to get each of the resources per gather and the amount.";
+                   }});
+      c.push_back({g, ("Gathering" + node + "CostInfo"), Use::Click, "ClickGatheringCost", {}, [](TabScene& s) {
+                     return s.gt->GatheringInfoText == "Spirit cost per gather.";
+                   }});
     }
-    c.push_back({g, "GatheringAddPower", Use::Click, "AddPower", {},
-                 [](TabScene& s) { return s.gt->PowerBank == 10 && s.gm->CurrentPower == 990; }});
+    c.push_back({g, "GatheringAddPower", Use::Click, "AddPower", {}, [](TabScene& s) {
+                   return s.gt->PowerBank == 10 && s.gm->CurrentPower == 990;
+                 }});
     c.push_back({g, "GatheringLowerPower", Use::Click, "LowerPower", [](TabScene& s) { s.gt->PowerBank = 15; },
                  [](TabScene& s) { return s.gt->PowerBank == 5 && s.gm->CurrentPower == 1010; }});
-    c.push_back({g, "GatheringCapSlaves", Use::Click, "CapSlaves", {},
-                 [](TabScene& s) { return s.gt->VoidSlaves == 333 && s.gm->CurrentSlaves == 1; }});
-    c.push_back({g, "GatheringDemonsIcon", Use::Click, "ClickDemonsIcon", {},
-                 [](TabScene& s) { return s.gt->GatheringInfoText.rfind("Demons free", 0) == 0; }});
-    c.push_back({g, "GatheringSpiritIcon", Use::Click, "ClickSpiritIcon", {},
-                 [](TabScene& s) { return s.gt->GatheringInfoText.rfind("Spirit not invested", 0) == 0; }});
-    c.push_back({g, "GatheringSpiritBank", Use::Click, "ClickSpiritBank", {},
-                 [](TabScene& s) { return s.gt->GatheringInfoText.rfind("Assign Spirit", 0) == 0; }});
+    c.push_back({g, "GatheringCapSlaves", Use::Click, "CapSlaves", {}, [](TabScene& s) {
+                   return s.gt->VoidSlaves == 333 && s.gm->CurrentSlaves == 1;
+                 }});
+    c.push_back({g, "GatheringDemonsIcon", Use::Click, "ClickDemonsIcon", {}, [](TabScene& s) {
+                   return s.gt->GatheringInfoText.rfind("Demons free", 0) == 0;
+                 }});
+    c.push_back({g, "GatheringSpiritIcon", Use::Click, "ClickSpiritIcon", {}, [](TabScene& s) {
+                   return s.gt->GatheringInfoText.rfind("Spirit not invested", 0) == 0;
+                 }});
+    c.push_back({g, "GatheringSpiritBank", Use::Click, "ClickSpiritBank", {}, [](TabScene& s) {
+                   return s.gt->GatheringInfoText.rfind("Assign Spirit", 0) == 0;
+                 }});
     auto unlocked = [](TabScene& s) {
       s.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 2;
       s.Frames(4);  // the next gathering tick shows the switch
@@ -111,38 +119,46 @@ const std::vector<Control>& Controls() {
                    s.Hover("GatheringAutoOnOff");
                  },
                  [](TabScene& s) { return !s.gt->AutoTooltipShown; }});
-    c.push_back({g, "GatheringAutoSpiritField", Use::Enter, "MouseOverAutoPower", {},
-                 [](TabScene& s) { return s.gt->AutoSettingTTShown && s.Shown("GatheringAutoSettingTT"); }});
+    c.push_back({g, "GatheringAutoSpiritField", Use::Enter, "MouseOverAutoPower", {}, [](TabScene& s) {
+                   return s.gt->AutoSettingTTShown && s.Shown("GatheringAutoSettingTT");
+                 }});
     c.push_back({g, "GatheringAutoSpiritField", Use::Exit, "CloseAutoPowerTT",
                  [](TabScene& s) { s.Hover("GatheringAutoSpiritField"); },
                  [](TabScene& s) { return !s.gt->AutoSettingTTShown; }});
 
     for (int gem : {1, 43, 79}) {
-      c.push_back({k, CraftingPanel::GemButtonName(gem), Use::Enter, "MouseOver",
-                   [](TabScene& s) { s.cr->VoidCraftingSkill = s.cr->AstralCraftingSkill = s.cr->DivineCraftingSkill = 80; },
-                   [gem](TabScene& s) { return s.cr->CurrentSelect == gem && !s.cr->ItemDescription.empty(); }});
+      c.push_back(
+          {k, CraftingPanel::GemButtonName(gem), Use::Enter, "MouseOver",
+           [](TabScene& s) { s.cr->VoidCraftingSkill = s.cr->AstralCraftingSkill = s.cr->DivineCraftingSkill = 80; },
+           [gem](TabScene& s) { return s.cr->CurrentSelect == gem && !s.cr->ItemDescription.empty(); }});
     }
     c.push_back({k, "CraftingVoid1", Use::Exit, "MouseExit", [](TabScene& s) { s.Hover("CraftingVoid1"); },
                  [](TabScene& s) { return s.cr->ItemRequierement[1].empty() && s.cr->CurrentSelect == 1; }});
-    c.push_back({k, "CraftingVoid1", Use::Click, "ClickSelect", {},
-                 [](TabScene& s) { return s.cr->CraftingItem == 1 && s.cr->CraftingQueue == 10; }});
+    c.push_back({k, "CraftingVoid1", Use::Click, "ClickSelect", {}, [](TabScene& s) {
+                   return s.cr->CraftingItem == 1 && s.cr->CraftingQueue == 10;
+                 }});
     c.push_back({k, "CraftingSelectButton", Use::Click, "ClickSelect", [](TabScene& s) { s.cr->MouseOver(15); },
                  [](TabScene& s) { return s.cr->CraftingItem == 15 && s.cr->CraftingQueue == 10; }});
-    c.push_back({k, "CraftingCraftOnOffButton", Use::Click, "CraftOnOffB", {},
-                 [](TabScene& s) { return s.cr->CraftOnOff == 0 && s.Shown("CraftingCraftOnOffLock"); }});
-    c.push_back({k, "CraftingCraftOnOffButton", Use::Enter, "MouseOverCraftOnOff", {},
-                 [](TabScene& s) { return s.cr->CraftingTooltipShown && s.Shown("CraftingTooltipBox"); }});
+    c.push_back({k, "CraftingCraftOnOffButton", Use::Click, "CraftOnOffB", {}, [](TabScene& s) {
+                   return s.cr->CraftOnOff == 0 && s.Shown("CraftingCraftOnOffLock");
+                 }});
+    c.push_back({k, "CraftingCraftOnOffButton", Use::Enter, "MouseOverCraftOnOff", {}, [](TabScene& s) {
+                   return s.cr->CraftingTooltipShown && s.Shown("CraftingTooltipBox");
+                 }});
     c.push_back({k, "CraftingCraftOnOffButton", Use::Exit, "CloseToolTip",
                  [](TabScene& s) { s.Hover("CraftingCraftOnOffButton"); },
                  [](TabScene& s) { return !s.cr->CraftingTooltipShown && !s.Shown("CraftingTooltipBox"); }});
-    c.push_back({k, "CraftingGemMaxOnOffButton", Use::Click, "TurnGemMaxOnOff", {},
-                 [](TabScene& s) { return s.cr->GemMaxOnOff == 1 && !s.Shown("CraftingGemMaxOnOffLock"); }});
-    c.push_back({k, "CraftingGemMaxOnOffButton", Use::Enter, "MouseOverGemMaxOnOff",
-                 [](TabScene& s) { s.cr->CurrentSelect = 5; },
-                 [](TabScene& s) { return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Toggle", 0) == 0; }});
-    c.push_back({k, "CraftingItemRequierement", Use::Click, "ClickItemRequierement",
-                 [](TabScene& s) { s.cr->CurrentSelect = 5; },
-                 [](TabScene& s) { return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Current", 0) == 0; }});
+    c.push_back({k, "CraftingGemMaxOnOffButton", Use::Click, "TurnGemMaxOnOff", {}, [](TabScene& s) {
+                   return s.cr->GemMaxOnOff == 1 && !s.Shown("CraftingGemMaxOnOffLock");
+                 }});
+    c.push_back(
+        {k, "CraftingGemMaxOnOffButton", Use::Enter, "MouseOverGemMaxOnOff",
+         [](TabScene& s) { s.cr->CurrentSelect = 5; },
+         [](TabScene& s) { return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Toggle", 0) == 0; }});
+    c.push_back(
+        {k, "CraftingItemRequierement", Use::Click, "ClickItemRequierement",
+         [](TabScene& s) { s.cr->CurrentSelect = 5; },
+         [](TabScene& s) { return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Current", 0) == 0; }});
     return c;
   }();
   return controls;

@@ -51,7 +51,8 @@ TEST(CraftingRun, AQueueOfOneAndAHalfEndsAfterTwoCraftsBelowZero) {
   s.gt->VoidRessource1 = 100;
   s.Ticks(5);
   EXPECT_EQ(s.cr->CraftingQueue, 0.5);
-  EXPECT_EQ(s.cr->CurrentCraftText, StringUtils::ToShortString(0.5, 9, 3, s.gm->NumberFormat) + " <color=white>Celeris</color>");
+  EXPECT_EQ(s.cr->CurrentCraftText,
+            StringUtils::ToShortString(0.5, 9, 3, s.gm->NumberFormat) + " <color=white>Celeris</color>");
   s.Ticks(5);
   EXPECT_EQ(s.cr->CraftingQueue, -0.5);
   EXPECT_EQ(s.cr->CraftingItem, 0);
@@ -93,7 +94,7 @@ TEST(CraftingRun, PairAndCosmicGemsStopAtTheirMaximumSingleGemsGoOnPaying) {
   s.Queue(1, 5);
   s.Ticks(10);
   EXPECT_EQ(s.gt->VoidRessource1, 0);
-  EXPECT_EQ(s.cr->Level(1), 250);  // the gem bag keeps the count at the stack size
+  EXPECT_EQ(s.cr->Level(1), 250);                  // the gem bag keeps the count at the stack size
   EXPECT_DOUBLE_EQ(s.cr->VoidCraftingSkill, 0.6);  // two rolls at the lower ends: +0.3 each
 }
 
@@ -188,8 +189,7 @@ TEST(CraftingGates, SkillsAtTheGateLessTwoHundredthsAndGemsAtTheirMaximum) {
       {"gem 54 with gem 53 short", 54, 69.98, 69.98, 0, {{53, 249}}, false},
       {"gem 54", 54, 69.98, 69.98, 0, {{53, 250}}, true},
       {"gem 82", 82, 30.98, 30.98, 30.98, {{81, 50}, {47, 150}, {59, 150}, {71, 150}}, true},
-      {"gem 82 with High Teleris short", 82, 30.98, 30.98, 30.98, {{81, 50}, {47, 150}, {59, 150}, {71, 149}},
-       false},
+      {"gem 82 with High Teleris short", 82, 30.98, 30.98, 30.98, {{81, 50}, {47, 150}, {59, 150}, {71, 149}}, false},
       {"gem 82 with Divine short", 82, 30.98, 30.98, 30.97, {{81, 50}, {47, 150}, {59, 150}, {71, 150}}, false},
   };
   for (const Gate& g : gates) {
@@ -296,7 +296,8 @@ TEST(CraftingHovers, SingleGemsShowTheirLevelEffectChanceAndCost) {
   for (double logs : {4.999, 5.0}) {
     s.gt->VoidRessource1 = logs;
     s.cr->MouseOver(1);
-    EXPECT_EQ(s.cr->ItemRequierement[1].substr(0, 25), logs < 5 ? "Void Log: <color=#850000>" : "Void Log: <color=#00A60D>");
+    EXPECT_EQ(s.cr->ItemRequierement[1].substr(0, 25),
+              logs < 5 ? "Void Log: <color=#850000>" : "Void Log: <color=#00A60D>");
   }
 
   // A locked gem writes its lock text only.
@@ -314,8 +315,8 @@ TEST(CraftingHovers, SingleGemsShowTheirLevelEffectChanceAndCost) {
   s.cr->VoidCraftingSkill = 64.98;
   s.cr->MouseOver(14);
   EXPECT_EQ(s.cr->ItemDescription.substr(0, 52), "<color=#820000>Master Celeris + 1</color> (0/1,000)\n");
-  EXPECT_EQ(s.cr->ItemRequierement[1],
-            "Void Log: <color=#850000>5/" + StringUtils::ToShortString(2.5e40, 9, 3, s.gm->NumberFormat) + "</color>\n");
+  EXPECT_EQ(s.cr->ItemRequierement[1], "Void Log: <color=#850000>5/" +
+                                           StringUtils::ToShortString(2.5e40, 9, 3, s.gm->NumberFormat) + "</color>\n");
   s.cr->MouseOver(10);
   EXPECT_EQ(s.cr->ItemRequierement[1], "Void Log: <color=#850000>5/100,000,000</color>\n");
 }
@@ -399,7 +400,7 @@ TEST(CraftingScripted, GemOneCraftsToEmptyWithItsSkillRolls) {
   EXPECT_GE(skill, 0);
   EXPECT_LE(skill, 0.9 + 1e-9);
   EXPECT_NEAR(std::round(skill * 10), skill * 10, 1e-9);  // steps of 0.1, 0.2 or 0.3
-  CraftingScene again(false, true);  // the same seed rolls the same
+  CraftingScene again(false, true);                       // the same seed rolls the same
   again.cr->Rand = again.runtime->services().random;
   again.Amount(3);
   again.cr->Select(1);

@@ -55,7 +55,7 @@ TEST(GatheringLevels, NodesWithoutDemonsLevelEverySecondFiftyAtATime) {
   s.gt->AstralGatheringCurrentExp = 52 * 10;  // 52 times the need: fifty levels
   s.gt->DivineGatheringCurrentExp = 25;       // one level
   s.gt->VoidGatheringCurrentExp = 1000;
-  s.gt->VoidSlaves = 1;  // a node with demons levels after its gathers only
+  s.gt->VoidSlaves = 1;                          // a node with demons levels after its gathers only
   s.Get<ExpShopSpecial>().DemoninGathering = 1;  // ... and the shop's extra demon does not count as one
   s.gt->GatheringLevel();
   EXPECT_EQ(s.gt->AstralGatheringLevel, 51);
@@ -372,9 +372,8 @@ TEST(GatheringScripted, TenMinutesOnThreeNodes) {
   struct Want {
     double level, exp, need, logs, ore, gems, cost;
   };
-  const Want want[3] = {{12, 740, 780, 3230, 1491, 925, 1000},
-                        {9, 0, 450, 782, 366, 200, 500},
-                        {6, 10, 210, 162, 86, 60, 500}};
+  const Want want[3] = {
+      {12, 740, 780, 3230, 1491, 925, 1000}, {9, 0, 450, 782, 366, 200, 500}, {6, 10, 210, 162, 86, 60, 500}};
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     const auto n = static_cast<Node>(k);
