@@ -69,7 +69,6 @@ void Build(ui::Element& parent, std::string_view feature, float x, float y, bool
   Caption(strip, p + "AutoSpiritCaption", 10, kHeight - 4, "Auto spirit").rect.size.x = 230;
   auto& autoField = strip.Add<ui::InputField>(p + "AutoSpiritField", ui::Rect::At(10, kHeight + 16, 230, 32), "amount");
   autoField.characterLimit = 40;
-  autoField.SetTooltip("The spirit the automatic bank keeps for the gathering nodes");
 }
 
 Binding::Binding(const ui::Binder& tab, std::string_view feature)
