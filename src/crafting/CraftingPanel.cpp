@@ -1,8 +1,11 @@
 #include "crafting/CraftingPanel.h"
 
+#include <optional>
+
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/Color.h"
 #include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -13,38 +16,23 @@ namespace {
 
 constexpr std::array<const char*, 5> kRequirementNames = {"Void", "Astral", "Divine", "Voas", "Asdi"};
 constexpr std::array<const char*, 3> kSkillNames = {"VoidSkill", "AstralSkill", "DivineSkill"};
-constexpr ui::Color kLockFill{0.05f, 0.03f, 0.08f, 0.85f};
 
 std::string Name(std::string_view part) { return "Crafting" + std::string(part); }
 
 constexpr float kGemW = 44, kGemH = 40, kGemStep = 47, kRowStep = 44, kCaptionW = 100;
 constexpr float kRightX = kCaptionW + 14 * kGemStep + 12, kRightW = 1352 - kRightX;
 
-// The gem's name colour on the screen's dark background: the tiers' blue and red are too dark to read there.
-ui::Color TierColour(const gems::Gem& gem) {
-  if (gem.colour == "#0009FF") return screen::kManaBlue;
-  if (gem.colour == "#820000") return screen::kDemonRed;
-  if (gem.colour == "#F9FF00") return screen::kGoldText;
-  return ui::Color::Rgb(0xE8E0D0);
-}
-
 void BuildGem(ui::Element& content, const gems::Gem& gem, float x, float y) {
   auto& b = content.Add<ui::Button>(GemButtonName(gem.number), ui::Rect::At(x, y, kGemW, kGemH),
                                     std::to_string(gem.member), ui::ButtonStyle::Secondary);
-  b.Caption().color = TierColour(gem);
+  // The name's colour (the renderer keeps it readable on the button).
+  if (const std::optional<ui::Color> colour = ui::ParseColor(gem.colour)) b.Caption().color = *colour;
   b.Caption().bold = true;
   b.SetTooltip(gem.name);
   const std::string lockName = GemLockName(gem.number);
   if (lockName.empty()) return;
-  // The lock only dims the gem: the pointer reaches the button, whose hover says what the gate asks.
-  auto& lock = b.Add<ui::Panel>(lockName, ui::Rect::Fill(), ui::PanelStyle::Clear);
-  lock.fill = kLockFill;
-  lock.pointerTarget = false;
-  auto& text = lock.Add<ui::Label>(lockName + "Text", ui::Rect::Fill(), "Locked", 9);
-  text.hAlign = ui::HAlign::Center;
-  text.color = screen::kDimText;
-  text.wrap = false;
-  text.pointerTarget = false;
+  // The lock only covers the gem: the pointer reaches the button, whose hover says what the gate asks.
+  screen::LockCover(b, lockName, ui::Rect::Fill(), 9).active = true;
 }
 
 ui::Label& Marker(ui::Button& toggle, const std::string& name) {
@@ -102,8 +90,8 @@ void Build(ui::Element& content) {
   // The details of the gem hovered last, what a craft of it costs, and the gem being crafted.
   auto& right =
       content.Add<ui::Panel>(Name("DetailsCard"), ui::Rect::At(kRightX, 0, kRightW, 380), ui::PanelStyle::Card);
-  auto& description = right.Add<ui::Label>(Name("ItemDescription"), ui::Rect::At(10, 8, kRightW - 20, 236),
-                                           "Point at a gem to see what it does and what it costs.", 12);
+  auto& description =
+      right.Add<ui::Label>(Name("ItemDescription"), ui::Rect::At(10, 8, kRightW - 20, 236), "", screen::kBodyTextSize);
   description.vAlign = ui::VAlign::Top;
   auto& area = right.Add<ui::Button>(Name("ItemRequierement"), ui::Rect::At(8, 250, kRightW - 16, 64), "",
                                      ui::ButtonStyle::Flat);

@@ -34,6 +34,28 @@ TEST(GatheringLevels, NeedsAndCostsByLevel) {
   }
 }
 
+// Each product with one factor of each kind off its neutral value: which factor enters which product, and how.
+TEST(GatheringFactors, EachFactorEntersItsProducts) {
+  CraftingScene s;
+  s.Frames(31);
+  s.Get<SoulShop>().SoulGatheringTimeBonus = 2;  // all three
+  s.Get<SoulShop>().SoulGatheringExpBonus = 3;   // the speed only, despite its name
+  s.Get<Dungeon>().GatheringBonus = 150;         // a percentage: x 1.5, no + 1
+  s.Get<PlazaPrestige>().GatheringResPerk = 2;   // Triangle(2) x 0.025 + 1 = 1.075
+  s.Get<TributeMain>().PomosGathResLevel = 2;    // 1.01^2
+  s.Get<TributeMain>().RomosGathExpLevel = 2;    // 1.05^2
+  s.Get<TrophyMain>().GatheringExp20Bonus = 0.2;
+  s.Get<TrophyMain>().GatheringExp100Bonus = 1;
+  s.Get<CookingMain>().Row4Perma = 0.5;  // all three
+  s.Get<CookingMain>().Line11Buff = 1;   // the speed
+  s.Get<BarnTown>().BarnCurrentLevel = 2;
+  s.Get<ExpShopSpecial>().ExpSpecialGathering1 = 1;
+  s.gt->DeriveBonuses();
+  EXPECT_DOUBLE_EQ(s.gt->RessourceBonus, 2 * 1.5 * 1.075 * 1.01 * 1.01);
+  EXPECT_DOUBLE_EQ(s.gt->SpeedBonus, 3 * 2 * 1.5 * 2 * 1.5);
+  EXPECT_DOUBLE_EQ(s.gt->TotalExp, (2 * 3 + 1) * 2 * 2 * 1.5 * 1.05 * 1.05 * 2.2);
+}
+
 TEST(GatheringLevels, ALevelStepTakesFiveLevelsFromFivePointTwoTimesTheNeed) {
   struct Case {
     double exp, level, left, counted;
