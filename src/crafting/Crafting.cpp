@@ -6,7 +6,6 @@
 #include "core/DebugWindowManager.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "crafting/CraftingPanel.h"
@@ -325,7 +324,7 @@ void Crafting::Select(int gem) {
   CraftingItem = gem;
   CraftingSkill = gems::SkillBase(g);
   CraftingQueue = CraftingQueue + Min(GM->ManaInputBD(), BigValue::MaxDouble()).ToDouble();
-  CurrentCraftText = StringUtils::ToShortString(CraftingQueue, 9, 3, GM->NumberFormat) + CraftingTexts::NameLiteral(g);
+  CurrentCraftText = CraftingTexts::QueueText(CraftingQueue, g, GM->NumberFormat);
 }
 
 void Crafting::MouseOver(int gem) {
@@ -341,7 +340,7 @@ void Crafting::MouseOver(int gem) {
   Ressource = 1;
   CurrentSelect = gem;
   const std::string chance = c.rolled != nullptr ? CraftingTexts::ChanceText(this->*c.rolled, g.gate) : "0%";
-  ItemDescription = CraftingTexts::NamePart(g, Level(gem)) + g.effect + "\nChance to skill: " + chance;
+  ItemDescription = CraftingTexts::Description(g, Level(gem), chance);
   std::string* lines[3] = {&VoidLog, &AstralLog, &DivineLog};
   for (int k = 0; k < c.resourceCount; ++k) {
     const auto i = static_cast<std::size_t>(k);

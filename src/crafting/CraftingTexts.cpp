@@ -26,6 +26,10 @@ const std::string& Fixed(std::string_view key) {
 
 std::string NameLiteral(const gems::Gem& gem) { return " <color=" + gem.colour + ">" + gem.name + "</color>"; }
 
+std::string QueueText(double queue, const gems::Gem& gem, int numberFormat) {
+  return StringUtils::ToShortString(queue, 9, 3, numberFormat) + NameLiteral(gem);
+}
+
 std::string NamePart(const gems::Gem& gem, int level) {
   return "<color=" + gem.hoverColour + ">" + gem.name + "</color> (" + Level(level) + "/" + gems::MaxShown(gem) + ")\n";
 }
@@ -33,6 +37,10 @@ std::string NamePart(const gems::Gem& gem, int level) {
 std::string ChanceText(double skill, double base) {
   const double c = 40 / (skill - base + 1);
   return c > 6.67 ? FormatDouble(c, "F2") + "%" : "0%";
+}
+
+std::string Description(const gems::Gem& gem, int level, std::string_view chance) {
+  return NamePart(gem, level) + gem.effect + "\nChance to skill: " + std::string(chance);
 }
 
 std::string RequirementLine(std::string_view word, double owned, const gems::Gem& gem, int numberFormat) {

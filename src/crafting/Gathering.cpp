@@ -472,6 +472,7 @@ void Gathering::AutoPower() {
 }
 
 void Gathering::AutoPowerInputChanged() {
+  if (!wired_) return;
   const std::int32_t mode = AutoMode();
   if (mode == 2) {
     RM->ReclaimSpiritClick();
@@ -540,7 +541,11 @@ void Gathering::RessourceCount() {
 }
 
 void Gathering::Update(float /*deltaTime*/) {
-  if (!WindowShown()) return;
+  const bool shown = WindowShown();
+  const bool opened = shown && !shownBefore_;
+  shownBefore_ = shown;
+  if (!shown) return;
+  if (opened) RessourceCount();  // the texts of now, not of the last time the tab showed
   const std::int32_t nf = GM->NumberFormat;
   display_.freeSlaves = StringUtils::ToShortString(GM->CurrentSlaves, 9, 3, nf);
   display_.freePower = StringUtils::ToShortString(GM->CurrentPower, 9, 3, nf);

@@ -260,6 +260,7 @@ class Gathering : public platform::Component {
   std::array<float, kNodeCount> timerSliders_{}, expSliders_{};
   GatheringDisplay display_;
   std::unique_ptr<GatheringPanel::Binding> binding_;
+  bool shownBefore_ = false;
   bool wired_ = false;
 };
 

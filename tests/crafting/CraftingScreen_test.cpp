@@ -3,6 +3,8 @@
 // bars, markers, locks, hidden gems).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -45,145 +47,162 @@ struct TabScene : test::CraftingScene {
 
 enum class Use { Click, Enter, Exit };
 
+// What an effect is measured against: the numbers just before the control was used.
+struct Before {
+  std::array<double, 3> slaves{};
+  double pool = 0, bank = 0, power = 0;
+  std::int32_t craftOn = 0, gemMaxOn = 0;
+};
+
 struct Control {
-  const char* tab;
   std::string element;
   Use use;
   const char* operation;
   std::function<void(TabScene&)> before;  // may be empty
-  std::function<bool(TabScene&)> effect;
+  std::function<bool(TabScene&, const Before&)> effect;
 };
 
-const std::vector<Control>& Controls() {
-  static const std::vector<Control> controls = [] {
-    std::vector<Control> c;
-    const char* g = "GatheringFeature";
-    const char* k = "CraftingFeature";
-    const char* nodes[3] = {"Void", "Astral", "Divine"};
-    for (int n = 0; n < 3; ++n) {
-      const std::string node = nodes[n];
-      const auto id = static_cast<Node>(n);
-      c.push_back({g, ("Gathering" + node + "AddSlaves"), Use::Click, "AddSlaves", {}, [id](TabScene& s) {
-                     return s.gt->Slaves(id) == 10 && s.gm->CurrentSlaves == 990;
-                   }});
-      c.push_back({g, ("Gathering" + node + "LowerSlaves"), Use::Click, "LowerSlaves",
-                   [id](TabScene& s) { s.gt->Slaves(id) = 25; },
-                   [id](TabScene& s) { return s.gt->Slaves(id) == 15 && s.gm->CurrentSlaves == 1010; }});
-      c.push_back({g, ("Gathering" + node + "Info"), Use::Click, "ClickNodeInfo", {}, [node](TabScene& s) {
-                     return s.gt->GatheringInfoText.rfind(node + " Log: 0", 0) == 0;
-                   }});
-      c.push_back({g, ("Gathering" + node + "Chance"), Use::Click, "ClickGatheringChance", {}, [](TabScene& s) {
-                     return s.gt->GatheringInfoText ==
-                            "The chances to get each of the resources per gather and the amount.";
-                   }});
-      c.push_back({g, ("Gathering" + node + "CostInfo"), Use::Click, "ClickGatheringCost", {}, [](TabScene& s) {
-                     return s.gt->GatheringInfoText == "Spirit cost per gather.";
-                   }});
-    }
-    c.push_back({g, "GatheringAddPower", Use::Click, "AddPower", {}, [](TabScene& s) {
-                   return s.gt->PowerBank == 10 && s.gm->CurrentPower == 990;
+// The gathering tab's controls, in an order where each leaves what the next needs (the automatic bank's last).
+std::vector<Control> GatheringControls() {
+  std::vector<Control> c;
+  const char* nodes[3] = {"Void", "Astral", "Divine"};
+  for (int n = 0; n < 3; ++n) {
+    const std::string node = nodes[n];
+    const auto id = static_cast<Node>(n);
+    const auto k = static_cast<std::size_t>(n);
+    c.push_back({"Gathering" + node + "AddSlaves", Use::Click, "AddSlaves", {}, [id, k](TabScene& s, const Before& b) {
+                   return s.gt->Slaves(id) == b.slaves[k] + 10 && s.gm->CurrentSlaves == b.pool - 10;
                  }});
-    c.push_back({g, "GatheringLowerPower", Use::Click, "LowerPower", [](TabScene& s) { s.gt->PowerBank = 15; },
-                 [](TabScene& s) { return s.gt->PowerBank == 5 && s.gm->CurrentPower == 1010; }});
-    c.push_back({g, "GatheringCapSlaves", Use::Click, "CapSlaves", {}, [](TabScene& s) {
-                   return s.gt->VoidSlaves == 333 && s.gm->CurrentSlaves == 1;
+    c.push_back(
+        {"Gathering" + node + "LowerSlaves", Use::Click, "LowerSlaves", {}, [id, k](TabScene& s, const Before& b) {
+           return s.gt->Slaves(id) == b.slaves[k] - 10 && s.gm->CurrentSlaves == b.pool + 10;
+         }});
+    c.push_back({"Gathering" + node + "Info", Use::Click, "ClickNodeInfo", {}, [node](TabScene& s, const Before&) {
+                   return s.gt->GatheringInfoText.rfind(node + " Log: 0", 0) == 0;
                  }});
-    c.push_back({g, "GatheringDemonsIcon", Use::Click, "ClickDemonsIcon", {}, [](TabScene& s) {
-                   return s.gt->GatheringInfoText.rfind("Demons free", 0) == 0;
+    c.push_back({"Gathering" + node + "Chance", Use::Click, "ClickGatheringChance", {}, [](TabScene& s, const Before&) {
+                   return s.gt->GatheringInfoText ==
+                          "The chances to get each of the resources per gather and the amount.";
                  }});
-    c.push_back({g, "GatheringSpiritIcon", Use::Click, "ClickSpiritIcon", {}, [](TabScene& s) {
-                   return s.gt->GatheringInfoText.rfind("Spirit not invested", 0) == 0;
+    c.push_back({"Gathering" + node + "CostInfo", Use::Click, "ClickGatheringCost", {}, [](TabScene& s, const Before&) {
+                   return s.gt->GatheringInfoText == "Spirit cost per gather.";
                  }});
-    c.push_back({g, "GatheringSpiritBank", Use::Click, "ClickSpiritBank", {}, [](TabScene& s) {
-                   return s.gt->GatheringInfoText.rfind("Assign Spirit", 0) == 0;
-                 }});
-    auto unlocked = [](TabScene& s) {
-      s.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 2;
-      s.Frames(4);  // the next gathering tick shows the switch
-    };
-    c.push_back({g, "GatheringAutoOnOff", Use::Click, "AutoTurnOnOff",
-                 [unlocked](TabScene& s) {
-                   s.Get<ManaInput>().AutoSpiritInput = 300;
-                   unlocked(s);
-                 },
-                 [](TabScene& s) {
-                   return s.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator == 1 && s.gt->PowerBank == 300 &&
-                          s.gm->CurrentPower == 0 && s.Get<PowerUse>().PowerInvestedCurrent == s.gm->TotalPower - 300;
-                 }});
-    c.push_back({g, "GatheringAutoOnOff", Use::Enter, "MouseOverAuto", unlocked,
-                 [](TabScene& s) { return s.gt->GatheringInfoText.rfind("Turn ON/OFF Auto Spirit", 0) == 0; }});
-    c.push_back({g, "GatheringAutoOnOff", Use::Exit, "CloseMouseOver",
-                 [unlocked](TabScene& s) {
-                   unlocked(s);
-                   s.gt->AutoTooltipShown = true;
-                   s.Hover("GatheringAutoOnOff");
-                 },
-                 [](TabScene& s) { return !s.gt->AutoTooltipShown; }});
-    c.push_back({g, "GatheringAutoSpiritField", Use::Enter, "MouseOverAutoPower", {}, [](TabScene& s) {
-                   return s.gt->AutoSettingTTShown && s.Shown("GatheringAutoSettingTT");
-                 }});
-    c.push_back({g, "GatheringAutoSpiritField", Use::Exit, "CloseAutoPowerTT",
-                 [](TabScene& s) { s.Hover("GatheringAutoSpiritField"); },
-                 [](TabScene& s) { return !s.gt->AutoSettingTTShown; }});
+  }
+  c.push_back({"GatheringAddPower", Use::Click, "AddPower", {}, [](TabScene& s, const Before& b) {
+                 return s.gt->PowerBank == b.bank + 10 && s.gm->CurrentPower == b.power - 10;
+               }});
+  c.push_back({"GatheringLowerPower", Use::Click, "LowerPower", {}, [](TabScene& s, const Before& b) {
+                 return s.gt->PowerBank == b.bank - 10 && s.gm->CurrentPower == b.power + 10;
+               }});
+  c.push_back({"GatheringCapSlaves", Use::Click, "CapSlaves", [](TabScene& s) { s.gt->VoidSlaves = 30; },
+               [](TabScene& s, const Before& b) {
+                 const double all = b.slaves[0] + b.slaves[1] + b.slaves[2] + b.pool;
+                 return s.gt->VoidSlaves == std::floor(all / 3) && s.gt->AstralSlaves == s.gt->VoidSlaves &&
+                        s.gt->DivineSlaves == s.gt->VoidSlaves && s.gm->CurrentSlaves == all - 3 * s.gt->VoidSlaves;
+               }});
+  c.push_back({"GatheringDemonsIcon", Use::Click, "ClickDemonsIcon", {}, [](TabScene& s, const Before&) {
+                 return s.gt->GatheringInfoText.rfind("Demons free", 0) == 0;
+               }});
+  c.push_back({"GatheringSpiritIcon", Use::Click, "ClickSpiritIcon", {}, [](TabScene& s, const Before&) {
+                 return s.gt->GatheringInfoText.rfind("Spirit not invested", 0) == 0;
+               }});
+  c.push_back({"GatheringSpiritBank", Use::Click, "ClickSpiritBank", {}, [](TabScene& s, const Before&) {
+                 return s.gt->GatheringInfoText.rfind("Assign Spirit", 0) == 0;
+               }});
+  c.push_back({"GatheringAutoSpiritField", Use::Enter, "MouseOverAutoPower", {}, [](TabScene& s, const Before&) {
+                 return s.gt->AutoSettingTTShown && s.Shown("GatheringAutoSettingTT");
+               }});
+  c.push_back({"GatheringAutoSpiritField", Use::Exit, "CloseAutoPowerTT", {}, [](TabScene& s, const Before&) {
+                 return !s.gt->AutoSettingTTShown;
+               }});
+  auto unlocked = [](TabScene& s) {
+    s.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 2;
+    s.Get<ManaInput>().AutoSpiritInput = 300;
+    s.Frames(4);  // the next gathering tick shows the switch
+  };
+  c.push_back({"GatheringAutoOnOff", Use::Click, "AutoTurnOnOff", unlocked, [](TabScene& s, const Before&) {
+                 return s.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator == 1 && s.gt->PowerBank == 300 &&
+                        s.gm->CurrentPower == 0 && s.Get<PowerUse>().PowerInvestedCurrent == s.gm->TotalPower - 300;
+               }});
+  c.push_back({"GatheringAutoOnOff", Use::Enter, "MouseOverAuto", {}, [](TabScene& s, const Before&) {
+                 return s.gt->GatheringInfoText.rfind("Turn ON/OFF Auto Spirit", 0) == 0;
+               }});
+  c.push_back({"GatheringAutoOnOff", Use::Exit, "CloseMouseOver", [](TabScene& s) { s.gt->AutoTooltipShown = true; },
+               [](TabScene& s, const Before&) { return !s.gt->AutoTooltipShown; }});
+  return c;
+}
 
-    for (int gem : {1, 43, 79}) {
-      c.push_back(
-          {k, CraftingPanel::GemButtonName(gem), Use::Enter, "MouseOver",
-           [](TabScene& s) { s.cr->VoidCraftingSkill = s.cr->AstralCraftingSkill = s.cr->DivineCraftingSkill = 80; },
-           [gem](TabScene& s) { return s.cr->CurrentSelect == gem && !s.cr->ItemDescription.empty(); }});
-    }
-    c.push_back({k, "CraftingVoid1", Use::Exit, "MouseExit", [](TabScene& s) { s.Hover("CraftingVoid1"); },
-                 [](TabScene& s) { return s.cr->ItemRequierement[1].empty() && s.cr->CurrentSelect == 1; }});
-    c.push_back({k, "CraftingVoid1", Use::Click, "ClickSelect", {}, [](TabScene& s) {
-                   return s.cr->CraftingItem == 1 && s.cr->CraftingQueue == 10;
+std::vector<Control> CraftingControls() {
+  std::vector<Control> c;
+  for (int gem : {1, 43, 79}) {
+    c.push_back({CraftingPanel::GemButtonName(gem), Use::Enter, "MouseOver", {}, [gem](TabScene& s, const Before&) {
+                   return s.cr->CurrentSelect == gem && !s.cr->ItemDescription.empty();
                  }});
-    c.push_back({k, "CraftingSelectButton", Use::Click, "ClickSelect", [](TabScene& s) { s.cr->MouseOver(15); },
-                 [](TabScene& s) { return s.cr->CraftingItem == 15 && s.cr->CraftingQueue == 10; }});
-    c.push_back({k, "CraftingCraftOnOffButton", Use::Click, "CraftOnOffB", {}, [](TabScene& s) {
-                   return s.cr->CraftOnOff == 0 && s.Shown("CraftingCraftOnOffLock");
-                 }});
-    c.push_back({k, "CraftingCraftOnOffButton", Use::Enter, "MouseOverCraftOnOff", {}, [](TabScene& s) {
-                   return s.cr->CraftingTooltipShown && s.Shown("CraftingTooltipBox");
-                 }});
-    c.push_back({k, "CraftingCraftOnOffButton", Use::Exit, "CloseToolTip",
-                 [](TabScene& s) { s.Hover("CraftingCraftOnOffButton"); },
-                 [](TabScene& s) { return !s.cr->CraftingTooltipShown && !s.Shown("CraftingTooltipBox"); }});
-    c.push_back({k, "CraftingGemMaxOnOffButton", Use::Click, "TurnGemMaxOnOff", {}, [](TabScene& s) {
-                   return s.cr->GemMaxOnOff == 1 && !s.Shown("CraftingGemMaxOnOffLock");
-                 }});
-    c.push_back(
-        {k, "CraftingGemMaxOnOffButton", Use::Enter, "MouseOverGemMaxOnOff",
-         [](TabScene& s) { s.cr->CurrentSelect = 5; },
-         [](TabScene& s) { return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Toggle", 0) == 0; }});
-    c.push_back(
-        {k, "CraftingItemRequierement", Use::Click, "ClickItemRequierement",
-         [](TabScene& s) { s.cr->CurrentSelect = 5; },
-         [](TabScene& s) { return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Current", 0) == 0; }});
-    return c;
-  }();
-  return controls;
+  }
+  c.push_back({"CraftingVoid1", Use::Enter, "MouseOver", {}, {}});  // for the exit below
+  c.push_back({"CraftingVoid1", Use::Exit, "MouseExit", {}, [](TabScene& s, const Before&) {
+                 return s.cr->ItemRequierement[1].empty() && s.cr->CurrentSelect == 1;
+               }});
+  c.push_back({"CraftingVoid1", Use::Click, "ClickSelect", [](TabScene& s) { s.cr->CraftingItem = 0; },
+               [](TabScene& s, const Before&) { return s.cr->CraftingItem == 1 && s.cr->CraftingQueue == 10; }});
+  c.push_back({"CraftingSelectButton", Use::Click, "ClickSelect", [](TabScene& s) { s.cr->MouseOver(15); },
+               [](TabScene& s, const Before&) { return s.cr->CraftingItem == 15 && s.cr->CraftingQueue == 10; }});
+  c.push_back({"CraftingCraftOnOffButton", Use::Click, "CraftOnOffB", {}, [](TabScene& s, const Before& b) {
+                 return s.cr->CraftOnOff == 1 - b.craftOn && s.Shown("CraftingCraftOnOffLock") == (b.craftOn == 1);
+               }});
+  c.push_back({"CraftingCraftOnOffButton", Use::Enter, "MouseOverCraftOnOff", {}, [](TabScene& s, const Before&) {
+                 return s.cr->CraftingTooltipShown && s.Shown("CraftingTooltipBox");
+               }});
+  c.push_back({"CraftingCraftOnOffButton", Use::Exit, "CloseToolTip", {}, [](TabScene& s, const Before&) {
+                 return !s.cr->CraftingTooltipShown && !s.Shown("CraftingTooltipBox");
+               }});
+  c.push_back({"CraftingGemMaxOnOffButton", Use::Click, "TurnGemMaxOnOff", {}, [](TabScene& s, const Before& b) {
+                 return s.cr->GemMaxOnOff == 1 - b.gemMaxOn && s.Shown("CraftingGemMaxOnOffLock") == (b.gemMaxOn == 1);
+               }});
+  c.push_back({"CraftingGemMaxOnOffButton", Use::Enter, "MouseOverGemMaxOnOff",
+               [](TabScene& s) { s.cr->CurrentSelect = 5; },
+               [](TabScene& s, const Before&) {
+                 return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Toggle", 0) == 0;
+               }});
+  c.push_back({"CraftingItemRequierement", Use::Click, "ClickItemRequierement",
+               [](TabScene& s) { s.cr->CurrentSelect = 5; },
+               [](TabScene& s, const Before&) {
+                 return s.cr->CurrentSelect == 0 && s.cr->ItemDescription.rfind("Current", 0) == 0;
+               }});
+  return c;
 }
 
 TEST(CraftingScreen, EveryControlOfTheTwoTabsHasItsOperationsEffect) {
-  for (const Control& c : Controls()) {
-    SCOPED_TRACE(c.element + " -> " + c.operation);
+  for (const char* tab : {"GatheringFeature", "CraftingFeature"}) {
     TabScene s;
-    s.Open(c.tab);
-    s.Leave();
-    if (c.before) c.before(s);
-    s.Frames(1);
-    ASSERT_TRUE(s.Shown(c.element));
-    switch (c.use) {
-      case Use::Click: {
-        const ui::Box b = s.Box(c.element);
-        s.canvas.ClickAt({b.x + b.w / 2, b.y + b.h / 2});
-        break;
+    s.Open(tab);
+    s.cr->VoidCraftingSkill = s.cr->AstralCraftingSkill = s.cr->DivineCraftingSkill = 80;
+    for (const Control& c : std::string_view(tab) == "GatheringFeature" ? GatheringControls() : CraftingControls()) {
+      SCOPED_TRACE(c.element + " -> " + c.operation);
+      if (c.use != Use::Exit) s.Leave();
+      if (c.before) c.before(s);
+      s.Frames(1);
+      ASSERT_TRUE(s.Shown(c.element));
+      const Before b{{s.gt->VoidSlaves, s.gt->AstralSlaves, s.gt->DivineSlaves},
+                     s.gm->CurrentSlaves,
+                     s.gt->PowerBank,
+                     s.gm->CurrentPower,
+                     s.cr->CraftOnOff,
+                     s.cr->GemMaxOnOff};
+      switch (c.use) {
+        case Use::Click: {
+          const ui::Box box = s.Box(c.element);
+          s.canvas.ClickAt({box.x + box.w / 2, box.y + box.h / 2});
+          break;
+        }
+        case Use::Enter: s.Hover(c.element); break;
+        case Use::Exit: s.Leave(); break;
       }
-      case Use::Enter: s.Hover(c.element); break;
-      case Use::Exit: s.Leave(); break;
+      s.Frames(1);
+      if (c.effect) {
+        EXPECT_TRUE(c.effect(s, b));
+      }
     }
-    s.Frames(1);
-    EXPECT_TRUE(c.effect(s));
   }
 }
 
