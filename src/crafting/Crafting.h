@@ -20,6 +20,9 @@ class Crafting : public platform::Component {
   double CraftingSkill = 0;
   std::int32_t CraftOnOff = 0;
   std::int32_t GemMaxOnOff = 0;
+
+  // Not saved: seconds of crafting time still to apply (the offline pass hands over the time away).
+  double OfflineCraft = 0;
 };
 
 }  // namespace vork

@@ -15,6 +15,7 @@
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
 #include "items/InventoryPanel.h"
+#include "offline/OfflinePanel.h"
 #include "prestige/ChallengePanel.h"
 #include "prestige/ReincarnationPanel.h"
 #include "save/ExitBoxPanel.h"
@@ -48,6 +49,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
 };
 
 }  // namespace
