@@ -16,12 +16,12 @@ using CM = CookingMain;
 // A cooking line: its timer, its buff's strength k (the buff is k × (cooking level + 1) / 100), the live buff
 // the game keeps for it and the buff averaged over the time away, when there is one.
 struct Line {
-  double CM::* timer;
+  double CM::*timer;
   double k;
-  double CM::* live;
-  double CM::* averaged;
-  bool offline;     // the offline average shortens its timer
-  bool battlefield; // serves the battlefield: loses 50 s a second while the battlefield's time warp runs
+  double CM::*live;
+  double CM::*averaged;
+  bool offline;      // the offline average shortens its timer
+  bool battlefield;  // serves the battlefield: loses 50 s a second while the battlefield's time warp runs
 };
 
 constexpr std::array<Line, 36> kLines{{
@@ -65,10 +65,10 @@ constexpr std::array<Line, 36> kLines{{
 
 // A special row: its timer, level, live buff and, for the rows an offline rate uses, its average.
 struct SpecialRow {
-  double CM::* timer;
-  double CM::* level;
-  double CM::* live;
-  double CM::* averaged;
+  double CM::*timer;
+  double CM::*level;
+  double CM::*live;
+  double CM::*averaged;
 };
 
 constexpr std::array<SpecialRow, 8> kSpecialRows{{

@@ -35,7 +35,9 @@ double DemonBonus(const GameManager& gm) {
          (gm.DAM->DemonsBonusAGLevel / 20 + 1) * (gm.CM->SRow1Buffb + 1) * (gm.CM->SRow1Perma + 1);
 }
 
-std::string Short(const GameManager& gm, const BigValue& v) { return StringUtils::ToShortString(v, 9, 3, gm.NumberFormat); }
+std::string Short(const GameManager& gm, const BigValue& v) {
+  return StringUtils::ToShortString(v, 9, 3, gm.NumberFormat);
+}
 std::string Short(const GameManager& gm, double v) { return StringUtils::ToShortString(v, 9, 3, gm.NumberFormat); }
 
 }  // namespace vork::offline

@@ -85,8 +85,8 @@ void HardestRates(const OfflinePass& pass) {
   v *= pass.tsc.RB->ReincarnateBonusBD / BigValue(100);
   v *= BigValue(1 + Trophies(gm) / 50000);
   v *= gm.ES->ExpUniqueBonusBD / BigValue(100);
-  for (const double f : {1 + static_cast<double>(gm.EVS->EventPointBonus) / 100, 1 + gm.DR->DailyManaBonus,
-                         gm.SS->SoulManaTimeBonusb})
+  for (const double f :
+       {1 + static_cast<double>(gm.EVS->EventPointBonus) / 100, 1 + gm.DR->DailyManaBonus, gm.SS->SoulManaTimeBonusb})
     v *= BigValue(f);
   gm.ManaPerTickBD = v;
   gm.ManaTickTime = 100;
@@ -123,9 +123,10 @@ BigValue ManaPerTick(const OfflinePass& pass) {
   const PlazaPrestige& pp = *gm.PP;
   const TrophyMain& tm = *gm.TM;
   const double T = Trophies(gm);
-  BigValue v = (BigValue(50) + gm.ES->ExpRefillBonusBD + gm.AC->FirstStepManaRefillBD + BigValue(gm.EVS->EventBaseMana)) *
-                   BigValue(bm.BoostManaRefillPower100 / 100 + gm.BA->BoostManaPower100 / 100 - 1) +
-               BigValue(bm.BoostManaRefillPower) + BigValue(gm.BA->BoostManaPower);
+  BigValue v =
+      (BigValue(50) + gm.ES->ExpRefillBonusBD + gm.AC->FirstStepManaRefillBD + BigValue(gm.EVS->EventBaseMana)) *
+          BigValue(bm.BoostManaRefillPower100 / 100 + gm.BA->BoostManaPower100 / 100 - 1) +
+      BigValue(bm.BoostManaRefillPower) + BigValue(gm.BA->BoostManaPower);
   v *= BigValue(pass.tsc.ConjBonus * RefillSpell(gm));
   v *= BigValue((100 + gm.PM->PullManaRefill) / 100);
   v *= BigValue(gm.POM->ManaRefillCurrent / 100 * gm.POM->ManaRefillPermanent / 100);
@@ -171,9 +172,9 @@ ManaRun RunMana(const OfflinePass& pass) {
   StatsSaveChallenge& ssc = *gm.SSC;
   const double tick = gm.ManaTickTime / 100;  // seconds
   ManaRun run;
-  double share = 0.25, elapsed = 0, step = tick;
-  while (elapsed < pass.span) {
-    const double L = elapsed + step > pass.span ? pass.span - elapsed : step;
+  double share = 0.25;
+  Slices slices(tick, pass.span);
+  for (double L = 0; slices.Next(L); share *= kSliceGrowth) {
     const BigValue g = BigValue(L / tick) * gm.ManaPerTickBD;
     run.created += g;
     const BigValue cap = gm.ManaCapBD();
@@ -191,16 +192,12 @@ ManaRun RunMana(const OfflinePass& pass) {
     gm.NextLifeManaBD += n;
     run.nextLife += n;
     if (InChallenge(gm)) {
-      const BigValue c =
-          Min(gm.NextLifeManaLimitBD() * BigValue(share), g / (ssc.TempNextLifeManaBD + BigValue(1)));
+      const BigValue c = Min(gm.NextLifeManaLimitBD() * BigValue(share), g / (ssc.TempNextLifeManaBD + BigValue(1)));
       ssc.TempManaLimitBD += c;
       run.challenge += c;
       ssc.ManaNeedChallenge();
     }
     gm.ManaNeed(true);
-    elapsed += L;
-    share *= kSliceGrowth;
-    step = L * kSliceGrowth;
   }
   return run;
 }
@@ -236,9 +233,8 @@ SpiritRun RunSpirit(const OfflinePass& pass) {
     return run;
   run.ran = true;
   const double tick = gm.PowerTickTime / 100;
-  double elapsed = 0, step = tick;
-  while (elapsed < pass.span) {
-    const double L = elapsed + step > pass.span ? pass.span - elapsed : step;
+  Slices slices(tick, pass.span);
+  for (double L = 0; slices.Next(L);) {
     const double R =
         1 + std::pow(2.0, pp.SpiritRefx10PerkIII) * (10 * pp.SpiritRefx10PerkI + 0.4 * pp.SpiritRefx10PerkII) / 10;
     const double g = std::floor(gm.PowerPerTick * L / tick * R);
@@ -264,8 +260,6 @@ SpiritRun RunSpirit(const OfflinePass& pass) {
     }
     run.created += g;
     gm.PowerNeed();
-    elapsed += L;
-    step = L * kSliceGrowth;
   }
   return run;
 }
@@ -292,8 +286,7 @@ void HellPools(const OfflinePass& pass) {
     gm.HellManaPerTick = HellManaPerTick(gm);
     tsc.PerkHellManaMulti =
         1 + (10 * pp.HellManaRefx5PerkI + 0.4 * pp.HellManaRefx5PerkII) / 20 * std::pow(2.0, pp.HellManaRefx5PerkIII);
-    const double h =
-        std::floor(pass.span / (gm.HellManaTickTime / 100) * gm.HellManaPerTick * tsc.PerkHellManaMulti);
+    const double h = std::floor(pass.span / (gm.HellManaTickTime / 100) * gm.HellManaPerTick * tsc.PerkHellManaMulti);
     pass.Write(texts::HellManaCreated(Short(gm, h)));
     gm.HellMana += h;
     gm.BFA->BattlefieldHellManaCurrent += h;
@@ -309,6 +302,15 @@ void HellPools(const OfflinePass& pass) {
 }
 
 }  // namespace
+
+bool Slices::Next(double& length) {
+  if (!(elapsed_ < span_)) return false;
+  length = elapsed_ + step_ > span_ ? span_ - elapsed_ : step_;
+  elapsed_ += length;
+  step_ = length * kSliceGrowth;
+  ++index_;
+  return true;
+}
 
 void ManaRates(const OfflinePass& pass) {
   GameManager& gm = pass.gm;

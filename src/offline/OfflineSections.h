@@ -55,6 +55,20 @@ void SlimeAdventureAndBaitQuests(const OfflinePass& pass);
 void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& pass);
 void XMasEvent(const OfflinePass& pass);
 
+// The time slices the mana and spirit runs credit in: the first one tick long, each next 1.2 times the one
+// before, the last cut at the span (a 10 s tick and a 25 s span: 10, 12 and 3 s).
+class Slices {
+ public:
+  Slices(double tick, double span) : step_(tick), span_(span) {}
+  // The next slice's length, false once the span is covered.
+  bool Next(double& length);
+  int Index() const { return index_; }  // of the slice Next gave last, from 0
+
+ private:
+  double step_, span_, elapsed_ = 0;
+  int index_ = -1;
+};
+
 // The stage push of the stage fights over `kills` kills (at most 10,000 count).
 void StagePush(GameManager& gm, const BigValue& kills);
 

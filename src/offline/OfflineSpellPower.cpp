@@ -21,8 +21,7 @@ constexpr double kConjuringTutorialStep = 16;
 
 void SpellPower(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
-  if (!(gm.TT->TutorialCount >= kConjuringTutorialStep) || gm.AC->CurrentChallenge == challenges::kNoConjuring)
-    return;
+  if (!(gm.TT->TutorialCount >= kConjuringTutorialStep) || gm.AC->CurrentChallenge == challenges::kNoConjuring) return;
   for (ConjuringSpell* spell : SpellsOf(gm)) {
     // Pool and price are compared as whole numbers: 99.5 mana covers a price of 100.4.
     const double m = cs::Round(spell->Pool().ToDouble());

@@ -81,12 +81,12 @@ void HardestRewards(const OfflinePass& pass) {
   const double event = static_cast<double>(gm.EVS->EventPointBonus) / 200 + 1;
   const double dungeon = gm.DG->GoldExpBonus / 100;
   const double pot = gm.SS->SoulRewardTimeBonusb;
-  ft.MonsterGoldRewardDisplayBD = Product(
-      ft.MonsterGoldRewardBD, {gm.HouseGoldBonus / 100, gm.TM->Gold25Bonus + 1, gm.POM->PowerGoldCurrent / 100,
-                               gm.POM->PowerGoldPermanent / 100, dungeon, trophies, event, pot});
-  ft.MonsterExpRewardDisplayBD = Product(
-      ft.MonsterExpRewardBD, {gm.BT->BrothelBonus / 100, gm.TM->Exp10Bonus + 1, gm.POM->PowerExpCurrent / 100,
-                              gm.POM->PowerExpPermanent / 100, dungeon, trophies, event, pot});
+  ft.MonsterGoldRewardDisplayBD =
+      Product(ft.MonsterGoldRewardBD, {gm.HouseGoldBonus / 100, gm.TM->Gold25Bonus + 1, gm.POM->PowerGoldCurrent / 100,
+                                       gm.POM->PowerGoldPermanent / 100, dungeon, trophies, event, pot});
+  ft.MonsterExpRewardDisplayBD =
+      Product(ft.MonsterExpRewardBD, {gm.BT->BrothelBonus / 100, gm.TM->Exp10Bonus + 1, gm.POM->PowerExpCurrent / 100,
+                                      gm.POM->PowerExpPermanent / 100, dungeon, trophies, event, pot});
   const BigValue kills(static_cast<double>(gm.QuestTargetKill));
   ft.QuestGoldRewardBD = Product(ft.MonsterGoldRewardDisplayBD * kills, {StageFactor(gm)});
   ft.QuestExpRewardBD = Product(ft.MonsterExpRewardDisplayBD * kills, {StageFactor(gm)});
@@ -105,27 +105,63 @@ void Rewards(const OfflinePass& pass) {
   const double event = SingleRow(gm.EVS->EventPointBonus, 200.0f, 1.0f);
   const double dung50 = tm.SpellGoldExpDung50Bonus * 0.5 + 1, dung150 = tm.SpellGoldExpDung150Bonus * 1.5 + 1;
   const double pot = gm.SS->SoulRewardTimeBonusb;
-  ft.MonsterGoldRewardDisplayBD = Product(
-      ft.MonsterGoldRewardBD,
-      {gm.HouseGoldBonus / 100, tm.Gold25Bonus + 1, tm.Gold100Bonus + 1, dung50, dung150,
-       conj * Amplified(gm.AlakGoldBonus, p), (gm.PM->PullGoldDrop + 100) / 100,
-       gm.BI->BoostGoldPower / 100 + income - 1, gm.POM->PowerGoldCurrent / 100, gm.POM->PowerGoldPermanent / 100,
-       dungeon, trophies, event, gm.BFU->DemonicUpgradeGoldLevel / 20 + 1, gm.CM->Line3Buffb + 1,
-       gm.CM->Row1Perma / 100 + 1, gm.CLM->BattleMageGoldBonus + 1, gm.DRM->GoldDumpBonus,
-       gm.DRM->GoldDumpBonusAscend, gm.SYM->Layer8Bonus + 1, Utils::Triangle(pp.GoldPerk) * 0.05 + 1, Mood(3),
-       Alchemy(3), std::pow(1.05, gm.AS->ATGoldLevel), std::pow(1.005, gm.TRM->ComosGoldLevel),
-       gm.DAM->GoldAGLevel / 1000 + 1, pot,
-       (pp.Goldx10PerkI * 10 + pp.Goldx10PerkII * 0.4) / 10 * std::pow(2.0, pp.Goldx10PerkIII) + 1});
+  ft.MonsterGoldRewardDisplayBD =
+      Product(ft.MonsterGoldRewardBD,
+              {gm.HouseGoldBonus / 100,
+               tm.Gold25Bonus + 1,
+               tm.Gold100Bonus + 1,
+               dung50,
+               dung150,
+               conj * Amplified(gm.AlakGoldBonus, p),
+               (gm.PM->PullGoldDrop + 100) / 100,
+               gm.BI->BoostGoldPower / 100 + income - 1,
+               gm.POM->PowerGoldCurrent / 100,
+               gm.POM->PowerGoldPermanent / 100,
+               dungeon,
+               trophies,
+               event,
+               gm.BFU->DemonicUpgradeGoldLevel / 20 + 1,
+               gm.CM->Line3Buffb + 1,
+               gm.CM->Row1Perma / 100 + 1,
+               gm.CLM->BattleMageGoldBonus + 1,
+               gm.DRM->GoldDumpBonus,
+               gm.DRM->GoldDumpBonusAscend,
+               gm.SYM->Layer8Bonus + 1,
+               Utils::Triangle(pp.GoldPerk) * 0.05 + 1,
+               Mood(3),
+               Alchemy(3),
+               std::pow(1.05, gm.AS->ATGoldLevel),
+               std::pow(1.005, gm.TRM->ComosGoldLevel),
+               gm.DAM->GoldAGLevel / 1000 + 1,
+               pot,
+               (pp.Goldx10PerkI * 10 + pp.Goldx10PerkII * 0.4) / 10 * std::pow(2.0, pp.Goldx10PerkIII) + 1});
   ft.MonsterExpRewardDisplayBD = Product(
-      ft.MonsterExpRewardBD,
-      {conj * Amplified(gm.SimsaExpBonus, p), (gm.PM->PullExpGain + 100) / 100, gm.BI->BoostExpPower / 100 + income - 1,
-       gm.BT->BrothelBonus / 100, tm.Exp10Bonus + 1, tm.Exp50Bonus + 1, dung50, dung150,
-       gm.POM->PowerExpCurrent / 100, gm.POM->PowerExpPermanent / 100, dungeon, trophies, event,
-       gm.BFU->DemonicUpgradeExpLevel / 20 + 1, gm.CM->Line6Buffb + 1, gm.CM->Row2Perma / 100 + 1,
-       gm.CLM->BattleMageExpBonus + 1, gm.SYM->Layer15Bonus + 1, Utils::Triangle(pp.ExpPerk) * 0.01 + 1, Mood(4),
-       Alchemy(4), std::pow(1.025, gm.AS->ATExpLevel), std::pow(1.0025, gm.TRM->ComosExpLevel),
-       gm.DAM->ExpAGLevel / 1000 + 1, pot,
-       (pp.Expx5PerkI * 10 + pp.Expx5PerkII * 0.4) / 20 * std::pow(2.0, pp.Expx5PerkIII) + 1});
+      ft.MonsterExpRewardBD, {conj * Amplified(gm.SimsaExpBonus, p),
+                              (gm.PM->PullExpGain + 100) / 100,
+                              gm.BI->BoostExpPower / 100 + income - 1,
+                              gm.BT->BrothelBonus / 100,
+                              tm.Exp10Bonus + 1,
+                              tm.Exp50Bonus + 1,
+                              dung50,
+                              dung150,
+                              gm.POM->PowerExpCurrent / 100,
+                              gm.POM->PowerExpPermanent / 100,
+                              dungeon,
+                              trophies,
+                              event,
+                              gm.BFU->DemonicUpgradeExpLevel / 20 + 1,
+                              gm.CM->Line6Buffb + 1,
+                              gm.CM->Row2Perma / 100 + 1,
+                              gm.CLM->BattleMageExpBonus + 1,
+                              gm.SYM->Layer15Bonus + 1,
+                              Utils::Triangle(pp.ExpPerk) * 0.01 + 1,
+                              Mood(4),
+                              Alchemy(4),
+                              std::pow(1.025, gm.AS->ATExpLevel),
+                              std::pow(1.0025, gm.TRM->ComosExpLevel),
+                              gm.DAM->ExpAGLevel / 1000 + 1,
+                              pot,
+                              (pp.Expx5PerkI * 10 + pp.Expx5PerkII * 0.4) / 20 * std::pow(2.0, pp.Expx5PerkIII) + 1});
   // Outside challenge 14 a quest is worth 30 kills, whatever the current quest asks.
   const double quest = gm.TTM->BattleMageQuestBonus + 1;
   ft.QuestGoldRewardBD = Product(ft.MonsterGoldRewardDisplayBD, {kKillsPerQuest, StageFactor(gm), quest});

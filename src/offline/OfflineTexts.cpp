@@ -35,8 +35,8 @@ std::string SpanText(double seconds) {
   constexpr std::int64_t kTicksPerSecond = 10'000'000;
   const double rounded = std::round(seconds * kTicksPerSecond);
   // Far beyond any clock: the largest span the form has.
-  const std::int64_t ticks = std::isfinite(rounded) && std::fabs(rounded) < 9.2e18 ? static_cast<std::int64_t>(rounded)
-                                                                                   : INT64_MAX;
+  const std::int64_t ticks =
+      std::isfinite(rounded) && std::fabs(rounded) < 9.2e18 ? static_cast<std::int64_t>(rounded) : INT64_MAX;
   const std::uint64_t magnitude = ticks < 0 ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
   const std::uint64_t fraction = magnitude % kTicksPerSecond;
   const std::uint64_t whole = magnitude / kTicksPerSecond;
@@ -46,8 +46,8 @@ std::string SpanText(double seconds) {
   if (ticks < 0) buffer[n++] = '-';
   if (days > 0) n += std::snprintf(buffer + n, sizeof buffer - n, "%llu.", static_cast<unsigned long long>(days));
   n += std::snprintf(buffer + n, sizeof buffer - n, "%02llu:%02llu:%02llu",
-                     static_cast<unsigned long long>(whole / 3600 % 24), static_cast<unsigned long long>(whole / 60 % 60),
-                     static_cast<unsigned long long>(whole % 60));
+                     static_cast<unsigned long long>(whole / 3600 % 24),
+                     static_cast<unsigned long long>(whole / 60 % 60), static_cast<unsigned long long>(whole % 60));
   if (fraction != 0) std::snprintf(buffer + n, sizeof buffer - n, ".%07llu", static_cast<unsigned long long>(fraction));
   return buffer;
 }

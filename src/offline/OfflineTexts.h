@@ -22,8 +22,8 @@ AwayTime AwayTimeOf(double seconds);
 // "1.02:03:04", "00:04:05.5000000").
 std::string SpanText(double seconds);
 
-// A count with thousands separators ("#,0"): grouped digits while the value has a double's whole digits
-// (below 1e17), above that the big value's mantissa and exponent ("1.5e20").
+// A count with thousands separators ("#,0"): grouped digits below 1e17, to a double's 15 significant digits
+// as the game's runtime writes them; above that the big value's mantissa and exponent ("1.5e20").
 std::string Grouped(const BigValue& count);
 
 namespace texts {

@@ -104,18 +104,17 @@ BigValue ManaPower(const OfflinePass& pass) {
   v *= BigValue(gm.BM->BoostManaPowerPower100 / 100 + gm.BA->BoostManaPower100 / 100 - 1);
   v += BigValue(gm.BM->BoostManaPowerPower);
   v += BigValue(gm.BA->BoostManaPower);
-  v = Times(v, {pass.tsc.ConjBonus * PowerSpell(gm), (gm.PM->PullManaPower + 100) / 100,
-                gm.POM->ManaPowerCurrent / 100, gm.POM->ManaPowerPermanent / 100,
-                DungeonFactor(gm, gm.DG->ManaBonus)});
+  v = Times(v, {pass.tsc.ConjBonus * PowerSpell(gm), (gm.PM->PullManaPower + 100) / 100, gm.POM->ManaPowerCurrent / 100,
+                gm.POM->ManaPowerPermanent / 100, DungeonFactor(gm, gm.DG->ManaBonus)});
   v *= pass.tsc.RB->ReincarnateBonusBD / BigValue(100);
   v *= BigValue(Trophies(gm) / 2000 + 1);
   v *= gm.ES->ExpUniqueBonusBD / BigValue(100);
-  return Times(v, {static_cast<double>(gm.EVS->EventPointBonus) / 100 + 1, gm.CM->Line5Buffb + 1,
-                   gm.CM->Row2Perma / 100 + 1, Mood(2), Alchemy(2), gm.SYM->Layer9Bonus + 1, gm.AB->ABPowerBonus + 1,
-                   Utils::Triangle(pp.ManaPowPerk) * 0.05 + 1, gm.DRM->ManaPowerDumpBonus,
-                   gm.DRM->ManaPowerDumpBonusAscend, gm.DR->DailyManaBonus + 1, std::pow(1.05, gm.AS->ATManaPowLevel),
-                   std::pow(1.005, gm.TRM->ComosManaPowLevel), gm.DAM->ManaPowAGLevel / 1000 + 1,
-                   gm.SS->SoulManaPowerBonus, gm.SS->SoulManaTimeBonusb});
+  return Times(
+      v, {static_cast<double>(gm.EVS->EventPointBonus) / 100 + 1, gm.CM->Line5Buffb + 1, gm.CM->Row2Perma / 100 + 1,
+          Mood(2), Alchemy(2), gm.SYM->Layer9Bonus + 1, gm.AB->ABPowerBonus + 1,
+          Utils::Triangle(pp.ManaPowPerk) * 0.05 + 1, gm.DRM->ManaPowerDumpBonus, gm.DRM->ManaPowerDumpBonusAscend,
+          gm.DR->DailyManaBonus + 1, std::pow(1.05, gm.AS->ATManaPowLevel), std::pow(1.005, gm.TRM->ComosManaPowLevel),
+          gm.DAM->ManaPowAGLevel / 1000 + 1, gm.SS->SoulManaPowerBonus, gm.SS->SoulManaTimeBonusb});
 }
 
 }  // namespace

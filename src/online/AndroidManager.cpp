@@ -54,12 +54,13 @@ void AndroidManager::Resumed(platform::DateTime now) {
   saves->SkipShowingOffline = false;
 }
 
-void AndroidManager::FrameClock(platform::DateTime localNow) {
-  if (lastFrame_ && platform::SecondsBetween(localNow, *lastFrame_) > kFrameGapSeconds) {
-    Paused(*lastFrame_);
+void AndroidManager::FrameClock(platform::DateTime utcNow, platform::DateTime localNow) {
+  if (lastFrameUtc_ && platform::SecondsBetween(utcNow, *lastFrameUtc_) > kFrameGapSeconds) {
+    Paused(lastFrameLocal_);
     Resumed(localNow);
   }
-  lastFrame_ = localNow;
+  lastFrameUtc_ = utcNow;
+  lastFrameLocal_ = localNow;
 }
 
 }  // namespace vork::online

@@ -28,14 +28,16 @@ class AndroidManager : public platform::Component {
   // Outside the pre-loader: the span since the pause goes to the offline pass (under 300 s with a notice
   // and the report window closed at its end). A resume without a pause before it does nothing.
   void Resumed(platform::DateTime now);
-  // Each frame's local time on builds without pause events.
-  void FrameClock(platform::DateTime localNow);
+  // Each frame's time on builds without pause events. The gap is judged on the universal clock, so a change
+  // of the local time (a daylight-saving step) is no pause; the span handed over is the local one.
+  void FrameClock(platform::DateTime utcNow, platform::DateTime localNow);
 
   platform::DateTime lastPause{};
 
  private:
   bool paused_ = false;
-  std::optional<platform::DateTime> lastFrame_;
+  std::optional<platform::DateTime> lastFrameUtc_;
+  platform::DateTime lastFrameLocal_{};
 };
 
 }  // namespace vork::online
