@@ -10,6 +10,7 @@
 #include "arena/ArenaShop.h"
 #include "battle/Dungeon.h"
 #include "battle/Fighting.h"
+#include "battle/StageLaws.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
@@ -211,25 +212,40 @@ void Quests(const OfflinePass& pass, const BigValue& killTime) {
 
 // The automatic push: while the hero is at least as strong as the monster (damage and defence together),
 // every StageAutoKill kills move one stage up; a weaker hero goes back ten stages and the push ends. At most
-// kMostPushSteps kills count. Each stage change rebuilds the monster, so the walk goes from one change to the
-// next, and it ends at the highest stage + 1, past which nothing changes any more.
+// kMostPushSteps kills count. The walk goes from one stage change to the next, weighing the hero against each
+// stage's monster by the stage laws, and rebuilds the fight once, on the stage it ends on: every stage change
+// rebuilds the whole monster from the stage alone, so the stages passed on the way leave nothing behind. It
+// ends at the highest stage + 1, past which nothing changes any more.
 void StagePush(GameManager& gm, const BigValue& kills) {
-  const Fighting& ft = *gm.FT;
+  Fighting& ft = *gm.FT;
   const std::int64_t limit = kills >= BigValue(static_cast<double>(kMostPushSteps))
                                  ? kMostPushSteps
                                  : static_cast<std::int64_t>(kills.ToDouble());
   const std::int64_t perStage = gm.SS->StageAutoKill >= 1 ? gm.SS->StageAutoKill : 1;
+  const BigValue hero = ft.PlayerDamageBD + ft.PlayerDefenseBD;
+  const double tb = gm.TempleBonus / 100;
+  BigValue monster = ft.MonsterDamageBD + ft.MonsterDefenseBD;
+  std::int32_t stage = gm.Stage;
+  bool moved = false;  // NextStage was called at least once
+  bool weaker = false;
   for (std::int64_t i = 0; i < limit;) {
-    if (!(ft.PlayerDamageBD + ft.PlayerDefenseBD >= ft.MonsterDamageBD + ft.MonsterDefenseBD)) {
-      gm.Previous10Stages();
-      return;
+    if (!(hero >= monster)) {
+      weaker = true;
+      break;
     }
-    if (i + perStage > limit) return;  // the kills left reach no stage change
+    if (i + perStage > limit) break;  // the kills left reach no stage change
     i += perStage;
-    const std::int32_t before = gm.Stage;
-    gm.NextStage();
-    if (gm.Stage == before) return;
+    moved = true;
+    const std::int32_t next = gm.ClampedStage(stage, 1);
+    if (next == stage) break;
+    stage = next;
+    monster = StageLaws::Strength(stage, tb);
   }
+  if (moved) {
+    ft.CurrentKill = 0;
+    gm.ChangeStage(cs::WrapSub(stage, gm.Stage));
+  }
+  if (weaker) gm.Previous10Stages();
 }
 
 void StageFights(const OfflinePass& pass) {

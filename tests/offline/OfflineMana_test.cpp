@@ -26,7 +26,9 @@ TEST(OfflineMana, SlicesGrowByAFifthAndTheLastIsCutAtTheSpan) {
   EXPECT_EQ(SlicesOf(1, 2592000).size(), 73u);  // 30 days at a one-second tick
 }
 
-std::string Short(const GameManager& gm, const BigValue& v) { return StringUtils::ToShortString(v, 9, 3, gm.NumberFormat); }
+std::string Short(const GameManager& gm, const BigValue& v) {
+  return StringUtils::ToShortString(v, 9, 3, gm.NumberFormat);
+}
 
 TEST(OfflineMana, EachSliceCreditsItsTicksAndTheCapStopsThePoolButNotTheCounters) {
   OfflineScene s;
@@ -107,8 +109,7 @@ TEST(OfflineMana, SpiritAtTheShadowPriceCountsTheShadowsAgain) {
     EXPECT_EQ(s.tsc->OfflinePowerGenerated, 0);
     EXPECT_EQ(gm.TotalShadow, spirit >= 1000 ? 1 : 0);
     EXPECT_EQ(gm.ShadowPrice, spirit >= 1000 ? 2000 : 1000);
-    EXPECT_NE(s.report.find(offline::texts::SpiritCreated("0") + offline::texts::SpiritLimit("0")),
-              std::string::npos);
+    EXPECT_NE(s.report.find(offline::texts::SpiritCreated("0") + offline::texts::SpiritLimit("0")), std::string::npos);
   }
 }
 
@@ -119,7 +120,7 @@ TEST(OfflineMana, HellManaFlowsFromHalfATickOnAndHellSpiritAtItsOwnRate) {
   };
   const Case cases[] = {
       {0.5, 0.5, ""},
-      {1, 0, "30 Hell Mana Created.\n"},  // the well's 3 a tick, ten 150 s ticks
+      {1, 0, "30 Hell Mana Created.\n"},   // the well's 3 a tick, ten 150 s ticks
       {0, 2, "4 Hell Spirit Created.\n"},  // two 750 s ticks of 2
   };
   for (const Case& c : cases) {

@@ -38,8 +38,8 @@ TEST(OfflineSpellPower, BeforeTutorialStep16AndInTheChallengeWithoutConjuringNot
     std::int32_t challenge;
     bool runs;
   };
-  const Case cases[] = {{15, challenges::kNone, false}, {16, challenges::kNoConjuring, false},
-                        {16, challenges::kFirstStep, true}};
+  const Case cases[] = {
+      {15, challenges::kNone, false}, {16, challenges::kNoConjuring, false}, {16, challenges::kFirstStep, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tutorial);
     OfflineScene s;
@@ -74,10 +74,9 @@ TEST(OfflineTraining, TheSpellModulesTakeTheirManasPowerAndLevelUpOnceOverTheSpa
   EXPECT_EQ(report.rfind(offline::texts::kSpellGain, 0), 0u);
   const BigValue swordPower = BigValue(10) * mp * BigValue(100);
   EXPECT_GT(sword.currentLevel(), 0);
-  EXPECT_NE(report.find(offline::texts::TrainingLine(StringUtils::ToShortString(sword.currentLevel(), 9, 3,
-                                                                                s.gm->NumberFormat),
-                                                     StringUtils::ToShortString(swordPower, 9, 3, s.gm->NumberFormat),
-                                                     "Magic Missile")),
+  EXPECT_NE(report.find(offline::texts::TrainingLine(
+                StringUtils::ToShortString(sword.currentLevel(), 9, 3, s.gm->NumberFormat),
+                StringUtils::ToShortString(swordPower, 9, 3, s.gm->NumberFormat), "Magic Missile")),
             std::string::npos)
       << report;
   EXPECT_EQ(axe.currentLevel(), 2);  // 3,000 pays level 1 (1,000) and level 2 (2,000) exactly

@@ -40,8 +40,8 @@ TEST(OfflineStageFights, KillsPayGoldAndExperienceAndTheirCounters) {
   EXPECT_EQ(s.tsc->FightTimerReduc, 2);
   const BigValue G = gm.FT->MonsterGoldRewardDisplayBD, E = gm.FT->MonsterExpRewardDisplayBD;
   EXPECT_EQ(G, BigValue(2));  // every factor neutral in a new game
-  EXPECT_EQ(report, offline::texts::Killed("1,000") + offline::texts::GainedGold("2,000") +
-                        offline::texts::GainedExp("1,000"));
+  EXPECT_EQ(report,
+            offline::texts::Killed("1,000") + offline::texts::GainedGold("2,000") + offline::texts::GainedExp("1,000"));
   EXPECT_EQ(gm.GoldCurrentBD - gold, BigValue(1000) * G);
   EXPECT_EQ(gm.TA->TrainingTotalGoldCurrentBD, BigValue(1000) * G);
   EXPECT_EQ(gm.TA->TrainingTotalExpCurrentBD, BigValue(1000) * E);
