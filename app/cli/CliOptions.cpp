@@ -12,8 +12,8 @@ namespace {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr const char* kUsage =
-    "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N]\n"
-    "       vork-cli run --load FILE --away TIME [--seconds S] [--fps F] [--save FILE] [--seed N]\n"
+    "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N] [--log]\n"
+    "       vork-cli run --load FILE --away TIME [--seconds S] [--fps F] [--save FILE] [--seed N] [--log]\n"
     "       vork-cli decode FILE\n"
     "       vork-cli -h\n";
 
@@ -32,6 +32,8 @@ void PrintHelp(std::FILE* out) {
       "         --away TIME   the save is loaded TIME after it was written (\"3d\", \"5h\", \"90m\", \"45s\",\n"
       "                       seconds without a unit, at most 30 days count) and the offline report\n"
       "                       is printed; --seconds may then be left out (0).\n"
+      "         --log         the game's own log lines on stderr too (without it: only the run's\n"
+      "                       progress, its result and refusals).\n"
       "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
       "         writes nothing.\n"
       "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"
