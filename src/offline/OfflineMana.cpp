@@ -308,7 +308,6 @@ bool Slices::Next(double& length) {
   length = elapsed_ + step_ > span_ ? span_ - elapsed_ : step_;
   elapsed_ += length;
   step_ = length * kSliceGrowth;
-  ++index_;
   return true;
 }
 

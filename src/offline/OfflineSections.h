@@ -62,11 +62,9 @@ class Slices {
   Slices(double tick, double span) : step_(tick), span_(span) {}
   // The next slice's length, false once the span is covered.
   bool Next(double& length);
-  int Index() const { return index_; }  // of the slice Next gave last, from 0
 
  private:
   double step_, span_, elapsed_ = 0;
-  int index_ = -1;
 };
 
 // The stage push of the stage fights over `kills` kills (at most 10,000 count).

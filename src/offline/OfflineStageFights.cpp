@@ -217,6 +217,7 @@ void Quests(const OfflinePass& pass, const BigValue& killTime) {
 // rebuilds the whole monster from the stage alone, so the stages passed on the way leave nothing behind. It
 // ends at the highest stage + 1, past which nothing changes any more.
 void StagePush(GameManager& gm, const BigValue& kills) {
+  if (!(kills > BigValue(0))) return;
   Fighting& ft = *gm.FT;
   const std::int64_t limit = kills >= BigValue(static_cast<double>(kMostPushSteps))
                                  ? kMostPushSteps

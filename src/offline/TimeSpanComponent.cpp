@@ -118,6 +118,8 @@ void TimeSpanComponent::TimeAway(double seconds) {
   OfflineManaGenerated = BigValue(0);
   offline::ManaRates(pass);
 
+  // The plaza's automatic prestige weighs the mana of these rates, taken now: later sections change them.
+  ManaGained = GM->ManaPerTickBD / BigValue(GM->ManaTickTime / 100) * BigValue(span);
   const BigValue made = BigValue(span / (GM->ManaTickTime / 100)) * GM->ManaPerTickBD;
   const bool gatePassed = made > BigValue(1) && span > 1;
   if (gatePassed) {

@@ -68,6 +68,7 @@ class TimeSpanComponent : public platform::Component {
   double OfflinePowerGenerated = 0;  // spirit the spirit run made
   double PerkHellManaMulti = 0, PerkHellSpiritMulti = 0;
   double FightTimerReduc = 0;  // the pause between two stage kills, in seconds
+  BigValue ManaGained;         // the mana the rates make over the span, for the plaza's automatic prestige
 
   // What the last pass did, for the front-ends and the tests.
   int Passes = 0;

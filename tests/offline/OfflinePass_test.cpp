@@ -27,7 +27,8 @@ TEST(OfflinePass, ThirtyDaysAreTheMostAndTheHeadShowsTheTimeBeforeTheCap) {
     const std::string& report = s.Pass(c.seconds);
     EXPECT_EQ(s.tsc->LastSeconds, 2592000);
     EXPECT_EQ(s.tsc->Timeoffline, 2592000);
-    EXPECT_EQ(s.gm->Second - secondBefore, 2592000);  // every section takes the capped span
+    EXPECT_EQ(s.gm->Second - secondBefore, 2592000);              // every section takes the capped span
+    EXPECT_EQ(s.tsc->ManaGained, BigValue(50 / 10.0 * 2592000));  // the rates before the gate: 50 a 10 s tick
     const std::string head = (c.capped ? std::string(offline::texts::kCapLine) : "") + HeadOf("30 Days 0:00:00");
     EXPECT_EQ(report.substr(0, head.size()), head);
   }
