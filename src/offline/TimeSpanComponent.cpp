@@ -156,10 +156,10 @@ void TimeSpanComponent::Closing(double span, bool gatePassed) {
       if (sos.*pot.left >= kLivePotSeconds) sos.*pot.live = kLivePotFactor;
     GM->CM->CheckCookingBuff();
     SetCloseButton(true);
-  } else if (offlineGainShown_ && !closeButtonShown_) {
-    // The window the load opened holds the head alone, and nothing would close it.
-    SetWindow(false);
+    if (reportAwaited_) SetWindow(true);
   }
+  // A pass that ran no section has only its head to show: the load's report does not open.
+  reportAwaited_ = false;
   GM->GameVersionCheck();
 }
 
@@ -172,9 +172,11 @@ void TimeSpanComponent::OpenOfflineGain() {
 
 void TimeSpanComponent::CloseOfflineGain() { SetWindow(false); }
 
-void TimeSpanComponent::ShowReport() {
-  SetCloseButton(false);
-  SetWindow(true);
+void TimeSpanComponent::ShowReport() { reportAwaited_ = true; }
+
+void TimeSpanComponent::HideReport() {
+  reportAwaited_ = false;
+  CloseOfflineGain();
 }
 
 void TimeSpanComponent::SetWindow(bool open) {

@@ -37,13 +37,13 @@ class TimeSpanComponent : public platform::Component {
   // is no time away: the pass runs as for 0 s, so nothing is lowered or added.
   void TimeAway(double seconds);
 
-  // The report window. The button opens it from a minion stage of 50, once a pass has a report to read;
-  // the close button closes it. A load opens it with the close button hidden, and the pass shows the button
-  // when its sections ran; a pass that ran none closes a window the load opened, which holds only the head.
+  // The report window. The button opens it from a minion stage of 50, once a pass has run its sections (the
+  // close button shows from then on); the close button closes it. A load opens it when its pass has written
+  // the report and run its sections, so the window never shows an older report or lacks its close button.
   void OpenOfflineGain();
   void CloseOfflineGain();
-  void ShowReport();  // the snapshot reader's first step: the load's window
-  void HideReport() { CloseOfflineGain(); }
+  void ShowReport();  // the snapshot reader's first step: the load's pass opens the report
+  void HideReport();  // a load that failed or hands over no time: no report opens, an open one closes
   bool ReportShown() const { return offlineGainShown_; }
   bool CloseButtonShown() const { return closeButtonShown_; }
 
@@ -93,6 +93,7 @@ class TimeSpanComponent : public platform::Component {
 
   bool offlineGainShown_ = false;
   bool closeButtonShown_ = false;
+  bool reportAwaited_ = false;  // a load asked for its report
   bool wired_ = false;
   std::shared_ptr<OfflinePanel::Binding> binding_;
 };

@@ -144,16 +144,15 @@ TEST(OfflinePass, OnlyThisPassesManaRunFeedsOfflineConjuringAndTwoHandOffsAddUp)
   EXPECT_EQ(s.gm->OFC->ManaOffline, first + second);
 }
 
-TEST(OfflinePass, TheReportWindowOpensAtALoadAndClosesAfterAShortResume) {
+TEST(OfflinePass, TheReportWindowOpensAfterALoadsPassAndClosesAfterAShortResume) {
   OfflineScene s;
   EXPECT_FALSE(s.tsc->ReportShown());
   s.gm->PetStage = 60;
   s.tsc->OpenOfflineGain();  // no report yet: nothing to read, nothing to close it with
   EXPECT_FALSE(s.tsc->ReportShown());
 
-  s.tsc->ShowReport();  // a load
-  EXPECT_TRUE(s.tsc->ReportShown());
-  EXPECT_FALSE(s.tsc->CloseButtonShown());
+  s.tsc->ShowReport();  // a load: its pass opens the report it writes
+  EXPECT_FALSE(s.tsc->ReportShown());
   s.Pass(3600);
   EXPECT_TRUE(s.tsc->ReportShown());
   EXPECT_TRUE(s.tsc->CloseButtonShown());
@@ -173,8 +172,10 @@ TEST(OfflinePass, TheReportWindowOpensAtALoadAndClosesAfterAShortResume) {
   EXPECT_FALSE(s.tsc->ReportShown());
   saves.SkipShowingOffline = false;
 
-  s.tsc->ShowReport();  // a load of a save written a moment ago: only the head
+  s.tsc->ShowReport();  // a load of a save written a moment ago: only the head, nothing to show
   s.Pass(0.5);
+  EXPECT_FALSE(s.tsc->ReportShown());
+  s.Pass(3600);  // a resume: the load's request is spent
   EXPECT_FALSE(s.tsc->ReportShown());
 }
 

@@ -25,8 +25,10 @@ struct ResumeScene : OfflineScene {
 TEST(Resume, AShortPauseRunsThePassWithANoticeAndClosesTheReport) {
   ResumeScene s;
   s.tsc->ShowReport();
+  s.tsc->TimeAway(3600);  // the load's report, open
+  ASSERT_TRUE(s.tsc->ReportShown());
   s.AwayFor(299);
-  EXPECT_EQ(s.tsc->Passes, 1);
+  EXPECT_EQ(s.tsc->Passes, 2);
   EXPECT_NEAR(s.tsc->LastSeconds, 299, 1e-6);
   EXPECT_TRUE(s.log.Contains("Notification: Offline Time Offline for 00:04:59\nClick for details"));
   EXPECT_FALSE(s.tsc->ReportShown());
@@ -36,8 +38,9 @@ TEST(Resume, AShortPauseRunsThePassWithANoticeAndClosesTheReport) {
 TEST(Resume, FiveMinutesOrMoreRunThePassAndLeaveTheWindowAsItWas) {
   ResumeScene s;
   s.tsc->ShowReport();
+  s.tsc->TimeAway(3600);
   s.AwayFor(300);
-  EXPECT_EQ(s.tsc->Passes, 1);
+  EXPECT_EQ(s.tsc->Passes, 2);
   EXPECT_FALSE(s.log.Contains("Offline Time"));
   EXPECT_TRUE(s.tsc->ReportShown());
   EXPECT_TRUE(s.tsc->CloseButtonShown());
