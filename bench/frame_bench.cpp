@@ -47,5 +47,7 @@ BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Generator, "GeneratorFeature")->Uni
 BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Dungeon, "DungeonFeature")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Reincarnation, "ReincarnationFeature")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Challenges, "ChallengeFeature")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Gathering, "GatheringFeature")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Crafting, "CraftingFeature")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
