@@ -1,4 +1,4 @@
-// TimerQueue: named timers of every component. The armed timers are kept in no order; a timer phase lists
+// TimerQueue: named timers of every component. The armed timers are kept in start order; a timer phase lists
 // every due time each of them reaches by the frame's time (each one period after the one before, summed as a
 // re-arm would), sorts that list by (due time, start order) and works through it. A frame's few dozen timers
 // and a hundred or so due times cost one sort, where keeping the timers ordered cost a search and a move at
@@ -95,32 +95,37 @@ void TimerQueue::Fire(double now) {
 
   // Every due time of the phase, with what each timer's re-arms would leave as its next one.
   due_.clear();
-  for (Entry* entry : armed_) {
+  for (std::size_t i = 0; i < armed_.size(); ++i) {
+    Entry* entry = armed_[i];
     if (!(entry->due <= now)) continue;
+    const auto index = static_cast<std::uint32_t>(i);
     if (!entry->repeating) {
-      due_.push_back(Due{entry->due, entry->seq, entry, 1});
+      due_.push_back(Due{entry->due, index});
     } else if (!(entry->period > 0.0)) {
-      due_.push_back(Due{entry->due, entry->seq, entry, 1});
+      due_.push_back(Due{entry->due, index});
       entry->due = now;  // no period: once per frame, from the next frame on
     } else if (entry->ticks && batching_) {
-      const double first = entry->due;
+      due_.push_back(Due{entry->due, index});
       std::int64_t ticks = 0;
       for (; entry->due <= now; ++ticks) entry->due += entry->period;
-      due_.push_back(Due{first, entry->seq, entry, ticks});
+      entry->phaseTicks = ticks;
     } else {
       // From the due time, not from now: no drift, and catch-up within the frame.
-      for (; entry->due <= now; entry->due += entry->period) due_.push_back(Due{entry->due, entry->seq, entry, 1});
+      for (; entry->due <= now; entry->due += entry->period) due_.push_back(Due{entry->due, index});
+      entry->phaseTicks = 1;
     }
   }
   std::sort(due_.begin(), due_.end(),
-            [](const Due& a, const Due& b) { return a.due < b.due || (a.due == b.due && a.seq < b.seq); });
+            [](const Due& a, const Due& b) { return a.due < b.due || (a.due == b.due && a.index < b.index); });
 
+  // The armed list only grows at the end of the phase and drops entries at the start of the next: the
+  // places stay valid while the handlers run.
   for (const Due& d : due_) {
-    Entry* entry = d.entry;
+    Entry* entry = armed_[d.index];
     if (entry->cancelled) continue;  // cancelled by an earlier handler of the phase (or its own)
     if (!entry->repeating) Retire(entry);
     if (entry->ticks) {
-      entry->ticks(d.ticks);
+      entry->ticks(entry->phaseTicks);
     } else {
       entry->handler();
     }

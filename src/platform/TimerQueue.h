@@ -55,13 +55,13 @@ class TimerQueue {
     std::function<void()> handler;
     TickHandler ticks;  // set instead of handler for a batched timer
     bool cancelled = false;
+    std::int64_t phaseTicks = 1;  // what a batched timer hands over in the running phase
   };
-  // One due time of a phase: the time, the timer's start order, the timer and the ticks it hands over.
+  // One due time of a phase: the time and the timer's place in `armed_`, which holds the timers in start
+  // order (so the place breaks ties as the start order does). Kept small: the phase sorts these.
   struct Due {
     double due;
-    std::uint64_t seq;
-    Entry* entry;
-    std::int64_t ticks;
+    std::uint32_t index;
   };
 
   bool Add(const Component& owner, std::string_view name, double now, float delay, float period, bool repeating,
@@ -70,7 +70,7 @@ class TimerQueue {
   void Retire(Entry* entry);  // unlinks a timer; memory is kept until no list or handler can reach it
   void DropRetired();         // out of the armed list, and freed
 
-  std::vector<Entry*> armed_;       // every armed timer, in no order (and the cancelled until the next phase)
+  std::vector<Entry*> armed_;       // every armed timer in start order (and the cancelled until the next phase)
   std::vector<Entry*> armedLater_;  // started during a phase, armed when it ends
   std::vector<Due> due_;            // the running phase's due times, sorted
   std::unordered_map<const Component*, std::vector<std::unique_ptr<Entry>>> byOwner_;
