@@ -14,6 +14,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
+#include "fishing/FishingPanel.h"
 #include "items/InventoryPanel.h"
 #include "prestige/ChallengePanel.h"
 #include "prestige/ReincarnationPanel.h"
@@ -48,6 +49,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"FishingFeature", &FishingPanel::Build, &FishingPanel::Bind},
 };
 
 }  // namespace
