@@ -70,16 +70,16 @@ void FishingMain::FishingActive() {
   if (at(RandomAction) && FishingRound == 1) {
     Log(FishingTexts::Log("ActiveApproach"));
     FishingRound = 2;
-    RandomAction2 = platform::UniformDraw(*Rand, static_cast<float>(RandomAction + 60),
-                                          static_cast<float>(RandomAction + 120));
+    RandomAction2 =
+        platform::UniformDraw(*Rand, static_cast<float>(RandomAction + 60), static_cast<float>(RandomAction + 120));
   }
   if (at(RandomAction2) && FishingRound == 2) {
     Log(FishingTexts::Fill(FishingTexts::Log("ActiveBite"), {{"weight", FormatDouble(FishWeight, "N2")},
                                                              {"name", FishName},
                                                              {"stamina", FormatDouble(FishStamina, "N0")}}));
     FishingRound = 3;
-    RandomAction3 = platform::UniformDraw(*Rand, static_cast<float>(RandomAction2 + 60),
-                                          static_cast<float>(RandomAction2 + 120));
+    RandomAction3 =
+        platform::UniformDraw(*Rand, static_cast<float>(RandomAction2 + 60), static_cast<float>(RandomAction2 + 120));
   }
   if (at(RandomAction3) && FishingRound == 3) {
     FishingRound = 4;
@@ -151,9 +151,9 @@ std::int32_t FishingMain::FishingRewardActive(std::int32_t amount) {
 
 void FishingMain::ClickButtonCatchActive() {
   const std::int32_t a = FishingRewardActive(1);
-  Log(FishingTexts::Fill(FishingTexts::Log("Catch"), {{"count", FormatDouble(BulkAmount * a, "N0")},
-                                                      {"weight", FormatDouble(FishWeight, "N2")},
-                                                      {"name", FishName}}));
+  Log(FishingTexts::Fill(
+      FishingTexts::Log("Catch"),
+      {{"count", FormatDouble(BulkAmount * a, "N0")}, {"weight", FormatDouble(FishWeight, "N2")}, {"name", FishName}}));
   CreditCatch(std::floor(BulkAmount * MasteryProduct()), BulkAmount * a, FishWeight * a * BulkAmount);
 }
 

@@ -53,7 +53,8 @@ void FishingMain::SetBait(std::int32_t bait) {
 
 void FishingMain::FishingRodBaitStates() {
   for (int rod = 2; rod <= fishing::kRods; ++rod)
-    Display.RodLock[static_cast<std::size_t>(rod)] = !fishing::Rods()[static_cast<std::size_t>(rod - 1)].flag.Owned(*GM);
+    Display.RodLock[static_cast<std::size_t>(rod)] =
+        !fishing::Rods()[static_cast<std::size_t>(rod - 1)].flag.Owned(*GM);
   for (int bait = 2; bait <= fishing::kBaits; ++bait)
     Display.BaitLock[static_cast<std::size_t>(bait)] =
         !fishing::Baits()[static_cast<std::size_t>(bait - 1)].flag.Owned(*GM);
@@ -75,7 +76,8 @@ void FishingMain::FishingRodBaitText() {
     else
       label = FishingTexts::Fill(FishingTexts::Window("SkillRequired"), {{"level", FormatDouble(b.skill)}});
   }
-  if (GM->MBQ->Quest1Done >= 1) Display.BaitText[fishing::kBaits] = CurrentBait == fishing::kMasterBait ? equipped : click;
+  if (GM->MBQ->Quest1Done >= 1)
+    Display.BaitText[fishing::kBaits] = CurrentBait == fishing::kMasterBait ? equipped : click;
 }
 
 void FishingMain::FishRodEquipCancel() {

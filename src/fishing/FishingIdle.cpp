@@ -104,9 +104,9 @@ std::int32_t FishingMain::FishingReward(std::int32_t amount) {
 
 void FishingMain::ClickButtonCatch() {
   const std::int32_t c = FishingReward(1);
-  Log(FishingTexts::Fill(FishingTexts::Log("Catch"), {{"count", FormatInt(c, "N0")},
-                                                      {"weight", FormatDouble(FishWeight, "N2")},
-                                                      {"name", FishName}}));
+  Log(FishingTexts::Fill(
+      FishingTexts::Log("Catch"),
+      {{"count", FormatInt(c, "N0")}, {"weight", FormatDouble(FishWeight, "N2")}, {"name", FishName}}));
   if (cs::Round(FishingSkill) >= 110 && platform::UniformDraw(*Rand, 0, 100) < 10 && SFishingReward())
     Log(FishingTexts::Fill(FishingTexts::Log("SpecialCatch"), {{"name", SFishName}}));
   CreditCatch(std::floor(MasteryProduct()), c, FishWeight * c);

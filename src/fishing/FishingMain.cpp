@@ -50,8 +50,10 @@ void FishingMain::Start() {
   Display.FishInventoryItem = true;
   Display.InfoText = FishingTexts::Window("ClickAFish");
   Display.StartStopText = FishingTexts::Window("Start");
-  for (int rod = 1; rod <= fishing::kRods; ++rod) Display.RodText[static_cast<std::size_t>(rod)] = FishingTexts::Window("ClickToEquip");
-  for (int bait = 1; bait < fishing::kBaits; ++bait) Display.BaitText[static_cast<std::size_t>(bait)] = FishingTexts::Window("ClickToEquip");
+  for (int rod = 1; rod <= fishing::kRods; ++rod)
+    Display.RodText[static_cast<std::size_t>(rod)] = FishingTexts::Window("ClickToEquip");
+  for (int bait = 1; bait < fishing::kBaits; ++bait)
+    Display.BaitText[static_cast<std::size_t>(bait)] = FishingTexts::Window("ClickToEquip");
   Display.BaitText[fishing::kBaits] = FishingTexts::Window("MasterBaitLocked");
 
   if (!wired_) return;

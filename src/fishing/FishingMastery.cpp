@@ -86,7 +86,7 @@ void FishingMain::UseFishOfType(int fishType, double amount) {
 const std::string& FishingMain::GetFishName(int localFishLevel) {
   // Only the plain kinds have a name here; the special ones are named by their own draw.
   return localFishLevel >= 1 && localFishLevel <= MaxFishType ? FishingTexts::FishName(localFishLevel)
-                                                               : FishingTexts::FishName(0);
+                                                              : FishingTexts::FishName(0);
 }
 
 void FishingMain::FishList() {

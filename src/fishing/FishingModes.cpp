@@ -66,9 +66,9 @@ void FishingMain::NukeFishing() {
   if (!(kind >= 1 && kind <= MaxFishType)) return;
   const std::int32_t n = FishingRewardNuke();
   FatigueCurrent -= std::floor(e / 20) * 20;
-  Log(FishingTexts::Fill(FishingTexts::Log("Catch"), {{"count", FormatInt(n, "N0")},
-                                                      {"weight", FormatDouble(FishWeight, "N2")},
-                                                      {"name", FishName}}));
+  Log(FishingTexts::Fill(
+      FishingTexts::Log("Catch"),
+      {{"count", FormatInt(n, "N0")}, {"weight", FormatDouble(FishWeight, "N2")}, {"name", FishName}}));
   CreditCatch(std::floor(MasteryProduct()), n, FishWeight * n);
 }
 

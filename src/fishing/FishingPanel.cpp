@@ -22,14 +22,13 @@ namespace {
 
 // The boxes in FishingBox order: element names and their buttons' captions.
 constexpr std::array<std::string_view, kFishingBoxCount> kBoxes = {
-    "FishInventory",  "FishInventory2",  "RodInventory",   "RodInventory2",      "BaitInventory",
+    "FishInventory",  "FishInventory2", "RodInventory",   "RodInventory2",      "BaitInventory",
     "BaitInventory2", "BaitInventory3", "BaitInventory4", "MasterBaitInventory"};
 constexpr std::array<std::string_view, kFishingBoxCount> kBoxCaptions = {
     "Fish I", "Fish II", "Poles I", "Poles II", "Bait I", "Bait II", "Bait III", "Bait IV", "Master"};
 constexpr std::array<std::string_view, 4> kPrompts = {"FishingUpButton", "FishingDownButton", "FishingLeftButton",
                                                       "FishingRightButton"};
-constexpr std::array<std::string_view, 4> kPromptCaptions = {"UP  (W / Z)", "DOWN  (S)", "LEFT  (A / Q)",
-                                                             "RIGHT  (D)"};
+constexpr std::array<std::string_view, 4> kPromptCaptions = {"UP  (W / Z)", "DOWN  (S)", "LEFT  (A / Q)", "RIGHT  (D)"};
 
 // The right column: the box buttons' row, then the box area.
 constexpr float kRightX = 820, kRightW = 532, kBoxTop = 34, kBoxH = 398;
@@ -77,8 +76,8 @@ void BuildStatus(ui::Element& content) {
     const float x = 10 + static_cast<float>(m) * 96;
     card.Add<ui::Button>(N("FishingBulk", m + 1, "Button"), ui::Rect::At(x, 242, 88, 30), modes[m],
                          ui::ButtonStyle::Secondary);
-    auto& mark = card.Add<ui::Panel>(N("FishingBulk", m + 1, "Active"), ui::Rect::At(x, 274, 88, 4),
-                                     ui::PanelStyle::Clear);
+    auto& mark =
+        card.Add<ui::Panel>(N("FishingBulk", m + 1, "Active"), ui::Rect::At(x, 274, 88, 4), ui::PanelStyle::Clear);
     mark.fill = screen::kGold;
     mark.active = m == 0;
   }
@@ -133,13 +132,13 @@ void BuildFishBox(ui::Element& area, int box) {
       auto& icon = slot.Add<ui::Image>(N("FishingFishIcon", kind), ui::Rect::At(2, 1, kSlotPitch - 3, kSlotPitch - 3),
                                        FishingMain::FishIcon(kind));
       icon.pointerTarget = false;
-      if (kind >= 2) BlockingCover(panel, N("FishingFish", kind, "Lock"), ui::Rect::At(x, y, kSlotW, kSlotPitch - 1),
-                                   "Locked")
-                         .active = true;
+      if (kind >= 2)
+        BlockingCover(panel, N("FishingFish", kind, "Lock"), ui::Rect::At(x, y, kSlotW, kSlotPitch - 1), "Locked")
+            .active = true;
     }
-    auto& stock = panel.Add<ui::Label>(N("FishingFishQuantity", box * 3 + c + 1, "Text"),
-                                       ui::Rect::At(x + kSlotW + 2, 8, kColumnW - kSlotW - 8, 7 * kSlotPitch), "",
-                                       kStockFont);
+    auto& stock =
+        panel.Add<ui::Label>(N("FishingFishQuantity", box * 3 + c + 1, "Text"),
+                             ui::Rect::At(x + kSlotW + 2, 8, kColumnW - kSlotW - 8, 7 * kSlotPitch), "", kStockFont);
     stock.vAlign = ui::VAlign::Top;
     stock.hAlign = ui::HAlign::Right;
     stock.wrap = false;
@@ -148,13 +147,12 @@ void BuildFishBox(ui::Element& area, int box) {
   for (int k = 0; k < 2; ++k) {
     const int group = box * 2 + k + 1;
     const float x = 8 + static_cast<float>(k) * 262;
-    auto& chip = panel.Add<ui::Panel>(N("FishingStockGroup", group), ui::Rect::At(x, 150, 180, 28),
-                                      ui::PanelStyle::Inset);
+    auto& chip =
+        panel.Add<ui::Panel>(N("FishingStockGroup", group), ui::Rect::At(x, 150, 180, 28), ui::PanelStyle::Inset);
     chip.pointerTarget = true;
-    auto& cap = screen::LineLabel(chip, N("FishingStockGroup", group, "Caption"), ui::Rect::Fill(8, 0, 8, 0),
-                                  "Stock of fish " + std::to_string(group * 10 - 9) + " to " +
-                                      std::to_string(group * 10),
-                                  12);
+    auto& cap =
+        screen::LineLabel(chip, N("FishingStockGroup", group, "Caption"), ui::Rect::Fill(8, 0, 8, 0),
+                          "Stock of fish " + std::to_string(group * 10 - 9) + " to " + std::to_string(group * 10), 12);
     cap.pointerTarget = false;
     panel.Add<ui::Button>(N("FishingEat", group, "Button"), ui::Rect::At(x + 186, 150, 70, 28), "Eat")
         .SetTooltip("Eat the selected fish");
@@ -175,7 +173,8 @@ void BuildRodBox(ui::Element& area, int box) {
     auto& state = b.Add<ui::Label>(N("FishingRod", rod, "Text"), ui::Rect::At(kRightW - 16 - 230, 0, 214, 70),
                                    "Click to equip", 13);
     state.hAlign = ui::HAlign::Right;
-    if (rod >= 2) screen::LockCover(panel, N("FishingRod", rod, "Lock"), ui::Rect::At(8, y, kRightW - 16, 70)).active = true;
+    if (rod >= 2)
+      screen::LockCover(panel, N("FishingRod", rod, "Lock"), ui::Rect::At(8, y, kRightW - 16, 70)).active = true;
   }
 }
 
@@ -215,11 +214,13 @@ void BuildQuestColumn(ui::Element& panel, int column, std::vector<std::string> f
     t.color = screen::kGoldText;
     t.hAlign = ui::HAlign::Center;
   }
-  const std::string text = column == 0 ? "FishingFirstQuestText" : column == 1 ? "FishingSecondQuestText"
-                                                                               : "FishingThirdQuestText";
+  const std::string text = column == 0   ? "FishingFirstQuestText"
+                           : column == 1 ? "FishingSecondQuestText"
+                                         : "FishingThirdQuestText";
   Text(q, text, ui::Rect::At(8, 32, w - 16, kBoxH - 100), 11);
-  const std::string button = column == 0 ? "FishingFirstQuestButton" : column == 1 ? "FishingSecondQuestButton"
-                                                                                   : "FishingThirdQuestButton";
+  const std::string button = column == 0   ? "FishingFirstQuestButton"
+                             : column == 1 ? "FishingSecondQuestButton"
+                                           : "FishingThirdQuestButton";
   auto& b = q.Add<ui::Button>(button, ui::Rect::At(8, kBoxH - 62, w - 16, 38), "Start\nQuest");
   b.Caption().SetFontSize(12);
   if (column > 0) {
@@ -248,8 +249,8 @@ void BuildMasterBox(ui::Element& area) {
   first.hAlign = ui::HAlign::Center;
   if (auto* third = panel.FindAs<ui::Label>("FishingThirdQuestText"))
     third->SetText("The bait master has nothing more to teach... for now.");
-  BlockingCover(panel, "FishingLocked2ndQuest", ui::Rect::At(182, 8, 166, kBoxH - 16), "Finish the 1st quest")
-      .active = true;
+  BlockingCover(panel, "FishingLocked2ndQuest", ui::Rect::At(182, 8, 166, kBoxH - 16), "Finish the 1st quest").active =
+      true;
   BlockingCover(panel, "FishingLocked3rdQuest", ui::Rect::At(356, 8, 166, kBoxH - 16), "Locked").active = true;
   BlockingCover(panel, "FishingMasterBaitLockedWindow", ui::Rect::Fill(), "Own all 22 baits to meet the bait master")
       .active = true;
@@ -300,8 +301,8 @@ void Build(ui::Element& content) {
   auto& area = content.Add<ui::Element>("FishingBoxArea", ui::Rect::At(kRightX, kBoxTop, kRightW, kBoxH));
   BuildFishBox(area, 0);
   BuildFishBox(area, 1);
-  auto& item =
-      area.Add<ui::Panel>("FishingInventoryItem", ui::Rect::At(8, 190, kRightW - 16, kBoxH - 198), ui::PanelStyle::Inset);
+  auto& item = area.Add<ui::Panel>("FishingInventoryItem", ui::Rect::At(8, 190, kRightW - 16, kBoxH - 198),
+                                   ui::PanelStyle::Inset);
   auto& info = Text(item, "FishingInfoText", ui::Rect::Fill(12, 10, 12, 10), 14, "Click a Fish");
   info.hAlign = ui::HAlign::Center;
   BuildRodBox(area, 2);
@@ -343,9 +344,11 @@ Binding::Binding(const ui::Binder& tab) {
   }
   for (int kind = 1; kind <= fishing::kKinds; ++kind) {
     fishSlots_[static_cast<std::size_t>(kind)] = tab.Bind<ui::Button>(N("FishingFishSlot", kind)).Ref();
-    if (kind >= 2) fishLocks_[static_cast<std::size_t>(kind)] = tab.Bind<ui::Panel>(N("FishingFish", kind, "Lock")).Ref();
+    if (kind >= 2)
+      fishLocks_[static_cast<std::size_t>(kind)] = tab.Bind<ui::Panel>(N("FishingFish", kind, "Lock")).Ref();
   }
-  for (int g = 1; g <= 4; ++g) eatButtons_[static_cast<std::size_t>(g - 1)] = tab.Bind<ui::Button>(N("FishingEat", g, "Button")).Ref();
+  for (int g = 1; g <= 4; ++g)
+    eatButtons_[static_cast<std::size_t>(g - 1)] = tab.Bind<ui::Button>(N("FishingEat", g, "Button")).Ref();
   for (int rod = 1; rod <= fishing::kRods; ++rod) {
     rodButtons_[static_cast<std::size_t>(rod)] = tab.Bind<ui::Button>(N("FishingRod", rod, "Button")).Ref();
     rodTexts_[static_cast<std::size_t>(rod)] = tab.Bind<ui::Label>(N("FishingRod", rod, "Text")).Ref();
@@ -354,7 +357,8 @@ Binding::Binding(const ui::Binder& tab) {
   for (int bait = 1; bait <= fishing::kBaits; ++bait) {
     baitButtons_[static_cast<std::size_t>(bait)] = tab.Bind<ui::Button>(N("FishingBait", bait, "Button")).Ref();
     baitTexts_[static_cast<std::size_t>(bait)] = tab.Bind<ui::Label>(N("FishingBait", bait, "Text")).Ref();
-    if (bait >= 2) baitLocks_[static_cast<std::size_t>(bait)] = tab.Bind<ui::Panel>(N("FishingBait", bait, "Lock")).Ref();
+    if (bait >= 2)
+      baitLocks_[static_cast<std::size_t>(bait)] = tab.Bind<ui::Panel>(N("FishingBait", bait, "Lock")).Ref();
   }
   for (int s = 0; s < 3; ++s) {
     dropdowns_[static_cast<std::size_t>(s)] = tab.Bind<ui::Dropdown>(N("FishingMasterBaitDropdown", s + 1)).Ref();
@@ -417,8 +421,8 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
   for (std::size_t s = 0; s < 3; ++s) {
     if (auto* dd = ui::As<ui::Dropdown>(dropdowns_[s]); dd != nullptr && dd->Value() != dropdowns[s])
       dd->SetValueWithoutNotify(dropdowns[s]);
-    if (auto* image = ui::As<ui::Image>(sprites_[s]); image != nullptr && !d.MasterBaitSprite[s].empty() &&
-                                                      image->Sprite() != d.MasterBaitSprite[s])
+    if (auto* image = ui::As<ui::Image>(sprites_[s]);
+        image != nullptr && !d.MasterBaitSprite[s].empty() && image->Sprite() != d.MasterBaitSprite[s])
       image->SetSprite(d.MasterBaitSprite[s]);
     ui::SetText(quantitiesOfSlots_[s], d.MasterBaitFishQty[s]);
   }
@@ -447,7 +451,8 @@ QuestBinding::QuestBinding(const ui::Binder& tab) {
   secondButton_ = tab.Bind<ui::Button>("FishingSecondQuestButton").Ref();
 }
 
-void QuestBinding::SetHandlers(const std::function<void()>& firstQuest, const std::function<void()>& secondQuest) const {
+void QuestBinding::SetHandlers(const std::function<void()>& firstQuest,
+                               const std::function<void()>& secondQuest) const {
   ui::OnClick(firstButton_, firstQuest);
   ui::OnClick(secondButton_, secondQuest);
 }
@@ -468,7 +473,8 @@ void QuestBinding::Write(const MasterBaitQuestDisplay& d) const {
   if (auto* b = ui::As<ui::Button>(secondButton_)) b->SetCaption(d.SecondQuestButtonText);
 }
 
-// ---- FishingTooltip's part -------------------------------------------------------------------------------------------
+// ---- FishingTooltip's part
+// -------------------------------------------------------------------------------------------
 
 TooltipBinding::TooltipBinding(const ui::Binder& tab) {
   stockBox_ = tab.Bind<ui::Panel>("FishingToolTipBox").Ref();
@@ -505,7 +511,8 @@ void TooltipBinding::SetHandlers(const TooltipHandlers& h) const {
       e->On(ui::PointerEventType::Exit, [close = h.close](const ui::PointerEvent&) { close(); });
     }
   };
-  for (int rod = 1; rod <= fishing::kRods; ++rod) hover(rods_[static_cast<std::size_t>(rod)], [f = h.rod, rod] { f(rod); });
+  for (int rod = 1; rod <= fishing::kRods; ++rod)
+    hover(rods_[static_cast<std::size_t>(rod)], [f = h.rod, rod] { f(rod); });
   for (int bait = 1; bait <= fishing::kBaits; ++bait)
     hover(baits_[static_cast<std::size_t>(bait)], [f = h.bait, bait] { f(bait); });
   for (int g = 1; g <= 4; ++g) {

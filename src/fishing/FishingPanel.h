@@ -33,10 +33,10 @@ void Bind(const ui::Binder& tab);
 // The controls FishingMain answers.
 struct Handlers {
   std::function<void()> startStop, prompt, cooking, eat;
-  std::function<void(int)> box;         // FishingBox order
-  std::function<void(int)> selectFish;  // kind 1 to 40
-  std::function<void(int)> rod;         // rod 1 to 10
-  std::function<void(int)> bait;        // bait 0 to 23
+  std::function<void(int)> box;            // FishingBox order
+  std::function<void(int)> selectFish;     // kind 1 to 40
+  std::function<void(int)> rod;            // rod 1 to 10
+  std::function<void(int)> bait;           // bait 0 to 23
   std::function<void(int, int)> dropdown;  // slot 0 to 2, the value chosen
 };
 
@@ -76,12 +76,12 @@ class QuestBinding {
 
 // The hovers and the mode popup.
 struct TooltipHandlers {
-  std::function<void(int)> rod;        // rod 1 to 10
-  std::function<void(int)> bait;       // bait 1 to 24
-  std::function<void(int)> stock;      // stock group 1 to 4
-  std::function<void(int)> eating;     // the eat button of group 1 to 4
-  std::function<void()> close;         // the pointer leaves
-  std::function<void(int)> mode;       // the mode buttons: 1 normal, 2 net, 3 dynamite
+  std::function<void(int)> rod;     // rod 1 to 10
+  std::function<void(int)> bait;    // bait 1 to 24
+  std::function<void(int)> stock;   // stock group 1 to 4
+  std::function<void(int)> eating;  // the eat button of group 1 to 4
+  std::function<void()> close;      // the pointer leaves
+  std::function<void(int)> mode;    // the mode buttons: 1 normal, 2 net, 3 dynamite
   std::function<void()> nuke, nukeLocked, yes, no, closePopup;
 };
 

@@ -33,12 +33,12 @@ struct Band {
   double f;
 };
 constexpr Band kBands[] = {
-    {0, 1'000},  {12, 5'000},   {20, 20'000},  {40, 150'000}, {60, 3'000'000}, {80, 5'000'000},
-    {100, 1e7},  {120, 2.5e7},  {140, 5e7},    {160, 2.5e8},  {180, 2.5e9},    {200, 2.5e10},
-    {220, 2.5e11}, {240, 2.5e12}, {260, 2.5e13}, {280, 2.5e14}, {300, 2.5e15}, {320, 2.5e16},
-    {340, 2.5e17}, {360, 2.5e18}, {380, 2.5e19}, {400, 2.5e20}, {420, 2.5e21}, {440, 2.5e22},
-    {460, 2.5e23}, {480, 2.5e24}, {500, 2.5e25}, {525, 2.5e26}, {550, 2.5e27}, {575, 2.5e28},
-    {600, 2.5e30}, {650, 2.5e32}, {700, 2.5e34}, {750, 2.5e36}, {800, 2.5e40}, {900, 2.5e44},
+    {0, 1'000},    {12, 5'000},   {20, 20'000},  {40, 150'000}, {60, 3'000'000}, {80, 5'000'000},
+    {100, 1e7},    {120, 2.5e7},  {140, 5e7},    {160, 2.5e8},  {180, 2.5e9},    {200, 2.5e10},
+    {220, 2.5e11}, {240, 2.5e12}, {260, 2.5e13}, {280, 2.5e14}, {300, 2.5e15},   {320, 2.5e16},
+    {340, 2.5e17}, {360, 2.5e18}, {380, 2.5e19}, {400, 2.5e20}, {420, 2.5e21},   {440, 2.5e22},
+    {460, 2.5e23}, {480, 2.5e24}, {500, 2.5e25}, {525, 2.5e26}, {550, 2.5e27},   {575, 2.5e28},
+    {600, 2.5e30}, {650, 2.5e32}, {700, 2.5e34}, {750, 2.5e36}, {800, 2.5e40},   {900, 2.5e44},
 };
 
 // The bait lists in draw order; bait 1 draws from 1 to 50, of which only the first 32 are ever reached.
@@ -79,25 +79,27 @@ constexpr CoverRow Special(double level, std::int32_t fish, std::int32_t special
 constexpr std::array<std::int32_t, 2> kNoLine = {0, 0};
 
 constexpr CoverRow kCoverRows[] = {
-    Plain(3, 2, {2, 0}),         Plain(5, 3, {3, 0}),        Plain(7, 4, kNoLine, 2),    Plain(9, 5, {5, 0}),
-    Plain(11, 6, {6, 0}),        Plain(13, 7, kNoLine, 3),   Plain(15, 8, {8, 9}),       Plain(17, 9, kNoLine, 4),
-    Plain(19, 10, {11, 12}),     Plain(22, 11, kNoLine),     Plain(25, 12, kNoLine, 5),  Plain(28, 13, {14, 15}),
-    Plain(31, 14, kNoLine),      Plain(34, 15, kNoLine, 6),  Plain(37, 16, {17, 18}),    Plain(40, 17, kNoLine, 7),
-    Plain(43, 18, {20, 0}),      Plain(46, 19, {21, 0}),     Plain(50, 20, kNoLine, 8),  Plain(54, 21, {23, 0}),
-    Plain(58, 22, {24, 0}),      Plain(62, 23, kNoLine, 9),  Plain(66, 24, {26, 27}),    Plain(70, 25, kNoLine, 10),
-    Plain(75, 26, {29, 30}),     Plain(80, 27, kNoLine),     Plain(85, 28, kNoLine, 11), Plain(90, 29, {32, 33}),
-    Plain(95, 30, kNoLine),      Plain(100, 31, kNoLine, 12), Plain(110, 32, {35, 36}),  Special(120, 33, 1),
-    Special(135, 34, 2),         Special(150, 35, 3),        Special(165, 36, 4),        Special(180, 37, 5),
-    Special(200, 38, 6),         Special(220, 39, 7),        Special(240, 40, 8),
+    Plain(3, 2, {2, 0}),     Plain(5, 3, {3, 0}),         Plain(7, 4, kNoLine, 2),    Plain(9, 5, {5, 0}),
+    Plain(11, 6, {6, 0}),    Plain(13, 7, kNoLine, 3),    Plain(15, 8, {8, 9}),       Plain(17, 9, kNoLine, 4),
+    Plain(19, 10, {11, 12}), Plain(22, 11, kNoLine),      Plain(25, 12, kNoLine, 5),  Plain(28, 13, {14, 15}),
+    Plain(31, 14, kNoLine),  Plain(34, 15, kNoLine, 6),   Plain(37, 16, {17, 18}),    Plain(40, 17, kNoLine, 7),
+    Plain(43, 18, {20, 0}),  Plain(46, 19, {21, 0}),      Plain(50, 20, kNoLine, 8),  Plain(54, 21, {23, 0}),
+    Plain(58, 22, {24, 0}),  Plain(62, 23, kNoLine, 9),   Plain(66, 24, {26, 27}),    Plain(70, 25, kNoLine, 10),
+    Plain(75, 26, {29, 30}), Plain(80, 27, kNoLine),      Plain(85, 28, kNoLine, 11), Plain(90, 29, {32, 33}),
+    Plain(95, 30, kNoLine),  Plain(100, 31, kNoLine, 12), Plain(110, 32, {35, 36}),   Special(120, 33, 1),
+    Special(135, 34, 2),     Special(150, 35, 3),         Special(165, 36, 4),        Special(180, 37, 5),
+    Special(200, 38, 6),     Special(220, 39, 7),         Special(240, 40, 8),
 };
 static_assert(std::size(kCoverRows) == kKinds - 1, "one cover row per kind 2 to 40");
-static_assert([] {
-  for (int k = 0; k + 1 < kPlainKinds; ++k) {
-    const CoverRow& r = kCoverRows[k];
-    if (r.fish != k + 2 || r.level != kMasteryMaxFish[static_cast<std::size_t>(k + 1)]) return false;
-  }
-  return true;
-}(), "the plain rows open each kind at its level in the draw");
+static_assert(
+    [] {
+      for (int k = 0; k + 1 < kPlainKinds; ++k) {
+        const CoverRow& r = kCoverRows[k];
+        if (r.fish != k + 2 || r.level != kMasteryMaxFish[static_cast<std::size_t>(k + 1)]) return false;
+      }
+      return true;
+    }(),
+    "the plain rows open each kind at its level in the draw");
 
 }  // namespace
 

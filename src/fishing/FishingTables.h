@@ -26,8 +26,9 @@ inline constexpr int kBaits = 24;
 inline constexpr int kMasterBait = 23;  // the bait whose list the player picks (bait 24)
 
 // The mastery level from which plain kind n (1 to 32) enters the draw and its cover opens.
-inline constexpr std::array<std::int32_t, kPlainKinds> kMasteryMaxFish = {
-    1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 22, 25, 28, 31, 34, 37, 40, 43, 46, 50, 54, 58, 62, 66, 70, 75, 80, 85, 90, 95, 100, 110};
+inline constexpr std::array<std::int32_t, kPlainKinds> kMasteryMaxFish = {1,  3,  5,  7,  9,  11, 13, 15, 17,  19, 22,
+                                                                          25, 28, 31, 34, 37, 40, 43, 46, 50,  54, 58,
+                                                                          62, 66, 70, 75, 80, 85, 90, 95, 100, 110};
 // The levels (compared rounded) from which special kinds 33 to 40 open and can be caught.
 inline constexpr std::array<double, kKinds - kPlainKinds> kSpecialLevels = {120, 135, 150, 165, 180, 200, 220, 240};
 
@@ -63,7 +64,7 @@ inline constexpr std::int32_t kExtraFishRod = 4;  // rod 5: 0 to 2 more fish on 
 
 struct Bait {
   UnlockFlag flag;
-  double skill;  // the mastery level it needs (baits 2 to 23)
+  double skill;                         // the mastery level it needs (baits 2 to 23)
   std::span<const std::int32_t> kinds;  // the list a cast draws from, in draw order (empty for the master bait)
 };
 // Baits 1 to 24 at positions 0 to 23 (the value of CurrentBait).

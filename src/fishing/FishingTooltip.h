@@ -50,7 +50,7 @@ class FishingTooltip : public platform::Component {
   // The operation that rebuilds live hover `id` (1 to 52) while it is open.
   void SetLiveHover(std::int32_t id, std::function<void()> rebuild);
 
-  void RodHover(int pole);  // poles 1 to 10
+  void RodHover(int pole);   // poles 1 to 10
   void BaitHover(int bait);  // baits 1 to 24
   // The stock groups of ten kinds and their eat buttons (groups 1 to 4).
   void TotalFishQty();

@@ -39,8 +39,8 @@ void FishingMain::FishingUnlock() {
 void FishingMain::SelectFish(int kind) {
   if (kind < 1 || kind > MaxFishType) return;
   FishSelect = kind;
-  Display.InfoText = FishingTexts::Fill(FishingTexts::Window("EatInfo"),
-                                        {{"name", FishingTexts::WindowFishName(kind)}, {"gain", std::to_string(5 * kind)}});
+  Display.InfoText = FishingTexts::Fill(FishingTexts::Window("EatInfo"), {{"name", FishingTexts::WindowFishName(kind)},
+                                                                          {"gain", std::to_string(5 * kind)}});
 }
 
 void FishingMain::SelectSpecialFish() {

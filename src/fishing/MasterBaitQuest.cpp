@@ -43,18 +43,70 @@ constexpr Step Countdown() { return {Kind::Countdown}; }
 constexpr Step Final() { return {Kind::Final}; }
 
 constexpr std::array<Step, MasterBaitQuest::kFirstQuestSteps> kFirstQuest = {
-    Talk(),  Goal(10, " / 10"), Done(), Talk(), Goal(2, " / 2"), Done(), Talk(),  Goal(25, " / 25"), Done(),
-    Goal(20, " / 20"),          Done(), Clock(7200),             Done(), Talk(),  Goal(15, " / 15"), Done(),
-    Talk(),  Goal(25, " / 25"), Done(), Goal(2, " / 2"),         Done(), Goal(30, " / 30"),          Done(),
-    Clock(21600),               Done(), Final(),
+    Talk(),
+    Goal(10, " / 10"),
+    Done(),
+    Talk(),
+    Goal(2, " / 2"),
+    Done(),
+    Talk(),
+    Goal(25, " / 25"),
+    Done(),
+    Goal(20, " / 20"),
+    Done(),
+    Clock(7200),
+    Done(),
+    Talk(),
+    Goal(15, " / 15"),
+    Done(),
+    Talk(),
+    Goal(25, " / 25"),
+    Done(),
+    Goal(2, " / 2"),
+    Done(),
+    Goal(30, " / 30"),
+    Done(),
+    Clock(21600),
+    Done(),
+    Final(),
 };
 constexpr std::array<Step, MasterBaitQuest::kSecondQuestSteps> kSecondQuest = {
-    Talk(),      Talk(),   Goal(30, " / 30"),   Done(),        Goal(100, " / 100"), Done(), Goal(3, " / 3"),
-    Done(5400),  Talk(),   Countdown(),         Done(),        Goal(50, " / 50"),   Done(), Goal(1, " / 1"),
-    Done(),      Done(),   Goal(3, " / 3"),     Done(),        Goal(10, " / 10"),   Done(), Goal(15, " / 15"),
-    Done(),      Goal(100, " / 100"),           Done(),        Goal(1, " / 1"),     Done(), Done(),
-    Goal(1000, " / 1,000", true),               Done(),        Done(),              Done(),
-    Goal(25, " / 25", true),                    Done(21600),   Countdown(),         Done(), Final(),
+    Talk(),
+    Talk(),
+    Goal(30, " / 30"),
+    Done(),
+    Goal(100, " / 100"),
+    Done(),
+    Goal(3, " / 3"),
+    Done(5400),
+    Talk(),
+    Countdown(),
+    Done(),
+    Goal(50, " / 50"),
+    Done(),
+    Goal(1, " / 1"),
+    Done(),
+    Done(),
+    Goal(3, " / 3"),
+    Done(),
+    Goal(10, " / 10"),
+    Done(),
+    Goal(15, " / 15"),
+    Done(),
+    Goal(100, " / 100"),
+    Done(),
+    Goal(1, " / 1"),
+    Done(),
+    Done(),
+    Goal(1000, " / 1,000", true),
+    Done(),
+    Done(),
+    Done(),
+    Goal(25, " / 25", true),
+    Done(21600),
+    Countdown(),
+    Done(),
+    Final(),
 };
 
 // The finds of adventure kills: the map, the quest, the step, the highest count a find still raises, the
@@ -67,11 +119,11 @@ struct Find {
   const char* line;
 };
 constexpr Find kFinds[] = {
-    {1, false, 2, 9, 10, "FindSticks10"},      {1, false, 10, 19, 10, "FindSticks20"},
-    {1, false, 22, 29, 10, "FindSticks30"},    {9, false, 8, 24, 5, "FindAlphaElektro"},
-    {11, true, 3, 29, 5, "FindBranches30"},    {11, true, 12, 49, 5, "FindBranches50"},
-    {11, true, 23, 99, 5, "FindBranches100"},  {15, true, 21, 14, 1, "FindTimeCapsule"},
-    {17, true, 14, 0, 0.5, "FindOrb"},         {18, false, 18, 24, 2.5, "FindBetaSapiens"},
+    {1, false, 2, 9, 10, "FindSticks10"},     {1, false, 10, 19, 10, "FindSticks20"},
+    {1, false, 22, 29, 10, "FindSticks30"},   {9, false, 8, 24, 5, "FindAlphaElektro"},
+    {11, true, 3, 29, 5, "FindBranches30"},   {11, true, 12, 49, 5, "FindBranches50"},
+    {11, true, 23, 99, 5, "FindBranches100"}, {15, true, 21, 14, 1, "FindTimeCapsule"},
+    {17, true, 14, 0, 0.5, "FindOrb"},        {18, false, 18, 24, 2.5, "FindBetaSapiens"},
     {29, true, 32, 24, 1, "FindTrinket"},
 };
 
@@ -98,18 +150,32 @@ struct MasterBaitQuest::QuestOf {
 const MasterBaitQuest::QuestOf& MasterBaitQuest::First() {
   using M = MasterBaitQuest;
   using D = MasterBaitQuestDisplay;
-  static const QuestOf kQuest{&M::Quest1,           &M::Quest1Ready,           &M::Quest1Item1, &M::Quest1Done,
-                              &D::FirstQuestText,   &D::FirstQuestButtonText, kFirstQuest.data(), kFirstQuestSteps,
-                              1,                    30};
+  static const QuestOf kQuest{&M::Quest1,
+                              &M::Quest1Ready,
+                              &M::Quest1Item1,
+                              &M::Quest1Done,
+                              &D::FirstQuestText,
+                              &D::FirstQuestButtonText,
+                              kFirstQuest.data(),
+                              kFirstQuestSteps,
+                              1,
+                              30};
   return kQuest;
 }
 
 const MasterBaitQuest::QuestOf& MasterBaitQuest::Second() {
   using M = MasterBaitQuest;
   using D = MasterBaitQuestDisplay;
-  static const QuestOf kQuest{&M::Quest2,           &M::Quest2Ready,            &M::Quest2Item1, &M::Quest2Done,
-                              &D::SecondQuestText,  &D::SecondQuestButtonText, kSecondQuest.data(), kSecondQuestSteps,
-                              2,                    55};
+  static const QuestOf kQuest{&M::Quest2,
+                              &M::Quest2Ready,
+                              &M::Quest2Item1,
+                              &M::Quest2Done,
+                              &D::SecondQuestText,
+                              &D::SecondQuestButtonText,
+                              kSecondQuest.data(),
+                              kSecondQuestSteps,
+                              2,
+                              55};
   return kQuest;
 }
 
@@ -131,7 +197,8 @@ void MasterBaitQuest::SetSceneReferences(const GameSceneManagers& m) {
 
 void MasterBaitQuest::Start() {
   if (!wired_) return;
-  GM->OCF->Calls.MasterBaitQuest.MasterBaitQuestStates = platform::WeakCall(this, &MasterBaitQuest::MasterBaitQuestStates);
+  GM->OCF->Calls.MasterBaitQuest.MasterBaitQuestStates =
+      platform::WeakCall(this, &MasterBaitQuest::MasterBaitQuestStates);
   TryBind();
 }
 
@@ -250,8 +317,8 @@ void MasterBaitQuest::StepStates(const QuestOf& q) {
       counter = step.leaves;  // a finished goal never carries its count into the next
       break;
     case Kind::Goal:
-      text = FishingTexts::Quest(key) + (step.grouped ? FormatInt(counter, "N0") : std::to_string(counter)) +
-             step.suffix;
+      text =
+          FishingTexts::Quest(key) + (step.grouped ? FormatInt(counter, "N0") : std::to_string(counter)) + step.suffix;
       waiting(counter >= step.goal);
       break;
     case Kind::Clock:
@@ -261,8 +328,9 @@ void MasterBaitQuest::StepStates(const QuestOf& q) {
     case Kind::Countdown:
       if (counter < 0) break;
       if (s == 10)
-        text = counter >= 1 ? FishingTexts::Fill(FishingTexts::Quest("Quest2Step10Counting"), {{"time", TimeText(counter)}})
-                            : FishingTexts::Quest("Quest2Step10Done");
+        text = counter >= 1
+                   ? FishingTexts::Fill(FishingTexts::Quest("Quest2Step10Counting"), {{"time", TimeText(counter)}})
+                   : FishingTexts::Quest("Quest2Step10Done");
       else
         text = FishingTexts::Fill(FishingTexts::Quest("Quest2Step34"), {{"time", TimeText(counter)}});
       waiting(counter < 1);
