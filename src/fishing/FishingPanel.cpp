@@ -14,6 +14,7 @@
 #include "ui/ElementWrites.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
 
@@ -98,6 +99,7 @@ void BuildActive(ui::Element& content) {
                     "it. Quick answers tire the fish faster.");
   idle.color = screen::kDimText;
   auto& box = area.Add<ui::Panel>("FishingActiveBox", ui::Rect::Fill(), ui::PanelStyle::Inset);
+  box.fill = ui::palette::kInsetFill;  // opaque: the hint under it does not show through
   box.active = false;
   const ui::Rect places[4] = {ui::Rect::At(200, 6, 100, 36), ui::Rect::At(200, 88, 100, 36),
                               ui::Rect::At(90, 47, 100, 36), ui::Rect::At(310, 47, 100, 36)};
