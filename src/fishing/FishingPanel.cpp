@@ -200,38 +200,30 @@ void BuildBaitBox(ui::Element& area, int box) {
   }
 }
 
-// One column of the master-bait box: its title, the quest (text and button) and the slot (dropdown, the chosen
-// fish's icon and stock).
-void BuildQuestColumn(ui::Element& panel, int column, std::vector<std::string> fishNames) {
+// One of the master-bait box's two columns: the quest (title, text and button) and the slot (title, dropdown,
+// the chosen fish's icon and stock).
+void BuildQuestColumn(ui::Element& panel, int column, const std::vector<std::string>& fishNames) {
   const float x = 8 + static_cast<float>(column) * 174, w = 166;
   const std::string n = std::to_string(column + 1);
-  const char* quest[3] = {"FishingFirstQuest", "FishingSecondQuest", "FishingThirdQuest"};
-  const char* slot[3] = {"FishingFirstSlot", "FishingSecondSlot", "FishingThirdSlot"};
-  auto& q = panel.Add<ui::Panel>(quest[column], ui::Rect::At(x, 8, w, kBoxH - 16), ui::PanelStyle::Inset);
-  auto& s = panel.Add<ui::Panel>(slot[column], ui::Rect::At(x, 8, w, kBoxH - 16), ui::PanelStyle::Inset);
-  s.active = column == 2;
-  if (column > 0) {  // the first column's title lies over both of its panels (its text says which shows)
-    auto& t = screen::LineLabel(q, column == 1 ? "FishingBox2TitleText" : "FishingBox3TitleText",
-                                ui::Rect::At(8, 6, w - 16, 22), column == 2 ? "3rd Quest" : "", 15, true);
+  const bool first = column == 0;
+  auto& q = panel.Add<ui::Panel>(first ? "FishingFirstQuest" : "FishingSecondQuest", ui::Rect::At(x, 8, w, kBoxH - 16),
+                                 ui::PanelStyle::Inset);
+  auto& s = panel.Add<ui::Panel>(first ? "FishingFirstSlot" : "FishingSecondSlot", ui::Rect::At(x, 8, w, kBoxH - 16),
+                                 ui::PanelStyle::Inset);
+  s.active = false;
+  if (!first) {  // the first column's title lies over both of its panels (its text says which shows)
+    auto& t = screen::LineLabel(q, "FishingBox2TitleText", ui::Rect::At(8, 6, w - 16, 22), "", 15, true);
     t.color = screen::kGoldText;
     t.hAlign = ui::HAlign::Center;
-  }
-  const std::string text = column == 0   ? "FishingFirstQuestText"
-                           : column == 1 ? "FishingSecondQuestText"
-                                         : "FishingThirdQuestText";
-  Text(q, text, ui::Rect::At(8, 32, w - 16, kBoxH - 100), 11);
-  const std::string button = column == 0   ? "FishingFirstQuestButton"
-                             : column == 1 ? "FishingSecondQuestButton"
-                                           : "FishingThirdQuestButton";
-  auto& b = q.Add<ui::Button>(button, ui::Rect::At(8, kBoxH - 62, w - 16, 38), "Start\nQuest");
-  b.Caption().SetFontSize(12);
-  if (column > 0) {
-    auto& st = screen::LineLabel(s, column == 1 ? "FishingBox2TitleText2" : "FishingBox3TitleText2",
-                                 ui::Rect::At(8, 6, w - 16, 22), column == 2 ? "3rd Slot" : "", 15, true);
+    auto& st = screen::LineLabel(s, "FishingBox2TitleText2", ui::Rect::At(8, 6, w - 16, 22), "", 15, true);
     st.color = screen::kGoldText;
     st.hAlign = ui::HAlign::Center;
   }
-  s.Add<ui::Dropdown>("FishingMasterBaitDropdown" + n, ui::Rect::At(8, 40, w - 16, 28), std::move(fishNames));
+  Text(q, first ? "FishingFirstQuestText" : "FishingSecondQuestText", ui::Rect::At(8, 32, w - 16, kBoxH - 100), 11);
+  auto& b = q.Add<ui::Button>(first ? "FishingFirstQuestButton" : "FishingSecondQuestButton",
+                              ui::Rect::At(8, kBoxH - 62, w - 16, 38), FishingTexts::Quest("StartQuest"));
+  b.Caption().SetFontSize(12);
+  s.Add<ui::Dropdown>("FishingMasterBaitDropdown" + n, ui::Rect::At(8, 40, w - 16, 28), fishNames);
   s.Add<ui::Image>("FishingMasterBaitSprite" + n, ui::Rect::At(w / 2 - 32, 84, 64, 64), FishingMain::FishIcon(1));
   auto& qty = screen::LineLabel(s, "FishingMasterBaitFishQty" + n, ui::Rect::At(8, 156, w - 16, 22), "0", 15, true);
   qty.hAlign = ui::HAlign::Center;
@@ -245,12 +237,18 @@ void BuildMasterBox(ui::Element& area) {
   panel.active = false;
   std::vector<std::string> names;
   for (int kind = 1; kind <= fishing::kPlainKinds; ++kind) names.push_back(FishingMain::GetFishName(kind));
-  for (int column = 0; column < 3; ++column) BuildQuestColumn(panel, column, names);
+  for (int column = 0; column < 2; ++column) BuildQuestColumn(panel, column, names);
   auto& first = screen::LineLabel(panel, "FishingBox1TitleText", ui::Rect::At(16, 14, 150, 22), "", 15, true);
   first.color = screen::kGoldText;
   first.hAlign = ui::HAlign::Center;
-  if (auto* third = panel.FindAs<ui::Label>("FishingThirdQuestText"))
-    third->SetText("The bait master has nothing more to teach... for now.");
+  // The third box: the bait master has no third quest to give; it stays under its cover.
+  auto& third = panel.Add<ui::Panel>("FishingThirdQuest", ui::Rect::At(356, 8, 166, kBoxH - 16), ui::PanelStyle::Inset);
+  auto& t = screen::LineLabel(third, "FishingBox3TitleText", ui::Rect::At(8, 6, 150, 22),
+                              FishingTexts::Quest("ThirdQuestTitle"), 15, true);
+  t.color = screen::kGoldText;
+  t.hAlign = ui::HAlign::Center;
+  Text(third, "FishingThirdQuestText", ui::Rect::At(8, 32, 150, kBoxH - 100), 11,
+       FishingTexts::Quest("ThirdQuestIntro"));
   BlockingCover(panel, "FishingLocked2ndQuest", ui::Rect::At(182, 8, 166, kBoxH - 16), "Finish the 1st quest").active =
       true;
   BlockingCover(panel, "FishingLocked3rdQuest", ui::Rect::At(356, 8, 166, kBoxH - 16), "Locked").active = true;
@@ -362,7 +360,7 @@ Binding::Binding(const ui::Binder& tab) {
     if (bait >= 2)
       baitLocks_[static_cast<std::size_t>(bait)] = tab.Bind<ui::Panel>(N("FishingBait", bait, "Lock")).Ref();
   }
-  for (int s = 0; s < 3; ++s) {
+  for (int s = 0; s < 2; ++s) {
     dropdowns_[static_cast<std::size_t>(s)] = tab.Bind<ui::Dropdown>(N("FishingMasterBaitDropdown", s + 1)).Ref();
     sprites_[static_cast<std::size_t>(s)] = tab.Bind<ui::Image>(N("FishingMasterBaitSprite", s + 1)).Ref();
     quantitiesOfSlots_[static_cast<std::size_t>(s)] = tab.Bind<ui::Label>(N("FishingMasterBaitFishQty", s + 1)).Ref();
@@ -382,7 +380,7 @@ void Binding::SetHandlers(const Handlers& h) const {
     ui::OnClick(rodButtons_[static_cast<std::size_t>(rod)], [f = h.rod, rod] { f(rod); });
   for (int bait = 1; bait <= fishing::kBaits; ++bait)
     ui::OnClick(baitButtons_[static_cast<std::size_t>(bait)], [f = h.bait, bait] { f(bait - 1); });
-  for (int s = 0; s < 3; ++s)
+  for (int s = 0; s < 2; ++s)
     if (auto* d = ui::As<ui::Dropdown>(dropdowns_[static_cast<std::size_t>(s)]))
       d->onValueChanged = [f = h.dropdown, s](int value) { f(s, value); };
 }
@@ -420,7 +418,7 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
     ui::SetText(baitTexts_[static_cast<std::size_t>(bait)], d.BaitText[static_cast<std::size_t>(bait)]);
     if (bait >= 2) ui::Show(baitLocks_[static_cast<std::size_t>(bait)], d.BaitLock[static_cast<std::size_t>(bait)]);
   }
-  for (std::size_t s = 0; s < 3; ++s) {
+  for (std::size_t s = 0; s < 2; ++s) {
     if (auto* dd = ui::As<ui::Dropdown>(dropdowns_[s]); dd != nullptr && dd->Value() != dropdowns[s])
       dd->SetValueWithoutNotify(dropdowns[s]);
     if (auto* image = ui::As<ui::Image>(sprites_[s]);

@@ -37,14 +37,14 @@ struct Handlers {
   std::function<void(int)> selectFish;     // kind 1 to 40
   std::function<void(int)> rod;            // rod 1 to 10
   std::function<void(int)> bait;           // bait 0 to 23
-  std::function<void(int, int)> dropdown;  // slot 0 to 2, the value chosen
+  std::function<void(int, int)> dropdown;  // slot 0 or 1, the value chosen
 };
 
 class Binding {
  public:
   explicit Binding(const ui::Binder& tab);
   void SetHandlers(const Handlers& h) const;
-  // `dropdowns` are the three saved values of the master bait's dropdowns.
+  // `dropdowns` are the saved values of the master bait's dropdowns (the third has no place on the screen).
   void Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& dropdowns) const;
 
  private:
@@ -58,7 +58,7 @@ class Binding {
   std::array<ui::ElementRef, 4> eatButtons_;
   std::array<ui::ElementRef, 11> rodButtons_, rodTexts_, rodLocks_;
   std::array<ui::ElementRef, 25> baitButtons_, baitTexts_, baitLocks_;
-  std::array<ui::ElementRef, 3> dropdowns_, sprites_, quantitiesOfSlots_;
+  std::array<ui::ElementRef, 2> dropdowns_, sprites_, quantitiesOfSlots_;  // the third slot never opens
   mutable std::uint64_t logVersion_ = ~0ull;
 };
 
