@@ -405,11 +405,6 @@ void MasterBaitQuest::OnCookLine36() {
   if (Quest2 == 19 && Quest2Item1 <= 9) Quest2Item1 += 1;
 }
 
-void MasterBaitQuest::OnVoidGather(platform::IRandom& rand) {
-  if (!(Quest2 == 28 && Quest2Item1 <= 999)) return;
-  if (static_cast<double>(rand.Range(0.0f, 100.0f)) <= 10) Quest2Item1 += 1;
-}
-
 void MasterBaitQuest::OfflineWaitedSeconds(double seconds) {
   const double whole = std::trunc(seconds);
   if (!(whole > 0)) return;

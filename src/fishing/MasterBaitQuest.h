@@ -68,7 +68,12 @@ class MasterBaitQuest : public platform::Component {
   std::string OnKaneReward();                   // a Kane reward: the same
   void OnSynergyLayer7Cycle();                  // a cycle of synergy layer 7
   void OnCookLine36();                          // a cook of cooking line 36
-  void OnVoidGather(platform::IRandom& rand);   // a gather of the void node: one draw in 0..100
+  // A gather of the void node: while quest 2 stands at step 28 below its goal, one draw of 0 to 100
+  // (`draw`, the gathering's own) finds an item at 10 or less.
+  template <class Draw>
+  void VoidGathered(Draw&& draw) {
+    if (Quest2 == 28 && Quest2Item1 <= 999 && draw() <= 10) Quest2Item1 += 1;
+  }
   // The time away, for the offline pass: whole seconds to the first quest's two clocks.
   void OfflineWaitedSeconds(double seconds);
   // The time away's Dullahan rewards: up to the two hearts.

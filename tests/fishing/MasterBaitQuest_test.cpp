@@ -195,8 +195,9 @@ TEST(MasterBaitRecord, AFindDrawsItsChanceOnlyWhenItsStepWaits) {
   q.Quest2 = 28;
   q.Quest2Item1 = 5;
   rand.floats = {10.0f, 10.1f};
-  q.OnVoidGather(rand);
-  q.OnVoidGather(rand);
+  auto draw = [&rand] { return static_cast<double>(rand.Range(0.0f, 100.0f)); };
+  q.VoidGathered(draw);
+  q.VoidGathered(draw);
   EXPECT_EQ(q.Quest2Item1, 6);
 }
 
