@@ -93,6 +93,20 @@ TEST(FishingEating, EveryRefreshCountsTowardsAPointEachFifteenSeconds) {
   EXPECT_EQ(fm.FatigueRecoveryTimer, 0) << "nothing below stage 175";
 }
 
+// At 30 frames a second the 0.02 s refresh still fires 50 times a second: a point every 15 s of play.
+TEST(FishingEating, ThirtyFramesASecondKeepTheFifteenSecondPoint) {
+  FishingScene s;
+  FishingMain& fm = *s.fm;
+  const float frame = 1.0f / 30;
+  s.Frames(45, frame);  // past the timer's first second
+  fm.FatigueCurrent = 10;
+  fm.FatigueRecoveryTimer = 0;
+  s.Frames(30 * 15 - 6, frame);  // 14.8 s: about 740 ticks
+  EXPECT_EQ(fm.FatigueCurrent, 10);
+  s.Frames(12, frame);  // 15.2 s: about 760
+  EXPECT_EQ(fm.FatigueCurrent, 11);
+}
+
 TEST(FishingWindow, TheRefreshWritesTheShownWindowsTexts) {
   FishingScene s;
   FishingMain& fm = *s.fm;
