@@ -10,6 +10,8 @@ namespace vork {
 
 class FishingMain : public platform::Component {
  public:
+  void AddBulkTier() { ++FishingBulkTier; }  // the soul shop's and the experience shop's Fishing Bulk Tier
+
   // Saved.
   double MasteryCurrent = 0;
   double FishingSkill = 0;

@@ -20,6 +20,8 @@
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
+#include "shops/SoulShopPanel.h"
+#include "shops/TrophyPanel.h"
 
 namespace vork {
 namespace {
@@ -48,6 +50,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
+    {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
 };
 
 }  // namespace
