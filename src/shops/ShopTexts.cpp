@@ -12,7 +12,8 @@ const std::string& KeyedFile::operator[](std::string_view key) const {
   return it->second;
 }
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+std::string Fill(std::string_view pattern,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
   std::string out;
   out.reserve(pattern.size() + 32);
   std::size_t at = 0;

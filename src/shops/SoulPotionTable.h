@@ -19,15 +19,15 @@ inline constexpr int kPotionSizeCount = 24;  // selection codes 1 to 24
 
 struct PotionKindRow {
   PotionKind kind;
-  std::string_view name;           // the key of its effect words
-  std::int32_t SoulShop::*time;    // whole seconds left
-  double SoulShop::*bonus;         // the live factor, 1 while idle
-  double SoulShop::*offline;       // the offline average; none for Arena, which never runs while away
-  double threshold, offset;        // the ladder's T and O
+  std::string_view name;         // the key of its effect words
+  std::int32_t SoulShop::*time;  // whole seconds left
+  double SoulShop::*bonus;       // the live factor, 1 while idle
+  double SoulShop::*offline;     // the offline average; none for Arena, which never runs while away
+  double threshold, offset;      // the ladder's T and O
 };
 
 struct PotionSizeRow {
-  int code;                 // CurrentBuy of its button
+  int code;  // CurrentBuy of its button
   PotionKind kind;
   std::string_view handler;  // its button's selection handler; the key of its texts
   std::int32_t SoulShop::*stock;

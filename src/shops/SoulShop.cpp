@@ -252,14 +252,15 @@ void SoulShop::SoulShopStates() {
   Display.OfflinePotsOn = OfflinePots == 1;
   SST.OfflinePotsText = SoulShopTexts::OfflineLabel(OfflinePots == 1);
   const auto items = SoulItems();
-  for (std::size_t k = 0; k < items.size(); ++k) Display.SoldShown[k] = !items[k].sold.empty() && !ItemCapHolds(items[k]);
+  for (std::size_t k = 0; k < items.size(); ++k)
+    Display.SoldShown[k] = !items[k].sold.empty() && !ItemCapHolds(items[k]);
 }
 
 void SoulShop::SoulShopTimer() {
   if (!wired_ || !WindowVisible()) return;
   for (const PotionSizeRow& size : PotionSizes()) {
-    Display.PotionLabels[size.code - 1] = SoulShopTexts::PotionButton(
-        size, this->*size.stock, SST.TimeTexts[static_cast<int>(size.kind)]);
+    Display.PotionLabels[size.code - 1] =
+        SoulShopTexts::PotionButton(size, this->*size.stock, SST.TimeTexts[static_cast<int>(size.kind)]);
   }
 }
 

@@ -25,7 +25,7 @@ constexpr const char* kPageButtons[3] = {"SoulShopPotionPageButton", "SoulShopIt
                                          "SoulShopIdlerPageButton"};
 constexpr const char* kPageCaptions[3] = {"Potions", "Items", "QoL/Autos"};
 constexpr const char* kSubPages[7] = {"SoulPotionOne", "SoulPotionTwo", "SoulItemOne", "SoulItemTwo",
-                                      "SoulItemThree", "SoulIdlerOne", "SoulIdlerTwo"};
+                                      "SoulItemThree", "SoulIdlerOne",  "SoulIdlerTwo"};
 constexpr const char* kArrows[6] = {"PotionRightArrow", "PotionLeftArrow", "ItemRightArrow",
                                     "ItemLeftArrow",    "IdlerRightArrow", "IdlerLeftArrow"};
 // The sub-page of each item, in code order: the items on three, the QoL/Autos on two (from Stage Auto on).
@@ -75,8 +75,8 @@ void Build(ui::Element& content) {
       sub.active = s == first;
       subPages[s] = &sub;
     }
-    page.Add<ui::Button>(kArrows[2 * p + 1], ui::Rect::At(0, kArrowY, 90, 32), "<", ui::ButtonStyle::Secondary)
-        .active = false;
+    page.Add<ui::Button>(kArrows[2 * p + 1], ui::Rect::At(0, kArrowY, 90, 32), "<", ui::ButtonStyle::Secondary).active =
+        false;
     page.Add<ui::Button>(kArrows[2 * p], ui::Rect::At(kPagesW - 90, kArrowY, 90, 32), ">", ui::ButtonStyle::Secondary);
   }
 
@@ -89,20 +89,21 @@ void Build(ui::Element& content) {
   for (int k = 0; k < kSoulItemCount; ++k) {
     const SoulItemRow& item = items[k];
     auto& b = subPages[ItemSubPage(k)]->Add<ui::Button>(EntryName(item.handler), Slot(ItemSlot(k)), "",
-                                                      ui::ButtonStyle::Secondary);
+                                                        ui::ButtonStyle::Secondary);
     const ItemCounter* counter = CounterOf(item.code);
     auto& title = b.Add<ui::Label>(counter != nullptr ? std::string(counter->label) : EntryName(item.handler) + "Title",
                                    ui::Rect::At(8, 8, kEntryW - 16, 40), SoulShopTexts::ItemTitle(item), 14);
     title.bold = true;
     title.hAlign = ui::HAlign::Center;
     const std::string price = SoulShopTexts::BedPrice(item.price.souls);
-    auto& cost = b.Add<ui::Label>(item.price.perCount ? std::string("SoulWaifuSlotPriceText")
-                                                      : EntryName(item.handler) + "Price",
-                                  ui::Rect::At(8, 50, kEntryW - 16, 22), price, 13);
+    auto& cost = b.Add<ui::Label>(
+        item.price.perCount ? std::string("SoulWaifuSlotPriceText") : EntryName(item.handler) + "Price",
+        ui::Rect::At(8, 50, kEntryW - 16, 22), price, 13);
     cost.hAlign = ui::HAlign::Center;
     cost.color = screen::kSoulTeal;
     if (item.sold.empty()) continue;
-    auto& sold = b.Add<ui::Label>(std::string(item.sold), ui::Rect::At(8, kEntryH - 28, kEntryW - 16, 22), "SOLD OUT", 13);
+    auto& sold =
+        b.Add<ui::Label>(std::string(item.sold), ui::Rect::At(8, kEntryH - 28, kEntryW - 16, 22), "SOLD OUT", 13);
     sold.hAlign = ui::HAlign::Center;
     sold.color = screen::kDemonRed;
     sold.bold = true;

@@ -31,7 +31,17 @@ void Build(ui::Element& content);
 // The entry button of a potion size or an item: "SoulShop" + its handler ("SoulShopClickManaPots1h").
 std::string EntryName(std::string_view handler);
 
-enum class PageAction { OpenPotion, OpenItem, OpenIdler, PotionRight, PotionLeft, ItemRight, ItemLeft, IdlerRight, IdlerLeft };
+enum class PageAction {
+  OpenPotion,
+  OpenItem,
+  OpenIdler,
+  PotionRight,
+  PotionLeft,
+  ItemRight,
+  ItemLeft,
+  IdlerRight,
+  IdlerLeft
+};
 
 struct Handlers {
   std::function<void(int)> select;  // an entry's code

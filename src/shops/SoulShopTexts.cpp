@@ -37,19 +37,18 @@ const std::string& OfflineLabel(bool on) { return Window()[on ? "offline.on.labe
 const std::string& OfflineText(bool on) { return Window()[on ? "offline.on.text" : "offline.off.text"]; }
 
 std::string PotionButton(const PotionSizeRow& size, std::int32_t stock, const std::string& timeLeft) {
-  return shops::Fill(Window()["potion.button"], {{"label", Window()[Key(size.handler, "label")]},
-                                                 {"stock", std::to_string(stock)},
-                                                 {"time", timeLeft}});
+  return shops::Fill(
+      Window()["potion.button"],
+      {{"label", Window()[Key(size.handler, "label")]}, {"stock", std::to_string(stock)}, {"time", timeLeft}});
 }
 
 std::string PotionDescription(const PotionSizeRow& size, const std::string& percent) {
   // The price words are the price the potion charges.
-  return shops::Fill(Window()["potion.description"],
-                     {{"title", Window()[Key(size.handler, "title")]},
-                      {"percent", percent},
-                      {"effect", Window()[Key(PotionKindOf(size.kind).name, "effect")]},
-                      {"duration", Window()[Key(size.handler, "duration")]},
-                      {"price", FormatDouble(size.price, "N0")}});
+  return shops::Fill(Window()["potion.description"], {{"title", Window()[Key(size.handler, "title")]},
+                                                      {"percent", percent},
+                                                      {"effect", Window()[Key(PotionKindOf(size.kind).name, "effect")]},
+                                                      {"duration", Window()[Key(size.handler, "duration")]},
+                                                      {"price", FormatDouble(size.price, "N0")}});
 }
 
 const std::string& ItemTitle(const SoulItemRow& item) { return Items()[Key(item.handler, "title")]; }

@@ -44,7 +44,7 @@ void TrophyMain::Start() {
   if (!wired_) return;
   OpeningCalls& calls = OCF->Calls;
   calls.TrophyMain.TrophyStates = platform::WeakCall(this, &TrophyMain::TrophyStates);
-  calls.TrophyMain.OpenTrophyPage1 = platform::WeakCall(this, [](TrophyMain& t) { t.OpenTrophyPage(1); });
+  calls.TrophyMain.OpenTrophyPage1 = platform::WeakCall(this, &TrophyMain::OpenedByTab);
   calls.TrophyMain.SetTrophyDescriptionText =
       platform::WeakCall(this, [](TrophyMain& t, std::string_view text) { t.Display.TrophyDescriptionText = text; });
   calls.TrophyMain.ResetPurchase = platform::WeakCall(this, &TrophyMain::ResetPurchase);
@@ -80,6 +80,11 @@ void TrophyMain::Update(float /*deltaTime*/) {
     Display.PageButtonText[page - 1] = TrophyTexts::PageLabel(page, PageOpen(page));
   }
   if (binding_) binding_->Write(Display);
+}
+
+void TrophyMain::OpenedByTab() {
+  OpenTrophyPage(1);
+  wasShown_ = true;  // the frame finds the tab opened as it should be
 }
 
 bool TrophyMain::PanelShown() const { return OCF->Shown(TabObject::TrophyFeature); }

@@ -245,6 +245,7 @@ class TrophyMain : public platform::Component {
   double EndaversDrop35Bonus = 0;
 
  private:
+  void OpenedByTab();  // the tab's opening shows page 1
   void SideEffect(const TrophySide& side);
   void ShowMarker(int index, bool shown);
   void ShowPage(int page);  // 0: none

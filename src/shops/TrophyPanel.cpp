@@ -52,8 +52,8 @@ void Build(ui::Element& content) {
     marker.color = screen::kDimText;
   }
 
-  auto& frame =
-      content.Add<ui::Panel>("TrophyDescriptionFrame", ui::Rect::At(kDetailsX, kTop, kDetailsW, 250), ui::PanelStyle::Inset);
+  auto& frame = content.Add<ui::Panel>("TrophyDescriptionFrame", ui::Rect::At(kDetailsX, kTop, kDetailsW, 250),
+                                       ui::PanelStyle::Inset);
   auto& description = frame.Add<ui::Label>("TrophyDescriptionText", ui::Rect::Fill(10, 8, 10, 8), "", 14);
   description.vAlign = ui::VAlign::Top;
   description.hAlign = ui::HAlign::Center;

@@ -31,7 +31,7 @@ std::string PageName(int page);
 std::string PageButtonName(int page);
 
 struct Handlers {
-  std::function<void(int)> select;    // the trophy's index in shop order
+  std::function<void(int)> select;  // the trophy's index in shop order
   std::function<void()> purchase;
   std::function<void(int)> openPage;  // 1 to 10
 };

@@ -11,7 +11,9 @@ const shops::KeyedFile& Texts() {
   static const shops::KeyedFile texts("shops/trophies.txt");
   return texts;
 }
-std::string Key(int index, std::string_view part) { return std::string(Trophy(index).handler) + "." + std::string(part); }
+std::string Key(int index, std::string_view part) {
+  return std::string(Trophy(index).handler) + "." + std::string(part);
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ const std::string& PurchaseLabel(bool bought) { return Texts()[bought ? "button.
 
 const std::string& Hint() { return Texts()["hint"]; }
 
-std::string Current(std::int32_t points) { return shops::Fill(Texts()["current"], {{"points", std::to_string(points)}}); }
+std::string Current(std::int32_t points) {
+  return shops::Fill(Texts()["current"], {{"points", std::to_string(points)}});
+}
 
 std::string Info(std::int32_t divisor, std::int32_t next) {
   return shops::Fill(Texts()["info"], {{"divisor", std::to_string(divisor)}, {"next", std::to_string(next)}});
