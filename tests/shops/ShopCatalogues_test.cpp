@@ -50,12 +50,9 @@ TEST(ShopCatalogues, EveryTrophyWritesTheSaveMemberNamedAfterItsHandler) {
                                                                {"EndaversItemLevel15", "EndaversDrop15Bonus"},
                                                                {"EndaversItemLevel35", "EndaversDrop35Bonus"}};
   const std::map<std::string_view, std::string_view> markers = {
-      {"MeditationCost2", "MeditationCost2NotBoguht"},
-      {"SpecialFishing10", "SpecialFishingTimer10NotBought"},
-      {"SpecialFishing20", "SpecialFishingTimer20NotBought"},
-      {"DarkmatterRefCap100", "Darkmatter100NotBought"},
-      {"DarkmatterRefCap300", "Darkmatter300NotBought"},
-      {"EndaversItemLevel15", "EndaversItemDrop15NotBought"},
+      {"MeditationCost2", "MeditationCost2NotBoguht"},        {"SpecialFishing10", "SpecialFishingTimer10NotBought"},
+      {"SpecialFishing20", "SpecialFishingTimer20NotBought"}, {"DarkmatterRefCap100", "Darkmatter100NotBought"},
+      {"DarkmatterRefCap300", "Darkmatter300NotBought"},      {"EndaversItemLevel15", "EndaversItemDrop15NotBought"},
       {"EndaversItemLevel35", "EndaversItemDrop35NotBought"}};
   std::set<std::string_view> handlers;
   std::set<std::string> markerNames;

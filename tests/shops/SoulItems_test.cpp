@@ -12,9 +12,8 @@ namespace {
 using test::ShopScene;
 
 // How many times each item sells from a new game (every other capped item sells once).
-const std::map<int, int> kPurchases = {{31, 5}, {32, 3}, {33, 2}, {34, 7}, {35, 7}, {36, 4}, {37, 2}, {40, 9},
-                                       {46, 10}, {48, 3}, {51, 2}, {54, 3}, {55, 3}, {57, 9}, {59, 3}, {66, 5},
-                                       {67, 2}};
+const std::map<int, int> kPurchases = {{31, 5}, {32, 3}, {33, 2}, {34, 7}, {35, 7}, {36, 4}, {37, 2}, {40, 9}, {46, 10},
+                                       {48, 3}, {51, 2}, {54, 3}, {55, 3}, {57, 9}, {59, 3}, {66, 5}, {67, 2}};
 
 int SoldIndex(int code) {
   const auto items = SoulItems();

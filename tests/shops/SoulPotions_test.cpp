@@ -21,11 +21,11 @@ struct LadderCase {
 
 TEST(SoulPotions, TheFactorOfARunningKindIsItsLadderValueAtTheBestStage) {
   const LadderCase cases[] = {
-      {PotionKind::Mana, 99.9, 1.5},      {PotionKind::Mana, 100, 1.6},          {PotionKind::Mana, 250, 1.72},
-      {PotionKind::Reward, 250, 1.72},    {PotionKind::Yoga, 250, 1.72},         {PotionKind::Farm, 250, 1.6},
-      {PotionKind::Perks, 250, 1.6},      {PotionKind::Slime, 250, 1.5},         {PotionKind::Classes, 250, 1.5},
-      {PotionKind::Synergy, 250, 1.5},    {PotionKind::Arena, 250, 1.5},         {PotionKind::Mana, 600, 2.492992},
-      {PotionKind::Synergy, 600, 1.72},   {PotionKind::Arena, 600, 1.6},         {PotionKind::Farm, 199.9, 1.5},
+      {PotionKind::Mana, 99.9, 1.5},    {PotionKind::Mana, 100, 1.6},  {PotionKind::Mana, 250, 1.72},
+      {PotionKind::Reward, 250, 1.72},  {PotionKind::Yoga, 250, 1.72}, {PotionKind::Farm, 250, 1.6},
+      {PotionKind::Perks, 250, 1.6},    {PotionKind::Slime, 250, 1.5}, {PotionKind::Classes, 250, 1.5},
+      {PotionKind::Synergy, 250, 1.5},  {PotionKind::Arena, 250, 1.5}, {PotionKind::Mana, 600, 2.492992},
+      {PotionKind::Synergy, 600, 1.72}, {PotionKind::Arena, 600, 1.6}, {PotionKind::Farm, 199.9, 1.5},
       {PotionKind::Classes, 300, 1.6},
   };
   ShopScene s;

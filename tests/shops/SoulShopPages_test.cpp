@@ -22,10 +22,14 @@ TEST(SoulShopPages, OpeningAPageOrSteppingAnArrowClearsTheSelection) {
   ShopScene s;
   s.SetSouls(1e6);
   using Step = void (SoulShopSwitchPage::*)();
-  const Step steps[] = {&SoulShopSwitchPage::OpenPotion,           &SoulShopSwitchPage::OpenItem,
-                        &SoulShopSwitchPage::OpenIdler,            &SoulShopSwitchPage::ClickPotionRightArrow,
-                        &SoulShopSwitchPage::ClickPotionLeftArrow, &SoulShopSwitchPage::ClickItemRightArrow,
-                        &SoulShopSwitchPage::ClickItemLeftArrow,   &SoulShopSwitchPage::ClickIdlerRightArrow,
+  const Step steps[] = {&SoulShopSwitchPage::OpenPotion,
+                        &SoulShopSwitchPage::OpenItem,
+                        &SoulShopSwitchPage::OpenIdler,
+                        &SoulShopSwitchPage::ClickPotionRightArrow,
+                        &SoulShopSwitchPage::ClickPotionLeftArrow,
+                        &SoulShopSwitchPage::ClickItemRightArrow,
+                        &SoulShopSwitchPage::ClickItemLeftArrow,
+                        &SoulShopSwitchPage::ClickIdlerRightArrow,
                         &SoulShopSwitchPage::ClickIdlerLeftArrow};
   for (Step step : steps) {
     s.Shop().SST.Select(1);

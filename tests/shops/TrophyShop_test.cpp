@@ -116,8 +116,8 @@ TEST(TrophyShop, APageOpeningClearsTheSelectionSoOnlyTheShownPagesTrophiesSell) 
 
 TEST(TrophyShop, PagesOpenFromTheirPetStage) {
   const int stages[] = {0, 150, 225, 300, 350, 425, 500, 600, 700, 800};
-  const char* labels[] = {"", "RARE", "EPIC", "LEGENDARY", "UNIQUE", "HEROIC", "UNIQUE V2", "MYTHIC", "CHAOS",
-                          "UNIQUE V3"};
+  const char* labels[] = {"",       "RARE",      "EPIC",   "LEGENDARY", "UNIQUE",
+                          "HEROIC", "UNIQUE V2", "MYTHIC", "CHAOS",     "UNIQUE V3"};
   TrophyScene s;
   for (int page = 2; page <= kTrophyPageCount; ++page) {
     SCOPED_TRACE(page);
@@ -128,7 +128,8 @@ TEST(TrophyShop, PagesOpenFromTheirPetStage) {
     EXPECT_EQ(s.t.ShownPage(), 1);  // nothing at all changes
     EXPECT_EQ(s.t.CurrentTrophy, 1);
     s.Frames(1);
-    EXPECT_EQ(s.t.Display.PageButtonText[page - 1], "<color=white>STAGE " + std::to_string(stages[page - 1]) + "</color>");
+    EXPECT_EQ(s.t.Display.PageButtonText[page - 1],
+              "<color=white>STAGE " + std::to_string(stages[page - 1]) + "</color>");
     s.gm->PetStage = stages[page - 1];
     s.t.OpenTrophyPage(page);
     EXPECT_EQ(s.t.ShownPage(), page);
