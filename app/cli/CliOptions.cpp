@@ -12,7 +12,7 @@ namespace {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr const char* kUsage =
-    "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N]\n"
+    "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N] [--log]\n"
     "       vork-cli decode FILE\n"
     "       vork-cli -h\n";
 
@@ -27,6 +27,8 @@ void PrintHelp(std::FILE* out) {
                "         --clock TIME  the local time at the start (yyyy-MM-ddTHH:mm:ss), moving with game time;\n"
                "                       without it the machine's clock. Same clock and seed: the same save bytes.\n"
                "         --seed N      the random source's seed (1).\n"
+               "         --log         the game's own log lines on stderr too (without it: only the run's\n"
+               "                       progress, its result and refusals).\n"
                "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
                "         writes nothing.\n"
                "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"

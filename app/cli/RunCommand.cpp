@@ -43,12 +43,18 @@ struct RunOptions {
   std::optional<double> fps;
   std::optional<std::string> save, load, clock;
   std::optional<std::uint64_t> seed;
+  bool log = false;  // the game's own log lines on stderr too
 };
 
 // Usage errors end with exit code 2 and say what is wrong.
 std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--log") {
+      if (o.log) return std::string("--log is given twice");
+      o.log = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       const bool known = arg == "--seconds" || arg == "--fps" || arg == "--save" || arg == "--load" ||
                          arg == "--clock" || arg == "--seed";
@@ -197,8 +203,12 @@ int RunCommand(int argc, char** argv) {
   if (options.save) {
     if (const auto problem = CheckSaveTarget(*options.save)) return UsageError("run", *problem);
   }
-  // The game's log lines go to stderr: a refusal's reason stands beside the line the reader writes.
-  const auto previousSink = SaveLog::SetSink([](auto, std::string_view line) { std::cerr << line << '\n'; });
+  // The game's log lines go to stderr with --log only; the runner's own lines (progress, result, refusals with
+  // their reason) always do.
+  const bool log = options.log;
+  const auto previousSink = SaveLog::SetSink([log](auto, std::string_view line) {
+    if (log) std::cerr << line << '\n';
+  });
   struct RestoreSink {
     SaveLog::Sink sink;
     ~RestoreSink() { SaveLog::SetSink(std::move(sink)); }

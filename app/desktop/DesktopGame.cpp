@@ -95,8 +95,10 @@ bool DesktopGame::Init() {
   return true;
 }
 
-void DesktopGame::ApplyStartOptions() {
-  if (!options_.tab.empty() && !screen_->OpenTab(options_.tab))
+// The start options, one step a frame: the tab first, then each click in its own frame (the game sees what the
+// one before did, as it would between a player's clicks), then the hover.
+void DesktopGame::ApplyStartOptions(std::size_t step) {
+  if (step == 0 && !options_.tab.empty() && !screen_->OpenTab(options_.tab))
     std::fprintf(stderr, "vork: there is no tab named \"%s\"\n", options_.tab.c_str());
   auto centre = [this](const std::string& name, ui::Vec2& at) {
     canvas_.Layout();
@@ -110,15 +112,16 @@ void DesktopGame::ApplyStartOptions() {
     return true;
   };
   platform::Input& input = *runtime_->services().input;
-  for (const std::string& name : options_.clicks) {
+  if (step < options_.clicks.size()) {
     ui::Vec2 at;
-    if (!centre(name, at)) continue;
+    if (!centre(options_.clicks[step], at)) return;
     // As a real click reaches both: the interface's button and the engine's pointer of this frame.
     canvas_.ClickAt(at);
     input.PressButton(platform::PointerButton::Left);
     input.ReleaseButton(platform::PointerButton::Left);
   }
-  if (ui::Vec2 at; !options_.hover.empty() && centre(options_.hover, at)) canvas_.PointerMove(at);
+  if (ui::Vec2 at; step == options_.clicks.size() && !options_.hover.empty() && centre(options_.hover, at))
+    canvas_.PointerMove(at);
 }
 
 void DesktopGame::UpdateCanvasSize() {
@@ -292,7 +295,8 @@ int DesktopGame::Run() {
   if (!Init()) return 1;
   const bool shooting = !options_.screenshotPath.empty();
   // Shortly before the screenshot, so that the tutorial's delays and the loading cover have passed.
-  const int applyAt = shooting ? std::max(2, options_.frames - 8) : 2;
+  const int steps = static_cast<int>(options_.clicks.size()) + 1;
+  const int applyAt = shooting ? std::max(2, options_.frames - 8 - steps) : 2;
   const Uint64 frameTicks = SDL_GetPerformanceFrequency() / kFramesPerSecond;
   Uint64 next = SDL_GetPerformanceCounter();
   for (int frame = 1; !quit_; ++frame) {
@@ -301,7 +305,7 @@ int DesktopGame::Run() {
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     // A key that ended an edit (Enter, Escape) was still typing: the game must not act on it.
     runtime_->services().input->SetTextFieldFocused(typedThisFrame_ || canvas_.TextFieldFocused());
-    if (frame == applyAt) ApplyStartOptions();
+    if (frame >= applyAt && frame < applyAt + steps) ApplyStartOptions(static_cast<std::size_t>(frame - applyAt));
     canvas_.PointerMove(canvas_.PointerPosition());  // the tree may have moved under a still pointer
     runtime_->Step(1.0f / kFramesPerSecond);         // fixed step: game time never depends on the machine
     const bool last = options_.frames > 0 && frame >= options_.frames;

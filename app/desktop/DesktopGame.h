@@ -60,7 +60,7 @@ class DesktopGame {
   bool SaveScreenshot() const;
   // The start options (tab, clicks, hover), applied once the game's managers have started: after the
   // first frame, or shortly before a screenshot so that it shows their result.
-  void ApplyStartOptions();
+  void ApplyStartOptions(std::size_t step);
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;

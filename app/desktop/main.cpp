@@ -1,5 +1,5 @@
 // vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
-// --tab NAME (open a tab at start), --click NAME (click an element at start, repeatable),
+// --tab NAME (open a tab at start), --click NAME (click an element at start; repeatable, one a frame),
 // --size WxH (window size), --load FILE (a save file loaded before the clicks).
 #include <cstdio>
 #include <cstdlib>

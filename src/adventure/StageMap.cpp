@@ -37,9 +37,9 @@ void StageMap::SetSceneReferences(const GameSceneManagers& m) {
 }
 
 void StageMap::Start() {
-  if (OCF != nullptr) {
-    OCF->Calls.StageMap.CloseMiniMap = platform::WeakCall(this, &StageMap::CloseMiniMap);
-  }
+  if (OCF != nullptr) OCF->Calls.StageMap.CloseMiniMap = platform::WeakCall(this, &StageMap::CloseMiniMap);
+  // A broken portal retitles its zone at once.
+  if (PTF != nullptr) PTF->Calls.CurrentLocation = platform::WeakCall(this, &StageMap::CurrentLocation);
   CurrentLocation();
   TryBind();
 }

@@ -124,6 +124,7 @@ void WorldBoss::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<WorldBossPanel::Binding>(s->TabBinder("WorldBossEntryFeature"));
+  markers_ = std::make_shared<const WorldBossPanel::Markers>(*s);
   // The screen outlives the scene.
   binding_->SetHandlers(platform::WeakCall(this, [](WorldBoss& wb, int boss) { wb.Join(static_cast<BossId>(boss)); }),
                         platform::WeakCall(this, &WorldBoss::BackToEntry),
@@ -364,6 +365,7 @@ void WorldBoss::Update(float /*deltaTime*/) {
   if (EndaversAnimSeen == 0 && EndaversFirstKill == 1 && !EndaversAnimConfirmationBG) {
     EndaversAnimConfirmationBG = true;
   }
+  if (markers_) markers_->Write(BossReadyMain, BossReady3);
   if (binding_ && tab) {
     WorldBossDisplay display;
     FillDisplay(display);
@@ -435,7 +437,6 @@ void WorldBoss::LogTo(BossId boss, std::string_view text) {
 void WorldBoss::FillDisplay(WorldBossDisplay& out) const {
   out.entryShown = EntryWindow;
   out.bossShown = BossWindow;
-  out.readyShown = BossReadyMain;
   out.opened = BossWindowOpen;
   for (int k = 0; k < kBossCount; ++k) {
     const BossView& view = Views[k];

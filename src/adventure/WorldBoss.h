@@ -35,7 +35,8 @@ class TrophyMain;
 class WorldRaidReward;
 namespace WorldBossPanel {
 class Binding;
-}
+class Markers;
+}  // namespace WorldBossPanel
 namespace platform {
 class IRandom;
 }
@@ -52,7 +53,7 @@ struct WorldBossDisplay {
     std::string hpText, timerText, lastReward;
   };
   std::array<Boss, kBossCount> bosses;
-  bool entryShown = false, bossShown = false, readyShown = false;
+  bool entryShown = false, bossShown = false;
   int opened = 0;  // BossWindowOpen
   bool aliveShown = false, deadShown = false, replayShown = false;
   std::string combatLog;  // the opened boss's log
@@ -206,6 +207,7 @@ class WorldBoss : public platform::Component {
   bool wired_ = false;  // every reference above is set: the scene builder wired the bosses
   bool tabWasShown_ = false;
   std::shared_ptr<WorldBossPanel::Binding> binding_;
+  std::shared_ptr<const WorldBossPanel::Markers> markers_;  // on the frame: written on every tab
 };
 
 }  // namespace vork

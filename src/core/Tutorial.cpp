@@ -328,7 +328,10 @@ bool Tutorial::ShownWhile(const StepRow& row) const {
 }
 
 void Tutorial::RunStep(const StepRow& row) {
-  if (!ShownWhile(row)) return;  // the boxes and highlights keep their state
+  // A step shows while its panel is shown, or while the guide is already on the screen: a box that asks for a
+  // press anywhere then answers on every tab instead of staying over the screen until its panel comes back.
+  const bool guideUp = Display.TutorialBox || Display.TutorialBox2;
+  if (!ShownWhile(row) && !guideUp) return;  // the boxes and highlights keep their state
   auto apply = [](bool& shown, BoxOp op) {
     if (op != BoxOp::Keep) shown = op == BoxOp::Show;
   };

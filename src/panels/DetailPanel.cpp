@@ -44,20 +44,10 @@ std::string Name(const char* prefix, const char* part) { return std::string(pref
 // The card lies over the content's left column (the transfer amount's width), full height.
 constexpr float kCardWidth = ManaInputPanel::kWidth, kFooter = 40;
 constexpr float kHeight = 380;  // the tabs' content height at the game's 1400 × 720
-constexpr ui::Color kLockFill{0.05f, 0.03f, 0.08f, 0.9f};
-
-// A row's lock overlay: it dims what it covers and only shows the lock; the pointer passes through to the
+// A row's lock overlay: it hides what it covers and only shows the lock; the pointer passes through to the
 // row, whose owner decides whether its buttons act.
 void Lock(ui::Element& parent, const std::string& name, ui::Rect rect, float fontSize = 12) {
-  auto& cover = parent.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
-  cover.fill = kLockFill;
-  cover.pointerTarget = false;
-  auto& label = cover.Add<ui::Label>(name + "Text", ui::Rect::Fill(4, 0, 4, 0), "Locked", fontSize);
-  label.hAlign = ui::HAlign::Center;
-  label.color = screen::kDimText;
-  label.wrap = false;
-  label.pointerTarget = false;
-  cover.active = false;
+  screen::LockCover(parent, name, rect, fontSize);
 }
 
 ui::Button& FooterButton(ui::Element& card, const std::string& name, float x, float w, const char* caption) {
@@ -187,7 +177,7 @@ void BuildSpell(ui::Element& content) {
   // A locked spell's overlay leaves its name free: a click on it tells what opens it.
   for (int page = 1; page <= kSpellLocks; ++page) {
     const std::string module(Tooltip::SpellModule(page));
-    LockOnRow(content, "Spell" + module + "Level", "SpellLock" + std::to_string(page), 106, 250, -3, 31);
+    LockOnRow(content, "Spell" + module + "Level", "SpellLock" + std::to_string(page), 146, 210, -3, 31);
   }
   if (ui::Element* fed = content.Find("SpellTrainingFed")) {
     auto& button =

@@ -16,18 +16,9 @@ namespace {
 
 using DetailPanel::Tab;
 
-constexpr ui::Color kMenuLockFill{0.07f, 0.03f, 0.05f, 0.84f};
-
 // A bottom-menu overlay on its button: it only shows the lock, the tab's opening decides whether it opens.
 void BuildMenuLock(ui::Element& button, const char* name) {
-  auto& cover = button.Add<ui::Panel>(name, ui::Rect::Fill(), ui::PanelStyle::Clear);
-  cover.fill = kMenuLockFill;
-  cover.pointerTarget = false;
-  auto& text = cover.Add<ui::Label>(std::string(name) + "Text", ui::Rect::Fill(), "Locked", 12);
-  text.hAlign = ui::HAlign::Center;
-  text.color = screen::kDimText;
-  text.wrap = false;
-  cover.active = true;  // a new scene shows every lock until the gate first runs
+  screen::LockCover(button, name, ui::Rect::Fill()).active = true;  // until the first frame's gates run
 }
 
 void BuildInfoBox(ui::Element& parent) {

@@ -436,13 +436,13 @@ void AcceptChallenge::OwnSteps(int id) {
     case challenges::kFirstStep:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
-      if (count == 5) GM->PTF->ML->PointChargeMax += 1;
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
+      if (count == 5) GM->PTF->ML->PointChargeMax = cs::WrapAdd(GM->PTF->ML->PointChargeMax, 1);
       return;
     case challenges::kKeepGoing:
       ChallengeNeed();
       Calls.DetailsRefresh(id);
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
       return;
     case challenges::kSlavesMaster: {
       ChallengeNeed();

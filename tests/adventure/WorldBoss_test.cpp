@@ -263,6 +263,31 @@ TEST(WorldBossMarkers, AReadyMarkerShowsWhileAnUnlockedBossIsAliveAndNotJoined) 
   EXPECT_FALSE(s.wb->BossReadyMain) << "the automatic fights hide the markers";
 }
 
+// The markers sit on the frame's buttons that lead to the bosses, so a player on another tab sees them.
+TEST(WorldBossMarkers, AWaitingBossIsSeenFromAnotherTab) {
+  test::HeadlessScene s(true);
+  auto& wb = s.Get<WorldBoss>();
+  s.gm->PetStage = 30;
+  s.screen->OpenTab("SpellFeature");
+  wb.BossStates();
+  s.runtime->Step(0.0f);
+  ASSERT_TRUE(wb.BossReadyMain);
+  const ui::Element& main = *s.canvas.Find("BossReadyMain");
+  EXPECT_EQ(main.Parent()->Name(), "MainMinionButton");
+  EXPECT_TRUE(main.ActiveInHierarchy()) << "seen on the main bar from the spells tab";
+  const ui::Element& menu = *s.canvas.Find("BossReady3");
+  EXPECT_EQ(menu.Parent()->Name(), "WorldBossEntryFeatureButton");
+  EXPECT_TRUE(menu.active);
+  s.screen->OpenTab("AdventureFeature");
+  s.runtime->Step(0.0f);
+  EXPECT_TRUE(menu.ActiveInHierarchy()) << "and on the minion menu's world-boss button";
+  wb.JoinDulla();
+  wb.BossStates();
+  s.runtime->Step(0.0f);
+  EXPECT_FALSE(main.active);
+  EXPECT_FALSE(menu.active);
+}
+
 TEST(WorldBossViews, OpeningABossHidesEveryOtherBossesPanelsAndMarkers) {
   BossScene s;
   s.OpenAllGates();

@@ -77,6 +77,7 @@ TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
       {"run --seconds 1 --clock tomorrow", "--clock: \"tomorrow\" is not a local date and time"},
       {"run --seconds 1 --seed -3", "--seed: \"-3\" is not a whole number"},
       {"run --seconds 1 --colour red", "unknown option \"--colour\""},
+      {"run --seconds 1 --log --log", "--log is given twice"},
       {"fly", "unknown command \"fly\""},
       {"", "a command is missing"},
       {"decode", "the save FILE is missing"},
@@ -112,13 +113,18 @@ TEST_F(RunnerFixture, TheHelpListsTheCommandsAndTheExitCodes) {
 
 TEST_F(RunnerFixture, ARefusedSaveGivesExitCodeOneAndAReasonBesideTheGamesLogLine) {
   std::ofstream(dir / "bad.txt") << "just some text";
-  for (const char* command : {"run --seconds 1 --load bad.txt", "decode bad.txt"}) {
+  for (const char* command : {"run --seconds 1 --load bad.txt --log", "decode bad.txt"}) {
     SCOPED_TRACE(command);
     const Result r = Run(command);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("Combined Failure: 1 != 2"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("not a save string: expected two parts joined by _"), std::string::npos) << r.out;
   }
+  // Without --log the run says only its own refusal, with the reason.
+  const Result quiet = Run("run --seconds 1 --load bad.txt");
+  EXPECT_EQ(quiet.code, 1);
+  EXPECT_EQ(quiet.out.find("Combined Failure"), std::string::npos) << quiet.out;
+  EXPECT_NE(quiet.out.find("not a save string: expected two parts joined by _"), std::string::npos) << quiet.out;
   for (const char* command : {"run --seconds 1 --load missing.txt", "decode missing.txt"}) {
     const Result r = Run(command);
     EXPECT_EQ(r.code, 2) << command;
@@ -130,7 +136,9 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
   const Result first = Run("run --seconds 5 --clock 2026-03-05T10:00:00 --save a.txt");
   ASSERT_EQ(first.code, 0) << first.out;
   EXPECT_NE(first.out.find("No save: a new game"), std::string::npos) << first.out;
-  const std::string load = "run --load a.txt --seconds 5 --clock 2026-03-05T11:00:00 --seed 7 --save ";
+  // The game's own lines only with --log.
+  EXPECT_EQ(first.out.find("Auto load triggered."), std::string::npos) << first.out;
+  const std::string load = "run --load a.txt --seconds 5 --clock 2026-03-05T11:00:00 --seed 7 --log --save ";
   const Result second = Run(load + "b.txt");
   ASSERT_EQ(second.code, 0) << second.out;
   EXPECT_NE(second.out.find("Offline:\n 2026-03-05 10:00:0"), std::string::npos) << second.out;

@@ -21,10 +21,10 @@ namespace vork::screen {
 namespace {
 
 constexpr float kHeaderHeight = 64;
-constexpr float kFightHeight = 52;  // the stage fight's strip under the header, on every tab
+constexpr float kFightHeight = 56;  // the stage fight's strip under the header, on every tab: three lines of body text
 constexpr float kMenuRowHeight = 36;
 constexpr float kMainBarHeight = 48;
-constexpr float kContentTop = kHeaderHeight + kFightHeight + 10;
+constexpr float kContentTop = kHeaderHeight + 4 + kFightHeight + 2;
 constexpr float kContentBottom = kMenuRowHeight + kMainBarHeight + 22;
 constexpr float kPanelTop = 44;  // below a tab panel's title strip
 
