@@ -204,7 +204,7 @@ void TrainingManager::BindTab() {
     binding_->rows[k].add->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickAdd, name));
     binding_->rows[k].lower->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickLower, name));
     if (tips != nullptr)
-      tips->AttachModuleTooltip(*binding_->rows[k].button, name, std::string(TrainingModules::TitleOf(name)));
+      tips->AttachModuleTooltip(*binding_->rows[k].name, name, std::string(TrainingModules::TitleOf(name)));
   }
 }
 

@@ -143,9 +143,25 @@ void TooltipScreen::Wire() {
           if (auto s = weak.lock()) s->ShowCard(Tab::Spell, true);  // its explanation is on the card
         });
         break;
-      case Tab::Conjuring: b->info->SetOnClick(onTooltip(&Tooltip::ClickConjuringInfo)); break;
+      case Tab::Conjuring:
+        b->info->SetOnClick(onTooltip(&Tooltip::ClickConjuringInfo));
+        b->autoConj->SetOnClick([weak, tip] {
+          if (!tip) return;
+          tip->AutoConjSettingFunc();
+          if (auto s = weak.lock()) s->ShowCard(Tab::Conjuring, true);  // its explanation is on the card
+        });
+        break;
       case Tab::MinionLab: b->info->SetOnClick(onTooltip(&Tooltip::ClickMinionLabInfo2)); break;
-      case Tab::Demons: b->info->SetOnClick(onTooltip(&Tooltip::ClickDemonsInfo)); break;
+      case Tab::Demons:
+        b->info->SetOnClick(onTooltip(&Tooltip::ClickDemonsInfo));
+        b->demonTooltips->SetOnClick(onTooltip(&Tooltip::DemonTTOnOff));
+        b->demonTooltips->On(ui::PointerEventType::Enter, [tip](const ui::PointerEvent&) {
+          if (tip) tip->TTDemonOnOff();
+        });
+        b->demonTooltips->On(ui::PointerEventType::Exit, [tip](const ui::PointerEvent&) {
+          if (tip) tip->HideToolTipSlavesWork();
+        });
+        break;
       case Tab::Baby: b->info->SetOnClick(onTooltip(&Tooltip::ClickBabyDemonsInfo)); break;
       case Tab::Dungeon: b->info->SetOnClick(onTooltip(&Tooltip::ClickDungeonInfo)); break;
       case Tab::Generator:
@@ -239,8 +255,15 @@ void TooltipScreen::Write(const Tooltip& tooltip) {
         b->autoSpellOn->active = d.AutoSpellOn;
         b->autoSpellText->SetText(d.AutoSpellText);
         break;
-      case Tab::Conjuring: ShowLocks(b->locks, d.ConjuringLocks); break;
-      case Tab::Demons: break;
+      case Tab::Conjuring:
+        ShowLocks(b->locks, d.ConjuringLocks);
+        b->autoConjOn->active = d.AutoConjOn;
+        break;
+      case Tab::Demons:
+        b->demonTooltips->SetCaption(tooltip.DemonToolTipOnOff == 0 ? "Boost tooltips: On" : "Boost tooltips: Off");
+        b->slavesWork->active = d.SlavesWorkTooltip;
+        SetText(b->boostDefense, d.BoostDefenseText);
+        break;
       case Tab::MinionLab: break;
       case Tab::Baby:
         for (std::size_t k = 0; k < b->timers.size(); ++k) b->timers[k]->SetText(d.BabyTimers[k]);

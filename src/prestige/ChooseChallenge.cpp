@@ -15,6 +15,7 @@
 #include "economy/PowerMana.h"
 #include "economy/TrainingManager.h"
 #include "game/registry/GameSceneManagers.h"
+#include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
 #include "platform/WeakCall.h"
@@ -515,6 +516,9 @@ void ChooseChallenge::BindTab() {
   on(binding_->quitCancel, [](ChooseChallenge& c) { c.AC->CancelQuitChallenge(); });
   on(binding_->rewardClose, [](ChooseChallenge& c) { c.AC->CloseChallengeBox(); });
   on(binding_->retry, [](ChooseChallenge& c) { c.AC->TurnIFRetryOnOff(); });
+  on(binding_->info, [](ChooseChallenge& c) {
+    if (c.GM->TLT != nullptr) c.GM->TLT->ClickChallengeInfo();
+  });
 }
 
 void ChooseChallenge::WriteTab() {

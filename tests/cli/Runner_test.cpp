@@ -3,6 +3,7 @@
 // the same seed and clock, runs that could not finish refused, and Ctrl-C that stops without a half save.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -68,12 +70,14 @@ TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
       {"run --seconds -1", "--seconds: -1 is below 0"},
       {"run --seconds 1 --fps 0", "--fps: 0 is out of range"},
       {"run --seconds 1 --fps 5000", "--fps: 5000 is out of range"},
+      {"run --seconds 1 --fps 0.5", "--fps: 0.5 is out of range"},
+      {"run --seconds 1e300 --fps 1e-300", "--fps: 1e-300 is out of range"},
       {"run --seconds", "--seconds: the value is missing"},
       {"run --fps 30", "--seconds is required"},
       {"run --seconds 1 --seconds 2", "--seconds is given twice"},
       {"run --seconds 1 --save ''", "--save: the file name is empty"},
       {"run --seconds 1 --load ''", "--load: the file name is empty"},
-      {"run --seconds 1 --save nowhere/x.txt", "--save: the folder"},
+      {"run --seconds 1 --save nowhere/x.txt", "nowhere does not exist"},
       {"run --seconds 1 --clock tomorrow", "--clock: \"tomorrow\" is not a local date and time"},
       {"run --seconds 1 --seed -3", "--seed: \"-3\" is not a whole number"},
       {"run --seconds 1 --colour red", "unknown option \"--colour\""},
@@ -150,6 +154,60 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
   const Result decoded = Run("decode b.txt");
   EXPECT_EQ(decoded.code, 0);
   EXPECT_NE(decoded.out.find("\"saveVersion\": 99"), std::string::npos);
+}
+
+TEST_F(RunnerFixture, ASaveReplacesOnlyARegularFileAndWritesThroughALinkToOne) {
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("pipe", dir / "to-pipe");
+  fs::create_symlink("gone.txt", dir / "to-nothing");
+  struct Case {
+    std::string target;
+    const char* says;
+  };
+  const Case refused[] = {
+      {"pipe", "it is a named pipe (FIFO)"},
+      {"to-pipe", "it is a link to a named pipe (FIFO)"},
+      {"/dev/null", "it is a character device"},
+      {"to-nothing", "it is a link to nothing"},
+      {std::string(240, 'n') + ".txt", "the name is too long"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.target);
+    const auto started = std::chrono::steady_clock::now();
+    const Result r = Run("run --seconds 100000 --save '" + c.target + "'");  // refused before the run
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  // Nothing was replaced or added.
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
+  EXPECT_TRUE(fs::is_symlink(dir / "to-pipe"));
+  EXPECT_TRUE(fs::is_symlink(dir / "to-nothing"));
+  EXPECT_FALSE(fs::exists(dir / "gone.txt"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  // A link to a regular file stays a link; its target takes the save.
+  std::ofstream(dir / "kept.txt") << "old";
+  fs::create_symlink("kept.txt", dir / "to-kept");
+  const Result r = Run("run --seconds 1 --save to-kept");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(fs::is_symlink(dir / "to-kept"));
+  EXPECT_EQ(Run("decode kept.txt").code, 0);
+}
+
+TEST_F(RunnerFixture, TheTemporariesOfKilledRunsAreRemovedByTheNextSave) {
+  // A process that has ended: its pid names the temporaries it left.
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  for (int k = 0; k < 3; ++k)
+    std::ofstream(dir / ("out.txt.tmp-" + std::to_string(gone) + "-" + std::to_string(k))) << "half a save";
+  const Result r = Run("run --seconds 1 --save out.txt");
+  ASSERT_EQ(r.code, 0) << r.out;
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"out.txt"});
 }
 
 TEST_F(RunnerFixture, CtrlCStopsARunWithoutWritingASave) {

@@ -57,7 +57,7 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
   t.Frames(1);
   const std::string tip = t.canvas.Tooltip().Body().Text();
   EXPECT_EQ(tip.rfind("<b>Magic Missile</b>\nIncrease your strength by 1 per level\n\nCurrent Level: ", 0), 0u) << tip;
-  t.Hover("SpellBodyButton");
+  t.Hover("SpellBodyName");
   t.Frames(1);
   EXPECT_EQ(t.canvas.Tooltip().Body().Text().rfind("<b>Body</b>\nIncrease your defense by 1 per level", 0), 0u);
 

@@ -362,7 +362,7 @@ void GameScreen::BuildExitBox(const TabPanel* panel) {
 
 // The save box: a window over the settings with the save, export and import controls (the "SaveBox" slot).
 void GameScreen::BuildSaveBox(const TabPanel* panel) {
-  auto& box = AddWindow(canvas_, "SaveBox", 620, 400, "Saves");
+  auto& box = AddWindow(canvas_, "SaveBox", 620, 500, "Saves");
   auto& content = box.Add<ui::Element>("SaveBoxContent", ui::Rect::Fill(30, 56, 30, 66));
   if (panel != nullptr) panel->build(content);
   parts_.slots.push_back(&content);

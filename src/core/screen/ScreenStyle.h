@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/Button.h"
 #include "ui/Color.h"
 #include "ui/Element.h"
 #include "ui/Geometry.h"
@@ -33,6 +34,12 @@ inline ui::Label& LineLabel(ui::Element& parent, const std::string& name, ui::Re
   label.bold = bold;
   label.wrap = false;
   return label;
+}
+
+// A tab's "?" at the right end of its title strip (the tab's panel): the info box of the tab's help.
+inline ui::Button& InfoButton(ui::Element& strip, const std::string& name) {
+  return strip.Add<ui::Button>(name, ui::Rect::Anchored({1, 0}, {1, 0}, -44, 7, 30, 28), "?",
+                               ui::ButtonStyle::Secondary);
 }
 
 // A lock cover: an opaque plate with "Locked" on it, hidden until its owner shows it. It hides what it covers
