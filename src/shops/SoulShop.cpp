@@ -121,7 +121,7 @@ void SoulShop::UsePots() {
 }
 
 void SoulShop::CountDown(std::int32_t ticks) {
-  if (ticks <= 0) return;
+  if (!wired_ || ticks <= 0) return;
   const double maxStage = GM->MaxStage;
   for (const PotionKindRow& kind : PotionKinds()) {
     std::int32_t& left = this->*kind.time;
@@ -142,7 +142,7 @@ void SoulShop::SoulPotsAvgBonuses(double away) {
     this->*kind.bonus = 1;
     if (kind.offline != nullptr) this->*kind.offline = 1;
   }
-  if (OfflinePots != 1) return;
+  if (!wired_ || OfflinePots != 1) return;
   const double maxStage = GM->MaxStage;
   const std::int32_t whole = cs::ToInt32Truncate(away);
   for (const PotionKindRow& kind : PotionKinds()) {

@@ -89,7 +89,7 @@ void TrophyMain::OpenedByTab() {
 
 bool TrophyMain::PanelShown() const { return OCF->Shown(TabObject::TrophyFeature); }
 
-bool TrophyMain::PageOpen(int page) const { return GM->PetStage >= TrophyPageStage(page); }
+bool TrophyMain::PageOpen(int page) const { return page == 1 || (wired_ && GM->PetStage >= TrophyPageStage(page)); }
 
 int TrophyMain::ShownPage() const {
   for (int page = 1; page <= kTrophyPageCount; ++page) {
@@ -98,9 +98,10 @@ int TrophyMain::ShownPage() const {
   return 0;
 }
 
-std::int32_t TrophyMain::StageDivisor() const { return 5 - SOS->SoulTrophyStage; }
+std::int32_t TrophyMain::StageDivisor() const { return wired_ ? 5 - SOS->SoulTrophyStage : 5; }
 
 std::int32_t TrophyMain::NextDailyTrophies() const {
+  if (!wired_) return 0;
   const double n = GM->PetStage / StageDivisor() * (1 + AS->ATDailyTrophy / 50) * (1 + TRS->TSDailyTrophy / 50);
   return cs::ToInt32Truncate(std::floor(n));
 }
