@@ -176,7 +176,7 @@ bool StageMap::SelectLocation(int map) {
   CurrentMap = map;
   CurrentLocation();
   CloseMiniMap();
-  if (std::int32_t* flag = UnlockFlag(l.unlockFlag)) *flag = 1;
+  if (std::int32_t* flag = UnlockFlag(l.gate.unlockFlag)) *flag = 1;
   return true;
 }
 

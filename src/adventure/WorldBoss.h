@@ -86,6 +86,9 @@ class WorldBoss : public platform::Component {
   void BossStates();       // the two ready markers
   void AttackStep(BossId boss, bool withLog = true);
   void Kill(BossId boss);
+  // The four ways a hit can land, tested in this order, and the log line of a hit (WorldBossTexts.cpp).
+  enum class Hit : std::uint8_t { DoubleCritical, Critical, Double, Plain };
+  static std::string HitLine(BossId boss, Hit outcome, double damage, int numberFormat);
 
   // Join buttons: ignored while the gate fails; open the fight view and join a living boss.
   void JoinDulla();

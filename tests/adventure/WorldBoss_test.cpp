@@ -103,11 +103,19 @@ TEST(WorldBossHits, EachRuleGivesItsOutcomeDamageAndLine) {
       {BossId::Dullahan, {60, 20}, 2000, "\n<color=#0000FF>You double hit for 2,000 damage."},
       {BossId::Dullahan, {50, 30}, 1000, "\n<color=#0000FF>You hit for 1,000 damage."},  // chances are strict
       {BossId::Galg, {9, 4}, 1600, "\nGalg double critical and you reflect 1,600 damage."},
+      {BossId::Galg, {9, 50}, 800, "\nGalg critical and you reflect 800 damage."},
+      {BossId::Galg, {50, 4}, 800, "\nGalg double hits and you reflect 800 damage."},
       {BossId::Galg, {10, 5}, 400, "\nGalg attacks and you reflect 400 damage."},
       {BossId::Kane, {49}, 2000, "\nYou critical hit for 2,000 damage."},
       {BossId::Kane, {50}, 0, "\nYour attack bounces on Kane."},
+      {BossId::Auburned, {9, 4}, 2004, "\nYou double critical hits for 2,004 damage."},
+      {BossId::Auburned, {9, 50}, 1002, "\nYou critical hit for 1,002 damage."},
       {BossId::Auburned, {50, 4}, 1002, "\nYou double hits for 1,002 damage."},
+      {BossId::Auburned, {50, 50}, 501, "\nYou hit for 501 damage."},
+      {BossId::TerraScraper, {9, 4}, 6 * 70, "\nYou double critical hits for 420 damage."},
       {BossId::TerraScraper, {9, 50}, 3 * 70, "\nYou critical hit for 210 damage."},
+      {BossId::TerraScraper, {50, 4}, 2 * 70, "\nYou double hits for 140 damage."},
+      {BossId::TerraScraper, {50, 50}, 70, "\nYou hit for 70 damage."},
       {BossId::Endavers, {}, 800, "\n<color=#0000FF>You hit for 800 damage.</color>"},
   };
   for (const Case& c : cases) {
