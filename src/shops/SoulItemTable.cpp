@@ -24,9 +24,9 @@ constexpr ItemEffect Set(double v) { return {ItemEffectRule::Set, v}; }
 constexpr ItemEffect Add(double v) { return {ItemEffectRule::Add, v}; }
 constexpr ItemEffect kNoEffect{};
 constexpr ItemPrice PerBed(double souls) { return {souls, true}; }
-constexpr ItemHint Stage(double stage, std::string_view words) { return {stage, words}; }
-constexpr ItemHint kPortal165{165, "165 portal"};
-constexpr ItemHint kChallenge13{0, {}, true};
+constexpr ItemHint Stage(double stage) { return {stage}; }
+constexpr ItemHint kPortal165{165};  // worded "165 portal"
+constexpr ItemHint kChallenge13{0, true};
 constexpr ItemHint kNoHint{};
 
 // Each row: code, handler, price; the field, its cap and the purchase's effect on it; the write into another
@@ -38,9 +38,9 @@ constexpr SoulItemRow kTable[] = {
     {27, "CantBeSeen", {100'000}, Factor(&S::SoulPowerSpeedBonus), Is(1), Set(0.75), X::None, "PowerSpeedSold", kNoHint},
     {28, "MinionBoost", {50'000}, Factor(&S::SoulAdvBoostBonus), Is(1), Set(1.1), X::None, "MinionBoostSold", kNoHint},
     {29, "FarmerLife", {125'000}, Factor(&S::SoulGatheringExpBonus), Is(1), Set(1.25), X::None, "GatheringExpSold",
-     Stage(140, "140")},
+     Stage(140)},
     {30, "TreasureHunter", {100'000}, Count(&S::GatheringGem), Is(0), Set(1), X::None, "GatheringGemChanceSold",
-     Stage(140, "140")},
+     Stage(140)},
     {31, "DropRarity", {50'000}, Factor(&S::DropRarity), RoundedBelow(5), Add(1), X::None, "DropRaritySold", kNoHint},
     {32, "YumYum", {50'000}, Count(&S::SoulFoodSlot), AtMost(2), Add(1), X::MinionLabFoodSlot, "FoodSlotSold", kNoHint},
     {33, "SlotMachine", {50'000}, Count(&S::SoulPointSlot), AtMost(1), Add(1), X::MinionLabPointSlot, "PointSlotSold",
@@ -52,22 +52,22 @@ constexpr SoulItemRow kTable[] = {
     {37, "SoulQuestTimer", {75'000}, Count(&S::SoulQuestTimer), AtMost(1), Add(1), X::None, "AutoQuestTimeSold", kNoHint},
     {38, "SoulTrophyStage", {100'000}, Count(&S::SoulTrophyStage), Is(0), Set(1), X::None, "TrophyStageSold", kNoHint},
     {39, "MainClassExpTT", {150'000}, Factor(&S::SoulMainClassExp), Is(0), Add(0.25), X::None, "MainClassSold",
-     Stage(225, "225")},
+     Stage(225)},
     {40, "HaremSlotTT", PerBed(25'000), Count(&S::WaifuSlot), AtMost(9), Add(1), X::None, "WaifuSlotSold", kNoHint},
     {41, "LovePillTT", {150'000}, Factor(&S::SoulLovePillBonus), Is(1), Set(0.75), X::None, "LoveSold", kNoHint},
     {42, "SubClassExpTT", {200'000}, Count(&S::SoulSubClassExp), Is(0), Add(2), X::None, "SubClassSold",
-     Stage(225, "225")},
+     Stage(225)},
     {43, "DemonicEssenceTT", {100'000}, Factor(&S::SoulDemonicEssenceBonus), Is(1), Set(1.25), X::None,
      "DemonicEssenceSold", kPortal165},
     {44, "FishingSpeedTT", {100'000}, Factor(&S::SoulFishingSpeedBonus), Is(1), Set(1.25), X::None, "FishingSold",
-     Stage(175, "175")},
+     Stage(175)},
     {45, "SoulFishingBulkTT", {150'000}, Count(&S::SoulFishingBulk), Is(0), Add(1), X::FishingBulkTier,
-     "FishingBulkSold", Stage(175, "175")},
-    {46, "VatsTT", {10'000}, Count(&S::SoulVats), AtMost(9), Add(1), X::None, "VatsSold", Stage(275, "275")},
+     "FishingBulkSold", Stage(175)},
+    {46, "VatsTT", {10'000}, Count(&S::SoulVats), AtMost(9), Add(1), X::None, "VatsSold", Stage(275)},
     {47, "ImprovedConversionTT", {100'000}, Count(&S::SoulImprovedConversion), Is(0), Set(1), X::None,
-     "ImprovedConversionSold", Stage(275, "275")},
+     "ImprovedConversionSold", Stage(275)},
     {48, "PartyLimitTT", {100'000}, Count(&S::SoulPartyLimit), AtMost(2), Add(1), X::None, "PartyLimitSold",
-     Stage(275, "275")},
+     Stage(275)},
     {49, "SoulMuseumSlot", {200'000}, Count(&S::SoulMuseumSlot), Is(0), Add(1), X::None, "MuseumSlotSold", kNoHint},
     {50, "SoulAutoSlimeFeeder", {75'000}, Count(&S::AutoSlimeFeeder), Is(0), Add(1), X::None, "AutoSlimeFeederSold",
      kNoHint},
@@ -95,9 +95,9 @@ constexpr SoulItemRow kTable[] = {
     {67, "SoulMuseumMin", {100'000}, Count(&S::SoulAutoFeederMin), AtMost(1), Add(1), X::None, "AutoFeedMinSlot",
      kNoHint},
     {68, "AdvanceAutoTT", {100'000}, Count(&S::SoulAutoAdvance), Is(0), Set(1), X::None, "AutoAdvanceSold",
-     Stage(275, "275")},
+     Stage(275)},
     {69, "ExperimentAutoTT", {200'000}, Count(&S::SoulAutoExperiment), Is(0), Set(1), X::None, "AutoExperimentSold",
-     Stage(275, "275")},
+     Stage(275)},
     {70, "SoulSynergyAuto", {200'000}, Count(&S::SynergyAuto), Is(0), Set(1), X::None, "SynergySaveSold", kNoHint},
     {93, "SoulIFChallengeRetry", {200'000}, Count(&S::SoulIFChallengeRetry), Is(0), Set(1), X::None,
      "IFChallengeRetrySold", kNoHint},

@@ -51,12 +51,12 @@ enum class ItemExtra : std::uint8_t {
   DungeonAuto,          // the dungeon panel refreshed and the shadows assigned at once
 };
 
-// A hint while the pet stage is below `stage` (worded `words`: "140", "165 portal"), or while no challenge 13
-// was completed.
+// The description tells what to reach first while the pet stage is below `stage`, or while no challenge 13 was
+// completed.
 struct ItemHint {
   double stage = 0;
-  std::string_view words;
   bool challenge = false;
+  constexpr bool Any() const { return stage > 0 || challenge; }
 };
 
 // Souls; for the slime bed, per bed owned before the purchase.

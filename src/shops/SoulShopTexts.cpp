@@ -1,19 +1,19 @@
 #include "shops/SoulShopTexts.h"
 
+#include "core/base/KeyedTexts.h"
 #include "platform/NumberFormat.h"
-#include "shops/ShopTexts.h"
 #include "shops/SoulItemTable.h"
 #include "shops/SoulPotionTable.h"
 
 namespace vork::SoulShopTexts {
 namespace {
 
-const shops::KeyedFile& Window() {
-  static const shops::KeyedFile texts("shops/soulshop.txt");
+const content::KeyedTextFile& Window() {
+  static const content::KeyedTextFile texts("shops/soulshop.txt");
   return texts;
 }
-const shops::KeyedFile& Items() {
-  static const shops::KeyedFile texts("shops/soulitems.txt");
+const content::KeyedTextFile& Items() {
+  static const content::KeyedTextFile texts("shops/soulitems.txt");
   return texts;
 }
 std::string Key(std::string_view handler, std::string_view part) {
@@ -37,37 +37,34 @@ const std::string& OfflineLabel(bool on) { return Window()[on ? "offline.on.labe
 const std::string& OfflineText(bool on) { return Window()[on ? "offline.on.text" : "offline.off.text"]; }
 
 std::string PotionButton(const PotionSizeRow& size, std::int32_t stock, const std::string& timeLeft) {
-  return shops::Fill(
-      Window()["potion.button"],
+  return content::Fill(
+      "potion.button", Window()["potion.button"],
       {{"label", Window()[Key(size.handler, "label")]}, {"stock", std::to_string(stock)}, {"time", timeLeft}});
 }
 
 std::string PotionDescription(const PotionSizeRow& size, const std::string& percent) {
   // The price words are the price the potion charges.
-  return shops::Fill(Window()["potion.description"], {{"title", Window()[Key(size.handler, "title")]},
-                                                      {"percent", percent},
-                                                      {"effect", Window()[Key(PotionKindOf(size.kind).name, "effect")]},
-                                                      {"duration", Window()[Key(size.handler, "duration")]},
-                                                      {"price", FormatDouble(size.price, "N0")}});
+  return content::Fill("potion.description", Window()["potion.description"],
+                       {{"title", Window()[Key(size.handler, "title")]},
+                        {"percent", percent},
+                        {"effect", Window()[Key(PotionKindOf(size.kind).name, "effect")]},
+                        {"duration", Window()[Key(size.handler, "duration")]},
+                        {"price", FormatDouble(size.price, "N0")}});
 }
 
 const std::string& ItemTitle(const SoulItemRow& item) { return Items()[Key(item.handler, "title")]; }
 
-std::string ItemDescription(const SoulItemRow& item, bool hinted) {
-  const std::string& text = Items()[Key(item.handler, "text")];
-  if (!hinted) return text;
-  const std::string whole = Key(item.handler, "hinted");
-  if (Items().Has(whole)) return Items()[whole];
-  if (item.hint.challenge) return text + Items()["hint.challenge"];
-  return text + shops::Fill(Items()["hint.stage"], {{"stage", item.hint.words}});
+const std::string& ItemDescription(const SoulItemRow& item, bool hinted) {
+  return Items()[Key(item.handler, hinted && item.hint.Any() ? "hinted" : "text")];
 }
 
 std::string CounterText(const ItemCounter& counter, double count) {
-  return shops::Fill(Items()[counter.label], {{"count", FormatDouble(count, "N0")}});
+  return content::Fill(counter.label, Items()[counter.label], {{"count", FormatDouble(count, "N0")}});
 }
 
 std::string BedPrice(double souls) {
-  return shops::Fill(Items()["SoulWaifuSlotPriceText"], {{"price", FormatDouble(souls, "N0")}});
+  return content::Fill("SoulWaifuSlotPriceText", Items()["SoulWaifuSlotPriceText"],
+                       {{"price", FormatDouble(souls, "N0")}});
 }
 
 }  // namespace vork::SoulShopTexts

@@ -25,7 +25,8 @@ std::string PotionButton(const PotionSizeRow& size, std::int32_t stock, const st
 std::string PotionDescription(const PotionSizeRow& size, const std::string& percent);
 
 const std::string& ItemTitle(const SoulItemRow& item);  // the button's title of an item without a count
-std::string ItemDescription(const SoulItemRow& item, bool hinted);
+// The description, with what to reach first when `hinted` and the item has such a hint.
+const std::string& ItemDescription(const SoulItemRow& item, bool hinted);
 std::string CounterText(const ItemCounter& counter, double count);
 std::string BedPrice(double souls);
 

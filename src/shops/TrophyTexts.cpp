@@ -1,14 +1,14 @@
 #include "shops/TrophyTexts.h"
 
+#include "core/base/KeyedTexts.h"
 #include "platform/NumberFormat.h"
-#include "shops/ShopTexts.h"
 #include "shops/TrophyTable.h"
 
 namespace vork::TrophyTexts {
 namespace {
 
-const shops::KeyedFile& Texts() {
-  static const shops::KeyedFile texts("shops/trophies.txt");
+const content::KeyedTextFile& Texts() {
+  static const content::KeyedTextFile texts("shops/trophies.txt");
   return texts;
 }
 std::string Key(int index, std::string_view part) {
@@ -21,7 +21,7 @@ const std::string& Title(int index) { return Texts()[Key(index, "title")]; }
 const std::string& Text(int index) { return Texts()[Key(index, "text")]; }
 
 std::string Description(int index) {
-  return shops::Fill(Texts()["description"], {{"title", Title(index)}, {"text", Text(index)}});
+  return content::Fill("description", Texts()["description"], {{"title", Title(index)}, {"text", Text(index)}});
 }
 
 std::string Cost(int index) {
@@ -31,7 +31,7 @@ std::string Cost(int index) {
 
 std::string CostLine(int index, bool bought, bool affordable) {
   if (bought) return Texts()["cost.bought"];
-  return shops::Fill(Texts()[affordable ? "cost.enough" : "cost.short"], {{"cost", Cost(index)}});
+  return content::Fill("cost", Texts()[affordable ? "cost.enough" : "cost.short"], {{"cost", Cost(index)}});
 }
 
 const std::string& PurchaseLabel(bool bought) { return Texts()[bought ? "button.bought" : "button.purchase"]; }
@@ -39,16 +39,16 @@ const std::string& PurchaseLabel(bool bought) { return Texts()[bought ? "button.
 const std::string& Hint() { return Texts()["hint"]; }
 
 std::string Current(std::int32_t points) {
-  return shops::Fill(Texts()["current"], {{"points", std::to_string(points)}});
+  return content::Fill("current", Texts()["current"], {{"points", std::to_string(points)}});
 }
 
 std::string Info(std::int32_t divisor, std::int32_t next) {
-  return shops::Fill(Texts()["info"], {{"divisor", std::to_string(divisor)}, {"next", std::to_string(next)}});
+  return content::Fill("info", Texts()["info"], {{"divisor", std::to_string(divisor)}, {"next", std::to_string(next)}});
 }
 
 std::string PageLabel(int page, bool open) {
   if (open || page == 1) return Texts()["page" + std::to_string(page)];
-  return shops::Fill(Texts()["page.locked"], {{"stage", std::to_string(TrophyPageStage(page))}});
+  return content::Fill("page.locked", Texts()["page.locked"], {{"stage", std::to_string(TrophyPageStage(page))}});
 }
 
 }  // namespace vork::TrophyTexts

@@ -107,6 +107,10 @@ TEST(ShopCatalogues, EveryEntryHasItsTexts) {
   for (const SoulItemRow& item : SoulItems()) {
     EXPECT_NO_THROW(SoulShopTexts::ItemTitle(item)) << item.handler;
     EXPECT_NO_THROW(SoulShopTexts::ItemDescription(item, true)) << item.handler;
+    // A hinted description where, and only where, the item has a hint.
+    EXPECT_EQ(SoulShopTexts::ItemDescription(item, true) != SoulShopTexts::ItemDescription(item, false),
+              item.hint.Any())
+        << item.handler;
     EXPECT_NO_THROW(SoulShopTexts::ItemDescription(item, false)) << item.handler;
   }
   for (const ItemCounter& c : ItemCounters()) EXPECT_NO_THROW(SoulShopTexts::CounterText(c, 1)) << c.label;
