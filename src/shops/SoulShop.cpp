@@ -11,6 +11,7 @@
 #include "fishing/FishingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "items/LoadoutUnlocked.h"
+#include "offline/TimeSpanComponent.h"
 #include "platform/CsNumeric.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
@@ -31,8 +32,9 @@ void SoulShop::SetSceneReferences(const GameSceneManagers& m) {
   DG = m.Get<Dungeon>();
   FM = m.Get<FishingMain>();
   AC = m.Get<AcceptChallenge>();
+  TSC = m.Get<TimeSpanComponent>();
   wired_ = GM != nullptr && OCF != nullptr && SSP != nullptr && PT != nullptr && ML != nullptr && BFM != nullptr &&
-           LU != nullptr && DG != nullptr && FM != nullptr && AC != nullptr;
+           LU != nullptr && DG != nullptr && FM != nullptr && AC != nullptr && TSC != nullptr;
 }
 
 void SoulShop::Start() {
@@ -46,6 +48,9 @@ void SoulShop::Start() {
   OCF->Calls.SoulShop.SoulShopStates = platform::WeakCall(this, &SoulShop::SoulShopStates);
   OCF->Calls.SoulShop.SoulShopTimer = platform::WeakCall(this, &SoulShop::SoulShopTimer);
   OCF->Calls.SoulShop.ResetPurchase = platform::WeakCall(this, &SoulShop::ResetPurchase);
+  // The offline pass averages the pots over its capped span before it derives any rate.
+  TSC->Calls.SoulPotsAvgBonuses =
+      platform::WeakCall(this, [](SoulShop& shop) { shop.SoulPotsAvgBonuses(shop.TSC->Timeoffline); });
   TryBind();
 }
 
@@ -137,11 +142,15 @@ void SoulShop::CountDown(std::int32_t ticks) {
   }
 }
 
-void SoulShop::SoulPotsAvgBonuses(double away) {
+void SoulShop::ResetPotFactors() {
   for (const PotionKindRow& kind : PotionKinds()) {
     this->*kind.bonus = 1;
     if (kind.offline != nullptr) this->*kind.offline = 1;
   }
+}
+
+void SoulShop::SoulPotsAvgBonuses(double away) {
+  ResetPotFactors();
   if (!wired_ || OfflinePots != 1) return;
   const double maxStage = GM->MaxStage;
   const std::int32_t whole = cs::ToInt32Truncate(away);

@@ -31,6 +31,7 @@ class LoadoutUnlocked;
 class Dungeon;
 class FishingMain;
 class AcceptChallenge;
+class TimeSpanComponent;
 namespace SoulShopPanel {
 class Binding;
 }
@@ -73,6 +74,7 @@ class SoulShop : public platform::Component {
   // offline potions on each kind but Arena with more than 10 s left is averaged over `away` seconds and run
   // down by them (possibly below 0; the next second makes it idle).
   void SoulPotsAvgBonuses(double away);
+  void ResetPotFactors();  // every live factor and offline average at 1
   // The offline pass's end: a kind still running holds 1.5 until the next second gives its ladder value.
   void EndOfflinePotions();
 
@@ -108,6 +110,7 @@ class SoulShop : public platform::Component {
   Dungeon* DG = nullptr;
   FishingMain* FM = nullptr;
   AcceptChallenge* AC = nullptr;
+  TimeSpanComponent* TSC = nullptr;
 
   // Reincarnation: the stage auto mode starts the new life on experience per second.
   void StageAutoExpForNewLife() { StageAutoOnOff = 1; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopScene.h"
+#include "offline/TimeSpanComponent.h"
 #include "save/GameDataManager.h"
 #include "save/format/GameData.h"
 
@@ -145,6 +146,23 @@ TEST(SoulPotions, TheOfflineAverageCoversTheShareOfTheAbsenceThePotionLasted) {
   EXPECT_EQ(s.Shop().SoulManaTime, 0);
   EXPECT_EQ(s.Shop().SoulManaTimeBonus, 1);
   EXPECT_DOUBLE_EQ(s.Shop().SoulRewardTimeBonus, 1.72);
+}
+
+TEST(SoulPotions, TheOfflinePassAveragesThePotsOverItsCappedSpan) {
+  ShopScene s;
+  s.gm->MaxStage = 250;
+  s.Shop().OfflinePots = 1;
+  s.Shop().SoulManaTime = 3'600;
+  s.Shop().SoulManaTimeBonus = 1.72;
+  s.Get<TimeSpanComponent>().TimeAway(7'200);
+  EXPECT_DOUBLE_EQ(s.Shop().SoulManaTimeBonusb, 1.36);
+  EXPECT_EQ(s.Shop().SoulManaTime, -3'600);
+  EXPECT_EQ(s.Shop().SoulManaTimeBonus, 1);
+  // Beyond 30 days the pass covers 30 days: a 60-day potion then still runs at its ladder value.
+  s.Shop().SoulRewardTime = 60 * 86'400;
+  s.Get<TimeSpanComponent>().TimeAway(40 * 86'400);
+  EXPECT_DOUBLE_EQ(s.Shop().SoulRewardTimeBonusb, 1.72);
+  EXPECT_EQ(s.Shop().SoulRewardTime, 30 * 86'400);
 }
 
 TEST(SoulPotions, TheTimeAwayRunsDownInWholeSeconds) {
