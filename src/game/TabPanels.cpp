@@ -24,6 +24,8 @@
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
+#include "shops/SoulShopPanel.h"
+#include "shops/TrophyPanel.h"
 
 namespace vork {
 namespace {
@@ -56,6 +58,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
+    {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
+    {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
 };
 
 }  // namespace
