@@ -49,5 +49,8 @@ BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Reincarnation, "ReincarnationFeatur
 BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Challenges, "ChallengeFeature")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Gathering, "GatheringFeature")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Crafting, "CraftingFeature")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Fishing, "FishingFeature")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, SoulShop, "SoulShopFeature")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FixtureFrameWithScreen, Trophies, "TrophyFeature")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
