@@ -23,6 +23,7 @@
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
+#include "synergy/TributePanel.h"
 
 namespace vork {
 namespace {
@@ -54,6 +55,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
+    {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
 };
 
 }  // namespace
