@@ -55,7 +55,7 @@ class SoulShop : public platform::Component {
   double SoulArenaTimeBonus = 0;
   double SoulGatheringExpBonus = 1;  // a factor of the gathering speed: 1 until bought
   double SoulDemonicEssenceBonus = 0;
-  double SoulFishingSpeedBonus = 0;
+  double SoulFishingSpeedBonus = 1;  // a factor of the fishing speeds: 1 until bought
   double SoulLovePillBonus = 0;
   std::int32_t SoulManaTime = 0;
   std::int32_t SoulRewardTime = 0;
