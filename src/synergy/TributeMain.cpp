@@ -29,11 +29,11 @@ using tribute::Stage;
 
 namespace {
 constexpr int kBatchPasses = 100;
-constexpr float kBatchBarSeconds = 60;      // a bar pass of a 6000 s batch
-constexpr double kBatchMechAmount = 3000;   // fiftieths of a second in each pass of a 6000 s batch
-constexpr double kMechLongStep = 20;        // seconds
-constexpr double kMechLongAmount = 1000;    // fiftieths in 20 s
-constexpr double kMechShortAmount = 5;      // fiftieths in 0.1 s
+constexpr float kBatchBarSeconds = 60;     // a bar pass of a 6000 s batch
+constexpr double kBatchMechAmount = 3000;  // fiftieths of a second in each pass of a 6000 s batch
+constexpr double kMechLongStep = 20;       // seconds
+constexpr double kMechLongAmount = 1000;   // fiftieths in 20 s
+constexpr double kMechShortAmount = 5;     // fiftieths in 0.1 s
 // The mech clock's smallest step is 0.1 taken as a float, slightly above the double 0.1.
 constexpr double kMechShortStep = static_cast<double>(0.1f);
 constexpr double kMechDivisor = 500;
@@ -286,8 +286,8 @@ void TributeMain::BindTab() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_unique<TributePanel::Binding>(s->TabBinder(TributePanel::kFeature));
-  binding_->SetHandlers(platform::WeakCall(
-      this, [](TributeMain& tm, TributePanel::Action action, int item) { tm.Act(action, item); }));
+  binding_->SetHandlers(
+      platform::WeakCall(this, [](TributeMain& tm, TributePanel::Action action, int item) { tm.Act(action, item); }));
 }
 
 void TributeMain::Act(TributePanel::Action action, int item) {

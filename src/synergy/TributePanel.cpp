@@ -53,8 +53,7 @@ void Build(ui::Element& content) {
   stock.vAlign = ui::VAlign::Top;
   auto& title = side.Add<ui::Label>(Name("MainTitleText"), ui::Rect::At(10, 108, kSideW - 20, 26), "", 16);
   title.bold = true;
-  auto& description =
-      side.Add<ui::Label>(Name("DescriptionText"), ui::Rect::At(10, 138, kSideW - 20, 160), "", 13);
+  auto& description = side.Add<ui::Label>(Name("DescriptionText"), ui::Rect::At(10, 138, kSideW - 20, 160), "", 13);
   description.vAlign = ui::VAlign::Top;
   auto& purchase = side.Add<ui::Button>(Name("PurchaseButton"), ui::Rect::At(10, 310, kSideW - 20, 40), "Purchase");
   purchase.active = false;
@@ -84,7 +83,8 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
   auto click = [&](const ui::ElementRef& ref, Action action, int item) {
     ui::OnClick(ref, [handler, action, item] { handler(action, item); });
   };
-  for (int n = 1; n <= tribute::kShopItemCount; ++n) click(items_[static_cast<std::size_t>(n - 1)], Action::SelectItem, n);
+  for (int n = 1; n <= tribute::kShopItemCount; ++n)
+    click(items_[static_cast<std::size_t>(n - 1)], Action::SelectItem, n);
   click(pageButtons_[0], Action::ShopPage1, 0);
   click(pageButtons_[1], Action::ShopPage2, 0);
   click(pageButtons_[2], Action::ShopPage3, 0);

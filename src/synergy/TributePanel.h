@@ -28,8 +28,8 @@ void Build(ui::Element& content);
 void Bind(const ui::Binder& tab);
 
 // Element names, shared with the tests.
-std::string ItemButtonName(int item);   // "Tribute" + level field + "Button"
-std::string CounterName(int item);      // "Tribute" + counter label
+std::string ItemButtonName(int item);      // "Tribute" + level field + "Button"
+std::string CounterName(int item);         // "Tribute" + counter label
 std::string ShopPageButtonName(int page);  // 1 to 3
 
 // What a control stands for; an item button passes its item number, the others 0.

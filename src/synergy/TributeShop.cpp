@@ -38,8 +38,7 @@ void TributeShop::Select(int n) {
   Texts.MainTitleText = TributeTexts::Heading(n);
   Texts.PurchaseButtonShown = true;
   const bool completed = Completed(n);
-  Texts.DescriptionText =
-      TributeTexts::Description(n, Level(n), Price(n), Affordable(n), completed, GM->NumberFormat);
+  Texts.DescriptionText = TributeTexts::Description(n, Level(n), Price(n), Affordable(n), completed, GM->NumberFormat);
   Texts.PurchaseButtonText = TributeTexts::Fixed(completed ? "Bought" : "Purchase");
 }
 

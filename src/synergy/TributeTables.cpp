@@ -22,9 +22,8 @@ constexpr StageRow Raw(Stage s, Resource r, float M::*timer, double outputBase, 
                        double M::*tier, double M::*level, double M::*exp, double M::*out, double M::*outTotal) {
   return {s, r, false, timer, 10, outputBase, expBase, 0.1, kRawLaw, invested, tier, level, exp, out, outTotal};
 }
-constexpr StageRow Refined(Stage s, Resource r, float M::*timer, double outputBase, double expBase,
-                           double M::*invested, double M::*tier, double M::*level, double M::*exp, double M::*out,
-                           double M::*outTotal) {
+constexpr StageRow Refined(Stage s, Resource r, float M::*timer, double outputBase, double expBase, double M::*invested,
+                           double M::*tier, double M::*level, double M::*exp, double M::*out, double M::*outTotal) {
   return {s, r, true, timer, 20, outputBase, expBase, 0.05, kRefinedLaw, invested, tier, level, exp, out, outTotal};
 }
 

@@ -41,9 +41,14 @@ TEST(TributeBars, StageTargetsGrowByTheirLaws) {
     double level, target;
   };
   const Case cases[] = {
-      {Stage::ComosRaw, 0, 100},          {Stage::ComosRaw, 1, 220},          {Stage::ComosRaw, 2, 363},
-      {Stage::ComosRefined, 0, 150},      {Stage::ComosRefined, 1, 345},      {Stage::ComosRefined, 2, 595.125},
-      {Stage::PomosRaw, 2, 300 * 1.1 * 1.1}, {Stage::PomosRefined, 1, 300 * 1.15},
+      {Stage::ComosRaw, 0, 100},
+      {Stage::ComosRaw, 1, 220},
+      {Stage::ComosRaw, 2, 363},
+      {Stage::ComosRefined, 0, 150},
+      {Stage::ComosRefined, 1, 345},
+      {Stage::ComosRefined, 2, 595.125},
+      {Stage::PomosRaw, 2, 300 * 1.1 * 1.1},
+      {Stage::PomosRefined, 1, 300 * 1.15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.stage) * 10 + static_cast<int>(c.level));
@@ -102,8 +107,12 @@ TEST(TributeMechs, TargetsFollowTriangleTimesKTimesGrowth) {
     double level, target;
   };
   const Case cases[] = {
-      {MechId::ComosOffDef, 0, 500},     {MechId::ComosOffDef, 1, 1503},           {MechId::ComosOffDef, 2, 3012},
-      {MechId::ComosOffDef, 9, 27999},   {MechId::ComosOffDef, 99, 3077271},       {MechId::PomosGeneratorBonuses, 0, 18000},
+      {MechId::ComosOffDef, 0, 500},
+      {MechId::ComosOffDef, 1, 1503},
+      {MechId::ComosOffDef, 2, 3012},
+      {MechId::ComosOffDef, 9, 27999},
+      {MechId::ComosOffDef, 99, 3077271},
+      {MechId::PomosGeneratorBonuses, 0, 18000},
       {MechId::PomosGeneratorBonuses, 1, 54324},
   };
   for (const Case& c : cases) {
