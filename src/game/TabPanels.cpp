@@ -26,6 +26,7 @@
 #include "save/SaveBoxPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
+#include "synergy/TributePanel.h"
 
 namespace vork {
 namespace {
@@ -60,6 +61,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
+    {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
 };
 
 }  // namespace
