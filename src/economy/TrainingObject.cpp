@@ -8,6 +8,7 @@
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/SoulProgress.h"
 #include "core/UnkeptBonuses.h"
@@ -132,7 +133,7 @@ BigValue TrainingObject::BonusOf(const BigValue& value) const {
     v *= BigValue(1 + 1.5 * tm->SpellGoldExpDung150Bonus);
   }
   if (ST != nullptr) v = v * BigValue(ST->SchoolBonus) / BigValue(100);
-  v *= BigValue(Unkept::Mood(kTrainingBonusId, false));
+  v *= BigValue((GM != nullptr && GM->WM != nullptr ? GM->WM->GetBonusMultiMood(kTrainingBonusId, false) : 1));
   v *= BigValue(Unkept::Alch(kTrainingBonusId));
   v *= BigValue(1 + (GM != nullptr && GM->PM != nullptr ? GM->PM->PullTrainingBonus : 0) / 100);
   return v;

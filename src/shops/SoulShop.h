@@ -48,7 +48,7 @@ class SoulShop : public platform::Component {
   double SoulRewardTimeBonus = 1;
   double SoulYogaTimeBonus = 1;
   double SoulGatheringTimeBonus = 0;
-  double SoulSlimesTimeBonus = 0;
+  double SoulSlimesTimeBonus = 1;  // 1 while no slime-time potion runs
   double SoulPerksTimeBonus = 1;
   double SoulClassesTimeBonus = 0;
   double SoulSynergyTimeBonus = 0;
@@ -56,7 +56,7 @@ class SoulShop : public platform::Component {
   double SoulGatheringExpBonus = 0;
   double SoulDemonicEssenceBonus = 0;
   double SoulFishingSpeedBonus = 0;
-  double SoulLovePillBonus = 0;
+  double SoulLovePillBonus = 1;  // the love pill eases mood loss to 0.75 once bought
   std::int32_t SoulManaTime = 0;
   std::int32_t SoulRewardTime = 0;
   std::int32_t SoulYogaTime = 0;
@@ -86,7 +86,7 @@ class SoulShop : public platform::Component {
   std::int32_t AutoMinionLab = 0;
   std::int32_t ExpAuto = 0;
   std::int32_t DungeonAuto = 0;
-  std::int32_t WaifuSlot = 0;
+  std::int32_t WaifuSlot = 1;  // slime beds: a new game has one
   std::int32_t PlazaAuto = 0;
   std::int32_t SoulTrophyStage = 0;
   std::int32_t SynergyAuto = 0;
