@@ -224,7 +224,7 @@ double WaifuMain::AncestryXPPerSecond(int levels, bool offline) const {
          (1 + GM->AS->ATTrainingExp / 50) * std::pow(1.05, GM->TRS->TSTrainingExp) * (1 + GM->AB->ABTrainingExpBonus) *
          (1 + GM->TM->TrainingExp10Bonus + GM->TM->TrainingExp25Bonus) * Unkept::Alch(GENEALOGYEXP, false) *
          (1 + GM->BFHS->HellSpiritUpgradeAncestryExpLevel / 20) *
-         (1 + (offline ? Unkept::Line20Buffb() : Unkept::Line20Buff())) * (1 + cm.Row7Perma) *
+         (1 + (offline ? cm.Line20Buffb : Unkept::Line20Buff())) * (1 + cm.Row7Perma) *
          std::pow(1.005, GM->TRM->ComosTrainingLevel);
 }
 

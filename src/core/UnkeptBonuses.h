@@ -22,12 +22,9 @@ inline double Line28Buff() { return 0; }
 inline double Line29Buff() { return 0; }
 inline double Line30Buff() { return 0; }
 inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's first wave
-// ... and the companions' (line 19: slime experience; line 20: training experience, with its offline average).
+// ... and the companions' (line 19: slime experience; line 20: training experience).
 inline double Line19Buff() { return 0; }
 inline double Line20Buff() { return 0; }
-inline double Line20Buffb() { return 0; }
-// CookingMain.SRow4Buffb: the offline share of special line 4's buff (0 while none runs).
-inline double SRow4Buffb() { return 0; }
 // AlchemyLab.GetBonusValue(id, offline): 1 without completed mixes.
 inline double Alch(int /*bonusId*/) { return 1; }
 inline double Alch(int /*bonusId*/, bool /*offline*/) { return 1; }
