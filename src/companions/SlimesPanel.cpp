@@ -27,8 +27,8 @@ constexpr float kLeftW = 404, kMidX = 414, kMidW = 392, kRightX = 816, kRightW =
 constexpr float kOverlayY = 104, kOverlayH = kHeight - kOverlayY;
 constexpr float kListRowH = 78, kPickRowH = 30;
 
-constexpr std::array<std::string_view, 9> kFeederCaptions = {"Gold", "Logs",    "Ore",        "Gems",   "Sardines",
-                                                             "Greedies", "Slime Juice", "Souls", "Soul trigger %"};
+constexpr std::array<std::string_view, 9> kFeederCaptions = {
+    "Gold", "Logs", "Ore", "Gems", "Sardines", "Greedies", "Slime Juice", "Souls", "Soul trigger %"};
 enum RowKind { kPit, kMuseum, kPicker };
 
 ui::Label& AddLabel(ui::Element& parent, const std::string& name, ui::Rect rect, std::string text, float size,
@@ -270,7 +270,8 @@ Binding::Binding(const ui::Binder& tab) {
   toMuseum_ = tab.Bind<ui::Button>("SlimesToMuseumButton").Ref();
   toAdventure_ = tab.Bind<ui::Button>("SlimesToAdventureButton").Ref();
   dismiss_ = tab.Bind<ui::Button>("SlimesDismissButton").Ref();
-  for (int k = 0; k < 3; ++k) training_[k] = tab.Bind<ui::Button>("SlimesTraining" + std::to_string(k + 1) + "Button").Ref();
+  for (int k = 0; k < 3; ++k)
+    training_[k] = tab.Bind<ui::Button>("SlimesTraining" + std::to_string(k + 1) + "Button").Ref();
   loyal_ = tab.Bind<ui::Button>("SlimesLoyalButton").Ref();
   aggressive_ = tab.Bind<ui::Button>("SlimesAggressiveButton").Ref();
   inject_ = tab.Bind<ui::Button>("SlimesInjectorButton").Ref();
@@ -357,7 +358,8 @@ void Binding::SetHandlers(std::function<void(Action, int)> handler,
   click(museumButton_, Action::ToggleMuseum);
   click(frankenButton_, Action::ToggleFranken);
   click(feederButton_, Action::FeederPanel);
-  if (auto* t = ui::As<ui::Toggle>(feederSwitch_)) t->onValueChanged = [h = handler_](bool) { h(Action::FeederSwitch, 0); };
+  if (auto* t = ui::As<ui::Toggle>(feederSwitch_))
+    t->onValueChanged = [h = handler_](bool) { h(Action::FeederSwitch, 0); };
   for (int k = 0; k < kWantRows; ++k) click(wantBuy_[k], Action::BuyGift, k);
   click(create_, Action::FrankenCreate);
   click(confirmCreate_, Action::FrankenConfirm);
@@ -377,7 +379,8 @@ void Binding::SetHandlers(std::function<void(Action, int)> handler,
         if (on) h(Action::RecycleChoice, j);
       };
   for (int k = 0; k < kFeederFields; ++k)
-    if (auto* f = ui::As<ui::InputField>(feederField_[k])) f->onEndEdit = [field, k](const std::string& s) { field(k, s); };
+    if (auto* f = ui::As<ui::InputField>(feederField_[k]))
+      f->onEndEdit = [field, k](const std::string& s) { field(k, s); };
 
   // The help label: the pointer on an element, or a click on a counter or icon.
   hover(pitButton_, T::HAREM);
@@ -404,12 +407,13 @@ void Binding::SetHandlers(std::function<void(Action, int)> handler,
   tip(partyBox_, T::Click::PartyCount);
   tip(museumPercentBox_, T::Click::MuseumIcon);
   tip(museumSpaceBox_, T::Click::MuseumIcon);
-  if (ui::Element* e = toMuseum_.get()) e->On(ui::PointerEventType::Enter, [h = handler_](const ui::PointerEvent&) {
+  if (ui::Element* e = toMuseum_.get())
+    e->On(ui::PointerEventType::Enter, [h = handler_](const ui::PointerEvent&) {
       h(Action::HelpClick, static_cast<int>(T::Click::SendMuseumIcon));
     });
-  if (ui::Element* e = feederButton_.get()) e->On(ui::PointerEventType::Enter, [h = handler_](const ui::PointerEvent&) {
-      h(Action::HelpClick, static_cast<int>(T::Click::AutoFeeder));
-    });
+  if (ui::Element* e = feederButton_.get())
+    e->On(ui::PointerEventType::Enter,
+          [h = handler_](const ui::PointerEvent&) { h(Action::HelpClick, static_cast<int>(T::Click::AutoFeeder)); });
 }
 
 // A list row: icon, name and personality, bonus lines, level; pit rows add equip, recycle and adventure, museum
@@ -425,7 +429,9 @@ void Binding::MakeRow(List& list, int kind) {
   bonus.vAlign = ui::VAlign::Top;
   AddLabel(row, name + "Level", ui::Rect::At(356, 4, 90, 34), "", 12);
   const int at = k;
-  auto id = [&list, at] { return at < static_cast<int>(list.ids.size()) ? list.ids[static_cast<std::size_t>(at)] : -1; };
+  auto id = [&list, at] {
+    return at < static_cast<int>(list.ids.size()) ? list.ids[static_cast<std::size_t>(at)] : -1;
+  };
   auto act = [h = handler_, id](Action a) { return [h, id, a] { h(a, id()); }; };
   if (kind == kPit) {
     auto& equip = AddButton(row, name + "Equip", ui::Rect::At(356, 40, 58, 30), "Equip", ui::ButtonStyle::Primary);

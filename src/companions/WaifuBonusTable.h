@@ -12,14 +12,13 @@ namespace vork {
 struct WaifuBonusIds {
   static constexpr int DROPCHANCE = 0, MANAREFILL = 1, MANAPOWER = 2, GOLDDROP = 3, EXPGAIN = 4, MEDITATION = 5,
                        PETFOODINCOME = 6, PETPOINTINCOME = 7, POWERREFILL = 8, TRAININGBONUS = 9, PERMASLAVES = 10,
-                       ESSENCEGEN = 11, DUNGEONDAMAGE = 12, MONSTERRARITY = 13, GATHERINGEXP = 14,
-                       GATHERINGSPEED = 15, GATHERINGLOG = 16, GATHERINGORE = 17, GATHERINGGEM = 18,
-                       GATHERINGRESOURCE = 19, HELLMANAREFILL = 20, MANARATEGAIN = 21, BATTLEFIELDDAMAGE = 22,
-                       RESPAWNRATE = 23, SPEEDBONUS = 24, HELLPOWER = 25, SLIMEEXP = 26, GENEALOGYEXP = 27,
-                       FASTERMIXING = 28, SLIMEDAMAGE = 29, SKELLYSUM = 30, GOBLINSUM = 31, SUCCUBISUM = 32,
-                       CYCLOPSUM = 33, ANGELSUM = 34, PERKBONUS = 35, DEMONESSBONUS = 36, SLIMEJUICEGAIN = 37,
-                       SLIMEBONUSBONUS = 38, REINCARNATIONBONUS = 39, BFSUMMONS = 40, FISHINGMASTERY = 41,
-                       CLASSEXP = 42;
+                       ESSENCEGEN = 11, DUNGEONDAMAGE = 12, MONSTERRARITY = 13, GATHERINGEXP = 14, GATHERINGSPEED = 15,
+                       GATHERINGLOG = 16, GATHERINGORE = 17, GATHERINGGEM = 18, GATHERINGRESOURCE = 19,
+                       HELLMANAREFILL = 20, MANARATEGAIN = 21, BATTLEFIELDDAMAGE = 22, RESPAWNRATE = 23,
+                       SPEEDBONUS = 24, HELLPOWER = 25, SLIMEEXP = 26, GENEALOGYEXP = 27, FASTERMIXING = 28,
+                       SLIMEDAMAGE = 29, SKELLYSUM = 30, GOBLINSUM = 31, SUCCUBISUM = 32, CYCLOPSUM = 33, ANGELSUM = 34,
+                       PERKBONUS = 35, DEMONESSBONUS = 36, SLIMEJUICEGAIN = 37, SLIMEBONUSBONUS = 38,
+                       REINCARNATIONBONUS = 39, BFSUMMONS = 40, FISHINGMASTERY = 41, CLASSEXP = 42;
   static constexpr int kBonusCount = 43;
   // Franken-slime points are kept per id in an array of this length; saved ids must lie below it.
   static constexpr int kPointSlots = 50;
@@ -52,9 +51,9 @@ const WaifuBonusInfo* Find(int id);
 // The id whose template field is `field` ("ManaRefill"), if any.
 std::optional<int> IdOfField(std::string_view field);
 
-double Limit(int id);       // 1 outside 0 to 42
-double Adjust(int id);      // the alchemy scale; 1 for 42 and outside 0 to 41
-bool IsAdditive(int id);    // 8, 10, 16, 17 and 18
+double Limit(int id);                 // 1 outside 0 to 42
+double Adjust(int id);                // the alchemy scale; 1 for 42 and outside 0 to 41
+bool IsAdditive(int id);              // 8, 10, 16, 17 and 18
 std::string_view Name(int id);        // the short name of a bonus or unlock id; "Unknown Bonus" for the rest
 std::string_view UnlockName(int id);  // the long name of an unlock id; "Unknown Bonus" for the rest
 

@@ -103,8 +103,8 @@ double Best(const WaifuMain& wm, int modifier, bool offline, bool additive) {
 }  // namespace
 
 double WaifuMain::DiminishingRate() const {
-  const double r = kRateFloor + GM->TTM->AnimistBuffBonus + 0.001 * GM->AS->ATSlimeDRReduction +
-                   0.002 * GM->TRS->TSSlimeDRReduction;
+  const double r =
+      kRateFloor + GM->TTM->AnimistBuffBonus + 0.001 * GM->AS->ATSlimeDRReduction + 0.002 * GM->TRS->TSSlimeDRReduction;
   return std::clamp(r, kRateFloor, kRateCeiling);
 }
 

@@ -184,9 +184,15 @@ struct RarityWord {
   std::string_view waifu, slime;
 };
 constexpr RarityWord kRarityWords[] = {
-    {-5, "Devilish", "Evil"},      {-4, "Very Wild", "Feral"},          {-3, "Wild", "Wild"},
-    {-2, "Naughty", "Aggressive"}, {-1, "Mischevious", "Mischevious"}, {1, "Normal", "Mild"},
-    {2, "Polite", "Calm"},         {3, "Kind", "Friendly"},             {4, "Compassionate", "Tame"},
+    {-5, "Devilish", "Evil"},
+    {-4, "Very Wild", "Feral"},
+    {-3, "Wild", "Wild"},
+    {-2, "Naughty", "Aggressive"},
+    {-1, "Mischevious", "Mischevious"},
+    {1, "Normal", "Mild"},
+    {2, "Polite", "Calm"},
+    {3, "Kind", "Friendly"},
+    {4, "Compassionate", "Tame"},
     {5, "Loyal", "Loyal"},
 };
 const RarityWord* WordOf(double rarity) {

@@ -159,8 +159,8 @@ std::string WaifuMain::FormatMulti(const WaifuData& wd, int modifier, bool big, 
   const double rarity = RarityMod(wd.Rarity);
   const double g = (1 + GM->SYM->Layer20Bonus) * std::pow(1.0025, GM->TRM->AtomosSlimeBonusesLevel) *
                    (1 + GM->CM->SRow5Buff) * (1 + GM->CM->SRow5Perma) *
-                   (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity *
-                   Unkept::Alch(SLIMEBONUSBONUS, false) * (1 + GM->SL->SliSlimeBonus);
+                   (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity * Unkept::Alch(SLIMEBONUSBONUS, false) *
+                   (1 + GM->SL->SliSlimeBonus);
   const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
   const int j = static_cast<int>(std::count(wd.BonusIDs->begin(), wd.BonusIDs->end(), modifier));
   const double next = static_cast<double>(cs::WrapAdd(cs::WrapAdd(wd.Level, wd.AncestryLevels), 1));
@@ -176,7 +176,10 @@ std::string WaifuMain::FormatMulti(const WaifuData& wd, int modifier, bool big, 
   auto show = [&](double v, int decimals) {
     return huge ? StringUtils::ToShortString(v, 6, decimals, nf) : Grouped(v, n);
   };
-  std::string line = "<size=22>" + std::string(GetBonusName(modifier)) + (j == 2 ? "+" : j == 3 ? "++" : "") +
+  std::string line = "<size=22>" + std::string(GetBonusName(modifier)) +
+                     (j == 2   ? "+"
+                      : j == 3 ? "++"
+                               : "") +
                      "</size>" + (big ? "\n" : " - ") + show(m, n) + "% / " + show(p, n) + "% ";
   if (museumLine) {
     line += "\n";
@@ -198,8 +201,8 @@ std::string WaifuMain::FormatAdd(const WaifuData& wd, int modifier, bool big, bo
   const double rarity = RarityMod(wd.Rarity);
   const double g = (1 + GM->SYM->Layer20Bonus) * std::pow(1.0025, GM->TRM->AtomosSlimeBonusesLevel) *
                    (1 + GM->CM->SRow5Buff) * (1 + GM->CM->SRow5Perma) *
-                   (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity *
-                   Unkept::Alch(SLIMEBONUSBONUS, false) * (1 + GM->SL->SliSlimeBonus);
+                   (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity * Unkept::Alch(SLIMEBONUSBONUS, false) *
+                   (1 + GM->SL->SliSlimeBonus);
   const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
   const int j = static_cast<int>(std::count(wd.BonusIDs->begin(), wd.BonusIDs->end(), modifier));
   const double next = static_cast<double>(cs::WrapAdd(cs::WrapAdd(wd.Level, wd.AncestryLevels), 1));
@@ -213,7 +216,10 @@ std::string WaifuMain::FormatAdd(const WaifuData& wd, int modifier, bool big, bo
   const double own = GetBonusAddMood(wd, modifier, museumLine).value;
   const double m = cs::Round(own, n);
   auto show = [&](double x) { return huge ? StringUtils::ToShortString(x, 6, n, nf) : Grouped(x, n); };
-  std::string line = "<size=22>" + std::string(GetBonusName(modifier)) + (j == 2 ? "+" : j == 3 ? "++" : "") +
+  std::string line = "<size=22>" + std::string(GetBonusName(modifier)) +
+                     (j == 2   ? "+"
+                      : j == 3 ? "++"
+                               : "") +
                      "</size>" + (big ? "\n" : " - ") + show(m) + " / " + show(v) + " ";
   if (museumLine) {
     line += "\n";
@@ -281,7 +287,8 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     if (picker)
       r.levelMood = "Level: " + std::to_string(w.AncestryLevels) + " Mood: " + mood + "%";
     else
-      r.levelMood = "Lv " + std::to_string(cs::WrapAdd(w.Level, w.AncestryLevels)) + (museumRow ? "" : " Mood " + mood + "%");
+      r.levelMood =
+          "Lv " + std::to_string(cs::WrapAdd(w.Level, w.AncestryLevels)) + (museumRow ? "" : " Mood " + mood + "%");
     r.adventureOpen = GM->PetStage >= kAdventureStage;
     return r;
   };
@@ -354,7 +361,8 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     if (gift.WantType == Wants::SOULS)
       out.benefit = w != nullptr ? "Mood Gain\n100%" : "Mood Gain\n0%";
     else
-      out.benefit = w != nullptr ? "Mood Gain\n" + plain(GetWantsBenefit(*w, gift) * 0.25 * 100) + "%" : "Mood Gain\n0%";
+      out.benefit =
+          w != nullptr ? "Mood Gain\n" + plain(GetWantsBenefit(*w, gift) * 0.25 * 100) + "%" : "Mood Gain\n0%";
   }
 
   d.haremShown = haremShown;
@@ -400,7 +408,8 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
   }
   d.autoFeederPanelShown = autoFeederShown;
   d.autoFeederInstructions = feederInstructions;
-  for (int k = 0; k < AutoFeeder::kLimits; ++k) d.feederFields[static_cast<std::size_t>(k)] = AutofeederGO->FieldText[k];
+  for (int k = 0; k < AutoFeeder::kLimits; ++k)
+    d.feederFields[static_cast<std::size_t>(k)] = AutofeederGO->FieldText[k];
 }
 
 }  // namespace vork

@@ -274,7 +274,8 @@ void WaifuMain::DismissWaifuConfirmed() {
   }
   if (action == DISMISS) {
     for (std::size_t k = museum.size(); k-- > 0;)
-      if (museum[k] && museum[k]->WaifuID == dismissingId) museum.erase(museum.begin() + static_cast<std::ptrdiff_t>(k));
+      if (museum[k] && museum[k]->WaifuID == dismissingId)
+        museum.erase(museum.begin() + static_cast<std::ptrdiff_t>(k));
   }
   if (action == CONFIRMAGGRESSIVETRAINING && currentWaifu)
     currentWaifu->AggressiveTrainingLevel = std::max(currentWaifu->AggressiveTrainingLevel, dismissingId);

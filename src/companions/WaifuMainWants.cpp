@@ -105,7 +105,9 @@ double WaifuMain::StockOf(const WantsData& gift) const {
     case Wants::ORE: return std::min({g.AstralRessource2, g.VoidRessource2, g.DivineRessource2});
     case Wants::GEMS: return std::min({g.AstralRessource3, g.VoidRessource3, g.DivineRessource3});
     case Wants::FISH:
-      return gift.WantSpecific == Wants::SARDINE ? GM->FM->Fish3 : gift.WantSpecific == Wants::GREEDIE ? GM->FM->Fish5 : 0;
+      return gift.WantSpecific == Wants::SARDINE   ? GM->FM->Fish3
+             : gift.WantSpecific == Wants::GREEDIE ? GM->FM->Fish5
+                                                   : 0;
     case Wants::SOULS: return GM->CurrentSoul();
     case Wants::SLIMEJUICE: {
       const std::vector<double>& juices = *GM->AL->SlimeJuices;
@@ -234,8 +236,8 @@ void WaifuMain::AutoFeederCheck() {
     return;
   }
   if (gift.WantType == Wants::COOK) {
-    NM->AddNotification(NM->SettingsSprite, "Autofeeder triggered", "Pretended to cook, that was good enough!", 300,
-                        2, -1, false);
+    NM->AddNotification(NM->SettingsSprite, "Autofeeder triggered", "Pretended to cook, that was good enough!", 300, 2,
+                        -1, false);
     ApplyWant(w, gift);
     return;
   }
@@ -263,13 +265,11 @@ void WaifuMain::ShowAutoFeeder(bool open) {
   if (open && wired_) {
     // The threshold as the label shows it: worked out in single precision.
     const SoulShop& ss = *GM->SS;
-    const float t = 0.4f + 0.05f * static_cast<float>(ss.SoulAutoFeederMin) +
-                    0.01f * static_cast<float>(GM->AS->ATAutofeeder) +
-                    0.03f * static_cast<float>(GM->TM->AutoFeeder3Bonus) +
-                    0.09f * static_cast<float>(GM->TM->AutoFeeder9Bonus);
+    const float t =
+        0.4f + 0.05f * static_cast<float>(ss.SoulAutoFeederMin) + 0.01f * static_cast<float>(GM->AS->ATAutofeeder) +
+        0.03f * static_cast<float>(GM->TM->AutoFeeder3Bonus) + 0.09f * static_cast<float>(GM->TM->AutoFeeder9Bonus);
     feederInstructions = "-1 = No limit; 0 = Do not feed.\nFeeding triggers at " +
-                         StringUtils::ToShortString(static_cast<double>(t * 100), 9, 3, GM->NumberFormat) +
-                         " % mood.";
+                         StringUtils::ToShortString(static_cast<double>(t * 100), 9, 3, GM->NumberFormat) + " % mood.";
   }
   autoFeederShown = open;
 }

@@ -105,7 +105,9 @@ WaifuTemplateLoad ParseWaifuTemplates(std::string_view name, std::string_view te
       // template ID "slime name" "waifu name" tier T zone Z gate G colour #RRGGBB body B
       if (f.size() != 14 || f[4] != "tier" || f[6] != "zone" || f[8] != "gate" || f[10] != "colour" ||
           f[12] != "body") {
-        fail("a template line reads: template ID \"slime name\" \"waifu name\" tier T zone Z gate G colour #RRGGBB body B");
+        fail(
+            "a template line reads: template ID \"slime name\" \"waifu name\" tier T zone Z gate G colour #RRGGBB body "
+            "B");
         break;
       }
       WaifuSO t;

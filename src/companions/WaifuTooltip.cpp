@@ -67,8 +67,8 @@ std::string WaifuTooltip::ExpText(const WaifuMain& wm) {
   const WaifuData& w = *wm.currentWaifu;
   const double cost = WaifuMain::WaifuLevelCost(w.Level);
   return "Your slime has a base level of " + std::to_string(w.AncestryLevels) + "\nand current level of " +
-         std::to_string(w.Level) + "\n" + Short(wm, std::floor(w.Exp)) + " / " + Short(wm, std::floor(cost)) +
-         "\n\n" + Tooltip::CalcTimeLeft(cost - w.Exp, wm.WaifuXPPerSecond(false), "Timeleft: ");
+         std::to_string(w.Level) + "\n" + Short(wm, std::floor(w.Exp)) + " / " + Short(wm, std::floor(cost)) + "\n\n" +
+         Tooltip::CalcTimeLeft(cost - w.Exp, wm.WaifuXPPerSecond(false), "Timeleft: ");
 }
 
 std::string WaifuTooltip::InjectorText(const WaifuMain& wm) {
