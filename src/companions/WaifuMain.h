@@ -83,6 +83,19 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   // r. Diminish takes long runs of bands in closed form; DiminishLoop walks them one by one.
   static BonusPart Diminish(double limit, double r, double effect);
   static BonusPart DiminishLoop(double limit, double r, double effect);
+  // Diminish for many slots of one limit and rate (a query): the rate's powers r^(2^b) are made once, so a slot
+  // finds its pass count by comparisons and products alone.
+  class Diminisher {
+   public:
+    Diminisher(double limit, double r);
+    BonusPart operator()(double effect) const;
+
+   private:
+    static constexpr int kBits = 20;  // 2^20 passes: more than the largest double can take at r = 0.998
+    double limit_, r_, half_, fixed_, stop_;
+    bool closed_;  // 0 < r < 1: the closed form holds
+    double powers_[kBits];
+  };
   double MuseumMod() const;
   static double GetBonusLimit(int bonus) { return WaifuBonusTable::Limit(bonus); }
   static double BonusAdjust(int bonus) { return WaifuBonusTable::Adjust(bonus); }

@@ -37,6 +37,7 @@ struct Env {
   double layer20, generatorSlot, alchemy, slimeLab;  // per slot, in the order the slot's product takes them
   double arena, antiGravity, atomos, cookBuff, cookPerma, generatorSum;  // on the sum
   double museum;
+  WaifuMain::Diminisher diminish;
 };
 
 Env MakeEnv(const WaifuMain& wm, int modifier) {
@@ -55,7 +56,8 @@ Env MakeEnv(const WaifuMain& wm, int modifier) {
           1 + gm.CM->SRow5Buff,
           1 + gm.CM->SRow5Perma,
           1 + generator / 2000,
-          wm.MuseumMod()};
+          wm.MuseumMod(),
+          WaifuMain::Diminisher(WaifuMain::GetBonusLimit(modifier), wm.DiminishingRate())};
 }
 
 // The companion's sum for the id before the "+ 1" of a multiplier; (0, 1) when it holds no such slot.
@@ -72,7 +74,7 @@ WaifuMain::BonusPart Value(const WaifuMain& wm, const Env& env, const WaifuData&
     if (ids[k] != env.modifier) continue;
     held = true;
     const double raw = values[k] * env.layer20 * env.generatorSlot * rarity * env.alchemy * env.slimeLab;
-    const WaifuMain::BonusPart d = WaifuMain::Diminish(env.limit, env.rate, raw);
+    const WaifuMain::BonusPart d = env.diminish(raw);
     sum += d.value;
     out.factor = d.factor;
   }
@@ -135,25 +137,46 @@ WaifuMain::BonusPart WaifuMain::DiminishLoop(double limit, double r, double effe
 }
 
 // Before pass j + 1 the excess is x_j = r^j (x_0 − x*) + x*, x* = −h / (1 − r) (each pass scales by r and takes
-// a half band h), and the pass stops the walk at the first j with r x_j ≤ h. So the pass count follows from one
-// logarithm, and the value is the limit, j whole bands and the last scaled excess.
-WaifuMain::BonusPart WaifuMain::Diminish(double limit, double r, double effect) {
-  if (!(effect > limit)) return {effect, 1};
-  const double half = limit / 2;
-  const double x0 = effect - limit;
-  if (x0 <= kWalkedBands * half || !(r > 0 && r < 1)) return DiminishLoop(limit, r, effect);
-  if (!std::isfinite(effect)) return {effect, 0};
-  const double fixed = -half / (1 - r);
-  const double stop = half / r;  // the walk stops once the excess before a pass is at most this
-  const double logR = std::log(r);
-  auto excessAfter = [&](double j) { return std::pow(r, j) * (x0 - fixed) + fixed; };
-  double j = std::ceil(std::log((stop - fixed) / (x0 - fixed)) / logR);
-  if (j < 0) j = 0;
-  // The logarithm may land one pass off either way: settle j on the rule itself.
-  while (excessAfter(j) > stop) ++j;
-  while (j > 0 && excessAfter(j - 1) <= stop) --j;
-  return {limit + j * half + r * excessAfter(j), std::pow(r, j + 2)};
+// a half band h), and the walk stops at the first j with x_j ≤ h / r, that is r^j ≤ q = (h / r − x*) / (x_0 − x*).
+// j is found bit by bit from the powers r^(2^b); the value is the limit, j whole bands and the last scaled excess.
+WaifuMain::Diminisher::Diminisher(double limit, double r)
+    : limit_(limit), r_(r), half_(limit / 2), fixed_(0), stop_(0), closed_(r > 0 && r < 1), powers_{} {
+  if (!closed_) return;
+  fixed_ = -half_ / (1 - r);
+  stop_ = half_ / r;
+  double p = r;
+  for (double& power : powers_) {
+    power = p;
+    p *= p;
+  }
 }
+
+WaifuMain::BonusPart WaifuMain::Diminisher::operator()(double effect) const {
+  if (!(effect > limit_)) return {effect, 1};
+  const double x0 = effect - limit_;
+  if (x0 <= kWalkedBands * half_ || !closed_) return DiminishLoop(limit_, r_, effect);
+  if (!std::isfinite(effect)) return {effect, 0};
+  const double span = x0 - fixed_;
+  const double q = (stop_ - fixed_) / span;
+  double j = 0, rj = 1;
+  if (q < 1) {
+    // The largest j with r^j > q, from the highest bit down; the walk stops one pass later.
+    for (int b = kBits - 1; b >= 0; --b) {
+      const double next = rj * powers_[b];
+      if (next > q) {
+        rj = next;
+        j += static_cast<double>(1u << b);
+      }
+    }
+    if (j >= static_cast<double>((1u << kBits) - 1)) return DiminishLoop(limit_, r_, effect);  // r this close to 1
+    j += 1;
+    rj *= r_;
+  }
+  const double excess = rj * span + fixed_;
+  return {limit_ + j * half_ + r_ * excess, rj * r_ * r_};
+}
+
+WaifuMain::BonusPart WaifuMain::Diminish(double limit, double r, double effect) { return Diminisher(limit, r)(effect); }
 
 WaifuMain::BonusPart WaifuMain::DiminishedValue(int bonus, double effect) const {
   return Diminish(GetBonusLimit(bonus), DiminishingRate(), effect);

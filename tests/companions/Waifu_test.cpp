@@ -86,7 +86,7 @@ TEST(CompanionDiminishing, EachHalfLimitBandShrinksByOneMorePower) {
 // The fast form takes long runs of bands in closed form: it must agree with the literal walk, including at the
 // slowest rate, where a huge effect crosses thousands of bands.
 TEST(CompanionDiminishing, TheFastFormAgreesWithTheLiteralLoop) {
-  for (double r : {0.85, 0.9, 0.998})
+  for (double r : {0.05, 0.5, 0.85, 0.9, 0.998})
     for (double limit : {1.0, 10.0, 1000.0, 1e6})
       for (double times : {1.01, 1.5, 3.0, 9.0, 17.5, 40.0, 1e3, 1e5, 1e9}) {
         SCOPED_TRACE(testing::Message() << r << " " << limit << " " << times);
@@ -382,9 +382,9 @@ void Morning(test::HeadlessScene& s) {
   s.gm->SetCurrentSoul(1e30);
   s.Get<PowerMana>().SlimesExpBonus = 1;
   Gathering& g = s.Get<Gathering>();
-  for (double* stock : {&g.AstralRessource1, &g.VoidRessource1, &g.DivineRessource1, &g.AstralRessource2,
-                        &g.VoidRessource2, &g.DivineRessource2, &g.AstralRessource3, &g.VoidRessource3,
-                        &g.DivineRessource3})
+  for (double* stock :
+       {&g.AstralRessource1, &g.VoidRessource1, &g.DivineRessource1, &g.AstralRessource2, &g.VoidRessource2,
+        &g.DivineRessource2, &g.AstralRessource3, &g.VoidRessource3, &g.DivineRessource3})
     *stock = 1e15;
   std::vector<double>& juices = *s.Get<AlchemyLab>().SlimeJuices;
   juices.assign(juices.size(), 1e15);
