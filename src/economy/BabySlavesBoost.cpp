@@ -213,9 +213,7 @@ void BabySlavesBoost::Pay(Boost b, double completions) {
       if (g.AL->SlimeJuices) {
         for (double& stock : *g.AL->SlimeJuices) stock += c * juice;
       }
-      // Bait-master quest 15 counts completions up to 15.
-      std::int32_t& counter = g.MBQ->Quest1Item1;
-      if (g.MBQ->Quest1 == 15 && counter <= 14) counter = static_cast<std::int32_t>(std::min(counter + c, 15.0));
+      g.MBQ->OnSlimeJuiceCycles(c);  // the bait master's quest counts them
       break;
     }
     case GenealogyExp: g.WM->AncestryExp += c * (0.01 * WaifuMain::AncestryLevelCost(g.WM->AncestryLevel)); break;

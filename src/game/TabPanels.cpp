@@ -17,6 +17,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
+#include "fishing/FishingPanel.h"
 #include "items/InventoryPanel.h"
 #include "offline/OfflinePanel.h"
 #include "prestige/ChallengePanel.h"
@@ -52,6 +53,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"FishingFeature", &FishingPanel::Build, &FishingPanel::Bind},
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},

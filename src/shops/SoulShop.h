@@ -55,8 +55,8 @@ class SoulShop : public platform::Component {
   double SoulArenaTimeBonus = 0;
   double SoulGatheringExpBonus = 1;  // a factor of the gathering speed: 1 until bought
   double SoulDemonicEssenceBonus = 0;
-  double SoulFishingSpeedBonus = 0;
-  double SoulLovePillBonus = 1;  // the love pill eases mood loss to 0.75 once bought
+  double SoulFishingSpeedBonus = 1;  // a factor of the fishing speeds: 1 until bought
+  double SoulLovePillBonus = 1;      // the love pill eases mood loss to 0.75 once bought
   std::int32_t SoulManaTime = 0;
   std::int32_t SoulRewardTime = 0;
   std::int32_t SoulYogaTime = 0;
