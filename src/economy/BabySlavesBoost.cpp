@@ -244,14 +244,16 @@ void BabySlavesBoost::BoostAdd(Boost b) {
     // Past the maximum the room takes the amount's place.
     if (!(BigValue(cs::Round(babies)) + amount <= BigValue(cs::Round(*most)))) amount = BigValue(room);
   }
-  const double moved = TransferRule::Movable(cs::Round(free), amount);
+  // The pool is counted rounded (halves to even), but never more than it holds moves: 1.5 free demons must
+  // not give 2 and leave -0.5.
+  const double moved = std::min(TransferRule::Movable(cs::Round(free), amount), free);
   free -= moved;
   babies += moved;
 }
 
 void BabySlavesBoost::BoostLower(Boost b) {
   double& babies = Babies(b);
-  const double moved = TransferRule::Movable(cs::Round(babies), GM->ManaInputBD());
+  const double moved = std::min(TransferRule::Movable(cs::Round(babies), GM->ManaInputBD()), babies);
   babies -= moved;
   GM->CurrentBabySlaves += moved;
 }

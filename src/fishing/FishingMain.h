@@ -181,7 +181,8 @@ class FishingMain : public platform::Component {
   GameManager* GM = nullptr;
   SaveManager* Saves = nullptr;
   GathCraftAchievement* GCA = nullptr;
-  platform::IRandom* Rand = nullptr;  // live weights, extra fish, the special fish, the prompts: the platform's
+  platform::IRandom* Rand = nullptr;         // live weights, extra fish, the special fish, the prompts: the platform's
+  void AddBulkTier() { ++FishingBulkTier; }  // the soul shop's and the experience shop's Fishing Bulk Tier
 
   // Saved.
   double MasteryCurrent = 0;

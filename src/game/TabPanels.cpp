@@ -25,6 +25,8 @@
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
+#include "shops/SoulShopPanel.h"
+#include "shops/TrophyPanel.h"
 
 namespace vork {
 namespace {
@@ -57,6 +59,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
+    {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
+    {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
 };
 

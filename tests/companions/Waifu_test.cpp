@@ -3,6 +3,7 @@
 // day continued through a save string, and saves the game cannot hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -56,6 +57,31 @@ struct Companions : ::testing::Test {
   // The raw slot value whose companion value (before the "+ 1") is `x`, below the limit.
   double RawFor(const WaifuData& w, double x) const { return x / wm.TemplateOf(w)->TierBonus; }
 };
+
+// ---- the authored templates ---------------------------------------------------------------------------------
+
+TEST(CompanionTemplates, TheAuthoredFileHoldsWhatTheGameNames) {
+  const WaifuTemplateLoad& load = AuthoredWaifuTemplates();
+  EXPECT_EQ(load.errors, std::vector<std::string>{});
+  std::vector<int> zones;  // the zones the adventure's kills draw companions for
+  for (int z = 1; z <= 27; ++z) zones.push_back(z);
+  EXPECT_EQ(ValidateWaifuTemplates(load.templates, zones), std::vector<std::string>{});
+}
+
+TEST(CompanionTemplates, TheValidatorNamesWhatIsMissing) {
+  WaifuTemplateList list = AuthoredWaifuTemplates().templates;
+  std::erase_if(list, [](const WaifuSO& t) { return t.WaifuID == 29 || (t.ZoneFound >= 40 && t.ZoneFound <= 43); });
+  list[0].pairs = {};
+  const int zones[] = {43};
+  const std::vector<std::string> errors = ValidateWaifuTemplates(list, zones);
+  auto says = [&errors](const std::string& part) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(says("template 29"));
+  EXPECT_TRUE(says("zone 43"));
+  EXPECT_TRUE(says("rolls 0 bonus ids"));
+}
 
 // ---- the queries -------------------------------------------------------------------------------------------
 

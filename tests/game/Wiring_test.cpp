@@ -98,6 +98,11 @@
 #include "save/snapshot/SnapshotRules.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
+#include "shops/SoulShopPanel.h"
+#include "shops/SoulShopSwitchPage.h"
+#include "shops/TrophyMain.h"
+#include "shops/TrophyPanel.h"
+#include "shops/TrophyTexts.h"
 #include "towns/PlazaPrestige.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
@@ -544,6 +549,8 @@ const std::vector<Place>& Places() {
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
+      Tab("SoulShopFeature"),
+      Tab("TrophyFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
       {"OfflineGain",
@@ -1777,6 +1784,102 @@ std::vector<Row> MakeRows() {
          g.Frames(2);
        }});
 
+  // ---- the soul shop: the pages and their arrows, the 24 potion sizes and 47 items, the buy buttons ----
+  // Shows the entry's sub-page: its page opened, then its sub-page stepped to from the first.
+  auto showEntry = [](const std::string& entry, const char* pageButton) {
+    return [entry, pageButton](Game& g) {
+      SoulShopSwitchPage& sw = g.Get<SoulShopSwitchPage>();
+      g.Click(pageButton);
+      sw.ClickPotionLeftArrow(), sw.ClickItemLeftArrow(), sw.ClickItemLeftArrow(), sw.ClickIdlerLeftArrow();
+      g.Frames(1);
+      for (int k = 0; k < 2 && !g.Shown(entry); ++k) {
+        sw.ClickPotionRightArrow(), sw.ClickItemRightArrow(), sw.ClickIdlerRightArrow();
+        g.Frames(1);
+      }
+    };
+  };
+  auto selection = [](Game& g) { return static_cast<double>(g.Get<SoulShop>().CurrentBuy); };
+  add({"SoulShopFeature", "SoulShopItemPageButton", "SoulShopSwitchPage.OpenItem", Shows("MainItem")});
+  add({"SoulShopFeature", "SoulShopIdlerPageButton", "SoulShopSwitchPage.OpenIdler", Shows("MainIdler")});
+  add({"SoulShopFeature", "SoulShopPotionPageButton", "SoulShopSwitchPage.OpenPotion", Shows("MainPotion")});
+  const std::tuple<const char*, const char*, const char*, const char*> arrows[] = {
+      {"SoulShopPotionPageButton", "PotionRightArrow", "PotionLeftArrow", "SoulPotion"},
+      {"SoulShopItemPageButton", "ItemRightArrow", "ItemLeftArrow", "SoulItem"},
+      {"SoulShopIdlerPageButton", "IdlerRightArrow", "IdlerLeftArrow", "SoulIdler"}};
+  for (const auto& [page, right, left, sub] : arrows) {
+    add({"SoulShopFeature", right, std::string("SoulShopSwitchPage.Click") + right, Shows(std::string(sub) + "Two"),
+         Use::Click, [page = std::string(page), left = std::string(left)](Game& g) {
+           g.Click(page);
+           while (g.Shown(left)) g.Click(left);
+         }});
+    add({"SoulShopFeature", left, std::string("SoulShopSwitchPage.Click") + left, Shows(std::string(sub) + "One"),
+         Use::Click, [page = std::string(page), left = std::string(left), right = std::string(right)](Game& g) {
+           g.Click(page);
+           while (g.Shown(left)) g.Click(left);
+           g.Click(right);  // on the second sub-page
+         }});
+  }
+  for (const PotionSizeRow& size : PotionSizes()) {
+    const std::string entry = SoulShopPanel::EntryName(size.handler);
+    add({"SoulShopFeature", entry, "SoulShopTime." + std::string(size.handler),
+         Number("the potion size is selected", selection, Change::Becomes, size.code), Use::Click,
+         showEntry(entry, "SoulShopPotionPageButton")});
+  }
+  for (const SoulItemRow& item : SoulItems()) {
+    const std::string entry = SoulShopPanel::EntryName(item.handler);
+    add({"SoulShopFeature", entry, "SoulShopTime." + std::string(item.handler),
+         Number("the item is selected", selection, Change::Becomes, item.code), Use::Click,
+         showEntry(entry, item.code < 54 ? "SoulShopItemPageButton" : "SoulShopIdlerPageButton")});
+  }
+  add({"SoulShopFeature", "BuyPotionButton", "SoulShopTime.ClickBuyPotion",
+       Saved("SoulManaTimeQuantity1h", Change::Rises), Use::Click, [](Game& g) {
+         g.Click("SoulShopPotionPageButton");
+         g.Get<SoulShop>().SST.Select(1);
+         g.Frames(1);
+       }});
+  add({"SoulShopFeature", "UsePotionButton", "SoulShopTime.ClickUsePotion", Saved("SoulManaTime", Change::Rises),
+       Use::Click, [](Game& g) {
+         g.Click("SoulShopPotionPageButton");
+         g.Get<SoulShop>().SoulManaTimeQuantity1h = 1;
+         g.Get<SoulShop>().SST.Select(1);
+         g.Frames(1);
+       }});
+  add({"SoulShopFeature", "BuyOthersButton", "SoulShopTime.ClickBuyOthers",
+       Saved("BattlefieldTimeWarpLimit", Change::Rises), Use::Click, [](Game& g) {
+         g.Get<SoulShop>().SST.Select(60);  // Battlefield Time Warp sells without end
+         g.Frames(1);
+       }});
+  add({"SoulShopFeature", "SoulShopInfoButton", "SoulShopTime.ClickSoulShopInfo",
+       TextIncludes("SoulShopDescriptionText", "Souls are gained playing the game")});
+  add({"SoulShopFeature", "SoulShopOfflinePotsButton", "SoulShopTime.ClickUseOffPots",
+       Saved("OfflinePots", Change::Changes)});
+
+  // ---- the trophy shop: the ten page buttons, the 158 trophies, the purchase ----
+  for (int page = 1; page <= kTrophyPageCount; ++page) {
+    add({"TrophyFeature", TrophyPanel::PageButtonName(page), "TrophyMain.OpenTrophyPage" + std::to_string(page),
+         Shows(TrophyPanel::PageName(page)), Use::Click, [page](Game& g) {
+           g.Get<TrophyMain>().OpenTrophyPage(page == 1 ? 2 : 1);
+           g.Frames(1);
+         }});
+  }
+  for (int k = 0; k < kTrophyCount; ++k) {
+    const std::string title = TrophyTexts::Title(k);
+    add({"TrophyFeature", TrophyPanel::ButtonName(k), "TrophyMain." + std::string(Trophy(k).handler),
+         TextIncludes("TrophyDescriptionText", title), Use::Click, [k](Game& g) {
+           g.Get<TrophyMain>().OpenTrophyPage(TrophyPage(k));
+           g.Frames(1);
+         }});
+  }
+  add({"TrophyFeature", "TrophyPurchaseButton", "TrophyMain.ClickPurchase",
+       Saved("Spell25Bonus", Change::Becomes, 0.25), Use::Click, [](Game& g) {
+         TrophyMain& t = g.Get<TrophyMain>();
+         t.TrophyPoint = 100;
+         t.Spell25Bonus = 0;
+         t.OpenTrophyPage(1);
+         t.Select(0);
+         g.Frames(1);
+       }});
+
   // ---- the settings ----
   for (int i = 0; i < 4; ++i)
     add({"SettingsFeature", "WindowSize" + std::to_string(i), "SettingOnOff.SetResolution(" + std::to_string(i) + ")",
@@ -2061,12 +2164,12 @@ std::vector<Row> MakeRows() {
     Slimes(g).RecycleV2(w.WaifuID);
     g.Frames(1);
   };
-  auto selection = [](Game& g) { return double(Slimes(g).recycleSelection); };
+  auto recycleChoice = [](Game& g) { return double(Slimes(g).recycleSelection); };
   for (int j = 0; j < 6; ++j)
     add({sl, "SlimesRecycleChoice" + std::to_string(j), "SelectedBoxID.Selected",
-         Number("the choice is the slot's", selection, Change::Becomes, j), Use::Click, recycling});
+         Number("the choice is the slot's", recycleChoice, Change::Becomes, j), Use::Click, recycling});
   add({sl, "SlimesRecycleEssence", "SelectedBoxID.Selected: the essence",
-       Number("the choice is the essence", selection, Change::Becomes, -1), Use::Click, [recycling](Game& g) {
+       Number("the choice is the essence", recycleChoice, Change::Becomes, -1), Use::Click, [recycling](Game& g) {
          recycling(g);
          g.Click("SlimesRecycleChoice2");
        }});
