@@ -9,6 +9,7 @@
 #include "adventure/MonsterMain.h"
 #include "arena/ArenaShop.h"
 #include "classes/ClassesMain.h"
+#include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/UnkeptBonuses.h"
@@ -87,15 +88,16 @@ bool FoodProd::WindowShown() const { return OCF != nullptr && OCF->Shown(TabObje
 // ---- production ----------------------------------------------------------------------------------------------
 
 double FoodProd::ComputePetFoodMulti() const {
-  return (100 + PM->PullPetFoodIncome) / 100 * PetFoodBonus / 100 * Unkept::Mood(6, false) * Unkept::Alch(6) *
-         (1 + PP->PetFoodPerkI / 100) * std::pow(1.05, AS->ATPetFoodLevel) * (1 + Unkept::Line28Buff()) *
-         (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPFBonus) * std::pow(1.005, TRM->RomosPFLevel);
+  return (100 + PM->PullPetFoodIncome) / 100 * PetFoodBonus / 100 *
+         GM->WM->GetBonusMultiMood(WaifuMain::PETFOODINCOME, false) * Unkept::Alch(6) * (1 + PP->PetFoodPerkI / 100) *
+         std::pow(1.05, AS->ATPetFoodLevel) * (1 + Unkept::Line28Buff()) * (1 + CM->Row10Perma) *
+         (1 + CLM->BeastmasterPFBonus) * std::pow(1.005, TRM->RomosPFLevel);
 }
 
 double FoodProd::ComputePetPointMulti() const {
   return (1 + PM->PullPetPointIncome + PP->PetPointPerkI) * std::pow(1.025, AS->ATPetPointLevel) *
-         (1 + Unkept::Line29Buff()) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) * Unkept::Mood(7, false) *
-         Unkept::Alch(7);
+         (1 + Unkept::Line29Buff()) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) *
+         GM->WM->GetBonusMultiMood(WaifuMain::PETPOINTINCOME, false) * Unkept::Alch(7);
 }
 
 void FoodProd::FoodIncomeTick() {
@@ -208,8 +210,9 @@ double FoodProd::SheetAdvExp() const {
 }
 
 double FoodProd::SheetRarity() const {
-  return (1 + CM->Row5Perma) * (100 + PM->PullMonsterRarity) * Unkept::Mood(13, false) * Unkept::Alch(13) *
-         (1 + ML->RarityBonus) * RarityBonus / 100 * (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) *
+  return (1 + CM->Row5Perma) * (100 + PM->PullMonsterRarity) *
+         GM->WM->GetBonusMultiMood(WaifuMain::MONSTERRARITY, false) * Unkept::Alch(13) * (1 + ML->RarityBonus) *
+         RarityBonus / 100 * (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) *
          (1 + Unkept::Line14Buff()) * (1 + SOS->DropRarity / 10);
 }
 

@@ -17,6 +17,7 @@
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
 #include "companions/AlchemyLab.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/CrappisSpell.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
@@ -276,7 +277,7 @@ BigValue Dungeon::DamageBonus(bool forChoice) const {
   const double p = (tm.Dungeon15Bonus + 1) * (tm.Dungeon50Bonus + 1) * (tm.SpellGoldExpDung50Bonus * 0.5 + 1) *
                    (tm.SpellGoldExpDung150Bonus * 1.5 + 1) * gm.POM->PowerDungeonCurrent / 100 *
                    gm.POM->PowerDungeonPermanent / 100 * crappis / 100 * (gm.PM->PullDungeonDamage + 100) / 100 *
-                   Unkept::Mood(12, false) * Unkept::Alch(12);
+                   gm.WM->GetBonusMultiMood(WaifuMain::DUNGEONDAMAGE, false) * Unkept::Alch(12);
   const PlazaPrestige& pp = *gm.PP;
   BigValue v = BigValue(p) * reinc;
   for (double f : {trophies / 4000 + 1, events / 50 + 1, gm.BFU->DemonicUpgradeDungeonLevel / 20 + 1,

@@ -10,6 +10,7 @@
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/PocusSpell.h"
 #include "core/GameManager.h"
@@ -80,11 +81,12 @@ BigValue HeroDamage::FullFormula(bool offense) const {
 
   BigValue t = offense ? gm.TrainingDamageBD : gm.TrainingDefenseBD;
   const double c5 = static_cast<double>(cs::WrapAdd(1, ac.Challenge5Completion));
-  for (double f : {1 + 0.5 * ac.SecondChallengeCompletion, c5, 1 + 1.5 * static_cast<double>(ac.Challenge9Completion),
-                   1 + gm.BFU->DemonicUpgradeTrainingLevel, 1 + tm.Spell25Bonus, 1 + tm.Spell100Bonus,
-                   1 + 0.5 * tm.SpellGoldExpDung50Bonus, 1 + 1.5 * tm.SpellGoldExpDung150Bonus,
-                   1 + gm.BFHS->HellSpiritUpgradeTrainingLevel, Unkept::Mood(9, false), Unkept::Alch(9),
-                   1 + gm.PM->PullTrainingBonus / 100})
+  for (double f :
+       {1 + 0.5 * ac.SecondChallengeCompletion, c5, 1 + 1.5 * static_cast<double>(ac.Challenge9Completion),
+        1 + gm.BFU->DemonicUpgradeTrainingLevel, 1 + tm.Spell25Bonus, 1 + tm.Spell100Bonus,
+        1 + 0.5 * tm.SpellGoldExpDung50Bonus, 1 + 1.5 * tm.SpellGoldExpDung150Bonus,
+        1 + gm.BFHS->HellSpiritUpgradeTrainingLevel, gm.WM->GetBonusMultiMood(WaifuMain::TRAININGBONUS, false),
+        Unkept::Alch(9), 1 + gm.PM->PullTrainingBonus / 100})
     t *= BigValue(f);
   BigValue v = BigValue(offense ? 100 : 50) + t * BigValue(gm.ST->SchoolBonus / 100);
 

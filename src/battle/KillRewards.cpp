@@ -11,6 +11,7 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/SesameSpell.h"
 #include "core/GameManager.h"
@@ -93,7 +94,7 @@ Rows Read(const GameManager& gm, bool perSecondBox) {
   G[11] = r.dungeon;
   G[12] = trophyRow;
   G[13] = eventRow;
-  G[14] = Unkept::Mood(3, false);
+  G[14] = gm.WM->GetBonusMultiMood(WaifuMain::GOLDDROP, false);
   G[15] = Unkept::Alch(3);
   G[16] = gm.BFU->DemonicUpgradeGoldLevel / 20 + 1;
   G[17] = gm.CM->Line3Buff + 1;
@@ -123,7 +124,7 @@ Rows Read(const GameManager& gm, bool perSecondBox) {
   E[11] = r.dungeon;
   E[12] = trophyRow;
   E[13] = eventRow;
-  E[14] = Unkept::Mood(4, false);
+  E[14] = gm.WM->GetBonusMultiMood(WaifuMain::EXPGAIN, false);
   E[15] = Unkept::Alch(4);
   E[16] = gm.BFU->DemonicUpgradeExpLevel / 20 + 1;
   E[17] = gm.CM->Line6Buff + 1;

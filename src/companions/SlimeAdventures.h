@@ -12,9 +12,26 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class NotificationManager;
+
 class SlimeAdventures : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   static SlimeAdventures* i();  // the scene's SlimeAdventures, made on first use when there is none
+
+  // Prestiges the daily reset adds, and the most it keeps.
+  static constexpr std::int32_t DailyPrestiges() { return 2; }
+  static constexpr std::int32_t MaxPrestiges() { return 6; }
+  // How many slimes the party holds: one, and a place more for each trophy, recipe, perk and purchase.
+  double SlimePartyLimit() const;
+  std::int32_t nextSlimeID() const;
+  // A party fighter's figures from a companion: its shown level becomes the training level, its bonus ids
+  // make strength, speed and resource, a loyal one less than a wild one.
+  static void ConvertFrom(SlimeData& slime, const WaifuData& wd);
+  // A companion joins the party (the slime screen checks the room first and removes it from its lists).
+  void ConvertWaifuToAdventure(const WaifuData& wd);
 
   // Saved.
   std::int32_t CurrentStage = 0;                                                     // saved as SAdvCurrentStage
@@ -28,6 +45,9 @@ class SlimeAdventures : public platform::Component {
   std::int32_t BuyMulti = 0;                                                         // saved as SlimeUpgradeBuyMulti
 
   std::vector<std::shared_ptr<SlimeData>> SlimeParty;  // saved as SAdvSlimePartyData
+
+  GameManager* GM = nullptr;
+  NotificationManager* NM = nullptr;
 
   // Slime essence is held negated (spendable, pending) or with an offset (best) so the shown number never
   // sits in memory; the save record holds the plain values.

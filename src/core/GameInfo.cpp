@@ -11,6 +11,7 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/BibbidiSpell.h"
 #include "conjuring/DabraSpell.h"
@@ -167,7 +168,7 @@ void GameInfo::ManaPerTick(double T, double dungeon) {
   v *= BigValue(T / 2000 + 1);
   v *= ES->ExpUniqueBonusBD / BigValue(100);
   v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
-  v *= BigValue(Unkept::Mood(1, false));
+  v *= BigValue(gm.WM->GetBonusMultiMood(WaifuMain::MANAREFILL, false));
   v *= BigValue(Unkept::Alch(1));
   v *= BigValue(Unkept::Line4Buff() + 1);
   v *= BigValue(CM->Row2Perma / 100 + 1);
@@ -203,7 +204,7 @@ void GameInfo::ManaPower(double T, double dungeon) {
   v *= BigValue(T / 2000 + 1);
   v *= ES->ExpUniqueBonusBD / BigValue(100);
   v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
-  v *= BigValue(Unkept::Mood(2, false));
+  v *= BigValue(gm.WM->GetBonusMultiMood(WaifuMain::MANAPOWER, false));
   v *= BigValue(Unkept::Alch(2));
   v *= BigValue(Unkept::Line5Buff() + 1);
   v *= BigValue(CM->Row2Perma / 100 + 1);
@@ -235,8 +236,8 @@ void GameInfo::HellRates() {
   double druid = DruidSpeed();
   // The hell well's bonus is the base: without the well there is no hell mana.
   double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
-             (gm.PM->PullHellManaRefill / 100 + 1) * Unkept::Mood(20, false) * Unkept::Alch(20) *
-             (PP->HellManaPerkI / 100 + 1) * (Unkept::Line13Buff() + 1) * (CM->Row5Perma + 1) *
+             (gm.PM->PullHellManaRefill / 100 + 1) * gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, false) *
+             Unkept::Alch(20) * (PP->HellManaPerkI / 100 + 1) * (Unkept::Line13Buff() + 1) * (CM->Row5Perma + 1) *
              (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) * std::pow(1.05, gm.AS->ATHellManaLevel) *
              (clm.DruidHManaRef + 1) * std::pow(1.01, gm.TRM->RomosHManaRefLevel);
   double U = BFM->Unit5Quantity;

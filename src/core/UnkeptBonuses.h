@@ -3,8 +3,6 @@
 // plain read of the feature's field (or query) and goes from here.
 #pragma once
 
-#include <cmath>
-
 namespace vork::Unkept {
 
 // CookingMain's line buffs (fractions; 0 while no buff runs).
@@ -24,17 +22,11 @@ inline double Line28Buff() { return 0; }
 inline double Line29Buff() { return 0; }
 inline double Line30Buff() { return 0; }
 inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's first wave
-// WaifuMain.GetBonusMultiMood(id, offline) and AlchemyLab.GetBonusValue(id, false): 1 without companions
-// and without completed mixes.
-inline double Mood(int /*bonusId*/, bool /*offline*/) { return 1; }
+// ... and the companions' (line 19: slime experience; line 20: training experience).
+inline double Line19Buff() { return 0; }
+inline double Line20Buff() { return 0; }
+// AlchemyLab.GetBonusValue(id, offline): 1 without completed mixes.
 inline double Alch(int /*bonusId*/) { return 1; }
-// WaifuMain.GetBonusAddMood(id, offline): the additive companion bonus, 0 without companions.
-inline double MoodAdd(int /*bonusId*/, bool /*offline*/) { return 0; }
-// WaifuMain.AncestryLevelCost(level): the experience of an ancestry level, 85,885 x level, raised to
-// (level - 50) / 200 + 1 from level 50 on.
-inline double AncestryLevelCost(int level) {
-  const double base = 85885.0 * level;
-  return level < 50 ? base : std::pow(base, (level - 50) / 200.0 + 1);
-}
+inline double Alch(int /*bonusId*/, bool /*offline*/) { return 1; }
 
 }  // namespace vork::Unkept

@@ -8,6 +8,7 @@
 #include "arena/ArenaBonus.h"
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldUpgrade.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/BobbidiSpell.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
@@ -169,7 +170,7 @@ GatheringFactors Gathering::Factors() const {
   f.generator = POM->GatheringBonus;
   f.soulTime = SS->SoulGatheringTimeBonus;
   f.pullRes = pm.PullGatheringRes / 100 + 1;
-  f.moodRes = Unkept::Mood(kMoodResource, false);
+  f.moodRes = GM->WM->GetBonusMultiMood(kMoodResource, false);
   f.alchRes = Unkept::Alch(kMoodResource);
   f.line12 = CM->Line12Buff + 1;
   f.row4 = CM->Row4Perma + 1;
@@ -183,7 +184,7 @@ GatheringFactors Gathering::Factors() const {
   f.dungeon = DG->GatheringBonus / 100;  // a percentage whose neutral value is 100: no + 1
   f.demonicSpeed = BFU->DemonicUpgradeGatheringSpeedLevel / 50 + 1;
   f.pullSpeed = pm.PullGatheringSpeed / 100 + 1;
-  f.moodSpeed = Unkept::Mood(kMoodSpeed, false);
+  f.moodSpeed = GM->WM->GetBonusMultiMood(kMoodSpeed, false);
   f.alchSpeed = Unkept::Alch(kMoodSpeed);
   f.line11 = CM->Line11Buff + 1;
   f.perkSpeed = pp.GathSpdPerkI / 100 + 1;
@@ -195,7 +196,7 @@ GatheringFactors Gathering::Factors() const {
   f.challenge7 = cs::WrapAdd(AC->Challenge7Completion, 1);
   f.scoutSave = PTO->ScoutSaveLevel / 10 + 1;
   f.pullExp = pm.PullGatheringExp / 100 + 1;
-  f.moodExp = Unkept::Mood(kMoodExp, false);
+  f.moodExp = GM->WM->GetBonusMultiMood(kMoodExp, false);
   f.alchExp = Unkept::Alch(kMoodExp);
   f.line10 = CM->Line10Buff + 1;
   f.perkExp = pp.GathExpPerkI / 100 + 1;
@@ -248,9 +249,9 @@ double Gathering::Yield(int kind, double level, double multi) const {
   const MinionMain& pm = *GM->PM;
   double base = 0;
   switch (kind) {
-    case 1: base = 0.5 * level + 1 + pm.PullGatheringLog + Unkept::MoodAdd(kMoodLog, false); break;
-    case 2: base = level / 5 + 1 + pm.PullGatheringOre + Unkept::MoodAdd(kMoodOre, false); break;
-    default: base = level / 10 + 1 + pm.PullGatheringGem + Unkept::MoodAdd(kMoodGem, false); break;
+    case 1: base = 0.5 * level + 1 + pm.PullGatheringLog + GM->WM->GetBonusAddMood(kMoodLog, false); break;
+    case 2: base = level / 5 + 1 + pm.PullGatheringOre + GM->WM->GetBonusAddMood(kMoodOre, false); break;
+    default: base = level / 10 + 1 + pm.PullGatheringGem + GM->WM->GetBonusAddMood(kMoodGem, false); break;
   }
   return std::floor(base * RessourceBonus * multi);
 }

@@ -213,7 +213,7 @@ double BabySlavesBoost::HellSpiritGain() const {
   return cs::Round(RPD->ReproductionMaxBabySlaves * (1 + g.PM->PullHellPowerRefill / 100) * (1 + Unkept::Line23Buff()) *
                    (1 + g.CM->Row8Perma) * (1 + 0.01 * Utils::Triangle(g.PP->HSpiritRefPerk)) *
                    std::pow(1.025, g.AS->ATHellSpiritLevel) * std::pow(1.01, g.TRM->AtomosHSpiRefLevel) *
-                   Unkept::Mood(25, false) * (1 + g.CLM->DruidHSpiritRef));
+                   g.WM->GetBonusMultiMood(WaifuMain::HELLPOWER, false) * (1 + g.CLM->DruidHSpiritRef));
 }
 
 double BabySlavesBoost::DemonicEssenceGain() const {
@@ -251,7 +251,7 @@ void BabySlavesBoost::Pay(Boost b, double completions) {
       g.MBQ->OnSlimeJuiceCycles(c);  // the bait master's quest counts them
       break;
     }
-    case GenealogyExp: g.WM->AncestryExp += c * (0.01 * Unkept::AncestryLevelCost(g.WM->AncestryLevel)); break;
+    case GenealogyExp: g.WM->AncestryExp += c * (0.01 * WaifuMain::AncestryLevelCost(g.WM->AncestryLevel)); break;
     case ArenaToken: g.AM->ArenaToken += c * ArenaTokenGain(); break;
     case SynergyEssence:
       g.SYM->SinEnergyCurrent += c * SynergyEnergyGain(g.SYM->SinEnergyTotal);

@@ -6,6 +6,7 @@
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
 #include "classes/ClassesMain.h"
+#include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
@@ -37,8 +38,8 @@ double Multiplier(const GameManager& gm) {
 double TradeFactor(const GameManager& gm) { return (gm.AS->ATDemonsBoost + 1) * (gm.TRS->TSDemonsBoost + 1); }
 
 double PermanentDemons(const GameManager& gm) {
-  return gm.PermaSlaves + gm.PM->PullPermaSlaves + Unkept::MoodAdd(10, false) + gm.BA->BoostAllCurrentSlaves +
-         gm.EVS->EventPermaSlaves + gm.DR->DailyPermaSlaves;
+  return gm.PermaSlaves + gm.PM->PullPermaSlaves + gm.WM->GetBonusAddMood(WaifuMain::PERMASLAVES, false) +
+         gm.BA->BoostAllCurrentSlaves + gm.EVS->EventPermaSlaves + gm.DR->DailyPermaSlaves;
 }
 
 void Add(GameManager& gm, double& count) { TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD()); }

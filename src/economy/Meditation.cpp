@@ -11,6 +11,7 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/LabimSpell.h"
 #include "conjuring/ShabaSpell.h"
@@ -160,7 +161,7 @@ BigValue Meditation::ExpPerTick(double demons) const {
   BigValue v(x);
   v *= RB->ReincarnateBonusBD / BigValue(100);
   v *= BigValue(static_cast<double>(eventPoints));
-  v *= BigValue(Unkept::Mood(5, false));
+  v *= BigValue(g.WM->GetBonusMultiMood(WaifuMain::MEDITATION, false));
   v *= BigValue(Unkept::Alch(5));
   v *= BigValue(g.BFU->DemonicUpgradeMeditationLevel / 20 + 1);
   v *= BigValue(Unkept::Line7Buff() + 1);

@@ -10,6 +10,7 @@
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/JantarMantarSpell.h"
 #include "conjuring/LabimSpell.h"
@@ -108,7 +109,7 @@ BigValue PowerUse::EssencePerTick() const {
                    (GM->CM->SRow3Perma + 1) * (GM->CLM->CultistDungeonBonusBonus + 1) *
                    std::pow(1.0025, GM->TRM->RomosDungeonBonusesLevel);
   const double d = S * G * (EAT->EssenceAltarBonus / 100) * SingleFactor(trophies, 2000.0f) *
-                   ((GM->PM->PullEssenceGenerated + 100) / 100) * Unkept::Mood(kEssenceBonusId, false) *
+                   ((GM->PM->PullEssenceGenerated + 100) / 100) * GM->WM->GetBonusMultiMood(kEssenceBonusId, false) *
                    Unkept::Alch(kEssenceBonusId);
   // The big-value chain.
   const TrophyMain& tm = *GM->TM;

@@ -9,6 +9,7 @@
 #include "battle/StageReward.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/HappisSpell.h"
 #include "conjuring/WizzySpell.h"
@@ -92,7 +93,8 @@ double Reproduction::CycleLengthV2() const {
 
 double Reproduction::SpiritGain() const {
   return (HS->HappisPower * WS->WizzyPower * GM->ATC->ConjuringBonusTotal + 1 + GM->PM->PullPowerRefill +
-          EVS->EventPowerRefill + 5 * PP->SpiritRefillPerkI + Unkept::MoodAdd(8, false) + DLR->DailySpiritRefill) *
+          EVS->EventPowerRefill + 5 * PP->SpiritRefillPerkI + GM->WM->GetBonusAddMood(WaifuMain::POWERREFILL, false) +
+          DLR->DailySpiritRefill) *
          (1 + GM->CLM->DruidSpiritRef) * (1 + GM->TTM->DruidSpiritRefBonus) * (1 + 0.1 * PP->SpiritRefillBonus);
 }
 

@@ -8,6 +8,7 @@
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/SoulProgress.h"
 #include "core/UnkeptBonuses.h"
@@ -190,7 +191,7 @@ std::size_t TrainingObject::BonusFactors(BonusFactor (&out)[kBonusFactors]) cons
     out[count++] = {BigValue(ST->SchoolBonus)};
     out[count++] = {BigValue(100), true};
   }
-  times(BigValue(Unkept::Mood(kTrainingBonusId, false)));
+  times(BigValue(GM != nullptr && GM->WM != nullptr ? GM->WM->GetBonusMultiMood(kTrainingBonusId, false) : 1));
   times(BigValue(Unkept::Alch(kTrainingBonusId)));
   times(BigValue(1 + (GM != nullptr && GM->PM != nullptr ? GM->PM->PullTrainingBonus : 0) / 100));
   return count;

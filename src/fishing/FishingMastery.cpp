@@ -3,6 +3,7 @@
 
 #include "adventure/MinionMain.h"
 #include "arena/ArenaShop.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/LabalaSpell.h"
 #include "core/GameManager.h"
 #include "core/UnkeptBonuses.h"
@@ -99,8 +100,8 @@ double FishingMain::MasteryProduct() const {
   const TrophyMain& tm = *GM->TM;
   return RodMasteryGain * (FishLevel * FishWeight + 1) * (GM->LAS->LabalaLevel / 10 + 1) * (pp.FSMastPerkI / 50 + 1) *
          (pp.FishMastPerkI / 50 + 1) * (GM->PM->PullFishingMastery / 100 + 1) * GM->POM->FishingMastBonus *
-         Unkept::Mood(kFishingMasteryBonus, false) * (pp.FishMastPerk * 0.05 + 1) * (tm.FishMastery10Bonus + 1) *
-         (tm.FishMastery50Bonus + 1);
+         GM->WM->GetBonusMultiMood(kFishingMasteryBonus, false) * (pp.FishMastPerk * 0.05 + 1) *
+         (tm.FishMastery10Bonus + 1) * (tm.FishMastery50Bonus + 1);
 }
 
 void FishingMain::CreditCatch(double gained, double count, double weight) {

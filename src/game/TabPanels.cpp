@@ -5,6 +5,7 @@
 #include "adventure/MinionPanel.h"
 #include "adventure/WorldBossPanel.h"
 #include "battle/DungeonPanel.h"
+#include "companions/SlimesPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
 #include "core/SettingsPanel.h"
@@ -62,6 +63,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
     {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
+    {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "achievements/AchievementBattle.h"
 #include "arena/ArenaBonus.h"
 #include "classes/ClassesMain.h"
+#include "companions/WaifuMain.h"
 #include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "darkness/DarknessMain.h"
@@ -18,7 +19,7 @@ namespace vork::offline {
 
 double Trophies(const GameManager& gm) { return static_cast<double>(gm.ACB->AchievementTrophy); }
 
-double Mood(int bonusId) { return Unkept::Mood(bonusId, true); }
+double Mood(const GameManager& gm, int bonusId) { return gm.WM->GetBonusMultiMood(bonusId, true); }
 double Alchemy(int bonusId) { return Unkept::Alch(bonusId); }
 
 double DungeonFactor(const GameManager& gm, double b) {

@@ -14,7 +14,7 @@ inline constexpr double kAutoQuestPetStage = 12;
 
 double Trophies(const GameManager& gm);
 // The companions' multiplying bonus and the alchemy lab's, asked in their offline forms.
-double Mood(int bonusId);
+double Mood(const GameManager& gm, int bonusId);
 double Alchemy(int bonusId);
 // A dungeon bonus b (percent) through the dungeon bonus multiplier, with the averaged special cooking row 3.
 double DungeonFactor(const GameManager& gm, double b);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "adventure/MinionMain.h"
+#include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/UnkeptBonuses.h"
 #include "economy/BoostAll.h"
@@ -103,8 +104,8 @@ void Tooltip::ClickDemons(int entry) {
     const double R = med.ManaMeditationBonus / 100 * 2 * M / 5, P = med.ManaMeditationBonus / 100 * 0.1 * M / 5;
     const double O = med.StatsMeditationBonus / 100 * 0.5 * M / 5, G = med.IncomeMeditationBonus / 100 * 0.05 * M / 5;
     const double N = DemonBoosts::PermanentDemons(g);  // the temporary demons work here too
-    const double Q =
-        g.PM->PullPermaSlaves + Unkept::MoodAdd(10, false) + g.EVS->EventPermaSlaves + g.DR->DailyPermaSlaves;
+    const double Q = g.PM->PullPermaSlaves + g.WM->GetBonusAddMood(WaifuMain::PERMASLAVES, false) +
+                     g.EVS->EventPermaSlaves + g.DR->DailyPermaSlaves;
     auto form = [&](double v, std::string_view pattern) { return shortForm ? Short(v) : FormatDouble(v, pattern); };
     text = "<size=28>Boost All</size>\n\nFor each demon here, increase\nMana Refill & Power by\n" + form(R, "N3") +
            " and " + form(P, "N3") + "%\n(" + form(N * R, "N2") + " and " + form(N * P, "N2") +

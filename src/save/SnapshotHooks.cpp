@@ -6,6 +6,8 @@
 #include "adventure/PetFighting.h"
 #include "adventure/StageMap.h"
 #include "battle/HeroDamage.h"
+#include "companions/AutoFeeder.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
 #include "core/FancySlidersOnOff.h"
@@ -52,11 +54,19 @@ void SnapshotHooks::SetCurrentlyLoading(const GameSceneManagers& m, bool loading
 void SnapshotHooks::LoadTraining(const GameSceneManagers& m, const std::vector<std::shared_ptr<TrainingData>>& saved) {
   if (auto* training = m.Get<TrainingManager>()) training->Load(saved);
 }
-void SnapshotHooks::CurrentWaifuSet(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::LinkWaifuTemplates(const GameSceneManagers& /*m*/,
-                                       const std::vector<std::shared_ptr<WaifuData>>& /*list*/) {}
-void SnapshotHooks::WaifuModeSet(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::AutoFeederLimitsSet(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::CurrentWaifuSet(const GameSceneManagers& m) {
+  if (auto* wm = m.Get<WaifuMain>()) wm->LoadCurrent();
+}
+void SnapshotHooks::LinkWaifuTemplates(const GameSceneManagers& m, std::vector<std::shared_ptr<WaifuData>>& list) {
+  if (auto* wm = m.Get<WaifuMain>()) wm->LoadList(list);
+}
+void SnapshotHooks::WaifuModeSet(const GameSceneManagers& m) {
+  if (auto* wm = m.Get<WaifuMain>()) wm->SetWaifuMode(wm->waifuMode);
+}
+// The stored limits as saved: the fields show them, nothing is parsed back and the soul limit needs no box.
+void SnapshotHooks::AutoFeederLimitsSet(const GameSceneManagers& m) {
+  if (auto* feeder = m.Get<AutoFeeder>()) feeder->ShowStoredLimits();
+}
 void SnapshotHooks::ClearSlimeParty(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::SlimePartyRestored(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::BuyMultiSet(const GameSceneManagers& /*m*/) {}

@@ -34,7 +34,8 @@ class SnapshotHooks {
   // BD twin, then the double when above 0). `saved` holds no nulls.
   virtual void LoadTraining(const GameSceneManagers& m, const std::vector<std::shared_ptr<TrainingData>>& saved);
   virtual void CurrentWaifuSet(const GameSceneManagers& m);  // template by WaifuSOID, bonus display
-  virtual void LinkWaifuTemplates(const GameSceneManagers& m, const std::vector<std::shared_ptr<WaifuData>>& list);
+  // Binds each companion of `list` to its template; a record the companions cannot hold is logged and dropped.
+  virtual void LinkWaifuTemplates(const GameSceneManagers& m, std::vector<std::shared_ptr<WaifuData>>& list);
   virtual void WaifuModeSet(const GameSceneManagers& m);  // SetWaifuMode: the companion menu
   // The auto-feeder setters' own part once the limits are stored: the text round trip through the amount
   // parser, the input fields, the soul-use confirmation (ConfirmAutoFeederSouls), ConfirmSoulLimit.

@@ -150,7 +150,7 @@ class SoulShop : public platform::Component {
   double SoulRewardTimeBonus = 1;
   double SoulYogaTimeBonus = 1;
   double SoulGatheringTimeBonus = 1;
-  double SoulSlimesTimeBonus = 1;
+  double SoulSlimesTimeBonus = 1;  // 1 while no slime-time potion runs
   double SoulPerksTimeBonus = 1;
   double SoulClassesTimeBonus = 1;
   double SoulSynergyTimeBonus = 1;
@@ -158,7 +158,7 @@ class SoulShop : public platform::Component {
   double SoulGatheringExpBonus = 1;  // a factor of the gathering speed: 1 until bought
   double SoulDemonicEssenceBonus = 1;
   double SoulFishingSpeedBonus = 1;  // a factor of the fishing speeds: 1 until bought
-  double SoulLovePillBonus = 1;
+  double SoulLovePillBonus = 1;      // the love pill eases mood loss to 0.75 once bought
   std::int32_t SoulManaTime = 0;
   std::int32_t SoulRewardTime = 0;
   std::int32_t SoulYogaTime = 0;
@@ -188,7 +188,7 @@ class SoulShop : public platform::Component {
   std::int32_t AutoMinionLab = 0;
   std::int32_t ExpAuto = 0;
   std::int32_t DungeonAuto = 0;
-  std::int32_t WaifuSlot = 1;
+  std::int32_t WaifuSlot = 1;  // slime beds: a new game has one
   std::int32_t PlazaAuto = 0;
   std::int32_t SoulTrophyStage = 0;
   std::int32_t SynergyAuto = 0;

@@ -41,6 +41,9 @@
 #include "battle/Fighting.h"
 #include "battle/StageReward.h"
 #include "companions/AlchemyLab.h"
+#include "companions/AutoFeeder.h"
+#include "companions/SlimeAdventures.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringPanel.h"
 #include "conjuring/SpellTable.h"
@@ -547,6 +550,7 @@ const std::vector<Place>& Places() {
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
       Tab("TributeFeature"),
+      Tab("SlimesFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
@@ -744,6 +748,62 @@ Row Pick(const std::string& place, const std::string& element, const std::string
             "-";
   };
   return r;
+}
+
+// ---- the slimes tab: a current companion at half mood, boxes and lists closed, everything paid for ----
+
+WaifuMain& Slimes(Game& g) { return g.Get<WaifuMain>(); }
+WaifuData& Companion(Game& g) {
+  WaifuMain& wm = Slimes(g);
+  if (!wm.currentWaifu) wm.AddWaifu(wm.CreateWaifu(0, 1, 2, 0));
+  WaifuData& w = *wm.currentWaifu;
+  w.Mood = 0.5;
+  w.AggressiveTrainingLevel = 0;
+  w.PersonalityGoal = 0;
+  return w;
+}
+void SlimesReady(Game& g) {
+  WaifuMain& wm = Slimes(g);
+  wm.CancelDismiss();
+  wm.CancelRecycle();
+  wm.CloseSubPanels();
+  wm.harem.clear();
+  wm.museum.clear();
+  wm.AncestryLevel = 250;
+  Companion(g);
+  g.gm().GoldCurrentBD = BigValue(1, 60);
+  g.gm().SetCurrentSoul(1e15);
+  Gathering& gt = g.Get<Gathering>();
+  for (double* stock :
+       {&gt.AstralRessource1, &gt.VoidRessource1, &gt.DivineRessource1, &gt.AstralRessource2, &gt.VoidRessource2,
+        &gt.DivineRessource2, &gt.AstralRessource3, &gt.VoidRessource3, &gt.DivineRessource3})
+    *stock = 1e12;
+  FishingMain& fm = g.Get<FishingMain>();
+  fm.FishingSkill = 20;
+  fm.Fish3 = fm.Fish5 = 1e12;
+  std::vector<double>& juices = *g.Get<AlchemyLab>().SlimeJuices;
+  juices.assign(juices.size(), 1e12);
+  g.Get<SoulShop>().AutoSlimeFeeder = 1;
+  g.Frames(1);
+}
+// A second companion in the pit (or the museum), its list open.
+WaifuData& Kept(Game& g, bool museum) {
+  SlimesReady(g);
+  WaifuMain& wm = Slimes(g);
+  auto w = wm.CreateWaifu(0, 1, 2, 0);
+  (museum ? wm.museum : wm.harem).push_back(w);
+  if (museum)
+    wm.ToggleMuseum();
+  else
+    wm.ToggleHarem();
+  g.Frames(1);
+  return *w;
+}
+double CurrentId(Game& g) { return Slimes(g).currentWaifu ? Slimes(g).currentWaifu->WaifuID : -1; }
+Effect MoodRises() {
+  return Number(
+      "the companion's mood rises", [](Game& g) { return CurrentId(g) < 0 ? -1 : Slimes(g).currentWaifu->Mood; },
+      Change::Rises);
 }
 
 // ---- the table ----
@@ -2022,6 +2082,171 @@ std::vector<Row> MakeRows() {
        [](Game& g) {
          if (WindowOpen(g, "BagWindow")) g.Get<InventoryScript>().OpenClose();
        }});
+
+  // ---- the slimes tab ----
+  const std::string sl = "SlimesFeature";
+  auto confirmShows = Shows("SlimesConfirmBox");
+  add({sl, "SlimesToHaremButton", "WaifuMain.ToHarem(false)",
+       Number(
+           "the pit holds the companion", [](Game& g) { return double(Slimes(g).harem.size()); }, Change::Rises),
+       Use::Click, SlimesReady});
+  add({sl, "SlimesToMuseumButton", "WaifuMain.ToMuseum", confirmShows, Use::Click, SlimesReady});
+  add({sl, "SlimesToAdventureButton", "WaifuMain.ToAdventure()", confirmShows, Use::Click, SlimesReady});
+  add({sl, "SlimesDismissButton", "WaifuMain.DismissWaifu(): the recycle box from pet stage 625",
+       Shows("SlimesRecycleBox"), Use::Click, SlimesReady});
+  for (int k = 1; k <= 3; ++k)
+    add({sl, "SlimesTraining" + std::to_string(k) + "Button", "WaifuMain.SetTraining(" + std::to_string(k) + ")",
+         TextIncludes("SlimesConfirmText", "Permanent setting."), Use::Click, SlimesReady});
+  add({sl, "SlimesLoyalButton", "WaifuMain.ToggleAngel",
+       Number(
+           "the goal becomes loyal", [](Game& g) { return double(Slimes(g).currentWaifu->PersonalityGoal); },
+           Change::Becomes, 1),
+       Use::Click, SlimesReady});
+  add({sl, "SlimesAggressiveButton", "WaifuMain.ToggleDevil",
+       Number(
+           "the goal becomes wild", [](Game& g) { return double(Slimes(g).currentWaifu->PersonalityGoal); },
+           Change::Becomes, -1),
+       Use::Click, SlimesReady});
+  add({sl, "SlimesInjectorButton", "WaifuMain.ExpInjection",
+       Number(
+           "the banked time is spent", [](Game& g) { return Slimes(g).OfflineTime; }, Change::Falls),
+       Use::Click, [](Game& g) {
+         SlimesReady(g);
+         Slimes(g).OfflineTime = 100;
+         g.Frames(1);
+       }});
+  add({sl, "SlimesWant", "WaifuTooltip: the want's help", TextChanges("SlimesTooltipText"), Use::Hover, [](Game& g) {
+         SlimesReady(g);
+         g.Click("SlimesBedsTextBox");
+       }});
+  const std::pair<const char*, const char*> helpBoxes[] = {{"SlimesBedsTextBox", "SlimesPartyTextBox"},
+                                                           {"SlimesPartyTextBox", "SlimesBedsTextBox"},
+                                                           {"SlimesMuseumPercentTextBox", "SlimesBedsTextBox"},
+                                                           {"SlimesMuseumSpaceTextBox", "SlimesBedsTextBox"}};
+  for (const auto& [box, before] : helpBoxes)
+    add({sl, box, "WaifuTooltip.OnClick", TextChanges("SlimesTooltipText"), Use::Click, [before = before](Game& g) {
+           SlimesReady(g);
+           g.Click(before);
+         }});
+  for (int k = 0; k < 7; ++k)
+    add({sl, "SlimesWant" + std::to_string(k) + "Buy", "WantsButton.Buy (row " + std::to_string(k + 1) + ")",
+         MoodRises(), Use::Click, SlimesReady});
+  add({sl, "SlimesWant7Buy", "WantsButton.Buy: souls ask first", TextIncludes("SlimesConfirmText", "Spend Souls?"),
+       Use::Click, SlimesReady});
+  add({sl, "SlimesConfirmYesButton", "WaifuMain.DismissWaifuConfirmed: the souls restore the mood", MoodRises()});
+  add({sl, "SlimesConfirmNoButton", "WaifuMain.CancelDismiss", Hides("SlimesConfirmBox"), Use::Click, [](Game& g) {
+         SlimesReady(g);
+         Slimes(g).ToMuseum();
+         g.Frames(1);
+       }});
+  add({sl, "SlimesPitButton", "WaifuMain.ToggleHarem", Shows("SlimesPitPanel"), Use::Click, SlimesReady});
+  add({sl, "SlimesMuseumButton", "WaifuMain.ToggleMuseum", Shows("SlimesMuseumPanel"), Use::Click, SlimesReady});
+  add({sl, "SlimesFrankenButton", "WaifuMain.ToggleFrankenSlime", Shows("SlimesPickerPanel"), Use::Click, SlimesReady});
+  add({sl, "SlimesFeederButton", "WaifuMain.ToggleAutoFeederVisible", Shows("SlimesFeederPanel"), Use::Click,
+       SlimesReady});
+  add({sl, "SlimesFeederSwitch", "WaifuMain.ToggleAutoFeeder",
+       Number(
+           "the feeder is off", [](Game& g) { return double(g.Get<SoulShop>().AutoSlimeFeeder); }, Change::Becomes, 2),
+       Use::Click, SlimesReady});
+  // The feeder's fields, on its open panel: seven limits, the soul limit (asks first) and the trigger.
+  auto feederOpen = [](Game& g) {
+    SlimesReady(g);
+    Slimes(g).ShowAutoFeeder(true);
+    g.Frames(1);
+  };
+  const AutoFeeder::Limit limits[] = {AutoFeeder::Gold,    AutoFeeder::Log,     AutoFeeder::Ore,  AutoFeeder::Gem,
+                                      AutoFeeder::Sardine, AutoFeeder::Greedie, AutoFeeder::Slime};
+  for (AutoFeeder::Limit l : limits)
+    add({sl, "SlimesFeederField" + std::to_string(int(l)), "AutoFeeder.Set...Limit",
+         Number(
+             "the limit becomes 5,000", [l](Game& g) { return g.Get<AutoFeeder>().ValueOf(l); }, Change::Becomes, 5000),
+         Use::Type, feederOpen, "5k"});
+  add({sl, "SlimesFeederField7", "AutoFeeder.SetSoulLimit: asks first",
+       TextIncludes("SlimesConfirmText", "Confirm Soul Use?"), Use::Type, feederOpen, "5000"});
+  add({sl, "SlimesFeederField8", "AutoFeeder.SetSoulTriggerLimit",
+       Number(
+           "the trigger becomes 0.75", [](Game& g) { return g.Get<AutoFeeder>().soultriggerpercent; }, Change::Becomes,
+           0.75),
+       Use::Type, feederOpen, "80"});
+  add({sl, "SlimesFeederCloseButton", "WaifuMain.ShowAutoFeeder(false)", Hides("SlimesFeederPanel"), Use::Click,
+       feederOpen});
+  // The pit's row: its click and its buttons.
+  add({sl, "SlimesPitRow0", "WaifuDisplayItem: the row's click equips",
+       Number("another companion is current", CurrentId, Change::Changes), Use::Click,
+       [](Game& g) { Kept(g, false); }});
+  add({sl, "SlimesPitRow0Equip", "WaifuDisplayItem.EquipSlime",
+       Number("another companion is current", CurrentId, Change::Changes), Use::Click,
+       [](Game& g) { Kept(g, false); }});
+  add({sl, "SlimesPitRow0Dismiss", "WaifuDisplayItem.Dismiss", Shows("SlimesRecycleBox"), Use::Click,
+       [](Game& g) { Kept(g, false); }});
+  add({sl, "SlimesPitRow0Adventure", "WaifuDisplayItem.ToAdventure", confirmShows, Use::Click,
+       [](Game& g) { Kept(g, false); }});
+  add({sl, "SlimesMuseumRow0Dismiss", "WaifuMuseumItem.Dismiss", TextIncludes("SlimesConfirmText", "Recycle Slime?"),
+       Use::Click, [](Game& g) { Kept(g, true); }});
+  // The recycle box: the essence row, a bonus row each, yes and no.
+  auto recycling = [](Game& g) {
+    SlimesReady(g);
+    WaifuData& w = *Slimes(g).currentWaifu;
+    w.BonusIDs = MakeNetArray(std::vector<std::int32_t>{1, 2, 3, 4, 5, 6});
+    w.BonusValue = MakeNetArray(std::vector<double>(6, 1.0));
+    Slimes(g).RecycleV2(w.WaifuID);
+    g.Frames(1);
+  };
+  auto recycleChoice = [](Game& g) { return double(Slimes(g).recycleSelection); };
+  for (int j = 0; j < 6; ++j)
+    add({sl, "SlimesRecycleChoice" + std::to_string(j), "SelectedBoxID.Selected",
+         Number("the choice is the slot's", recycleChoice, Change::Becomes, j), Use::Click, recycling});
+  add({sl, "SlimesRecycleEssence", "SelectedBoxID.Selected: the essence",
+       Number("the choice is the essence", recycleChoice, Change::Becomes, -1), Use::Click, [recycling](Game& g) {
+         recycling(g);
+         g.Click("SlimesRecycleChoice2");
+       }});
+  add({sl, "SlimesRecycleYesButton", "WaifuMain.RecycleV2Confirmed",
+       Number("the companion is recycled", CurrentId, Change::Becomes, -1), Use::Click, recycling});
+  add({sl, "SlimesRecycleNoButton", "WaifuMain.CancelRecycle", Hides("SlimesRecycleBox"), Use::Click, recycling});
+  // The franken-slime: a base from the picker, three points of one id and one of another for its four slots.
+  auto picker = [](Game& g) {
+    WaifuData& base = Kept(g, false);
+    base.AncestryLevels = 120;
+    WaifuMain& wm = Slimes(g);
+    (*wm.frankenSlimeBonuses)[WaifuMain::GOLDDROP] = 3;
+    (*wm.frankenSlimeBonuses)[WaifuMain::EXPGAIN] = 1;
+    wm.ToggleFrankenSlime();
+    g.Frames(1);
+  };
+  add({sl, "SlimesPickerRow0", "FrankenSlimeDisplayItem: the base", Shows("SlimesFrankenPanel"), Use::Click, picker});
+  auto picked = [picker](Game& g) {
+    picker(g);
+    WaifuMain& wm = Slimes(g);
+    wm.PickFrankenSlimeBase(wm.harem[0]->WaifuID);
+    g.Frames(1);
+  };
+  auto points = [](Game& g) { return double(Slimes(g).FrankenPointsChosen()); };
+  for (int k = 0; k < 2; ++k)
+    for (int b = 1; b <= (k == 0 ? 3 : 1); ++b)
+      add({sl, "SlimesFrankenPick" + std::to_string(k) + "Box" + std::to_string(b), "PickFrankenBonus.Toggled",
+           Number("a point more is chosen", points, Change::Rises), Use::Click, picked});
+  auto chosen = [picked](Game& g) {
+    picked(g);
+    WaifuMain& wm = Slimes(g);
+    for (int b = 0; b < 3; ++b) wm.ToggleFrankenPick(0, b);
+    wm.ToggleFrankenPick(1, 0);
+    g.Get<SlimeAdventures>().SetPrestigePoints(1e30);
+    g.Frames(1);
+  };
+  add({sl, "SlimesFrankenCreateButton", "WaifuMain.CreateButtonClicked", Shows("SlimesFrankenConfirmButton"),
+       Use::Click, chosen});
+  add({sl, "SlimesFrankenConfirmButton", "WaifuMain.CreateSlimeConfirmed",
+       Number(
+           "the base becomes a franken-slime", [](Game& g) { return double(Slimes(g).harem[0]->WaifuSOID); },
+           Change::Becomes, 29),
+       Use::Click, [chosen](Game& g) {
+         chosen(g);
+         Slimes(g).CreateButtonClicked();
+         g.Frames(1);
+       }});
+  add({sl, "SlimesFrankenCloseButton", "WaifuMain.CloseFrankenslimeBonus", Hides("SlimesFrankenPanel"), Use::Click,
+       picked});
 
   // ---- the exit box ----
   add({"ExitBox", "ExitStayButton", "ExitGame.CloseExitBox", Hides("ExitBox"), Use::Click,

@@ -149,15 +149,13 @@ TEST(SnapshotByHand, FieldsOfOtherNamesAccessorsAndCollectionsComeBack) {
 
   WaifuMain& wm = a.Get<WaifuMain>();
   for (int i = 0; i < 2; ++i) {
-    auto w = std::make_shared<WaifuData>();
-    w->WaifuID = 40 + i;
+    auto w = LoadableWaifu(40 + i);
     w->randWant = std::make_shared<platform::SeededRandom>(3 + i);
     w->randLevel = std::make_shared<platform::SeededRandom>(5 + i);
     for (int draw = 0; draw < 3; ++draw) w->randWant->Next();
     wm.harem.push_back(w);
   }
-  wm.museum.push_back(std::make_shared<WaifuData>());
-  wm.museum.back()->WaifuID = 50;
+  wm.museum.push_back(LoadableWaifu(50));
   wm.currentWaifu = wm.harem[1];  // one object under two members: saved once, restored as one
   (*wm.frankenSlimeBonuses)[3] = 42;
   SlimeAdventures& sa = a.Get<SlimeAdventures>();
@@ -270,7 +268,7 @@ TEST(SnapshotByHand, SaveLoadSaveGivesTheSameString) {
   for (std::size_t k = 0; k < snapshot::kMemberCount; ++k) {
     SetDistinct(snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), a.m), k);
   }
-  a.Get<WaifuMain>().harem.push_back(std::make_shared<WaifuData>());  // gets its generators on the first load
+  a.Get<WaifuMain>().harem.push_back(LoadableWaifu());  // gets its generators on the first load
   const std::string first = SaveStringOf(a);
   TestScene b;
   ASSERT_TRUE(b.gdm->LoadDataFromSnapshot(*RecordOf(first)));

@@ -98,7 +98,7 @@ TEST(SnapshotHostile, MissingArraysKeepOrClearTheLiveOnes) {
 TEST(SnapshotHostile, EmptyEntriesOfCollectionsAreSkipped) {
   TestScene scene;
   GameData d = *scene.gdm->GetDataSnapshot();
-  auto waifu = std::make_shared<WaifuData>();
+  auto waifu = LoadableWaifu();
   d.HaremWaifu = MakeNetArray<std::shared_ptr<WaifuData>>({nullptr, waifu, nullptr});
   d.MuseumWaifu = MakeNetArray<std::shared_ptr<WaifuData>>({nullptr});
   auto slime = std::make_shared<SlimeData>();

@@ -41,15 +41,16 @@ struct Filler {
   void operator()(platform::DateTime& v, const platform::DateTime&) const { v.ticks = static_cast<std::int64_t>(k); }
   template <class T>
   void operator()(NetArray<T>& v, const NetArray<T>& like) const {
-    if constexpr (std::is_same_v<T, std::shared_ptr<WaifuData>> || std::is_same_v<T, std::shared_ptr<SlimeData>>) {
+    if constexpr (std::is_same_v<T, std::shared_ptr<WaifuData>>) {
+      v = MakeNetArray<T>({LoadableWaifu(1), LoadableWaifu(2)});
+    } else if constexpr (std::is_same_v<T, std::shared_ptr<SlimeData>>) {
       v = MakeNetArray<T>({std::make_shared<typename T::element_type>(), std::make_shared<typename T::element_type>()});
     } else {
       v = ArrayLike(v ? v : like, k);
     }
   }
   void operator()(std::shared_ptr<WaifuData>& v, const std::shared_ptr<WaifuData>&) const {
-    v = std::make_shared<WaifuData>();
-    v->WaifuID = DistinctInt(k);
+    v = LoadableWaifu(DistinctInt(k));
   }
   void operator()(NetListRef<TrainingData>& v, const NetListRef<TrainingData>&) const {
     v = std::make_shared<NetList<TrainingData>>();

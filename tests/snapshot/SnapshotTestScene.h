@@ -35,6 +35,15 @@ struct TestScene {
   }
 };
 
+// A companion the load keeps: two slots of bonus values and a template the game has.
+inline std::shared_ptr<WaifuData> LoadableWaifu(std::int32_t id = 0) {
+  auto w = std::make_shared<WaifuData>();
+  w->WaifuID = id;
+  w->BonusIDs = MakeNetArray<std::int32_t>({1, 2});
+  w->BonusValue = MakeNetArray<double>({0.5, 0.25});
+  return w;
+}
+
 // A value for member k that no other member gets.
 inline double DistinctDouble(std::size_t k) { return 1000.0 + static_cast<double>(k) + 0.25; }
 inline std::int32_t DistinctInt(std::size_t k) { return 100000 + static_cast<std::int32_t>(k); }

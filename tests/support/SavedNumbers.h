@@ -38,6 +38,11 @@ inline double FloorOf(std::string_view member) {
   static const std::set<std::string_view> bossClocks = {"DullahanBossTimer", "GalgTimer",         "KaneTimer",
                                                         "AuburnedTimer",     "TerraScraperTimer", "EndaversTimer"};
   if (member == "PetCurrentHealth" || member == "MonsterCurrentHealth") return -HUGE_VAL;
+  // The feeder's limits: -1 is no limit, any other negative never feeds; the player may type any of them.
+  static const std::set<std::string_view> feederLimits = {"goldfeedlimit",       "logfeedlimit",     "orefeedlimit",
+                                                          "gemfeedlimit",        "sardinefeedlimit", "greediefeedlimit",
+                                                          "slimejuicefeedlimit", "soulfeedlimit"};
+  if (feederLimits.count(member)) return -HUGE_VAL;
   return bossClocks.count(member) ? -1 : 0;
 }
 

@@ -247,13 +247,12 @@ void GameDataManager::RestoreCompanions(const GameData& d) {
   hooks_->CurrentWaifuSet(m);
   Read(d, MemberId::TotalAncestryTime);
 
-  // Companions saved without their generators get fresh ones; the others continue their saved streams.
+  // A stream missing from a saved companion is made fresh (each on its own: a record may keep one and lack the
+  // other); the others continue their saved streams.
   wm.harem = Present(d.HaremWaifu, "HaremWaifu");
   for (const auto& waifu : wm.harem) {
-    if (!waifu->randWant) {
-      waifu->randWant = NewGenerator();
-      waifu->randLevel = NewGenerator();
-    }
+    if (!waifu->randWant) waifu->randWant = NewGenerator();
+    if (!waifu->randLevel) waifu->randLevel = NewGenerator();
   }
   Read(d, MemberId::frankenbonus);
   hooks_->LinkWaifuTemplates(m, wm.harem);
@@ -263,17 +262,19 @@ void GameDataManager::RestoreCompanions(const GameData& d) {
   wm.waifuMode = d.WaifuMode == 1;
   hooks_->WaifuModeSet(m);
   Read(d, MemberId::WaifuOffline);
-  if (wm.currentWaifu && !wm.currentWaifu->randWant) {
-    wm.currentWaifu->randWant = NewGenerator();
-    wm.currentWaifu->randLevel = NewGenerator();
+  if (wm.currentWaifu) {
+    if (!wm.currentWaifu->randWant) wm.currentWaifu->randWant = NewGenerator();
+    if (!wm.currentWaifu->randLevel) wm.currentWaifu->randLevel = NewGenerator();
   }
 }
 
 void GameDataManager::RestoreAutoFeeder(const GameData& d) {
   AutoFeeder& af = *managers_.Get<AutoFeeder>();
   Read(d, MemberId::goldfeedlimit, MemberId::soulfeedlimit);
-  // The trigger passes through its percentage setter, which holds it to 0 .. 75 %.
-  af.soultriggerpercent = std::clamp(d.soulfeedtriggerpercent * 100.0, 0.0, 75.0) / 100.0;
+  // The trigger is held to 0 .. 0.75 as the fraction it is saved as (scaling it to a percentage and back would
+  // move some saved values by an ulp); a value that is not a number reads as 0.
+  const double trigger = d.soulfeedtriggerpercent;
+  af.soultriggerpercent = trigger > 0 ? std::min(trigger, 0.75) : 0.0;
   hooks_->AutoFeederLimitsSet(managers_);
 }
 

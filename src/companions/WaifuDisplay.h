@@ -1,0 +1,73 @@
+// What the slimes tab shows: WaifuMain fills it while the tab is open, SlimesPanel copies it into the screen.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui/Color.h"
+
+namespace vork {
+
+// One row of the pit, museum or franken-slime base lists.
+struct WaifuRowDisplay {
+  int id = 0;  // the companion's WaifuID
+  std::string icon;
+  ui::Color tint;
+  std::string name, bonus, levelMood;
+  bool adventureOpen = false;  // pit rows: the adventure button's open look (from pet stage 275)
+};
+
+struct WaifuWantRowDisplay {
+  bool shown = false;
+  std::string title, cost, benefit;
+};
+
+struct WaifuPickRowDisplay {
+  std::string label;
+  std::array<bool, 3> boxShown{};
+  std::array<bool, 3> checked{};
+};
+
+struct WaifuDisplay {
+  // The current companion.
+  bool hasWaifu = false;
+  std::string picture;
+  ui::Color pictureTint;
+  std::string nameText, levelText, moodText, wantText;
+  float expBar = 0, moodBar = 0;
+  std::string trainingLevelText;
+  float trainingBar = 0;
+  std::string injectorText;
+  bool injectorShown = false, injectorGreyed = true;
+  std::array<bool, 3> trainingShown{}, trainingOwned{};
+  bool personalityShown = false, loyalOn = false, aggressiveOn = false;
+  bool autoFeederShown = false, autoFeederChecked = false;
+  bool frankenButtonShown = false;
+  std::string bedsText, partyText;
+  bool partyLocked = true;
+  std::string museumPercentText, museumSpaceText;
+  std::string bonusText;
+  std::string tooltipText;
+  std::array<WaifuWantRowDisplay, 8> wants;
+
+  // The lists and panels over the tab.
+  bool haremShown = false, museumShown = false, pickerShown = false;
+  std::vector<WaifuRowDisplay> harem, museum, picker;
+  bool bonusPanelShown = false;
+  WaifuRowDisplay frankenBase;
+  std::vector<WaifuPickRowDisplay> picks;
+  std::string pointsText, juiceText, essenceText;
+  bool createShown = false, confirmCreateShown = false;
+  bool confirmShown = false;
+  std::string confirmText;
+  bool recycleShown = false;
+  std::string recycleText, recycleEssenceText;
+  std::vector<std::string> recycleChoices;  // the bonus rows' names
+  int recycleSelection = -1;                // −1 the essence row, else a choice's position
+  bool autoFeederPanelShown = false;
+  std::string autoFeederInstructions;
+  std::array<std::string, 9> feederFields;  // the limits' texts, in AutoFeeder's order
+};
+
+}  // namespace vork
