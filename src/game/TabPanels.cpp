@@ -20,6 +20,8 @@
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
+#include "towns/PlazaPanel.h"
+#include "towns/TownPanel.h"
 
 namespace vork {
 namespace {
@@ -48,6 +50,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"TownFeature", &TownPanel::Build, &TownPanel::Bind},
+    {"PlazaFeature", &PlazaPanel::Build, &PlazaPanel::Bind},
 };
 
 }  // namespace
