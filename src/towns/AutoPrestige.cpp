@@ -27,9 +27,9 @@ namespace {
 
 using A = AutoPrestige;
 constexpr std::array<std::int32_t A::*, kPlazaCount> kMaxima{
-    &A::MaxHellWell,     &A::MaxAqueduct,        &A::MaxArena,          &A::MaxCommando,
-    &A::MaxMagicCircle,  &A::MaxGeneticLab,      &A::MaxDwarvenWorkshop, &A::MaxAdventureGuild,
-    &A::MaxBlazingFields, &A::MaxUnderworldAcademy, &A::MaxAncientLib,  &A::MaxDemonMarket};
+    &A::MaxHellWell,      &A::MaxAqueduct,          &A::MaxArena,           &A::MaxCommando,
+    &A::MaxMagicCircle,   &A::MaxGeneticLab,        &A::MaxDwarvenWorkshop, &A::MaxAdventureGuild,
+    &A::MaxBlazingFields, &A::MaxUnderworldAcademy, &A::MaxAncientLib,      &A::MaxDemonMarket};
 
 // The prestige's own floor before the maxima: level 5 of every building but the Genetic Laboratory, Blazing
 // Fields and Underworld Academy, which need 2.
@@ -218,8 +218,7 @@ void AutoPrestige::Open() {
   GM->TLT->ClickOpenAutoPlaza();
   PanelShown = true;
   PP->ClickNo();  // the prestige's box closes
-  for (const PlazaInfo& info : PlazaTable())
-    MaxInputs[static_cast<std::size_t>(info.id)] = FormatInt(Max(info.id));
+  for (const PlazaInfo& info : PlazaTable()) MaxInputs[static_cast<std::size_t>(info.id)] = FormatInt(Max(info.id));
   SwitchImagesOn = {AutoPlazaOn != 0, AutoPrestigeOn != 0, AutoPlazaContinue != 0};
   if (part_) part_->SetFields(MaxInputs);
   Write();

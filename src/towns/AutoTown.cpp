@@ -16,10 +16,10 @@ namespace {
 
 // The toggles in table order.
 constexpr std::array<std::int32_t AutoTown::*, kTownCount> kToggles{
-    &AutoTown::HouseOnOff,     &AutoTown::CottageOnOff,        &AutoTown::SchoolOnOff,     &AutoTown::TempleOnOff,
-    &AutoTown::SanctuaryOnOff, &AutoTown::BrothelOnOff,        &AutoTown::SlavesQuartersOnOff,
-    &AutoTown::SlavesPensOnOff, &AutoTown::SmithyOnOff,        &AutoTown::ArmorerOnOff,    &AutoTown::PagodaOnOff,
-    &AutoTown::EssenceAltarOnOff, &AutoTown::BarnOnOff,        &AutoTown::FarmOnOff};
+    &AutoTown::HouseOnOff,     &AutoTown::CottageOnOff, &AutoTown::SchoolOnOff,         &AutoTown::TempleOnOff,
+    &AutoTown::SanctuaryOnOff, &AutoTown::BrothelOnOff, &AutoTown::SlavesQuartersOnOff, &AutoTown::SlavesPensOnOff,
+    &AutoTown::SmithyOnOff,    &AutoTown::ArmorerOnOff, &AutoTown::PagodaOnOff,         &AutoTown::EssenceAltarOnOff,
+    &AutoTown::BarnOnOff,      &AutoTown::FarmOnOff};
 
 std::size_t At(TownId id) { return static_cast<std::size_t>(id); }
 

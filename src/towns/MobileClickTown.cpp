@@ -137,7 +137,8 @@ void MobileClickTown::DisplayTownCost() {
 void MobileClickTown::TownLockUI() {
   if (!wired_) return;
   for (int lock = 0; lock < kLocks; ++lock)
-    Display.locks[static_cast<std::size_t>(lock)] = !(GM->MaxStage >= kTownPairStages[static_cast<std::size_t>(lock / 2)]);
+    Display.locks[static_cast<std::size_t>(lock)] =
+        !(GM->MaxStage >= kTownPairStages[static_cast<std::size_t>(lock / 2)]);
   Write();
 }
 

@@ -55,8 +55,8 @@ constexpr const char* kSwitchNames[3] = {"PlazaAutoBuild", "PlazaAutoPrestige", 
 constexpr const char* kSwitchCaptions[3] = {"Auto Build", "Auto Prestige", "Keep after Reincarnation"};
 
 void BuildAutoWindow(ui::Element& content) {
-  auto& window = content.Add<ui::Panel>("PlazaAutoPanel", ui::Rect::At(60, 0, 1232, 420), ui::PanelStyle::Window,
-                                        "Plaza Auto");
+  auto& window =
+      content.Add<ui::Panel>("PlazaAutoPanel", ui::Rect::At(60, 0, 1232, 420), ui::PanelStyle::Window, "Plaza Auto");
   window.active = false;
   constexpr float kTop = 48, kFieldW = 150, kColW = 250, kRowH = 52;
   for (const PlazaInfo& info : PlazaTable()) {
@@ -82,8 +82,8 @@ void BuildAutoWindow(ui::Element& content) {
 }
 
 void BuildPrestigeBox(ui::Element& content) {
-  auto& box = content.Add<ui::Panel>("PlazaPrestigeBox", ui::Rect::At(360, 20, 560, 380), ui::PanelStyle::Window,
-                                     "Prestige");
+  auto& box =
+      content.Add<ui::Panel>("PlazaPrestigeBox", ui::Rect::At(360, 20, 560, 380), ui::PanelStyle::Window, "Prestige");
   box.active = false;
   auto& text = box.Add<ui::Label>("PlazaPrestigeText", ui::Rect::Fill(20, 46, 20, 64), "", 15);
   text.vAlign = ui::VAlign::Top;
@@ -95,13 +95,10 @@ void BuildPrestigeBox(ui::Element& content) {
 }
 
 void BuildShopWindow(ui::Element& content) {
-  auto& shop = content.Add<ui::Panel>("PlazaShop", ui::Rect::At(60, 0, 1232, 420), ui::PanelStyle::Window,
-                                      "Perk Shop");
+  auto& shop = content.Add<ui::Panel>("PlazaShop", ui::Rect::At(60, 0, 1232, 420), ui::PanelStyle::Window, "Perk Shop");
   shop.active = false;
-  screen::LineLabel(shop, "PlazaShopPerksCaption", ui::Rect::At(20, 50, 200, 18), "Perks", 12).color =
-      screen::kDimText;
-  screen::LineLabel(shop, "PlazaShopPerksText", ui::Rect::At(20, 68, 400, 26), "0", 18, true).color =
-      screen::kGoldText;
+  screen::LineLabel(shop, "PlazaShopPerksCaption", ui::Rect::At(20, 50, 200, 18), "Perks", 12).color = screen::kDimText;
+  screen::LineLabel(shop, "PlazaShopPerksText", ui::Rect::At(20, 68, 400, 26), "0", 18, true).color = screen::kGoldText;
   shop.Add<ui::Button>("PlazaShopCloseButton", ui::Rect::At(1232 - 180, 420 - 52, 160, 36), "Close");
 }
 
@@ -144,17 +141,19 @@ void Build(ui::Element& content) {
   }
 
   constexpr float kActionW = 200, kActionH = 44;
-  content.Add<ui::Button>("PlazaPrestigeButton", ui::Rect::At(0, kActionsTop, kActionW, kActionH), "Prestige",
-                          ui::ButtonStyle::Danger)
+  content
+      .Add<ui::Button>("PlazaPrestigeButton", ui::Rect::At(0, kActionsTop, kActionW, kActionH), "Prestige",
+                       ui::ButtonStyle::Danger)
       .SetTooltip("Reset the first ten buildings for perks");
   content.Add<ui::Button>("PlazaShopButton", ui::Rect::At(kActionW + 10, kActionsTop, kActionW, kActionH), "Perk Shop");
-  auto& autoButton = content.Add<ui::Button>(
-      "PlazaAutoButton", ui::Rect::At(2 * (kActionW + 10), kActionsTop, kActionW, kActionH), "Plaza Auto",
-      ui::ButtonStyle::Secondary);
+  auto& autoButton =
+      content.Add<ui::Button>("PlazaAutoButton", ui::Rect::At(2 * (kActionW + 10), kActionsTop, kActionW, kActionH),
+                              "Plaza Auto", ui::ButtonStyle::Secondary);
   autoButton.SetTooltip("The automatic plaza's settings");
   Cover(autoButton, CoverName(kCovers - 1), "Prestige once to unlock");
-  content.Add<ui::Button>("PlazaInfoButton", ui::Rect::At(3 * (kActionW + 10), kActionsTop, 44, kActionH), "?",
-                          ui::ButtonStyle::Secondary)
+  content
+      .Add<ui::Button>("PlazaInfoButton", ui::Rect::At(3 * (kActionW + 10), kActionsTop, 44, kActionH), "?",
+                       ui::ButtonStyle::Secondary)
       .SetTooltip("Plaza info");
 
   auto& area = content.Add<ui::Panel>("PlazaPanelArea", ui::Rect::At(kAreaX, 0, kAreaW, kAreaH), ui::PanelStyle::Inset);
@@ -182,7 +181,8 @@ BuildingsPart::BuildingsPart(const ui::Binder& tab) {
   ore_ = tab.Bind<ui::Label>("PlazaCurrentGatheringOreText").Ref();
   gem_ = tab.Bind<ui::Label>("PlazaCurrentGatheringGemText").Ref();
   buy_ = tab.Bind<ui::Button>("PlazaBuyButton").Ref();
-  for (int k = 0; k < kPlazaCount; ++k) current_[static_cast<std::size_t>(k)] = tab.Bind<ui::Label>(CurrentName(k)).Ref();
+  for (int k = 0; k < kPlazaCount; ++k)
+    current_[static_cast<std::size_t>(k)] = tab.Bind<ui::Label>(CurrentName(k)).Ref();
   for (int k = 0; k < kPlazaSaveCount; ++k) high_[static_cast<std::size_t>(k)] = tab.Bind<ui::Label>(HighName(k)).Ref();
   for (int k = 0; k < kCovers; ++k) covers_[static_cast<std::size_t>(k)] = tab.Bind<ui::Panel>(CoverName(k)).Ref();
 }
@@ -225,8 +225,7 @@ EntryPart::EntryPart(const ui::Binder& tab) {
     buttons_[static_cast<std::size_t>(info.id)] = tab.Bind<ui::Button>(CardName(info.id, "Button")).Ref();
 }
 
-void EntryPart::SetHandlers(const std::function<void(Entry)>& entry,
-                            const std::function<void(PlazaId)>& select) const {
+void EntryPart::SetHandlers(const std::function<void(Entry)>& entry, const std::function<void(PlazaId)>& select) const {
   auto on = [&entry](const ui::ElementRef& ref, Entry e) { ui::OnClick(ref, [entry, e] { entry(e); }); };
   on(buy_, Entry::Build);
   on(prestige_, Entry::Prestige);

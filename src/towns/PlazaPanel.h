@@ -67,8 +67,8 @@ class EntryPart {
   void Write(const EntryDisplay& d) const;
 
  private:
-  ui::ElementRef title_, name_, level_, description_, buy_, prestige_, shop_, info_, perks_, manaCap_, log_, ore_,
-      gem_, logBox_, oreBox_, gemBox_, tabButton_;
+  ui::ElementRef title_, name_, level_, description_, buy_, prestige_, shop_, info_, perks_, manaCap_, log_, ore_, gem_,
+      logBox_, oreBox_, gemBox_, tabButton_;
   std::array<ui::ElementRef, kPlazaCount> buttons_;
 };
 
@@ -97,7 +97,16 @@ struct AutoDisplay {
   std::string help;
 };
 
-enum class AutoAction { Open, Close, ToggleBuild, TogglePrestige, ToggleContinue, HelpBuild, HelpPrestige, HelpContinue };
+enum class AutoAction {
+  Open,
+  Close,
+  ToggleBuild,
+  TogglePrestige,
+  ToggleContinue,
+  HelpBuild,
+  HelpPrestige,
+  HelpContinue
+};
 
 class AutoPart {
  public:

@@ -105,9 +105,7 @@ void PlazaTown::WriteScreen() const {
 double& PlazaTown::Level(PlazaId id) { return this->*F(id).level; }
 double PlazaTown::Level(PlazaId id) const { return this->*F(id).level; }
 double* PlazaTown::SaveLevel(PlazaId id) { return F(id).save != nullptr ? &(this->*F(id).save) : nullptr; }
-const double* PlazaTown::SaveLevel(PlazaId id) const {
-  return F(id).save != nullptr ? &(this->*F(id).save) : nullptr;
-}
+const double* PlazaTown::SaveLevel(PlazaId id) const { return F(id).save != nullptr ? &(this->*F(id).save) : nullptr; }
 BigValue& PlazaTown::ManaPrice(PlazaId id) { return this->*F(id).mana; }
 const BigValue& PlazaTown::ManaPrice(PlazaId id) const { return this->*F(id).mana; }
 double& PlazaTown::ResPrice(PlazaId id) { return this->*F(id).res; }

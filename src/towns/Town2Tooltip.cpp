@@ -16,7 +16,7 @@
 namespace vork {
 namespace {
 
-constexpr double kPrestigeLevel = 2;  // Blazing Fields and Underworld Academy open the prestige and the shop
+constexpr double kPrestigeLevel = 2;   // Blazing Fields and Underworld Academy open the prestige and the shop
 constexpr std::size_t kPlazaLock = 3;  // the plaza's place among the bottom-menu locks
 
 }  // namespace
@@ -56,11 +56,10 @@ void Town2Tooltip::TryBind() {
                                           }
                                           t.Write();
                                         }),
-                     platform::WeakCall(this,
-                                        [](Town2Tooltip& t, PlazaId id) {
-                                          t.ClickBuilding(id);
-                                          t.Write();
-                                        }));
+                     platform::WeakCall(this, [](Town2Tooltip& t, PlazaId id) {
+                       t.ClickBuilding(id);
+                       t.Write();
+                     }));
   part_->BindTabLock(s->FrameBinder("Town2Tooltip"), platform::WeakCall(this, [](Town2Tooltip& t, bool over) {
                        if (over && t.GM->TLT->Display.BottomLocks[kPlazaLock]) {
                          t.MouseOverPlazaLock();
@@ -159,7 +158,7 @@ void Town2Tooltip::MouseOverPlazaLock() {
   if (!wired_) return;
   const std::int32_t ch = GM->AC->CurrentChallenge;
   Display.lockTipShown = true;
-  Display.lockTip = PlazaTexts::Text(ch == challenges::kLearnToWalkAgain      ? "LockLearnToWalk"
+  Display.lockTip = PlazaTexts::Text(ch == challenges::kLearnToWalkAgain       ? "LockLearnToWalk"
                                      : ch == challenges::kHardestChallengeEver ? "LockHardest"
                                                                                : "LockStage");
 }

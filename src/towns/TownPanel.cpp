@@ -47,14 +47,14 @@ void Build(ui::Element& content) {
         .SetTooltip("Show the " + std::string(info.name) + "'s panel");
     screen::LineLabel(card, CardName(info.id, "CostCaption"), ui::Rect::At(8, 58, kCardW - 16, 16), "Gold Cost", 11)
         .color = screen::kDimText;
-    auto& price = screen::LineLabel(card, CardName(info.id, "CostText"), ui::Rect::At(8, 74, kCardW - 16, 22), "0",
-                                    15, true);
+    auto& price =
+        screen::LineLabel(card, CardName(info.id, "CostText"), ui::Rect::At(8, 74, kCardW - 16, 22), "0", 15, true);
     price.color = screen::kGoldText;
     auto& toggle = card.Add<ui::Button>(CardName(info.id, "Auto"), ui::Rect::At(6, 140, kCardW - 12, 34), "Auto",
                                         ui::ButtonStyle::Secondary);
     toggle.SetTooltip("Auto town: builds a level as soon as the gold allows (soul shop)");
-    auto& off = screen::LineLabel(toggle, CardName(info.id, "OnOffBox"), ui::Rect::At(kCardW - 48, 0, 30, 34), "off",
-                                  12);
+    auto& off =
+        screen::LineLabel(toggle, CardName(info.id, "OnOffBox"), ui::Rect::At(kCardW - 48, 0, 30, 34), "off", 12);
     off.color = screen::kDemonRed;
     if (k < 4) continue;
     // Covers let the pointer through: a locked building's name still shows its unlock text.
@@ -69,8 +69,8 @@ void Build(ui::Element& content) {
   }
 
   // The panel area: the overview's title and two columns, or a building's description, and the Build button.
-  auto& area = content.Add<ui::Panel>("TownPanelArea", ui::Rect::At(kPanelX, 0, 1352 - kPanelX, 420),
-                                      ui::PanelStyle::Inset);
+  auto& area =
+      content.Add<ui::Panel>("TownPanelArea", ui::Rect::At(kPanelX, 0, 1352 - kPanelX, 420), ui::PanelStyle::Inset);
   auto& title = screen::LineLabel(area, "TownTitleText", screen::TopStrip(8, 30, 14), "", 20, true);
   title.hAlign = ui::HAlign::Center;
   title.color = screen::kGoldText;
@@ -103,7 +103,8 @@ WindowPart::WindowPart(const ui::Binder& tab) {
     buttons_[k] = tab.Bind<ui::Button>(CardName(info.id, "Button")).Ref();
     prices_[k] = tab.Bind<ui::Label>(CardName(info.id, "CostText")).Ref();
   }
-  for (int lock = 0; lock < kLocks; ++lock) locks_[static_cast<std::size_t>(lock)] = tab.Bind<ui::Panel>(LockName(lock)).Ref();
+  for (int lock = 0; lock < kLocks; ++lock)
+    locks_[static_cast<std::size_t>(lock)] = tab.Bind<ui::Panel>(LockName(lock)).Ref();
 }
 
 void WindowPart::SetHandlers(const std::function<void(Action)>& action,

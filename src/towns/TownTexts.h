@@ -14,7 +14,7 @@ namespace vork::TownTexts {
 
 // A building's panel at its level, price and cap, with c12 the Real Estate completions now.
 std::string BuildingPanel(const TownBuilding& b, std::int32_t c12, int numberFormat);
-std::string LockedText(double stage);  // "Beat Stage 25 to unlock"
+std::string LockedText(double stage);      // "Beat Stage 25 to unlock"
 const std::string& Text(const char* key);  // a fixed text of the window: "Gold", "OverviewTitle", "Help"
 
 // The overview's two columns: the buildings' names (a locked pair as "Locked") and their levels.

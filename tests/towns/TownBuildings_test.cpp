@@ -42,9 +42,9 @@ TEST(TownBuilding, EachBuildingStopsAtItsCapWithTheShopItemsItOwns) {
     double cap;
   };
   const Case cases[] = {
-      {TownId::Cottage, 0, 0, 0, 0, 0, 0, 35},    {TownId::DemonsPens, 0, 0, 0, 0, 0, 0, 50},
-      {TownId::Temple, 0, 0, 0, 0, 0, 0, 95},     {TownId::Temple, 1, 3, 0, 0, 0, 0, 99},
-      {TownId::Sanctuary, 0, 0, 0, 0, 0, 0, 25},  {TownId::Sanctuary, 0, 0, 5, 20, 45, 4, 99},
+      {TownId::Cottage, 0, 0, 0, 0, 0, 0, 35},     {TownId::DemonsPens, 0, 0, 0, 0, 0, 0, 50},
+      {TownId::Temple, 0, 0, 0, 0, 0, 0, 95},      {TownId::Temple, 1, 3, 0, 0, 0, 0, 99},
+      {TownId::Sanctuary, 0, 0, 0, 0, 0, 0, 25},   {TownId::Sanctuary, 0, 0, 5, 20, 45, 4, 99},
       {TownId::House, 0, 0, 0, 0, 0, 0, INFINITY},
   };
   for (const Case& c : cases) {
@@ -92,9 +92,12 @@ TEST(TownBuilding, RealEstateAndTheHardestChallengeChangeThePriceFactor) {
     double factor;
   };
   const Case cases[] = {
-      {challenges::kRealEstate, 0, TownId::Temple, 1.8},  {challenges::kRealEstate, 2, TownId::Temple, 3.0},
-      {challenges::kHardestChallengeEver, 0, TownId::Temple, 2.4}, {challenges::kNone, 5, TownId::Temple, 1.2},
-      {challenges::kRealEstate, 0, TownId::Cottage, 3},   {challenges::kHardestChallengeEver, 0, TownId::Cottage, 4},
+      {challenges::kRealEstate, 0, TownId::Temple, 1.8},
+      {challenges::kRealEstate, 2, TownId::Temple, 3.0},
+      {challenges::kHardestChallengeEver, 0, TownId::Temple, 2.4},
+      {challenges::kNone, 5, TownId::Temple, 1.2},
+      {challenges::kRealEstate, 0, TownId::Cottage, 3},
+      {challenges::kHardestChallengeEver, 0, TownId::Cottage, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.challenge) + "/" + std::to_string(c.completions));
@@ -116,7 +119,7 @@ TEST(TownBuilding, StepBonusesKeepTheStepInForceAtEachLevel) {
   s.Gold(1e15);
   s.Get<SmithyTown>().ClickSmithyUpgrade();  // C = 0: +5
   s.ac->Challenge12Completion = 2;
-  s.Get<SmithyTown>().ClickSmithyUpgrade();  // C = 2: +15
+  s.Get<SmithyTown>().ClickSmithyUpgrade();    // C = 2: +15
   s.Get<BrothelTown>().ClickBrothelUpgrade();  // C = 2: +6
   EXPECT_EQ(s.Get<SmithyTown>().SmithyBonus, 120.0);
   EXPECT_EQ(s.Get<BrothelTown>().BrothelBonus, 106.0);
