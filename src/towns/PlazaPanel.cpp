@@ -41,11 +41,12 @@ std::string CurrentName(int k) { return "PlazaP" + std::to_string(k + 1) + "Curr
 std::string HighName(int k) { return "PlazaP" + std::to_string(k + 1) + "Max"; }
 std::string InputName(PlazaId id) { return "PlazaMax" + std::string(InfoOf(id).prefix) + "Input"; }
 
-ui::Panel& Cover(ui::Element& parent, const std::string& name, const std::string& text) {
+// `textTop`: where its text starts, below what the cover leaves readable.
+ui::Panel& Cover(ui::Element& parent, const std::string& name, const std::string& text, float textTop = 4) {
   auto& cover = parent.Add<ui::Panel>(name, ui::Rect::Fill(), ui::PanelStyle::Clear);
   cover.fill = kCoverFill;
   cover.pointerTarget = false;  // the entry under it still shows its lock text
-  auto& label = cover.Add<ui::Label>(name + "Text", ui::Rect::Fill(6, 4, 6, 4), text, 12);
+  auto& label = cover.Add<ui::Label>(name + "Text", ui::Rect::Fill(6, textTop, 6, 4), text, 12);
   label.hAlign = ui::HAlign::Center;
   label.color = screen::kDimText;
   return cover;
@@ -137,7 +138,7 @@ void Build(ui::Element& content) {
           screen::kDimText;
       screen::LineLabel(card, HighName(k), ui::Rect::At(60, 80, kCardW - 70, 20), "0", 14);
     }
-    if (k >= 2) Cover(card, CoverName(k - 2), "Locked");
+    if (k >= 2) Cover(card, CoverName(k - 2), "Locked", 96);
   }
 
   constexpr float kActionW = 200, kActionH = 44;

@@ -15,6 +15,7 @@
 #include "crafting/Gathering.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/WeakCall.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/TrophyMain.h"
 #include "towns/PlazaPanel.h"
 #include "towns/PlazaPrestige.h"
@@ -56,6 +57,11 @@ const FieldsOf& F(PlazaId id) { return kFields[static_cast<std::size_t>(id)]; }
 constexpr double kDemonMarketMana = 750000000, kDemonMarketRes = 30000, kDemonMarketBase = 5;
 
 }  // namespace
+
+bool PlazaTown::Unlocked(double petStage, std::int32_t dimensionalDead, std::int32_t challenge) {
+  return petStage >= kPlazaPetStage && dimensionalDead >= 1 && challenge != challenges::kLearnToWalkAgain &&
+         challenge != challenges::kHardestChallengeEver;
+}
 
 void PlazaTown::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();

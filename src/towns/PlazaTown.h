@@ -39,6 +39,10 @@ struct PlazaCountersDisplay {
 
 class PlazaTown : public platform::Component {
  public:
+  // The plaza tab opens from pet stage 165 once the first dimensional portal is broken, outside challenges 13
+  // and 14: its opening, its bottom-menu lock and the lock's tooltip all ask here.
+  static bool Unlocked(double petStage, std::int32_t dimensionalDead, std::int32_t challenge);
+
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // level-0 prices, the openings' calls, the screen
   void Update(float deltaTime) override;                // the counters, while the plaza tab shows

@@ -1,5 +1,6 @@
 #include "towns/Town2Tooltip.h"
 
+#include "adventure/MonsterPop.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/screen/GameScreen.h"
@@ -16,8 +17,7 @@
 namespace vork {
 namespace {
 
-constexpr double kPrestigeLevel = 2;   // Blazing Fields and Underworld Academy open the prestige and the shop
-constexpr std::size_t kPlazaLock = 3;  // the plaza's place among the bottom-menu locks
+constexpr double kPrestigeLevel = 2;  // Blazing Fields and Underworld Academy open the prestige and the shop
 
 }  // namespace
 
@@ -26,7 +26,8 @@ void Town2Tooltip::SetSceneReferences(const GameSceneManagers& m) {
   PT = m.Get<PlazaTown>();
   PP = m.Get<PlazaPrestige>();
   OCF = m.Get<OpenCloseFeature>();
-  wired_ = GM && PT && PP && OCF && GM->AC && GM->TLT;
+  MP = m.Get<MonsterPop>();
+  wired_ = GM && PT && PP && OCF && MP && GM->AC && GM->TLT;
 }
 
 void Town2Tooltip::Start() {
@@ -60,14 +61,15 @@ void Town2Tooltip::TryBind() {
                        t.ClickBuilding(id);
                        t.Write();
                      }));
-  part_->BindTabLock(s->FrameBinder("Town2Tooltip"), platform::WeakCall(this, [](Town2Tooltip& t, bool over) {
-                       if (over && t.GM->TLT->Display.BottomLocks[kPlazaLock]) {
-                         t.MouseOverPlazaLock();
-                       } else {
-                         t.CloseTown2TT();
-                       }
-                       t.Write();
-                     }));
+  part_->BindTabLock(
+      s->FrameBinder("Town2Tooltip"), platform::WeakCall(this, [](Town2Tooltip& t, bool over) {
+        if (over && !PlazaTown::Unlocked(t.GM->PetStage, t.MP->DimensionalDead, t.GM->AC->CurrentChallenge)) {
+          t.MouseOverPlazaLock();
+        } else {
+          t.CloseTown2TT();
+        }
+        t.Write();
+      }));
   Write();
 }
 

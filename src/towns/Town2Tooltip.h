@@ -18,6 +18,7 @@ class GameManager;
 class PlazaTown;
 class PlazaPrestige;
 class OpenCloseFeature;
+class MonsterPop;
 
 class Town2Tooltip : public platform::Component {
  public:
@@ -63,6 +64,7 @@ class Town2Tooltip : public platform::Component {
   PlazaTown* PT = nullptr;
   PlazaPrestige* PP = nullptr;
   OpenCloseFeature* OCF = nullptr;
+  MonsterPop* MP = nullptr;
 
   // Not saved: the selected entry (1 to 12 a building, 0 none) and what the area shows.
   std::int32_t CurrentPlaza = kNone;

@@ -30,7 +30,8 @@ std::string CardName(TownId id, const char* part) { return "Town" + std::string(
 void Build(ui::Element& content) {
   auto& gold = content.Add<ui::Button>("TownGoldButton", ui::Rect::At(0, 0, 300, 38), "", ui::ButtonStyle::Flat);
   gold.SetTooltip("Your gold");
-  auto& goldText = screen::LineLabel(gold, "TownCurrentGoldText", ui::Rect::Fill(12, 0, 12, 0), "0", 17, true);
+  screen::LineLabel(gold, "TownGoldCaption", ui::Rect::At(12, 0, 50, 38), "Gold", 12).color = screen::kDimText;
+  auto& goldText = screen::LineLabel(gold, "TownCurrentGoldText", ui::Rect::Fill(64, 0, 12, 0), "0", 17, true);
   goldText.color = screen::kGoldText;
   content.Add<ui::Button>("TownOverviewButton", ui::Rect::At(310, 0, 170, 38), "Buildings Level",
                           ui::ButtonStyle::Secondary);

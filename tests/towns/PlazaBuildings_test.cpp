@@ -107,10 +107,10 @@ TEST(PlazaBuy, TheCapMayFallToExactlyFiveMillionAndNoLower) {
     bool buys;
   };
   const Case cases[] = {
-      {7.5e6, 2.5e6, 0, true},      // cap − 5,000,000 equals the price; the current mana covers it
-      {7.5e6 - 1, 1e9, 0, false},   // one below
-      {5e6, 0, 2.5e6, true},        // the pending mana counts on both sides
-      {1e9, 2.5e6 - 1, 0, false},   // the free mana (with the pending) must cover the price
+      {7.5e6, 2.5e6, 0, true},     // cap − 5,000,000 equals the price; the current mana covers it
+      {7.5e6 - 1, 1e9, 0, false},  // one below
+      {5e6, 0, 2.5e6, true},       // the pending mana counts on both sides
+      {1e9, 2.5e6 - 1, 0, false},  // the free mana (with the pending) must cover the price
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cap);
@@ -188,7 +188,7 @@ TEST(PlazaBuy, TheDemonMarketPaysDemonsAndReprisesOnlyItself) {
   EXPECT_EQ(s.pt->DemonMarketManaLimitCostBD, BigValue(750000000.0 * 5));
   EXPECT_EQ(s.pt->DemonMarketGatheringCost, 30000.0 * 5);
   EXPECT_EQ(s.pt->HellWellManaLimitCostBD, BigValue(2500000));  // not recomputed
-  s.pt->ClickHellWellUpgrade();  // every other buy recomputes everything
+  s.pt->ClickHellWellUpgrade();                                 // every other buy recomputes everything
   EXPECT_EQ(s.pt->AqueductManaLimitCostBD, BigValue(2500000));
 }
 
@@ -211,7 +211,7 @@ TEST(PlazaCovers, EachCoverLiftsWithItsPairOrItsPrestiges) {
   s.Level(PlazaId::Arena, 5);
   s.pp->PlazaPrestigeCount = 2;
   s.pt->UnlockPlazaBuild();
-  const std::array<bool, PlazaTown::kCovers> expected{false, false, true, true, true, true,
+  const std::array<bool, PlazaTown::kCovers> expected{false, false, true,  true, true, true,
                                                       true,  true,  false, true, false};
   EXPECT_EQ(s.pt->Covers, expected);
 }

@@ -126,7 +126,7 @@ TEST(PlazaPrestigeBox, APrestigeResetsTheFirstTenAndTheirPricesTheSavePerkKeepsT
     EXPECT_EQ(s.pt->AncientLibraryLevel, 3.0);
     EXPECT_EQ(s.pt->DemonMarketLevel, 2.0);
     EXPECT_EQ(s.pt->AncientLibraryManaLimitCostBD, libraryPrice);
-    EXPECT_EQ(s.gm->ManaLimitBD, BigValue(1e9));  // nothing paid comes back
+    EXPECT_EQ(s.gm->ManaLimitBD, BigValue(1e9));         // nothing paid comes back
     EXPECT_FALSE(s.pt->Covers[PlazaTown::kCovers - 1]);  // the automatic plaza's panel opens
   }
 }

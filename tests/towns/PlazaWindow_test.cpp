@@ -50,7 +50,8 @@ TEST(PlazaEntries, EachBuildingsPanelWithItsExceptions) {
   EXPECT_EQ(s.t2->CurrentPlaza, 3);
   EXPECT_TRUE(s.pt->PlazaBuyButtonShown);
   EXPECT_TRUE(Has(s, "Level: 3\n\nBonus: +30%\n\nMana Cap Cost\n"));
-  EXPECT_TRUE(Has(s, "Log Cost Each: " + StringUtils::ToShortString(s.pt->ArenaGatheringCost, 9, 3, s.gm->NumberFormat)));
+  EXPECT_TRUE(
+      Has(s, "Log Cost Each: " + StringUtils::ToShortString(s.pt->ArenaGatheringCost, 9, 3, s.gm->NumberFormat)));
   s.Level(PlazaId::Aqueduct, 3);
   s.t2->ClickAqueduct();
   EXPECT_TRUE(Has(s, "Level: 3\n\nBonus: 15%\n\nMana Cap Cost\n"));
