@@ -12,7 +12,7 @@ namespace {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr const char* kUsage =
-    "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N]\n"
+    "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N] [--log]\n"
     "       vork-cli decode FILE\n"
     "       vork-cli -h\n";
 
@@ -23,10 +23,13 @@ void PrintHelp(std::FILE* out) {
                "%s headless runner\n\n%s\n"
                "run      starts the game as a player does: FILE given with --load is the local save the start-up\n"
                "         finds and loads (without it, a new game); then S seconds of game time run at F frames\n"
-               "         a second (30), and --save writes the game's save string to FILE at the end.\n"
+               "         a second (30; 1 to 1000), and --save writes the game's save string to FILE at the end\n"
+               "         (a link is written through; a pipe, a device or a folder is refused before the run).\n"
                "         --clock TIME  the local time at the start (yyyy-MM-ddTHH:mm:ss), moving with game time;\n"
                "                       without it the machine's clock. Same clock and seed: the same save bytes.\n"
                "         --seed N      the random source's seed (1).\n"
+               "         --log         the game's own log lines on stderr too (without it: only the run's\n"
+               "                       progress, its result and refusals).\n"
                "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
                "         writes nothing.\n"
                "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"
@@ -99,6 +102,10 @@ std::optional<platform::DateTime> ParseClock(std::string_view text) {
 }
 
 std::string Quote(std::string_view text) {
+  // A pasted save string as an option value must not fill the terminal: a few hundred characters say enough.
+  constexpr std::size_t kShown = 200;
+  const std::size_t more = text.size() > kShown ? text.size() - kShown : 0;
+  text = text.substr(0, kShown);
   std::string out = "\"";
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
@@ -110,7 +117,7 @@ std::string Quote(std::string_view text) {
       out += c;
     }
   }
-  return out + "\"";
+  return out + "\"" + (more > 0 ? "... (" + std::to_string(more) + " more characters)" : "");
 }
 
 std::string FormatCount(double value) {

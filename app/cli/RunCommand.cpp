@@ -43,12 +43,18 @@ struct RunOptions {
   std::optional<double> fps;
   std::optional<std::string> save, load, clock;
   std::optional<std::uint64_t> seed;
+  bool log = false;  // the game's own log lines on stderr too
 };
 
 // Usage errors end with exit code 2 and say what is wrong.
 std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--log") {
+      if (o.log) return std::string("--log is given twice");
+      o.log = true;
+      continue;
+    }
     if (i + 1 >= argc) {
       const bool known = arg == "--seconds" || arg == "--fps" || arg == "--save" || arg == "--load" ||
                          arg == "--clock" || arg == "--seed";
@@ -70,7 +76,8 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
       if ((problem = once(o.fps.has_value()))) return problem;
       const auto v = ParseDecimal(value);
       if (!v) return "--fps: " + Quote(value) + " is not a number (decimal digits, e.g. 30)";
-      if (!(*v > 0 && *v <= 1000)) return "--fps: " + std::string(value) + " is out of range (above 0, at most 1000)";
+      // As the desktop can run: a fraction of a frame a second would stretch a short run past any span check.
+      if (!(*v >= 1 && *v <= 1000)) return "--fps: " + std::string(value) + " is out of range (1 to 1000)";
       o.fps = v;
     } else if (arg == "--save" || arg == "--load") {
       std::optional<std::string>& target = arg == "--save" ? o.save : o.load;
@@ -101,15 +108,15 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
   return std::nullopt;
 }
 
-// A target that cannot be written is found before the run, not after it.
+// A target that cannot be written is found before the run, not after it: what is there must be a regular file
+// or a link to one (a pipe, a device or a folder is never replaced), in a writable folder, with a name that
+// leaves room for the temporary file's. Temporaries that killed runs left beside it are removed.
 std::optional<std::string> CheckSaveTarget(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path target = fs::absolute(path, ec);
-  if (fs::is_directory(target, ec)) return "--save: " + path + " is a directory";
-  const fs::path dir = target.parent_path();
-  if (!fs::is_directory(dir, ec)) return "--save: the folder " + dir.string() + " does not exist";
-  if (::access(dir.c_str(), W_OK) != 0) return "--save: the folder " + dir.string() + " is not writable";
+  platform::DiskFileSystem files(std::filesystem::current_path().string());
+  std::string target;
+  const platform::FileStatus replaceable = files.CheckReplaceable(path, &target);
+  if (!replaceable) return "--save: " + replaceable.error;
+  files.RemoveStaleTemporaries(target);
   return std::nullopt;
 }
 
@@ -197,8 +204,12 @@ int RunCommand(int argc, char** argv) {
   if (options.save) {
     if (const auto problem = CheckSaveTarget(*options.save)) return UsageError("run", *problem);
   }
-  // The game's log lines go to stderr: a refusal's reason stands beside the line the reader writes.
-  const auto previousSink = SaveLog::SetSink([](auto, std::string_view line) { std::cerr << line << '\n'; });
+  // The game's log lines go to stderr with --log only; the runner's own lines (progress, result, refusals with
+  // their reason) always do.
+  const bool log = options.log;
+  const auto previousSink = SaveLog::SetSink([log](auto, std::string_view line) {
+    if (log) std::cerr << line << '\n';
+  });
   struct RestoreSink {
     SaveLog::Sink sink;
     ~RestoreSink() { SaveLog::SetSink(std::move(sink)); }
@@ -274,6 +285,11 @@ int RunCommand(int argc, char** argv) {
     const std::optional<std::string> text = saves->BuildCurrentSaveString();
     if (!text) {
       std::fprintf(stderr, "save failed: the game could not be saved (see the lines above)\n");
+      return kExitUsageOrFile;
+    }
+    // Looked at again: what is there may have changed during the run.
+    if (const auto problem = CheckSaveTarget(*options.save)) {
+      std::fprintf(stderr, "save failed: %s\n", problem->c_str());
       return kExitUsageOrFile;
     }
     platform::DiskFileSystem files(std::filesystem::current_path().string());

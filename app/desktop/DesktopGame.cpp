@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "DesktopStartUp.h"
@@ -17,10 +18,13 @@
 #include "core/screen/GameScreenDriver.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
+#include "game/GuideWalker.h"
 #include "game/TabPanels.h"
 #include "platform/BuildInfo.h"
+#include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "save/ExitGame.h"
 #include "save/FileDialog.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -40,6 +44,8 @@ DesktopGame::~DesktopGame() {
 }
 
 bool DesktopGame::Init() {
+  // The window's close button asks, as Escape does (CloseRequested); only a signal quits SDL at once.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "vork: cannot start SDL: %s\n", SDL_GetError());
     return false;
@@ -79,6 +85,9 @@ bool DesktopGame::Init() {
 
   platform::ServiceBundle services = platform::MakeDesktopServices();
   if (!options_.load.empty() && !UseSaveFile(services, options_.load)) return false;
+  // The guide's walk is a new game kept in memory: the player's own save is neither loaded nor written.
+  if (!options_.guide.empty())
+    services.files = std::make_unique<platform::MemoryFileSystem>(services.files->DataDirectory());
   runtime_ = std::make_unique<platform::Runtime>(std::move(services));
   runtime_->services().clipboard = &clipboard_;
   // The screen's frame in the engine; the game scene's managers find the screen through it.
@@ -86,7 +95,8 @@ bool DesktopGame::Init() {
   runtime_->DontDestroyOnLoad(driver->gameObject());  // the screen outlives scene changes
   // The pre-loader, where the player chooses a save; a scripted run goes through it to the game at once
   // (with --load, the file given is the save it finds and loads).
-  const bool scripted = !options_.load.empty() || !options_.tab.empty() || !options_.clicks.empty();
+  const bool scripted =
+      !options_.load.empty() || !options_.tab.empty() || !options_.clicks.empty() || !options_.guide.empty();
   StartGame(*runtime_, canvas_, scripted, fileDialogs_);
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
@@ -95,8 +105,10 @@ bool DesktopGame::Init() {
   return true;
 }
 
-void DesktopGame::ApplyStartOptions() {
-  if (!options_.tab.empty() && !screen_->OpenTab(options_.tab))
+// The start options, one step a frame: the tab first, then each click in its own frame (the game sees what the
+// one before did, as it would between a player's clicks), then the hover.
+void DesktopGame::ApplyStartOptions(std::size_t step) {
+  if (step == 0 && !options_.tab.empty() && !screen_->OpenTab(options_.tab))
     std::fprintf(stderr, "vork: there is no tab named \"%s\"\n", options_.tab.c_str());
   auto centre = [this](const std::string& name, ui::Vec2& at) {
     canvas_.Layout();
@@ -110,15 +122,16 @@ void DesktopGame::ApplyStartOptions() {
     return true;
   };
   platform::Input& input = *runtime_->services().input;
-  for (const std::string& name : options_.clicks) {
+  if (step < options_.clicks.size()) {
     ui::Vec2 at;
-    if (!centre(name, at)) continue;
+    if (!centre(options_.clicks[step], at)) return;
     // As a real click reaches both: the interface's button and the engine's pointer of this frame.
     canvas_.ClickAt(at);
     input.PressButton(platform::PointerButton::Left);
     input.ReleaseButton(platform::PointerButton::Left);
   }
-  if (ui::Vec2 at; !options_.hover.empty() && centre(options_.hover, at)) canvas_.PointerMove(at);
+  if (ui::Vec2 at; step == options_.clicks.size() && !options_.hover.empty() && centre(options_.hover, at))
+    canvas_.PointerMove(at);
 }
 
 void DesktopGame::UpdateCanvasSize() {
@@ -191,6 +204,7 @@ void DesktopGame::HandleKey(const SDL_KeyboardEvent& key, bool down) {
       default: break;
     }
   }
+  if (key.keysym.sym == SDLK_F12 && !options_.shots.empty()) shotRequested_ = true;
   // Every key reaches the game; the focus flag tells its shortcuts to stay quiet.
   if (k != platform::Key::None && key.repeat == 0) input.PressKey(k);
 }
@@ -202,6 +216,7 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), canvas_.CancelPointer();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseRequested();
       break;
     case SDL_KEYDOWN: HandleKey(event.key, true); break;
     case SDL_KEYUP: HandleKey(event.key, false); break;
@@ -235,6 +250,17 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: canvas_.Wheel(static_cast<float>(event.wheel.y)); break;
     default: break;
   }
+}
+
+void DesktopGame::CloseRequested() {
+  // Nothing is saved on quit: the exit box is where the player chooses. Asked again while it shows, the
+  // window closes.
+  ExitGame* exit = runtime_->FindFirst<ExitGame>();
+  if (exit == nullptr || exit->ExitBoxShown()) {
+    quit_ = true;
+    return;
+  }
+  exit->ShowExitBox();
 }
 
 void DesktopGame::Render(bool keepForScreenshot) {
@@ -288,11 +314,44 @@ bool DesktopGame::SaveScreenshot() const {
   return ok;
 }
 
+int DesktopGame::RunGuide() {
+  // The new game's loading cover lifts first: the guide's first boxes show on the screen, not under it.
+  for (const ui::Element* cover = canvas_.Find("LoadingScreen"); cover != nullptr && cover->ActiveInHierarchy();) {
+    runtime_->Step(1.0f / kFramesPerSecond);
+    Render(false);
+  }
+  GuideWalker walker(*runtime_, canvas_, *screen_);
+  const auto frame = [this](float dt) { runtime_->Step(dt); };
+  std::size_t told = 0;  // the walk's steps printed so far
+  for (int turn = 0; !quit_; ++turn) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    const bool more = walker.Turn(frame);
+    if (walker.NewStep()) {
+      // A turn may pass several steps (one that moves on at once): each is told, the screen shows the last.
+      for (; told < walker.Walk().size(); ++told) {
+        const GuideWalker::Seen& seen = walker.Walk()[told];
+        std::printf("step %d at %.0f s: %s\n", seen.step, seen.gameTime, seen.box.c_str());
+      }
+      options_.screenshotPath =
+          options_.guide + "/guide-" + std::to_string(walker.Walk().back().step + 1000).substr(1) + ".png";
+      Render(true);
+    } else if (turn % 15 == 0) {
+      Render(false);
+    }
+    if (!more) break;
+  }
+  std::printf("the walk ends at step %d\n", walker.Step());
+  return screenshotFailed_ ? 1 : 0;
+}
+
 int DesktopGame::Run() {
   if (!Init()) return 1;
+  if (!options_.guide.empty()) return RunGuide();
   const bool shooting = !options_.screenshotPath.empty();
   // Shortly before the screenshot, so that the tutorial's delays and the loading cover have passed.
-  const int applyAt = shooting ? std::max(2, options_.frames - 8) : 2;
+  const int steps = static_cast<int>(options_.clicks.size()) + 1;
+  const int applyAt = shooting ? std::max(2, options_.frames - 8 - steps) : 2;
   const Uint64 frameTicks = SDL_GetPerformanceFrequency() / kFramesPerSecond;
   Uint64 next = SDL_GetPerformanceCounter();
   for (int frame = 1; !quit_; ++frame) {
@@ -301,11 +360,22 @@ int DesktopGame::Run() {
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
     // A key that ended an edit (Enter, Escape) was still typing: the game must not act on it.
     runtime_->services().input->SetTextFieldFocused(typedThisFrame_ || canvas_.TextFieldFocused());
-    if (frame == applyAt) ApplyStartOptions();
+    if (frame >= applyAt && frame < applyAt + steps) ApplyStartOptions(static_cast<std::size_t>(frame - applyAt));
     canvas_.PointerMove(canvas_.PointerPosition());  // the tree may have moved under a still pointer
     runtime_->Step(1.0f / kFramesPerSecond);         // fixed step: game time never depends on the machine
     const bool last = options_.frames > 0 && frame >= options_.frames;
-    Render(shooting && last);
+    if (shotRequested_) {
+      // A picture of this very frame, numbered in the --shots folder.
+      const std::string keep =
+          std::exchange(options_.screenshotPath, options_.shots + "/shot-" + std::to_string(++shotsTaken_) + ".png");
+      Render(true);
+      std::printf("saved %s (game time %.1f s)\n", options_.screenshotPath.c_str(), runtime_->Time());
+      std::fflush(stdout);
+      options_.screenshotPath = keep;
+      shotRequested_ = false;
+    } else {
+      Render(shooting && last);
+    }
     if (last || runtime_->QuitRequested()) break;
     if (!shooting) {
       // Hold 30 frames per second; after a long stall start afresh instead of racing to catch up.

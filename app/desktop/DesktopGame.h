@@ -36,6 +36,8 @@ struct DesktopOptions {
   std::vector<std::string> clicks;  // elements clicked by name at start (screenshots of overlays)
   std::string hover;                // element the pointer rests on afterwards (its tooltip shows)
   std::string load;                 // a save file loaded before the clicks (screenshots of a later game)
+  std::string guide;                // a folder: a scripted player follows the guide, a PNG of each step's box
+  std::string shots;                // a folder: F12 saves the window as shot-N.png there
 };
 
 class DesktopGame {
@@ -53,6 +55,7 @@ class DesktopGame {
   bool Init();
   void HandleEvent(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
+  void CloseRequested();  // the window's close button: the exit box
   void UpdateCanvasSize();
   void SetWindowSize(int size);
   ui::Vec2 ToCanvas(int x, int y) const;
@@ -60,7 +63,8 @@ class DesktopGame {
   bool SaveScreenshot() const;
   // The start options (tab, clicks, hover), applied once the game's managers have started: after the
   // first frame, or shortly before a screenshot so that it shows their result.
-  void ApplyStartOptions();
+  void ApplyStartOptions(std::size_t step);
+  int RunGuide();  // --guide: the scripted player's walk, rendered as it goes
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -70,6 +74,8 @@ class DesktopGame {
   bool typedThisFrame_ = false;
   bool quit_ = false;
   bool screenshotFailed_ = false;
+  bool shotRequested_ = false;  // F12 with --shots: the next frame is saved
+  int shotsTaken_ = 0;
 
   SdlClipboard clipboard_;
   ui::Canvas canvas_;

@@ -11,10 +11,12 @@
 #include <cfloat>
 #include <cmath>
 
+#include "content/Icons.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
+#include "ui/Palette.h"
 #include "ui/Panel.h"
 #include "ui/RecyclingList.h"
 #include "ui/ScrollView.h"
@@ -26,14 +28,18 @@ namespace {
 
 using ui::Color;
 
-// Palette.
-constexpr Color kBackTop = Color::Rgb(0x1A1324);
-constexpr Color kBackBottom = Color::Rgb(0x08060B);
-constexpr Color kWindowFill = Color::Rgb(0x16111D);
-constexpr Color kWindowTitle = Color::Rgb(0x231A2F);
-constexpr Color kCardFill = Color::Rgb(0x1F1828);
-constexpr Color kInsetFill = Color::Rgb(0x0E0A13);
-constexpr Color kBarFill = Color::Rgb(0x110D17);
+// Palette: the surfaces are the interface's (ui/Palette.h), the lines and accents the painter's own.
+using ui::palette::ButtonLook;
+using ui::palette::Darker;
+using ui::palette::kBackBottom;
+using ui::palette::kBackTop;
+using ui::palette::kBarFill;
+using ui::palette::kButtonLooks;
+using ui::palette::kCardFill;
+using ui::palette::kInsetFill;
+using ui::palette::kWindowFill;
+using ui::palette::kWindowTitle;
+using ui::palette::Lighter;
 constexpr Color kBorder = Color::Rgb(0x3A2E48);
 constexpr Color kBorderHover = Color::Rgb(0x6B5685);
 constexpr Color kGoldLine = Color::Rgb(0xC9A227);
@@ -42,28 +48,11 @@ constexpr Color kText = Color::Rgb(0xE8E0D0);
 constexpr Color kDimText = Color::Rgb(0x8C8199);
 constexpr Color kTrack = Color::Rgb(0x07050A);
 
-struct ButtonLook {
-  Color top, bottom, border, text;
-};
-// Indexed by ButtonStyle: Primary, Secondary, Tab, Danger, Flat.
-constexpr std::array<ButtonLook, 5> kButtonLooks{{
-    {Color::Rgb(0x8A6421), Color::Rgb(0x5A3F12), Color::Rgb(0xC9A227), Color::Rgb(0xFBEBC4)},
-    {Color::Rgb(0x2E2539), Color::Rgb(0x221B2B), Color::Rgb(0x4A3D5C), Color::Rgb(0xD8CFE6)},
-    {Color::Rgb(0x201929), Color::Rgb(0x17121E), Color::Rgb(0x3A2E48), Color::Rgb(0xC9BFD6)},
-    {Color::Rgb(0x7A2626), Color::Rgb(0x4E1616), Color::Rgb(0xD9534F), Color::Rgb(0xFFE3DC)},
-    {Color::Rgb(0x000000, 0), Color::Rgb(0x000000, 0), Color::Rgb(0x000000, 0), Color::Rgb(0xD8CFE6)},
-}};
-
 ImU32 U32(Color c, float alpha = 1) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
 }
 
-Color Mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Color Lighter(Color c, float t) { return Mix(c, Color{1, 1, 1, c.a}, t); }
-Color Darker(Color c, float t) { return Mix(c, Color{0, 0, 0, c.a}, t); }
+using ui::palette::Mix;
 
 Color Grey(Color c) {
   const float l = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
@@ -73,7 +62,7 @@ Color Grey(Color c) {
 ImVec2 Min(const ui::Box& b) { return {b.x, b.y}; }
 ImVec2 Max(const ui::Box& b) { return {b.Right(), b.Bottom()}; }
 
-// Two letters standing in for a sprite until the art exists: "Magic Missiles" -> "MM", "Sword" -> "Sw".
+// Two letters for a sprite the icon table has no picture of: "Magic Missiles" -> "MM", "Sword" -> "Sw".
 std::string Initials(const std::string& name) {
   std::string out;
   bool start = true;
@@ -219,8 +208,18 @@ void UiPainter::DrawText(const std::string& text, ImFont* font, float size, floa
   if (fakeBold) dl_->AddText(font, size, {x + 0.7f, y}, U32(color, alpha), b, e);
 }
 
+Color UiPainter::Readable(Color text, Color backdrop) {
+  auto byte = [](float v) { return static_cast<std::uint64_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  const std::uint64_t key = byte(text.r) << 56 | byte(text.g) << 48 | byte(text.b) << 40 | byte(text.a) << 32 |
+                            byte(backdrop.r) << 16 | byte(backdrop.g) << 8 | byte(backdrop.b);
+  if (readable_.size() > 4096) readable_.clear();
+  const auto [it, added] = readable_.try_emplace(key);
+  if (added) it->second = ui::ReadableOn(text, backdrop);
+  return it->second;
+}
+
 void UiPainter::DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
-                           const Color* overrideColor) {
+                           const Color* overrideColor, Color backdrop) {
   float y = box.y;
   if (label.vAlign == ui::VAlign::Middle) y += (box.h - layout.height) / 2;
   if (label.vAlign == ui::VAlign::Bottom) y += box.h - layout.height;
@@ -232,7 +231,8 @@ void UiPainter::DrawLayout(const TextLayout& layout, const ui::Label& label, con
     for (const Fragment& f : line.fragments) {
       // Runs smaller than the line sit on its baseline.
       const float drop = (line.height - f.size * 1.22f) * 0.8f;
-      DrawText(f.text, f.font, f.size, x + f.x, y + drop + f.size * 0.08f, f.color.value_or(base), alpha, f.fakeBold);
+      DrawText(f.text, f.font, f.size, x + f.x, y + drop + f.size * 0.08f, Readable(f.color.value_or(base), backdrop),
+               alpha, f.fakeBold);
     }
     y += line.height;
   }
@@ -250,9 +250,10 @@ void UiPainter::PaintBackground(const ui::Canvas& canvas) {
   dl_->AddRectFilledMultiColor({0, 0}, {s.x, s.y}, U32(kBackTop), U32(kBackTop), U32(kBackBottom), U32(kBackBottom));
 }
 
-void UiPainter::PaintPanel(const ui::Element& e, float alpha) {
+Color UiPainter::PaintPanel(const ui::Element& e, float alpha, Color below) {
   const auto& panel = static_cast<const ui::Panel&>(e);
   const ui::Box& b = e.WorldBox();
+  Color backdrop = below;
   switch (panel.style) {
     case ui::PanelStyle::Window: {
       dl_->AddRectFilled({b.x + 3, b.y + 5}, {b.Right() + 3, b.Bottom() + 6}, U32(Color{0, 0, 0, 0.45f}, alpha), 10);
@@ -269,27 +270,37 @@ void UiPainter::PaintPanel(const ui::Element& e, float alpha) {
         dl_->AddCircleFilled({b.Right() - 30, b.y + titleH / 2}, 2, U32(kGoldLine, alpha * 0.4f));
       }
       dl_->AddRect(Min(b), Max(b), U32(kBorder, alpha), 8, 0, 1.5f);
+      // The title strip is the lighter of the two: its texts and the body's are held to it.
+      backdrop = panel.title.empty() ? panel.fill.value_or(kWindowFill) : kWindowTitle;
       break;
     }
     case ui::PanelStyle::Card: {
       const bool hover = IsHoverChain(e);
       const Color fill = panel.fill.value_or(kCardFill);
-      dl_->AddRectFilledMultiColor(Min(b), Max(b), U32(Lighter(fill, 0.04f), alpha), U32(Lighter(fill, 0.04f), alpha),
-                                   U32(Darker(fill, 0.15f), alpha), U32(Darker(fill, 0.15f), alpha));
+      const Color top = Lighter(fill, ui::palette::kCardTopLighter);
+      const Color bottom = Darker(fill, ui::palette::kCardBottomDarker);
+      dl_->AddRectFilledMultiColor(Min(b), Max(b), U32(top, alpha), U32(top, alpha), U32(bottom, alpha),
+                                   U32(bottom, alpha));
       dl_->AddRect(Min(b), Max(b), U32(hover ? kBorderHover : kBorder, alpha), 6, 0, hover ? 1.5f : 1.0f);
+      backdrop = top;  // the lighter end
       break;
     }
     case ui::PanelStyle::Bar:
-      dl_->AddRectFilled(Min(b), Max(b), U32(panel.fill.value_or(kBarFill), alpha * 0.96f));
+      dl_->AddRectFilled(Min(b), Max(b), U32(panel.fill.value_or(kBarFill), alpha * ui::palette::kBarAlpha));
+      backdrop = ui::Over(panel.fill.value_or(kBarFill).WithAlpha(ui::palette::kBarAlpha), below);
       dl_->AddLine({b.x, b.Bottom() - 1}, {b.Right(), b.Bottom() - 1}, U32(kGoldLine, alpha * 0.35f), 1);
       dl_->AddLine({b.x, b.y}, {b.Right(), b.y}, U32(kGoldLine, alpha * 0.25f), 1);
       break;
     case ui::PanelStyle::Inset:
-      dl_->AddRectFilled(Min(b), Max(b), U32(panel.fill.value_or(kInsetFill), alpha * 0.9f), 6);
+      dl_->AddRectFilled(Min(b), Max(b), U32(panel.fill.value_or(kInsetFill), alpha * ui::palette::kInsetAlpha), 6);
+      backdrop = ui::Over(panel.fill.value_or(kInsetFill).WithAlpha(ui::palette::kInsetAlpha), below);
       dl_->AddRect(Min(b), Max(b), U32(Color::Rgb(0x2A2135), alpha), 6);
       break;
     case ui::PanelStyle::Clear:
-      if (panel.fill) dl_->AddRectFilled(Min(b), Max(b), U32(*panel.fill, alpha));
+      if (panel.fill) {
+        dl_->AddRectFilled(Min(b), Max(b), U32(*panel.fill, alpha));
+        backdrop = ui::Over(*panel.fill, below);
+      }
       break;
     case ui::PanelStyle::Highlight: {
       // A gold frame that breathes, with a soft glow around it.
@@ -300,6 +311,7 @@ void UiPainter::PaintPanel(const ui::Element& e, float alpha) {
       break;
     }
   }
+  return backdrop;
 }
 
 void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx) {
@@ -309,14 +321,15 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
   static const Color kDisabledText = kDimText;
   static const Color kSelectedText = kTitleText;
   if (!button.IsInteractable()) {
-    dl_->AddRectFilled(Min(b), Max(b), U32(Color::Rgb(0x2A2630), alpha), 5);
+    dl_->AddRectFilled(Min(b), Max(b), U32(ui::palette::kDisabledFace, alpha), 5);
+    childCtx.backdrop = ui::palette::kDisabledFace;
     dl_->AddRect(Min(b), Max(b), U32(Color::Rgb(0x3A3540), alpha), 5);
     childCtx.textColor = &kDisabledText;
     return;
   }
   Color top = look.top, bottom = look.bottom, border = look.border;
   if (button.style == ui::ButtonStyle::Tab && button.selected) {
-    top = Color::Rgb(0x3D2C12), bottom = Color::Rgb(0x2A1E0C), border = kGoldLine;
+    top = ui::palette::kSelectedTabTop, bottom = ui::palette::kSelectedTabBottom, border = kGoldLine;
     childCtx.textColor = &kSelectedText;
   }
   if (button.IsPressed())
@@ -331,6 +344,7 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
                  c.a};
   };
   top = apply(top), bottom = apply(bottom), border = apply(border);
+  if (button.style != ui::ButtonStyle::Flat) childCtx.backdrop = top;  // the lighter end of its face
   const float r = 5;
   // Multi-colour fills cannot round corners: a rounded base plus an inset gradient.
   dl_->AddRectFilled(Min(b), Max(b), U32(bottom, alpha), r);
@@ -345,12 +359,68 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
   }
 }
 
+// An authored picture in the image's box (a centred square): a partly filled image (a bar, a cooldown) shows
+// its empty part faded.
+void UiPainter::PaintIcon(const content::Icon& icon, const ui::Image& image, const ui::Box& b, float alpha) {
+  const float side = std::min(b.w, b.h);
+  const ImVec2 origin{b.x + (b.w - side) / 2, b.y + (b.h - side) / 2};
+  auto at = [&](ui::Vec2 p) { return ImVec2{origin.x + p.x * side, origin.y + p.y * side}; };
+  auto draw = [&](float a) {
+    for (const content::IconShape& shape : icon.shapes) {
+      Color c = shape.ColorFor(image.color);
+      if (image.greyscale) c = Grey(c);
+      const ImU32 col = U32(c, a);
+      switch (shape.kind) {
+        case content::IconShape::Kind::Circle: dl_->AddCircleFilled(at(shape.points[0]), shape.rx * side, col); break;
+        case content::IconShape::Kind::Ring:
+          dl_->AddCircle(at(shape.points[0]), shape.rx * side, col, 0, shape.width * side);
+          break;
+        case content::IconShape::Kind::Ellipse: {
+          std::array<ImVec2, 28> p;
+          for (std::size_t k = 0; k < p.size(); ++k) {
+            const float t = 6.2831853f * static_cast<float>(k) / static_cast<float>(p.size());
+            p[k] = at({shape.points[0].x + shape.rx * std::cos(t), shape.points[0].y + shape.ry * std::sin(t)});
+          }
+          dl_->AddConvexPolyFilled(p.data(), static_cast<int>(p.size()), col);
+          break;
+        }
+        case content::IconShape::Kind::Polygon: {
+          std::vector<ImVec2> p;
+          for (const ui::Vec2 v : shape.points) p.push_back(at(v));
+          // The fill's smooth edge wants the corners clockwise on the screen.
+          float area = 0;
+          for (std::size_t k = 0; k < p.size(); ++k)
+            area += p[k].x * p[(k + 1) % p.size()].y - p[(k + 1) % p.size()].x * p[k].y;
+          if (area < 0) std::reverse(p.begin(), p.end());
+          dl_->AddConvexPolyFilled(p.data(), static_cast<int>(p.size()), col);
+          break;
+        }
+        case content::IconShape::Kind::Line: {
+          std::vector<ImVec2> p;
+          for (const ui::Vec2 v : shape.points) p.push_back(at(v));
+          dl_->AddPolyline(p.data(), static_cast<int>(p.size()), col, 0, shape.width * side);
+          break;
+        }
+      }
+    }
+  };
+  const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (fill >= 1) return draw(alpha);
+  draw(alpha * 0.3f);
+  dl_->PushClipRect(Min(b), {b.x + b.w * fill, b.Bottom()}, true);
+  draw(alpha);
+  dl_->PopClipRect();
+}
+
 void UiPainter::PaintImage(const ui::Element& e, float alpha) {
   const auto& image = static_cast<const ui::Image&>(e);
   const ui::Box& b = e.WorldBox();
+  if (!image.Sprite().empty()) {
+    if (const content::Icon* icon = content::FindIcon(image.Sprite())) return PaintIcon(*icon, image, b, alpha);
+  }
   const Color tint = image.greyscale ? Grey(image.color) : image.color;
   const float r = image.rounded ? std::min(b.w, b.h) * 0.22f : 0;
-  // Placeholder tile: a dark tinted face, a bright rim and the sprite's initials.
+  // A tile: a dark tinted face, a bright rim and, for a sprite without a picture, its initials.
   const ui::Box filled{b.x, b.y, b.w * std::clamp(image.fillAmount, 0.0f, 1.0f), b.h};
   dl_->AddRectFilled(Min(b), Max(b), U32(Darker(tint, 0.78f), alpha * tint.a), r);
   if (filled.w > 0) {
@@ -462,7 +532,7 @@ void UiPainter::PaintElement(ui::Element& e, Context ctx) {
   const ui::Box& b = e.WorldBox();
   Context childCtx = ctx;
   switch (e.Kind()) {
-    case ui::ElementKind::Panel: PaintPanel(e, ctx.alpha); break;
+    case ui::ElementKind::Panel: childCtx.backdrop = PaintPanel(e, ctx.alpha, ctx.backdrop); break;
     case ui::ElementKind::Button: PaintButton(e, ctx.alpha, childCtx); break;
     case ui::ElementKind::Image: PaintImage(e, ctx.alpha); break;
     case ui::ElementKind::Slider: PaintSlider(e, ctx.alpha); break;
@@ -471,7 +541,7 @@ void UiPainter::PaintElement(ui::Element& e, Context ctx) {
     case ui::ElementKind::InputField: PaintInput(e, ctx.alpha); break;
     case ui::ElementKind::Label: {
       const auto& label = static_cast<const ui::Label&>(e);
-      if (!label.Text().empty()) DrawLayout(Layout(label, b.w), label, b, ctx.alpha, ctx.textColor);
+      if (!label.Text().empty()) DrawLayout(Layout(label, b.w), label, b, ctx.alpha, ctx.textColor, ctx.backdrop);
       break;
     }
     default: break;
@@ -520,9 +590,9 @@ void UiPainter::PaintTooltip(ui::Canvas& canvas) {
   if (y < 4) y = tip.Anchor().y + 24;
   const ui::Box box{x, y, w, h};
   dl_->AddRectFilled({x + 3, y + 4}, {x + w + 3, y + h + 4}, U32(Color{0, 0, 0, 0.5f}), 8);
-  dl_->AddRectFilled(Min(box), Max(box), U32(Color::Rgb(0x0F0B15), 0.97f), 6);
+  dl_->AddRectFilled(Min(box), Max(box), U32(ui::palette::kTooltipFill, 0.97f), 6);
   dl_->AddRect(Min(box), Max(box), U32(kGoldLine, 0.75f), 6, 0, 1.2f);
-  DrawLayout(layout, body, box.Inset(pad, pad, pad, pad), 1, nullptr);
+  DrawLayout(layout, body, box.Inset(pad, pad, pad, pad), 1, nullptr, ui::palette::kTooltipFill);
 }
 
 void UiPainter::Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSeconds) {

@@ -10,6 +10,14 @@
 
 #include "ui/Canvas.h"
 #include "ui/Label.h"
+#include "ui/Palette.h"
+
+namespace vork::content {
+struct Icon;
+}
+namespace vork::ui {
+class Image;
+}
 
 struct ImDrawList;
 struct ImFont;
@@ -57,13 +65,16 @@ class UiPainter {
   };
   struct Context {
     float alpha = 1;
-    const ui::Color* textColor = nullptr;  // overrides label colours (captions of selected tabs)
+    const ui::Color* textColor = nullptr;        // overrides label colours (captions of selected tabs)
+    ui::Color backdrop = ui::palette::kBackTop;  // what the element's text lies on (opaque)
   };
 
   void PaintElement(ui::Element& e, Context ctx);
-  void PaintPanel(const ui::Element& e, float alpha);
+  // Each returns, or sets in childCtx, the backdrop its children's texts lie on.
+  ui::Color PaintPanel(const ui::Element& e, float alpha, ui::Color below);
   void PaintButton(const ui::Element& e, float alpha, Context& childCtx);
   void PaintImage(const ui::Element& e, float alpha);
+  void PaintIcon(const content::Icon& icon, const ui::Image& image, const ui::Box& b, float alpha);
   void PaintSlider(const ui::Element& e, float alpha);
   void PaintToggle(const ui::Element& e, float alpha);
   void PaintDropdown(const ui::Element& e, float alpha);
@@ -76,7 +87,9 @@ class UiPainter {
   const TextLayout& Layout(const ui::Label& label, float wrapWidth);
   void BuildLayout(const ui::Label& label, float wrapWidth, TextLayout& out) const;
   void DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
-                  const ui::Color* overrideColor);
+                  const ui::Color* overrideColor, ui::Color backdrop);
+  // The text colour as drawn: the contrast rule (ui::ReadableOn) on the backdrop, remembered per pair.
+  ui::Color Readable(ui::Color text, ui::Color backdrop);
   void DrawText(const std::string& text, ImFont* font, float size, float x, float y, ui::Color color, float alpha,
                 bool fakeBold = false);
   ImFont* Pick(bool bold, bool italic, float size, bool& fakeBold) const;
@@ -87,6 +100,7 @@ class UiPainter {
   ui::Canvas* canvas_ = nullptr;
   double time_ = 0;
   std::unordered_map<std::uint64_t, TextLayout> layouts_;  // by element id
+  std::unordered_map<std::uint64_t, ui::Color> readable_;  // by the two colours' 8-bit channels
 };
 
 }  // namespace vork::desktop

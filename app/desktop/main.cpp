@@ -1,6 +1,8 @@
 // vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
-// --tab NAME (open a tab at start), --click NAME (click an element at start, repeatable),
-// --size WxH (window size), --load FILE (a save file loaded before the clicks).
+// --tab NAME (open a tab at start), --click NAME (click an element at start; repeatable, one a frame),
+// --size WxH (window size), --load FILE (a save file loaded before the clicks), --guide DIR (a scripted player
+// follows the guide of a new game and saves a PNG of each step's box in DIR), --shots DIR (F12 saves the window
+// as a numbered PNG in DIR).
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -22,7 +24,7 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH] "
-               "[--load FILE]\n",
+               "[--load FILE] [--guide DIR] [--shots DIR]\n",
                problem);
   return 2;
 }
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
       options.load = argv[++i];
     } else if (arg == "--hover" && hasValue) {
       options.hover = argv[++i];
+    } else if (arg == "--shots" && hasValue) {
+      options.shots = argv[++i];
+    } else if (arg == "--guide" && hasValue) {
+      options.guide = argv[++i];
     } else if (arg == "--tab" && hasValue) {
       options.tab = argv[++i];
     } else if (arg == "--size" && hasValue) {

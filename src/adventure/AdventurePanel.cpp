@@ -34,20 +34,21 @@ ui::Slider& Bar(ui::Element& parent, const char* name, ui::Rect rect, ui::Color 
   return bar;
 }
 
-// One fighter's column: caption, stats line, health bar and its text.
-void Fighter(ui::Element& area, float x, const char* caption, const char* stats, const char* bar, const char* hp,
-             ui::Color tint) {
+// One fighter's column: caption, stats line, health bar and its text; the caption's label.
+ui::Label& Fighter(ui::Element& area, float x, const char* caption, const char* stats, const char* bar, const char* hp,
+                   ui::Color tint) {
   auto& title = Text(area, caption, ui::Rect::At(x, 6, 300, 20), 15, screen::kGoldText);
   title.bold = true;
   Text(area, stats, ui::Rect::At(x, 28, 300, 18), 12, screen::kDimText);
   Bar(area, bar, ui::Rect::At(x, 50, 300, 12), tint);
   Text(area, hp, ui::Rect::At(x, 64, 300, 18), 13);
+  return title;
 }
 
 void BuildFightArea(ui::Element& area) {
   Fighter(area, 10, "AdventureMinionCaption", "AdventurePetAtkDefText", "AdventurePetHPHUD", "AdventurePetHPText",
-          kMinionGreen);
-  static_cast<ui::Label*>(area.Find("AdventureMinionCaption"))->SetText("Minion");
+          kMinionGreen)
+      .SetText("Minion");
   Fighter(area, 350, "AdventureMonsterRarity", "AdventureMonsterStats", "AdventureMonsterHPHUD",
           "AdventureMonsterHPText", screen::kDemonRed);
   Bar(area, "AdventureTimerLeftSlider", ui::Rect::At(10, 88, 640, 8), kTimeBlue);

@@ -8,26 +8,29 @@ namespace {
 constexpr Companion N = Companion::None, G = Companion::Generated, C = Companion::Fixed;
 constexpr double kNoCap = -1;
 
-// z: companion, its argument, k, arena factor, level cap, Beastmaster base.
+// A zone's companion roll: none, a companion drawn for zone `arg` (weight 30; with the arena's companion
+// upgrade when DrawnArena) up to level cap `cap` with Beastmaster base `beast`, or the fixed template `arg`
+// (weight 10, no experience).
+constexpr ZoneRow Drawn(std::int32_t arg, double cap, double beast) { return {G, arg, 30, false, cap, beast}; }
+constexpr ZoneRow DrawnArena(std::int32_t arg, double cap, double beast) { return {G, arg, 30, true, cap, beast}; }
+constexpr ZoneRow Template(std::int32_t arg) { return {C, arg, 10, false, kNoCap, 0}; }
+constexpr ZoneRow kNone{N, 0, 0, false, kNoCap, 0};
+
+// Five zones a line, the first one's number before them.
+// clang-format off
 constexpr ZoneRow kRows[kZones] = {
-    {G, 1, 30, false, 15, 1},    {G, 2, 30, false, 30, 2},      {G, 3, 30, false, 45, 3},
-    {G, 4, 30, false, 60, 4},    {G, 5, 30, false, 75, 5},      {G, 6, 30, false, 90, 6},
-    {N, 0, 0, false, kNoCap, 0}, {N, 0, 0, false, kNoCap, 0},   {C, 7, 10, false, kNoCap, 0},
-    {G, 6, 30, false, 100, 7},   {G, 7, 30, false, 115, 8},     {G, 8, 30, false, 130, 9},
-    {N, 0, 0, false, kNoCap, 0}, {G, 9, 30, false, 145, 10},    {G, 10, 30, false, 160, 11},
-    {N, 0, 0, false, kNoCap, 0}, {G, 11, 30, false, 175, 12},   {G, 12, 30, false, 190, 13},
-    {G, 12, 30, false, 200, 14}, {C, 9, 10, false, kNoCap, 0},  {G, 13, 30, false, 215, 15},
-    {G, 14, 30, false, 230, 16}, {N, 0, 0, false, kNoCap, 0},   {G, 15, 30, false, 245, 17},
-    {G, 16, 30, false, 260, 18}, {N, 0, 0, false, kNoCap, 0},   {G, 17, 30, false, 275, 20},
-    {G, 18, 30, false, 290, 22}, {C, 22, 10, false, kNoCap, 0}, {G, 18, 30, false, 300, 24},
-    {G, 19, 30, true, 315, 26},  {G, 20, 30, true, 330, 28},    {N, 0, 0, false, kNoCap, 0},
-    {G, 21, 30, true, 345, 30},  {G, 22, 30, true, 360, 32},    {N, 0, 0, false, kNoCap, 0},
-    {G, 23, 30, true, 375, 34},  {G, 24, 30, true, 390, 36},    {N, 0, 0, false, kNoCap, 0},
-    {G, 24, 30, false, 400, 40}, {G, 25, 30, true, 415, 45},    {G, 26, 30, true, 430, 50},
-    {N, 0, 0, false, kNoCap, 0}, {G, 27, 30, true, 445, 55},    {G, 27, 30, true, 460, 60},
-    {N, 0, 0, false, kNoCap, 0}, {G, 27, 30, true, 475, 65},    {G, 27, 30, true, 490, 70},
-    {N, 0, 0, false, kNoCap, 0}, {G, 27, 30, true, kNoCap, 0},
+    /*  0 */ Drawn(1, 15, 1), Drawn(2, 30, 2), Drawn(3, 45, 3), Drawn(4, 60, 4), Drawn(5, 75, 5),
+    /*  5 */ Drawn(6, 90, 6), kNone, kNone, Template(7), Drawn(6, 100, 7),
+    /* 10 */ Drawn(7, 115, 8), Drawn(8, 130, 9), kNone, Drawn(9, 145, 10), Drawn(10, 160, 11),
+    /* 15 */ kNone, Drawn(11, 175, 12), Drawn(12, 190, 13), Drawn(12, 200, 14), Template(9),
+    /* 20 */ Drawn(13, 215, 15), Drawn(14, 230, 16), kNone, Drawn(15, 245, 17), Drawn(16, 260, 18),
+    /* 25 */ kNone, Drawn(17, 275, 20), Drawn(18, 290, 22), Template(22), Drawn(18, 300, 24),
+    /* 30 */ DrawnArena(19, 315, 26), DrawnArena(20, 330, 28), kNone, DrawnArena(21, 345, 30), DrawnArena(22, 360, 32),
+    /* 35 */ kNone, DrawnArena(23, 375, 34), DrawnArena(24, 390, 36), kNone, Drawn(24, 400, 40),
+    /* 40 */ DrawnArena(25, 415, 45), DrawnArena(26, 430, 50), kNone, DrawnArena(27, 445, 55), DrawnArena(27, 460, 60),
+    /* 45 */ kNone, DrawnArena(27, 475, 65), DrawnArena(27, 490, 70), kNone, DrawnArena(27, kNoCap, 0),
 };
+// clang-format on
 
 constexpr Portal kPortals[] = {
     {9, "Dimensional Portal"},

@@ -11,6 +11,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "economy/TransferRule.h"
 #include "game/registry/GameSceneManagers.h"
+#include "platform/CsNumeric.h"
 #include "platform/WeakCall.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
@@ -182,15 +183,15 @@ void MinionLab::LabStep(LabId lab) {
         level = cap;
         FP->CurrentPetFood += assigned;
         assigned = 0;
-        slots -= 1;
+        slots = cs::WrapSub(slots, 1);
         if (autoFlag == 1) {
           autoFlag = 0;
-          autoCount -= 1;
+          autoCount = cs::WrapSub(autoCount, 1);
         }
       } else if (assigned < r.portion && autoFlag == 0) {
         // A manual lab left with less than a portion gives it back and frees its slot; an automatic one
         // keeps both for the next split.
-        slots -= 1;
+        slots = cs::WrapSub(slots, 1);
         FP->CurrentPetFood += assigned;
         assigned = 0;
       }
@@ -221,11 +222,11 @@ void MinionLab::LabStep(LabId lab) {
     level = cap;
     FP->CurrentPetPoint += assigned;
     assigned = 0;
-    slots -= 1;
+    slots = cs::WrapSub(slots, 1);
     bar = 0;
     if (autoFlag == 1) {
       autoFlag = 0;
-      autoCount -= 1;
+      autoCount = cs::WrapSub(autoCount, 1);
     }
   }
   this->*r.bonus = BonusAt(lab, level);
@@ -245,7 +246,7 @@ void MinionLab::Add(LabId lab) {
     std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
     const std::int32_t max = r.food ? FoodChargeMax : PointChargeMax;
     if (slots >= max) return;
-    slots += 1;
+    slots = cs::WrapAdd(slots, 1);
   }
   TransferRule::Move(pool, assigned, amount);
 }
@@ -258,11 +259,13 @@ void MinionLab::Lower(LabId lab) {
   TransferRule::Move(assigned, PoolOf(lab), amount);
   if (assigned != 0) return;
   // The lab is empty now: its slot and its automatic mode go.
-  (r.food ? FoodChargeCurrent : PointChargeCurrent) -= 1;
+  std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
+  slots = cs::WrapSub(slots, 1);
   std::int32_t& autoFlag = this->*r.autoFlag;
   if (autoFlag == 1) {
     autoFlag = 0;
-    (r.food ? CurrentAutoFood : CurrentAutoPoint) -= 1;
+    std::int32_t& autoCount = r.food ? CurrentAutoFood : CurrentAutoPoint;
+    autoCount = cs::WrapSub(autoCount, 1);
   }
 }
 
@@ -276,13 +279,13 @@ void MinionLab::AutoOnOff(LabId lab) {
     if (!(this->*r.level < Cap(lab))) return;
     if (assigned > 0) {
       autoFlag = 1;
-      autoCount += 1;
+      autoCount = cs::WrapAdd(autoCount, 1);
       return;
     }
     if (slots >= (r.food ? FoodChargeMax : PointChargeMax)) return;
-    slots += 1;
+    slots = cs::WrapAdd(slots, 1);
     autoFlag = 1;
-    autoCount += 1;
+    autoCount = cs::WrapAdd(autoCount, 1);
     double& pool = PoolOf(lab);
     double& temp = r.food ? TempFood : TempPoint;
     temp = pool / autoCount;
@@ -290,8 +293,8 @@ void MinionLab::AutoOnOff(LabId lab) {
     assigned += temp;
   } else if (autoFlag == 1) {
     autoFlag = 0;
-    autoCount -= 1;
-    if (assigned == 0) slots -= 1;
+    autoCount = cs::WrapSub(autoCount, 1);
+    if (assigned == 0) slots = cs::WrapSub(slots, 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -19,12 +20,14 @@ constexpr std::array<std::string_view, 3> kUpgrades = {"PetFood", "DropChance", 
 constexpr std::array<std::string_view, 10> kStatCaptions = {
     "Attack",        "Defense",       "Attack Speed", "Critical Chance", "Critical Damage",
     "Double Chance", "Adventure Exp", "Drop Chance",  "Rarity",          "Respawn Time"};
-// Portrait tiles: until pictures exist each shows its number on its own colour.
+// The portraits: the minion's picture ("Minion1" ... "Minion14" of the icon table), each in its own colour.
 constexpr std::array<std::uint32_t, kPortraitCount> kPortraitColors = {0x6C4FA3, 0x3B6BD6, 0x2AA7C9, 0x00A26B, 0x6CCB5F,
                                                                        0xC9A227, 0xE8B64C, 0xC97A2A, 0xD9534F, 0xB0457A,
                                                                        0x8E3FD0, 0x5C5C8A, 0x8C7FA3, 0x4FD1C5};
 
 std::string Tile(int k) { return "MinionPortraitTile" + std::to_string(k); }
+std::string Picture(int k) { return "Minion" + std::to_string(k % kPortraitCount + 1); }
+ui::Color PortraitColor(int k) { return ui::Color::Rgb(kPortraitColors[static_cast<std::size_t>(k % kPortraitCount)]); }
 
 }  // namespace
 
@@ -81,9 +84,10 @@ void Build(ui::Element& content) {
   mTitle.bold = true;
   mTitle.color = screen::kGoldText;
   auto& portrait = minion.Add<ui::Panel>("MinionPortrait", ui::Rect::At(12, 38, 120, 120), ui::PanelStyle::Inset);
-  auto& pl = portrait.Add<ui::Label>("MinionPortraitLabel", ui::Rect::At(0, 0, 120, 120), "1", 40);
-  pl.hAlign = ui::HAlign::Center;
-  pl.bold = true;
+  portrait.Add<ui::Image>("MinionPortraitImage", ui::Rect::At(10, 6, 100, 100), Picture(0), PortraitColor(0));
+  auto& pl = portrait.Add<ui::Label>("MinionPortraitLabel", ui::Rect::At(0, 98, 114, 20), "1", 13);
+  pl.hAlign = ui::HAlign::Right;
+  pl.color = screen::kDimText;
   minion.Add<ui::Button>("MinionPortraitButton", ui::Rect::At(12, 164, 120, 26), "Portrait", ui::ButtonStyle::Secondary)
       .SetTooltip("Choose the minion's portrait");
   minion.Add<ui::Label>("MinionPetLevelText", ui::Rect::At(150, 38, 330, 52), "", 18).bold = true;
@@ -106,7 +110,10 @@ void Build(ui::Element& content) {
     const float x = 8 + static_cast<float>(k % 7) * 66, y = 8 + static_cast<float>(k / 7) * 84;
     auto& tile =
         list.Add<ui::Button>(Tile(k), ui::Rect::At(x, y, 60, 76), std::to_string(k + 1), ui::ButtonStyle::Secondary);
-    tile.Caption().SetFontSize(20);
+    tile.Caption().SetFontSize(12);
+    tile.Caption().rect = ui::Rect::At(0, 58, 60, 16);
+    auto& picture = tile.Add<ui::Image>(Tile(k) + "Image", ui::Rect::At(6, 4, 48, 52), Picture(k), PortraitColor(k));
+    picture.pointerTarget = false;
   }
   list.active = false;
 }
@@ -132,6 +139,7 @@ Binding::Binding(const ui::Binder& tab) {
   petStats_ = tab.Bind<ui::Label>("MinionPetStatsText").Ref();
   portrait_ = tab.Bind<ui::Panel>("MinionPortrait").Ref();
   portraitLabel_ = tab.Bind<ui::Label>("MinionPortraitLabel").Ref();
+  portraitImage_ = tab.Bind<ui::Image>("MinionPortraitImage").Ref();
   portraitButton_ = tab.Bind<ui::Button>("MinionPortraitButton").Ref();
   portraitList_ = tab.Bind<ui::Panel>("MinionPortraitList").Ref();
   for (int k = 0; k < kPortraitCount; ++k) tiles_[k] = tab.Bind<ui::Button>(Tile(k)).Ref();
@@ -164,8 +172,10 @@ void Binding::Write(const MinionDisplay& d) const {
   }
   SetText(petLevel_, d.petLevelText);
   SetText(petStats_, d.petStatsText);
-  if (auto* p = ui::As<ui::Panel>(portrait_))
-    p->fill = ui::Color::Rgb(kPortraitColors[static_cast<std::size_t>(d.portraitShown) % kPortraitCount]);
+  if (auto* image = ui::As<ui::Image>(portraitImage_)) {
+    if (image->Sprite() != Picture(d.portraitShown)) image->SetSprite(Picture(d.portraitShown));
+    image->color = PortraitColor(d.portraitShown);
+  }
   SetText(portraitLabel_, std::to_string(d.portraitShown + 1));
   ui::Show(portraitList_, d.portraitListShown);
   for (int k = 0; k < kPortraitCount; ++k) {

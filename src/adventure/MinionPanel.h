@@ -35,7 +35,7 @@ class Binding {
   std::array<ui::ElementRef, 4> sliders_, incomes_;
   ui::ElementRef petExp_, foodCurrent_, pointCurrent_, pointProd_;
   std::array<ui::ElementRef, 3> bonus_, level_, price_, upgrade_;
-  ui::ElementRef petLevel_, petStats_, portrait_, portraitLabel_, portraitButton_, portraitList_;
+  ui::ElementRef petLevel_, petStats_, portrait_, portraitLabel_, portraitImage_, portraitButton_, portraitList_;
   std::array<ui::ElementRef, 14> tiles_;
 };
 

@@ -166,16 +166,14 @@ std::int32_t* PetFighting::PortalFlag(std::int32_t zone) const {
   }
 }
 
-bool PetFighting::FoeDead() const {
-  const double* pool = PortalPool();
-  return (pool != nullptr ? *pool : MM->MonsterCurrentHealth) < kDeath;
-}
-
 // ---- the fight step -----------------------------------------------------------------------------------------
 
 void PetFighting::FightTime() {
   if (Locked()) return;
-  if (OfflineMobKilled > 0 && WorkOffBatch()) return;
+  if (OfflineMobKilled > 0) {
+    WorkOffBatch();
+    return;
+  }
   if (MonsterDead || FightLost || PetDead) {
     MobTick();
     return;
@@ -202,11 +200,9 @@ void PetFighting::FightTime() {
 }
 
 // Banked kills: up to 500 silent kills a step, or on a standing portal hits of the minion's average blow.
-// Returns false when the kills cannot act here, so the live fight goes on.
-bool PetFighting::WorkOffBatch() {
+void PetFighting::WorkOffBatch() {
   double* pool = PortalPool();
   if (pool == nullptr) {
-    BankedKillsParked = false;
     for (int k = 0; k < kBatch && OfflineMobKilled > 0; ++k) {
       Calls.InstaSpawn();
       MonsterInstaReward();
@@ -214,22 +210,13 @@ bool PetFighting::WorkOffBatch() {
     }
     // The batch's drops left the equipment sums alone while many kills were pending: count them once now.
     if (!(OfflineMobKilled > 0)) PM->UpdateStats();
-    return true;
+    return;
   }
   const double H = PM->PetDamage() * (1 + PM->PetCriticalDamage * (PM->PetCriticalChance / 100) / 100) *
                    (1 + PM->PetDoubleChance / 100);
-  if (!(H > MM->MonsterDefense)) {
-    // Too weak for the machine: the kills stay banked until the minion's average hit gets through, instead of
-    // being thrown away, and the minion fights the portal meanwhile (leaving the map gives them up).
-    if (!BankedKillsParked) {
-      BankedKillsParked = true;
-      Log("\n<color=#575757>Your banked kills cannot hurt the portal: they wait for a stronger minion.</color>");
-    }
-    return false;
-  }
-  BankedKillsParked = false;
   for (int k = 0; k < kBatch; ++k) {
-    if (OfflineMobKilled <= 0) {
+    // A batch too weak for the machine is dropped whole: banked kills are never kept for a stronger minion.
+    if (OfflineMobKilled <= 0 || !(H > MM->MonsterDefense)) {
       OfflineMobKilled = 0;
       break;
     }
@@ -237,7 +224,6 @@ bool PetFighting::WorkOffBatch() {
     *pool -= H - MM->MonsterDefense;
     OfflineMobKilled -= 1;
   }
-  return true;
 }
 
 void PetFighting::MobTick() {
@@ -269,7 +255,6 @@ void PetFighting::ResetFight() {
   Display.PetHPHUD = Display.MonsterHPHUD = Display.TimerLeftSlider = 1;
   TimeRemaining = kFightTime;
   MonsterDead = PetDead = FightLost = false;
-  BankedKillsParked = false;
 }
 
 // ---- the frame step -----------------------------------------------------------------------------------------
@@ -293,8 +278,8 @@ void PetFighting::Update(float /*deltaTime*/) {
     }
     return;
   }
-  // The time-out is judged after the foe's death, so a kill in the fight's last step is a win.
-  if (TimeRemaining <= 0 && (FightLost || !FoeDead())) {
+  // The time-out is judged first: a foe that dies in the step in which the time runs out is a lost fight.
+  if (TimeRemaining <= 0) {
     if (!FightLost) {
       Display.MonsterHPText = "Lost";
       FightLost = true;

@@ -165,8 +165,6 @@ class PetFighting : public platform::Component {
   double ExpGained = 0;                                          // what the current foe pays in experience
   double AdvExpBonus = 1;                   // the three adventure-experience bonuses, as of the last spawn
   static constexpr double WAIFU_DROP = 30;  // the companion roll's base weight, out of 100,000
-  // Banked kills wait at a standing portal that their average hit cannot hurt (the player is told once).
-  bool BankedKillsParked = false;
 
   // The combat log: the newest MaxLogCount lines, and the joined text.
   std::deque<std::string> LogList;
@@ -182,8 +180,7 @@ class PetFighting : public platform::Component {
   bool Locked() const;              // not wired into a scene, or the hero's stage record below 12
   double Roll(float lo, float hi);  // the platform's float range (both ends possible), widened
   std::int32_t* PortalFlag(std::int32_t zone) const;
-  bool FoeDead() const;
-  bool WorkOffBatch();
+  void WorkOffBatch();
   void EndFight();
   void ClearSkillStates();
   double SoulProgress() const;

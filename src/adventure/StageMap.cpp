@@ -37,9 +37,9 @@ void StageMap::SetSceneReferences(const GameSceneManagers& m) {
 }
 
 void StageMap::Start() {
-  if (OCF != nullptr) {
-    OCF->Calls.StageMap.CloseMiniMap = platform::WeakCall(this, &StageMap::CloseMiniMap);
-  }
+  if (OCF != nullptr) OCF->Calls.StageMap.CloseMiniMap = platform::WeakCall(this, &StageMap::CloseMiniMap);
+  // A broken portal retitles its zone at once.
+  if (PTF != nullptr) PTF->Calls.CurrentLocation = platform::WeakCall(this, &StageMap::CurrentLocation);
   CurrentLocation();
   TryBind();
 }
@@ -176,7 +176,7 @@ bool StageMap::SelectLocation(int map) {
   CurrentMap = map;
   CurrentLocation();
   CloseMiniMap();
-  if (std::int32_t* flag = UnlockFlag(l.unlockFlag)) *flag = 1;
+  if (std::int32_t* flag = UnlockFlag(l.gate.unlockFlag)) *flag = 1;
   return true;
 }
 

@@ -43,23 +43,7 @@ namespace {
 
 using WB = WorldBoss;
 using B = BossId;
-
-// The four ways a hit can land, tested in this order.
-enum class Outcome { DoubleCritical, Critical, Double, Plain };
-
-struct Prefixes {
-  std::string_view doubleCritical, critical, dbl, plain;
-};
-constexpr Prefixes kPrefixes[kBossCount] = {
-    {"\nYou double critical hit for ", "\nYou critical hit for ", "\n<color=#0000FF>You double hit for ",
-     "\n<color=#0000FF>You hit for "},
-    {"\nGalg double critical and you reflect ", "\nGalg critical and you reflect ",
-     "\nGalg double hits and you reflect ", "\nGalg attacks and you reflect "},
-    {"", "\nYou critical hit for ", "", "\nYour attack bounces on Kane."},
-    {"\nYou double critical hits for ", "\nYou critical hit for ", "\nYou double hits for ", "\nYou hit for "},
-    {"\nYou double critical hits for ", "\nYou critical hit for ", "\nYou double hits for ", "\nYou hit for "},
-    {"", "", "", "\n<color=#0000FF>You hit for "},
-};
+using Hit = WorldBoss::Hit;
 
 std::string TwoDigits(double value) {
   const auto v = static_cast<long long>(value);
@@ -124,6 +108,7 @@ void WorldBoss::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_shared<WorldBossPanel::Binding>(s->TabBinder("WorldBossEntryFeature"));
+  markers_ = std::make_shared<const WorldBossPanel::Markers>(*s);
   // The screen outlives the scene.
   binding_->SetHandlers(platform::WeakCall(this, [](WorldBoss& wb, int boss) { wb.Join(static_cast<BossId>(boss)); }),
                         platform::WeakCall(this, &WorldBoss::BackToEntry),
@@ -198,16 +183,16 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
 
   const double critFactor = 1 + PM->PetCriticalDamage / 100;
   const auto outcomeOf = [](bool crit, bool dbl) {
-    return crit && dbl ? Outcome::DoubleCritical : crit ? Outcome::Critical : dbl ? Outcome::Double : Outcome::Plain;
+    return crit && dbl ? Hit::DoubleCritical : crit ? Hit::Critical : dbl ? Hit::Double : Hit::Plain;
   };
   // A critical hit multiplies by the critical factor, a double hit doubles, and both do both.
-  const auto scaled = [critFactor](Outcome o, double d) {
-    return o == Outcome::DoubleCritical ? 2 * d * critFactor
-           : o == Outcome::Critical     ? d * critFactor
-           : o == Outcome::Double       ? 2 * d
-                                        : d;
+  const auto scaled = [critFactor](Hit o, double d) {
+    return o == Hit::DoubleCritical ? 2 * d * critFactor
+           : o == Hit::Critical     ? d * critFactor
+           : o == Hit::Double       ? 2 * d
+                                    : d;
   };
-  Outcome outcome = Outcome::Plain;
+  Hit outcome = Hit::Plain;
   double damage = 0;
   switch (boss) {
     case B::Dullahan: {
@@ -227,7 +212,7 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
     }
     case B::Kane:
       if (PM->PetCriticalChance > r1) {
-        outcome = Outcome::Critical;
+        outcome = Hit::Critical;
         damage = PM->PetDamage() * critFactor;
       }
       break;
@@ -236,10 +221,10 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
       const std::int32_t d = cs::WrapAdd(AM->WarriorLevel, AM->DarkShadowLevel);
       const bool crit = r1 < 10, dbl = r2 < 5;
       outcome = outcomeOf(crit, dbl);
-      const std::int32_t times = outcome == Outcome::DoubleCritical ? 6
-                                 : outcome == Outcome::Critical     ? 3
-                                 : outcome == Outcome::Double       ? 2
-                                                                    : 1;
+      const std::int32_t times = outcome == Hit::DoubleCritical ? 6
+                                 : outcome == Hit::Critical     ? 3
+                                 : outcome == Hit::Double       ? 2
+                                                                : 1;
       damage = static_cast<double>(cs::WrapMul(times, d));
       break;
     }
@@ -247,21 +232,7 @@ void WorldBoss::AttackStep(BossId boss, bool withLog) {
   }
 
   hp -= damage;
-  if (withLog) {
-    const Prefixes& p = kPrefixes[static_cast<int>(boss)];
-    if (boss == B::Kane && outcome == Outcome::Plain) {
-      LogTo(boss, p.plain);
-    } else {
-      const std::string_view prefix = outcome == Outcome::DoubleCritical ? p.doubleCritical
-                                      : outcome == Outcome::Critical     ? p.critical
-                                      : outcome == Outcome::Double       ? p.dbl
-                                                                         : p.plain;
-      std::string line(prefix);
-      line += StringUtils::ToShortString(damage, 9, 3, GM->NumberFormat);
-      line += boss == B::Endavers ? " damage.</color>" : " damage.";
-      LogTo(boss, line);
-    }
-  }
+  if (withLog) LogTo(boss, HitLine(boss, outcome, damage, GM->NumberFormat));
   if (hp <= 0) Kill(boss);
 }
 
@@ -364,6 +335,7 @@ void WorldBoss::Update(float /*deltaTime*/) {
   if (EndaversAnimSeen == 0 && EndaversFirstKill == 1 && !EndaversAnimConfirmationBG) {
     EndaversAnimConfirmationBG = true;
   }
+  if (markers_) markers_->Write(BossReadyMain, BossReady3);
   if (binding_ && tab) {
     WorldBossDisplay display;
     FillDisplay(display);
@@ -435,7 +407,6 @@ void WorldBoss::LogTo(BossId boss, std::string_view text) {
 void WorldBoss::FillDisplay(WorldBossDisplay& out) const {
   out.entryShown = EntryWindow;
   out.bossShown = BossWindow;
-  out.readyShown = BossReadyMain;
   out.opened = BossWindowOpen;
   for (int k = 0; k < kBossCount; ++k) {
     const BossView& view = Views[k];

@@ -35,7 +35,8 @@ class TrophyMain;
 class WorldRaidReward;
 namespace WorldBossPanel {
 class Binding;
-}
+class Markers;
+}  // namespace WorldBossPanel
 namespace platform {
 class IRandom;
 }
@@ -52,7 +53,7 @@ struct WorldBossDisplay {
     std::string hpText, timerText, lastReward;
   };
   std::array<Boss, kBossCount> bosses;
-  bool entryShown = false, bossShown = false, readyShown = false;
+  bool entryShown = false, bossShown = false;
   int opened = 0;  // BossWindowOpen
   bool aliveShown = false, deadShown = false, replayShown = false;
   std::string combatLog;  // the opened boss's log
@@ -85,6 +86,9 @@ class WorldBoss : public platform::Component {
   void BossStates();       // the two ready markers
   void AttackStep(BossId boss, bool withLog = true);
   void Kill(BossId boss);
+  // The four ways a hit can land, tested in this order, and the log line of a hit (WorldBossTexts.cpp).
+  enum class Hit : std::uint8_t { DoubleCritical, Critical, Double, Plain };
+  static std::string HitLine(BossId boss, Hit outcome, double damage, int numberFormat);
 
   // Join buttons: ignored while the gate fails; open the fight view and join a living boss.
   void JoinDulla();
@@ -206,6 +210,7 @@ class WorldBoss : public platform::Component {
   bool wired_ = false;  // every reference above is set: the scene builder wired the bosses
   bool tabWasShown_ = false;
   std::shared_ptr<WorldBossPanel::Binding> binding_;
+  std::shared_ptr<const WorldBossPanel::Markers> markers_;  // on the frame: written on every tab
 };
 
 }  // namespace vork

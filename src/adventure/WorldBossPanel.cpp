@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "adventure/WorldBoss.h"
+#include "core/screen/GameScreen.h"
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -60,10 +61,6 @@ void BuildEntry(ui::Element& content) {
   auto& entry = content.Add<ui::Panel>("WorldBossEntryWindow", ui::Rect::At(0, 0, 1352, 380), ui::PanelStyle::Clear);
   auto& head = Text(entry, "WorldBossEntryCaption", ui::Rect::At(4, 0, 900, 20), 13, screen::kDimText);
   head.SetText("Each boss comes back one hour after it falls. Join a living boss to fight it until it dies.");
-  auto& ready = Text(entry, "WorldBossReadyMarker", ui::Rect::At(960, 0, 388, 20), 13, screen::kGoldText);
-  ready.SetText("A boss is waiting for you!");
-  ready.hAlign = ui::HAlign::Right;
-  ready.active = false;
 
   constexpr float kGap = 8, kTop = 24;
   constexpr float kCardW = (1352 - 2 * kGap) / 3, kCardH = (380 - kTop - kGap) / 2;
@@ -169,7 +166,6 @@ void Build(ui::Element& content) {
 Binding::Binding(const ui::Binder& tab) {
   entry_ = tab.Bind<ui::Panel>("WorldBossEntryWindow").Ref();
   fight_ = tab.Bind<ui::Panel>("WorldBossFightWindow").Ref();
-  ready_ = tab.Bind<ui::Label>("WorldBossReadyMarker").Ref();
   for (int k = 0; k < 6; ++k) {
     Card& c = cards_[k];
     c.slider = tab.Bind<ui::Slider>(Name(k, "HPSlider")).Ref();
@@ -208,7 +204,6 @@ void Binding::SetHandlers(const std::function<void(int)>& join, const std::funct
 void Binding::Write(const WorldBossDisplay& d) {
   Show(entry_, d.entryShown);
   Show(fight_, d.bossShown);
-  Show(ready_, d.readyShown);
   for (int k = 0; k < 6; ++k) {
     const Card& c = cards_[k];
     const WorldBossDisplay::Boss& b = d.bosses[k];
@@ -242,5 +237,31 @@ void Binding::Write(const WorldBossDisplay& d) {
 }
 
 void Bind(const ui::Binder& tab) { Binding binding(tab); }
+
+// A breathing dot in the button's top right corner; the pointer passes to the button.
+void BuildMarker(screen::GameScreen& screen, const char* button, const char* name) {
+  ui::Element* target = screen.GetCanvas().Find(button);
+  if (target == nullptr || screen.GetCanvas().Find(name) != nullptr) return;  // the binder names what is missing
+  auto& marker =
+      target->Add<ui::Panel>(name, ui::Rect::Anchored({1, 0}, {0.5f, 0.5f}, -9, 9, 12, 12), ui::PanelStyle::Clear);
+  marker.fill = screen::kDemonRed;
+  marker.pointerTarget = false;
+  marker.SetTooltip("A world boss is waiting for you");
+  marker.active = false;
+  screen.Pulse(marker);
+}
+
+Markers::Markers(screen::GameScreen& screen) {
+  BuildMarker(screen, kMainButton, "BossReadyMain");
+  BuildMarker(screen, kMenuButton, "BossReady3");
+  const ui::Binder frame = screen.FrameBinder("WorldBoss");
+  main_ = frame.Bind<ui::Panel>("BossReadyMain").Ref();
+  menu_ = frame.Bind<ui::Panel>("BossReady3").Ref();
+}
+
+void Markers::Write(bool readyMain, bool ready3) const {
+  ui::Show(main_, readyMain);
+  ui::Show(menu_, ready3);
+}
 
 }  // namespace vork::WorldBossPanel

@@ -18,6 +18,9 @@ struct WorldBossDisplay;
 namespace vork::ui {
 class Binder;
 }
+namespace vork::screen {
+class GameScreen;
+}
 
 namespace vork::WorldBossPanel {
 
@@ -43,5 +46,20 @@ class Binding {
 };
 
 void Bind(const ui::Binder& tab);
+
+// The markers that a boss waits to be joined, on the frame's buttons that lead to the bosses, so that they are
+// seen from every tab: BossReadyMain on the main bar's minion button, BossReady3 on the world-boss button of
+// the minion menu. Built on those buttons the first time (a later scene binds the ones already built).
+class Markers {
+ public:
+  explicit Markers(screen::GameScreen& screen);
+  void Write(bool readyMain, bool ready3) const;
+
+  static constexpr const char* kMainButton = "MainMinionButton";
+  static constexpr const char* kMenuButton = "WorldBossEntryFeatureButton";
+
+ private:
+  ui::ElementRef main_, menu_;
+};
 
 }  // namespace vork::WorldBossPanel

@@ -1,5 +1,6 @@
 // The fifty adventure locations: one row per location number (StageMap.CurrentMap) with its code, names, map
-// group, join index, join rule, hover rule and texts, and the names of its hover, join operation and spawner.
+// group, join index, join and hover rule, and the names of its hover, join operation and spawner; the hover
+// texts are content (adventure/zones.txt), filled here with the player's figures.
 // The four numberings of one place differ: the join index (what a hover records) differs from the location
 // number at eight places, the hovers count MouseOverZone1..34 and the spawners Zone1..Zone31 in their own ways
 // (Zone31 is map 49). MapOfJoinIndex / JoinIndexOfMap and the name columns are the only translation between them.
@@ -34,32 +35,36 @@ enum class Extra : std::uint8_t {
   PurePomos,
 };
 
-struct Location {
-  std::string_view code;          // "Z1", "SZ4", "T2"; empty for Endavers
-  std::string_view name;          // what CurrentLocation writes; on a portal map the broken zone's name
-  std::string_view standingName;  // portal maps: the name while the portal stands
-  std::string_view frameName;     // portal maps: the broken name the per-frame step writes (no size tag)
-  int group;                      // map group 1..3
-  int joinIndex;
-  double stage;     // the best stage the rule needs (S >= stage)
-  int portal;       // the portal the join needs broken, 1..4, or 0
-  int hoverPortal;  // the portal the hover needs broken (differs from the join's on eleven locations)
-  Extra extra;
-  double threshold;
-  int unlockFlag;  // 10..15: the location sets and reads StageMap.SZ10Unlock..SZ15Unlock; else 0
-  int ownPortal;   // 1..4 on the four portal maps (9, 18, 29, 39), else 0
-  // The hover's locked text; when composed, the piece before the player's value, then lockedTail.
-  std::string_view locked;
-  std::string_view lockedTail;
-  // The hover's open description (on portal maps: once broken); from Z26 on the piece before the attack.
-  std::string_view open;
-  std::string_view openStanding;   // portal maps: the description while the portal stands
-  std::string_view openMiddle;     // composed open descriptions: the piece between the attack and the defense
-  double attack = 0, defense = 0;  // composed open descriptions: the figures in short form
-  std::string_view hover;          // the hover operation's name ("MouseOverZone7" on map 9)
-  std::string_view joinOp;         // the join operation's name ("SelectDim1" on map 10)
-  std::string_view spawner;        // the live spawner's name (on portal maps the zone's; "Zone31" on map 49)
+// The join's and the hover's rule: the best stage, the portals that must be broken and the extra condition.
+struct Gate {
+  double stage = 0;     // the best stage the rule needs (S >= stage)
+  int portal = 0;       // the portal the join needs broken, 1..4, or 0
+  int hoverPortal = 0;  // the portal the hover needs broken (differs from the join's on fourteen locations)
+  Extra extra = Extra::None;
+  double threshold = 0;
+  int unlockFlag = 0;  // 10..15: the location sets and reads StageMap.SZ10Unlock..SZ15Unlock; else 0
 };
+
+// One location. Its hover texts are content (adventure/zones.txt, by the location's TextKey).
+struct Location {
+  std::string_view code;  // "Z1", "SZ4", "T2"; empty for Endavers
+  std::string_view name;  // what CurrentLocation writes; on a portal map the broken zone's name
+  int group;              // map group 1..3
+  int joinIndex;
+  Gate gate;
+  std::string_view hover;    // the hover operation's name ("MouseOverZone7" on map 9)
+  std::string_view joinOp;   // the join operation's name ("SelectDim1" on map 10)
+  std::string_view spawner;  // the live spawner's name (on portal maps the zone's; "Zone31" on map 49)
+  // The four portal maps (9, 18, 29, 39): the portal 1..4, the name while it stands and the broken name the
+  // per-frame step writes (no size tag).
+  int ownPortal = 0;
+  std::string_view standingName = {}, frameName = {};
+  // From Z26 on, the foes' figures the open description shows in the player's number format.
+  double attack = 0, defense = 0;
+};
+
+// The key of a location's texts in adventure/zones.txt: its code, or its name where it has none.
+std::string_view TextKey(const Location& l);
 
 const Location& At(int map);  // map 0..49
 const std::array<Location, kLocations>& All();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "achievements/AchievementBattle.h"
 #include "achievements/AchievementsWaifu.h"
@@ -33,7 +32,6 @@
 #include "economy/TransferRule.h"
 #include "fishing/CookingMain.h"
 #include "fishing/FishingMain.h"
-#include "platform/NumberFormat.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
@@ -52,311 +50,90 @@ namespace vork {
 namespace {
 
 enum class Group : std::uint8_t { A, B, C };  // the order and rewards of a floor clear
-enum class PlainReward : std::uint8_t { Fixed, FloorN0, FloorDefault };
 
-// What differs between the twelve dungeons.
-struct Row {
+// The saved fields of one dungeon.
+struct Fields {
   BigValue Dungeon::*current;
   BigValue Dungeon::*max;
   double Dungeon::*floor;
   double Dungeon::*shadow;
   double Dungeon::*bonus;
+};
+// What a clear adds to the bonus: perClear, times the floor just cleared when byFloor.
+struct ClearBonus {
+  double perClear;
+  bool byFloor;
+};
+// The maximum hit points of floor F: ((F - 1) × (F + a) × k) ^ (F / d1 + 1), raised once more to
+// ((F - T) / d2 + 1) past floor T.
+struct Law {
+  double a, k, T, d1, d2;
+};
+
+// What differs between the twelve dungeons; their texts are DungeonTexts.cpp's.
+struct Row {
+  int position;
   Group group;
   double initialHP;
   bool startsAtHundred;  // the start step writes bonus 100 (the first eight)
-  double bonusPerClear;
-  bool bonusTimesFloor;    // the bonus per clear is that times the floor just cleared
-  double a, k, T, d1, d2;  // the floor law
-  std::string_view notifyPrefix;
-  std::string_view lockText;
-  // The reward label: base gain of the next clear (hasBase), its scaled suffix, and the plain text.
-  bool hasBase;
-  double rewardBase;
-  bool rewardTimesFloor;
-  std::string_view scaledSuffix;
-  PlainReward plain;
-  std::string_view plainText;  // the whole text (Fixed) or what follows the number
+  ClearBonus bonus;
+  Law law;
+  bool multiplied;  // the reward label shows the bonus times the dungeon bonus multiplier, once it applies
+  Fields fields;
 };
 
+constexpr ClearBonus Each(double perClear) { return {perClear, false}; }
+constexpr ClearBonus ByFloor(double perClear) { return {perClear, true}; }
+constexpr bool kAtHundred = true, kAtStart = false;
+constexpr bool kMultiplied = true, kAsIs = false;
+
 using D = Dungeon;
+// Each row: position, the clear's group, the first floor's hit points, the start bonus, the bonus per clear,
+// the floor law and the reward label's form; below it the saved fields.
+// clang-format off
 constexpr std::array<Row, Dungeon::kCount> kRows{{
-    {&D::AttackCurrentHPBD,
-     &D::AttackMaxHPBD,
-     &D::AttackFloor,
-     &D::AttackShadow,
-     &D::AttackBonus,
-     Group::A,
-     1e6,
-     true,
-     5,
-     true,
-     2,
-     1e6,
-     150,
-     250,
-     200,
-     "",
-     "",
-     true,
-     5,
-     true,
-     "% Off/Def",
-     PlainReward::FloorN0,
-     "% Off/Def"},
-    {&D::ManaCurrentHPBD,
-     &D::ManaMaxHPBD,
-     &D::ManaFloor,
-     &D::ManaShadow,
-     &D::ManaBonus,
-     Group::B,
-     3e6,
-     true,
-     5,
-     false,
-     3,
-     3e6,
-     150,
-     250,
-     75,
-     "Mana Refill/Power Dungeon floor ",
-     "",
-     true,
-     5,
-     false,
-     "% Mana Refill/Power",
-     PlainReward::Fixed,
-     "+5% Mana Refill/Power"},
-    {&D::ConjuringCurrentHPBD,
-     &D::ConjuringMaxHPBD,
-     &D::ConjuringFloor,
-     &D::ConjuringShadow,
-     &D::ConjuringBonus,
-     Group::B,
-     1e7,
-     true,
-     1,
-     false,
-     1,
-     4e6,
-     75,
-     150,
-     25,
-     "Conjuring Dungeon floor ",
-     "<size=12>Unlock after beating No Conjuring Challenge</size>",
-     false,
-     0,
-     false,
-     "",
-     PlainReward::Fixed,
-     "-1% Conjuring cost"},
-    {&D::GoldExpCurrentHPBD,
-     &D::GoldExpMaxHPBD,
-     &D::GoldExpFloor,
-     &D::GoldExpShadow,
-     &D::GoldExpBonus,
-     Group::B,
-     1e6,
-     true,
-     2.5,
-     false,
-     3,
-     1e6,
-     100,
-     250,
-     75,
-     "Gold/Exp Dungeon floor ",
-     "<size=12>Unlock after beating First Step Challenge</size>",
-     true,
-     2.5,
-     false,
-     "% Gold/Exp",
-     PlainReward::Fixed,
-     "+2.5% Gold/Exp"},
-    {&D::SlaveCurrentHPBD,
-     &D::SlaveMaxHPBD,
-     &D::SlaveFloor,
-     &D::SlaveShadow,
-     &D::SlaveBonus,
-     Group::B,
-     3e6,
-     true,
-     5,
-     true,
-     3,
-     3e6,
-     100,
-     250,
-     150,
-     "Meditation Dungeon floor ",
-     "<size=12>Unlock after beating Demons Master Challenge</size>",
-     true,
-     5,
-     true,
-     "% Meditation",
-     PlainReward::FloorDefault,
-     "% Meditation"},
-    {&D::EssenceCurrentHPBD,
-     &D::EssenceMaxHPBD,
-     &D::EssenceFloor,
-     &D::EssenceShadow,
-     &D::EssenceBonus,
-     Group::B,
-     2.5e6,
-     true,
-     5,
-     true,
-     3,
-     2.5e6,
-     100,
-     250,
-     100,
-     "Essence Dungeon floor ",
-     "<size=12>Buy in the exp shop</size>",
-     true,
-     5,
-     true,
-     "% Essence",
-     PlainReward::FloorN0,
-     "% Essence"},
-    {&D::GatheringCurrentHPBD,
-     &D::GatheringMaxHPBD,
-     &D::GatheringFloor,
-     &D::GatheringShadow,
-     &D::GatheringBonus,
-     Group::C,
-     2e7,
-     true,
-     2,
-     false,
-     1,
-     2e7,
-     75,
-     250,
-     50,
-     "Gathering Dungeon floor ",
-     "<size=12>Unlock after beating Farmer Life Challenge</size>",
-     false,
-     0,
-     false,
-     "",
-     PlainReward::Fixed,
-     "+2% Gathering speed"},
-    {&D::ReincarnationCurrentHPBD,
-     &D::ReincarnationMaxHPBD,
-     &D::ReincarnationFloor,
-     &D::ReincarnationShadow,
-     &D::ReincarnationBonus,
-     Group::B,
-     5e7,
-     true,
-     2.5,
-     false,
-     1,
-     5e7,
-     75,
-     250,
-     50,
-     "Reincarnation Dungeon floor ",
-     "<size=12>Unlock after beating Time Loop Challenge</size>",
-     true,
-     2.5,
-     false,
-     "% reincarnation",
-     PlainReward::Fixed,
-     "+2.5% Reincarnation"},
-    {&D::SpiritusCurrentHPBD,
-     &D::SpiritusMaxHPBD,
-     &D::SpiritusFloor,
-     &D::SpiritusShadow,
-     &D::SpiritusBonus,
-     Group::B,
-     2.5e7,
-     false,
-     2,
-     false,
-     1,
-     2.5e7,
-     75,
-     250,
-     25,
-     "Spirit Dungeon floor ",
-     "<size=12>Unlock after beating In Spiritus Challenge</size>",
-     false,
-     0,
-     false,
-     "",
-     PlainReward::Fixed,
-     "+2% Spirit refill speed"},
-    {&D::BattlefieldDCurrentHPBD,
-     &D::BattlefieldDMaxHPBD,
-     &D::BattlefieldFloor,
-     &D::BattlefieldShadow,
-     &D::BattlefieldBonus,
-     Group::C,
-     1e8,
-     false,
-     2,
-     false,
-     1,
-     2.5e7,
-     100,
-     250,
-     100,
-     "Battlefield Dungeon floor ",
-     "<size=12>Buy in the Plaza Shop</size>",
-     true,
-     2,
-     false,
-     "% Battlefield damage",
-     PlainReward::Fixed,
-     "+2% Battlefield damage"},
-    {&D::FishingCurrentHPBD,
-     &D::FishingMaxHPBD,
-     &D::FishingFloor,
-     &D::FishingShadow,
-     &D::FishingBonus,
-     Group::C,
-     2.5e8,
-     false,
-     1,
-     false,
-     1,
-     2.5e8,
-     25,
-     150,
-     25,
-     "Fishing Dungeon floor ",
-     "<size=12>Buy in the exp shop</size>",
-     false,
-     0,
-     false,
-     "",
-     PlainReward::Fixed,
-     "+1% Fishing Speed (idle/active)"},
-    {&D::SlimesExpCurrentHPBD,
-     &D::SlimesExpMaxHPBD,
-     &D::SlimesExpFloor,
-     &D::SlimesExpShadow,
-     &D::SlimesExpBonus,
-     Group::C,
-     2e14,
-     false,
-     1,
-     false,
-     1,
-     2e14,
-     100,
-     150,
-     100,
-     "Slimes Dungeon floor ",
-     "<size=12>Unlocked via an Alchemy recipe</size>",
-     true,
-     1,
-     false,
-     "% Slimes exp",
-     PlainReward::Fixed,
-     "+1% Slimes exp"},
+    {D::ATTACKDG, Group::A, 1e6, kAtHundred, ByFloor(5), Law{2, 1e6, 150, 250, 200}, kMultiplied,
+     {&D::AttackCurrentHPBD, &D::AttackMaxHPBD, &D::AttackFloor, &D::AttackShadow, &D::AttackBonus}},
+    {D::MANADG, Group::B, 3e6, kAtHundred, Each(5), Law{3, 3e6, 150, 250, 75}, kMultiplied,
+     {&D::ManaCurrentHPBD, &D::ManaMaxHPBD, &D::ManaFloor, &D::ManaShadow, &D::ManaBonus}},
+    {D::CONJURINGDG, Group::B, 1e7, kAtHundred, Each(1), Law{1, 4e6, 75, 150, 25}, kAsIs,
+     {&D::ConjuringCurrentHPBD, &D::ConjuringMaxHPBD, &D::ConjuringFloor, &D::ConjuringShadow, &D::ConjuringBonus}},
+    {D::GOLDEXPDG, Group::B, 1e6, kAtHundred, Each(2.5), Law{3, 1e6, 100, 250, 75}, kMultiplied,
+     {&D::GoldExpCurrentHPBD, &D::GoldExpMaxHPBD, &D::GoldExpFloor, &D::GoldExpShadow, &D::GoldExpBonus}},
+    {D::SLAVESDG, Group::B, 3e6, kAtHundred, ByFloor(5), Law{3, 3e6, 100, 250, 150}, kMultiplied,
+     {&D::SlaveCurrentHPBD, &D::SlaveMaxHPBD, &D::SlaveFloor, &D::SlaveShadow, &D::SlaveBonus}},
+    {D::ESSENCEDG, Group::B, 2.5e6, kAtHundred, ByFloor(5), Law{3, 2.5e6, 100, 250, 100}, kMultiplied,
+     {&D::EssenceCurrentHPBD, &D::EssenceMaxHPBD, &D::EssenceFloor, &D::EssenceShadow, &D::EssenceBonus}},
+    {D::GATHERINGDG, Group::C, 2e7, kAtHundred, Each(2), Law{1, 2e7, 75, 250, 50}, kAsIs,
+     {&D::GatheringCurrentHPBD, &D::GatheringMaxHPBD, &D::GatheringFloor, &D::GatheringShadow, &D::GatheringBonus}},
+    {D::REINCARNATIONDG, Group::B, 5e7, kAtHundred, Each(2.5), Law{1, 5e7, 75, 250, 50}, kMultiplied,
+     {&D::ReincarnationCurrentHPBD, &D::ReincarnationMaxHPBD,
+      &D::ReincarnationFloor, &D::ReincarnationShadow, &D::ReincarnationBonus}},
+    {D::SPIRITDG, Group::B, 2.5e7, kAtStart, Each(2), Law{1, 2.5e7, 75, 250, 25}, kAsIs,
+     {&D::SpiritusCurrentHPBD, &D::SpiritusMaxHPBD, &D::SpiritusFloor, &D::SpiritusShadow, &D::SpiritusBonus}},
+    {D::BATTLEFIELDDG, Group::C, 1e8, kAtStart, Each(2), Law{1, 2.5e7, 100, 250, 100}, kMultiplied,
+     {&D::BattlefieldDCurrentHPBD, &D::BattlefieldDMaxHPBD,
+      &D::BattlefieldFloor, &D::BattlefieldShadow, &D::BattlefieldBonus}},
+    {D::FISHINGDG, Group::C, 2.5e8, kAtStart, Each(1), Law{1, 2.5e8, 25, 150, 25}, kAsIs,
+     {&D::FishingCurrentHPBD, &D::FishingMaxHPBD, &D::FishingFloor, &D::FishingShadow, &D::FishingBonus}},
+    {D::SLIMESDG, Group::C, 2e14, kAtStart, Each(1), Law{1, 2e14, 100, 150, 100}, kMultiplied,
+     {&D::SlimesExpCurrentHPBD, &D::SlimesExpMaxHPBD, &D::SlimesExpFloor, &D::SlimesExpShadow, &D::SlimesExpBonus}},
 }};
+// clang-format on
+
+constexpr bool RowsInOrder() {
+  for (int p = 0; p < Dungeon::kCount; ++p)
+    if (kRows[static_cast<std::size_t>(p)].position != p) return false;
+  return true;
+}
+static_assert(RowsInOrder(), "one row per dungeon, at its position");
+
+// What a clear from `floor` adds to the bonus; the reward label shows the same number.
+double ClearGain(const Row& r, double floor) { return r.bonus.byFloor ? r.bonus.perClear * floor : r.bonus.perClear; }
+
+using challenges::kDeepAndDark;
+using challenges::kHardestChallengeEver;
+using challenges::kLearnToWalkAgain;
 
 bool InChallenge(std::int32_t current, std::initializer_list<std::int32_t> set) {
   for (std::int32_t c : set)
@@ -373,11 +150,11 @@ void Dungeon::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();
 }
 
-BigValue& Dungeon::CurrentHP(int p) { return this->*kRows[p].current; }
-BigValue& Dungeon::MaxHP(int p) { return this->*kRows[p].max; }
-double& Dungeon::Floor(int p) { return this->*kRows[p].floor; }
-double& Dungeon::Shadow(int p) { return this->*kRows[p].shadow; }
-double& Dungeon::Bonus(int p) { return this->*kRows[p].bonus; }
+BigValue& Dungeon::CurrentHP(int p) { return this->*kRows[p].fields.current; }
+BigValue& Dungeon::MaxHP(int p) { return this->*kRows[p].fields.max; }
+double& Dungeon::Floor(int p) { return this->*kRows[p].fields.floor; }
+double& Dungeon::Shadow(int p) { return this->*kRows[p].fields.shadow; }
+double& Dungeon::Bonus(int p) { return this->*kRows[p].fields.bonus; }
 
 void Dungeon::Start() {
   if (GM == nullptr) return;
@@ -573,7 +350,7 @@ void Dungeon::ClearFloor(int p) {
   const double cleared = Floor(p);
   const double newFloor = cleared + 1;
   auto bonusAndFloor = [&] {
-    Bonus(p) += r.bonusTimesFloor ? r.bonusPerClear * cleared : r.bonusPerClear;
+    Bonus(p) += ClearGain(r, cleared);
     Floor(p) = newFloor;
   };
   auto count = [this] { GM->TA->TrainingBossKillCurrent += 1; };
@@ -586,7 +363,7 @@ void Dungeon::ClearFloor(int p) {
       bonusAndFloor();
       FloorLaw(p);
       slider(static_cast<float>((CurrentHP(p) / MaxHP(p)).ToDouble()));
-      if (!InChallenge(challenge, {13, 14, 19})) {
+      if (!InChallenge(challenge, {kLearnToWalkAgain, kHardestChallengeEver, kDeepAndDark})) {
         count();
         PaySouls(newFloor < 100 ? 250 : 25);
       }
@@ -595,14 +372,14 @@ void Dungeon::ClearFloor(int p) {
       bonusAndFloor();
       FloorLaw(p);
       slider(1);
-      if (!InChallenge(challenge, {13, 14})) {
+      if (!InChallenge(challenge, {kLearnToWalkAgain, kHardestChallengeEver})) {
         Notify(p, cleared);
         count();
         PaySouls(newFloor < 50 ? 500 : 50);
       }
       break;
     case Group::C:
-      if (!InChallenge(challenge, {13, 14})) Notify(p, cleared);
+      if (!InChallenge(challenge, {kLearnToWalkAgain, kHardestChallengeEver})) Notify(p, cleared);
       bonusAndFloor();
       count();
       FloorLaw(p);
@@ -614,7 +391,7 @@ void Dungeon::ClearFloor(int p) {
 }
 
 void Dungeon::FloorLaw(int p) {
-  const Row& r = kRows[p];
+  const Law& r = kRows[p].law;
   const double F = Floor(p);
   const double V = (F - 1) * ((F + r.a) * r.k);
   BigValue M = Pow(BigValue(V), F / r.d1 + 1);
@@ -636,10 +413,8 @@ void Dungeon::PaySouls(double r) {
 void Dungeon::Notify(int p, double clearedFloor) {
   NotificationManager* n = NotificationManager::i();
   if (n == nullptr) return;
-  std::string text(kRows[p].notifyPrefix);
-  text += FormatDouble(clearedFloor);
-  text += " cleared!";
-  n->AddNotification(n->DungeonsSprite, "Dungeon Floor", text, 30, NotificationManager::SCR_DUNGEON, 0, false);
+  n->AddNotification(n->DungeonsSprite, "Dungeon Floor", FloorClearedText(p, clearedFloor), 30,
+                     NotificationManager::SCR_DUNGEON, 0, false);
 }
 
 // ---- the panel ----------------------------------------------------------------------------------------------
@@ -653,28 +428,12 @@ void Dungeon::WriteToggles() {
   }
 }
 
-std::string Dungeon::HealthText(int p) const {
-  if (!Unlocked(p)) return std::string(kRows[p].lockText);
-  const BigValue hp = p == ATTACKDG ? Max(BigValue(0), CurrentHP(p)) : CurrentHP(p);
-  return StringUtils::ToShortString(hp, 9, 3, GM->NumberFormat) + " HP";
-}
-
-std::string Dungeon::RewardText(int p) const {
+Dungeon::NextBonus Dungeon::NextClearBonus(int p) const {
   const Row& r = kRows[p];
-  if (!Unlocked(p)) return {};
-  const double base = r.rewardTimesFloor ? r.rewardBase * Floor(p) : r.rewardBase;
-  if (r.hasBase && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != challenges::kHardestChallengeEver) {
-    const double v = base * BonusMultiplier();
-    const std::string number =
-        v >= 100000 ? StringUtils::ToShortString(v, 6, 3, GM->NumberFormat) : FormatDouble(v, "N2");
-    return "+" + number + std::string(r.scaledSuffix);
-  }
-  switch (r.plain) {
-    case PlainReward::FloorN0: return "+" + FormatDouble(base, "N0") + std::string(r.plainText);
-    case PlainReward::FloorDefault: return "+" + FormatDouble(base) + std::string(r.plainText);
-    case PlainReward::Fixed: break;
-  }
-  return std::string(r.plainText);
+  const double gain = ClearGain(r, Floor(p));
+  if (r.multiplied && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != challenges::kHardestChallengeEver)
+    return {gain * BonusMultiplier(), true};
+  return {gain, false};
 }
 
 void Dungeon::WriteLabels(int p) {

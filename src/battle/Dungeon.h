@@ -2,7 +2,8 @@
 // every dungeon holding shadows loses hit points (shadows × its damage source × the damage bonus); at zero
 // a refresh clears a floor: the bonus grows, the floor refills with a much larger maximum, souls are paid.
 // The automatic choice puts every shadow into the dungeon that clears soonest. The twelve are one shape
-// driven by the table in Dungeon.cpp; the fields keep the game's names, which the save record uses.
+// driven by the table in Dungeon.cpp (their texts: DungeonTexts.cpp); the fields keep the game's names, which the
+// save record uses.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
@@ -147,9 +148,20 @@ class Dungeon : public platform::Component {
   }
   void RestartForChallenge(int position);
 
-  // The panel's texts of one dungeon as the label step writes them.
+  // What the next clear adds to dungeon `position`'s bonus, as its reward label shows it: the bonus itself, or
+  // (multiplied) times the dungeon bonus multiplier, for the dungeons whose label shows it so once the plaza's
+  // adventure save applies, outside challenge 14.
+  struct NextBonus {
+    double value = 0;
+    bool multiplied = false;
+  };
+  NextBonus NextClearBonus(int position) const;
+
+  // The panel's texts of one dungeon as the label step writes them, and the notice of a cleared floor
+  // (DungeonTexts.cpp).
   std::string HealthText(int position) const;
   std::string RewardText(int position) const;
+  static std::string FloorClearedText(int position, double clearedFloor);
 
   // Saved.
   double InvestedShadow = 0;

@@ -29,6 +29,9 @@ std::string Name(int p, std::string_view part) { return std::string(kPrefixes[p]
 void Build(ui::Element& content) {
   // The transfer amount's strip at the left (the shadow buttons move that amount), then the twelve cards.
   ManaInputPanel::Build(content, "DungeonFeature", 0, 0);
+  content.Add<ui::Button>("ReclaimShadowButton",
+                          ui::Rect::At(0, ManaInputPanel::kHeight + 12, ManaInputPanel::kWidth, 36), "Reclaim Shadows",
+                          ui::ButtonStyle::Danger);
   constexpr float kLeft = ManaInputPanel::kWidth + 10, kGap = 6, kCardW = 176, kCardH = 172;
   for (int p = 0; p < kDungeonCount; ++p) {
     const float x = kLeft + static_cast<float>(p % 6) * (kCardW + kGap);
@@ -71,6 +74,8 @@ void Build(ui::Element& content) {
   }
   DetailPanel::BuildDungeon(content);  // the detail card and the dungeons' lock overlays
 }
+
+ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimShadowButton"); }
 
 Binding::Binding(const ui::Binder& tab) {
   for (int p = 0; p < kDungeonCount; ++p) {
@@ -116,6 +121,7 @@ void Binding::Write(const DungeonDisplay& d) const {
 }
 
 void Bind(const ui::Binder& tab) {
+  ReclaimButton(tab);
   Binding binding(tab);
   DetailPanel::BindDungeon(tab);
 }

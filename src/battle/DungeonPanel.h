@@ -12,7 +12,8 @@
 
 namespace vork::ui {
 class Binder;
-}
+class Button;
+}  // namespace vork::ui
 
 namespace vork::DungeonPanel {
 
@@ -40,5 +41,6 @@ class Binding {
 };
 
 void Bind(const ui::Binder& tab);
+ui::Button& ReclaimButton(const ui::Binder& tab);  // "Reclaim Shadows", bound by ReclaimMana
 
 }  // namespace vork::DungeonPanel

@@ -24,11 +24,11 @@ constexpr const char* kOtherButtons[4] = {"GoldExpSecButton", "StageAutoTTButton
 
 // One fighter: portrait, bar and the three-line text.
 void AddFighter(ui::Element& area, float x, const char* who, const char* bar, const char* text, ui::Color tint) {
-  area.Add<ui::Image>(std::string(who) + "Portrait", ui::Rect::At(x, 8, 36, 36), who, tint);
-  auto& hp = area.Add<ui::Slider>(bar, ui::Rect::At(x + 44, 4, 254, 6), 0, 1, 1);
+  area.Add<ui::Image>(std::string(who) + "Portrait", ui::Rect::At(x, 8, 40, 40), who, tint);
+  auto& hp = area.Add<ui::Slider>(bar, ui::Rect::At(x + 48, 3, 250, 5), 0, 1, 1);
   hp.interactable = false;
   hp.fillColor = tint;
-  auto& label = area.Add<ui::Label>(text, ui::Rect::At(x + 44, 11, 254, 40), "", 11);
+  auto& label = area.Add<ui::Label>(text, ui::Rect::At(x + 48, 8, 250, 48), "", screen::kBodyTextSize);
   label.vAlign = ui::VAlign::Top;
   label.wrap = false;
 }
@@ -37,30 +37,30 @@ void AddFighter(ui::Element& area, float x, const char* who, const char* bar, co
 
 void Build(ui::Element& area) {
   AddFighter(area, 8, "Hero", "HeroHPBar", "HeroHP", kHeroGreen);
-  auto& vs = area.Add<ui::Label>("FightVersus", ui::Rect::At(312, 14, 30, 24), "vs", 14);
+  auto& vs = area.Add<ui::Label>("FightVersus", ui::Rect::At(312, 16, 30, 24), "vs", 14);
   vs.color = screen::kDimText;
   vs.hAlign = ui::HAlign::Center;
   AddFighter(area, 348, "Monster", "MonsterHPBar", "MonsterHP", screen::kDemonRed);
 
-  auto& caption = area.Add<ui::Label>("StageAutoCaption", ui::Rect::At(664, 1, 200, 14), "Auto stage", 11);
+  auto& caption = area.Add<ui::Label>("StageAutoCaption", ui::Rect::At(664, 2, 200, 15), "Auto stage", 12);
   caption.color = screen::kDimText;
   const char* modes[4] = {"Exp/s", "Gold/s", "Push", "Quest"};
   for (int k = 0; k < 4; ++k) {
-    auto& b = area.Add<ui::Button>(kModeButtons[k], ui::Rect::At(664 + 90.0f * k, 16, 84, 31), modes[k],
+    auto& b = area.Add<ui::Button>(kModeButtons[k], ui::Rect::At(664 + 90.0f * k, 18, 84, 31), modes[k],
                                    ui::ButtonStyle::Secondary);
     b.Caption().SetFontSize(14);
     auto& marker = b.Add<ui::Panel>(kMarkers[k], ui::Rect::At(8, 26, 68, 3), ui::PanelStyle::Clear);
     marker.fill = screen::kGoldText;
     marker.active = false;
   }
-  area.Add<ui::Button>(kOtherButtons[0], ui::Rect::At(1036, 16, 116, 31), "Gold/Exp per s", ui::ButtonStyle::Secondary)
+  area.Add<ui::Button>(kOtherButtons[0], ui::Rect::At(1036, 18, 116, 31), "Gold/Exp per s", ui::ButtonStyle::Secondary)
       .Caption()
       .SetFontSize(13);
-  area.Add<ui::Button>(kOtherButtons[1], ui::Rect::At(1158, 16, 31, 31), "?", ui::ButtonStyle::Secondary)
+  area.Add<ui::Button>(kOtherButtons[1], ui::Rect::At(1158, 18, 31, 31), "?", ui::ButtonStyle::Secondary)
       .SetTooltip("How the auto stage modes move");
 
   // The per-second box, below the strip on the right.
-  auto& box = area.Add<ui::Panel>("GPSBox", ui::Rect::At(872, 56, 420, 86), ui::PanelStyle::Card);
+  auto& box = area.Add<ui::Panel>("GPSBox", ui::Rect::At(872, 60, 420, 86), ui::PanelStyle::Card);
   auto& boxText = box.Add<ui::Label>("GPSEPS", ui::Rect::Fill(12, 8, 40, 8), "", 13);
   boxText.vAlign = ui::VAlign::Top;
   box.Add<ui::Button>(kOtherButtons[2], ui::Rect::Anchored({1, 0}, {1, 0}, -6, 6, 28, 26), "x",

@@ -71,7 +71,7 @@ void BuildColumnHeader(ui::Element& card, SpellColumn column, float width) {
   button.Caption().SetFontSize(13);
   // The off marker lies over the switch and lets its clicks through.
   auto& off = button.Add<ui::Panel>(OffName(column), ui::Rect::Fill(), ui::PanelStyle::Clear);
-  off.fill = ui::Color{0.10f, 0.07f, 0.12f, 0.92f};
+  off.fill = screen::kLockCoverFill;  // opaque: "Auto on" must not show through
   off.pointerTarget = false;
   auto& caption = off.Add<ui::Label>(std::string(OffName(column)) + "Text", ui::Rect::Fill(), "Auto off", 13);
   caption.color = screen::kDimText;

@@ -1,10 +1,11 @@
 // ExportReward (save system): the reward for exporting the save, 500 souls whenever its countdown has run
 // out; each claim adds 23 hours to the countdown, which the offline pass lowers with no floor, so a long
-// absence allows several claims in a row.
+// absence allows several claims in a row. Its row is in the save box: the countdown and the claim button.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/Component.h"
 
@@ -12,6 +13,9 @@ namespace vork {
 
 class GameManager;
 struct GameSceneManagers;
+namespace SaveBoxPanel {
+class RewardBinding;
+}
 
 class ExportReward : public platform::Component {
  public:
@@ -19,6 +23,8 @@ class ExportReward : public platform::Component {
   static constexpr double kRewardSouls = 500;
 
   void SetSceneReferences(const GameSceneManagers& m);
+  void Start() override;                  // the one-second countdown; binds the save box's row
+  void Update(float deltaTime) override;  // writes the row while the save box shows
 
   void SecToExport();        // one second of the countdown, not below 0
   bool ClaimExportReward();  // 500 souls when the countdown is 0 or less; false (nothing) otherwise
@@ -30,6 +36,7 @@ class ExportReward : public platform::Component {
 
  private:
   GameManager* gm_ = nullptr;
+  std::shared_ptr<const SaveBoxPanel::RewardBinding> screen_;
 };
 
 }  // namespace vork

@@ -54,8 +54,8 @@ void TooltipManager::Update(float /*deltaTime*/) {
     canvas->Tooltip().SetAnchor(canvas->PointerPosition());
 }
 
-TooltipUGUI& TooltipManager::AttachModuleTooltip(ui::Element& button, std::string moduleName) {
-  modules_.push_back(std::make_unique<TooltipUGUI>(*this, std::move(moduleName)));
+TooltipUGUI& TooltipManager::AttachModuleTooltip(ui::Element& button, std::string moduleName, std::string title) {
+  modules_.push_back(std::make_unique<TooltipUGUI>(*this, std::move(moduleName), std::move(title)));
   // The button outlives the scene and its tooltips: the handlers reach the tooltip through the manager, and
   // do nothing once it is gone. Tooltips are never removed, so the index stays theirs.
   const std::size_t k = modules_.size() - 1;
@@ -87,10 +87,12 @@ std::string TooltipUGUI::Text(const TrainingModuleView& m, int numberFormat) {
   return s;
 }
 
-// A name that matches no module leaves the window as it is.
+// A name that matches no module leaves the window as it is. The spell's title heads the figures.
 void TooltipUGUI::Update() {
-  if (const std::optional<TrainingModuleView> module = manager_->Calls.GetModule(Name))
-    manager_->Text(Text(*module, manager_->NumberFormat()));
+  const std::optional<TrainingModuleView> module = manager_->Calls.GetModule(Name);
+  if (!module) return;
+  const std::string figures = Text(*module, manager_->NumberFormat());
+  manager_->Text(Title.empty() ? figures : "<b>" + Title + "</b>\n" + figures);
 }
 
 }  // namespace vork

@@ -33,7 +33,8 @@ class TooltipManager;
 // The tooltip of one training module's button.
 class TooltipUGUI {
  public:
-  TooltipUGUI(TooltipManager& manager, std::string name) : Name(std::move(name)), manager_(&manager) {}
+  TooltipUGUI(TooltipManager& manager, std::string name, std::string title)
+      : Name(std::move(name)), Title(std::move(title)), manager_(&manager) {}
   void Show();    // the pointer enters the button
   void Hide();    // the pointer leaves it
   void Update();  // once per frame while shown: the module's current figures
@@ -43,6 +44,7 @@ class TooltipUGUI {
 
   bool isShown = false;
   std::string Name = "Sword";  // the training module's name
+  std::string Title;           // what the screen calls it, the window's heading ("" for none)
 
  private:
   TooltipManager* manager_;
@@ -62,7 +64,7 @@ class TooltipManager : public platform::Component {
   const std::string& Body() const { return body_; }
 
   // Gives `button` a training module's tooltip, shown while the pointer is over it.
-  TooltipUGUI& AttachModuleTooltip(ui::Element& button, std::string moduleName);
+  TooltipUGUI& AttachModuleTooltip(ui::Element& button, std::string moduleName, std::string title = {});
 
   // The training manager's module by name (TrainingManager.GetModule), not built yet.
   struct {

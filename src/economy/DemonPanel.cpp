@@ -113,8 +113,8 @@ void BuildStage(ui::Element& card, float y, const char* caption, const char* cou
   card.Add<ui::Button>(Name(stem, "AddButton"), ui::Rect::At(374, y - 2, 40, 32), "+");
   Bar(card, bar, ui::Rect::At(12, y + 36, 446, 10));
   auto& cover = card.Add<ui::Panel>(lock, ui::Rect::At(4, y - 8, 462, 64), ui::PanelStyle::Clear);
-  cover.fill = ui::Color{0.05f, 0.03f, 0.08f, 0.92f};
-  cover.pointerTarget = true;  // a closed stage's buttons take no clicks
+  cover.fill = screen::kLockCoverFill;  // opaque: the numbers under it must not show through
+  cover.pointerTarget = true;           // a closed stage's buttons take no clicks
   auto& text = cover.Add<ui::Label>(lockText, ui::Rect::Fill(10, 0, 10, 0), "", 14);
   text.hAlign = ui::HAlign::Center;
   text.color = screen::kDimText;

@@ -70,7 +70,7 @@ ui::Label& Dim(ui::Element& parent, const std::string& name, ui::Rect rect, cons
 // A cover that hides a locked row's numbers and takes its clicks.
 void Cover(ui::Element& card, const std::string& name, ui::Rect rect, const char* text) {
   auto& cover = card.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
-  cover.fill = ui::Color{0.05f, 0.03f, 0.08f, 0.92f};
+  cover.fill = screen::kLockCoverFill;  // opaque: the numbers under it must not show through
   cover.pointerTarget = true;
   auto& label = cover.Add<ui::Label>(name + "Text", ui::Rect::Fill(8, 0, 8, 0), text, 12);
   label.hAlign = ui::HAlign::Center;

@@ -21,6 +21,7 @@
 #include "economy/PowerUse.h"
 #include "fishing/CookingMain.h"
 #include "fishing/MasterBaitQuest.h"
+#include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "platform/WeakCall.h"
@@ -381,8 +382,8 @@ void PowerMana::ReleaseV2(int bonus) {
   TA->TrainingChargeUsedCurrent += 1;
   SoulProgress::GrantUncapped(*GM, kReleaseSoulProgress);
   GeneratorStates(false);
-  // The detail panel re-selects the row and rewrites its description here once the generator's detail
-  // panels are built.
+  // The family's page shows the new bonus and the next gain at once.
+  if (GM->TLT != nullptr) GM->TLT->ClickGeneratorV2(bonus + 1);
 }
 
 void PowerMana::Update(float /*deltaTime*/) {

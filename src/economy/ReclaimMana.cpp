@@ -2,6 +2,7 @@
 
 #include "arena/SkillsMain.h"
 #include "battle/Dungeon.h"
+#include "battle/DungeonPanel.h"
 #include "conjuring/AbracaSpell.h"
 #include "conjuring/AlakSpell.h"
 #include "conjuring/AzamSpell.h"
@@ -89,6 +90,8 @@ void ReclaimMana::Start() {
       .SetOnClick(platform::WeakCall(this, [](ReclaimMana& rm) { rm.ReclaimManaClick(); }));
   GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature))
       .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSpiritClick));
+  DungeonPanel::ReclaimButton(s->TabBinder("DungeonFeature"))
+      .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimShadowClick));
 }
 
 void ReclaimMana::ReclaimManaClick(bool resetManaManager) {

@@ -14,6 +14,7 @@
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "economy/TrainingModules.h"
 #include "economy/TrainingPanel.h"
 #include "economy/TransferRule.h"
 #include "platform/NumberFormat.h"
@@ -202,7 +203,8 @@ void TrainingManager::BindTab() {
     const std::string name = trainingTypes[k].trainingName;
     binding_->rows[k].add->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickAdd, name));
     binding_->rows[k].lower->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickLower, name));
-    if (tips != nullptr) tips->AttachModuleTooltip(*binding_->rows[k].button, name);
+    if (tips != nullptr)
+      tips->AttachModuleTooltip(*binding_->rows[k].name, name, std::string(TrainingModules::TitleOf(name)));
   }
 }
 

@@ -43,11 +43,26 @@ std::vector<TrainingModuleRow> Parse(std::string_view name, std::string_view tex
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (const std::size_t first = line.find_first_not_of(" \t"); first == std::string_view::npos || line[first] == '#')
+      continue;
+    // The title, in double quotes, closes the line and may hold spaces.
+    std::string_view title;
+    if (const std::size_t open = line.find('"'); open != std::string_view::npos) {
+      const std::size_t close = line.find('"', open + 1);
+      if (close == std::string_view::npos || line.find_first_not_of(" \t", close + 1) != std::string_view::npos)
+        fail("the title is the last field, in double quotes");
+      title = line.substr(open + 1, close - open - 1);
+      if (title.empty()) fail("the title is empty");
+      line = line.substr(0, open);
+    }
     const std::vector<std::string_view> f = Fields(line);
-    if (f.empty() || f[0].front() == '#') continue;
-    if (f.size() != 6) fail("a module takes six fields (name type position EXPBase EXPMultiplier bonusIncrement)");
+    if (f.size() != 6)
+      fail(
+          "a module takes six fields (name type position EXPBase EXPMultiplier bonusIncrement) and may end with its "
+          "title in double quotes");
     TrainingModuleRow row;
     row.name = std::string(f[0]);
+    row.title = title.empty() ? row.name : std::string(title);
     if (f[1] == "Attack")
       row.type = TrainingType::Attack;
     else if (f[1] == "Defense")
@@ -79,6 +94,12 @@ std::span<const TrainingModuleRow> All() {
     return Parse(kFile, *file);
   }();
   return rows;
+}
+
+std::string_view TitleOf(std::string_view name) {
+  for (const TrainingModuleRow& row : All())
+    if (row.name == name) return row.title;
+  return name;
 }
 
 std::string_view TypeName(TrainingType type) { return type == TrainingType::Defense ? "Defense" : "Attack"; }

@@ -14,7 +14,8 @@ namespace vork {
 enum class TrainingType : std::int32_t { Attack = 0, Defense = 1 };
 
 struct TrainingModuleRow {
-  std::string name;
+  std::string name;   // the key of the code and the save ("Sword")
+  std::string title;  // what the screen calls it ("Magic Missile"); the name when the list gives none
   TrainingType type = TrainingType::Attack;
   std::int32_t position = 0;  // index into the goal array of its side, 0..10
   double EXPBase = 0;
@@ -32,6 +33,9 @@ inline constexpr std::int32_t kGoalSlots = 11;  // entries of each goal array
 std::vector<TrainingModuleRow> Parse(std::string_view name, std::string_view text);
 // The shipped list, parsed once.
 std::span<const TrainingModuleRow> All();
+
+// The title the screen shows for module `name`: its title in the list, else the name itself.
+std::string_view TitleOf(std::string_view name);
 
 // "Attack" or "Defense", as the game's logs and texts name the type.
 std::string_view TypeName(TrainingType type);

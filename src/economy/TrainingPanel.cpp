@@ -36,16 +36,32 @@ Card CardOf(const TrainingModuleRow& row) {
   return row.type == TrainingType::Defense ? Card::Fed : Card::FirstTier;
 }
 
+// The name button is wide enough for the longest spell title ("Disintegrate Water"); the level, the mana and
+// the bar share the room up to the buttons.
+constexpr float kNameWidth = 136, kFigures = 8 + kNameWidth + 6, kFiguresEnd = 274;
+
+// The partner modules have no detail page: their names are plain labels, which keep the hover figures.
+bool HasPage(const TrainingModuleRow& row) { return CardOf(row) != Card::Fed; }
+const char* NamePart(const TrainingModuleRow& row) { return HasPage(row) ? "Button" : "Name"; }
+
 void BuildRow(ui::Element& card, const TrainingModuleRow& row, float y) {
-  auto& button = card.Add<ui::Button>(RowName(row.name, "Button"), ui::Rect::At(8, y, 96, 25), row.name,
-                                      ui::ButtonStyle::Secondary);
-  button.Caption().SetFontSize(14);
-  screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(110, y, 70, 18), "Lv 0", 13).color =
+  if (HasPage(row)) {
+    auto& button = card.Add<ui::Button>(RowName(row.name, "Button"), ui::Rect::At(8, y, kNameWidth, 25), row.title,
+                                        ui::ButtonStyle::Secondary);
+    button.Caption().SetFontSize(13);
+  } else {
+    auto& name =
+        screen::LineLabel(card, RowName(row.name, "Name"), ui::Rect::At(14, y + 3, kNameWidth - 6, 20), row.title, 13);
+    name.pointerTarget = true;
+  }
+  screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(kFigures, y, 62, 18), "Lv 0", 12).color =
       screen::kDimText;
-  auto& mana = screen::LineLabel(card, RowName(row.name, "Mana"), ui::Rect::At(182, y, 92, 18), "0", 13, true);
+  auto& mana = screen::LineLabel(card, RowName(row.name, "Mana"),
+                                 ui::Rect::At(kFigures + 62, y, kFiguresEnd - kFigures - 62, 18), "0", 13, true);
   mana.color = screen::kManaBlue;
   mana.hAlign = ui::HAlign::Right;
-  auto& bar = card.Add<ui::Slider>(RowName(row.name, "Slider"), ui::Rect::At(110, y + 20, 164, 4));
+  auto& bar =
+      card.Add<ui::Slider>(RowName(row.name, "Slider"), ui::Rect::At(kFigures, y + 20, kFiguresEnd - kFigures, 4));
   bar.interactable = false;
   bar.fillColor = screen::kManaBlue;
   card.Add<ui::Button>(RowName(row.name, "Lower"), ui::Rect::At(280, y, 34, 25), "-", ui::ButtonStyle::Secondary);
@@ -101,7 +117,7 @@ Binding::Binding(const ui::Binder& tab)
     : offense_(tab.Bind<ui::Label>("SpellTrainingOffense")), defense_(tab.Bind<ui::Label>("SpellTrainingDefense")) {
   for (const TrainingModuleRow& row : TrainingModules::All()) {
     rows.push_back(
-        Row{&tab.Bind<ui::Button>(RowName(row.name, "Button")), &tab.Bind<ui::Label>(RowName(row.name, "Level")),
+        Row{&tab.Bind<ui::Element>(RowName(row.name, NamePart(row))), &tab.Bind<ui::Label>(RowName(row.name, "Level")),
             &tab.Bind<ui::Label>(RowName(row.name, "Mana")), &tab.Bind<ui::Slider>(RowName(row.name, "Slider")),
             &tab.Bind<ui::Button>(RowName(row.name, "Add")), &tab.Bind<ui::Button>(RowName(row.name, "Lower"))});
   }

@@ -31,7 +31,7 @@ class Binding {
   explicit Binding(const ui::Binder& tab);  // every module row of the authored list
 
   struct Row {
-    ui::Button* button;
+    ui::Element* name;  // the name's button (its detail page), or a label for a module without one
     ui::Label* level;
     ui::Label* mana;
     ui::Slider* bar;

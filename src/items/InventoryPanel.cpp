@@ -175,11 +175,13 @@ Binding::Cell Binding::BindCell(ui::Element& root, const std::string& name) {
   const char* parts[] = {"Back", "Icon", "Max"};
   if (root.Name() != name || children.size() < 3)
     throw ui::BindError("Inventory: the cell \"" + root.Name() + "\" is not a built " + name);
+  ui::Image* images[3] = {};
   for (int k = 0; k < 3; ++k) {
-    if (children[k]->Name() != name + parts[k] || dynamic_cast<ui::Image*>(children[k].get()) == nullptr)
+    images[k] = dynamic_cast<ui::Image*>(children[k].get());
+    if (children[k]->Name() != name + parts[k] || images[k] == nullptr)
       throw ui::BindError("Inventory: no Image named \"" + name + parts[k] + "\"");
   }
-  return {&root, children[0].get(), children[1].get(), children[2].get()};
+  return {&root, images[0], images[1], images[2]};
 }
 
 Binding::Binding(const ui::Binder& slot) {
@@ -272,7 +274,7 @@ void Binding::SetHandlers(const Handlers& handlers) const {
 }
 
 void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
-  auto* back = static_cast<ui::Image*>(cell.back);
+  ui::Image* back = cell.back;
   ui::Color tint = kSlotTint;
   std::string sprite;
   if (d.background == "SlotLocked") {
@@ -289,7 +291,7 @@ void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
   back->color = tint;
   back->greyscale = d.backgroundGrey;
 
-  auto* icon = static_cast<ui::Image*>(cell.icon);
+  ui::Image* icon = cell.icon;
   SetActive(icon, d.iconAlpha > 0 && !d.icon.empty());
   if (icon->active) {
     if (icon->Sprite() != d.icon) icon->SetSprite(d.icon);
@@ -297,7 +299,7 @@ void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
     icon->greyscale = d.iconGrey;
   }
   SetActive(cell.max, d.maxShown);
-  static_cast<ui::Image*>(cell.max)->greyscale = d.maxGrey;
+  cell.max->greyscale = d.maxGrey;
 }
 
 void Binding::Write(const InventoryDisplay& d) const {

@@ -17,7 +17,8 @@
 
 namespace vork::ui {
 class Binder;
-}
+class Image;
+}  // namespace vork::ui
 
 namespace vork::InventoryPanel {
 
@@ -55,7 +56,7 @@ class Binding {
  private:
   struct Cell {
     ui::Element* root = nullptr;
-    ui::Element *back = nullptr, *icon = nullptr, *max = nullptr;
+    ui::Image *back = nullptr, *icon = nullptr, *max = nullptr;
   };
   static Cell BindCell(ui::Element& root, const std::string& name);
   static void WriteCell(const Cell& cell, const CellDisplay& d);

@@ -212,8 +212,13 @@ void InventoryScript::OpenClose() {
 
 bool InventoryScript::AddItem(Item* item, std::int32_t itemCount) {
   if (item == nullptr) return false;
-  // No levels, no item: a cell at level 0 would count as empty and still hold the item.
-  if (itemCount < 1) return false;
+  // No levels, no item: a cell at level 0 would count as empty and still hold the item. Said in the log, so a
+  // caller that computes a count of 0 is seen.
+  if (itemCount < 1) {
+    DebugWindowManager::i()->LogWarning("No item given: " + item->MyTitle + " with " + std::to_string(itemCount) +
+                                        " levels (at least 1 is needed)");
+    return false;
+  }
   if (PlaceInStack(item, itemCount)) {
     SortNeeded = true;
     return true;

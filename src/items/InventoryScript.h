@@ -87,7 +87,8 @@ class InventoryScript : public platform::Component {
   BagScript* BagWindow(std::size_t index) const;
 
   // Gives `item` with `itemCount` levels: onto the cell that holds it, else into the first free cell of its
-  // bag. False when nothing was placed (no item, not gear, or no free cell).
+  // bag. False when nothing was placed (no item, not gear, no free cell, or fewer than 1 level: that refusal
+  // is a warning in the log window).
   bool AddItem(Item* item, std::int32_t itemCount);
   bool PlaceInStack(Item* item, std::int32_t count);
   bool PlaceInEmpty(Item* item, std::int32_t itemCount);

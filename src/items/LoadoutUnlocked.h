@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/CsNumeric.h"
 
 namespace vork {
 
@@ -27,7 +28,7 @@ class LoadoutUnlocked : public platform::Component {
   std::int32_t SoulLoadoutUnlock = 0;
 
   // Loadout index n (0 to 9) can be saved and put on while n is below this.
-  std::int32_t UsableLoadouts() const { return LoadoutUnlock + SoulLoadoutUnlock; }
+  std::int32_t UsableLoadouts() const { return cs::WrapAdd(LoadoutUnlock, SoulLoadoutUnlock); }
 
   std::array<bool, 10> LoadoutShown{};  // Loadout1Unlocked .. Loadout10Unlocked
   bool LoadoutTooltipShown = false;     // LoadoutTooltipBox

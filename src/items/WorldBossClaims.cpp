@@ -9,17 +9,24 @@
 namespace vork::WorldBossClaims {
 
 const std::array<Claim, kUniqueItems>& Claims() {
+  using enum ArmorType;
+  // The earring is worn in the ring cell and the belt in the accessory cell: the gear has no cell of their own.
   static constexpr std::array<Claim, kUniqueItems> kClaims = {{
-      {"ClaimItemTier1", 55},          {"ClaimItemTier2", 56},          {"ClaimItemTier3", 59},
-      {"ClaimItemTier4", 58},          {"ClaimItemTier5", 57},          {"ClaimGalgItem1", 131},
-      {"ClaimGalgItem2", 130},         {"ClaimGalgItem3", 134},         {"ClaimGalgItem4", 133},
-      {"ClaimGalgItem5", 132},         {"ClaimGalgItem6", 129},         {"ClaimKaneItem1", 240},
-      {"ClaimKaneItem2", 241},         {"ClaimKaneItem3", 254},         {"ClaimKaneItem4", 264},
-      {"ClaimKaneItem5", 286},         {"ClaimKaneItem6", 296},         {"ClaimAuburnedItem1", 332},
-      {"ClaimAuburnedItem2", 342},     {"ClaimAuburnedItem3", 355},     {"ClaimAuburnedItem4", 368},
-      {"ClaimAuburnedItem5", 378},     {"ClaimAuburnedItem6", 391},     {"ClaimTerraScraperItem1", 410},
-      {"ClaimTerraScraperItem2", 420}, {"ClaimTerraScraperItem3", 430}, {"ClaimTerraScraperItem4", 440},
-      {"ClaimTerraScraperItem5", 456}, {"ClaimTerraScraperItem6", 469},
+      {"ClaimItemTier1", 55, Shield},          {"ClaimItemTier2", 56, Weapon},
+      {"ClaimItemTier3", 59, Mount},           {"ClaimItemTier4", 58, Head},
+      {"ClaimItemTier5", 57, Accessory},       {"ClaimGalgItem1", 131, Chest},
+      {"ClaimGalgItem2", 130, Accessory},      {"ClaimGalgItem3", 134, Mount},
+      {"ClaimGalgItem4", 133, Legs},           {"ClaimGalgItem5", 132, Feet},
+      {"ClaimGalgItem6", 129, Weapon},         {"ClaimKaneItem1", 240, Head},
+      {"ClaimKaneItem2", 241, Shield},         {"ClaimKaneItem3", 254, Mount},
+      {"ClaimKaneItem4", 264, Accessory},      {"ClaimKaneItem5", 286, Weapon},
+      {"ClaimKaneItem6", 296, Hands},          {"ClaimAuburnedItem1", 332, Chest},
+      {"ClaimAuburnedItem2", 342, Ring},       {"ClaimAuburnedItem3", 355, Mount},
+      {"ClaimAuburnedItem4", 368, Weapon},     {"ClaimAuburnedItem5", 378, Feet},
+      {"ClaimAuburnedItem6", 391, Accessory},  {"ClaimTerraScraperItem1", 410, Shield},
+      {"ClaimTerraScraperItem2", 420, Ring},   {"ClaimTerraScraperItem3", 430, Mount},
+      {"ClaimTerraScraperItem4", 440, Head},   {"ClaimTerraScraperItem5", 456, Accessory},
+      {"ClaimTerraScraperItem6", 469, Weapon},
   }};
   return kClaims;
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "items/ArmorType.h"
+
 namespace vork {
 
 class InventoryScript;
@@ -21,9 +23,12 @@ inline constexpr std::int32_t kEndaversMountPosition = 488;
 struct Claim {
   std::string_view operation;  // the claim's name in the inventory ("ClaimItemTier3")
   std::int32_t position;       // catalogue position (not the item id)
+  ArmorType slot;              // what the reward's notice calls it ("Helm" is a head, "Glove" the hands)
 };
 
-// The claims in the rewards' item order. The positions are not in item order for Dullahan and Galg.
+// The claims in the rewards' item order. The positions are not in item order for Dullahan and Galg. The
+// catalogue entry at each position carries the name the boss's log gives the item and this slot (the
+// catalogue test holds them together).
 const std::array<Claim, kUniqueItems>& Claims();
 
 // One level of unique item `index` (0..28); an index outside the table claims nothing.

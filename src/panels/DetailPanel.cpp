@@ -44,20 +44,10 @@ std::string Name(const char* prefix, const char* part) { return std::string(pref
 // The card lies over the content's left column (the transfer amount's width), full height.
 constexpr float kCardWidth = ManaInputPanel::kWidth, kFooter = 40;
 constexpr float kHeight = 380;  // the tabs' content height at the game's 1400 × 720
-constexpr ui::Color kLockFill{0.05f, 0.03f, 0.08f, 0.9f};
-
-// A row's lock overlay: it dims what it covers and only shows the lock; the pointer passes through to the
+// A row's lock overlay: it hides what it covers and only shows the lock; the pointer passes through to the
 // row, whose owner decides whether its buttons act.
 void Lock(ui::Element& parent, const std::string& name, ui::Rect rect, float fontSize = 12) {
-  auto& cover = parent.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
-  cover.fill = kLockFill;
-  cover.pointerTarget = false;
-  auto& label = cover.Add<ui::Label>(name + "Text", ui::Rect::Fill(4, 0, 4, 0), "Locked", fontSize);
-  label.hAlign = ui::HAlign::Center;
-  label.color = screen::kDimText;
-  label.wrap = false;
-  label.pointerTarget = false;
-  cover.active = false;
+  screen::LockCover(parent, name, rect, fontSize);
 }
 
 ui::Button& FooterButton(ui::Element& card, const std::string& name, float x, float w, const char* caption) {
@@ -103,8 +93,7 @@ ui::Element& BuildCard(ui::Element& content, Tab t, bool footer) {
                        ui::ButtonStyle::Secondary)
       .Caption()
       .SetFontSize(13);
-  strip.Add<ui::Button>(Name(s.prefix, "InfoButton"), ui::Rect::Anchored({1, 0}, {1, 0}, -44, 7, 30, 28), "?",
-                        ui::ButtonStyle::Secondary);
+  screen::InfoButton(strip, Name(s.prefix, "InfoButton"));
   return card;
 }
 
@@ -187,7 +176,7 @@ void BuildSpell(ui::Element& content) {
   // A locked spell's overlay leaves its name free: a click on it tells what opens it.
   for (int page = 1; page <= kSpellLocks; ++page) {
     const std::string module(Tooltip::SpellModule(page));
-    LockOnRow(content, "Spell" + module + "Level", "SpellLock" + std::to_string(page), 106, 250, -3, 31);
+    LockOnRow(content, "Spell" + module + "Level", "SpellLock" + std::to_string(page), 146, 210, -3, 31);
   }
   if (ui::Element* fed = content.Find("SpellTrainingFed")) {
     auto& button =
@@ -202,8 +191,24 @@ void BuildSpell(ui::Element& content) {
   }
 }
 
+// A switch in the tab's title strip, left of "Details", with a gold line under its caption while it is on.
+ui::Button& StripSwitch(ui::Element& content, const char* name, const char* caption, const char* marker) {
+  auto& button = content.Parent()->Add<ui::Button>(name, ui::Rect::Anchored({1, 0}, {1, 0}, -170, 7, 150, 28), caption,
+                                                   ui::ButtonStyle::Secondary);
+  button.Caption().SetFontSize(13);
+  if (marker != nullptr) {
+    auto& on = button.Add<ui::Panel>(marker, ui::Rect::At(10, 24, 130, 3), ui::PanelStyle::Clear);
+    on.fill = screen::kGoldText;
+    on.pointerTarget = false;
+    on.active = false;
+  }
+  return button;
+}
+
 void BuildConjuring(ui::Element& content) {
   ui::Element& card = BuildCard(content, Tab::Conjuring, true);
+  // The setup mode: while it is on, a ritual's name switches its auto-conjuring.
+  StripSwitch(content, "AutoConjSettingButton", "Conjuring Setup", "AutoConjOn");
   FooterButton(card, "ConjuringLevelButton", 8, 74, "Levels");
   FooterButton(card, "ConjuringLevel2Button", 88, 74, "Right");
   FooterButton(card, "ConjuringManaInfoButton", 168, 74, "Mana");
@@ -213,7 +218,17 @@ void BuildConjuring(ui::Element& content) {
               "ConjuringLock" + std::to_string(k + 1), 146, 384, -4, 26);
 }
 
-void BuildDemons(ui::Element& content) { BuildCard(content, Tab::Demons, false); }
+void BuildDemons(ui::Element& content) {
+  BuildCard(content, Tab::Demons, false);
+  StripSwitch(content, "DemonTTButton", "Boost tooltips: On", nullptr);
+  // The switch's hover box, under the title strip at the right.
+  auto& box = content.Add<ui::Panel>("SlavesWorkTooltip", ui::Rect::Anchored({1, 0}, {1, 0}, 0, 0, 340, 44),
+                                     ui::PanelStyle::Card);
+  box.pointerTarget = false;
+  auto& text = box.Add<ui::Label>("BoostDefenseText", ui::Rect::Fill(10, 4, 10, 4), "", 13);
+  text.pointerTarget = false;
+  box.active = false;
+}
 
 void BuildBaby(ui::Element& content) {
   BuildCard(content, Tab::Baby, false);
@@ -357,9 +372,14 @@ Binding::Binding(const ui::Binder& tab, Tab t)
       pick(tab.Bind<ui::Button>("ConjuringLevel2Button"), 2);
       pick(tab.Bind<ui::Button>("ConjuringManaInfoButton"), 23);
       for (int k = 1; k <= kConjuringLocks; ++k) lock("ConjuringLock" + std::to_string(k));
+      autoConj = &tab.Bind<ui::Button>("AutoConjSettingButton");
+      autoConjOn = &tab.Bind<ui::Panel>("AutoConjOn");
       break;
     case Tab::Demons:
       for (const auto& [name, page] : kDemonPicks) pick(tab.Bind<ui::Element>(name), page);
+      demonTooltips = &tab.Bind<ui::Button>("DemonTTButton");
+      slavesWork = &tab.Bind<ui::Panel>("SlavesWorkTooltip");
+      boostDefense = &tab.Bind<ui::Label>("BoostDefenseText");
       break;
     case Tab::Baby:
       for (const BabyRow& row : kBabyRows) pick(tab.Bind<ui::Label>(Name(row.stem, "Caption")), row.page);

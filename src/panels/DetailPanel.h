@@ -71,6 +71,11 @@ class Binding {
   ui::Button* autoSpell = nullptr;     // the spells tab
   ui::Element* autoSpellOn = nullptr;
   ui::Label* autoSpellText = nullptr;
+  ui::Button* autoConj = nullptr;  // the conjuring tab's setup mode
+  ui::Element* autoConjOn = nullptr;
+  ui::Button* demonTooltips = nullptr;  // the demons tab's hover-tooltip switch, its hover box and text
+  ui::Element* slavesWork = nullptr;
+  ui::Label* boostDefense = nullptr;
 };
 
 // The adventure tab's monster info box: its switch in the title strip, its close button and its text.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/GameManager.h"
+#include "economy/TrainingModules.h"
 #include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
@@ -17,36 +18,38 @@ namespace {
 // completions of the OPM challenge (challenge 10).
 enum class Opens { Always, ExpShop, Inferno, BladeStorm, AirElemental, Opm };
 
+// The spells' titles are the module list's (content/data/training/modules.txt): the rows, the tooltips and
+// these pages show the same words.
 struct SpellRow {
-  std::string_view module, title;
+  std::string_view module;
   Opens opens;
   int completions;  // of the OPM challenge
   std::string_view hint;
 };
 constexpr std::string_view kOpm = "Complete OPM Challenge";
 constexpr std::array<SpellRow, 22> kSpells{{
-    {"Sword", "Magic Missile", Opens::Always, 0, ""},
-    {"Axe", "Fire Bolt", Opens::Always, 0, ""},
-    {"Bow", "Lightning Bolt", Opens::Always, 0, ""},
-    {"Spear", "Poison Cloud", Opens::Always, 0, ""},
-    {"Claymore", "Ice Lance", Opens::Always, 0, ""},
-    {"Mace", "Sleep", Opens::Always, 0, ""},
-    {"Partisan", "Firewall", Opens::Always, 0, ""},
-    {"Crossbow", "Phantom Soldiers", Opens::ExpShop, 0, "Buy this Spell in the Exp Shop"},
-    {"Katana", "Animated Blades", Opens::Inferno, 0, "Complete Inferno Challenge"},
-    {"Guisarme", "Suffocation", Opens::BladeStorm, 0, "Complete Blade Storm Challenge"},
-    {"Hammer", "Summon Dragon", Opens::AirElemental, 0, "Complete Air Elemental Challenge"},
-    {"Sword2", "Disintegrate Water", Opens::Opm, 1, kOpm},
-    {"Axe2", "Fire Ball", Opens::Opm, 1, kOpm},
-    {"Bow2", "Chain Lightning", Opens::Opm, 1, kOpm},
-    {"Spear2", "Acid Bath", Opens::Opm, 1, kOpm},
-    {"Claymore2", "Devil's Fork", Opens::Opm, 2, kOpm},
-    {"Mace2", "Coma", Opens::Opm, 2, kOpm},
-    {"Partisan2", "Blazing Invocation", Opens::Opm, 2, kOpm},
-    {"Crossbow2", "Revenants", Opens::Opm, 3, kOpm},
-    {"Katana2", "Blade Fury", Opens::Opm, 3, kOpm},
-    {"Guisarme2", "Death Grip", Opens::Opm, 4, kOpm},
-    {"Hammer2", "Summon Hydra", Opens::Opm, 4, kOpm},
+    {"Sword", Opens::Always, 0, ""},
+    {"Axe", Opens::Always, 0, ""},
+    {"Bow", Opens::Always, 0, ""},
+    {"Spear", Opens::Always, 0, ""},
+    {"Claymore", Opens::Always, 0, ""},
+    {"Mace", Opens::Always, 0, ""},
+    {"Partisan", Opens::Always, 0, ""},
+    {"Crossbow", Opens::ExpShop, 0, "Buy this Spell in the Exp Shop"},
+    {"Katana", Opens::Inferno, 0, "Complete Inferno Challenge"},
+    {"Guisarme", Opens::BladeStorm, 0, "Complete Blade Storm Challenge"},
+    {"Hammer", Opens::AirElemental, 0, "Complete Air Elemental Challenge"},
+    {"Sword2", Opens::Opm, 1, kOpm},
+    {"Axe2", Opens::Opm, 1, kOpm},
+    {"Bow2", Opens::Opm, 1, kOpm},
+    {"Spear2", Opens::Opm, 1, kOpm},
+    {"Claymore2", Opens::Opm, 2, kOpm},
+    {"Mace2", Opens::Opm, 2, kOpm},
+    {"Partisan2", Opens::Opm, 2, kOpm},
+    {"Crossbow2", Opens::Opm, 3, kOpm},
+    {"Katana2", Opens::Opm, 3, kOpm},
+    {"Guisarme2", Opens::Opm, 4, kOpm},
+    {"Hammer2", Opens::Opm, 4, kOpm},
 }};
 constexpr int kTier1 = 11;  // pages 1 to 11; 12 to 22 are tier 2
 
@@ -55,6 +58,7 @@ constexpr std::string_view kElevenLocked =
 constexpr std::string_view kElevenZeros = "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
 
 std::string Heading(std::string_view title) { return "<size=28>" + std::string(title) + "</size>\n\n"; }
+std::string_view TitleOf(const SpellRow& r) { return TrainingModules::TitleOf(r.module); }
 
 }  // namespace
 
@@ -92,11 +96,11 @@ void Tooltip::ClickTraining(int page) {
   };
   // Tier 2 tests its completions before the challenge bar, tier 1 the bar first.
   if (tier2 && !SpellUnlocked(page)) return stop(std::string(r.hint));
-  if (barred) return stop(Heading(r.title).append("Can't use in this Challenge"));
+  if (barred) return stop(Heading(TitleOf(r)).append("Can't use in this Challenge"));
   if (!SpellUnlocked(page)) return stop(std::string(r.hint));
   CurrentSpell = page;
   EmptySpellNameLevel();
-  Display.SpellDescriptionText = Heading(r.title) + FormatTrainingTT(r.module);
+  Display.SpellDescriptionText = Heading(TitleOf(r)) + FormatTrainingTT(r.module);
 }
 
 std::string Tooltip::ManaInfoText() const {
@@ -141,7 +145,7 @@ void Tooltip::WriteSpellLevelList(bool tier2) {
     const SpellRow& r = kSpells[static_cast<std::size_t>(page - 1)];
     const std::string sep = page == (tier2 ? kTier1 + 1 : 1) ? "" : "\n";
     // The level list names the seventh spell apart from its page's title.
-    names += sep + (open ? std::string(page == 7 ? "Fire Wall" : r.title) : "Locked");
+    names += sep + (open ? std::string(page == 7 ? "Fire Wall" : TitleOf(r)) : "Locked");
     levels += sep + (open ? FormatTrainingLevel(r.module) : "0");
   };
   if (!tier2) {

@@ -68,6 +68,9 @@ class Tooltip : public platform::Component {
   void GeneratorV1Unlock();
   void GeneratorV2Unlock();
   void AutoDungeonLock();
+  // Every gate but the automatic dungeon's: once a game has started (the first frame) and after each load, so
+  // that no cover shows the state of another game.
+  void RunUnlockGates();
 
   // ---- spell pages (SpellPages.cpp): page 1 to 22 the spells, 23 mana, 24 and 25 the level lists ----
   void ClickTraining(int page);
@@ -338,6 +341,8 @@ class Tooltip : public platform::Component {
   void WriteConjuringLevelList(bool rightOnly);
   void WriteGeneratorSpirit(bool v2);
   void ClickFixedText(std::string_view key);
+
+  bool gatesRun_ = false;  // the first frame runs every gate
 };
 
 }  // namespace vork

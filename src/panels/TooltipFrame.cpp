@@ -76,6 +76,10 @@ void Tooltip::Start() {
 }
 
 void Tooltip::Update(float deltaTime) {
+  if (!gatesRun_) {
+    gatesRun_ = true;
+    RunUnlockGates();
+  }
   ManaPowerToCap += deltaTime;
   if (ManaPowerToCap >= 0.1f) {
     ManaPowerToCap = 0;  // the surplus is dropped: the interval stretches by up to a frame

@@ -16,18 +16,9 @@ namespace {
 
 using DetailPanel::Tab;
 
-constexpr ui::Color kMenuLockFill{0.07f, 0.03f, 0.05f, 0.84f};
-
 // A bottom-menu overlay on its button: it only shows the lock, the tab's opening decides whether it opens.
 void BuildMenuLock(ui::Element& button, const char* name) {
-  auto& cover = button.Add<ui::Panel>(name, ui::Rect::Fill(), ui::PanelStyle::Clear);
-  cover.fill = kMenuLockFill;
-  cover.pointerTarget = false;
-  auto& text = cover.Add<ui::Label>(std::string(name) + "Text", ui::Rect::Fill(), "Locked", 12);
-  text.hAlign = ui::HAlign::Center;
-  text.color = screen::kDimText;
-  text.wrap = false;
-  cover.active = true;  // a new scene shows every lock until the gate first runs
+  screen::LockCover(button, name, ui::Rect::Fill()).active = true;  // until the first frame's gates run
 }
 
 void BuildInfoBox(ui::Element& parent) {
@@ -152,9 +143,25 @@ void TooltipScreen::Wire() {
           if (auto s = weak.lock()) s->ShowCard(Tab::Spell, true);  // its explanation is on the card
         });
         break;
-      case Tab::Conjuring: b->info->SetOnClick(onTooltip(&Tooltip::ClickConjuringInfo)); break;
+      case Tab::Conjuring:
+        b->info->SetOnClick(onTooltip(&Tooltip::ClickConjuringInfo));
+        b->autoConj->SetOnClick([weak, tip] {
+          if (!tip) return;
+          tip->AutoConjSettingFunc();
+          if (auto s = weak.lock()) s->ShowCard(Tab::Conjuring, true);  // its explanation is on the card
+        });
+        break;
       case Tab::MinionLab: b->info->SetOnClick(onTooltip(&Tooltip::ClickMinionLabInfo2)); break;
-      case Tab::Demons: b->info->SetOnClick(onTooltip(&Tooltip::ClickDemonsInfo)); break;
+      case Tab::Demons:
+        b->info->SetOnClick(onTooltip(&Tooltip::ClickDemonsInfo));
+        b->demonTooltips->SetOnClick(onTooltip(&Tooltip::DemonTTOnOff));
+        b->demonTooltips->On(ui::PointerEventType::Enter, [tip](const ui::PointerEvent&) {
+          if (tip) tip->TTDemonOnOff();
+        });
+        b->demonTooltips->On(ui::PointerEventType::Exit, [tip](const ui::PointerEvent&) {
+          if (tip) tip->HideToolTipSlavesWork();
+        });
+        break;
       case Tab::Baby: b->info->SetOnClick(onTooltip(&Tooltip::ClickBabyDemonsInfo)); break;
       case Tab::Dungeon: b->info->SetOnClick(onTooltip(&Tooltip::ClickDungeonInfo)); break;
       case Tab::Generator:
@@ -248,8 +255,15 @@ void TooltipScreen::Write(const Tooltip& tooltip) {
         b->autoSpellOn->active = d.AutoSpellOn;
         b->autoSpellText->SetText(d.AutoSpellText);
         break;
-      case Tab::Conjuring: ShowLocks(b->locks, d.ConjuringLocks); break;
-      case Tab::Demons: break;
+      case Tab::Conjuring:
+        ShowLocks(b->locks, d.ConjuringLocks);
+        b->autoConjOn->active = d.AutoConjOn;
+        break;
+      case Tab::Demons:
+        b->demonTooltips->SetCaption(tooltip.DemonToolTipOnOff == 0 ? "Boost tooltips: On" : "Boost tooltips: Off");
+        b->slavesWork->active = d.SlavesWorkTooltip;
+        SetText(b->boostDefense, d.BoostDefenseText);
+        break;
       case Tab::MinionLab: break;
       case Tab::Baby:
         for (std::size_t k = 0; k < b->timers.size(); ++k) b->timers[k]->SetText(d.BabyTimers[k]);

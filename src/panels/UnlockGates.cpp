@@ -56,6 +56,15 @@ void Tooltip::BottomMenuMainUnlock() {
   for (std::size_t k = 0; k < open.size(); ++k) Display.BottomLocks[k] = !open[k];
 }
 
+void Tooltip::RunUnlockGates() {
+  BottomMenuMainUnlock();
+  SpellLockUI();
+  ConjuringLockUI();
+  DungeonLockUI();
+  GeneratorV1Unlock();
+  GeneratorV2Unlock();
+}
+
 void Tooltip::SpellLockUI() {
   if (GM == nullptr) return;
   const bool off = GM->AutoSpellOn != 0;

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -52,6 +54,55 @@ bool WriterGone(std::string_view rest) {
   const pid_t pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, digits))));
   if (pid == ::getpid()) return true;  // writes are one at a time: one of ours left over is stale
   return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Room a temporary file's name takes beyond the target's: ".tmp-" + process id + "-" + counter.
+constexpr std::size_t kTempSuffix = 5 + 10 + 1 + 10;
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// The file a write of `full` replaces: `full` itself, or the end of its chain of links. Refused when what is
+// there is not a regular file (or a link to one), so a write never puts a file in place of a pipe, a device or
+// a link.
+FileStatus ResolveTarget(const std::string& full, std::string& target) {
+  target = full;
+  struct stat info {};
+  if (::lstat(full.c_str(), &info) != 0) {
+    if (errno == ENOENT) return {};
+    return FileStatus::Fail("Cannot write " + full + ": " + ErrnoText(errno));
+  }
+  if (S_ISLNK(info.st_mode)) {
+    char* resolved = ::realpath(full.c_str(), nullptr);
+    if (resolved == nullptr)
+      return FileStatus::Fail("Cannot write " + full + ": it is a link to nothing (" + ErrnoText(errno) + ")");
+    target = resolved;
+    std::free(resolved);
+    if (::stat(target.c_str(), &info) != 0) return FileStatus::Fail("Cannot write " + full + ": " + ErrnoText(errno));
+    if (!S_ISREG(info.st_mode))
+      return FileStatus::Fail("Cannot write " + full + ": it is a link to " + KindOf(info.st_mode) + ", " + target);
+    return {};
+  }
+  if (!S_ISREG(info.st_mode)) return FileStatus::Fail("Cannot write " + full + ": it is " + KindOf(info.st_mode));
+  return {};
+}
+
+FileStatus CheckName(const std::string& full, const std::string& target) {
+  const std::string directory = ParentOf(target);
+  long nameMax = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  if (nameMax <= 0) nameMax = 255;
+  if (NameOf(target).size() + kTempSuffix > static_cast<std::size_t>(nameMax))
+    return FileStatus::Fail("Cannot write " + full + ": the name is too long (at most " +
+                            std::to_string(static_cast<std::size_t>(nameMax) - kTempSuffix) + " characters)");
+  if (target.size() + kTempSuffix >= PATH_MAX)
+    return FileStatus::Fail("Cannot write " + full + ": the path is too long");
+  return {};
 }
 
 }  // namespace
@@ -98,8 +149,24 @@ FileText DiskFileSystem::ReadText(std::string_view path) const {
   return result;
 }
 
-FileStatus DiskFileSystem::WriteText(std::string_view path, std::string_view text) {
+FileStatus DiskFileSystem::CheckReplaceable(std::string_view path, std::string* target) const {
   const std::string full = Resolve(path);
+  std::string resolved;
+  if (FileStatus s = ResolveTarget(full, resolved); !s) return s;
+  if (target != nullptr) *target = resolved;
+  const std::string directory = ParentOf(resolved);
+  struct stat info {};
+  if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return FileStatus::Fail("Cannot write " + full + ": the folder " + directory + " does not exist");
+  if (::access(directory.c_str(), W_OK) != 0)
+    return FileStatus::Fail("Cannot write " + full + ": the folder " + directory + " is not writable");
+  return CheckName(full, resolved);
+}
+
+FileStatus DiskFileSystem::WriteText(std::string_view path, std::string_view text) {
+  std::string full;
+  if (FileStatus s = ResolveTarget(Resolve(path), full); !s) return s;
+  if (FileStatus s = CheckName(Resolve(path), full); !s) return s;
   const std::string directory = ParentOf(full);
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);

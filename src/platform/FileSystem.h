@@ -53,13 +53,20 @@ class IFileSystem {
 };
 
 // Real files. Writes go to a temporary file in the same directory (the target's name + ".tmp-" + process id +
-// "-" + a counter), flushed to disk, then renamed over the target.
+// "-" + a counter), flushed to disk, then renamed over the target. A symbolic link to a regular file is
+// written through (its target is replaced, the link stays); anything else that exists and is not a regular
+// file (a folder, a named pipe, a device, a socket, a link to one of them or to nothing) is refused, never
+// replaced.
 class DiskFileSystem final : public IFileSystem {
  public:
   explicit DiskFileSystem(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
   std::string DataDirectory() const override { return dataDirectory_; }
   FileText ReadText(std::string_view path) const override;
   FileStatus WriteText(std::string_view path, std::string_view text) override;
+  // Whether WriteText(path) would replace what is there, asked before long work: the folder exists and is
+  // writable, the name leaves room for the temporary file's, and what is there is a regular file or a link to
+  // one. `target`, when given, receives the file that would be written (a link's target).
+  FileStatus CheckReplaceable(std::string_view path, std::string* target = nullptr) const;
   bool Exists(std::string_view path) const override;
   FileStatus Remove(std::string_view path) override;
   FileStatus List(std::string_view directory, std::vector<DirectoryEntry>& entries) const override;

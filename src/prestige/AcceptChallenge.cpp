@@ -19,7 +19,6 @@
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/UnkeptBonuses.h"
-#include "core/base/StringUtils.h"
 #include "economy/PowerMana.h"
 #include "economy/PowerUse.h"
 #include "economy/Reproduction.h"
@@ -33,6 +32,7 @@
 #include "platform/WeakCall.h"
 #include "prestige/AcceptReincarnation.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "prestige/ChallengeTexts.h"
 #include "prestige/ChallengeTime.h"
 #include "prestige/ReincarnationBonus.h"
 #include "prestige/StatsSaveChallenge.h"
@@ -79,9 +79,9 @@ void AcceptChallenge::Start() {
   Challenge3Slaves = 0;
   Challenge7Bonus = 0;
   for (const Row& row : challenges::Rows()) {
-    if (!IsRegular(row.id)) continue;
-    *GoalField(row.id) = row.startGoal;
-    *MaxField(row.id) = row.maximum;
+    if (row.infinite) continue;
+    this->*row.fields.goal = row.startGoal;
+    this->*row.fields.max = row.maximum;
   }
   if (GM == nullptr) return;
   InvokeRepeating("ChallengeNeed", 3, 3, [this] { ChallengeNeed(); });
@@ -93,75 +93,21 @@ void AcceptChallenge::Start() {
 
 // ---- fields by id -------------------------------------------------------------------------------------
 
-std::int32_t* AcceptChallenge::CompletionField(int id) {
-  switch (id) {
-    case challenges::kFirstStep: return &FirstStepCompletion;
-    case challenges::kSlavesMaster: return &Challenge3Completion;
-    case challenges::kNoConjuring: return &Challenge4Completion;
-    case challenges::kKatana: return &Challenge5Completion;
-    case challenges::kTimeLoop: return &Challenge6Completion;
-    case challenges::kFarmerLife: return &Challenge7Completion;
-    case challenges::kInSpiritus: return &Challenge8Completion;
-    case challenges::kAirElemental: return &Challenge9Completion;
-    case challenges::kOPM: return &Challenge10Completion;
-    case challenges::kNoReincarnation: return &Challenge11Completion;
-    case challenges::kRealEstate: return &Challenge12Completion;
-    case challenges::kLearnToWalkAgain: return &Challenge13Completion;
-    case challenges::kHardestChallengeEver: return &Challenge14Completion;
-    case challenges::kInfiniteFirstStep: return &IFChallenge1Completion;
-    case challenges::kTheHangover: return &IFChallenge2Completion;
-    case challenges::kAmIPotter: return &IFChallenge3Completion;
-    case challenges::kUnstableExperience: return &IFChallenge4Completion;
-    case challenges::kDeepAndDark: return &IFChallenge5Completion;
-    case challenges::kArmyGeneral: return &IFChallenge6Completion;
-    default: return nullptr;  // challenge 2 counts in a double
-  }
-}
-
-std::int32_t* AcceptChallenge::MaxField(int id) {
-  switch (id) {
-    case challenges::kFirstStep: return &FirstStepMax;
-    case challenges::kKeepGoing: return &SecondChallengeMax;
-    case challenges::kSlavesMaster: return &Challenge3Max;
-    case challenges::kNoConjuring: return &Challenge4Max;
-    case challenges::kKatana: return &Challenge5Max;
-    case challenges::kTimeLoop: return &Challenge6Max;
-    case challenges::kFarmerLife: return &Challenge7Max;
-    case challenges::kInSpiritus: return &Challenge8Max;
-    case challenges::kAirElemental: return &Challenge9Max;
-    case challenges::kOPM: return &Challenge10Max;
-    case challenges::kNoReincarnation: return &Challenge11Max;
-    case challenges::kRealEstate: return &Challenge12Max;
-    case challenges::kLearnToWalkAgain: return &Challenge13Max;
-    case challenges::kHardestChallengeEver: return &Challenge14Max;
-    default: return nullptr;
-  }
-}
-
-std::int32_t* AcceptChallenge::GoalField(int id) {
-  switch (id) {
-    case challenges::kFirstStep: return &FirstStepGoal;
-    case challenges::kKeepGoing: return &SecondChallengeGoal;
-    case challenges::kSlavesMaster: return &Challenge3Goal;
-    case challenges::kNoConjuring: return &Challenge4Goal;
-    case challenges::kKatana: return &Challenge5Goal;
-    case challenges::kTimeLoop: return &Challenge6Goal;
-    case challenges::kFarmerLife: return &Challenge7Goal;
-    case challenges::kInSpiritus: return &Challenge8Goal;
-    case challenges::kAirElemental: return &Challenge9Goal;
-    case challenges::kOPM: return &Challenge10Goal;
-    case challenges::kNoReincarnation: return &Challenge11Goal;
-    case challenges::kRealEstate: return &Challenge12Goal;
-    case challenges::kLearnToWalkAgain: return &Challenge13Goal;
-    case challenges::kHardestChallengeEver: return &Challenge14Goal;
-    default: return nullptr;
-  }
-}
-
 double AcceptChallenge::Completions(int id) const {
-  if (id == challenges::kKeepGoing) return SecondChallengeCompletion;
-  const std::int32_t* c = const_cast<AcceptChallenge*>(this)->CompletionField(id);
-  return c != nullptr ? *c : 0;
+  const Row* row = Find(id);
+  if (row == nullptr) return 0;
+  const challenges::Fields& f = row->fields;
+  return f.completion != nullptr ? this->*f.completion : this->*f.doubleCompletion;
+}
+
+std::int32_t AcceptChallenge::Goal(int id) const {
+  const Row* row = Find(id);
+  return row != nullptr && !row->infinite ? this->*row->fields.goal : 0;
+}
+
+std::int32_t AcceptChallenge::Maximum(int id) const {
+  const Row* row = Find(id);
+  return row != nullptr && !row->infinite ? this->*row->fields.max : 0;
 }
 
 double AcceptChallenge::AdventureBonus() const {
@@ -179,7 +125,7 @@ void AcceptChallenge::ChallengeNeed() {
     const double c = Completions(row.id);
     // A count outside the table (negative, too large, or not whole) keeps the goal.
     if (c >= 0 && c < static_cast<double>(row.goals.size()) && c == std::floor(c)) {
-      *GoalField(row.id) = row.goals[static_cast<std::size_t>(c)];
+      this->*row.fields.goal = row.goals[static_cast<std::size_t>(c)];
     }
   }
 }
@@ -248,7 +194,7 @@ void AcceptChallenge::Update(float /*deltaTime*/) {
     if (CT->C1Second >= 10) {
       if (SM != nullptr && SM->DisableChallenge()) return;
       if (GoalMet(challenges::kTimeLoop)) {
-        CompleteRegular(6);
+        CompleteRegular(challenges::kTimeLoop);
       } else if (GM->Second >= 1800) {
         AR->Reincarnate();
       }
@@ -268,7 +214,7 @@ void AcceptChallenge::Update(float /*deltaTime*/) {
   // The retry starts the completed challenge again; a regular one only while it has completions left by the
   // maximum the selection window also reads, so the count never passes it.
   const Row* row = Find(CurrentIFRetry);
-  if (row == nullptr || (!row->infinite && Completions(row->id) >= *MaxField(row->id))) return;
+  if (row == nullptr || (!row->infinite && Completions(row->id) >= Maximum(row->id))) return;
   ChallengeNumber = CurrentIFRetry;
   GoInChallenge();
 }
@@ -283,7 +229,7 @@ void AcceptChallenge::GoInChallenge() {
   if (CurrentChallenge != challenges::kNone) return;
   const int n = ChallengeNumber;
   if (const Row* row = Find(n)) {
-    if (n == 7) Challenge7Current = 0;
+    if (n == challenges::kFarmerLife) Challenge7Current = 0;
     CurrentChallenge = n;
     // Each run's clock starts at its entry: an infinite run's seconds do not count into the next one.
     CT->C1Second = 0;
@@ -305,8 +251,8 @@ void AcceptChallenge::GoInChallenge() {
       BFM->IFChallenge20Reset(BattlefieldMain::FirstWaveHP(
           BFU->DemonicUpgradeWaveHPLevel, BFHS->HellSpiritUpgradeWaveHPLevel, Unkept::Line15Buff(), GM->CM->Row5Perma));
     }
-    if (n == 13 || n == 14) Calls.ClassesBonuses();
-    if (n == 14) GM->PM->UpdateStats();
+    if (n == kLearnToWalkAgain || n == kHardestChallengeEver) Calls.ClassesBonuses();
+    if (n == kHardestChallengeEver) GM->PM->UpdateStats();
   }
   GM->ResetQuestForChallenge();
 }
@@ -381,14 +327,9 @@ AcceptChallenge::RewardAmounts AcceptChallenge::NextReward(int id) const {
 }
 
 void AcceptChallenge::CompleteRegular(int id) {
-  const Row& row = *Find(id);
   const RewardAmounts r = NextReward(id);
-  const int nf = GM->NumberFormat;
-  using StringUtils::ToShortString;
   ChallengeBoxShown = true;
-  ChallengeRewardText = std::string(row.reward.title) + ToShortString(r.refill, 9, 3, nf) + " Mana refill.\n+" +
-                        ToShortString(r.cap, 9, 3, nf) + " Mana cap.\n+" + ToShortString(r.exp, 9, 3, nf) +
-                        " Experience.\n+" + ToShortString(r.souls, 9, 3, nf) + std::string(row.reward.closing);
+  ChallengeRewardText = ChallengeTexts::RewardBox(id, r, GM->NumberFormat);
   CurrentChallenge = 0;
   FirstStepManaRefillBD += BigValue(r.refill);
   GM->SetManaCapForChallengeEnd(r.cap);
@@ -398,102 +339,89 @@ void AcceptChallenge::CompleteRegular(int id) {
   ChallengeAdvBonus = AdventureBonus();
 }
 
-void AcceptChallenge::OwnSteps(int id) {
-  // The count and its variants.
-  const std::int32_t before = id == challenges::kKeepGoing ? 0 : *CompletionField(id);
+void AcceptChallenge::CountCompletion(int id) {
+  const challenges::Fields& f = Find(id)->fields;
+  if (f.doubleCompletion != nullptr) {
+    this->*f.doubleCompletion += 1;
+    return;
+  }
+  std::int32_t& count = this->*f.completion;
+  const std::int32_t before = count;
+  count = cs::WrapAdd(count, 1);
   switch (id) {
-    case challenges::kKeepGoing: SecondChallengeCompletion += 1; break;
-    case challenges::kSlavesMaster:
-      Challenge3Completion = cs::WrapAdd(Challenge3Completion, 1);
-      Challenge3Slaves = Challenge3Completion;
-      break;
-    case challenges::kNoConjuring:
-      Challenge4Completion = cs::WrapAdd(Challenge4Completion, 1);
-      GM->SetChallenge4Bonus(cs::WrapSub(100, cs::WrapMul(5, Challenge4Completion)));
-      break;
-    case challenges::kKatana:
-      Challenge5Goal = cs::WrapMul(Challenge5Goal, 30);
-      Challenge5Completion = cs::WrapAdd(Challenge5Completion, 1);
-      break;
+    case challenges::kSlavesMaster: Challenge3Slaves = count; break;
+    case challenges::kNoConjuring: GM->SetChallenge4Bonus(cs::WrapSub(100, cs::WrapMul(5, count))); break;
+    case challenges::kKatana: Challenge5Goal = cs::WrapMul(Challenge5Goal, 30); break;
     case challenges::kFarmerLife:
       Challenge7Goal = cs::WrapMul(Challenge7Goal, 10);
-      Challenge7Completion = cs::WrapAdd(Challenge7Completion, 1);
       if (before == 1) Challenge7Bonus = 1;
       if (before == 2) Challenge7Bonus = 3;
       break;
-    default: *CompletionField(id) = cs::WrapAdd(*CompletionField(id), 1); break;
+    default: break;
   }
+}
+
+void AcceptChallenge::OwnSteps(int id) {
+  CountCompletion(id);
   const double count = Completions(id);
   Calls.RecordTime(id);
   Achievement();
-
-  // The challenge's own steps; every one gives its groups back.
-  const bool spellLocks = id == challenges::kKeepGoing || id == challenges::kKatana ||
-                          id == challenges::kAirElemental || id == challenges::kOPM;
-  if (spellLocks) GM->TLT->SpellLockUI();
+  // The spells a challenge locked come back before the groups do.
+  if (id == challenges::kKeepGoing || id == challenges::kKatana || id == challenges::kAirElemental ||
+      id == challenges::kOPM)
+    GM->TLT->SpellLockUI();
   GiveBack(id);
+  // What must change before the next goal and the window's details are read.
   switch (id) {
-    case challenges::kFirstStep:
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
-      if (count == 5) GM->PTF->ML->PointChargeMax += 1;
-      return;
-    case challenges::kKeepGoing:
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      if (count == 2) GM->LL->LoadoutUnlock += 1;
-      return;
-    case challenges::kSlavesMaster: {
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      const double demons = GM->ATC->ConjTotalLvl + 1;
-      GM->AddDemons(demons);
-      OA->NoteDemonsCreated(demons);
-      if (count >= 1 && ESS->ExpSpecialAutoPowerInGenerator == 0) ESS->ExpSpecialAutoPowerInGenerator = 2;
-      return;
-    }
-    case challenges::kNoConjuring:
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      if (count == 3) UnlockFishingRod4 = 1;
-      return;
-    case challenges::kTimeLoop:
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      if (count == 2) GM->PTF->AdvTimeWarpLimit += 43200;
-      return;
-    case challenges::kRealEstate:
-      AR->TownReset();
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      GM->ReturnReproductionDemons(GM->RPD->TakePlacedDemons());
-      GM->RPD->SetMaxSlaves(GM->TM->ReproductionCap1Bonus + 5 + GM->TM->ReproductionCap3Bonus);
-      return;
+    case challenges::kRealEstate: AR->TownReset(); break;
     case challenges::kLearnToWalkAgain:
     case challenges::kHardestChallengeEver:
       GM->TLT->SpellLockUI();
       Calls.ClassesBonuses();
       if (id == challenges::kHardestChallengeEver) GM->PM->UpdateStats();
       GM->AddDemons(GM->ATC->ConjTotalLvl * GM->CLM->ConjurerPerma);
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      return;
-    default:
-      ChallengeNeed();
-      Calls.DetailsRefresh(id);
-      return;
+      break;
+    default: break;
+  }
+  ChallengeNeed();
+  Calls.DetailsRefresh(id);
+  // The rewards of this completion, some only at a given count.
+  switch (id) {
+    case challenges::kFirstStep:
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
+      if (count == 5) GM->PTF->ML->PointChargeMax = cs::WrapAdd(GM->PTF->ML->PointChargeMax, 1);
+      break;
+    case challenges::kKeepGoing:
+      if (count == 2) GM->LL->LoadoutUnlock = cs::WrapAdd(GM->LL->LoadoutUnlock, 1);
+      break;
+    case challenges::kSlavesMaster: {
+      const double demons = GM->ATC->ConjTotalLvl + 1;
+      GM->AddDemons(demons);
+      OA->NoteDemonsCreated(demons);
+      if (count >= 1 && ESS->ExpSpecialAutoPowerInGenerator == 0) ESS->ExpSpecialAutoPowerInGenerator = 2;
+      break;
+    }
+    case challenges::kNoConjuring:
+      if (count == 3) UnlockFishingRod4 = 1;
+      break;
+    case challenges::kTimeLoop:
+      if (count == 2) GM->PTF->AdvTimeWarpLimit += 43200;
+      break;
+    case challenges::kRealEstate:
+      GM->ReturnReproductionDemons(GM->RPD->TakePlacedDemons());
+      GM->RPD->SetMaxSlaves(GM->TM->ReproductionCap1Bonus + 5 + GM->TM->ReproductionCap3Bonus);
+      break;
+    default: break;
   }
 }
 
 void AcceptChallenge::CompleteInfinite(int id) {
-  const Row& row = *Find(id);
   if (id == challenges::kDeepAndDark) SSC->FinishChallengeDungeon();
   if (id == challenges::kArmyGeneral) BFM->ExitChallenge20Reset();
   ChallengeBoxShown = true;
-  ChallengeRewardText = std::string(row.doneText);
+  ChallengeRewardText = ChallengeTexts::Completed(id);
   CurrentChallenge = 0;
-  *CompletionField(id) = cs::WrapAdd(*CompletionField(id), 1);
+  CountCompletion(id);
   if (id == challenges::kAmIPotter) GM->ABS->PlainCost();
   Calls.DetailsRefresh(id);
 }

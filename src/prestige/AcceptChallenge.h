@@ -51,8 +51,11 @@ class AcceptChallenge : public platform::Component {
 
   // Whether challenge `id`'s goal is met now.
   bool GoalMet(int id) const;
-  // The completion count of challenge `id` (1 to 20; 0 for any other id).
+  // The completion count of challenge `id` (1 to 20; 0 for any other id), and a regular one's saved goal and
+  // maximum (0 for any other id): the catalogue's columns of this manager's fields.
   double Completions(int id) const;
+  std::int32_t Goal(int id) const;
+  std::int32_t Maximum(int id) const;
   // The goal of infinite challenge `id` (15 to 20) for its completion count.
   double InfiniteGoal(int id) const;
   // The rewards the next completion of regular challenge `id` pays (the selection window shows the same).
@@ -172,13 +175,10 @@ class AcceptChallenge : public platform::Component {
  private:
   void CompleteRegular(int id);
   void CompleteInfinite(int id);
-  void OwnSteps(int id);  // a regular completion's count and restores, after the shared steps
-  void GiveBack(int id);  // the give-back steps of challenge id's groups
+  void CountCompletion(int id);  // the count and what follows it at once (Katana's and Farmer Life's goals, ...)
+  void OwnSteps(int id);         // a regular completion's count, restores and rewards
+  void GiveBack(int id);         // the give-back steps of challenge id's groups
   double TrainingLevel(const char* module) const;
-  std::int32_t* CompletionField(int id);
-  std::int32_t* GoalField(int id);
-  std::int32_t* MaxField(int id);
-  const std::int32_t* GoalField(int id) const { return const_cast<AcceptChallenge*>(this)->GoalField(id); }
 };
 
 }  // namespace vork

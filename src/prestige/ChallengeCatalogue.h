@@ -9,6 +9,10 @@
 #include <span>
 #include <string_view>
 
+namespace vork {
+class AcceptChallenge;
+}
+
 namespace vork::challenges {
 
 inline constexpr int kRegularCount = 14;
@@ -70,16 +74,24 @@ struct Linear {
 // base (plus the highest mana cap ever / capDivisor), the experience base (× the experience factor, plus the
 // battle experience total / expDivisor) and the soul base (× the trophy factor, a single-precision ceiling).
 struct Reward {
-  std::string_view title;
   Linear refill;
   Linear capBase;
   int capDivisor = 1;
   Linear expBase;
   int expDivisor = 1;
   Linear soul;
-  std::string_view closing;  // after the soul amount
 };
 
+// A challenge's saved fields on AcceptChallenge: its completion count (Inferno counts in a double), and a
+// regular challenge's goal and maximum; nullptr where it has none.
+struct Fields {
+  std::int32_t AcceptChallenge::*completion = nullptr;
+  double AcceptChallenge::*doubleCompletion = nullptr;
+  std::int32_t AcceptChallenge::*goal = nullptr;
+  std::int32_t AcceptChallenge::*max = nullptr;
+};
+
+// One challenge; its texts are content (challenges/texts.txt, keyed by `select`: ChallengeTexts).
 struct Row {
   int id = 0;
   std::string_view name;      // the window's name of the challenge
@@ -90,8 +102,8 @@ struct Row {
   int startGoal = 0;           // the goal set at scene start
   std::span<const int> goals;  // the goal for completion counts 0, 1, ...; a count outside keeps the goal
   std::uint32_t groups = 0;    // Group bits set aside on entry
-  Reward reward;               // regular challenges
-  std::string_view doneText;   // infinite challenges: the reward box's fixed text
+  Fields fields;
+  Reward reward = {};  // regular challenges
 };
 
 std::span<const Row> Rows();

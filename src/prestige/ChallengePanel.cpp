@@ -39,6 +39,7 @@ ui::Button& Tile(ui::Element& page, int id, int slot) {
 }  // namespace
 
 void Build(ui::Element& content) {
+  screen::InfoButton(*content.Parent(), "ChallengeInfoButton");
   auto& left = content.Add<ui::Panel>("ChallengeWindow", ui::Rect::At(0, 0, 820, 380), ui::PanelStyle::Card);
   left.Add<ui::Button>("ChallengePage1Button", ui::Rect::At(8, 6, 120, 28), "Page 1", ui::ButtonStyle::Tab);
   left.Add<ui::Button>("ChallengePage2Button", ui::Rect::At(134, 6, 120, 28), "Page 2", ui::ButtonStyle::Tab);
@@ -136,6 +137,7 @@ Binding::Binding(const ui::Binder& tab)
       quitCancel(tab.Bind<ui::Button>("ChallengeQuitCancel")),
       rewardClose(tab.Bind<ui::Button>("ChallengeBoxClose")),
       retry(tab.Bind<ui::Button>("ChallengeRetryButton")),
+      info(tab.Bind<ui::Button>("ChallengeInfoButton")),
       page1_(tab.Bind<ui::Element>("ChallengePage1")),
       page2_(tab.Bind<ui::Element>("ChallengePage2")),
       page1Lock_(tab.Bind<ui::Label>("ChallengePage1Lock")),

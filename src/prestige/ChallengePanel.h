@@ -56,6 +56,7 @@ class Binding {
   ui::Button& quitCancel;
   ui::Button& rewardClose;
   ui::Button& retry;
+  ui::Button& info;  // the "?" in the title strip
 
  private:
   std::array<std::array<ui::Element*, 3>, 14> markers_{};  // ready, maxed, not ready

@@ -61,8 +61,6 @@ class ChooseChallenge : public platform::Component {
 
   // The gate of challenge `id` as the window tests it: without the rule that no challenge runs.
   bool GateHolds(int id) const;
-  // The saved maximum of regular challenge `id` (0 for any other id).
-  std::int32_t Maximum(int id) const;
   // The details text of challenge `id`, as the details operation shows it.
   std::string DetailsText(int id) const;
   // The reward factor of the infinite challenges: 1.1 plus the trophy shop's two steps.

@@ -19,6 +19,7 @@
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
+#include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
@@ -90,6 +91,9 @@ void ReincarnationBonus::BindTab() {
   binding_->cancel.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
     rb.CancelButton.ToggleVisibility();
     rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+  }));
+  binding_->info.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
+    if (rb.GM->TLT != nullptr) rb.GM->TLT->ClickReincarnationInfo();
   }));
   // The accept button reincarnates and closes the box: the new life is below stage 20.
   binding_->accept.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {

@@ -38,12 +38,14 @@ void Build(ui::Element& content) {
   box.Add<ui::Button>("ReincarnationAccept", ui::Rect::At(60, 104, 170, 36), "Accept");
   box.Add<ui::Button>("ReincarnationCancel", ui::Rect::At(270, 104, 170, 36), "Cancel", ui::ButtonStyle::Secondary);
   box.active = false;
+  screen::InfoButton(*content.Parent(), "ReincarnationInfoButton");
 }
 
 void Bind(const ui::Binder& tab) { Binding binding(tab); }
 
 Binding::Binding(const ui::Binder& tab)
     : reincarnate(tab.Bind<ui::Button>("ReincarnationButton")),
+      info(tab.Bind<ui::Button>("ReincarnationInfoButton")),
       accept(tab.Bind<ui::Button>("ReincarnationAccept")),
       cancel(tab.Bind<ui::Button>("ReincarnationCancel")),
       old_(tab.Bind<ui::Label>("ReincarnationOldBonus")),

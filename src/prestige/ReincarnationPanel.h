@@ -28,6 +28,7 @@ class Binding {
   void ShowBox(bool shown) const;  // at once, from the buttons
 
   ui::Button& reincarnate;
+  ui::Button& info;  // the "?" in the title strip
   ui::Button& accept;
   ui::Button& cancel;
 

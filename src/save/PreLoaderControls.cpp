@@ -32,6 +32,10 @@ int ValidFormat(std::int32_t format) {
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
+// The highest mana cap the save has reached: its achievement record, which no feature keeps up yet in
+// every save, or else the mana cap it holds.
+BigValue ManaCapOf(const GameData& d) { return Max(d.ManaCapCurrentBD.Normalized(), d.ManaLimitBD.Normalized()); }
+
 }  // namespace
 
 void PreLoaderControls::Start() {
@@ -63,7 +67,7 @@ std::string PreLoaderControls::Summary(const LoadedGame& slot, bool online, int 
   const GameData& d = *slot.mainData;
   return std::string(online ? "Online:\n " : "Offline:\n ") + slot.GetSaveTime().ToDateTimeText() +
          "\nStage: " + FormatDouble(d.PetStage) +
-         "\nMana Cap: " + StringUtils::ToShortString(d.ManaCapCurrentBD, 9, 3, numberFormat) +
+         "\nMana Cap: " + StringUtils::ToShortString(ManaCapOf(d), 9, 3, numberFormat) +
          "\nSpirit Cap: " + StringUtils::ToShortString(d.PowerLimit, 9, 3, numberFormat) +
          "\nPet Exp: " + StringUtils::ToShortString(d.PetTotalExp, 9, 3, numberFormat);
 }
@@ -165,6 +169,7 @@ void PreLoaderControls::SetMessage(std::string text) {
 }
 
 void PreLoaderControls::CloseMessage() {
+  SaveHandOver::Of(runtime()).startMessage.clear();  // read: the game scene need not say it again
   Display.messageGO = false;
   Write();
 }

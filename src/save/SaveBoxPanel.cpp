@@ -16,7 +16,7 @@ namespace {
 void AddRow(ui::Element& list, const std::string& name, const char* caption, const char* what) {
   auto& row = list.Add<ui::Element>(name + "Row", ui::Rect::Sized(560, 44));
   row.Add<ui::Button>(name, ui::Rect::At(0, 2, 200, 40), caption, ui::ButtonStyle::Secondary);
-  auto& text = row.Add<ui::Label>(name + "Text", ui::Rect::At(216, 0, 344, 44), what, 14);
+  auto& text = row.Add<ui::Label>(name + "Note", ui::Rect::At(216, 0, 344, 44), what, 14);
   text.color = screen::kDimText;
 }
 
@@ -28,6 +28,8 @@ void Build(ui::Element& content) {
   AddRow(list, "ExportButton", "Export File", "Saves, then writes the save to a file you choose.");
   AddRow(list, "ManualSaveButton2", "Copy to clipboard", "Puts the save string on the clipboard.");
   AddRow(list, "ImportFileButton", "Import File", "Loads a save file over this game.");
+  AddRow(list, "ImportClipboardButton", "Paste save", "Loads a save string from the clipboard over this game.");
+  AddRow(list, "ExportRewardButton", "Claim 500 souls", "");
   auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 34, 0), "", 14);
   line.hAlign = ui::HAlign::Center;
 }
@@ -38,6 +40,7 @@ Binding::Binding(const ui::Binder& box) {
   exportFile = box.Bind<ui::Button>("ExportButton").Ref();
   copy = box.Bind<ui::Button>("ManualSaveButton2").Ref();
   importFile = box.Bind<ui::Button>("ImportFileButton").Ref();
+  importClipboard = box.Bind<ui::Button>("ImportClipboardButton").Ref();
   close = box.Bind<ui::Button>("CloseSaveBoxButton").Ref();
   text_ = box.Bind<ui::Label>("SaveBoxText").Ref();
 }
@@ -49,6 +52,11 @@ void Binding::SetButtonsInteractable(bool on) const {
 
 void Binding::SetText(const std::string& text) const { ui::SetText(text_, text); }
 
+std::string Binding::Text() const {
+  const auto* label = ui::As<ui::Label>(text_);
+  return label != nullptr ? label->Text() : std::string();
+}
+
 void Binding::SetShown(bool shown) const {
   if (ui::Element* e = window_.get()) e->Group().SetOpen(shown);
 }
@@ -58,18 +66,35 @@ bool Binding::Shown() const {
   return e != nullptr && e->GroupIfAny() != nullptr && e->GroupIfAny()->IsOpen();
 }
 
-void Bind(const ui::Binder& box) { Binding binding(box); }
+RewardBinding::RewardBinding(const ui::Binder& box) {
+  window_ = box.Bind<ui::Panel>("SaveBox").Ref();
+  claim = box.Bind<ui::Button>("ExportRewardButton").Ref();
+  text_ = box.Bind<ui::Label>("ExportRewardButtonNote").Ref();
+}
+
+void RewardBinding::Write(const std::string& text, bool claimable) const {
+  ui::SetText(text_, text);
+  if (auto* b = ui::As<ui::Button>(claim)) b->interactable = claimable;
+}
+
+bool RewardBinding::Shown() const {
+  const ui::Element* e = window_.get();
+  return e != nullptr && e->GroupIfAny() != nullptr && e->GroupIfAny()->IsOpen();
+}
+
+void Bind(const ui::Binder& box) {
+  Binding binding(box);
+  RewardBinding reward(box);
+}
 
 std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
   const std::weak_ptr<const Binding> weak = binding;
   ui::OnClick(binding->save, platform::WeakCall(&saves, &SaveManager::LocalNotExportSave));
   ui::OnClick(binding->exportFile, platform::WeakCall(&saves, &SaveManager::LocalSave));
-  ui::OnClick(binding->copy, platform::WeakCall(&saves, [weak](SaveManager& sm) {
-                sm.ForceExportToClipBoard();
-                if (auto b = weak.lock()) b->SetText("The save string is on the clipboard.");
-              }));
+  ui::OnClick(binding->copy, platform::WeakCall(&saves, &SaveManager::ForceExportToClipBoard));
   ui::OnClick(binding->importFile, platform::WeakCall(&saves, &SaveManager::LocalLoad));
+  ui::OnClick(binding->importClipboard, platform::WeakCall(&saves, &SaveManager::ImportFromClipboard));
   ui::OnClick(binding->close, [weak] {
     if (auto b = weak.lock()) b->SetShown(false);
   });

@@ -1,6 +1,7 @@
 // The save box's contents (the "SaveBox" slot of the game screen, opened from the settings): save now, export
-// to a file, copy the save string to the clipboard, import a file, and a line saying what happened.
-// SaveManager binds it and owns the handlers.
+// to a file, copy the save string to the clipboard, import a file or a pasted save string, the export reward,
+// and a line saying what happened. SaveManager binds the save controls and owns their handlers; ExportReward
+// binds its own row.
 #pragma once
 
 #include <memory>
@@ -24,10 +25,24 @@ class Binding {
   explicit Binding(const ui::Binder& box);
   void SetButtonsInteractable(bool on) const;  // the save, copy and export buttons
   void SetText(const std::string& text) const;
+  std::string Text() const;
   void SetShown(bool shown) const;
   bool Shown() const;
 
-  ui::ElementRef save, exportFile, copy, importFile, close;
+  ui::ElementRef save, exportFile, copy, importFile, importClipboard, close;
+
+ private:
+  ui::ElementRef window_, text_;
+};
+
+// The export reward's row: the countdown's text and the claim button.
+class RewardBinding {
+ public:
+  explicit RewardBinding(const ui::Binder& box);
+  void Write(const std::string& text, bool claimable) const;
+  bool Shown() const;
+
+  ui::ElementRef claim;
 
  private:
   ui::ElementRef window_, text_;

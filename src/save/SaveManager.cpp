@@ -163,10 +163,18 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     return;
   }
   const auto only = [&st](SaveLoadStatus bit) { return st == bit || st == (bit | SaveLoadStatus::IsAutoSave); };
+  if (mixedGame_) {
+    // Half a save and half the game: no copy of it may replace a good save, on this computer or online.
+    SaveLog::LogError("Not saved: a reload stopped half-way and the game could not be put back; quit and start again");
+    EndSave(SaveLoadResult::OfflineSaveFailure);
+    return;
+  }
   if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave) && localSavesBlocked_ &&
       only(SaveLoadStatus::WaitingForOfflineSave)) {
     // Checked before the string is built: the blocked file save is tried every countdown, not every second.
+    // A deliberate refusal with its result: the online pass of the same save still goes ahead.
     SaveLog::LogWarning("Not saved: the save file keeps the save that could not be loaded at the start");
+    lastPassFailed_ = false;
     EndSave(SaveLoadResult::OfflineSaveFailure);
     return;
   }
@@ -204,6 +212,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     st = st & ~SaveLoadStatus::WaitingForOfflineSave;
   }
   if (HasFlag(st, SaveLoadStatus::WaitingForExport)) {
+    // The file dialog answers later; its outcome (written, failed or cancelled) is told then.
     if (allowExports) RequestExport(saveString);
     if (only(SaveLoadStatus::WaitingForExport)) {
       lastPassFailed_ = false;
@@ -278,6 +287,7 @@ void SaveManager::RequestExport(const std::string& saveData) {
   const std::string name = ExportFileName(LocalNow());
   if (fileDialogs == nullptr) {
     SaveLog::LogWarning("No file dialog here: the export " + name + " was not written");
+    Tell("Export failed: this game has no file dialog, so " + name + " was not written.");
     return;
   }
   fileDialogs->SaveFile("Export File", name, "txt",
@@ -288,17 +298,22 @@ void SaveManager::RequestExport(const std::string& saveData) {
                           const platform::FileStatus written = sm.services().files->WriteText(target, saveData);
                           if (!written) {
                             SaveLog::LogError(written.error);
-                            if (sm.showMessage) sm.showMessage("The export could not be written: " + written.error);
+                            sm.Tell("Export failed: " + written.error);
                             return;
                           }
                           SaveLog::Log("Exported the save to " + target);
-                          if (sm.showMessage) sm.showMessage("Exported the save to " + target);
+                          sm.Tell("Exported the save to " + target);
                         }));
 }
 
 void SaveManager::ForceExportToClipBoard() {
   const std::optional<std::string> text = BuildCurrentSaveString();
-  if (text && services().clipboard != nullptr) services().clipboard->SetText(*text);
+  if (!text || services().clipboard == nullptr) {
+    Tell("Copy failed: the save string could not be made; the log says why.");
+    return;
+  }
+  services().clipboard->SetText(*text);
+  Tell("The save string is on the clipboard.");
 }
 
 std::string SaveManager::GetExportData() { return BuildCurrentSaveString().value_or(std::string()); }

@@ -105,9 +105,10 @@ class SaveManager : public platform::Component {
   void FullAutoLoad();
   void OfflineOnlyLoad();
   void AutoLoadCallback(SaveLoadResult result);
-  void OfflineLoading();  // reload the local save over the running game
-  void CloudLoad();       // reload the online save over the running game
-  void LocalLoad();       // import a save file over the running game
+  void OfflineLoading();       // reload the local save over the running game
+  void CloudLoad();            // reload the online save over the running game
+  void LocalLoad();            // import a save file over the running game
+  void ImportFromClipboard();  // import a pasted save string over the running game
   void StartLoad() { disableChallenge_ = true; }
   void EndLoad(SaveLoadResult result);
   // Upgrades and copies a verified save into the game, then hands the time away over. False, with the game
@@ -173,8 +174,10 @@ class SaveManager : public platform::Component {
   std::function<void()> requestQuit;
   // The desktop's file dialogs; none headless (an export then writes nothing, an import ends refused).
   IFileDialogs* fileDialogs = nullptr;  // else the front-end's, from SaveHandOver
-  // Outcomes for the player's eyes (the pre-loader's message box, the save box's line); may be unset.
+  // Outcomes for the player's eyes (the pre-loader's message box; in the game the save box, opened with its
+  // line); may be unset (headless: the log has them).
   std::function<void(const std::string& message)> showMessage;
+  const std::string& LastMessage() const { return lastMessage_; }
 
   platform::DateTime LocalNow() const;
   platform::DateTime UtcNow() const;
@@ -190,6 +193,7 @@ class SaveManager : public platform::Component {
   void SetSaves(const std::shared_ptr<LoadedGame>& online, const std::shared_ptr<LoadedGame>& offline);
   void UpgradeSlot(LoadedGame& slot);
   void Tell(const std::string& message);
+  void BindSaveBox();
   std::shared_ptr<LoadedGame> NewSlot(std::function<void(SaveLoadResult)> callback);
   void ReloadCallback(SaveLoadResult result);
   void QuitGame();
@@ -204,6 +208,7 @@ class SaveManager : public platform::Component {
   bool disableChallenge_ = false;
   bool localSavesBlocked_ = false;
   bool lastPassFailed_ = false;  // the last save pass ended without a result (its online pass is not made)
+  bool mixedGame_ = false;       // a failed reload left half a save in the game: nothing is saved anywhere
   std::string lastMessage_;
   bool startUpDone_ = false;  // the game scene's start-up load ran (it runs once)
   std::uint64_t cycle_ = 0;   // the pre-loader's load cycle: a late answer of an older one is dropped

@@ -44,7 +44,9 @@ void SaveManager::Start() {
   SaveHandOver& handOver = SaveHandOver::Of(runtime());
   TestBuild = handOver.TestBuild;
   saveBreakLimit = handOver.saveBreakLimit;
+  if (fileDialogs == nullptr) fileDialogs = handOver.fileDialogs;
   if (!InPreLoader() && gm_ != nullptr) {
+    BindSaveBox();
     if (gm_->SOO != nullptr && gm_->SOO->FSOO != nullptr) gm_->SOO->FSOO->SetOn();
     // The numbers of the first second already in the chosen save's format.
     if (handOver.SaveToLoad && handOver.NumberFormat) gm_->NumberFormat = *handOver.NumberFormat;
@@ -54,6 +56,8 @@ void SaveManager::Start() {
     }
     if (auto* infos = runtime().FindFirst<InfosPanel>())
       infos->Calls.TestBuild = platform::WeakCall(this, [](const SaveManager& sm) { return sm.TestBuild; });
+    // What the pre-loader had to say and the player has not closed yet (a run that chose at once).
+    if (!handOver.startMessage.empty()) Tell(std::exchange(handOver.startMessage, std::string()));
   }
   WaitAutoLoad();
 }
@@ -157,6 +161,11 @@ void SaveManager::AutoLoadCallback(SaveLoadResult /*result*/) {
     } else if (onlineValid) {
       SaveLog::Log("Offline does not exist.  Using online");
       SetSaves(online, nullptr);
+    } else if (local && local->LoadResult() == SaveLoadResult::LoadFailure) {
+      // The file is there but refused: a new game starts, and the file stays as it is (SaveFile says how).
+      SaveLog::LogWarning("The local save was refused and there is no other save: a new game starts; the file is kept");
+      SetSaves(nullptr, nullptr);
+      end = SaveLoadResult::NoSaveFound;
     } else {
       SaveLog::Log("Neither save exists.  Starting fresh");
       SetSaves(nullptr, nullptr);
@@ -204,10 +213,33 @@ void SaveManager::EndLoad(SaveLoadResult /*result*/) {
 }
 
 void SaveManager::Tell(const std::string& message) {
-  if (message.empty() || message == lastMessage_) return;
+  if (message.empty()) return;
+  if (InPreLoader()) {
+    // Both load cycles of the pre-loader read the file: the player is told once. The game scene shows it
+    // again unless the player closed it here.
+    if (message == lastMessage_) return;
+    SaveHandOver::Of(runtime()).startMessage = message;
+  } else {
+    SaveLog::Log(message);
+  }
   lastMessage_ = message;
-  SaveHandOver::Of(runtime()).startMessage = message;
   if (showMessage) showMessage(message);
+}
+
+void SaveManager::BindSaveBox() {
+  screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
+  if (s == nullptr) return;
+  saveBox_ = SaveBoxPanel::Bind(*this, s->TabBinder("SaveBox"));
+  shownInteractable_ = !SaveButtonsInteractable;  // written at the next frame
+  if (showMessage) return;
+  // The save box is where the player saves and loads: a message opens it with its line.
+  const std::weak_ptr<const SaveBoxPanel::Binding> box = saveBox_;
+  showMessage = [box](const std::string& message) {
+    if (auto b = box.lock()) {
+      b->SetText(message);
+      b->SetShown(true);
+    }
+  };
 }
 
 void SaveManager::ReadLocalSave(LoadedGame& slot) {
@@ -290,8 +322,9 @@ bool SaveManager::Load(LoadedGame& slot) {
       } catch (const std::exception& e) {
         // Half the save and half the game: such a mix must never be saved over the good file.
         SaveLog::LogError(std::string("The game could not be put back as it was: ") + e.what() +
-                          "; nothing is saved to the save file from now on");
+                          "; nothing is saved from now on");
         localSavesBlocked_ = true;
+        mixedGame_ = true;
         restored = false;
       }
       CurrentlyLoading = false;
@@ -310,10 +343,12 @@ bool SaveManager::Load(LoadedGame& slot) {
 void SaveManager::ReloadCallback(SaveLoadResult result) {
   const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;
   if (result == SaveLoadResult::LoadSuccess && slot) {
-    if (!Load(*slot))
-      Tell(localSavesBlocked_ ? "The save could not be loaded, and the game could not be put back as it was: "
-                                "nothing is saved to the save file any more; quit and start again."
-                              : "The save could not be loaded; the game is as it was.");
+    if (Load(*slot))
+      Tell("The save of " + slot->GetSaveTime().ToDateTimeText() + " is loaded.");
+    else
+      Tell(mixedGame_ ? "The save could not be loaded, and the game could not be put back as it was: "
+                        "nothing is saved any more; quit and start again."
+                      : "The save could not be loaded; the game is as it was.");
   } else {
     disableChallenge_ = false;  // nothing is loading any more
   }
@@ -384,6 +419,22 @@ void SaveManager::LocalLoad() {
                           if (refusal != LoadRefusal::None)
                             sm.Tell("Not imported: " + std::string(RefusalText(refusal)) + ".");
                         }));
+}
+
+void SaveManager::ImportFromClipboard() {
+  if (!IsReady()) return;
+  const std::string text = services().clipboard != nullptr ? services().clipboard->GetText() : std::string();
+  disableChallenge_ = true;
+  primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
+  const std::shared_ptr<LoadedGame> slot = primaryLoadedGame;  // held: the callback forgets the slot
+  SaveLog::Log("Importing from the clipboard");
+  if (text.empty()) {
+    Tell("Not imported: the clipboard holds no text.");
+    slot->EndLoad(SaveLoadResult::LoadFailure);
+    return;
+  }
+  const LoadRefusal refusal = ReadSaveString(*slot, text);
+  if (refusal != LoadRefusal::None) Tell("Not imported: " + std::string(RefusalText(refusal)) + ".");
 }
 
 void SaveManager::SendTextFromJavascript(const std::string& textFromFile) {

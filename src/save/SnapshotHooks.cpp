@@ -19,6 +19,7 @@
 #include "items/InventoryScript.h"
 #include "items/InventoryStrings.h"
 #include "offline/TimeSpanComponent.h"
+#include "panels/Tooltip.h"
 #include "save/SaveManager.h"
 #include "save/format/GameData.h"
 #include "shops/SoulShop.h"
@@ -153,6 +154,9 @@ void SnapshotHooks::FixUpBuild739(const GameSceneManagers& m) {
   if (gm == nullptr || shop == nullptr || gm->GameVersion > 739) return;
   gm->SetCurrentSoul(gm->CurrentSoul() + shop->SoulLovePotion * 5000.0);
   shop->SoulLovePotion = 0;
+}
+void SnapshotHooks::UnlockGates(const GameSceneManagers& m) {
+  if (auto* tooltip = m.Get<Tooltip>()) tooltip->RunUnlockGates();
 }
 
 }  // namespace vork

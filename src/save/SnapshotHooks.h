@@ -74,6 +74,7 @@ class SnapshotHooks {
   virtual void GeneratorStates(const GameSceneManagers& m);
   virtual void FixUpBuild679(const GameSceneManagers& m);  // total plaza perks recomputed
   virtual void FixUpBuild739(const GameSceneManagers& m);  // love potions refunded as souls
+  virtual void UnlockGates(const GameSceneManagers& m);    // Tooltip.RunUnlockGates: the covers of the loaded game
 };
 
 }  // namespace vork

@@ -1,4 +1,5 @@
-// Image: a sprite by name with a tint. Until art exists the front-end draws a placeholder tile.
+// Image: a sprite by name with a tint. The front-end draws the sprite's picture from the game's icon table
+// (content/Icons.h); a sprite without one, or none, is a plain tile.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "AdventureScene.h"
 #include "save/SnapshotHooks.h"
@@ -310,6 +311,48 @@ TEST(MinionLabSlots, AnAddToAnEmptyAutomaticLabUsesTheSlotItHolds) {
   s.ml->AttackAdd();
   EXPECT_EQ(s.ml->AttackCurrentFood, 10.0);
   EXPECT_EQ(s.ml->FoodChargeCurrent, 1);
+}
+
+// The slot and automatic counts are saved 32-bit integers: a save can hold them at the edge, and they wrap
+// there as the old ints did.
+TEST(MinionLabSlots, SlotAndAutomaticCountsWrapAtTheIntegerEdge) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  {
+    SCOPED_TRACE("an automatic lab switched on takes a slot");
+    LabScene s;
+    s.ml->FoodChargeMax = kMax;
+    s.ml->FoodChargeCurrent = kMax - 1;
+    s.ml->CurrentAutoFood = kMax;
+    s.ml->AutoAtkOnOff();
+    EXPECT_EQ(s.ml->FoodChargeCurrent, kMax);
+    EXPECT_EQ(s.ml->CurrentAutoFood, kMin);
+  }
+  {
+    SCOPED_TRACE("an emptied lab gives its slot and its automatic mode back");
+    LabScene s;
+    s.ml->AttackCurrentFood = 5;
+    s.ml->AutoAtk = 1;
+    s.ml->FoodChargeCurrent = kMin;
+    s.ml->CurrentAutoFood = kMin;
+    s.Amount(10);
+    s.ml->AttackLower();
+    EXPECT_EQ(s.ml->FoodChargeCurrent, kMax);
+    EXPECT_EQ(s.ml->CurrentAutoFood, kMax);
+  }
+  {
+    SCOPED_TRACE("a point lab at its cap frees its slot");
+    LabScene s;
+    s.ml->AdvExpCurrentFood = 100;
+    s.ml->AdvExpLevel = s.ml->Cap(LabId::AdvExp) - 1;
+    s.ml->AdvExpExpToLevel = 1;
+    s.ml->AutoExp = 1;
+    s.ml->PointChargeCurrent = kMin;
+    s.ml->CurrentAutoPoint = kMin;
+    s.ml->LabStep(LabId::AdvExp);
+    EXPECT_EQ(s.ml->PointChargeCurrent, kMax);
+    EXPECT_EQ(s.ml->CurrentAutoPoint, kMax);
+  }
 }
 
 // ---- the automatic split ---------------------------------------------------------------------------------------

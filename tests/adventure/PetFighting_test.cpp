@@ -128,18 +128,25 @@ TEST(AdventureFight, FightWithoutHitsTimesOutAfter1000StepsAndRunsAway) {
   EXPECT_EQ(s.pm->PetCurrentExp, 0.0);
 }
 
-TEST(AdventureFight, KillInTheLastStepIsAWin) {
-  AdventureScene s;
-  s.FixedMinion(30, 100, 100, 0, 50, 0, 5, /*speed*/ 200);  // a hit every 100 steps, the 10th on step 1000
-  s.spawner.foe.health = 100;                               // ten hits of 10
-  s.random.fallback = 50;
-  s.NewFight();
-  s.Step(1000);
-  EXPECT_EQ(s.ptf->TimeRemaining, 0.0);
-  EXPECT_TRUE(s.ptf->MonsterDead);
-  EXPECT_FALSE(s.ptf->FightLost);
-  EXPECT_EQ(s.pm->PetCurrentExp, 12.0);
-  for (const std::string& line : s.Log()) EXPECT_EQ(line.find("ran away"), std::string::npos);
+// The time-out is tested before the foe's death: a kill in the step in which the time runs out is a loss.
+TEST(AdventureFight, AKillInTheStepTheTimeRunsOutIsALostFight) {
+  for (const int steps : {999, 1000}) {
+    SCOPED_TRACE(steps);
+    AdventureScene s;
+    // A hit every 100 steps; ten hits of 10 kill the foe on step 1000, or one step early on a head start.
+    s.FixedMinion(30, 100, 100, 0, 50, 0, 5, /*speed*/ 200);
+    s.spawner.foe.health = 100;
+    s.random.fallback = 50;
+    s.NewFight();
+    s.ptf->RoundTickCurrent = 2 * (1000 - steps);
+    s.Step(steps);
+    EXPECT_TRUE(s.mm->MonsterCurrentHealth < 0.1);
+    const bool lastStep = steps == 1000;
+    EXPECT_EQ(s.ptf->FightLost, lastStep);
+    EXPECT_EQ(s.ptf->MonsterDead, !lastStep);
+    EXPECT_EQ(s.pm->PetCurrentExp, lastStep ? 0.0 : 12.0);
+    EXPECT_EQ(s.ptf->Display.MonsterHPText, lastStep ? "Lost" : "Dead");
+  }
 }
 
 TEST(AdventureFight, DeadMinionAndTimeOutWriteBothLinesAndPayNothing) {
@@ -231,23 +238,33 @@ TEST(AdventurePortal, BrokenPortalNotifiesSavesAndPaysNoLootThenZonePaysNormally
   EXPECT_EQ(s.lootRolls.size(), 1u);
 }
 
-TEST(AdventurePortal, BankedKillsTooWeakForThePortalStayBankedForAStrongerMinion) {
+// In the game scene (no test hooks) the fight's call retitles the zone on the map at once.
+TEST(AdventurePortal, TheGameSceneLetsABrokenPortalRetitleItsZone) {
+  test::HeadlessScene s;
+  auto& sm = s.Get<StageMap>();
+  sm.CurrentMap = 29;
+  sm.CurrentLocation();
+  ASSERT_EQ(sm.MapNameText, "Dimensional Portal 3");
+  s.Get<MonsterPop>().DimensionalDead3 = 1;
+  s.Get<PetFighting>().Calls.CurrentLocation();
+  EXPECT_EQ(sm.MapNameText, "<size=25>Land Of Giants</size>");
+}
+
+TEST(AdventurePortal, ABatchTooWeakForThePortalIsDroppedWhole) {
   AdventureScene s;
   s.FixedMinion(1000, 10, 100, 0, 50, 0);  // average hit far below the machine's 6,000
   s.sm->CurrentMap = 9;
   s.NewFight();
   s.ptf->OfflineMobKilled = 10;
-  s.Step(3);
-  EXPECT_EQ(s.ptf->OfflineMobKilled, 10.0);
-  EXPECT_EQ(s.mp->DimensionalHP, 5e6);
-  EXPECT_TRUE(s.ptf->BankedKillsParked);
-  EXPECT_EQ(s.ptf->RoundTickCurrent, 6.0) << "the live fight goes on at the portal";
-  // Once the average hit gets through, the banked kills hit the portal: ten of 10,000 past its 6,000.
-  s.pm->SetPetDamage(10000);
   s.Step();
   EXPECT_EQ(s.ptf->OfflineMobKilled, 0.0);
-  EXPECT_EQ(s.mp->DimensionalHP, 5e6 - 10 * 4000.0);
-  EXPECT_FALSE(s.ptf->BankedKillsParked);
+  EXPECT_EQ(s.mp->DimensionalHP, 5e6);
+  EXPECT_EQ(s.ptf->RoundTickCurrent, 0.0) << "the step went to the batch";
+  // A stronger minion later finds nothing left to bank; its own hits get through as usual.
+  s.pm->SetPetDamage(10000);
+  s.Step(75);
+  EXPECT_EQ(s.ptf->OfflineMobKilled, 0.0);
+  EXPECT_EQ(s.mp->DimensionalHP, 5e6 - 4000.0);
   EXPECT_EQ(s.spawner.instaSpawns, 0);
 }
 

@@ -9,6 +9,8 @@
 
 #include "../save/StartUpTestGame.h"
 #include "AdventureScene.h"
+#include "items/Armor.h"
+#include "items/ItemCatalogue.h"
 #include "items/WorldBossClaims.h"
 #include "platform/SeededRandom.h"
 
@@ -42,6 +44,30 @@ struct RewardScene : AdventureScene {
   InventoryScript* is = nullptr;
   ScriptedRandom mount;
 };
+
+// A won item is the one its log line names, in the slot its notice word names.
+TEST(WorldBossClaimTable, EachClaimPositionHoldsTheItemTheLogNamesInItsSlot) {
+  const Catalogue& items = AuthoredCatalogue().items;
+  ASSERT_GE(items.size(), kCatalogueMinimum);
+  for (int k = 0; k < WorldBossClaims::kUniqueItems; ++k) {
+    const WorldBossClaims::Claim& claim = WorldBossClaims::Claims()[static_cast<std::size_t>(k)];
+    const WorldRaidReward::UniqueItem& reward = WorldRaidReward::UniqueItems()[static_cast<std::size_t>(k)];
+    SCOPED_TRACE(claim.operation);
+    const Armor* a = items[static_cast<std::size_t>(claim.position)]->AsArmor();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->MyTitle, reward.name);
+    EXPECT_EQ(a->armorType, claim.slot);
+    EXPECT_EQ(a->quality, Quality::Unique);
+    // The notice's word is the slot's name, or the word a player uses for it.
+    const std::string_view word = reward.word;
+    const std::string_view slot = ArmorTypeName(claim.slot);
+    const bool named = word == slot || (word == "Helm" && slot == "Head") || (word == "Boots" && slot == "Feet") ||
+                       (word == "Glove" && slot == "Hands") || (word == "Body" && slot == "Chest") ||
+                       (word == "Earing" && slot == "Ring") || (word == "Belt" && slot == "Accessory");
+    EXPECT_TRUE(named) << word << " in " << slot;
+  }
+  EXPECT_EQ(items[WorldBossClaims::kEndaversMountPosition]->MyTitle, "Endavers Mount");
+}
 
 // How many doubles `used` has drawn, against a fresh stream of the same seed.
 int DrawsTaken(SeededRandom& used, std::int32_t seed) {

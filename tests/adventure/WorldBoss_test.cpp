@@ -103,11 +103,19 @@ TEST(WorldBossHits, EachRuleGivesItsOutcomeDamageAndLine) {
       {BossId::Dullahan, {60, 20}, 2000, "\n<color=#0000FF>You double hit for 2,000 damage."},
       {BossId::Dullahan, {50, 30}, 1000, "\n<color=#0000FF>You hit for 1,000 damage."},  // chances are strict
       {BossId::Galg, {9, 4}, 1600, "\nGalg double critical and you reflect 1,600 damage."},
+      {BossId::Galg, {9, 50}, 800, "\nGalg critical and you reflect 800 damage."},
+      {BossId::Galg, {50, 4}, 800, "\nGalg double hits and you reflect 800 damage."},
       {BossId::Galg, {10, 5}, 400, "\nGalg attacks and you reflect 400 damage."},
       {BossId::Kane, {49}, 2000, "\nYou critical hit for 2,000 damage."},
       {BossId::Kane, {50}, 0, "\nYour attack bounces on Kane."},
+      {BossId::Auburned, {9, 4}, 2004, "\nYou double critical hits for 2,004 damage."},
+      {BossId::Auburned, {9, 50}, 1002, "\nYou critical hit for 1,002 damage."},
       {BossId::Auburned, {50, 4}, 1002, "\nYou double hits for 1,002 damage."},
+      {BossId::Auburned, {50, 50}, 501, "\nYou hit for 501 damage."},
+      {BossId::TerraScraper, {9, 4}, 6 * 70, "\nYou double critical hits for 420 damage."},
       {BossId::TerraScraper, {9, 50}, 3 * 70, "\nYou critical hit for 210 damage."},
+      {BossId::TerraScraper, {50, 4}, 2 * 70, "\nYou double hits for 140 damage."},
+      {BossId::TerraScraper, {50, 50}, 70, "\nYou hit for 70 damage."},
       {BossId::Endavers, {}, 800, "\n<color=#0000FF>You hit for 800 damage.</color>"},
   };
   for (const Case& c : cases) {
@@ -261,6 +269,31 @@ TEST(WorldBossMarkers, AReadyMarkerShowsWhileAnUnlockedBossIsAliveAndNotJoined) 
   s.ss->DullahanAuto = 1;
   s.wb->BossStates();
   EXPECT_FALSE(s.wb->BossReadyMain) << "the automatic fights hide the markers";
+}
+
+// The markers sit on the frame's buttons that lead to the bosses, so a player on another tab sees them.
+TEST(WorldBossMarkers, AWaitingBossIsSeenFromAnotherTab) {
+  test::HeadlessScene s(true);
+  auto& wb = s.Get<WorldBoss>();
+  s.gm->PetStage = 30;
+  s.screen->OpenTab("SpellFeature");
+  wb.BossStates();
+  s.runtime->Step(0.0f);
+  ASSERT_TRUE(wb.BossReadyMain);
+  const ui::Element& main = *s.canvas.Find("BossReadyMain");
+  EXPECT_EQ(main.Parent()->Name(), "MainMinionButton");
+  EXPECT_TRUE(main.ActiveInHierarchy()) << "seen on the main bar from the spells tab";
+  const ui::Element& menu = *s.canvas.Find("BossReady3");
+  EXPECT_EQ(menu.Parent()->Name(), "WorldBossEntryFeatureButton");
+  EXPECT_TRUE(menu.active);
+  s.screen->OpenTab("AdventureFeature");
+  s.runtime->Step(0.0f);
+  EXPECT_TRUE(menu.ActiveInHierarchy()) << "and on the minion menu's world-boss button";
+  wb.JoinDulla();
+  wb.BossStates();
+  s.runtime->Step(0.0f);
+  EXPECT_FALSE(main.active);
+  EXPECT_FALSE(menu.active);
 }
 
 TEST(WorldBossViews, OpeningABossHidesEveryOtherBossesPanelsAndMarkers) {

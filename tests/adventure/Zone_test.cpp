@@ -112,6 +112,19 @@ TEST(ZoneNumberingTest, OneTableTranslatesEveryNumberingOfEveryPlace) {
   EXPECT_EQ(Zones::MapOfHover("MouseOverZone35"), -1);
 }
 
+TEST(ZoneTexts, EveryLocationHasItsHoverTextsAndFillsThem) {
+  Zones::Inputs in;
+  for (int map = 0; map < Zones::kLocations; ++map) {
+    SCOPED_TRACE(map);
+    const Zones::Location& l = Zones::At(map);
+    in.portalDead.fill(1);
+    EXPECT_FALSE(Zones::OpenText(l, in).empty());
+    EXPECT_EQ(Zones::LockedText(l, in).empty(), map == 0);  // the first forest is never locked
+    in.portalDead.fill(0);
+    EXPECT_EQ(Zones::OpenText(l, in).find('{'), std::string::npos);
+  }
+}
+
 class ZoneMapTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -227,6 +227,89 @@ TEST(DungeonPanelTexts, HealthRewardAndLockTexts) {
   EXPECT_EQ(dg.ConjuringFloor, 2);
 }
 
+// Golden values of the twelve rows: the first floor's hit points, the maximum after the first clear and after
+// the clear that passes the law's threshold, the bonus of a clear from floor 3, the labels before they open
+// (Attack and Mana show their hit points), at floor 3, and at floor 3 with the multiplier at 2, and the notice.
+TEST(DungeonTable, EveryRowsStartFloorLawBonusAndLabels) {
+  struct Case {
+    int position;
+    double start, afterFirst, pastFloor, afterPast, gain;
+    const char *locked, *reward, *multiplied;
+  };
+  // The notice of a cleared floor 7 (the Attack dungeon posts none).
+  const char* const notices[] = {"",
+                                 "Mana Refill/Power Dungeon floor 7 cleared!",
+                                 "Conjuring Dungeon floor 7 cleared!",
+                                 "Gold/Exp Dungeon floor 7 cleared!",
+                                 "Meditation Dungeon floor 7 cleared!",
+                                 "Essence Dungeon floor 7 cleared!",
+                                 "Gathering Dungeon floor 7 cleared!",
+                                 "Reincarnation Dungeon floor 7 cleared!",
+                                 "Spirit Dungeon floor 7 cleared!",
+                                 "Battlefield Dungeon floor 7 cleared!",
+                                 "Fishing Dungeon floor 7 cleared!",
+                                 "Slimes Dungeon floor 7 cleared!"};
+  const Case cases[] = {
+      {0, 1e6, 4517274.3880786402, 151, 50325594243378224, 15, "1,000,000 HP", "+15% Off/Def", "+30.00% Off/Def"},
+      {1, 3e6, 17119851.338460274, 151, 4.1723742495916339e+17, 5, "3,000,000 HP", "+5% Mana Refill/Power",
+       "+10.00% Mana Refill/Power"},
+      {2, 1e7, 14913182.388756474, 76, 17341596023943624, 1,
+       "<size=12>Unlock after beating No Conjuring Challenge</size>", "-1% Conjuring cost", "-1% Conjuring cost"},
+      {3, 1e6, 5656681.9941003919, 101, 178415948243447.25, 2.5,
+       "<size=12>Unlock after beating First Step Challenge</size>", "+2.5% Gold/Exp", "+5.00% Gold/Exp"},
+      {4, 3e6, 17119851.338460274, 101, 679232310902906.5, 15,
+       "<size=12>Unlock after beating Demons Master Challenge</size>", "+15% Meditation", "+30.00% Meditation"},
+      {5, 2.5e6, 14245749.163915243, 101, 587284861799043.88, 15, "<size=12>Buy in the exp shop</size>", "+15% Essence",
+       "+30.00% Essence"},
+      {6, 2e7, 69243093.218996361, 76, 517748733943901.12, 2,
+       "<size=12>Unlock after beating Farmer Life Challenge</size>", "+2% Gathering speed", "+2% Gathering speed"},
+      {7, 5e7, 174381331.38122383, 76, 1751503834006921.8, 2.5,
+       "<size=12>Unlock after beating Time Loop Challenge</size>", "+2.5% Reincarnation", "+5.00% reincarnation"},
+      {8, 2.5e7, 86708516.016072676, 76, 1361622336072384.8, 2,
+       "<size=12>Unlock after beating In Spiritus Challenge</size>", "+2% Spirit refill speed",
+       "+2% Spirit refill speed"},
+      {9, 1e8, 86708516.016072676, 101, 14959953288115084, 2, "<size=12>Buy in the Plaza Shop</size>",
+       "+2% Battlefield damage", "+4.00% Battlefield damage"},
+      {10, 2.5e8, 984907429.66841173, 26, 50145428307753.344, 1, "<size=12>Buy in the exp shop</size>",
+       "+1% Fishing Speed (idle/active)", "+1% Fishing Speed (idle/active)"},
+      {11, 2e14, 944481089935930.75, 101, 8.8002624634649586e+30, 1, "<size=12>Unlocked via an Alchemy recipe</size>",
+       "+1% Slimes exp", "+2.00% Slimes exp"},
+  };
+  ASSERT_EQ(std::size(cases), static_cast<std::size_t>(Dungeon::kCount));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    BattleScene s;
+    Dungeon& dg = *s.dg;
+    const int p = c.position;
+    EXPECT_EQ(dg.HealthText(p), c.locked);
+    AcceptChallenge& ac = s.Get<AcceptChallenge>();
+    ac.Challenge4Completion = ac.FirstStepCompletion = ac.Challenge3Completion = ac.Challenge7Completion =
+        ac.Challenge6Completion = ac.Challenge8Completion = 1;
+    s.Get<ExpShopSpecial>().ExpSpecialDungeon1 = s.Get<ExpShopSpecial>().ExpSpecialDungeon2 = 1;
+    s.Get<PlazaPrestige>().DunPerkI = 1;
+    s.Get<AlchemyLab>().USlimeDungeon = 1;
+    EXPECT_EQ(D(dg.MaxHP(p)), c.start);
+    dg.CurrentHP(p) = BigValue(0);
+    dg.DungeonStates();
+    EXPECT_NEAR(D(dg.MaxHP(p)), c.afterFirst, c.afterFirst * 1e-13);
+    dg.Floor(p) = c.pastFloor - 1;
+    dg.CurrentHP(p) = BigValue(0);
+    dg.DungeonStates();
+    EXPECT_NEAR(D(dg.MaxHP(p)), c.afterPast, c.afterPast * 1e-13);
+    dg.Floor(p) = 3;
+    EXPECT_EQ(dg.RewardText(p), c.reward);
+    s.Get<PlazaTown>().AdventureSaveLevel = 20;
+    EXPECT_EQ(dg.RewardText(p), c.multiplied);
+    const double bonus = dg.Bonus(p);
+    dg.CurrentHP(p) = BigValue(0);
+    dg.DungeonStates();
+    EXPECT_EQ(dg.Bonus(p) - bonus, c.gain);
+    if (p != Dungeon::ATTACKDG) {
+      EXPECT_EQ(Dungeon::FloorClearedText(p, 7), notices[p]);
+    }
+  }
+}
+
 TEST(DungeonPanelTexts, TheTogglesFollowTheAutomation) {
   BattleScene s;
   s.dg->DungeonStates();

@@ -3,6 +3,7 @@
 // the same seed and clock, runs that could not finish refused, and Ctrl-C that stops without a half save.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -68,15 +70,18 @@ TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
       {"run --seconds -1", "--seconds: -1 is below 0"},
       {"run --seconds 1 --fps 0", "--fps: 0 is out of range"},
       {"run --seconds 1 --fps 5000", "--fps: 5000 is out of range"},
+      {"run --seconds 1 --fps 0.5", "--fps: 0.5 is out of range"},
+      {"run --seconds 1e300 --fps 1e-300", "--fps: 1e-300 is out of range"},
       {"run --seconds", "--seconds: the value is missing"},
       {"run --fps 30", "--seconds is required"},
       {"run --seconds 1 --seconds 2", "--seconds is given twice"},
       {"run --seconds 1 --save ''", "--save: the file name is empty"},
       {"run --seconds 1 --load ''", "--load: the file name is empty"},
-      {"run --seconds 1 --save nowhere/x.txt", "--save: the folder"},
+      {"run --seconds 1 --save nowhere/x.txt", "nowhere does not exist"},
       {"run --seconds 1 --clock tomorrow", "--clock: \"tomorrow\" is not a local date and time"},
       {"run --seconds 1 --seed -3", "--seed: \"-3\" is not a whole number"},
       {"run --seconds 1 --colour red", "unknown option \"--colour\""},
+      {"run --seconds 1 --log --log", "--log is given twice"},
       {"fly", "unknown command \"fly\""},
       {"", "a command is missing"},
       {"decode", "the save FILE is missing"},
@@ -112,13 +117,18 @@ TEST_F(RunnerFixture, TheHelpListsTheCommandsAndTheExitCodes) {
 
 TEST_F(RunnerFixture, ARefusedSaveGivesExitCodeOneAndAReasonBesideTheGamesLogLine) {
   std::ofstream(dir / "bad.txt") << "just some text";
-  for (const char* command : {"run --seconds 1 --load bad.txt", "decode bad.txt"}) {
+  for (const char* command : {"run --seconds 1 --load bad.txt --log", "decode bad.txt"}) {
     SCOPED_TRACE(command);
     const Result r = Run(command);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("Combined Failure: 1 != 2"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("not a save string: expected two parts joined by _"), std::string::npos) << r.out;
   }
+  // Without --log the run says only its own refusal, with the reason.
+  const Result quiet = Run("run --seconds 1 --load bad.txt");
+  EXPECT_EQ(quiet.code, 1);
+  EXPECT_EQ(quiet.out.find("Combined Failure"), std::string::npos) << quiet.out;
+  EXPECT_NE(quiet.out.find("not a save string: expected two parts joined by _"), std::string::npos) << quiet.out;
   for (const char* command : {"run --seconds 1 --load missing.txt", "decode missing.txt"}) {
     const Result r = Run(command);
     EXPECT_EQ(r.code, 2) << command;
@@ -130,7 +140,9 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
   const Result first = Run("run --seconds 5 --clock 2026-03-05T10:00:00 --save a.txt");
   ASSERT_EQ(first.code, 0) << first.out;
   EXPECT_NE(first.out.find("No save: a new game"), std::string::npos) << first.out;
-  const std::string load = "run --load a.txt --seconds 5 --clock 2026-03-05T11:00:00 --seed 7 --save ";
+  // The game's own lines only with --log.
+  EXPECT_EQ(first.out.find("Auto load triggered."), std::string::npos) << first.out;
+  const std::string load = "run --load a.txt --seconds 5 --clock 2026-03-05T11:00:00 --seed 7 --log --save ";
   const Result second = Run(load + "b.txt");
   ASSERT_EQ(second.code, 0) << second.out;
   EXPECT_NE(second.out.find("Offline:\n 2026-03-05 10:00:0"), std::string::npos) << second.out;
@@ -142,6 +154,60 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
   const Result decoded = Run("decode b.txt");
   EXPECT_EQ(decoded.code, 0);
   EXPECT_NE(decoded.out.find("\"saveVersion\": 99"), std::string::npos);
+}
+
+TEST_F(RunnerFixture, ASaveReplacesOnlyARegularFileAndWritesThroughALinkToOne) {
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+  fs::create_symlink("pipe", dir / "to-pipe");
+  fs::create_symlink("gone.txt", dir / "to-nothing");
+  struct Case {
+    std::string target;
+    const char* says;
+  };
+  const Case refused[] = {
+      {"pipe", "it is a named pipe (FIFO)"},
+      {"to-pipe", "it is a link to a named pipe (FIFO)"},
+      {"/dev/null", "it is a character device"},
+      {"to-nothing", "it is a link to nothing"},
+      {std::string(240, 'n') + ".txt", "the name is too long"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.target);
+    const auto started = std::chrono::steady_clock::now();
+    const Result r = Run("run --seconds 100000 --save '" + c.target + "'");  // refused before the run
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+  // Nothing was replaced or added.
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
+  EXPECT_TRUE(fs::is_symlink(dir / "to-pipe"));
+  EXPECT_TRUE(fs::is_symlink(dir / "to-nothing"));
+  EXPECT_FALSE(fs::exists(dir / "gone.txt"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  // A link to a regular file stays a link; its target takes the save.
+  std::ofstream(dir / "kept.txt") << "old";
+  fs::create_symlink("kept.txt", dir / "to-kept");
+  const Result r = Run("run --seconds 1 --save to-kept");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(fs::is_symlink(dir / "to-kept"));
+  EXPECT_EQ(Run("decode kept.txt").code, 0);
+}
+
+TEST_F(RunnerFixture, TheTemporariesOfKilledRunsAreRemovedByTheNextSave) {
+  // A process that has ended: its pid names the temporaries it left.
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  for (int k = 0; k < 3; ++k)
+    std::ofstream(dir / ("out.txt.tmp-" + std::to_string(gone) + "-" + std::to_string(k))) << "half a save";
+  const Result r = Run("run --seconds 1 --save out.txt");
+  ASSERT_EQ(r.code, 0) << r.out;
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"out.txt"});
 }
 
 TEST_F(RunnerFixture, CtrlCStopsARunWithoutWritingASave) {

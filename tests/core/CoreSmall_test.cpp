@@ -1,5 +1,5 @@
-// The core's small parts: the keyed-text format of the content files, the training modules' tooltip, the
-// two-value repair, the loading cover and the game-driven tooltip window.
+// The core's small parts: the keyed-text format of the content files and its placeholders, the training modules'
+// tooltip, the two-value repair, the loading cover and the game-driven tooltip window.
 #include <gtest/gtest.h>
 
 #include "HubScene.h"
@@ -28,6 +28,23 @@ TEST(KeyedTexts, QuotedTextsKeepEveryBlankAndRefuseAMalformedLine) {
       EXPECT_STREQ(e.what(), message);
     }
   }
+}
+
+TEST(KeyedTexts, PlaceholdersTakeTheirValuesAndAnUnknownOneIsAContentFault) {
+  EXPECT_EQ(content::Fill("k", "{a} of {b}, {a}!", {{"a", "1"}, {"b", "two"}, {"unused", "x"}}), "1 of two, 1!");
+  EXPECT_EQ(content::Fill("k", "no placeholder", {}), "no placeholder");
+  EXPECT_EQ(content::Fill("k", "{a}", {{"a", "{b}"}}), "{b}");  // a value is not read again
+  for (const char* text : {"{c}", "open {a", "{}", "tail {"}) {
+    try {
+      content::Fill("key", text, {{"a", "1"}});
+      ADD_FAILURE() << text;
+    } catch (const content::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("key: no value for the placeholder at ", 0), 0u) << e.what();
+    }
+  }
+  const content::KeyedTextFile file("settings/links.txt");
+  EXPECT_THROW(file["no such key"], content::ContentError);
+  EXPECT_THROW(content::KeyedTextFile("no/such/file.txt"), content::ContentError);
 }
 
 TEST(TrainingTooltip, AModulesFiguresInItsTooltip) {

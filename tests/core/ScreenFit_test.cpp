@@ -8,7 +8,9 @@
 #include <string>
 
 #include "ScreenScene.h"
+#include "core/screen/ScreenStyle.h"
 #include "core/screen/Tabs.h"
+#include "ui/Label.h"
 
 namespace vork {
 namespace {
@@ -53,6 +55,21 @@ TEST(ScreenFit, EveryTabLiesBetweenTheFightStripAndTheMenus) {
         EXPECT_LE(b.y + b.h, row.WorldBox().y) << tab.feature << " under " << menu;
       }
     }
+  }
+}
+
+// The fighters' three lines of figures are body text and the strip holds all three.
+TEST(ScreenFit, TheFightStripHoldsThreeLinesOfBodyTextPerFighter) {
+  ScreenScene s;
+  s.canvas.Layout();
+  const ui::Box strip = s.canvas.Find("StageFight")->WorldBox();
+  for (const char* name : {"HeroHP", "MonsterHP"}) {
+    SCOPED_TRACE(name);
+    const auto& label = static_cast<const ui::Label&>(*s.canvas.Find(name));
+    EXPECT_GE(label.FontSize(), screen::kBodyTextSize);
+    const ui::Box b = label.WorldBox();
+    EXPECT_TRUE(Inside(b, strip));
+    EXPECT_GE(b.h + 1, 3 * label.FontSize() * 1.22f) << "three lines of the label's size";
   }
 }
 

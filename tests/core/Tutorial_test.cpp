@@ -197,6 +197,43 @@ TEST(TutorialSteps, AStepWaitsForItsPanelAndTheLastStepShowsNothing) {
   EXPECT_FALSE(tt.Display[Tuto::Tuto0]);
 }
 
+// Once the guide is on the screen it follows the player: a box that asks for a press anywhere answers on any
+// tab, step after step, until a step hides it or asks for a tab of its own.
+TEST(TutorialSteps, APressAnywhereMovesTheGuideOnOnEveryTab) {
+  HubScene s;
+  Tutorial& tt = s.Get<Tutorial>();
+  OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+  platform::Input& input = *s.runtime->services().input;
+  auto tap = [&] {
+    tt.TutorialNext = 0;
+    input.PressButton(platform::PointerButton::Left);
+    s.runtime->Step(1.0f / 30);
+    input.ReleaseButton(platform::PointerButton::Left);
+    s.runtime->Step(1.0f / 30);
+  };
+  tt.CloseAllTutorial();
+  tt.TutorialCount = 19;  // a step of the spells tab
+  nav.DailyOpening();
+  tap();
+  EXPECT_EQ(tt.TutorialCount, 19) << "the guide is not up yet: the step waits for its tab";
+  EXPECT_FALSE(tt.Display.TutorialBox);
+  nav.SpellOpening();
+  s.runtime->Step(1.0f / 30);
+  ASSERT_TRUE(tt.Display.TutorialBox);
+  nav.DailyOpening();
+  ASSERT_FALSE(nav.Shown(T::SpellFeature));
+  tap();
+  EXPECT_EQ(tt.TutorialCount, 20);
+  s.runtime->Step(1.0f / 30);
+  EXPECT_TRUE(tt.Display.TutorialBox);
+  EXPECT_NE(tt.Display.TutorialText.find("tougher"), std::string::npos) << tt.Display.TutorialText;
+  tap();
+  EXPECT_EQ(tt.TutorialCount, 21);
+  s.runtime->Step(1.0f / 30);
+  EXPECT_EQ(tt.Display.ButtonText, "Click \u201cDemons\u201d to continue");
+  EXPECT_TRUE(tt.Display[Tuto::Tuto12]);
+}
+
 TEST(TutorialSteps, AChallengePausesTheScriptButTheTextsStillFollow) {
   HubScene s;
   Tutorial& tt = s.Get<Tutorial>();

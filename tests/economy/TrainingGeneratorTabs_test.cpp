@@ -50,13 +50,16 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
             StringUtils::ToShortString(t.gm->TrainingDamageBD, 9, 3, t.gm->NumberFormat));
   EXPECT_GE(t.Element<ui::Slider>("SpellSwordSlider").Value(), 0);
 
+  // The rows and their tooltips name the spell, not the module.
+  EXPECT_EQ(t.Element<ui::Button>("SpellSwordButton").Caption().Text(), "Magic Missile");
+  EXPECT_EQ(t.Element<ui::Button>("SpellSword2Button").Caption().Text(), "Disintegrate Water");
   t.Hover("SpellSwordButton");
   t.Frames(1);
   const std::string tip = t.canvas.Tooltip().Body().Text();
-  EXPECT_EQ(tip.rfind("Increase your strength by 1 per level\n\nCurrent Level: ", 0), 0u) << tip;
-  t.Hover("SpellBodyButton");
+  EXPECT_EQ(tip.rfind("<b>Magic Missile</b>\nIncrease your strength by 1 per level\n\nCurrent Level: ", 0), 0u) << tip;
+  t.Hover("SpellBodyName");
   t.Frames(1);
-  EXPECT_EQ(t.canvas.Tooltip().Body().Text().rfind("Increase your defense by 1 per level", 0), 0u);
+  EXPECT_EQ(t.canvas.Tooltip().Body().Text().rfind("<b>Body</b>\nIncrease your defense by 1 per level", 0), 0u);
 
   t.Click("SpellSwordLower");
   t.Frames(1);

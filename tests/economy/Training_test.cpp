@@ -49,6 +49,39 @@ TEST(TrainingModules, TheShippedListHasEveryModuleTheGameLooksUp) {
   for (const TrainingModuleRow& row : all) EXPECT_GT(row.EXPBase, 0) << row.name;
 }
 
+// What the spells tab calls each module: the spell it teaches. The partner modules have no spell and keep
+// their names.
+TEST(TrainingModules, EachWeaponModuleCarriesTheTitleOfItsSpell) {
+  const std::pair<const char*, const char*> kTitles[] = {
+      {"Sword", "Magic Missile"},
+      {"Axe", "Fire Bolt"},
+      {"Bow", "Lightning Bolt"},
+      {"Spear", "Poison Cloud"},
+      {"Claymore", "Ice Lance"},
+      {"Mace", "Sleep"},
+      {"Partisan", "Firewall"},
+      {"Crossbow", "Phantom Soldiers"},
+      {"Katana", "Animated Blades"},
+      {"Guisarme", "Suffocation"},
+      {"Hammer", "Summon Dragon"},
+      {"Sword2", "Disintegrate Water"},
+      {"Axe2", "Fire Ball"},
+      {"Bow2", "Chain Lightning"},
+      {"Spear2", "Acid Bath"},
+      {"Claymore2", "Devil's Fork"},
+      {"Mace2", "Coma"},
+      {"Partisan2", "Blazing Invocation"},
+      {"Crossbow2", "Revenants"},
+      {"Katana2", "Blade Fury"},
+      {"Guisarme2", "Death Grip"},
+      {"Hammer2", "Summon Hydra"},
+      {"Body", "Body"},
+      {"Dodge", "Dodge"},
+  };
+  for (const auto& [module, title] : kTitles) EXPECT_EQ(TrainingModules::TitleOf(module), title) << module;
+  EXPECT_EQ(TrainingModules::TitleOf("Unknown"), "Unknown");
+}
+
 TEST(TrainingModules, ABadRowNamesItsLine) {
   struct Case {
     const char* text;
@@ -64,6 +97,9 @@ TEST(TrainingModules, ABadRowNamesItsLine) {
       {"Sword Attack 0 100 -1 1\n", "EXPMultiplier"},
       {"Sword Attack 0 100 100 x\n", "bonusIncrement"},
       {"Sword Attack 0 100 100 1\nSword Defense 1 100 100 1\n", ":2: the name \"Sword\""},
+      {"Sword Attack 0 100 100 1 \"Magic Missile\n", "the title is the last field"},
+      {"Sword Attack 0 100 100 \"Magic\" 1\n", "the title is the last field"},
+      {"Sword Attack 0 100 100 1 \"\"\n", "the title is empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,8 +110,11 @@ TEST(TrainingModules, ABadRowNamesItsLine) {
       EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
     }
   }
-  const auto rows = TrainingModules::Parse("t", "  Bow\tDefense 10 2.5e3 0 -3\r\n");
-  ASSERT_EQ(rows.size(), 1u);
+  const auto rows =
+      TrainingModules::Parse("t", "  Bow\tDefense 10 2.5e3 0 -3\r\nAxe Attack 1 1 1 1 \"Fire Bolt\" \r\n");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].title, "Bow");
+  EXPECT_EQ(rows[1].title, "Fire Bolt");
   EXPECT_EQ(rows[0].type, TrainingType::Defense);
   EXPECT_EQ(rows[0].position, 10);
   EXPECT_EQ(rows[0].EXPBase, 2500);

@@ -24,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
 #include "../support/SavedNumbers.h"
 #include "core/screen/Tabs.h"
@@ -123,37 +124,7 @@ class EveryButton : public ::testing::TestWithParam<std::uint64_t> {
     s.Frames(3, kFrame);
   }
 
-  // What a long game has reached: records of stage and adventure, broken portals, the generator and hell
-  // rates, challenge completions, and plenty of every pool.
-  void Progress() {
-    GameManager& gm = *s.gm;
-    gm.MaxStage = gm.MaxStageEver = gm.MaxStageLife = 800;
-    gm.PetStage = 800;
-    gm.PowerPerTick = 2;
-    gm.HellManaPerTick = 0.5;
-    gm.TotalShadow = gm.CurrentShadow = 10;
-    gm.PowerShadow = gm.ShadowBaseCost() * std::pow(2.0, gm.TotalShadow);  // the spirit they took, and some
-    gm.ManaLimitBD = BigValue(1e31);  // the mana cap above what was made (a tick clamps the total to it)
-    gm.CurrentManaBD = gm.TotalManaBD = BigValue(1e30);
-    gm.GoldCurrentBD = gm.GoldTotalBD = BigValue(1e30);
-    gm.CurrentExpBD = gm.ExpTotalBD = BigValue(1e30);
-    gm.SetCurrentSoul(1e6);
-    gm.TotalSoul = 1e6;
-    gm.CurrentSlaves = gm.TotalSlaves = 1e6;
-    gm.CurrentBabySlaves = gm.TotalBabySlaves = 1e4;
-    gm.PowerLimit = 1e9;  // the spirit cap above what was made
-    gm.CurrentPower = gm.TotalPower = 1e8;
-    gm.HellMana = 1e6;
-    gm.HellPower = 1e6;
-    s.Get<MonsterPop>().DimensionalDead = 1;
-    s.Get<MonsterPop>().DimensionalDead2 = 1;
-    AcceptChallenge& ac = s.Get<AcceptChallenge>();
-    ac.Challenge10Completion = 1;
-    ac.Challenge13Completion = 1;
-    ac.Challenge14Completion = 2;
-    s.Get<PlazaPrestige>().PlazaPrestigeCount = 1;
-    s.Get<AlchemyLab>().USlimeLab = 1;
-  }
+  void Progress() { test::FarProgress(s); }
 
   // A load from the settings builds the game scene anew: the checks follow the managers of the scene running.
   void FollowTheScene() {

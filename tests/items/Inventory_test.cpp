@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "InventoryScene.h"
+#include "core/DebugWindowManager.h"
 #include "items/InventoryStrings.h"
 
 namespace vork::test {
@@ -125,7 +126,9 @@ TEST(Inventory, GivingAnOwnedItemRaisesItsLevelUpToTheMaximum) {
   EXPECT_EQ(boots.Count(), boots.stackSize);
   s.Worn(ArmorType::Feet).UpdateSlot();
   EXPECT_TRUE(s.Worn(ArmorType::Feet).maxIconShown);
-  EXPECT_FALSE(s.inv->AddItem(&boots, 0));  // no levels, nothing given
+  EXPECT_FALSE(s.inv->AddItem(&boots, 0));  // no levels, nothing given, and the log says so
+  EXPECT_NE(DebugWindowManager::i()->LogText().find("No item given: " + boots.MyTitle + " with 0 levels"),
+            std::string::npos);
   EXPECT_FALSE(s.inv->AddItem(nullptr, 1));
   EXPECT_FALSE(s.inv->AddItem(s.inv->ItemAt(0), 1));  // the bag template is not gear
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelScene.h"
+#include "core/screen/TutorialLayer.h"
 #include "panels/TooltipScreen.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -94,6 +95,42 @@ TEST_F(OnScreen, LockOverlaysFollowTheirGatesAndLetThePointerThrough) {
   t.DungeonLockUI();
   s.Frames(1);
   EXPECT_FALSE(Shown("DungeonLock1"));
+}
+
+// Every lock cover of the screen hides what it covers: opaque, and drawn after (over) every sibling it lies on,
+// so a covered label never shows through its "Locked".
+TEST_F(OnScreen, EveryLockCoverHidesWhatItCovers) {
+  std::vector<std::string> covers;
+  for (std::size_t k = 0; k < kBottomLocks; ++k)
+    if (*TooltipScreen::kBottomLockTargets[k] != '\0') covers.emplace_back(Tooltip::kBottomLockNames[k]);
+  for (const screen::LayerSpot& spot : screen::CoverSpots()) covers.emplace_back(spot.element);
+  const std::pair<const char*, int> rows[] = {{"SpellLock", kSpellLocks},
+                                              {"ConjuringLock", kConjuringLocks},
+                                              {"DungeonLock", kDungeonLocks},
+                                              {"GenV1Lock", kGenV1Locks},
+                                              {"GenV2Lock", kGenV2Locks}};
+  for (const auto& [stem, n] : rows)
+    for (int k = 1; k <= n; ++k) covers.push_back(stem + std::to_string(k));
+  covers.emplace_back("BabyDemonsSetTwoLock");
+  s.canvas.Layout();
+  for (const std::string& name : covers) {
+    SCOPED_TRACE(name);
+    const auto& cover = s.Element<ui::Panel>(name);
+    ASSERT_TRUE(cover.fill.has_value());
+    EXPECT_EQ(cover.fill->a, 1.0f);
+    const ui::Element& parent = *cover.Parent();
+    const ui::Box c = cover.WorldBox();
+    bool after = false;
+    for (const auto& sibling : parent.Children()) {
+      if (sibling.get() == &cover) {
+        after = true;
+        continue;
+      }
+      const ui::Box b = sibling->WorldBox();
+      const bool overlaps = b.x < c.Right() && c.x < b.Right() && b.y < c.Bottom() && c.y < b.Bottom();
+      if (after && overlaps && sibling->active) ADD_FAILURE() << sibling->Name() << " is drawn over the cover";
+    }
+  }
 }
 
 // A game well under way: the main bar's generator button opens the tab through the navigation, which runs

@@ -109,6 +109,29 @@ TEST_F(Gates, AnOverlayKeepsItsStateUntilItsGateRunsAgain) {
   EXPECT_FALSE(BottomLocked(t, "BottomBossLock"));
 }
 
+// No cover shows another game's state: a game's first frame runs every gate, and so does each load, before
+// any tab opens.
+TEST(GatesRun, EveryGateRunsWhenAGameStartsAndWhenOneIsLoaded) {
+  test::PanelScene saved;
+  saved.gm->MaxStage = 10;
+  saved.gm->PetStage = 40;
+  saved.Get<ExpShopSpecial>().ExpSpecialTraining1 = 1;
+  const auto record = saved.Get<GameDataManager>().GetDataSnapshot();
+
+  test::PanelScene s;
+  const Tooltip& t = *s.tip;
+  EXPECT_FALSE(t.Display.SpellLocks[0]) << "the first spell is open from the first frame";
+  EXPECT_TRUE(t.Display.SpellLocks[7]);
+  EXPECT_TRUE(BottomLocked(t, "BottomConjuringLock"));
+  EXPECT_TRUE(BottomLocked(t, "BottomDemonsLock"));
+  EXPECT_TRUE(BottomLocked(t, "BottomBossLock"));
+  ASSERT_TRUE(s.Get<GameDataManager>().LoadDataFromSnapshot(*record));
+  EXPECT_FALSE(BottomLocked(t, "BottomConjuringLock"));
+  EXPECT_FALSE(BottomLocked(t, "BottomDemonsLock"));
+  EXPECT_FALSE(BottomLocked(t, "BottomBossLock"));
+  EXPECT_FALSE(t.Display.SpellLocks[7]) << "the eighth spell, bought in the saved game";
+}
+
 TEST_F(Gates, SpellOverlaysAndTheAutoSpellLabel) {
   auto locked = [&](int first, int last) {
     std::string out;

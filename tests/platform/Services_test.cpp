@@ -201,6 +201,41 @@ TEST_F(TempDir, DiskErrorsAreReportedAndChangeNothing) {
   EXPECT_TRUE(tooBig.text.empty());
 }
 
+TEST_F(TempDir, DiskWritesGoThroughALinkAndNeverReplaceWhatIsNoFile) {
+  namespace fs = std::filesystem;
+  DiskFileSystem files(dir);
+  // The player keeps the save elsewhere behind a link: the link stays, its target takes the save.
+  ASSERT_TRUE(files.WriteText("elsewhere.txt", "old"));
+  fs::create_symlink("elsewhere.txt", dir + "/VORKSave.txt");
+  ASSERT_TRUE(files.WriteText("VORKSave.txt", "new"));
+  EXPECT_TRUE(fs::is_symlink(dir + "/VORKSave.txt"));
+  EXPECT_EQ(files.ReadText("elsewhere.txt").text, "new");
+  std::string target;
+  EXPECT_TRUE(files.CheckReplaceable("VORKSave.txt", &target));
+  EXPECT_EQ(target, fs::canonical(dir + "/elsewhere.txt").string());
+
+  ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", dir + "/to-pipe");
+  fs::create_symlink("gone", dir + "/to-nothing");
+  for (const char* name : {"pipe", "to-pipe", "to-nothing", "/dev/null"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(files.CheckReplaceable(name));
+    const FileStatus refused = files.WriteText(name, "text");
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.error.find("Cannot write"), std::string::npos) << refused.error;
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir + "/pipe")));
+  EXPECT_TRUE(fs::is_symlink(dir + "/to-pipe"));
+  EXPECT_FALSE(fs::exists(dir + "/gone"));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  // A name whose temporary would not fit is refused before anything is written.
+  EXPECT_FALSE(files.CheckReplaceable(std::string(250, 'n')));
+  EXPECT_FALSE(files.WriteText(std::string(250, 'n'), "text"));
+  EXPECT_FALSE(files.CheckReplaceable("missing/VORKSave.txt")) << "the folder must exist";
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"VORKSave.txt", "elsewhere.txt", "pipe", "to-nothing", "to-pipe"}));
+}
+
 TEST(MemoryFileSystem, BehavesLikeTheDiskOne) {
   MemoryFileSystem files;
   EXPECT_FALSE(files.ReadText("VORKSave.txt").status);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "PrestigeScene.h"
+#include "adventure/MinionLab.h"
+#include "items/LoadoutUnlocked.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/StatsSaveChallenge.h"
@@ -303,6 +305,38 @@ TEST(ChallengeRun, ACompletionPastTheHighestCountWrapsToTheLowest) {
       EXPECT_EQ(s.gm->Challenge4Bonus, kMin + 100);  // 100 - 5 x count, wrapped
     }
   }
+}
+
+// The loadouts and the lab slots that challenges 1 and 2 pay are saved 32-bit integers too.
+TEST(ChallengeRun, TheLoadoutAndLabSlotRewardsWrapAtTheIntegerEdge) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    int id;
+    std::int32_t before;  // completions before this one
+  } const cases[] = {{1, 1}, {1, 4}, {2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " after " << c.before);
+    PrestigeScene s;
+    AcceptChallenge& ac = s.Get<AcceptChallenge>();
+    LoadoutUnlocked& ll = s.Get<LoadoutUnlocked>();
+    MinionLab& ml = s.Get<MinionLab>();
+    if (c.id == 1) ac.FirstStepCompletion = c.before;
+    if (c.id == 2) ac.SecondChallengeCompletion = c.before;
+    ll.LoadoutUnlock = kMax;
+    ml.PointChargeMax = kMax;
+    ac.CurrentChallenge = c.id;
+    ac.SecondChallengeGoal = -1;  // met by any training level
+    s.gm->MaxStage = 1e12;
+    ac.Update(0);
+    ASSERT_EQ(ac.CurrentChallenge, 0);
+    EXPECT_EQ(ll.LoadoutUnlock, c.before == 1 ? kMin : kMax);
+    EXPECT_EQ(ml.PointChargeMax, c.id == 1 && c.before == 4 ? kMin : kMax);
+  }
+  LoadoutUnlocked ll;
+  ll.LoadoutUnlock = kMax;
+  ll.SoulLoadoutUnlock = 1;
+  EXPECT_EQ(ll.UsableLoadouts(), kMin);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "save/format/Compression.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/Md5.h"
+#include "save/format/SaveLog.h"
 #include "save/format/SaveMetaData.h"
 #include "save/format/SaveSerializer.h"
 #include "save/format/SaveUtilities.h"
@@ -148,8 +149,11 @@ TEST(SaveStringTest, EachRefusalLogsItsLineAndFails) {
       {"trailing separator", good + "_", "Combined Failure: 3 != 2"},
       {"second separator", metaPart + "_x_" + recordPart, "Combined Failure: 3 != 2"},
       {"no separator", metaPart, "Combined Failure: 1 != 2"},
-      {"empty record part", metaPart + "_", "metaDataString isNullOrEmtpy :  : " + metaPart + " && metaData == "},
-      {"empty metadata part", "_" + recordPart, "metaDataString isNullOrEmtpy : " + recordPart + " :  && metaData == "},
+      // The part that is there is quoted only in part: a 50 MB file must not become a 50 MB log line.
+      {"empty record part", metaPart + "_",
+       "metaDataString isNullOrEmtpy :  : " + SaveLog::Quote(metaPart) + " && metaData == "},
+      {"empty metadata part", "_" + recordPart,
+       "metaDataString isNullOrEmtpy : " + SaveLog::Quote(recordPart) + " :  && metaData == "},
       {"metadata not Base64", "#" + metaPart + "_" + recordPart, "metaData == null after process"},
       {"metadata of another class", recordPart + "_" + recordPart, "metaData == null after process"},
       {"test flag", WithMetadata(record, testFlag), "Test Build Save not allowed on non-test builds."},
@@ -176,6 +180,7 @@ TEST(SaveStringTest, EachRefusalLogsItsLineAndFails) {
     EXPECT_EQ(slot.metaData, nullptr) << c.name;
     EXPECT_EQ(slot.mainData, nullptr) << c.name;
     ASSERT_FALSE(log.lines.empty()) << c.name;
+    EXPECT_LT(log.lines.back().size(), 2 * SaveLog::kQuoteLength + 100) << c.name;
     if (c.prefix) {
       EXPECT_TRUE(log.lines.back().starts_with(c.line)) << c.name << ": " << log.lines.back();
     } else {

@@ -23,6 +23,18 @@ using platform::DateTimeKind;
 using test::ScriptedDialogs;
 using test::StartUpGame;
 
+// An online save that a configured server answers later, or never.
+struct PendingServer final : online::ServerClient {
+  std::function<void(bool)> pending;
+  bool Configured() const override { return true; }
+  bool Connected() const override { return true; }
+  bool Authenticated() const override { return true; }
+  std::string Credentials() const override { return {}; }
+  void CheckReachable(std::function<void(bool)> done) override { done(false); }
+  void CloudSave(const std::string&, std::function<void(bool)> done) override { pending = std::move(done); }
+  void RequestSave(std::function<void(std::optional<std::string>)>) override {}
+};
+
 struct SavingGame : StartUpGame {
   SavingGame() { Start(); }
   // The save time of the save file, or the zero date when there is none.
@@ -125,6 +137,35 @@ TEST(SavePasses, AFileThatCannotBeWrittenEndsThePassWithoutAResult) {
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Online save failure"), 0);  // no online pass either
 }
 
+TEST(SaveMessages, EveryOutcomeIsToldAndAFailedExportNeverReadsAsASuccess) {
+  SavingGame game;
+  SaveManager& saves = game.Saves();
+  // No file dialog: the save file is written, and the export says it was not.
+  saves.LocalSave();
+  EXPECT_TRUE(game.files.Exists("VORKSave.txt"));
+  EXPECT_EQ(saves.LastMessage(),
+            "Export failed: this game has no file dialog, so VORKSave-2026-03-05.txt was not written.");
+
+  ScriptedDialogs dialogs;
+  saves.fileDialogs = &dialogs;
+  dialogs.answer = "/home/me/mine";
+  saves.LocalSave();
+  EXPECT_EQ(saves.LastMessage(), "Exported the save to /home/me/mine.txt");
+  LoadedGame exported;
+  EXPECT_EQ(SaveManager::ReadSaveString(exported, game.files.ReadText("/home/me/mine.txt").text), LoadRefusal::None);
+
+  // The file chosen cannot be written: said when the dialog answers, after the save file's own pass.
+  dialogs.deferred = true;
+  saves.LocalSave();
+  game.files.FailWrites(true);
+  dialogs.pending("/home/me/other.txt");
+  EXPECT_EQ(saves.LastMessage().rfind("Export failed: Cannot write /home/me/other.txt", 0), 0u) << saves.LastMessage();
+  game.files.FailWrites(false);
+
+  saves.ForceExportToClipBoard();
+  EXPECT_EQ(saves.LastMessage(), "The save string is on the clipboard.");
+}
+
 TEST(Export, FileNamesCarryTheLocalDateWithTwoDigitMonthsAndDays) {
   EXPECT_EQ(SaveManager::ExportFileName(DateTime::FromParts(2026, 3, 5, 23, 59, 0, DateTimeKind::Local)),
             "VORKSave-2026-03-05.txt");
@@ -159,6 +200,26 @@ TEST(OnlineThrottle, TheSecondsLeftAreLimitedToTheThrottle) {
   EXPECT_EQ(saves.SecondsUntilManualOnlineSave(), 0);
 }
 
+TEST(InGameImport, APastedSaveLoadsAndPastedTextThatIsNoSaveSaysWhyAndChangesNothing) {
+  SavingGame game;
+  game.Hub().TotalSoul = 64;
+  const std::string save = game.Saves().GetExportData();
+  platform::IClipboard& clipboard = *game.runtime.services().clipboard;
+  game.Hub().TotalSoul = 1;
+  for (const char* text : {"", "nope", "a_b"}) {
+    SCOPED_TRACE(text);
+    clipboard.SetText(text);
+    game.Saves().ImportFromClipboard();
+    EXPECT_EQ(game.Saves().LastMessage().rfind("Not imported: ", 0), 0u) << game.Saves().LastMessage();
+    EXPECT_EQ(game.Hub().TotalSoul, 1);
+    EXPECT_FALSE(game.Saves().DisableChallenge());
+  }
+  clipboard.SetText(save);
+  game.Saves().ImportFromClipboard();
+  EXPECT_EQ(game.Hub().TotalSoul, 64);
+  EXPECT_EQ(game.Saves().LastMessage().rfind("The save of 2026-03-05 ", 0), 0u) << game.Saves().LastMessage();
+}
+
 TEST(InGameImport, AChosenFileLoadsAndACancelOrABadFileChangesNothing) {
   SavingGame game;
   game.Hub().TotalSoul = 64;
@@ -186,18 +247,6 @@ TEST(InGameImport, AChosenFileLoadsAndACancelOrABadFileChangesNothing) {
   game.Run(0.5);
   EXPECT_FALSE(game.Saves().DisableChallenge());
 }
-
-// An online save that a configured server answers later, or never.
-struct PendingServer final : online::ServerClient {
-  std::function<void(bool)> pending;
-  bool Configured() const override { return true; }
-  bool Connected() const override { return true; }
-  bool Authenticated() const override { return true; }
-  std::string Credentials() const override { return {}; }
-  void CheckReachable(std::function<void(bool)> done) override { done(false); }
-  void CloudSave(const std::string&, std::function<void(bool)> done) override { pending = std::move(done); }
-  void RequestSave(std::function<void(std::optional<std::string>)>) override {}
-};
 
 struct ExitBoxGame : SavingGame {
   ExitGame& exit = *Managers().Get<ExitGame>();

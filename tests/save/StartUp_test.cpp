@@ -3,11 +3,13 @@
 // the load flag cleared on every outcome), the time-away hand-over and the clipboard import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "SaveTestUtil.h"
 #include "StartUpTestGame.h"
 #include "core/NotificationManager.h"
+#include "online/ServerLink.h"
 #include "save/GameDataManager.h"
 #include "save/PreLoaderControls.h"
 #include "save/SaveHandOver.h"
@@ -54,7 +56,8 @@ TEST(StartUp, ASaveIsSummarisedLoadedAndItsTimeAwayHandedOverAfterFiveHubFrames)
   ASSERT_TRUE(shown.hadSave);
   EXPECT_TRUE(shown.loaded);
   EXPECT_EQ(shown.offline.rfind("Offline:\n 2026-03-05 10:00:0", 0), 0u) << shown.offline;
-  EXPECT_NE(shown.offline.find("\nStage: 0\nMana Cap: 0\nSpirit Cap: 5,000\nPet Exp: 0"), std::string::npos)
+  // The mana cap the save holds (its achievement record of the best cap is still 0).
+  EXPECT_NE(shown.offline.find("\nStage: 0\nMana Cap: 1,000,000\nSpirit Cap: 5,000\nPet Exp: 0"), std::string::npos)
       << shown.offline;
   EXPECT_EQ(game.Hub().TotalSoul, 123);
   // The player's display settings come back as saved.
@@ -89,6 +92,23 @@ TEST(StartUp, ADamagedSaveFileSaysSoAndTheBackupLoadsWithNothingOverwritten) {
   EXPECT_EQ(game.files.ReadText("VORKSave-backup.txt").text, save);
 }
 
+TEST(StartUp, ADamagedSaveFileWithoutBackupStartsANewGameAndTheGameSaysSoToo) {
+  StartUpGame game;
+  game.files.WriteText("VORKSave.txt", "not a save");
+  test::LogCatcher log;
+  const StartUpShown shown = game.Start();  // chosen at once: the pre-loader's message was never closed
+  EXPECT_FALSE(shown.hadSave);
+  EXPECT_NE(shown.message.find("and there is no backup"), std::string::npos) << shown.message;
+  // The log does not claim that there was no save at all.
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Neither save exists.  Starting fresh"), 0);
+  EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                      "The local save was refused and there is no other save: a new game starts; the file is kept"),
+            log.lines.end());
+  // The game scene tells it again: a run that chose at once never showed the pre-loader's box.
+  EXPECT_EQ(game.Saves().LastMessage(), shown.message);
+  EXPECT_EQ(game.SaveFileText(), "not a save");
+}
+
 TEST(StartUp, TheNewerOfTheTwoSavesIsPreselectedAndTheNumberFormatCrossesWithIt) {
   StartUpGame game;
   GameScene::Register(game.runtime);
@@ -121,6 +141,26 @@ struct ThrowingHooks final : SnapshotHooks {
   void StageRefresh(const GameSceneManagers& /*m*/) override { throw std::runtime_error("stage refresh broke"); }
 };
 
+// Only the first copy fails: the game is put back as it was, and the new game runs in place of the save.
+struct OnceThrowingHooks final : SnapshotHooks {
+  int calls = 0;
+  void StageRefresh(const GameSceneManagers& /*m*/) override {
+    if (calls++ == 0) throw std::runtime_error("stage refresh broke");
+  }
+};
+
+// A server that takes every online save and never answers.
+struct CountingServer final : online::ServerClient {
+  int saves = 0;
+  bool Configured() const override { return true; }
+  bool Connected() const override { return true; }
+  bool Authenticated() const override { return true; }
+  std::string Credentials() const override { return {}; }
+  void CheckReachable(std::function<void(bool)> done) override { done(false); }
+  void CloudSave(const std::string&, std::function<void(bool)>) override { ++saves; }
+  void RequestSave(std::function<void(std::optional<std::string>)>) override {}
+};
+
 TEST(LoadPipeline, AStartUpLoadThatStopsHalfWayLeavesTheNewGameAndNeverSavesOverTheGoodFile) {
   const std::string save = MadeSave(555);
   StartUpGame game;
@@ -138,6 +178,8 @@ TEST(LoadPipeline, AStartUpLoadThatStopsHalfWayLeavesTheNewGameAndNeverSavesOver
 
   EXPECT_EQ(game.Hub().TotalSoul, 0);  // the new game, as it was before the copy began
   EXPECT_TRUE(game.Saves().LocalSavesBlocked());
+  EXPECT_NE(game.Saves().LastMessage().find("could not be loaded, so a new game runs"), std::string::npos)
+      << game.Saves().LastMessage();
   EXPECT_FALSE(game.Saves().DisableChallenge());
   EXPECT_FALSE(game.Saves().CurrentlyLoading);
   EXPECT_FALSE(game.Offline().ReportShown());
@@ -147,6 +189,12 @@ TEST(LoadPipeline, AStartUpLoadThatStopsHalfWayLeavesTheNewGameAndNeverSavesOver
   game.Run(40);
   EXPECT_EQ(game.SaveFileText(), save);
   EXPECT_EQ(game.Saves().localSavesWritten, 0);
+  // The copy back failed too: half the save and half the game goes nowhere, online neither.
+  auto server = std::make_unique<CountingServer>();
+  CountingServer& online = *server;
+  online::ServerLink::Of(game.runtime).SetClient(std::move(server));
+  game.Saves().SaveAll();
+  EXPECT_EQ(online.saves, 0);
 }
 
 TEST(LoadPipeline, ASecondAnswerForTheSameSaveLoadsNothingAndTheUpgradeRunsOnce) {
@@ -163,6 +211,30 @@ TEST(LoadPipeline, ASecondAnswerForTheSameSaveLoadsNothingAndTheUpgradeRunsOnce)
   EXPECT_FALSE(game.Saves().Load(*slot));
   EXPECT_EQ(game.Hub().CurrentSoul(), 1);
   EXPECT_EQ(slot->mainData->CurrentSoul, 50010);
+}
+
+TEST(LoadPipeline, TheSaveFileKeptForAFailedStartUpLoadIsNoFailedPassAndTheOnlineSaveGoesAhead) {
+  const std::string save = MadeSave(555);
+  StartUpGame game;
+  game.files.WriteText("VORKSave.txt", save);
+  GameScene::Register(game.runtime);
+  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  PreLoaderControls* controls = game.runtime.FindFirst<PreLoaderControls>();
+  while (!controls->SavesShown()) game.Frame();
+  controls->LoadLatest();
+  while (GameSceneSaves(game.runtime) == nullptr) game.Frame();
+  OnceThrowingHooks hooks;
+  game.Managers().Get<GameDataManager>()->SetHooks(&hooks);
+  while (!game.Saves().StartUpDone()) game.Frame();
+  game.Managers().Get<GameDataManager>()->SetHooks(nullptr);
+  ASSERT_TRUE(game.Saves().LocalSavesBlocked());
+
+  auto server = std::make_unique<CountingServer>();
+  CountingServer& online = *server;
+  online::ServerLink::Of(game.runtime).SetClient(std::move(server));
+  game.Saves().SaveAll();
+  EXPECT_EQ(online.saves, 1);
+  EXPECT_EQ(game.SaveFileText(), save);
 }
 
 TEST(LoadPipeline, ASaveFromTheFutureRunsNoOfflinePassButEndsTheLoad) {

@@ -14,6 +14,7 @@
 #include "game/GameScene.h"
 #include "game/TabPanels.h"
 #include "platform/Runtime.h"
+#include "save/SaveHandOver.h"
 #include "ui/Canvas.h"
 #include "ui/InputField.h"
 
@@ -23,6 +24,8 @@ struct SceneOptions {
   std::uint64_t seed = 11;  // the seed of the runtime's random
   bool withScreen = false;
   std::string_view sceneName = GameScene::kGameSceneName;  // another name builds the same game scene
+  IFileDialogs* fileDialogs = nullptr;                     // handed over to the scene as the desktop hands over its own
+  bool skipTutorial = true;                                // with a screen: the guide's boxes would take the clicks
 };
 
 struct HeadlessScene {
@@ -36,6 +39,7 @@ struct HeadlessScene {
       auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
       runtime->DontDestroyOnLoad(driver->gameObject());
     }
+    if (options.fileDialogs != nullptr) SaveHandOver::Of(*runtime).fileDialogs = options.fileDialogs;
     GameScene::Register(*runtime);
     const std::string sceneName(options.sceneName);
     if (sceneName != GameScene::kGameSceneName)
@@ -46,10 +50,12 @@ struct HeadlessScene {
     runtime->Step(0.0f);  // every Start: new-game values, timers, bindings
     if (withScreen) {
       // The cover of a scene's first seconds and the tutorial's boxes would take clicks: the cover is lifted
-      // at once and the tutorial is over.
+      // at once and the tutorial is over, unless the test follows it.
       if (ui::Element* cover = canvas.Find("LoadingScreen")) cover->active = false;
-      Get<Tutorial>().TutorialCount = Tutorial::kSkippedStep;
-      Get<Tutorial>().CloseAllTutorial();
+      if (options.skipTutorial) {
+        Get<Tutorial>().TutorialCount = Tutorial::kSkippedStep;
+        Get<Tutorial>().CloseAllTutorial();
+      }
     }
   }
   ~HeadlessScene() { runtime.reset(); }

@@ -67,4 +67,33 @@ std::map<std::string, std::string, std::less<>> LoadKeyedTexts(std::string_view 
   return ParseKeyedTexts(name, *file);
 }
 
+KeyedTextFile::KeyedTextFile(std::string_view name) : name_(name), texts_(LoadKeyedTexts(name)) {}
+
+const std::string& KeyedTextFile::operator[](std::string_view key) const {
+  const auto it = texts_.find(key);
+  if (it == texts_.end()) throw ContentError(name_ + ": no text " + std::string(key));
+  return it->second;
+}
+
+std::string Fill(std::string_view key, std::string_view text, std::initializer_list<Placeholder> values) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  while (!text.empty()) {
+    const std::size_t open = text.find('{');
+    out += text.substr(0, open);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = text.find('}', open);
+    const std::string_view name = close == std::string_view::npos ? "" : text.substr(open + 1, close - open - 1);
+    const Placeholder* found = nullptr;
+    for (const Placeholder& p : values)
+      if (!name.empty() && p.name == name) found = &p;
+    if (found == nullptr)
+      throw ContentError(std::string(key) + ": no value for the placeholder at \"" +
+                         std::string(text.substr(open, 24)) + "\"");
+    out += found->value;
+    text.remove_prefix(close + 1);
+  }
+  return out;
+}
+
 }  // namespace vork::content

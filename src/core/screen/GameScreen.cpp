@@ -21,10 +21,10 @@ namespace vork::screen {
 namespace {
 
 constexpr float kHeaderHeight = 64;
-constexpr float kFightHeight = 52;  // the stage fight's strip under the header, on every tab
+constexpr float kFightHeight = 56;  // the stage fight's strip under the header, on every tab: three lines of body text
 constexpr float kMenuRowHeight = 36;
 constexpr float kMainBarHeight = 48;
-constexpr float kContentTop = kHeaderHeight + kFightHeight + 10;
+constexpr float kContentTop = kHeaderHeight + 4 + kFightHeight + 2;
 constexpr float kContentBottom = kMenuRowHeight + kMainBarHeight + 22;
 constexpr float kPanelTop = 44;  // below a tab panel's title strip
 
@@ -362,7 +362,7 @@ void GameScreen::BuildExitBox(const TabPanel* panel) {
 
 // The save box: a window over the settings with the save, export and import controls (the "SaveBox" slot).
 void GameScreen::BuildSaveBox(const TabPanel* panel) {
-  auto& box = AddWindow(canvas_, "SaveBox", 620, 400, "Saves");
+  auto& box = AddWindow(canvas_, "SaveBox", 620, 500, "Saves");
   auto& content = box.Add<ui::Element>("SaveBoxContent", ui::Rect::Fill(30, 56, 30, 66));
   if (panel != nullptr) panel->build(content);
   parts_.slots.push_back(&content);

@@ -4,12 +4,17 @@
 
 #include <string>
 
+#include "ui/Button.h"
 #include "ui/Color.h"
 #include "ui/Element.h"
 #include "ui/Geometry.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 
 namespace vork::screen {
+
+// The size of running text: descriptions, pages and the fight strip's figures.
+inline constexpr float kBodyTextSize = 13;
 
 // Dark fantasy palette.
 inline constexpr ui::Color kGoldText = ui::Color::Rgb(0xE8C36A);
@@ -29,6 +34,30 @@ inline ui::Label& LineLabel(ui::Element& parent, const std::string& name, ui::Re
   label.bold = bold;
   label.wrap = false;
   return label;
+}
+
+// A tab's "?" at the right end of its title strip (the tab's panel): the info box of the tab's help.
+inline ui::Button& InfoButton(ui::Element& strip, const std::string& name) {
+  return strip.Add<ui::Button>(name, ui::Rect::Anchored({1, 0}, {1, 0}, -44, 7, 30, 28), "?",
+                               ui::ButtonStyle::Secondary);
+}
+
+// A lock cover: an opaque plate with "Locked" on it, hidden until its owner shows it. It hides what it covers
+// (a label showing through would read as garble) but lets the pointer through: whether the thing opens is
+// its owner's rule, not the cover's.
+inline constexpr ui::Color kLockCoverFill = ui::Color::Rgb(0x130E19);
+inline ui::Panel& LockCover(ui::Element& parent, const std::string& name, ui::Rect rect, float fontSize = 12) {
+  auto& cover = parent.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
+  cover.fill = kLockCoverFill;
+  cover.pointerTarget = false;
+  auto& text = cover.Add<ui::Label>(name + "Text", ui::Rect::Fill(4, 0, 4, 0), "Locked", fontSize);
+  text.hAlign = ui::HAlign::Center;
+  text.vAlign = ui::VAlign::Middle;
+  text.color = kDimText;
+  text.wrap = false;
+  text.pointerTarget = false;
+  cover.active = false;
+  return cover;
 }
 
 // A strip across the parent's width at `top`, `inset` from both sides.

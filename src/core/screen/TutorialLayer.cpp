@@ -110,16 +110,8 @@ std::span<const LayerSpot> CoverSpots() { return kCoverSpots; }
 std::span<const LayerSpot> HighlightSpots() { return kHighlightSpots; }
 
 void BuildTutorialLayer(ui::Canvas& canvas) {
-  for (const LayerSpot& spot : kCoverSpots) {
-    auto& cover =
-        Target(canvas, spot.target).Add<ui::Panel>(std::string(spot.element), ui::Rect::Fill(), ui::PanelStyle::Clear);
-    cover.fill = ui::Color{0.04f, 0.03f, 0.06f, 0.86f};
-    cover.pointerTarget = false;  // a cover only shows the lock; the tab's own rule decides whether it opens
-    auto& lock = cover.Add<ui::Label>(std::string(spot.element) + "Text", ui::Rect::Fill(), "Locked", 12);
-    lock.color = kDimText;
-    lock.hAlign = ui::HAlign::Center;
-    cover.active = false;
-  }
+  for (const LayerSpot& spot : kCoverSpots)
+    LockCover(Target(canvas, spot.target), std::string(spot.element), ui::Rect::Fill());
 
   // The generic highlight dims the tab area so that the message stands out; the others frame a control.
   for (const LayerSpot& spot : kHighlightSpots) {

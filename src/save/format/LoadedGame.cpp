@@ -29,7 +29,7 @@ std::shared_ptr<SaveMetaData> LoadedGame::ProcessMetaDataString(std::string_view
   try {
     bytes = Base64Decode(text);
   } catch (const SaveError& e) {
-    SaveLog::LogWarning(e.what());
+    SaveLog::LogWarning(SaveLog::Quote(e.what()));
     return nullptr;
   }
   return SaveUtilities::Deserialize<SaveMetaData>(bytes);
@@ -37,8 +37,8 @@ std::shared_ptr<SaveMetaData> LoadedGame::ProcessMetaDataString(std::string_view
 
 void LoadedGame::Load(std::string_view metaDataString, std::string_view mainSaveString) {
   if (mainSaveString.empty() || (metaDataString.empty() && !metaData)) {
-    SaveLog::Log("metaDataString isNullOrEmtpy : " + std::string(mainSaveString) + " : " + std::string(metaDataString) +
-                 " && metaData == " + (metaData ? "SaveMetaData" : ""));
+    SaveLog::Log("metaDataString isNullOrEmtpy : " + SaveLog::Quote(mainSaveString) + " : " +
+                 SaveLog::Quote(metaDataString) + " && metaData == " + (metaData ? "SaveMetaData" : ""));
     return EndLoad(SaveLoadResult::LoadFailure);
   }
   if (!metaDataString.empty()) metaData = ProcessMetaDataString(metaDataString);
@@ -54,7 +54,7 @@ void LoadedGame::Load(std::string_view metaDataString, std::string_view mainSave
   try {
     recordBytes = Base64Decode(mainSaveString);
   } catch (const SaveError& e) {
-    SaveLog::Log(std::string("exception converting mainSaveBytes: ") + e.what());
+    SaveLog::Log("exception converting mainSaveBytes: " + SaveLog::Quote(e.what()));
     return EndLoad(SaveLoadResult::LoadFailure);
   }
   // A stored checksum shorter than the digest fails at its first missing byte (shown as 0).

@@ -2,7 +2,9 @@
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/Log.h"
@@ -22,6 +24,11 @@ class SaveLog {
   static void Log(std::string_view line) { Write(LogLevel::Info, line); }
   static void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
   static void LogError(std::string_view line) { Write(LogLevel::Error, line); }
+
+  // Outside input quoted in a line (a save string, a file's text): at most kQuoteLength characters, then how
+  // many more there were, so a damaged 50 MB file never becomes a 50 MB log line.
+  static constexpr std::size_t kQuoteLength = 200;
+  static std::string Quote(std::string_view text);
 
  private:
   static void Write(LogLevel level, std::string_view line);

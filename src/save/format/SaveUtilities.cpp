@@ -21,14 +21,14 @@ std::shared_ptr<T> SaveUtilities::Deserialize(std::span<const std::uint8_t> byte
   try {
     return NrbfDeserialize<T>(GzipDecompress(bytes));
   } catch (const SaveError& e) {
-    SaveLog::Log(std::string("Deserialized error: ") + e.what());
+    SaveLog::Log("Deserialized error: " + SaveLog::Quote(e.what()));
   } catch (const std::bad_alloc&) {
     SaveLog::Log("Deserialized error: out of memory");
   }
   try {
     return NrbfDeserialize<T>(DeflateDecompress(bytes));
   } catch (const SaveError& e) {
-    SaveLog::Log(std::string("Deserialized error (second): ") + e.what());
+    SaveLog::Log("Deserialized error (second): " + SaveLog::Quote(e.what()));
   } catch (const std::bad_alloc&) {
     SaveLog::Log("Deserialized error (second): out of memory");
   }

@@ -502,6 +502,7 @@ void GameDataManager::AfterRestore() {
   hooks_->GeneratorStates(m);
   hooks_->FixUpBuild679(m);
   hooks_->FixUpBuild739(m);
+  hooks_->UnlockGates(m);
 }
 
 }  // namespace vork

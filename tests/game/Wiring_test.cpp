@@ -1,0 +1,1840 @@
+// The wiring table: every control the game binds to an operation (button, toggle, dropdown, slider, field, key),
+// one row each: where the player finds it, the element, the operation, and what using it visibly changes. The
+// test builds the game scene on the headless screen in a far-progressed game (every gate of the built tabs
+// open), goes to each row's tab or window through the game's own navigation, and for each row checks that the
+// element is there and reachable by the pointer, that it has a handler, and that using it has the row's effect.
+//
+// Every new control gets a row (docs/ARCHITECTURE.md, "The wiring table"): add it to its place's section below,
+// in the order the player would use the controls; a family of controls (a row per spell, per dungeon) is one
+// loop over the feature's own table. Two more checks keep the table honest: every clickable element of the
+// built screens has a handler (or is listed with the reason it has none), and every control with a handler has
+// a row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <tuple>
+#include "../support/FarGame.h"
+#include "../support/HeadlessScene.h"
+#include "../support/SavedNumbers.h"
+#include "achievements/GathCraftAchievement.h"
+#include "adventure/FightAction.h"
+#include "adventure/FoodProd.h"
+#include "adventure/MinionLab.h"
+#include "adventure/MinionMain.h"
+#include "adventure/PetFighting.h"
+#include "adventure/StageMap.h"
+#include "adventure/WorldBoss.h"
+#include "adventure/ZoneTable.h"
+#include "battle/Dungeon.h"
+#include "battle/DungeonPanel.h"
+#include "battle/Fighting.h"
+#include "battle/StageReward.h"
+#include "companions/AlchemyLab.h"
+#include "conjuring/AutoConjuring.h"
+#include "conjuring/ConjuringPanel.h"
+#include "conjuring/SpellTable.h"
+#include "core/DebugWindowManager.h"
+#include "core/ExportReward.h"
+#include "core/FancySlidersOnOff.h"
+#include "core/InfosPanel.h"
+#include "core/NotificationManager.h"
+#include "core/OpenCloseFeature.h"
+#include "core/SettingOnOff.h"
+#include "core/Story.h"
+#include "core/Tutorial.h"
+#include "core/screen/Tabs.h"
+#include "economy/GeneratorPanel.h"
+#include "economy/ManaInput.h"
+#include "economy/PowerTimer.h"
+#include "economy/PowerUse.h"
+#include "economy/TrainingManager.h"
+#include "economy/TrainingModules.h"
+#include "economy/TrainingObject.h"
+#include "items/Armor.h"
+#include "items/BagScript.h"
+#include "items/InventoryScript.h"
+#include "items/Item.h"
+#include "items/LoadoutUnlocked.h"
+#include "items/SlotScript.h"
+#include "online/ServerLink.h"
+#include "panels/DetailPanel.h"
+#include "panels/Tooltip.h"
+#include "panels/TooltipScreen.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
+#include "prestige/ChooseChallenge.h"
+#include "prestige/ReincarnationBonus.h"
+#include "save/ExitGame.h"
+#include "save/FileDialog.h"
+#include "save/SaveHandOver.h"
+#include "save/SaveManager.h"
+#include "save/format/LoadedGame.h"
+#include "save/snapshot/SnapshotCopies.h"
+#include "save/snapshot/SnapshotRules.h"
+#include "shops/ExpShopSpecial.h"
+#include "shops/SoulShop.h"
+#include "towns/PlazaPrestige.h"
+#include "ui/Button.h"
+#include "ui/Dropdown.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
+#include "ui/Slider.h"
+#include "ui/Toggle.h"
+
+namespace vork {
+namespace {
+
+using test::HeadlessScene;
+
+// ==== the game of the rows and the player's hand ============================================================
+
+// File dialogs handed over before the scene starts, as the desktop hands over its own; the real drawn dialogs
+// are made once the screen exists.
+struct LateDialogs final : IFileDialogs {
+  CanvasFileDialogs* real = nullptr;
+  void SaveFile(std::string_view title, std::string_view name, std::string_view ext,
+                std::function<void(std::optional<std::string>)> done) override {
+    real->SaveFile(title, name, ext, std::move(done));
+  }
+  void OpenFile(std::string_view title, std::string_view ext,
+                std::function<void(std::optional<std::string>)> done) override {
+    real->OpenFile(title, ext, std::move(done));
+  }
+};
+
+struct Game {
+  LateDialogs late;
+  std::unique_ptr<HeadlessScene> scene;
+  std::unique_ptr<CanvasFileDialogs> dialogs;
+  int windowSize = -1;  // the last size the settings asked the window for
+
+  explicit Game(std::uint64_t seed = 5) {
+    scene = std::make_unique<HeadlessScene>(test::SceneOptions{.seed = seed, .withScreen = true, .fileDialogs = &late});
+    dialogs = std::make_unique<CanvasFileDialogs>(scene->canvas, *scene->runtime->services().files, "/home/me");
+    late.real = dialogs.get();
+    scene->screen->onWindowSize = [this](int size) { windowSize = size; };
+    test::FarProgress(*scene);
+    OpenEveryGate();
+    Frames(40);  // past the start-up of the game scene: the save buttons are usable from then on
+  }
+
+  // Every gate of the built tabs open: the records a long game has, and the purchases and completions that
+  // open the rows behind their locks.
+  void OpenEveryGate() {
+    AcceptChallenge& ac = Get<AcceptChallenge>();
+    ac.FirstStepCompletion = ac.Challenge3Completion = ac.Challenge4Completion = ac.Challenge6Completion =
+        ac.Challenge7Completion = ac.Challenge8Completion = 1;
+    ac.Challenge13Completion = 3;
+    ac.IFChallenge1Completion = 35;
+    ExpShopSpecial& ess = Get<ExpShopSpecial>();
+    ess.ExpSpecialDungeon1 = ess.ExpSpecialDungeon2 = ess.ExpSpecialGenerator1 = ess.ExpSpecialChallenge1 = 1;
+    PlazaPrestige& pp = Get<PlazaPrestige>();
+    pp.DunPerkI = pp.GenPerkI = pp.ChaPerkI = 1;
+    Get<AlchemyLab>().USlimeDungeon = Get<AlchemyLab>().UWorldBoss3 = 1;
+    Get<MinionMain>().SetPetLevel(600);
+    Get<LoadoutUnlocked>().LoadoutUnlock = 10;
+    Get<LoadoutUnlocked>().LoadoutUnlockedCheck();
+    SoulShop& ss = Get<SoulShop>();
+    ss.AutoConj = 1;
+    ss.SoulAutoSlaves = 2;  // owned, no choice made
+    ss.DungeonAuto = 2;     // owned, off
+  }
+
+  // The windows a row may leave open, closed as the player closes them.
+  void CloseWindows(std::string_view keep = {}) {
+    const std::pair<const char*, const char*> windows[] = {{CanvasFileDialogs::kWindowName, "FileDialogCancel"},
+                                                           {"ExitBox", "ExitStayButton"},
+                                                           {"SaveBox", "CloseSaveBoxButton"},
+                                                           {"SettingsFeature", "CloseSettingsButton"},
+                                                           {"StoryBook", "CloseStoryButton"},
+                                                           {"DebugWindow", "DebugCloseButton"},
+                                                           {"PatchBox", "ClosePatchNoteButton"},
+                                                           {"InfoBox", "CloseInfoBoxButton"}};
+    for (const auto& [window, close] : windows)
+      if (window != keep && Shown(window) && Shown(close)) Click(close);
+  }
+
+  GameManager& gm() { return *scene->gm; }
+  template <class T>
+  T& Get() {
+    return scene->Get<T>();
+  }
+  ui::Canvas& canvas() { return scene->canvas; }
+  platform::Input& input() { return *scene->runtime->services().input; }
+  void Frames(int n) { scene->Frames(n); }
+  ui::Element* Find(std::string_view name) { return canvas().Find(name); }
+  std::string OpenTab() { return std::string(scene->screen->OpenTabName()); }
+
+  bool Shown(std::string_view name) {
+    canvas().ApplyDestroys();  // a window closed this frame is gone
+    const ui::Element* e = Find(name);
+    return e != nullptr && e->ActiveInHierarchy() && e->EffectiveAlpha() > 0;
+  }
+  std::string Text(std::string_view name) {
+    auto* label = dynamic_cast<ui::Label*>(Find(name));
+    if (label != nullptr) return label->Text();
+    if (auto* field = dynamic_cast<ui::InputField*>(Find(name))) return field->Text();
+    if (auto* button = dynamic_cast<ui::Button*>(Find(name))) return button->Caption().Text();
+    return "<no text element " + std::string(name) + ">";
+  }
+
+  ui::Vec2 Centre(ui::Element& e) {
+    canvas().Layout();
+    const ui::Box b = e.WorldBox();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+  }
+  // Scrolls the views around `e` until its centre is inside them, as a player's wheel would.
+  void BringIntoView(ui::Element& e) {
+    canvas().Layout();
+    for (ui::Element* p = e.Parent(); p != nullptr; p = p->Parent()) {
+      ui::ScrollState* scroll = p->Scroller();
+      if (scroll == nullptr) continue;
+      const ui::Box view = p->WorldBox(), box = e.WorldBox();
+      const ui::Vec2 c = Centre(e);
+      if (view.Contains(c)) continue;
+      scroll->ScrollBy({c.x < view.x || c.x >= view.x + view.w ? box.x - view.x : 0,
+                        c.y < view.y || c.y >= view.y + view.h ? box.y - view.y : 0});
+      canvas().Layout();
+    }
+  }
+  // What a click at the element's centre reaches (nothing lies over it, it is in its view).
+  ui::Element* Reaches(ui::Element& e) {
+    BringIntoView(e);
+    return canvas().HitTest(Centre(e));
+  }
+  // A click reaches both the interface and the engine's pointer of this frame, as the desktop feeds them.
+  void Click(ui::Element& e, ui::PointerButton button = ui::PointerButton::Left) {
+    const ui::Vec2 at = Centre(e);
+    canvas().PointerMove(at);
+    canvas().PointerDown(button);
+    if (button == ui::PointerButton::Left) input().PressButton(platform::PointerButton::Left);
+    canvas().PointerUp(button);
+    if (button == ui::PointerButton::Left) input().ReleaseButton(platform::PointerButton::Left);
+  }
+  void Click(std::string_view name) {
+    if (ui::Element* e = Find(name)) {
+      BringIntoView(*e);
+      Click(*e);
+      Frames(2);
+    }
+  }
+  void Hover(ui::Element& e) { canvas().PointerMove(Centre(e)); }
+  void Leave() { canvas().PointerMove({-1, -1}); }
+  bool Type(ui::InputField& field, std::string_view text) {
+    Click(field);
+    if (canvas().FocusedField() != &field) return false;
+    field.CaretEnd();
+    for (std::size_t n = field.Text().size(); n > 0; --n) canvas().EditKeyPressed(ui::Canvas::EditKey::Backspace);
+    canvas().TextInput(text);
+    canvas().EditKeyPressed(ui::Canvas::EditKey::Submit);
+    return true;
+  }
+  void Key(platform::Key key, bool shift = false) {
+    if (shift) input().PressKey(platform::Key::LeftShift);
+    input().PressKey(key);
+    Frames(1);
+    input().ReleaseKey(key);
+    Frames(1);
+    if (shift) input().ReleaseKey(platform::Key::LeftShift);
+  }
+
+  // Opens a tab as a player: its menu's main-bar button when the menu does not show, then its own button; the
+  // tabs without a menu have their header or main-bar button.
+  bool OpenAsPlayer(const std::string& feature) {
+    if (OpenTab() == feature) return true;
+    const screen::TabInfo* tab = screen::FindTab(feature);
+    if (tab == nullptr) return false;
+    if (tab->menu.empty()) {
+      Click(feature == "StatsFeature"          ? "StatsButton"
+            : feature == "AchievementsFeature" ? "AchievementsButton"
+                                               : "MainDailyButton");
+    } else {
+      if (!Shown(feature + "Button")) {
+        for (const screen::MainBarEntry& entry : screen::MainBar())
+          if (const screen::TabInfo* first = screen::FindTab(entry.feature); first && first->menu == tab->menu)
+            Click("Main" + std::string(entry.caption) + "Button");
+      }
+      Click(feature + "Button");
+    }
+    return OpenTab() == feature;
+  }
+  // Opens a window through the buttons the player presses, those whose window does not show yet.
+  bool OpenWindow(const std::string& window, const std::vector<std::string>& openers) {
+    for (const std::string& opener : openers)
+      if (!Shown(window)) Click(opener);
+    return Shown(window);
+  }
+};
+
+// ==== what a row reads and how it must change ===============================================================
+
+using Reading = std::variant<double, std::string>;
+using Read = std::function<Reading(Game&)>;
+enum class Change { Changes, Rises, Falls, Becomes, Includes };
+
+std::string Show(const Reading& r) {
+  if (const double* d = std::get_if<double>(&r)) {
+    std::ostringstream out;
+    out.precision(17);
+    out << *d;
+    return out.str();
+  }
+  return "\"" + std::get<std::string>(r).substr(0, 160) + "\"";
+}
+
+struct Effect {
+  std::string says;  // what the player sees change
+  Read read;
+  Change change = Change::Changes;
+  Reading value{};  // for Becomes and Includes
+};
+
+// Empty when the change is the row's, else what went wrong.
+std::string Judge(const Effect& e, const Reading& before, const Reading& after) {
+  switch (e.change) {
+    case Change::Changes:
+      if (after != before) return {};
+      return "stays " + Show(after);
+    case Change::Rises:
+    case Change::Falls: {
+      const double* b = std::get_if<double>(&before);
+      const double* a = std::get_if<double>(&after);
+      if (b == nullptr || a == nullptr) return "not a number";
+      if (e.change == Change::Rises ? *a > *b : *a < *b) return {};
+      return "goes from " + Show(before) + " to " + Show(after);
+    }
+    case Change::Becomes:
+      if (after == e.value) return {};
+      return "is " + Show(after) + ", not " + Show(e.value) + " (was " + Show(before) + ")";
+    case Change::Includes: {
+      const std::string* a = std::get_if<std::string>(&after);
+      if (a != nullptr && a->find(std::get<std::string>(e.value)) != std::string::npos) return {};
+      return "is " + Show(after) + ", without " + Show(e.value);
+    }
+  }
+  return "?";
+}
+
+double Flag(bool b) { return b ? 1 : 0; }
+
+Effect Shows(std::string element) {
+  return {element + " shows", [element](Game& g) { return Reading(Flag(g.Shown(element))); }, Change::Becomes, 1.0};
+}
+Effect Hides(std::string element) {
+  return {element + " closes", [element](Game& g) { return Reading(Flag(g.Shown(element))); }, Change::Becomes, 0.0};
+}
+Effect OpensTab(std::string feature) {
+  return {"the " + feature + " tab shows", [](Game& g) { return Reading(g.OpenTab()); }, Change::Becomes, feature};
+}
+Effect TextChanges(std::string element) {
+  return {element + " changes", [element](Game& g) { return Reading(g.Text(element)); }, Change::Changes};
+}
+Effect TextBecomes(std::string element, std::string text) {
+  return {element + " reads " + text, [element](Game& g) { return Reading(g.Text(element)); }, Change::Becomes, text};
+}
+Effect TextIncludes(std::string element, std::string part) {
+  return {element + " says " + part, [element](Game& g) { return Reading(g.Text(element)); }, Change::Includes, part};
+}
+Effect Number(std::string says, std::function<double(Game&)> read, Change change, double value = 0) {
+  return {std::move(says), [read](Game& g) { return Reading(read(g)); }, change, value};
+}
+Effect Words(std::string says, std::function<std::string(Game&)> read, Change change, std::string value = {}) {
+  return {std::move(says), [read](Game& g) { return Reading(read(g)); }, change, std::move(value)};
+}
+// A saved number, by its member's name in the save record (what the player's screen shows of it).
+double SavedNumber(Game& g, std::string_view member) {
+  for (std::size_t k = 0; k < snapshot::kMemberCount; ++k) {
+    if (snapshot::kMemberNames[k] != member) continue;
+    double v = std::nan("");
+    test::NumberOf(snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), g.scene->m), v);
+    return v;
+  }
+  ADD_FAILURE() << "no saved member " << member;
+  return std::nan("");
+}
+Effect Saved(std::string member, Change change, double value = 0) {
+  const std::string says = member + (change == Change::Rises     ? " rises"
+                                     : change == Change::Falls   ? " falls"
+                                     : change == Change::Becomes ? " becomes " + Show(value)
+                                                                 : " changes");
+  return {says, [member](Game& g) { return Reading(SavedNumber(g, member)); }, change, value};
+}
+// The pointer tooltip's text while the pointer rests on the element.
+Effect TooltipIncludes(std::string part) {
+  return {"its tooltip says " + part,
+          [](Game& g) {
+            g.canvas().Layout();
+            return Reading(g.canvas().Tooltip().IsShown() ? g.canvas().Tooltip().Body().Text() : std::string());
+          },
+          Change::Includes, part};
+}
+
+// A window of the frame that opens and closes by its group (the inventory's windows, the boxes).
+bool WindowOpen(Game& g, std::string_view name) {
+  const ui::Element* e = g.Find(name);
+  return e != nullptr && e->GroupIfAny() != nullptr && e->GroupIfAny()->IsOpen() && e->ActiveInHierarchy();
+}
+Effect WindowOpens(std::string name) {
+  return {name + " opens", [name](Game& g) { return Reading(Flag(WindowOpen(g, name))); }, Change::Becomes, 1.0};
+}
+Effect WindowCloses(std::string name) {
+  return {name + " closes", [name](Game& g) { return Reading(Flag(WindowOpen(g, name))); }, Change::Becomes, 0.0};
+}
+
+// The inventory rows' item: the catalogue's first helm, in the gear bag.
+constexpr double kHelmId = 3;
+Armor& Helm(Game& g) { return *g.Get<InventoryScript>().GetByID(static_cast<std::int32_t>(kHelmId))->AsArmor(); }
+void WearHelm(Game& g, bool worn) {
+  Armor& helm = Helm(g);
+  if (helm.HeldIn() == nullptr) g.Get<InventoryScript>().AddItem(&helm, 1);
+  if (worn != helm.isEquipped()) helm.Equip();  // wears it, or takes it off
+  g.Frames(1);
+}
+// The gear cell that holds the helm, as the bag's layout placed it.
+std::string HelmCell(Game& g) {
+  const BagScript* bag = g.Get<InventoryScript>().GearBag();
+  for (std::size_t i = 0; i < bag->slots.size(); ++i)
+    if (bag->slots[i].get() == Helm(g).HeldIn()) return "GearCell" + std::to_string(i);
+  return "no cell holds the helm";
+}
+
+double LoadoutFirstId(Game& g, int n) {
+  const auto& loadout = (*g.Get<InventoryScript>().LoadOuts())[static_cast<std::size_t>(n)];
+  return loadout && loadout->itemIDs && !loadout->itemIDs->empty() ? (*loadout->itemIDs)[0] : -1;
+}
+
+// A foe to fight and the skill ready: a skill acts only while the fight runs.
+void ReadyToFight(Game& g, FightSkill skill) {
+  for (int k = 0; k < 600 && !g.Get<FightAction>().FightRunning(); ++k) g.Frames(1);
+  g.Get<FightAction>().CoolDown(skill) = 0;
+  MinionMain& minion = g.Get<MinionMain>();
+  if (skill == FightSkill::Heal) minion.PetCurrentHealth = minion.PetMaxHealth / 2;  // something to heal
+}
+
+double ModuleMana(Game& g, const std::string& name) {
+  TrainingObject* m = g.Get<TrainingManager>().GetModule(name);
+  return m != nullptr ? m->currentManaBD().ToDouble() : std::nan("");
+}
+
+// A regular challenge run no time yet: its completion count, by its saved member.
+void NoCompletions(Game& g, int id) {
+  const std::string member = id == 1   ? "FirstStepCompletion"
+                             : id == 2 ? "SecondChallengeCompletion"
+                                       : "Challenge" + std::to_string(id) + "Completion";
+  for (std::size_t k = 0; k < snapshot::kMemberCount; ++k)
+    if (snapshot::kMemberNames[k] == member) {
+      const snapshot::OwnerField field = snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), g.scene->m);
+      if (auto* v = std::get_if<std::int32_t*>(&field)) **v = 0;
+    }
+}
+
+// ==== the rows ==============================================================================================
+
+enum class Use { Click, RightClick, ShiftClick, Hover, Leave, Type, Pick, Key, ShiftKey };
+
+struct Row {
+  std::string place;      // the tab or window the control is on ("SpellFeature", "SaveBox", "Frame", "Keys")
+  std::string element;    // the element's name (a key row: the key's)
+  std::string operation;  // the operation it is bound to
+  Effect effect;
+  Use use = Use::Click;
+  std::function<void(Game&)> arrange = nullptr;  // what must hold first
+  std::string input = {};                        // the text typed, the option picked
+  platform::Key key = platform::Key::None;       // the key rows' key
+  // For a family member found at run time (the cell that holds the item): its name, else `element`.
+  std::function<std::string(Game&)> locate = nullptr;
+};
+
+// The places the rows run in, each reached as the player reaches it.
+struct Place {
+  std::string name;
+  std::function<bool(Game&)> open;  // goes there from wherever the last row left the player
+  std::function<bool(Game&)> here;  // the player is there (a row's preparation may have gone elsewhere)
+};
+
+// The tab's detail card lies over its left column; the rows that want it open it.
+void CloseCard(Game& g, const std::string& feature) {
+  for (int t = 0; t < DetailPanel::kTabs; ++t) {
+    const auto tab = static_cast<DetailPanel::Tab>(t);
+    if (DetailPanel::Feature(tab) == feature && g.Get<Tooltip>().Screen) g.Get<Tooltip>().Screen->ShowCard(tab, false);
+  }
+}
+
+Place Tab(const std::string& feature) {
+  return {feature,
+          [feature](Game& g) {
+            g.CloseWindows();
+            if (!g.OpenAsPlayer(feature)) return false;
+            CloseCard(g, feature);
+            g.Frames(1);
+            return true;
+          },
+          [feature](Game& g) { return g.OpenTab() == feature; }};
+}
+Place Window(const std::string& window, std::vector<std::string> openers, std::string tab = "SpellFeature") {
+  return {window,
+          [=](Game& g) {
+            if (g.Shown(window)) return true;
+            g.CloseWindows(window == "SaveBox" ? "SettingsFeature" : "");
+            return g.OpenAsPlayer(tab) && g.OpenWindow(window, openers);
+          },
+          [window](Game& g) { return g.Shown(window); }};
+}
+
+const std::vector<Place>& Places() {
+  static const std::vector<Place> places = {
+      {"Frame",
+       [](Game& g) {
+         g.CloseWindows();
+         return g.OpenAsPlayer("SpellFeature");
+       },
+       [](Game&) { return true; }},
+      {"Keys",
+       [](Game& g) {
+         g.CloseWindows("ExitBox");
+         return g.OpenAsPlayer("SpellFeature");
+       },
+       [](Game&) { return true; }},
+      Tab("SpellFeature"),
+      Tab("ConjuringFeature"),
+      Tab("DemonFeature"),
+      Tab("BabyDemonFeature"),
+      Tab("AdventureFeature"),
+      Tab("MinionFeature"),
+      Tab("MinionLabFeature"),
+      Tab("WorldBossEntryFeature"),
+      Tab("GeneratorFeature"),
+      Tab("GeneratorV2Feature"),
+      Tab("DungeonFeature"),
+      Tab("InfoFeature"),
+      Tab("ReincarnationFeature"),
+      Tab("ChallengeFeature"),
+      Window("SettingsFeature", {"SettingsButton"}),
+      Window("SaveBox", {"SettingsButton", "SavesButton"}),
+      Window("StoryBook", {"StoryButton"}),
+      Window("DebugWindow", {"LogButton"}),
+      Window("PatchBox", {"PatchNotesButton"}, "InfoFeature"),
+      {"Inventory",
+       [](Game& g) {
+         if (WindowOpen(g, "BagWindow")) return true;
+         g.CloseWindows();
+         if (!g.OpenAsPlayer("AdventureFeature")) return false;
+         g.Click("InventoryDockButton");
+         return WindowOpen(g, "BagWindow");
+       },
+       [](Game& g) { return WindowOpen(g, "BagWindow") || WindowOpen(g, "CharacterWindow"); }},
+      {"ExitBox",
+       [](Game& g) {
+         g.CloseWindows("ExitBox");
+         return g.OpenAsPlayer("SpellFeature");
+       },
+       [](Game&) { return true; }},
+  };
+  return places;
+}
+
+// Every card's body text, run together (a pick writes one of them).
+std::string CardText(Game& g) {
+  const TooltipDisplay& d = g.Get<Tooltip>().Display;
+  for (const std::string* t : {&d.SpellDescriptionText, &d.ConjuringDescriptionText, &d.DemonsDescriptionText,
+                               &d.DungeonDescriptionText, &d.BabyDescriptionText, &d.MinionLabDescriptionText,
+                               &d.GeneratorDescriptionText, &d.GeneratorV2DescriptionText})
+    if (*t != "-") return *t;
+  return "-";
+}
+
+// ---- families shared by several tabs ----
+
+// The transfer amount's strip on a tab: the field, the four presets, the percent button and the shares of the
+// mana cap.
+void StripRows(std::vector<Row>& rows, const std::string& place, const std::string& p) {
+  auto amount = [](Game& g) { return g.gm().ManaInputBD().ToDouble(); };
+  rows.push_back({place, p + "ManaField", "ManaInput.ChangeInput",
+                  Number("the transfer amount becomes 5,000", amount, Change::Becomes, 5000), Use::Type, nullptr,
+                  "5000"});
+  for (int n = 1; n <= 4; ++n) {
+    const std::string b = p + "SoulInput" + std::to_string(n) + "Button";
+    rows.push_back({place, b, "ManaInput.RightSoulInput(" + std::to_string(n) + ")",
+                    Words(
+                        "the strip says the amount is saved into the preset",
+                        [](Game& g) { return g.Get<ManaInput>().InputSavedText; }, Change::Becomes,
+                        "New value\nsaved into\ninput " + std::to_string(n)),
+                    Use::RightClick, [](Game& g) { g.gm().SetManaInputBD(BigValue(700)); }});
+    rows.push_back({place, b, "ManaInput.RecallPreset(" + std::to_string(n) + ")",
+                    Number("the transfer amount becomes the preset's", amount, Change::Becomes, 700), Use::Click,
+                    [n](Game& g) {
+                      g.Get<SoulShop>().SoulCustomInput = 4;
+                      const BigValue preset(700);
+                      if (n == 1) g.gm().SetSoulManaInput1BD(preset);
+                      if (n == 2) g.gm().SetSoulManaInput2BD(preset);
+                      if (n == 3) g.gm().SetSoulManaInput3BD(preset);
+                      if (n == 4) g.gm().SetSoulManaInput4BD(preset);
+                      g.gm().SetManaInputBD(BigValue(1));
+                    }});
+  }
+  rows.push_back({place, p + "InputPercentButton", "ManaInput.ManaInput10C",
+                  Number("the transfer amount becomes a tenth of the mana", amount, Change::Becomes, 1e29), Use::Click,
+                  [](Game& g) {
+                    g.gm().InputPercent = 0;
+                    g.gm().CurrentManaBD = BigValue(1e30);
+                  }});
+  rows.push_back(
+      {place, p + "InputPercentButton", "ManaInput.IncreasePercent",
+       Number(
+           "the percent button's mode moves on", [](Game& g) { return g.gm().InputPercent; }, Change::Becomes, 1),
+       Use::RightClick, [](Game& g) { g.gm().InputPercent = 0; }});
+  const std::pair<const char*, double> shares[] = {{"10", 10}, {"25", 4}, {"50", 2}, {"100", 1}};
+  for (const auto& [share, divisor] : shares) {
+    rows.push_back(
+        {place, p + "Mana" + share + "Button", std::string("ManaInput.Mana") + share,
+         Number(std::string("the transfer amount becomes ") + share + "% of the mana cap", amount, Change::Becomes, 0),
+         Use::Click, nullptr});
+    rows.back().effect.read = [divisor = divisor](Game& g) {
+      const double want = std::ceil(g.gm().ManaCapBD().ToDouble() / divisor);
+      return Reading(std::fabs(g.gm().ManaInputBD().ToDouble() - want) <= want * 1e-12 ? 1.0 : 0.0);
+    };
+    rows.back().effect.value = 1.0;
+    rows.back().arrange = [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); };
+  }
+}
+
+// A detail card's controls on a tab: the title strip's "Details" and "?", the card's close button.
+void CardRows(std::vector<Row>& rows, const std::string& place, const std::string& prefix, const std::string& info) {
+  const std::string card = prefix + "Detail";
+  rows.push_back(
+      {place, prefix + "DetailButton", "DetailPanel: show the card", Shows(card), Use::Click, [prefix, card](Game& g) {
+         if (g.Shown(card)) g.Click(prefix + "DetailClose");
+       }});
+  rows.push_back(
+      {place, prefix + "DetailClose", "DetailPanel: hide the card", Hides(card), Use::Click, [card, prefix](Game& g) {
+         if (!g.Shown(card)) g.Click(prefix + "DetailButton");
+       }});
+  rows.push_back({place, prefix + "InfoButton", "Tooltip." + info, Shows("InfoBox")});
+  rows.push_back({place, prefix + "InfoButton", "Tooltip." + info + ", once more: the box closes", Hides("InfoBox"),
+                  Use::Click, [prefix](Game& g) { g.Click(prefix + "InfoButton"); }});
+}
+
+// A pick that opens a page on the tab's card: the card shows with the page's title or text.
+// A locked row's page writes what opens it instead, and selects nothing.
+Row Pick(const std::string& place, const std::string& element, const std::string& op, const std::string& card,
+         std::function<double(Game&)> selection, double page, bool onTheCard = false) {
+  Row r{place, element, "Tooltip." + op,
+        Words(
+            card + " shows page " + Show(page) + ", or what opens it",
+            [selection, page, card](Game& g) {
+              const double s = selection(g);
+              if (!g.Shown(card)) return std::string("no card");
+              if (s == page) return std::string("its page");
+              return s == 0 && CardText(g) != "-" ? std::string("what opens it") : "page " + Show(s);
+            },
+            Change::Includes, "")};
+  r.effect.change = Change::Changes;
+  r.arrange = [onTheCard, card](Game& g) {
+    // The card's own buttons: the card is open first.
+    if (onTheCard && !g.Shown(card)) g.Click(card.substr(0, card.size() - 6) + "DetailButton");
+    Tooltip& t = g.Get<Tooltip>();
+    t.CurrentSpell = t.CurrentConjuring = t.CurrentDemons = t.CurrentBaby = t.CurrentDungeon = t.CurrentMinionLab =
+        t.CurrentGeneratorV1 = t.CurrentGeneratorV2 = -7;  // none of the pages
+    TooltipDisplay& d = t.Display;
+    d.SpellDescriptionText = d.ConjuringDescriptionText = d.DemonsDescriptionText = d.DungeonDescriptionText =
+        d.BabyDescriptionText = d.MinionLabDescriptionText = d.GeneratorDescriptionText = d.GeneratorV2DescriptionText =
+            "-";
+  };
+  return r;
+}
+
+// ---- the table ----
+
+std::vector<Row> MakeRows() {
+  std::vector<Row> rows;
+  auto add = [&rows](Row r) { rows.push_back(std::move(r)); };
+
+  // ---- the frame: header, fight strip, menus, main bar, notices ----
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage", Saved("Stage1", Change::Falls), Use::Click,
+       [](Game& g) { g.gm().Stage = 50; }});
+  add({"Frame", "NextStageButton", "GameManager.ClickNextStage", Saved("Stage1", Change::Rises), Use::Click,
+       [](Game& g) { g.gm().Stage = 50; }});
+  add({"Frame", "ChallengeTimerButton", "OpenCloseFeature.ReincarnationOpening", OpensTab("ReincarnationFeature")});
+  add({"Frame", "StatsButton", "OpenCloseFeature.StatsOpening", OpensTab("StatsFeature")});
+  add({"Frame", "AchievementsButton", "OpenCloseFeature.AchievementsOpening", OpensTab("AchievementsFeature")});
+  add({"Frame", "SettingsButton", "OpenCloseFeature.SettingsOpening", Shows("SettingsFeature")});
+  add({"Frame", "LogButton", "DebugWindowManager.ToggleVisible", Shows("DebugWindow")});
+  add({"Frame", "StoryButton", "Story.OpenStoryBook", Shows("StoryBook")});
+  const std::pair<const char*, int> autos[] = {
+      {"StageAutoEPSButton", 1}, {"StageAutoGPSButton", 2}, {"StageAutoPushButton", 3}, {"StageAutoQuestButton", 4}};
+  const char* autoOps[] = {"Fighting.StageAutoEPS", "Fighting.StageAutoGPS", "Fighting.StageAutoPush",
+                           "Fighting.StageAutoQuest"};
+  for (std::size_t k = 0; k < std::size(autos); ++k)
+    add({"Frame", autos[k].first, autoOps[k], Saved("StageAutoOnOff", Change::Becomes, autos[k].second), Use::Click,
+         [](Game& g) {
+           g.Get<SoulShop>().StageAutoOnOff = 5;  // owned, no mode chosen
+           g.Get<Tutorial>().TutorialCount = 100;
+         }});
+  add({"Frame", "GoldExpSecButton", "Fighting.GoldExpSec", Shows("GPSBox")});
+  add({"Frame", "CloseGoldBoxButton", "Fighting.CloseGoldBox", Hides("GPSBox")});
+  add({"Frame", "StageAutoTTButton", "Fighting.StageAutoTT", Shows("GPSBox"), Use::Click,
+       [](Game& g) { g.Get<Fighting>().CloseGoldBox(), g.Frames(1); }});
+  add({"Frame", "CloseNewStuffBoxButton", "StageReward.CloseNewStuffBox", Hides("NewStuffBox"), Use::Click,
+       [](Game& g) { g.Get<StageReward>().RodDrop1(), g.Frames(1); }});
+  for (const screen::TabInfo& tab : screen::Tabs())
+    if (!tab.menu.empty())
+      add({"Frame", std::string(tab.feature) + "Button", "OpenCloseFeature opening of " + std::string(tab.feature),
+           OpensTab(std::string(tab.feature)), Use::Click, [menu = std::string(tab.menu)](Game& g) {
+             for (const screen::MainBarEntry& entry : screen::MainBar())
+               if (const screen::TabInfo* first = screen::FindTab(entry.feature); first && first->menu == menu)
+                 g.Click("Main" + std::string(entry.caption) + "Button");
+           }});
+  for (const screen::MainBarEntry& entry : screen::MainBar()) {
+    const screen::TabInfo* first = screen::FindTab(entry.feature);
+    const std::string name = "Main" + std::string(entry.caption) + "Button";
+    if (first->menu.empty()) {
+      add({"Frame", name, "OpenCloseFeature opening of " + std::string(entry.feature),
+           OpensTab(std::string(entry.feature))});
+    } else {
+      add({"Frame", name, "OpenCloseFeature: show " + std::string(first->menu), Shows(std::string(first->menu)),
+           Use::Click, [](Game& g) { g.OpenAsPlayer("DailyRewardFeature"); }});
+    }
+  }
+  add({"Frame", "CloseRateGameButton", "GameManager.CloseRateGame", Hides("RateTheDamnGame"), Use::Click,
+       [](Game& g) { g.gm().Display.RateTheDamnGame = true, g.Frames(1); }});
+  add({"Frame", "CloseGameSavedButton", "GameManager.CloseGameSaved", Hides("GameSave"), Use::Click,
+       [](Game& g) { g.Get<SaveManager>().LocalNotExportSave(), g.Frames(1); }});
+  add({"Frame", "CloseInfoBoxButton", "Tooltip.CloseInfoBox", Hides("InfoBox"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().ClickSpellInfo(), g.Frames(1); }});
+  // The guide's boxes: the skip, its confirmation and its way back.
+  auto guideAt = [](double step) {
+    return [step](Game& g) {
+      g.OpenAsPlayer("SpellFeature");
+      g.Get<Tutorial>().TutorialCount = step;
+      g.Get<Tutorial>().TutorialNext = 0;
+      g.Frames(2);
+    };
+  };
+  add({"Frame", "TutorialSkipButton", "Tutorial.OpenSkip", Shows("TutorialSkipBox"), Use::Click, guideAt(2)});
+  add({"Frame", "SkipCancelButton", "Tutorial.CancelSkip", Hides("TutorialSkipBox")});
+  add({"Frame", "TutorialSkipButton2", "Tutorial.OpenSkip", Shows("TutorialSkipBox"), Use::Click, guideAt(11)});
+  add({"Frame", "SkipConfirmButton", "Tutorial: skip the guide", Saved("TutorialCount", Change::Becomes, 100)});
+
+  // ---- keys ----
+  auto key = [&add](std::string name, platform::Key k, std::string op, Effect e, std::function<void(Game&)> arrange,
+                    Use use = Use::Key) {
+    Row r{"Keys", std::move(name), std::move(op), std::move(e), use, std::move(arrange)};
+    r.key = k;
+    add(std::move(r));
+  };
+  key("Escape", platform::Key::Escape, "ExitGame: show the exit box", Shows("ExitBox"), nullptr);
+  key("Escape", platform::Key::Escape, "ExitGame.CloseExitBox", Hides("ExitBox"), nullptr);
+  key("[", platform::Key::LeftBracket, "DebugWindowManager.ToggleVisible", Shows("DebugWindow"),
+      [](Game& g) { g.Get<DebugWindowManager>().SetVisible(false); });
+  key("F7", platform::Key::F7, "SaveManager.ExportToJson",
+      Words(
+          "the clipboard holds the record as JSON",
+          [](Game& g) { return g.scene->runtime->services().clipboard->GetText().substr(0, 20); }, Change::Includes,
+          "{\""),
+      [](Game& g) { g.scene->runtime->services().clipboard->SetText(""); });
+  key("B", platform::Key::B, "InventoryScript.OpenClose", WindowOpens("BagWindow"), [](Game& g) {
+    if (WindowOpen(g, "BagWindow")) g.Get<InventoryScript>().OpenClose();
+  });
+  const platform::Key digits[] = {platform::Key::Digit1, platform::Key::Digit2, platform::Key::Digit3,
+                                  platform::Key::Digit4, platform::Key::Digit5, platform::Key::Digit6,
+                                  platform::Key::Digit7, platform::Key::Digit8, platform::Key::Digit9,
+                                  platform::Key::Digit0};
+  for (int n = 0; n < 10; ++n) {
+    key(
+        "Left Shift+" + std::to_string((n + 1) % 10), digits[n],
+        "InventoryScript.SaveLoadout(" + std::to_string(n) + ")",
+        Number(
+            "the loadout holds the worn helm", [n](Game& g) { return LoadoutFirstId(g, n); }, Change::Becomes, kHelmId),
+        [](Game& g) { WearHelm(g, true); }, Use::ShiftKey);
+    key(std::to_string((n + 1) % 10), digits[n], "InventoryScript.EquipLoadout(" + std::to_string(n) + ")",
+        Number(
+            "the loadout's helm is worn", [](Game& g) { return Flag(Helm(g).isEquipped()); }, Change::Becomes, 1),
+        [n](Game& g) {
+          WearHelm(g, true);
+          g.Get<InventoryScript>().SaveLoadout(n);
+          WearHelm(g, false);
+        });
+  }
+  const platform::Key skillKeys[] = {platform::Key::Q, platform::Key::W, platform::Key::E, platform::Key::R,
+                                     platform::Key::A, platform::Key::S, platform::Key::D, platform::Key::F,
+                                     platform::Key::Z, platform::Key::X, platform::Key::C, platform::Key::V};
+  for (int k = 0; k < kFightSkillCount; ++k) {
+    const auto skill = static_cast<FightSkill>(k);
+    key(std::string(platform::KeyName(skillKeys[k])), skillKeys[k], "FightAction.Fire(" + std::to_string(k) + ")",
+        Number(
+            "the skill's cooldown starts", [skill](Game& g) { return g.Get<FightAction>().CoolDown(skill); },
+            Change::Rises),
+        [skill](Game& g) {
+          g.OpenAsPlayer("AdventureFeature");
+          g.Frames(30);  // the tab fades in
+          ReadyToFight(g, skill);
+        });
+  }
+
+  // ---- the spells tab: the strip, the mana reclaim, the training modules, the card ----
+  StripRows(rows, "SpellFeature", "Spell");
+  add({"SpellFeature", "ReclaimManaButton", "ReclaimMana.ReclaimManaClick",
+       Number(
+           "the Sword module's mana goes back", [](Game& g) { return ModuleMana(g, "Sword"); }, Change::Becomes, 0),
+       Use::Click, [](Game& g) { g.Get<TrainingManager>().ClickAdd("Sword"); }});
+  int page = 0;
+  for (const TrainingModuleRow& m : TrainingModules::All()) {
+    const std::string name = m.name;
+    const bool hasPage = !Tooltip::SpellModule(page + 1).empty() && Tooltip::SpellModule(page + 1) == name;
+    if (hasPage) {
+      ++page;
+      rows.push_back(Pick(
+          "SpellFeature", "Spell" + name + "Button", "Click" + name + "Training", "SpellDetail",
+          [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, page));
+    } else {
+      add({"SpellFeature", "Spell" + name + "Name", "TooltipManager: the module's figures on hover",
+           TooltipIncludes("per level"), Use::Hover});
+    }
+    add({"SpellFeature", "Spell" + name + "Add", "TrainingManager.ClickAdd(" + name + ")",
+         Number(
+             name + "'s mana rises", [name](Game& g) { return ModuleMana(g, name); }, Change::Rises),
+         Use::Click, [](Game& g) { g.gm().SetManaInputBD(BigValue(1000)); }});
+    add({"SpellFeature", "Spell" + name + "Lower", "TrainingManager.ClickLower(" + name + ")",
+         Number(
+             name + "'s mana falls", [name](Game& g) { return ModuleMana(g, name); }, Change::Falls),
+         Use::Click, [name](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1000));
+           g.Get<TrainingManager>().ClickAdd(name);
+         }});
+  }
+  add({"SpellFeature", "AutoSpellButton", "Tooltip.AutoSpellFunc", Saved("AutoSpellOn", Change::Changes)});
+  rows.push_back(Pick(
+      "SpellFeature", "ManaIcon", "ClickManaInfo", "SpellDetail", [](Game& g) { return g.Get<Tooltip>().CurrentSpell; },
+      23));
+  rows.push_back(Pick(
+      "SpellFeature", "SpellManaInfoButton", "ClickManaInfo", "SpellDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 23, true));
+  rows.push_back(Pick(
+      "SpellFeature", "SpellLevelButton", "ClickSpellLevel", "SpellDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 24, true));
+  rows.push_back(Pick(
+      "SpellFeature", "SpellLevel2Button", "ClickSpellLevel2", "SpellDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentSpell; }, 25, true));
+  CardRows(rows, "SpellFeature", "Spell", "ClickSpellInfo");
+
+  // ---- the conjuring tab ----
+  StripRows(rows, "ConjuringFeature", "Conjuring");
+  for (SpellColumn column : {SpellColumn::Left, SpellColumn::Right}) {
+    const bool left = column == SpellColumn::Left;
+    add({"ConjuringFeature", left ? "ConjuringAutoLeftButton" : "ConjuringAutoRightButton",
+         left ? "AutoConjuring.AutoLeftOnOff" : "AutoConjuring.AutoRightOnOff",
+         Saved(left ? "AutoLeft" : "AutoRight", Change::Changes), Use::Click,
+         [](Game& g) { g.Get<SoulShop>().AutoConj = 1; }});
+  }
+  add({"ConjuringFeature", "AutoConjSettingButton", "Tooltip.AutoConjSettingFunc",
+       Number(
+           "the setup mode switches on, its marker and text on the card",
+           [](Game& g) { return g.Get<Tooltip>().AutoConjSetting * 10.0 + Flag(g.Shown("AutoConjOn")); },
+           Change::Becomes, 11),
+       Use::Click, [](Game& g) { g.Get<Tooltip>().AutoConjSetting = 0; }});
+  for (const SpellInfo& spell : Spells()) {
+    const std::string stem = spell.name;
+    add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Button"),
+         "AutoConjuring." + stem + "OnOffClick, Tooltip.Click" + stem, Saved(stem + "OnOff", Change::Changes),
+         Use::Click, [](Game& g) {
+           g.Get<SoulShop>().AutoConj = 1;
+           g.Get<Tooltip>().AutoConjSetting = 1;
+         }});
+    add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Add"), stem + "Spell.ClickAdd",
+         Saved(stem + "CurrentManaBD", Change::Rises), Use::Click,
+         [](Game& g) { g.gm().SetManaInputBD(BigValue(1e25)); }});
+    add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Lower"), stem + "Spell.ClickLower",
+         Saved(stem + "CurrentManaBD", Change::Falls), Use::Click, [id = spell.id](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1e25));
+           g.Click(ConjuringPanel::RowName(id, "Add"));
+         }});
+  }
+  rows.push_back(Pick(
+      "ConjuringFeature", "ConjuringLevelButton", "ClickConjuringLevel", "ConjuringDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 1, true));
+  rows.push_back(Pick(
+      "ConjuringFeature", "ConjuringLevel2Button", "ClickConjuringLevel2", "ConjuringDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 2, true));
+  rows.push_back(Pick(
+      "ConjuringFeature", "ConjuringManaInfoButton", "ClickManaInfo2", "ConjuringDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentConjuring; }, 23, true));
+  CardRows(rows, "ConjuringFeature", "Conjuring", "ClickConjuringInfo");
+
+  // ---- the demons tab ----
+  StripRows(rows, "DemonFeature", "Demon");
+  add({"DemonFeature", "ReclaimSlavesButton", "ReclaimMana.ReclaimSlavesClick",
+       Saved("BoostManaRefillCurrentSlaves", Change::Becomes, 0), Use::Click,
+       [](Game& g) { g.Click("BoostRefillAddButton"); }});
+  // Each row: its stem, the demons it holds, the automatic assignment's choice it makes.
+  const std::tuple<const char*, const char*, int> boosts[] = {{"BoostRefill", "BoostManaRefillCurrentSlaves", 1},
+                                                              {"BoostPower", "BoostManaPowerCurrentSlaves", 2},
+                                                              {"BoostStrength", "BoostStrengthCurrentSlaves", 3},
+                                                              {"BoostDefense", "BoostDefenseCurrentSlaves", 4},
+                                                              {"BoostExp", "BoostExpCurrentSlaves", 6},
+                                                              {"BoostGold", "BoostGoldCurrentSlaves", 5},
+                                                              {"BoostAll", "BoostAllCurrentSlaves", 7}};
+  for (std::size_t k = 0; k < std::size(boosts); ++k) {
+    const std::string stem = std::get<0>(boosts[k]), member = std::get<1>(boosts[k]);
+    const int choice = std::get<2>(boosts[k]);
+    rows.push_back(Pick(
+        "DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 1) + ")", "DemonsDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, static_cast<double>(k + 1)));
+    add({"DemonFeature", stem + "AddButton", "DemonBoosts: add demons", Saved(member, Change::Rises), Use::Click,
+         [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
+    add({"DemonFeature", stem + "LowerButton", "DemonBoosts: take demons back", Saved(member, Change::Falls),
+         Use::Click, [stem](Game& g) {
+           g.gm().SetManaInputBD(BigValue(100));
+           g.Click(stem + "AddButton");
+         }});
+    add({"DemonFeature", stem + "AutoButton", "DemonBoosts: the automatic assignment's choice",
+         Saved("AutoSlavesSelect", Change::Becomes, choice), Use::Click, [](Game& g) {
+           g.Get<SoulShop>().SoulAutoSlaves = 1;
+           g.gm().AutoSlavesSelect = 0;
+         }});
+  }
+  const char* meditations[] = {"MeditationManaCaption", "MeditationStatsCaption", "MeditationIncomeCaption"};
+  for (int k = 0; k < 3; ++k)
+    rows.push_back(Pick(
+        "DemonFeature", meditations[k], "ClickDemons(" + std::to_string(k + 8) + ")", "DemonsDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 8));
+  const std::pair<const char*, const char*> reproductions[] = {{"Reproduction", "ReproductionCurrentSlaves"},
+                                                               {"ReproductionV2", "ReproductionV2CurrentSlaves"}};
+  for (int k = 0; k < 2; ++k) {
+    const std::string stem = reproductions[k].first, member = reproductions[k].second;
+    rows.push_back(Pick(
+        "DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 11) + ")", "DemonsDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 11));
+    add({"DemonFeature", stem + "AddButton", "Reproduction." + stem + "Add", Saved(member, Change::Rises), Use::Click,
+         [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
+    add({"DemonFeature", stem + "LowerButton", "Reproduction." + stem + "Lower", Saved(member, Change::Falls),
+         Use::Click, [stem](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1));
+           g.Click(stem + "AddButton");
+         }});
+  }
+  add({"DemonFeature", "DemonTTButton", "Tooltip.TTDemonOnOff (hover)", Shows("SlavesWorkTooltip"), Use::Hover,
+       [](Game& g) { g.Leave(), g.Frames(1); }});
+  add({"DemonFeature", "DemonTTButton", "Tooltip.HideToolTipSlavesWork (pointer leaves)", Hides("SlavesWorkTooltip"),
+       Use::Leave});
+  add({"DemonFeature", "DemonTTButton", "Tooltip.DemonTTOnOff", Saved("DemonToolTipOnOff", Change::Becomes, 1),
+       Use::Click, [](Game& g) { g.Get<Tooltip>().DemonToolTipOnOff = 0; }});
+  CardRows(rows, "DemonFeature", "Demons", "ClickDemonsInfo");
+
+  // ---- the baby-demons tab ----
+  StripRows(rows, "BabyDemonFeature", "BabyDemon");
+  const std::tuple<const char*, const char*, int> babies[] = {
+      {"HellSpiritBoost", "HellSpiritCurrentBaby", 1},
+      {"DemonicEssenceBoost", "DemonicEssenceCurrentBaby", 2},
+      {"PlazaPerkBoost", "PlazaPerkCurrentBaby", 4},
+      {"FishingEnduranceBoost", "FishingEnduranceCurrentBaby", 3},
+      {"GenealogyExpBoost", "GenealogyExpCurrentBaby", 5},
+      {"ArenaTokenBoost", "ArenaTokenCurrentBaby", 6},
+      {"SynergyEssenceBoost", "SynergyEssenceCurrentBaby", 8},
+      {"DumpTokenBoost", "DumpTokenCurrentBaby", 7}};
+  for (const auto& [stemC, memberC, babyPage] : babies) {
+    const std::string stem = stemC, member = memberC;
+    rows.push_back(Pick(
+        "BabyDemonFeature", stem + "Caption", "ClickBaby(" + std::to_string(babyPage) + ")", "BabyDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentBaby; }, babyPage));
+    add({"BabyDemonFeature", stem + "AddButton", "BabySlavesBoost.BoostAdd", Saved(member, Change::Rises), Use::Click,
+         [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
+    add({"BabyDemonFeature", stem + "LowerButton", "BabySlavesBoost.BoostLower", Saved(member, Change::Falls),
+         Use::Click, [stem](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1));
+           g.Click(stem + "AddButton");
+         }});
+  }
+  add({"BabyDemonFeature", "BabyDemonsIcon", "Tooltip.ClickBabyIcon", TextChanges("BabyDescriptionText"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().Display.BabyDescriptionText = "-", g.Frames(1); }});
+  CardRows(rows, "BabyDemonFeature", "Baby", "ClickBabyDemonsInfo");
+
+  // ---- the adventure tab: the skill bar, the map, the monster info ----
+  const char* skillNames[] = {"BasicAttack", "DoubleAttack", "PoisonAttack",  "ParalyzeAttack",
+                              "BlockAttack", "AbsorbAttack", "CounterAttack", "ParryAttack",
+                              "Heal",        "Regen",        "Buff",          "Debuff"};
+  for (int k = 0; k < kFightSkillCount; ++k) {
+    const auto skill = static_cast<FightSkill>(k);
+    add({"AdventureFeature", std::string("SkillBar") + skillNames[k] + "Button",
+         "FightAction.Fire(" + std::string(skillNames[k]) + ")",
+         Number(
+             "the skill's cooldown starts", [skill](Game& g) { return g.Get<FightAction>().CoolDown(skill); },
+             Change::Rises),
+         Use::Click, [skill](Game& g) { ReadyToFight(g, skill); }});
+  }
+  add({"AdventureFeature", "SkillBarAutoButton", "FightAction.BABlockAutoOnOff", Saved("BABlockAuto", Change::Changes),
+       Use::Click, [](Game& g) {
+         if (g.Get<SoulShop>().BABlockAuto == 0) g.Get<SoulShop>().BABlockAuto = 2;
+       }});
+  add({"AdventureFeature", "SkillBarTipButton", "FightAction.SkillTooltipOnOff",
+       Saved("SkillTooltipOnOff", Change::Changes)});
+  add({"AdventureFeature", "AdventureMonsterInfoButton", "Tooltip.ClickOpenMonsterInfo", Shows("AdventureMonsterInfo"),
+       Use::Click, [](Game& g) {
+         if (g.Get<Tooltip>().Display.AdventureMonsterInfo) g.Get<Tooltip>().ClickOpenMonsterInfo();
+         g.Frames(1);
+       }});
+  add({"AdventureFeature", "AdventureMonsterInfoClose", "Tooltip.ClickOpenMonsterInfo", Hides("AdventureMonsterInfo")});
+  add({"AdventureFeature", "AdventureMapOpen", "StageMap.OpenMiniMap", Shows("AdventureMapMain"), Use::Click,
+       [](Game& g) { g.Get<StageMap>().CloseMiniMap(), g.Frames(1); }});
+  auto area = [](Game& g) { return static_cast<double>(g.Get<StageMap>().SelectArea); };
+  add({"AdventureFeature", "AdventureMapNext", "StageMap.ArrowNext", Number("the next map shows", area, Change::Rises),
+       Use::Click, [](Game& g) { g.Get<StageMap>().SelectArea = 0, g.Get<StageMap>().CurrentArea(); }});
+  add({"AdventureFeature", "AdventureMapPrevious", "StageMap.ArrowPrevious",
+       Number("the previous map shows", area, Change::Falls), Use::Click,
+       [](Game& g) { g.Get<StageMap>().SelectArea = 1, g.Get<StageMap>().CurrentArea(); }});
+  auto mapPlace = [](std::string element) {
+    return [element](Game& g) {
+      if (!g.Get<StageMap>().MainMapShown) g.Get<StageMap>().OpenMiniMap();
+      for (int area = 0; area < 3 && !g.Shown(element); ++area) {
+        g.Get<StageMap>().SelectArea = area;
+        g.Get<StageMap>().CurrentArea();
+        g.Frames(1);
+      }
+      g.Get<StageMap>().SelectMap = -7;
+      g.Get<StageMap>().ZoneDescription = "-";
+    };
+  };
+  for (const Zones::Location& l : Zones::All()) {
+    const std::string element = "AdventureMap" + std::string(l.hover);
+    add({"AdventureFeature", element, "StageMap." + std::string(l.hover),
+         Words(
+             "the map's text tells of the place", [](Game& g) { return g.Get<StageMap>().ZoneDescription; },
+             Change::Changes),
+         Use::Hover, mapPlace(element)});
+  }
+  for (const char* place : {"MouseOverGatheringZone", "MouseOverCraftingZone", "MouseOverCooking", "MouseOverFishing",
+                            "MouseOverComingSoon"}) {
+    const std::string element = "AdventureMap" + std::string(place);
+    add({"AdventureFeature", element, std::string("StageMap.") + place,
+         Words(
+             "the map's text tells of the place", [](Game& g) { return g.Get<StageMap>().ZoneDescription; },
+             Change::Changes),
+         Use::Hover, mapPlace(element)});
+  }
+  add({"AdventureFeature", "AdventureMapJoin", "StageMap.ClickJoin", Saved("CurrentMap", Change::Becomes, 1),
+       Use::Click, [](Game& g) {
+         g.Get<StageMap>().OpenMiniMap();
+         g.Get<StageMap>().SelectArea = 0;
+         g.Get<StageMap>().CurrentArea();
+         g.Get<StageMap>().CurrentMap = 0;
+         g.Frames(1);
+         g.Hover(*g.Find("AdventureMapMouseOverZone2"));
+         g.Frames(1);
+       }});
+  add({"AdventureFeature", "AdventureMapClose", "StageMap.CloseMiniMap", Hides("AdventureMapMain"), Use::Click,
+       [](Game& g) { g.Get<StageMap>().OpenMiniMap(), g.Frames(1); }});
+
+  // ---- the minion factory ----
+  const std::tuple<const char*, const char*, const char*> upgrades[] = {
+      {"MinionPetFoodUpgradeButton", "FoodProd.UpgradeDamage", "PetFoodLevel"},
+      {"MinionDropChanceUpgradeButton", "FoodProd.UpgradeSpeed", "DropChanceLevel"},
+      {"MinionRarityUpgradeButton", "FoodProd.UpgradeCritical", "RarityFoodLevel"}};
+  for (const auto& [button, op, member] : upgrades)
+    add({"MinionFeature", button, op, Saved(member, Change::Rises), Use::Click,
+         [](Game& g) { g.Get<FoodProd>().CurrentPetFood = g.Get<FoodProd>().CurrentPetPoint = 1e12; }});
+  add({"MinionFeature", "MinionPortraitButton", "FoodProd.TogglePortraits", Shows("MinionPortraitList"), Use::Click,
+       [](Game& g) {
+         if (g.Get<FoodProd>().PortraitListShown) g.Get<FoodProd>().TogglePortraits();
+         g.Frames(1);
+       }});
+  for (int k = 0; k < kPortraitCount; ++k)
+    add({"MinionFeature", "MinionPortraitTile" + std::to_string(k),
+         "FoodProd.SelectPortrait(" + std::to_string(k) + ")", Saved("PortraitSelected", Change::Becomes, k),
+         Use::Click, [k](Game& g) {
+           FoodProd& f = g.Get<FoodProd>();
+           f.PortraitAllowed[static_cast<std::size_t>(k)] = 1;
+           f.portraitSelected = k == 0 ? 1 : 0;
+           f.PortraitAllowed[static_cast<std::size_t>(f.portraitSelected)] = 1;
+           if (!f.PortraitListShown) f.TogglePortraits();
+           g.Frames(1);
+         }});
+
+  // ---- the minion lab ----
+  StripRows(rows, "MinionLabFeature", "MinionLab");
+  const std::tuple<const char*, const char*, const char*> labs[] = {
+      {"Attack", "AttackCurrentFood", "AutoAtk"},    {"Defense", "DefenseCurrentFood", "AutoDef"},
+      {"CritDmg", "CritDmgCurrentFood", "AutoCrit"}, {"Speed", "SpeedCurrentFood", "AutoSpeed"},
+      {"AdvExp", "AdvExpCurrentFood", "AutoExp"},    {"Drop", "DropCurrentFood", "AutoDrop"},
+      {"Rarity", "RarityCurrentFood", "AutoRarity"}, {"Respawn", "RespawnCurrentFood", "AutoRespawn"}};
+  int lab = 0;
+  auto labReady = [](Game& g) {
+    FoodProd& f = g.Get<FoodProd>();
+    f.CurrentPetFood = f.CurrentPetPoint = 1e12;
+    MinionLab& m = g.Get<MinionLab>();
+    m.FoodChargeCurrent = m.PointChargeCurrent = 0;  // the slots in use
+    m.FoodChargeMax = m.PointChargeMax = 8;
+    g.gm().SetManaInputBD(BigValue(10));
+  };
+  for (const auto& [stemC, pool, autoFlag] : labs) {
+    ++lab;
+    const std::string stem = stemC;
+    rows.push_back(Pick(
+        "MinionLabFeature", "MinionLab" + stem + "Title", "ClickMinionLab(" + std::to_string(lab) + ")",
+        "MinionLabDetail", [](Game& g) { return g.Get<Tooltip>().CurrentMinionLab; }, lab));
+    add({"MinionLabFeature", "MinionLab" + stem + "AddButton", "MinionLab.Add", Saved(pool, Change::Rises), Use::Click,
+         labReady});
+    add({"MinionLabFeature", "MinionLab" + stem + "LowerButton", "MinionLab.Lower", Saved(pool, Change::Falls),
+         Use::Click, [labReady, stem](Game& g) {
+           labReady(g);
+           g.Click("MinionLab" + stem + "AddButton");
+         }});
+    add({"MinionLabFeature", "MinionLab" + stem + "AutoButton", "MinionLab.AutoOnOff", Saved(autoFlag, Change::Changes),
+         Use::Click, [labReady, stem](Game& g) {
+           labReady(g);
+           g.Click("MinionLab" + stem + "AddButton");
+         }});
+  }
+  add({"MinionLabFeature", "MinionLabCurrentFoodCaption", "Tooltip.ClickMinionLabPetFood",
+       TextChanges("MinionLabDescriptionText"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().Display.MinionLabDescriptionText = "-", g.Frames(1); }});
+  add({"MinionLabFeature", "MinionLabCurrentPointCaption", "Tooltip.ClickMinionLabPetPoint",
+       TextChanges("MinionLabDescriptionText"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().Display.MinionLabDescriptionText = "-", g.Frames(1); }});
+  CardRows(rows, "MinionLabFeature", "MinionLab", "ClickMinionLabInfo2");
+
+  // ---- the world bosses ----
+  const char* bosses[] = {"Dulla", "Galg", "Kane", "Auburned", "TerraScraper", "Endavers"};
+  for (int k = 0; k < 6; ++k)
+    add({"WorldBossEntryFeature", std::string("WorldBoss") + bosses[k] + "JoinButton",
+         std::string("WorldBoss.Join") + bosses[k],
+         Number(
+             "the boss's fight view shows", [](Game& g) { return g.Get<WorldBoss>().BossWindowOpen; }, Change::Becomes,
+             k + 1),
+         Use::Click, [](Game& g) { g.Get<WorldBoss>().BackToEntry(), g.Frames(1); }});
+  add({"WorldBossEntryFeature", "WorldBossBackButton", "WorldBoss.BackToEntry", Shows("WorldBossEntryWindow"),
+       Use::Click, [](Game& g) { g.Get<WorldBoss>().JoinDulla(), g.Frames(1); }});
+  add({"WorldBossEntryFeature", "WorldBossReplayEndingButton", "WorldBoss.ReplayEnding",
+       Number(
+           "the ending plays", [](Game& g) { return Flag(g.Get<WorldBoss>().EndaversEndingAnimation); },
+           Change::Becomes, 1),
+       Use::Click, [](Game& g) {
+         g.Get<WorldBoss>().EndaversFirstKill = 1;
+         g.Get<WorldBoss>().JoinEndavers();
+         g.Frames(2);
+       }});
+  add({"WorldBossEntryFeature", "WorldBossEndingConfirmButton", "WorldBoss.ClickEndaversCSBG",
+       Saved("EndaversAnimSeen", Change::Becomes, 1), Use::Click, [](Game& g) {
+         g.Get<WorldBoss>().EndaversAnimSeen = 0;
+         g.Get<WorldBoss>().EndaversEndingAnimation = false;
+         g.Get<WorldBoss>().EndaversAnimConfirmationBG = true;
+         g.Frames(1);
+       }});
+
+  // ---- the generator tabs ----
+  StripRows(rows, "GeneratorFeature", "Generator");
+  auto charged = [](Game& g) {
+    g.Get<PowerTimer>().CurrentCharge = g.Get<PowerTimer>().CurrentV2Charge = 5;
+    g.Get<PowerUse>().CurrentEssenceBD = BigValue(1e40);
+  };
+  add({"GeneratorFeature", "PowerAdd", "PowerUse.AddPower", Saved("PowerInvestedCurrent", Change::Rises), Use::Click,
+       [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
+  add({"GeneratorFeature", "PowerLower", "PowerUse.LowerPower", Saved("PowerInvestedCurrent", Change::Falls),
+       Use::Click, [](Game& g) {
+         g.gm().SetManaInputBD(BigValue(100));
+         g.Click("PowerAdd");
+       }});
+  add({"GeneratorFeature", "ReclaimSpiritButton", "ReclaimMana.ReclaimSpiritClick",
+       Saved("PowerInvestedCurrent", Change::Becomes, 0), Use::Click, [](Game& g) {
+         g.gm().SetManaInputBD(BigValue(100));
+         g.Click("PowerAdd");
+       }});
+  for (int k = 0; k < GeneratorPanel::kStats; ++k) {
+    const std::string prefix = GeneratorPanel::kStatNames[static_cast<std::size_t>(k)].prefix;
+    const std::string member = prefix == "PowerFishing" ? "PowerFishingEssencesBD" : prefix + "EssenceBD";
+    rows.push_back(Pick(
+        "GeneratorFeature", prefix + "Title", "ClickGenerator row " + std::to_string(k), "GeneratorDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV1; }, Tooltip::GeneratorRowOfStat(k)));
+    add({"GeneratorFeature", prefix + "ReleaseButton", "PowerMana.ReleaseV1(" + std::to_string(k) + ")",
+         Saved(member, Change::Rises), Use::Click, charged});
+  }
+  rows.push_back(Pick(
+      "GeneratorFeature", "PowerIcon", "TTPowerInfo", "GeneratorDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV1; }, 16));
+  add({"GeneratorFeature", "PowerInvestedText", "Tooltip.ClickingSpiritInvest", TextChanges("GeneratorDescriptionText"),
+       Use::Click, [](Game& g) { g.Get<Tooltip>().Display.GeneratorDescriptionText = "-", g.Frames(1); }});
+  add({"GeneratorFeature", "EssenceGeneratedText", "Tooltip.ClickingEssenceGenerated",
+       TextChanges("GeneratorDescriptionText"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().Display.GeneratorDescriptionText = "-", g.Frames(1); }});
+  add({"GeneratorFeature", "GenV1SpendCharge", "Tooltip.ClickGeneratorV1SpendCharge",
+       Saved("ManaRefillEssenceBD", Change::Rises), Use::Click, [charged](Game& g) {
+         charged(g);
+         g.Click("ManaRefillTitle");
+       }});
+  CardRows(rows, "GeneratorFeature", "Generator", "ClickGeneratorInfo");
+
+  for (int k = 0; k < GeneratorPanel::kBonuses; ++k) {
+    const std::string prefix = GeneratorPanel::kBonusNames[static_cast<std::size_t>(k)].prefix;
+    rows.push_back(Pick(
+        "GeneratorV2Feature", prefix + "Title", "ClickGenerator family " + std::to_string(k + 1), "GeneratorV2Detail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV2; }, k + 1));
+    add({"GeneratorV2Feature", prefix + "ReleaseButton", "PowerMana.ReleaseV2(" + std::to_string(k) + ")",
+         Saved(prefix + "Permanent", Change::Rises), Use::Click, charged});
+    add({"GeneratorV2Feature", prefix + "ReleaseButton", "PowerMana.ReleaseV2: the family's page again",
+         Number(
+             "the card shows the family's new bonus at once",
+             [](Game& g) { return static_cast<double>(g.Get<Tooltip>().CurrentGeneratorV2); }, Change::Becomes, k + 1),
+         Use::Click, [charged](Game& g) {
+           charged(g);
+           g.Get<Tooltip>().CurrentGeneratorV2 = 0;
+         }});
+  }
+  rows.push_back(Pick(
+      "GeneratorV2Feature", "PowerBIcon", "TTPowerInfo2", "GeneratorV2Detail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentGeneratorV2; }, 7));
+  add({"GeneratorV2Feature", "GenV2SpendCharge", "Tooltip.ClickGeneratorV2SpendCharge",
+       Saved("PowerV2DemonsBonusesPermanent", Change::Rises), Use::Click, [charged](Game& g) {
+         charged(g);
+         g.Click("PowerV2DemonsBonusesTitle");
+       }});
+  CardRows(rows, "GeneratorV2Feature", "GeneratorV2", "ClickGeneratorV2Info");
+
+  // ---- the dungeons ----
+  StripRows(rows, "DungeonFeature", "Dungeon");
+  for (int p = 0; p < 12; ++p) {
+    const std::string prefix(DungeonPanel::kPrefixes[static_cast<std::size_t>(p)]);
+    rows.push_back(Pick(
+        "DungeonFeature", prefix + "Title", "ClickDungeon(" + std::to_string(p + 2) + ")", "DungeonDetail",
+        [](Game& g) { return g.Get<Tooltip>().CurrentDungeon; }, p + 2));
+    add({"DungeonFeature", prefix + "ToggleButton", "Dungeon.ToggleDungeonAuto(" + std::to_string(p) + ")",
+         Number(
+             "the dungeon's automatic switch flips",
+             [p](Game& g) {
+               const auto& t = g.Get<Dungeon>().DungeonAutoToggle;
+               return t && static_cast<int>(t->size()) > p ? (*t)[static_cast<std::size_t>(p)] : -1.0;
+             },
+             Change::Changes),
+         Use::Click, [](Game& g) {
+           g.Get<SoulShop>().DungeonAuto = 1;
+           g.Get<Dungeon>().DungeonStates();
+           g.Frames(1);
+         }});
+    add({"DungeonFeature", prefix + "AddButton", "Dungeon.AddShadow(" + std::to_string(p) + ")",
+         Saved(prefix + "Shadow", Change::Rises), Use::Click, [](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1));
+           g.gm().CurrentShadow = 5;
+         }});
+    add({"DungeonFeature", prefix + "LowerButton", "Dungeon.LowerShadow(" + std::to_string(p) + ")",
+         Saved(prefix + "Shadow", Change::Falls), Use::Click, [prefix](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1));
+           g.gm().CurrentShadow = 5;
+           g.Click(prefix + "AddButton");
+         }});
+  }
+  add({"DungeonFeature", "ReclaimShadowButton", "ReclaimMana.ReclaimShadowClick",
+       Saved("InvestedShadow", Change::Becomes, 0), Use::Click, [](Game& g) {
+         g.gm().SetManaInputBD(BigValue(1));
+         g.gm().CurrentShadow = 5;
+         g.Click("AttackAddButton");
+       }});
+  rows.push_back(Pick(
+      "DungeonFeature", "DungeonBonusesButton", "ClickDungeonBonuses", "DungeonDetail",
+      [](Game& g) { return g.Get<Tooltip>().CurrentDungeon; }, 1, true));
+  add({"DungeonFeature", "ShadowIcon", "Tooltip.ClickShadowIcon", TextChanges("DungeonDescriptionText"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().Display.DungeonDescriptionText = "-", g.Frames(1); }});
+  CardRows(rows, "DungeonFeature", "Dungeon", "ClickDungeonInfo");
+
+  // ---- the info tab ----
+  const char* helps[] = {"GeneralInfos",  "AchievementInfos", "ManaCapLimit",        "TrainingInfos",
+                         "QuestInfos",    "ConjuringInfos",   "SlavesworkInfos",     "TownInfos",
+                         "MinionInfos",   "MinionLabInfos",   "AdventureInfos",      "GatheringInfos",
+                         "CraftingInfos", "GeneratorInfos",   "DungeonInfos",        "BattlefieldInfos",
+                         "ClassesInfos",  "AlchemyLabInfos",  "SlimeAdventureInfos", "WaifuInfos",
+                         "SynergyInfos",  "ReincarnateInfos", "ShopInfos",           "TipsInfos"};
+  for (std::size_t k = 0; k < std::size(helps); ++k) {
+    const std::string other = std::string("Info") + helps[(k + 1) % std::size(helps)] + "Button";
+    add({"InfoFeature", std::string("Info") + helps[k] + "Button", std::string("InfosPanel.") + helps[k],
+         TextChanges("InfoTitleText"), Use::Click, [other](Game& g) { g.Click(other); }});
+  }
+  auto opened = [](Game& g) {
+    return static_cast<double>(
+        static_cast<platform::RecordingUrlOpener*>(g.scene->runtime->services().urls)->opened().size());
+  };
+  add({"InfoFeature", "InfoDiscordButton", "InfosPanel: the community chat's address",
+       Number("the address opens", opened, Change::Rises)});
+  add({"InfoFeature", "InfoWikiButton", "InfosPanel: the wiki's address",
+       Number("the address opens", opened, Change::Rises)});
+  add({"InfoFeature", "PatchNotesButton", "PatchNote.OpenPatchNote", Shows("PatchBox")});
+
+  // ---- the reincarnation tab ----
+  add({"ReincarnationFeature", "ReincarnationInfoButton", "Tooltip.ClickReincarnationInfo", Shows("InfoBox"),
+       Use::Click, [](Game& g) { g.Get<Tooltip>().CloseInfoBox(), g.Frames(1); }});
+  add({"ReincarnationFeature", "ReincarnationInfoButton", "Tooltip.ClickReincarnationInfo: the guide's step 38",
+       Saved("TutorialCount", Change::Rises), Use::Click, [](Game& g) {
+         g.Get<Tooltip>().CloseInfoBox();
+         g.Get<Tutorial>().TutorialCount = 38;
+         g.Frames(1);
+         g.Get<Tutorial>().CloseAllTutorial();  // its box would lie over the tab
+       }});
+  add({"ReincarnationFeature", "ReincarnationButton", "Reincarnation.ToggleVisibility",
+       Shows("ReincarnationConfirmBox"), Use::Click, [](Game& g) {
+         g.Get<Tooltip>().CloseInfoBox();
+         g.Get<Tutorial>().TutorialCount = 100;
+         g.Frames(1);
+       }});
+  add({"ReincarnationFeature", "ReincarnationCancel", "CancelReincarnation.ToggleVisibility",
+       Hides("ReincarnationConfirmBox")});
+  add({"ReincarnationFeature", "ReincarnationAccept", "AcceptReincarnation.Reincarnate",
+       Saved("MaxStage", Change::Falls), Use::Click, [](Game& g) { g.Click("ReincarnationButton"); }});
+
+  // ---- the challenges ----
+  auto gatesOpen = [](Game& g) {
+    ChooseChallenge& c = g.Get<ChooseChallenge>();
+    c.SlavesMasterCondition = c.InSpiritusCondition = c.OPMCondition = c.NoReincCondition = c.RealEstateCondition = 1;
+    g.Get<ExpShopSpecial>().ExpSpecialChallenge1 = 1;
+    g.gm().ConjuringTotalLevel = 4000;
+    g.Get<AcceptChallenge>().SecondChallengeCompletion = 1;
+    g.Get<ReincarnationBonus>().TimeLoopCondition = 1;
+    g.Get<PlazaPrestige>().ChaPerkI = 1;
+    g.Get<GathCraftAchievement>().GatheringTotalLevelCurrent = 200;
+    g.Get<AcceptChallenge>().CurrentChallenge = 0;
+  };
+  add({"ChallengeFeature", "ChallengeInfoButton", "Tooltip.ClickChallengeInfo", Shows("InfoBox"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().CloseInfoBox(), g.Frames(1); }});
+  add({"ChallengeFeature", "ChallengePage2Button", "ChooseChallenge.OpenPage2", Shows("ChallengePage2"), Use::Click,
+       [](Game& g) { g.Get<Tooltip>().CloseInfoBox(), g.Frames(1); }});
+  add({"ChallengeFeature", "ChallengePage1Button", "ChooseChallenge.OpenPage1", Shows("ChallengePage1")});
+  for (const challenges::Row& c : challenges::Rows()) {
+    const int id = c.id;
+    const std::string tile = "Challenge" + std::string(c.select);
+    auto onItsPage = [gatesOpen, tile](Game& g) {
+      gatesOpen(g);
+      g.Get<ChooseChallenge>().Dialog.shown = false;
+      g.Frames(1);
+      if (!g.Shown(tile)) g.Click(g.Shown("ChallengePage1") ? "ChallengePage2Button" : "ChallengePage1Button");
+    };
+    add({"ChallengeFeature", tile, "ChooseChallenge.MouseOver(" + std::to_string(id) + ")",
+         Words(
+             "the details tell of the challenge", [](Game& g) { return g.Get<ChooseChallenge>().ChallengeText; },
+             Change::Changes),
+         Use::Hover, [onItsPage](Game& g) {
+           onItsPage(g);
+           g.Leave();
+           g.Get<ChooseChallenge>().ChallengeText = "-";
+         }});
+    add({"ChallengeFeature", tile, "ChooseChallenge.Select(" + std::to_string(id) + ")",
+         Saved("ChallengeNumber", Change::Becomes, id), Use::Click, [onItsPage, id](Game& g) {
+           onItsPage(g);
+           if (challenges::IsRegular(id)) NoCompletions(g, id);
+           g.Get<AcceptChallenge>().ChallengeNumber = 0;
+         }});
+  }
+  add({"ChallengeFeature", "ChallengeStartButton", "ChooseChallenge.ClickStart", Shows("ChallengeDialogPanel"),
+       Use::Click, [gatesOpen](Game& g) {
+         gatesOpen(g);
+         g.Get<ChooseChallenge>().Dialog.shown = false;
+         g.Get<ChooseChallenge>().MouseOver(1);
+         g.Frames(1);
+       }});
+  add({"ChallengeFeature", "ChallengeCancel", "CancelChallenge.ToggleVisibility", Hides("ChallengeDialogPanel")});
+  add({"ChallengeFeature", "ChallengeConfirm", "AcceptChallenge.GoInChallenge",
+       Saved("CurrentChallenge", Change::Becomes, 1), Use::Click, [gatesOpen](Game& g) {
+         gatesOpen(g);
+         g.Get<ChooseChallenge>().Select(1);
+         g.Frames(1);
+       }});
+  add({"ChallengeFeature", "ChallengeQuitButton", "AcceptChallenge.QuitChallenge", Shows("ChallengeQuitDialog")});
+  add({"ChallengeFeature", "ChallengeQuitCancel", "AcceptChallenge.CancelQuitChallenge", Hides("ChallengeQuitDialog")});
+  add({"ChallengeFeature", "ChallengeQuitConfirm", "AcceptChallenge.ConfirmQuitChallenge",
+       Saved("CurrentChallenge", Change::Becomes, 0), Use::Click, [](Game& g) { g.Click("ChallengeQuitButton"); }});
+  add({"ChallengeFeature", "ChallengeBoxClose", "AcceptChallenge.CloseChallengeBox", Hides("ChallengeBox"), Use::Click,
+       [](Game& g) { g.Get<AcceptChallenge>().ChallengeBoxShown = true, g.Frames(1); }});
+  add({"ChallengeFeature", "ChallengeRetryButton", "AcceptChallenge.TurnIFRetryOnOff",
+       Saved("IFRetryOnOff", Change::Becomes, 1), Use::Click, [](Game& g) {
+         g.Get<SoulShop>().SoulIFChallengeRetry = 1;
+         g.Get<AcceptChallenge>().IFRetryOnOff = 0;
+         g.Frames(2);
+       }});
+
+  // ---- the settings ----
+  for (int i = 0; i < 4; ++i)
+    add({"SettingsFeature", "WindowSize" + std::to_string(i), "SettingOnOff.SetResolution(" + std::to_string(i) + ")",
+         Number(
+             "the window takes the size", [](Game& g) { return g.windowSize; }, Change::Becomes, i)});
+  for (int i = 0; i < 3; ++i) {
+    const std::string other = "NumberFormatButton" + std::to_string((i + 1) % 3);
+    add({"SettingsFeature", "NumberFormatButton" + std::to_string(i), "SettingNumberFormat.SetFormat",
+         Saved("NumberFormat", Change::Changes), Use::Click, [other](Game& g) { g.Click(other); }});
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::string other = "NotificationButton" + std::to_string((i + 1) % 3);
+    add({"SettingsFeature", "NotificationButton" + std::to_string(i), "SettingNotifications.SetFormat",
+         Saved("NotificationSpeed", Change::Changes), Use::Click, [other](Game& g) { g.Click(other); }});
+  }
+  add({"SettingsFeature", "FancyButton", "SettingOnOff.FancyOnOff", Saved("FancyOnOff", Change::Changes)});
+  add({"SettingsFeature", "DungeonAuto", "SettingOnOff.DungeonAutoOnOff", Saved("DungeonAuto", Change::Becomes, 1),
+       Use::Click,
+       [](Game& g) { g.Get<SoulShop>().DungeonAuto = 2, g.Get<SettingOnOff>().CurrentStates(), g.Frames(1); }});
+  add({"SettingsFeature", "LoadOnlineButton", "SettingOnOff.LoadOnline", Shows("LoadOnlineConfirmationBox")});
+  add({"SettingsFeature", "LoadOnlineCancelButton", "SettingOnOff.CloseConfirmationBox",
+       Hides("LoadOnlineConfirmationBox")});
+  add({"SettingsFeature", "LoadOnlineConfirmButton", "SettingOnOff.ConfirmLoadOnline (SaveManager.CloudLoad)",
+       Hides("LoadOnlineConfirmationBox"), Use::Click, [](Game& g) { g.Click("LoadOnlineButton"); }});
+  add({"SettingsFeature", "LoadOfflineButton", "SettingOnOff.LoadOffline", Shows("LoadOfflineConfirmationBox")});
+  add({"SettingsFeature", "LoadOfflineCancelButton", "SettingOnOff.CloseConfirmationBox",
+       Hides("LoadOfflineConfirmationBox")});
+  add({"SettingsFeature", "LoadOfflineConfirmButton", "SettingOnOff.ConfirmLoadOffline (SaveManager.OfflineLoading)",
+       Saved("TotalSoul", Change::Becomes, 1234), Use::Click, [](Game& g) {
+         g.gm().TotalSoul = 1234;
+         g.Get<SaveManager>().LocalNotExportSave();
+         g.gm().TotalSoul = 1;
+         g.Click("LoadOfflineButton");
+       }});
+  add({"SettingsFeature", "SavesButton", "the save box", Shows("SaveBox"), Use::Click,
+       [](Game& g) { g.CloseWindows("SettingsFeature"); }});
+  add({"SettingsFeature", "CloseSettingsButton", "OpenCloseFeature: close the settings", Hides("SettingsFeature"),
+       Use::Click, [](Game& g) { g.Click("CloseSaveBoxButton"); }});
+
+  // ---- the save box ----
+  auto saveFiles = [](Game& g) { return static_cast<double>(g.Get<SaveManager>().localSavesWritten); };
+  add({"SaveBox", "ManualSaveButton", "SaveManager.LocalNotExportSave",
+       Number("the save file is written", saveFiles, Change::Rises)});
+  add({"SaveBox", "ExportButton", "SaveManager.LocalSave: the save file, then the \"Export File\" dialog",
+       Shows(CanvasFileDialogs::kWindowName)});
+  add({"SaveBox", "FileDialogConfirm", "the export dialog's answer: SaveManager.RequestExport writes the file",
+       TextIncludes("SaveBoxText", "Exported the save to /home/me/VORKSave-")});
+  add({"SaveBox", "ManualSaveButton2", "SaveManager.ForceExportToClipBoard",
+       TextBecomes("SaveBoxText", "The save string is on the clipboard.")});
+  add({"SaveBox", "ImportClipboardButton", "SaveManager.ImportFromClipboard", Saved("TotalSoul", Change::Becomes, 4321),
+       Use::Click, [](Game& g) {
+         g.gm().TotalSoul = 4321;
+         g.scene->runtime->services().clipboard->SetText(g.Get<SaveManager>().GetExportData());
+         g.gm().TotalSoul = 1;
+       }});
+  add({"SaveBox", "ImportClipboardButton", "SaveManager.ImportFromClipboard: a pasted text that is no save",
+       TextIncludes("SaveBoxText", "Not imported: "), Use::Click, [](Game& g) {
+         g.Frames(30);  // the earlier import's offline pass
+         g.scene->runtime->services().clipboard->SetText("no save at all");
+       }});
+  add({"SaveBox", "ImportFileButton", "SaveManager.LocalLoad: the \"Import File\" dialog",
+       Shows(CanvasFileDialogs::kWindowName)});
+  add({"SaveBox", "FileDialogCancel", "the import dialog's cancel", Hides(CanvasFileDialogs::kWindowName)});
+  add({"SaveBox", "ExportRewardButton", "ExportReward.ClaimExportReward", Saved("TotalSoul", Change::Rises), Use::Click,
+       [](Game& g) { g.Get<ExportReward>().SecToNextReward = 0, g.Frames(1); }});
+  add({"SaveBox", "CloseSaveBoxButton", "the save box closes", Hides("SaveBox")});
+
+  // ---- the story book ----
+  add({"StoryBook", "NextPageOn", "Story.StoryNextPage", Saved("CurrentStory", Change::Rises), Use::Click,
+       [](Game& g) { g.Get<Story>().StoryLimit = 200, g.Get<Story>().StoryRefresh(), g.Frames(1); }});
+  add({"StoryBook", "PrevPageOn", "Story.StoryPreviousPage", Saved("CurrentStory", Change::Falls)});
+  const char* numerals[] = {"I",  "II", "III", "IV",  "V",    "VI",  "VII", "VIII",
+                            "IX", "X",  "XI",  "XII", "XIII", "XIV", "XV",  "XVI"};
+  for (int k = 0; k < 16; ++k)
+    add({"StoryBook", std::string("Chapter") + numerals[k], "Story.StoryChapter" + std::string(numerals[k]),
+         Saved("CurrentStory", Change::Becomes, Story::Chapters()[static_cast<std::size_t>(k)].firstPage), Use::Click,
+         [k](Game& g) {
+           g.Get<Story>().StoryLimit = 200;
+           g.Get<Story>().CurrentStory = k == 0 ? Story::Chapters()[1].firstPage : 1;
+           g.Get<Story>().StoryRefresh();
+           g.Frames(1);
+         }});
+  add({"StoryBook", "CloseStoryButton", "Story.CloseStoryBook", Hides("StoryBook")});
+
+  // ---- the log window ----
+  add({"DebugWindow", "DebugCopyButton", "DebugWindowManager.CopyButton",
+       Words(
+           "the clipboard holds the log", [](Game& g) { return g.scene->runtime->services().clipboard->GetText(); },
+           Change::Includes, "a line of the log"),
+       Use::Click, [](Game& g) { g.Get<DebugWindowManager>().Log("a line of the log"); }});
+  add({"DebugWindow", "DebugClearButton", "DebugWindowManager.Clear",
+       Words(
+           "the log empties", [](Game& g) { return g.Get<DebugWindowManager>().LogText(); }, Change::Becomes, "")});
+  add({"DebugWindow", "DebugCloseButton", "DebugWindowManager.ToggleVisible", Hides("DebugWindow")});
+
+  // ---- the patch notes ----
+  add({"PatchBox", "PatchDiscordButton", "PatchNote.DiscordLink", Number("the address opens", opened, Change::Rises)});
+  add({"PatchBox", "PatchWikiButton", "PatchNote.WikiLink", Number("the address opens", opened, Change::Rises)});
+  add({"PatchBox", "ClosePatchNoteButton", "PatchNote.ClosePatchNote", Hides("PatchBox")});
+
+  // ---- the inventory ----
+  add({"Inventory", "CharacterButton", "CharacterPanel.OpenClose", WindowOpens("CharacterWindow"), Use::Click,
+       [](Game& g) {
+         if (WindowOpen(g, "CharacterWindow")) g.Click("CloseCharacterButton");
+       }});
+  add({"Inventory", "GemBagButton", "BagButton.OnPointerClick (the gem bag)", Shows("GemBagGrid")});
+  add({"Inventory", "GearBagButton", "BagButton.OnPointerClick (the gear bag)", Shows("GearBagGrid")});
+  add({"Inventory", "InventorySortFilter", "InventoryScript.SelectSortFilter",
+       Words(
+           "the bags are laid out by zone", [](Game& g) { return g.Get<InventoryScript>().SortCaption(); },
+           Change::Becomes, "Zone"),
+       Use::Pick, nullptr, "1"});
+  add({"Inventory", "GearCell0", "SlotScript.OnPointerClick: the first click selects",
+       Number(
+           "the item is selected", [](Game& g) { return Flag(g.Get<InventoryScript>().selectedItem == &Helm(g)); },
+           Change::Becomes, 1),
+       Use::Click,
+       [](Game& g) {
+         WearHelm(g, false);
+         g.Get<InventoryScript>().selectedItem = nullptr;
+         g.Frames(1);  // the bags laid out
+       },
+       "", platform::Key::None, HelmCell});
+  add({"Inventory", "GearCell0", "SlotScript.OnPointerClick: the second click wears",
+       Number(
+           "the helm is worn", [](Game& g) { return Flag(Helm(g).isEquipped()); }, Change::Becomes, 1),
+       Use::Click, nullptr, "", platform::Key::None, HelmCell});
+  add({"Inventory", "CharacterHead", "CharButton.OnPointerClick: takes the worn item off",
+       Number(
+           "the helm is taken off", [](Game& g) { return Flag(Helm(g).isEquipped()); }, Change::Becomes, 0),
+       Use::RightClick, [](Game& g) {
+         WearHelm(g, true);
+         g.Get<InventoryScript>().selectedItem = &Helm(g);
+       }});
+  add({"Inventory", "Loadout1Button", "InventoryScript.SaveLoadout(0)",
+       Number(
+           "the loadout holds the worn helm", [](Game& g) { return LoadoutFirstId(g, 0); }, Change::Becomes, kHelmId),
+       Use::RightClick, [](Game& g) { WearHelm(g, true); }});
+  add({"Inventory", "Loadout1Button", "InventoryScript.EquipLoadout(0)",
+       Number(
+           "the loadout's helm is worn", [](Game& g) { return Flag(Helm(g).isEquipped()); }, Change::Becomes, 1),
+       Use::Click, [](Game& g) { WearHelm(g, false); }});
+  add({"Inventory", "Loadout1Button", "LoadoutUnlocked.ShowLoadoutTooltip", Shows("LoadoutTooltipBox"), Use::Hover});
+  for (int n = 2; n <= 10; ++n) {
+    const std::string b = "Loadout" + std::to_string(n) + "Button";
+    add({"Inventory", b, "InventoryScript.SaveLoadout(" + std::to_string(n - 1) + ")",
+         Number(
+             "the loadout holds the worn helm", [n](Game& g) { return LoadoutFirstId(g, n - 1); }, Change::Becomes,
+             kHelmId),
+         Use::RightClick, [](Game& g) { WearHelm(g, true); }});
+    add({"Inventory", b, "InventoryScript.EquipLoadout(" + std::to_string(n - 1) + ")",
+         Number(
+             "the loadout's helm is worn", [](Game& g) { return Flag(Helm(g).isEquipped()); }, Change::Becomes, 1),
+         Use::Click, [](Game& g) { WearHelm(g, false); }});
+  }
+  add({"Inventory", "LoadoutNameField", "InventoryScript: the loadout's name",
+       Words(
+           "the loadout name is taken", [](Game& g) { return g.Get<InventoryScript>().LoadoutName.value_or("?"); },
+           Change::Becomes, "Boss gear"),
+       Use::Type, nullptr, "Boss gear"});
+  add({"Inventory", "CloseCharacterButton", "CharacterPanel.OpenClose", WindowCloses("CharacterWindow")});
+  add({"Inventory", "CloseBagButton", "InventoryScript.OpenClose", WindowCloses("BagWindow")});
+  add({"AdventureFeature", "InventoryDockButton", "InventoryScript.OpenClose", WindowOpens("BagWindow"), Use::Click,
+       [](Game& g) {
+         if (WindowOpen(g, "BagWindow")) g.Get<InventoryScript>().OpenClose();
+       }});
+
+  // ---- the exit box ----
+  add({"ExitBox", "ExitStayButton", "ExitGame.CloseExitBox", Hides("ExitBox"), Use::Click,
+       [](Game& g) { g.Get<ExitGame>().ShowExitBox(), g.Frames(1); }});
+  add({"ExitBox", "ExitSaveButton", "ExitGame.ExitSave",
+       Number(
+           "the game saves and quits", [](Game& g) { return Flag(g.scene->runtime->QuitRequested()); }, Change::Becomes,
+           1),
+       Use::Click, [](Game& g) {
+         g.Get<ExitGame>().ShowExitBox();
+         g.gm().GameStartedTime = 20;
+         g.Get<Tutorial>().TutorialCount = 100;
+         g.Frames(1);
+       }});
+  add({"ExitBox", "ExitQuitButton", "ExitGame.ExitNoSave",
+       Number(
+           "the game quits", [](Game& g) { return Flag(g.scene->runtime->QuitRequested()); }, Change::Becomes, 1),
+       Use::Click, [](Game& g) { g.Get<ExitGame>().ShowExitBox(), g.Frames(1); }});
+
+  return rows;
+}
+
+const std::vector<Row>& Rows() {
+  static const std::vector<Row> rows = MakeRows();
+  return rows;
+}
+
+// ==== the checks ============================================================================================
+
+const Place* FindPlace(const std::string& name) {
+  for (const Place& p : Places())
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+bool IsKeyRow(const Row& r) { return r.use == Use::Key || r.use == Use::ShiftKey; }
+
+// Whether the element answers the use at all: the handler the row's use reaches.
+bool HasHandler(ui::Element& e, Use use) {
+  switch (use) {
+    case Use::Hover: return e.Element::Wants(ui::PointerEventType::Enter) || !e.Tooltip().empty();
+    case Use::Leave: return e.Element::Wants(ui::PointerEventType::Exit);
+    case Use::RightClick: return e.Element::Wants(ui::PointerEventType::Click);
+    default: break;
+  }
+  if (auto* b = dynamic_cast<ui::Button*>(&e))
+    return static_cast<bool>(b->OnClick()) || e.Element::Wants(ui::PointerEventType::Click);
+  if (auto* t = dynamic_cast<ui::Toggle*>(&e)) return static_cast<bool>(t->onValueChanged);
+  if (auto* d = dynamic_cast<ui::Dropdown*>(&e)) return static_cast<bool>(d->onValueChanged);
+  if (auto* sl = dynamic_cast<ui::Slider*>(&e)) return static_cast<bool>(sl->onValueChanged);
+  if (auto* f = dynamic_cast<ui::InputField*>(&e)) return f->onEndEdit || f->onValueChanged;
+  return e.Element::Wants(ui::PointerEventType::Click) || e.Element::Wants(ui::PointerEventType::Down);
+}
+
+// Runs one row in the game as it is; empty when the control did what its row says, else why not.
+std::string RunRow(Game& g, const Place& place, const Row& r) {
+  if (!place.open(g)) return "the player cannot reach " + place.name;
+  if (r.arrange) r.arrange(g);
+  if (!place.here(g) && !place.open(g)) return "the player cannot get back to " + place.name;
+  ui::Element* e = nullptr;
+  if (!IsKeyRow(r)) {
+    const std::string name = r.locate ? r.locate(g) : r.element;
+    e = g.Find(name);
+    if (e == nullptr) return "there is no element " + name;
+    if (!g.Shown(name)) return name + " does not show";
+    ui::Element* hit = g.Reaches(*e);
+    if (hit == nullptr || !e->Contains(hit))
+      return "a click on " + name + " reaches " + (hit != nullptr ? hit->Name() : std::string("nothing"));
+    if (!HasHandler(*e, r.use)) return name + " has no handler";
+  }
+  if (r.use == Use::Leave) {
+    g.Hover(*e);
+    g.Frames(1);
+  }
+  const Reading before = r.effect.read(g);
+  switch (r.use) {
+    case Use::Click: g.Click(*e); break;
+    case Use::RightClick: g.Click(*e, ui::PointerButton::Right); break;
+    case Use::ShiftClick:
+      g.input().PressKey(platform::Key::LeftShift);
+      g.Frames(1);
+      g.Click(*e);
+      g.Frames(1);
+      g.input().ReleaseKey(platform::Key::LeftShift);
+      break;
+    case Use::Hover: g.Hover(*e); break;
+    case Use::Leave: g.Leave(); break;
+    case Use::Type:
+      if (!g.Type(*static_cast<ui::InputField*>(e), r.input)) return "a click on " + r.element + " does not focus it";
+      break;
+    case Use::Pick: {
+      auto* d = dynamic_cast<ui::Dropdown*>(e);
+      if (d == nullptr) return r.element + " is no dropdown";
+      g.Click(*d);
+      const int option = std::stoi(r.input);
+      if (!d->IsExpanded() || option >= static_cast<int>(d->Options().size())) return r.element + " shows no options";
+      const ui::Box box = d->OptionBox(option, g.canvas().Size().y);
+      g.canvas().ClickAt({box.x + box.w / 2, box.y + box.h / 2});
+      break;
+    }
+    case Use::Key: g.Key(r.key); break;
+    case Use::ShiftKey: g.Key(r.key, true); break;
+  }
+  g.Frames(2);
+  const Reading after = r.effect.read(g);
+  const std::string wrong = Judge(r.effect, before, after);
+  return wrong.empty() ? std::string() : r.effect.says + ": it " + wrong;
+}
+
+class Wiring : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Wiring, EveryBoundControlDoesWhatItsRowSays) {
+  const Place& place = *FindPlace(GetParam());
+  Game g;
+  int used = 0;
+  for (const Row& r : Rows()) {
+    if (r.place != place.name) continue;
+    ++used;
+    const std::string wrong = RunRow(g, place, r);
+    EXPECT_TRUE(wrong.empty()) << place.name << ": " << r.element << " (" << r.operation << "): " << wrong;
+  }
+  EXPECT_GT(used, 0) << "no rows for " << place.name;
+}
+
+std::vector<std::string> PlaceNames() {
+  std::vector<std::string> names;
+  for (const Place& p : Places()) names.push_back(p.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Wiring, ::testing::ValuesIn(PlaceNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// ---- every control on the built screens: a handler, and a row ----
+
+// The clickable elements that answer no click, each with the reason. Keep it empty: a control without an
+// operation is drawn as a label.
+const std::map<std::string, std::string>& WithoutHandler() {
+  static const std::map<std::string, std::string> none = {};
+  return none;
+}
+
+// What looks like a control: buttons, toggles, dropdowns, fields, sliders that follow the pointer, and any
+// element that takes the pointer with a click, press or hover of its own (map places, cells, tiles, titles).
+bool LooksClickable(ui::Element& e) {
+  if (dynamic_cast<ui::Button*>(&e) || dynamic_cast<ui::Toggle*>(&e) || dynamic_cast<ui::Dropdown*>(&e) ||
+      dynamic_cast<ui::InputField*>(&e))
+    return true;
+  if (auto* s = dynamic_cast<ui::Slider*>(&e)) return s->interactable;
+  return e.pointerTarget &&
+         (e.Element::Wants(ui::PointerEventType::Click) || e.Element::Wants(ui::PointerEventType::Down));
+}
+
+// The pre-loader's buttons are bound in the pre-loader scene: PreLoaderControls has its own test there.
+bool OutsideTheGameScene(const ui::Element& e) { return e.Name() == "PreLoader" || e.Name() == "FileDialog"; }
+
+void Collect(ui::Element& e, std::vector<ui::Element*>& out) {
+  if (OutsideTheGameScene(e)) return;
+  if (LooksClickable(e)) out.push_back(&e);
+  for (const auto& child : e.Children()) Collect(*child, out);
+}
+
+TEST(WiringCheck, EveryClickableElementOfTheBuiltScreensHasAHandler) {
+  Game g;
+  std::vector<ui::Element*> controls;
+  Collect(g.canvas(), controls);
+  std::vector<std::string> without;
+  for (ui::Element* e : controls) {
+    const bool handled = HasHandler(*e, Use::Click);
+    if (!handled && !WithoutHandler().count(e->Name())) without.push_back(e->Name());
+  }
+  EXPECT_TRUE(without.empty()) << "clickable, and no handler: " << ::testing::PrintToString(without);
+  for (const auto& [name, why] : WithoutHandler()) EXPECT_NE(g.Find(name), nullptr) << name << " is listed but gone";
+}
+
+// Family members the table covers by a first and a last member (the inventory's cells).
+bool CoveredByFamily(const std::string& name) {
+  // The cells of the bags (GearCell0's rows), the character window's slots (CharacterHead's) and the buttons of
+  // the legacy third and fourth bags (the gear and gem bags' rows): one handler each, by cell.
+  for (const char* family : {"GearCell", "GemCell", "BagButton"})
+    if (name.rfind(family, 0) == 0) return true;
+  return name.rfind("Character", 0) == 0 && name != "CharacterButton" && name != "CharacterWindow";
+}
+
+TEST(WiringCheck, EveryControlWithAHandlerHasARow) {
+  Game g;
+  std::set<std::string> rowed;
+  for (const Row& r : Rows()) rowed.insert(r.element);
+  std::vector<ui::Element*> controls;
+  Collect(g.canvas(), controls);
+  std::set<std::string> missing;
+  for (ui::Element* e : controls)
+    if (!rowed.count(e->Name()) && !CoveredByFamily(e->Name()) && !WithoutHandler().count(e->Name()))
+      missing.insert(e->Name());
+  EXPECT_TRUE(missing.empty()) << missing.size()
+                               << " controls have no row in the wiring table: " << ::testing::PrintToString(missing);
+}
+
+// ---- the pre-loader: its own scene ----
+
+// A server that answers the start-up with an online save (and takes online saves without an answer).
+struct SavesServer final : online::ServerClient {
+  std::string save;
+  bool Configured() const override { return true; }
+  bool Connected() const override { return true; }
+  bool Authenticated() const override { return true; }
+  std::string Credentials() const override { return {}; }
+  void CheckReachable(std::function<void(bool)> done) override { done(true); }
+  void CloudSave(const std::string&, std::function<void(bool)>) override {}
+  void RequestSave(std::function<void(std::optional<std::string>)> answer) override { answer(save); }
+};
+
+// The pre-loader as the desktop starts it, on the headless screen, with a local save (77 lifetime souls) and an
+// online one (88) found, shown and preselected.
+struct PreLoaderGame {
+  ui::Canvas canvas;
+  screen::GameScreen screen{canvas, TabPanels()};
+  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(3));
+
+  PreLoaderGame(const std::string& local, const std::string& online) {
+    platform::Runtime::SetCurrent(runtime.get());
+    auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", screen);
+    runtime->DontDestroyOnLoad(driver->gameObject());
+    runtime->services().files->WriteText("VORKSave.txt", local);
+    auto server = std::make_unique<SavesServer>();
+    server->save = online;
+    online::ServerLink::Of(*runtime).SetClient(std::move(server));
+    GameScene::Register(*runtime);
+    runtime->LoadScene(GameScene::kPreLoaderSceneName);
+    for (int k = 0; k < 120; ++k) runtime->Step(1.0f / 30);
+  }
+  ~PreLoaderGame() { runtime.reset(); }
+  bool Shown(std::string_view name) {
+    const ui::Element* e = canvas.Find(name);
+    return e != nullptr && e->ActiveInHierarchy() && e->EffectiveAlpha() > 0;
+  }
+  // The button's click, as the pointer gives it; empty when it was there, answered and reached.
+  std::string Click(std::string_view name) {
+    auto* b = canvas.FindAs<ui::Button>(name);
+    if (b == nullptr || !Shown(name)) return std::string(name) + " does not show";
+    if (!b->OnClick()) return std::string(name) + " has no handler";
+    canvas.Layout();
+    const ui::Box box = b->WorldBox();
+    const ui::Vec2 at{box.x + box.w / 2, box.y + box.h / 2};
+    if (ui::Element* hit = canvas.HitTest(at); hit == nullptr || !b->Contains(hit))
+      return "a click on " + std::string(name) + " reaches " + (hit != nullptr ? hit->Name() : std::string("nothing"));
+    canvas.ClickAt(at);
+    for (int k = 0; k < 90; ++k) runtime->Step(1.0f / 30);  // the scene change and the load
+    return {};
+  }
+  // The lifetime souls of the game scene's hub, once it runs.
+  double GameSouls() {
+    GameManager* gm = GameScene::Find(*runtime).Get<GameManager>();
+    return gm != nullptr ? gm->TotalSoul : -1;
+  }
+};
+
+TEST(WiringPreLoader, EveryButtonOfThePreLoaderDoesWhatItSays) {
+  std::string local, online;
+  {
+    Game maker;
+    maker.gm().TotalSoul = 77;
+    local = maker.Get<SaveManager>().GetExportData();
+    maker.gm().TotalSoul = 88;
+    online = maker.Get<SaveManager>().GetExportData();
+  }
+  struct PreRow {
+    const char* element;
+    const char* operation;
+    std::function<std::string(PreLoaderGame&)> check;  // empty: the effect is there
+  };
+  auto souls = [](double want) {
+    return [want](PreLoaderGame& p) {
+      return p.GameSouls() == want ? std::string() : "the game runs with " + Show(p.GameSouls()) + " souls";
+    };
+  };
+  const PreRow rows[] = {
+      {"LoadOfflineGO", "PreLoaderControls.LoadOffline: the game runs the local save", souls(77)},
+      {"LoadOnlineGO", "PreLoaderControls.LoadOnline: the game runs the online save", souls(88)},
+      {"LoadCurrentGO", "PreLoaderControls.LoadLatest: the game runs the preselected (newer) save", souls(88)},
+      {"NewGameButton", "PreLoaderControls.NewGame: the game runs a new game", souls(0)},
+      {"ImportSaveButton", "PreLoaderControls.ImportSave: the message box says why a pasted text is no save",
+       [](PreLoaderGame& p) {
+         const std::string text = p.canvas.FindAs<ui::Label>("messageText")->Text();
+         return p.Shown("messageGO") && text.rfind("Failed to load save from clipboard", 0) == 0
+                    ? std::string()
+                    : "the message box shows \"" + text + "\"";
+       }},
+  };
+  for (const PreRow& r : rows) {
+    PreLoaderGame p(local, online);
+    if (std::string_view(r.element) == "ImportSaveButton") p.runtime->services().clipboard->SetText("no save");
+    const std::string wrong = p.Click(r.element);
+    const std::string effect = wrong.empty() ? r.check(p) : std::string();
+    EXPECT_TRUE(wrong.empty() && effect.empty()) << r.element << " (" << r.operation << "): " << wrong << effect;
+  }
+  PreLoaderGame p(local, online);
+  p.runtime->services().clipboard->SetText("no save");
+  ASSERT_EQ(p.Click("ImportSaveButton"), "");
+  EXPECT_EQ(p.Click("CloseMessageButton"), "");
+  EXPECT_FALSE(p.Shown("messageGO")) << "CloseMessageButton (PreLoaderControls.CloseMessage) leaves the box open";
+}
+
+TEST(WiringCheck, RowsPerPlace) {
+  std::map<std::string, int> count;
+  for (const Row& r : Rows()) ++count[r.place];
+  std::cout << "wiring table rows:";
+  for (const Place& p : Places()) std::cout << " " << p.name << " " << count[p.name] << ";";
+  std::cout << " total " << Rows().size() << "\n";
+  for (const auto& [place, n] : count) EXPECT_NE(FindPlace(place), nullptr) << place << " is no place";
+}
+
+}  // namespace
+}  // namespace vork
