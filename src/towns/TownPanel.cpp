@@ -28,15 +28,16 @@ int LockOf(int k) { return k - 4; }
 std::string CardName(TownId id, const char* part) { return "Town" + std::string(InfoOf(id).prefix) + part; }
 
 void Build(ui::Element& content) {
-  auto& gold = content.Add<ui::Button>("TownGoldButton", ui::Rect::At(0, 0, 300, 38), "", ui::ButtonStyle::Flat);
+  // The help button at the far left: the info box it opens lies over the middle of the screen.
+  content.Add<ui::Button>("TownInfoButton", ui::Rect::At(0, 0, 40, 38), "?", ui::ButtonStyle::Secondary)
+      .SetTooltip("How the town works");
+  auto& gold = content.Add<ui::Button>("TownGoldButton", ui::Rect::At(50, 0, 300, 38), "", ui::ButtonStyle::Flat);
   gold.SetTooltip("Your gold");
   screen::LineLabel(gold, "TownGoldCaption", ui::Rect::At(12, 0, 50, 38), "Gold", 12).color = screen::kDimText;
   auto& goldText = screen::LineLabel(gold, "TownCurrentGoldText", ui::Rect::Fill(64, 0, 12, 0), "0", 17, true);
   goldText.color = screen::kGoldText;
-  content.Add<ui::Button>("TownOverviewButton", ui::Rect::At(310, 0, 170, 38), "Buildings Level",
+  content.Add<ui::Button>("TownOverviewButton", ui::Rect::At(360, 0, 170, 38), "Buildings Level",
                           ui::ButtonStyle::Secondary);
-  content.Add<ui::Button>("TownInfoButton", ui::Rect::At(490, 0, 40, 38), "?", ui::ButtonStyle::Secondary)
-      .SetTooltip("How the town works");
 
   for (const TownInfo& info : TownTable()) {
     const int k = static_cast<int>(info.id);
