@@ -7,6 +7,7 @@
 
 #include "core/DebugWindowManager.h"
 #include "core/GameManager.h"
+#include "core/OpenCloseFeature.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/registry/GameSceneManagers.h"
@@ -48,7 +49,7 @@ void AutoPrestige::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();
   PT = m.Get<PlazaTown>();
   PP = m.Get<PlazaPrestige>();
-  wired_ = GM && PT && PP && GM->AC && GM->SS && GM->TLT;
+  wired_ = GM && PT && PP && GM->AC && GM->SS && GM->TLT && GM->OCF;
 }
 
 void AutoPrestige::Start() {
@@ -80,11 +81,17 @@ void AutoPrestige::TryBind() {
                        ap.MaxInputs = ap.part_->Fields();
                        ap.UpdatedFields();
                      }));
-  Write();
 }
 
-void AutoPrestige::Write() const {
+// A change while the tab is closed (the reincarnation closes the window) reaches the screen when it shows.
+void AutoPrestige::Update(float /*deltaTime*/) {
+  if (unwritten_ && wired_ && GM->OCF->Shown(TabObject::PlazaFeature)) Write();
+}
+
+void AutoPrestige::Write() {
   if (!part_) return;
+  unwritten_ = !GM->OCF->Shown(TabObject::PlazaFeature);
+  if (unwritten_) return;
   PlazaPanel::AutoDisplay d;
   d.shown = PanelShown;
   d.switches = SwitchImagesOn;

@@ -33,6 +33,7 @@ class AutoPrestige : public platform::Component {
 
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // the AutoBuild timer, the screen
+  void Update(float deltaTime) override;                // the window, once the tab shows after a change
 
   // One half-second tick: every 6 − SoulShop.PlazaAuto ticks one level of each building below its maximum,
   // then the prestige once every level has reached its maximum (and the prestige's own floor).
@@ -100,10 +101,11 @@ class AutoPrestige : public platform::Component {
   bool Running() const;  // outside challenges 13 and 14, and Real Estate completed once
   bool CycleComplete() const;
   void Toggle(std::int32_t& on, int image);
-  void Write() const;
+  void Write();
   void TryBind();
 
   bool wired_ = false;
+  bool unwritten_ = false;  // the window changed while the tab was closed
   std::shared_ptr<PlazaPanel::AutoPart> part_;
 };
 

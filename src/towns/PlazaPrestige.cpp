@@ -57,7 +57,6 @@ void PlazaPrestige::TryBind() {
       case PlazaPanel::PrestigeAction::CloseShop: pp.ClosePlazaShop(); break;
     }
   }));
-  Write();
 }
 
 bool PlazaPrestige::TabShown() const { return wired_ && OCF->Shown(TabObject::PlazaFeature); }
@@ -69,7 +68,7 @@ void PlazaPrestige::Update(float /*deltaTime*/) {
 }
 
 void PlazaPrestige::Write() const {
-  if (!part_) return;
+  if (!part_ || !TabShown()) return;
   PlazaPanel::PrestigeDisplay d;
   d.boxShown = PrestigeBoxShown;
   d.shopShown = PlazaShopShown;

@@ -91,19 +91,21 @@ void PlazaTown::TryBind() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   part_ = std::make_shared<PlazaPanel::BuildingsPart>(s->TabBinder(PlazaPanel::kFeature));
-  WriteScreen();
+  part_->WriteCovers(Covers, PlazaBuyButtonShown);
 }
 
 bool PlazaTown::TabShown() const { return wired_ && OCF->Shown(TabObject::PlazaFeature); }
 
 void PlazaTown::Update(float /*deltaTime*/) {
-  if (!TabShown()) return;
+  if (!TabShown() || !part_) return;
   FillCounters();
-  if (part_) part_->Write(Counters);
+  part_->Write(Counters);
+  part_->WriteCovers(Covers, PlazaBuyButtonShown);
 }
 
+// Buys and prestiges run with the tab closed too (the automatic plaza): the screen follows only while it shows.
 void PlazaTown::WriteScreen() const {
-  if (part_) part_->WriteCovers(Covers, PlazaBuyButtonShown);
+  if (part_ && TabShown()) part_->WriteCovers(Covers, PlazaBuyButtonShown);
 }
 
 // ---- fields ---------------------------------------------------------------------------------------------------
