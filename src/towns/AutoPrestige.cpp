@@ -171,8 +171,9 @@ std::optional<std::string> AutoPrestige::OfflineAutoPrestige(double seconds, con
   const std::optional<Cycle> cycle = OfflineCycle();
   if (!cycle) return std::nullopt;
   const double h = CycleSeconds(cycle->actions);
-  // Shorter than one cycle pays nothing; this also keeps a typed maximum near 2^31 from being summed.
-  if (!(seconds >= h)) return std::nullopt;
+  // Shorter than one cycle pays nothing; this also keeps a typed maximum near 2^31 from being summed. A soul-shop
+  // level past 5 from a save would make the cycle take no time: no count of cycles follows from that.
+  if (!(h > 0) || !(seconds >= h)) return std::nullopt;
 
   const BigValue r = manaGained / BigValue(seconds);
   const BigValue A =
