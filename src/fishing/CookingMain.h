@@ -150,6 +150,11 @@ class CookingMain : public platform::Component {
   double Line3Buff = 0;
   double Line6Buff = 0;
   double Line8Buff = 0;
+  // ... and those of lines 10 to 12 (gathering experience, speed, resources) and 22 (crafting time).
+  double Line10Buff = 0;
+  double Line11Buff = 0;
+  double Line12Buff = 0;
+  double Line22Buff = 0;
 };
 
 }  // namespace vork

@@ -10,6 +10,8 @@
 #include "core/SettingsPanel.h"
 #include "core/StatsPanel.h"
 #include "core/StoryPanel.h"
+#include "crafting/CraftingPanel.h"
+#include "crafting/GatheringPanel.h"
 #include "economy/BabyDemonPanel.h"
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
@@ -50,6 +52,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
+    {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"TownFeature", &TownPanel::Build, &TownPanel::Bind},
     {"PlazaFeature", &PlazaPanel::Build, &PlazaPanel::Bind},
 };

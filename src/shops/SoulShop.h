@@ -47,13 +47,13 @@ class SoulShop : public platform::Component {
   double SoulAdvBoostBonus = 1;  // a factor on the minion's attack and defense: 1 until bought
   double SoulRewardTimeBonus = 1;
   double SoulYogaTimeBonus = 1;
-  double SoulGatheringTimeBonus = 0;
+  double SoulGatheringTimeBonus = 1;
   double SoulSlimesTimeBonus = 0;
   double SoulPerksTimeBonus = 1;
   double SoulClassesTimeBonus = 0;
   double SoulSynergyTimeBonus = 0;
   double SoulArenaTimeBonus = 0;
-  double SoulGatheringExpBonus = 0;
+  double SoulGatheringExpBonus = 1;  // a factor of the gathering speed: 1 until bought
   double SoulDemonicEssenceBonus = 0;
   double SoulFishingSpeedBonus = 0;
   double SoulLovePillBonus = 0;

@@ -54,7 +54,10 @@
 #include "core/Story.h"
 #include "core/Tutorial.h"
 #include "core/screen/Tabs.h"
+#include "crafting/Crafting.h"
+#include "crafting/CraftingPanel.h"
 #include "crafting/Gathering.h"
+#include "crafting/GemCatalogue.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/ManaInput.h"
 #include "economy/PowerTimer.h"
@@ -528,6 +531,8 @@ const std::vector<Place>& Places() {
       Tab("GeneratorFeature"),
       Tab("GeneratorV2Feature"),
       Tab("DungeonFeature"),
+      Tab("GatheringFeature"),
+      Tab("CraftingFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
@@ -1359,6 +1364,132 @@ std::vector<Row> MakeRows() {
   add({"DungeonFeature", "ShadowIcon", "Tooltip.ClickShadowIcon", TextChanges("DungeonDescriptionText"), Use::Click,
        [](Game& g) { g.Get<Tooltip>().Display.DungeonDescriptionText = "-", g.Frames(1); }});
   CardRows(rows, "DungeonFeature", "Dungeon", "ClickDungeonInfo");
+
+  // ---- gathering ----
+  StripRows(rows, "GatheringFeature", "Gathering");
+  auto info = [](Game& g) {
+    g.Get<Gathering>().GatheringInfoText = "-";
+    g.Frames(1);
+  };
+  for (int n = 0; n < kNodeCount; ++n) {
+    const std::string node(kNodeNames[static_cast<std::size_t>(n)]);
+    const std::string p = "Gathering" + node;
+    auto someDemons = [](Game& g) {
+      g.gm().SetManaInputBD(BigValue(10));
+      g.gm().CurrentSlaves = 1000;
+    };
+    add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node, Saved(node + "Slaves", Change::Rises),
+         Use::Click, someDemons});
+    add({"GatheringFeature", p + "LowerSlaves", "Gathering.LowerSlaves" + node, Saved(node + "Slaves", Change::Falls),
+         Use::Click, [someDemons, p](Game& g) {
+           someDemons(g);
+           g.Click(p + "AddSlaves");
+         }});
+    add({"GatheringFeature", p + "Info", "Gathering.Click" + node + "Info",
+         TextIncludes("GatheringInfoText", node + " Log: "), Use::Click, info});
+    add({"GatheringFeature", p + "Chance", "Gathering.ClickGatheringChance",
+         TextIncludes("GatheringInfoText", "The chances to get each of the resources"), Use::Click, info});
+    add({"GatheringFeature", p + "CostInfo", "Gathering.ClickGatheringCost",
+         TextBecomes("GatheringInfoText", "Spirit cost per gather."), Use::Click, info});
+  }
+  auto someSpirit = [](Game& g) {
+    g.gm().SetManaInputBD(BigValue(10));
+    g.gm().CurrentPower = 1000;
+  };
+  add({"GatheringFeature", "GatheringAddPower", "Gathering.AddPower", Saved("PowerBank", Change::Rises), Use::Click,
+       someSpirit});
+  add({"GatheringFeature", "GatheringLowerPower", "Gathering.LowerPower", Saved("PowerBank", Change::Falls), Use::Click,
+       [someSpirit](Game& g) {
+         someSpirit(g);
+         g.Click("GatheringAddPower");
+       }});
+  add({"GatheringFeature", "GatheringCapSlaves", "Gathering.CapSlaves", Saved("DivineSlaves", Change::Rises),
+       Use::Click, [](Game& g) {
+         g.Get<Gathering>().DivineSlaves = 0;
+         g.gm().CurrentSlaves = 3000;
+       }});
+  add({"GatheringFeature", "GatheringDemonsIcon", "Gathering.ClickDemonsIcon",
+       TextIncludes("GatheringInfoText", "Demons free"), Use::Click, info});
+  add({"GatheringFeature", "GatheringSpiritIcon", "Gathering.ClickSpiritIcon",
+       TextIncludes("GatheringInfoText", "Spirit not invested"), Use::Click, info});
+  add({"GatheringFeature", "GatheringSpiritBank", "Gathering.ClickSpiritBank",
+       TextIncludes("GatheringInfoText", "Assign Spirit in the Bank"), Use::Click, info});
+  add({"GatheringFeature", "GatheringAutoSpiritField", "ManaInput.ChangeAutoSpiritInput",
+       Saved("AutoSpiritInput", Change::Becomes, 300), Use::Type, nullptr, "300"});
+  add({"GatheringFeature", "GatheringAutoSpiritField", "Gathering.MouseOverAutoPower", Shows("GatheringAutoSettingTT"),
+       Use::Hover});
+  add({"GatheringFeature", "GatheringAutoSpiritField", "Gathering.CloseAutoPowerTT", Hides("GatheringAutoSettingTT"),
+       Use::Leave});
+  // The automatic bank, last: once it runs, every spirit tick shares the free spirit out.
+  auto autoUnlocked = [](Game& g) {
+    g.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 2;
+    g.Frames(4);  // the next gathering tick shows the switch
+  };
+  add({"GatheringFeature", "GatheringAutoOnOff", "Gathering.AutoTurnOnOff",
+       Saved("ExpSpecialAutoPowerInGenerator", Change::Becomes, 1), Use::Click, autoUnlocked});
+  add({"GatheringFeature", "GatheringAutoOnOff", "Gathering.MouseOverAuto",
+       TextIncludes("GatheringInfoText", "Turn ON/OFF Auto Spirit Bank"), Use::Hover, [info, autoUnlocked](Game& g) {
+         autoUnlocked(g);
+         info(g);
+         g.Leave();  // the click before left the pointer on the switch
+       }});
+  add({"GatheringFeature", "GatheringAutoOnOff", "Gathering.CloseMouseOver",
+       Number(
+           "the automatic bank's tooltip closes", [](Game& g) { return Flag(g.Get<Gathering>().AutoTooltipShown); },
+           Change::Becomes, 0),
+       Use::Leave, [autoUnlocked](Game& g) {
+         autoUnlocked(g);
+         g.Get<Gathering>().AutoTooltipShown = true;
+       }});
+
+  // ---- crafting ----
+  // Every gate open: the skills far up and every gem at its maximum, every gem shown.
+  auto allOpen = [](Game& g) {
+    Crafting& cr = g.Get<Crafting>();
+    cr.VoidCraftingSkill = cr.AstralCraftingSkill = cr.DivineCraftingSkill = 100;
+    InventoryScript& inv = g.Get<InventoryScript>();
+    for (const gems::Gem& gem : gems::All()) {
+      Item* item = inv.GetByID(gem.itemId);
+      if (item->Count() < gem.maxLevel) inv.AddItem(item, gem.maxLevel - item->Count());
+    }
+    if (cr.GemMaxOnOff == 1) cr.TurnGemMaxOnOff();
+    g.Frames(1);
+  };
+  for (int n = 1; n <= gems::kGemCount; ++n) {
+    const std::string button = CraftingPanel::GemButtonName(n);
+    add({"CraftingFeature", button, "Crafting." + gems::HoverName(n),
+         Number(
+             "the select button now acts on gem " + std::to_string(n),
+             [](Game& g) { return static_cast<double>(g.Get<Crafting>().CurrentSelect); }, Change::Becomes, n),
+         Use::Hover, [allOpen](Game& g) {
+           allOpen(g);
+           g.Get<Crafting>().CurrentSelect = 0;
+         }});
+    add({"CraftingFeature", button, "Crafting.ClickSelect: " + gems::SelectName(n),
+         Saved("CraftingItem", Change::Becomes, n), Use::Click, [allOpen](Game& g) {
+           allOpen(g);
+           g.Get<Crafting>().CraftingItem = 0;
+         }});
+  }
+  add({"CraftingFeature", "CraftingVoid1", "Crafting.MouseExit", TextBecomes("CraftingItemRequierementAstral", ""),
+       Use::Leave, allOpen});
+  add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect", Saved("CraftingItem", Change::Becomes, 15),
+       Use::Click, [allOpen](Game& g) {
+         allOpen(g);
+         g.Get<Crafting>().CraftingItem = 0;
+         g.Get<Crafting>().MouseOver(15);
+       }});
+  add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.CraftOnOffB", Saved("CraftOnOff", Change::Changes)});
+  add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.MouseOverCraftOnOff", Shows("CraftingTooltipBox"),
+       Use::Hover});
+  add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.CloseToolTip", Hides("CraftingTooltipBox"),
+       Use::Leave});
+  add({"CraftingFeature", "CraftingGemMaxOnOffButton", "Crafting.TurnGemMaxOnOff",
+       Saved("GemMaxOnOff", Change::Changes)});
+  add({"CraftingFeature", "CraftingGemMaxOnOffButton", "Crafting.MouseOverGemMaxOnOff",
+       TextIncludes("CraftingItemDescription", "Toggle ON/OFF"), Use::Hover});
+  add({"CraftingFeature", "CraftingItemRequierement", "Crafting.ClickItemRequierement",
+       TextIncludes("CraftingItemDescription", "Current Resources that you own")});
 
   // ---- the info tab ----
   const char* helps[] = {"GeneralInfos",  "AchievementInfos", "ManaCapLimit",        "TrainingInfos",
