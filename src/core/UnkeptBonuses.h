@@ -25,8 +25,6 @@ inline double Line29Buff() { return 0; }
 inline double Line30Buff() { return 0; }
 inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's first wave
 inline double Line18Buff() { return 0; }  // ... and the one that raises the plaza's perk gain
-// CookingMain.SRow4Buffb: the offline share of special line 4's buff (0 while none runs).
-inline double SRow4Buffb() { return 0; }
 // WaifuMain.GetBonusMultiMood(id, offline) and AlchemyLab.GetBonusValue(id, false): 1 without companions
 // and without completed mixes.
 inline double Mood(int /*bonusId*/, bool /*offline*/) { return 1; }

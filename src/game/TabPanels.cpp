@@ -17,6 +17,7 @@
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
 #include "items/InventoryPanel.h"
+#include "offline/OfflinePanel.h"
 #include "prestige/ChallengePanel.h"
 #include "prestige/ReincarnationPanel.h"
 #include "save/ExitBoxPanel.h"
@@ -54,6 +55,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
+    {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
     {"TownFeature", &TownPanel::Build, &TownPanel::Bind},
     {"PlazaFeature", &PlazaPanel::Build, &PlazaPanel::Bind},
 };

@@ -107,6 +107,10 @@ class SoulShop : public platform::Component {
   std::int32_t SoulMuseumPow = 0;
   std::int32_t SoulAutoFeederMin = 0;  // saved as SoulMuseumMin
   std::int32_t SoulIFChallengeRetry = 0;
+
+  // Not saved: the pots' factors averaged over the last time away (the offline pass sets them).
+  double SoulManaTimeBonusb = 0, SoulRewardTimeBonusb = 0, SoulYogaTimeBonusb = 0, SoulGatheringTimeBonusb = 0;
+  double SoulSlimesTimeBonusb = 0, SoulPerksTimeBonusb = 0, SoulClassesTimeBonusb = 0, SoulSynergyTimeBonusb = 0;
 };
 
 }  // namespace vork

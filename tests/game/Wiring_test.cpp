@@ -71,6 +71,7 @@
 #include "items/Item.h"
 #include "items/LoadoutUnlocked.h"
 #include "items/SlotScript.h"
+#include "offline/TimeSpanComponent.h"
 #include "online/ServerLink.h"
 #include "panels/DetailPanel.h"
 #include "panels/Tooltip.h"
@@ -168,6 +169,7 @@ struct Game {
     const std::pair<const char*, const char*> windows[] = {{CanvasFileDialogs::kWindowName, "FileDialogCancel"},
                                                            {"ExitBox", "ExitStayButton"},
                                                            {"SaveBox", "CloseSaveBoxButton"},
+                                                           {"OfflineGain", "OfflineCloseButton"},
                                                            {"SettingsFeature", "CloseSettingsButton"},
                                                            {"StoryBook", "CloseStoryButton"},
                                                            {"DebugWindow", "DebugCloseButton"},
@@ -494,6 +496,11 @@ Place Tab(const std::string& feature) {
           },
           [feature](Game& g) { return g.OpenTab() == feature; }};
 }
+// A report to read, as every load leaves one: the offline pass over an hour away.
+void ArrangeOfflineReport(Game& g) {
+  if (!g.Get<TimeSpanComponent>().CloseButtonShown()) g.Get<TimeSpanComponent>().TimeAway(3600);
+}
+
 Place Window(const std::string& window, std::vector<std::string> openers, std::string tab = "SpellFeature") {
   return {window,
           [=](Game& g) {
@@ -538,6 +545,14 @@ const std::vector<Place>& Places() {
       Tab("ChallengeFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
+      {"OfflineGain",
+       [](Game& g) {
+         if (g.Shown("OfflineGain")) return true;
+         g.CloseWindows();
+         ArrangeOfflineReport(g);
+         return g.OpenAsPlayer("SpellFeature") && g.OpenWindow("OfflineGain", {"SettingsButton", "OfflineGainButton"});
+       },
+       [](Game& g) { return g.Shown("OfflineGain"); }},
       Window("StoryBook", {"StoryButton"}),
       Window("DebugWindow", {"LogButton"}),
       Window("PatchBox", {"PatchNotesButton"}, "InfoFeature"),
@@ -1637,10 +1652,18 @@ std::vector<Row> MakeRows() {
          g.gm().TotalSoul = 1;
          g.Click("LoadOfflineButton");
        }});
-  add({"SettingsFeature", "SavesButton", "the save box", Shows("SaveBox"), Use::Click,
-       [](Game& g) { g.CloseWindows("SettingsFeature"); }});
+  add({"SettingsFeature", "SavesButton", "the save box", Shows("SaveBox"), Use::Click, [](Game& g) {
+         g.Frames(30);  // the reload's offline pass: its report window is closed as the player closes it
+         g.CloseWindows("SettingsFeature");
+       }});
   add({"SettingsFeature", "CloseSettingsButton", "OpenCloseFeature: close the settings", Hides("SettingsFeature"),
        Use::Click, [](Game& g) { g.Click("CloseSaveBoxButton"); }});
+  // Last of the settings: the report opens over them.
+  add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain", Shows("OfflineGain"), Use::Click,
+       ArrangeOfflineReport});
+
+  // ---- the offline report ----
+  add({"OfflineGain", "OfflineCloseButton", "TimeSpanComponent.CloseOfflineGain", Hides("OfflineGain")});
 
   // ---- the save box ----
   auto saveFiles = [](Game& g) { return static_cast<double>(g.Get<SaveManager>().localSavesWritten); };
