@@ -78,8 +78,8 @@ class SoulShop : public platform::Component {
   std::int32_t DullahanAuto = 0;
   std::int32_t GatheringGem = 0;
   std::int32_t SoulCustomInput = 1;
-  std::int32_t SoulAutoTown = 0;
-  std::int32_t SoulAutoTownQty = 0;
+  std::int32_t SoulAutoTown = 1;     // a new game owns the auto town ...
+  std::int32_t SoulAutoTownQty = 1;  // ... at one level a building a pass
   std::int32_t SoulAutoSlaves = 0;
   std::int32_t BattlefieldReset = 0;
   std::int32_t BABlockAuto = 0;

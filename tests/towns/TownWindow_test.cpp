@@ -144,6 +144,16 @@ TEST(AutoTown, AtQuantityTenEachBuildingGetsAtMostTenLevelsAPassUpToItsCap) {
   EXPECT_EQ(s.Town(TownId::Cottage).Level(), 35.0);
 }
 
+TEST(AutoTown, ANewGameOwnsItAtOneLevelABuildingAPass) {
+  TownScene s;
+  s.at->HouseAuto();
+  s.Gold(1e9);
+  s.Frames(31);
+  EXPECT_EQ(s.Town(TownId::House).Level(), 1.0);
+  s.Frames(30);
+  EXPECT_EQ(s.Town(TownId::House).Level(), 2.0);
+}
+
 TEST(AutoTown, TogglesFlipOnlyZeroAndOneAndTheCoversFollow) {
   TownScene s;
   EXPECT_TRUE(s.at->OnOffBoxShown[0]);
