@@ -1238,6 +1238,14 @@ std::vector<Row> MakeRows() {
          plazaReady(g);
          g.gm().PetStage = 100;
        }});
+  add({"PlazaFeature", "PlazaFeatureButton", "Town2Tooltip.CloseTown2TT",
+       Number(
+           "the lock's tooltip closes", [](Game& g) { return Flag(g.Get<Town2Tooltip>().Display.lockTipShown); },
+           Change::Becomes, 0),
+       Use::Leave, [plazaReady](Game& g) {
+         plazaReady(g);
+         g.gm().PetStage = 100;
+       }});
 
   // ---- the world bosses ----
   const char* bosses[] = {"Dulla", "Galg", "Kane", "Auburned", "TerraScraper", "Endavers"};
