@@ -16,6 +16,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
+#include "fishing/FishingPanel.h"
 #include "items/InventoryPanel.h"
 #include "offline/OfflinePanel.h"
 #include "prestige/ChallengePanel.h"
@@ -23,6 +24,8 @@
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
+#include "shops/SoulShopPanel.h"
+#include "shops/TrophyPanel.h"
 #include "towns/PlazaPanel.h"
 #include "towns/TownPanel.h"
 
@@ -53,11 +56,14 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"FishingFeature", &FishingPanel::Build, &FishingPanel::Bind},
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
     {"TownFeature", &TownPanel::Build, &TownPanel::Bind},
     {"PlazaFeature", &PlazaPanel::Build, &PlazaPanel::Bind},
+    {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
+    {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
 };
 
 }  // namespace
