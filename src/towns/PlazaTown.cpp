@@ -84,6 +84,7 @@ void PlazaTown::Start() {
   calls.HidePlazaBuyButton = platform::WeakCall(this, [](PlazaTown& pt) { pt.ShowPlazaBuyButton(false); });
   calls.UnlockPlazaBuild = platform::WeakCall(this, &PlazaTown::UnlockPlazaBuild);
   calls.PlazaPrice = platform::WeakCall(this, &PlazaTown::PlazaPrice);
+  GM->TM->Calls.PlazaPrice = platform::WeakCall(this, &PlazaTown::PlazaPrice);  // a demon-market trophy
   TryBind();
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "TownScene.h"
+#include "shops/TrophyTable.h"
 
 namespace vork {
 namespace {
@@ -190,6 +191,22 @@ TEST(PlazaBuy, TheDemonMarketPaysDemonsAndReprisesOnlyItself) {
   EXPECT_EQ(s.pt->HellWellManaLimitCostBD, BigValue(2500000));  // not recomputed
   s.pt->ClickHellWellUpgrade();                                 // every other buy recomputes everything
   EXPECT_EQ(s.pt->AqueductManaLimitCostBD, BigValue(2500000));
+}
+
+TEST(PlazaBuy, ADemonMarketTrophyLowersTheMarketsPriceAtOnce) {
+  RichPlaza s;
+  s.pp->PlazaPrestigeCount = 5;
+  s.pt->ClickDemonMarketUpgrade();
+  TrophyMain& t = s.Get<TrophyMain>();
+  s.gm->PetStage = 1000;
+  s.Get<OpenCloseFeature>().TrophyOpening();
+  t.TrophyPoint = 100000;
+  const int k = TrophyIndexOf("DemonMarket1");
+  t.OpenTrophyPage(TrophyPage(k));
+  t.Select(k);
+  t.ClickPurchase();
+  ASSERT_EQ(t.DemonMarket1Bonus, 1.0);
+  EXPECT_EQ(s.pt->DemonMarketManaLimitCostBD, BigValue(750000000.0 * 4));
 }
 
 TEST(PlazaBuy, APriceFromTenToThe305IsNotCountedAsBurnedMana) {
