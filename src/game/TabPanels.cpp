@@ -26,6 +26,7 @@
 #include "save/SaveBoxPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
+#include "synergy/TributePanel.h"
 #include "towns/PlazaPanel.h"
 #include "towns/TownPanel.h"
 
@@ -64,6 +65,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"PlazaFeature", &PlazaPanel::Build, &PlazaPanel::Bind},
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
+    {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
 };
 
 }  // namespace
