@@ -339,24 +339,19 @@ void Fighting::CloseGoldBox() {
 // ---- the stage monster ----------------------------------------------------------------------------------------
 
 void Fighting::SetStageMonster(std::int32_t s) {
-  const double tb = GM->TempleBonus / 100;
   MonsterGoldRewardBD = StageLaws::Gold(s);
   MonsterExpRewardBD = StageLaws::Exp(s);
-  MonsterDefenseBD = StageLaws::Def(s, tb);
-  MonsterDamageBD = StageLaws::Dmg(s, tb);
   const std::int32_t above = cs::WrapAdd(s, 1);
   GoldPerSecSP1BD = StageLaws::Gold(above);
   ExpPerSecSP1BD = StageLaws::Exp(above);
-  MonsterDefenseSP1BD = StageLaws::Def(above, tb);
   if (s == 1) {
-    GoldPerSecSM1BD = ExpPerSecSM1BD = MonsterDefenseSM1BD = BigValue(0);
+    GoldPerSecSM1BD = ExpPerSecSM1BD = BigValue(0);
   } else {
     const std::int32_t below = cs::WrapSub(s, 1);
     GoldPerSecSM1BD = StageLaws::Gold(below);
     ExpPerSecSM1BD = StageLaws::Exp(below);
-    MonsterDefenseSM1BD = StageLaws::Def(below, tb);
   }
-  MonsterMaxHPBD = MonsterDefenseBD * BigValue(5);
+  SetStageCombat(s, GM->TempleBonus / 100);
   MonsterCurrentHPBD = MonsterMaxHPBD;
   MonsterHPBar = 1;
   PlayerCurrentHPBD = PlayerMaxHPBD;
@@ -364,14 +359,23 @@ void Fighting::SetStageMonster(std::int32_t s) {
   MonsterNameDisplay();
 }
 
-void Fighting::RecomputeMonsterDefense() {
-  const double tb = GM->TempleBonus / 100;
-  const std::int32_t s = GM->Stage;
+void Fighting::RecomputeMonsterDefense() { SetStageCombat(GM->Stage, GM->TempleBonus / 100); }
+
+// One law for both callers, so a temple level and a stage change never disagree about a monster.
+void Fighting::SetStageCombat(std::int32_t s, double tb) {
   MonsterDefenseBD = StageLaws::Def(s, tb);
   MonsterDamageBD = StageLaws::Dmg(s, tb);
   MonsterMaxHPBD = MonsterDefenseBD * BigValue(5);
-  MonsterDefenseSP1BD = StageLaws::Def(cs::WrapAdd(s, 1), tb);
-  MonsterDefenseSM1BD = s == 1 ? BigValue(0) : StageLaws::Def(cs::WrapSub(s, 1), tb);
+  const std::int32_t above = cs::WrapAdd(s, 1);
+  MonsterDefenseSP1BD = StageLaws::Def(above, tb);
+  MonsterDamageSP1BD = StageLaws::Dmg(above, tb);
+  if (s == 1) {
+    MonsterDefenseSM1BD = MonsterDamageSM1BD = BigValue(0);
+  } else {
+    const std::int32_t below = cs::WrapSub(s, 1);
+    MonsterDefenseSM1BD = StageLaws::Def(below, tb);
+    MonsterDamageSM1BD = StageLaws::Dmg(below, tb);
+  }
 }
 
 // ---- display ------------------------------------------------------------------------------------------------

@@ -55,7 +55,8 @@ class Fighting : public platform::Component {
   // both hit-point pools full. The stage change calls it for every real change.
   void SetStageMonster(std::int32_t s);
   // The temple upgrade: the current monster's defense, damage and maximum hit points and the neighbours'
-  // defense at the new temple bonus; the hit points left stay as they are.
+  // defense and damage at the new temple bonus, by the same laws as the stage change; the hit points left
+  // and the rewards stay as they are.
   void RecomputeMonsterDefense();
 
   // rate(W, H, F) of the auto modes: reward W over the hero's time on a monster of hit points H and
@@ -77,7 +78,8 @@ class Fighting : public platform::Component {
   BigValue MonsterDamageBD = BigValue(49);
   BigValue PlayerDefenseBD = BigValue(50);
   BigValue MonsterDefenseSP1BD, MonsterDefenseSM1BD;  // the stages above and below
-  BigValue MonsterGoldRewardBD = BigValue(1);         // base rewards of a kill here, before any factor
+  BigValue MonsterDamageSP1BD, MonsterDamageSM1BD;
+  BigValue MonsterGoldRewardBD = BigValue(1);  // base rewards of a kill here, before any factor
   BigValue MonsterExpRewardBD = BigValue(0.5);
   BigValue GoldPerSecSP1BD, GoldPerSecSM1BD, ExpPerSecSP1BD, ExpPerSecSM1BD;  // base rewards per kill
   BigValue QuestGoldRewardBD, QuestExpRewardBD;                               // the last quest's payment
@@ -132,6 +134,9 @@ class Fighting : public platform::Component {
   void CountTowardsMove(bool up);
   void SelectMode(std::int32_t k);
   void TryBind();
+  // The monster's defense, damage and maximum hit points and both neighbours' defense and damage at stage
+  // s and temple factor tb; below stage 1 there is no stage, so its values are 0.
+  void SetStageCombat(std::int32_t s, double tb);
 
   GameSceneManagers m_;
   GameManager* GM = nullptr;

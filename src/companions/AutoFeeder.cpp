@@ -42,8 +42,10 @@ void AutoFeeder::ShowStoredLimits() {
 }
 
 // A typed amount, as the transfer fields read it (1 for text that does not read), held to the largest double.
+// A typed "NaN" reads as no number too: a NaN limit would be saved and compare false with every price.
 double AutoFeeder::Parse(std::string_view s) {
-  return Min(StringUtils::CustomParse(s), BigValue::MaxDouble()).ToDouble();
+  const double v = Min(StringUtils::CustomParse(s), BigValue::MaxDouble()).ToDouble();
+  return v == v ? v : 1;
 }
 
 void AutoFeeder::SetField(Limit which, std::string_view s) {

@@ -19,6 +19,7 @@
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
 
 namespace vork {
 namespace {
@@ -304,9 +305,7 @@ void OpenCloseFeature::TownOpening() {
 }
 
 void OpenCloseFeature::PlazaOpening() {
-  if (!(GM->PetStage >= 165 && MP->DimensionalDead >= 1 && Challenge() != challenges::kLearnToWalkAgain &&
-        Challenge() != challenges::kHardestChallengeEver))
-    return;
+  if (!PlazaTown::Unlocked(GM->PetStage, MP->DimensionalDead, Challenge())) return;
   CloseAll();
   Set(T::PlazaFeature, true);
   Calls.PlazaTown.HidePlazaBuyButton();

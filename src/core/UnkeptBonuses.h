@@ -25,6 +25,7 @@ inline double Line15Buff() { return 0; }  // ... and the one that lowers the bat
 // ... and the companions' (line 19: slime experience; line 20: training experience).
 inline double Line19Buff() { return 0; }
 inline double Line20Buff() { return 0; }
+inline double Line18Buff() { return 0; }  // ... and the one that raises the plaza's perk gain
 // AlchemyLab.GetBonusValue(id, offline): 1 without completed mixes.
 inline double Alch(int /*bonusId*/) { return 1; }
 inline double Alch(int /*bonusId*/, bool /*offline*/) { return 1; }

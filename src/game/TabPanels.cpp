@@ -28,6 +28,8 @@
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
 #include "synergy/TributePanel.h"
+#include "towns/PlazaPanel.h"
+#include "towns/TownPanel.h"
 
 namespace vork {
 namespace {
@@ -60,6 +62,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
+    {"TownFeature", &TownPanel::Build, &TownPanel::Bind},
+    {"PlazaFeature", &PlazaPanel::Build, &PlazaPanel::Bind},
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
     {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},

@@ -48,10 +48,9 @@ void MinionLabSection(const OfflinePass& /*pass*/) {}              // "\nMinion 
 void SlimeLabSection(const OfflinePass& /*pass*/) {}               // "\nSlime Lab.\n"
 void AdventureKillsAndWorldBosses(const OfflinePass& /*pass*/) {}  // "\nAdventure"
 
-// Gathering, fishing and the time banks.
-void GatheringAndPlazaPrestige(const OfflinePass& /*pass*/) {}  // "\nGathering (work with auto spirit only).\n"
-void Fishing(const OfflinePass& /*pass*/) {}                    // "\nFishing\n"
-void TimeBanks(const OfflinePass& /*pass*/) {}                  // no heading
+// Fishing and the time banks.
+void Fishing(const OfflinePass& /*pass*/) {}    // "\nFishing\n"
+void TimeBanks(const OfflinePass& /*pass*/) {}  // no heading
 
 // Classes, synergy, the slime adventure, the arena and the event.
 void HeroClasses(const OfflinePass& /*pass*/) {}                    // "\nClasses\n"

@@ -25,6 +25,7 @@
 #include "prestige/ReincarnationBonus.h"
 #include "save/SaveManager.h"
 #include "shops/SoulShop.h"
+#include "towns/AutoPrestige.h"
 #include "ui/ElementWrites.h"
 
 namespace vork {
@@ -42,8 +43,9 @@ void TimeSpanComponent::SetSceneReferences(const GameSceneManagers& m) {
   RB = m.Get<ReincarnationBonus>();
   ML = m.Get<MinionLab>();
   TRM = m.Get<TrainingManager>();
+  AUP = m.Get<AutoPrestige>();
   wired_ = GM != nullptr && SM != nullptr && ER != nullptr && CT != nullptr && RB != nullptr && ML != nullptr &&
-           TRM != nullptr;
+           TRM != nullptr && AUP != nullptr;
 }
 
 void TimeSpanComponent::Start() {

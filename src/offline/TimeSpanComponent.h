@@ -14,6 +14,7 @@
 
 namespace vork {
 
+class AutoPrestige;
 class ChallengeTime;
 class ExportReward;
 class GameManager;
@@ -83,6 +84,7 @@ class TimeSpanComponent : public platform::Component {
   ReincarnationBonus* RB = nullptr;
   MinionLab* ML = nullptr;
   TrainingManager* TRM = nullptr;
+  AutoPrestige* AUP = nullptr;
 
  private:
   void Closing(double span, bool gatePassed);

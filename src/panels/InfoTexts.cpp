@@ -1,6 +1,7 @@
 // The detail-panel object's fixed texts: the "?" info box with one help text per feature, the fixed
 // descriptions of the panel icons and counters, the stage auto modes' help and the plaza automation help.
 #include <array>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
@@ -10,12 +11,14 @@
 
 namespace vork {
 
-void Tooltip::ClickInfo(std::string_view operation) {
+void Tooltip::ClickInfo(std::string_view operation) { ToggleInfoBox(PanelTexts::Info(operation)); }
+
+void Tooltip::ToggleInfoBox(std::string text) {
   // A second press closes the box; the text is written either way.
   const bool open = InfoBoxOnOff == 0;
   InfoBoxOnOff = open ? 1 : 0;
   Display.InfoBox = open;
-  Display.InfoText = PanelTexts::Info(operation);
+  Display.InfoText = std::move(text);
 }
 
 void Tooltip::ClickReincarnationInfo() {

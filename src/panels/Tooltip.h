@@ -258,6 +258,8 @@ class Tooltip : public platform::Component {
   // ---- info and description texts (InfoTexts.cpp) ----
   // The info box: toggles it and writes the feature's help text (help section `operation`).
   void ClickInfo(std::string_view operation);
+  // The same toggle with a text of the caller's (the town's help).
+  void ToggleInfoBox(std::string text);
   void ClickSpellInfo() { ClickInfo("ClickSpellInfo"); }
   void ClickConjuringInfo() { ClickInfo("ClickConjuringInfo"); }
   void ClickDemonsInfo() { ClickInfo("ClickDemonsInfo"); }

@@ -14,6 +14,7 @@
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
 #include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
 
 namespace vork {
 
@@ -30,13 +31,12 @@ void Tooltip::BottomMenuMainUnlock() {
   const int ch = g.AC->CurrentChallenge;
   const double pet = g.PetStage;
   const bool notIn1314 = ch != challenges::kLearnToWalkAgain && ch != challenges::kHardestChallengeEver;
-  const bool firstPortal = MP != nullptr && MP->DimensionalDead >= 1;
   const bool secondPortal = MP != nullptr && MP->DimensionalDead2 >= 1;
   const std::array<bool, kBottomLocks> open{
       g.TT->TutorialCount >= 10,                                              // town
       g.MaxStage >= 4 && ch != challenges::kNoConjuring,                      // conjuring
       g.MaxStage >= 8 && ch != challenges::kHardestChallengeEver,             // demons
-      pet >= 165 && firstPortal && notIn1314,                                 // plaza
+      PlazaTown::Unlocked(pet, MP != nullptr ? MP->DimensionalDead : 0, ch),  // plaza
       pet >= 330 && secondPortal && ch != challenges::kHardestChallengeEver,  // baby demons
       pet >= 650,                                                             // the second set of baby-demon boosts
       ArenaMain::Unlocked(pet),                                               // arena

@@ -146,7 +146,7 @@ void AcceptReincarnation::SlavesReset() {
 void AcceptReincarnation::ArenaReset() { GM->SM->EmptySkillPools(); }
 
 void AcceptReincarnation::MainReset() {
-  GM->AUP->ResetForNewLife();
+  GM->AUP->ResetForNewLife();  // the automatic plaza stops unless set to continue; its window closes either way
   GM->ResetManaForNewLife();
   GM->ResetSpiritForNewLife();
   GM->ResetStageForNewLife();

@@ -58,8 +58,8 @@ class DumpResMain : public platform::Component {
   double DungeonDamageDumpBonusAscend = 1;
   std::int32_t PerksDumpLevel = 0;
   std::int32_t PerksDumpCost = 0;
-  double PerksDumpBonus = 0;
-  double PerksDumpBonusAscend = 0;
+  double PerksDumpBonus = 1;  // multipliers of the plaza's perk gain; 1 until dumped into
+  double PerksDumpBonusAscend = 1;
   std::int32_t DEDumpLevel = 0;
   std::int32_t DEDumpCost = 0;
   double DEDumpBonus = 0;

@@ -1,20 +1,18 @@
-// ArmorerTown (towns and plaza): one manager object of the game scene.
+// ArmorerTown (towns and plaza): a gold-town building: the Tailor; a level raises the hero's defense (ArmorerBonus).
+// The town shape (TownBuilding) with the Tailor row of the town table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class ArmorerTown : public platform::Component {
+class ArmorerTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    ArmorerCurrentLevel = 0;
-    ArmorerBonus = 100;
-    ArmorerCostToLevelBD = BigValue(150000.0 * costFactor);
-  }
+  ArmorerTown() : TownBuilding(TownId::Tailor, {&ArmorerCostToLevelBD, &ArmorerCurrentLevel, &ArmorerBonus}) {}
+
+  void ClickArmorerUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue ArmorerCostToLevelBD;

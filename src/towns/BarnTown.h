@@ -1,19 +1,18 @@
-// BarnTown (towns and plaza): one manager object of the game scene.
+// BarnTown (towns and plaza): a gold-town building: gathering earns 3 more base experience per level.
+// The town shape (TownBuilding) with the Barn row of the town table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class BarnTown : public platform::Component {
+class BarnTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    BarnCurrentLevel = 0;
-    BarnCostToLevelBD = BigValue(500000000.0 * costFactor);
-  }
+  BarnTown() : TownBuilding(TownId::Barn, {&BarnCostToLevelBD, &BarnCurrentLevel, nullptr}) {}
+
+  void ClickBarnUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue BarnCostToLevelBD;

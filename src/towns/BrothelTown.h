@@ -1,20 +1,18 @@
-// BrothelTown (towns and plaza): one manager object of the game scene.
+// BrothelTown (towns and plaza): a gold-town building: a level raises the stage fight's experience (BrothelBonus).
+// The town shape (TownBuilding) with the Brothel row of the town table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class BrothelTown : public platform::Component {
+class BrothelTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    BrothelCurrentLevel = 0;
-    BrothelBonus = 100;
-    BrothelCostToLevelBD = BigValue(15000.0 * costFactor);
-  }
+  BrothelTown() : TownBuilding(TownId::Brothel, {&BrothelCostToLevelBD, &BrothelCurrentLevel, &BrothelBonus}) {}
+
+  void ClickBrothelUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue BrothelCostToLevelBD;

@@ -1,19 +1,19 @@
-// CottageTown (towns and plaza): one manager object of the game scene.
+// CottageTown (towns and plaza): a gold-town building: a level shortens the mana refill timer (the hub's
+// CottageManaTimerBonus, written each frame). The town shape (TownBuilding) with the Cottage row of the town table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class CottageTown : public platform::Component {
+class CottageTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    CottageCurrentLevel = 0;
-    CottageCostToLevelBD = BigValue(1000.0 * costFactor);
-  }
+  CottageTown() : TownBuilding(TownId::Cottage, {&CottageCostToLevelBD, &CottageCurrentLevel, nullptr}) {}
+
+  void ClickCottageUpgrade() { Upgrade(); }
+  void Update(float /*deltaTime*/) override { WriteHubBonus(); }
 
   // Saved.
   BigValue CottageCostToLevelBD;

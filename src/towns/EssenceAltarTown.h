@@ -1,20 +1,19 @@
-// EssenceAltarTown (towns and plaza): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// EssenceAltarTown (towns and plaza): a gold-town building: the Altar; a level raises the essence generated
+// (EssenceAltarBonus). The town shape (TownBuilding) with the Altar row of the town table. Fields under "Saved" go to
+// the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class EssenceAltarTown : public platform::Component {
+class EssenceAltarTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    EssenceAltarCurrentLevel = 0;
-    EssenceAltarBonus = 100;
-    EssenceAltarCostToLevelBD = BigValue(500000.0 * costFactor);
-  }
+  EssenceAltarTown()
+      : TownBuilding(TownId::Altar, {&EssenceAltarCostToLevelBD, &EssenceAltarCurrentLevel, &EssenceAltarBonus}) {}
+
+  void ClickEssenceAltarUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue EssenceAltarCostToLevelBD;

@@ -1,19 +1,18 @@
-// FarmTown (towns and plaza): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// FarmTown (towns and plaza): a gold-town building: a level makes every gathering run cheaper (the three gathering
+// costs). The town shape (TownBuilding) with the Farm row of the town table. Fields under "Saved" go to the save record
+// under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class FarmTown : public platform::Component {
+class FarmTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    FarmCurrentLevel = 0;
-    FarmCostToLevelBD = BigValue(1000000000.0 * costFactor);
-  }
+  FarmTown() : TownBuilding(TownId::Farm, {&FarmCostToLevelBD, &FarmCurrentLevel, nullptr}) {}
+
+  void ClickFarmUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue FarmCostToLevelBD;

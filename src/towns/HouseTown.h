@@ -1,19 +1,19 @@
-// HouseTown (towns and plaza): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// HouseTown (towns and plaza): a gold-town building: a level raises the gold of stage monsters (the hub's
+// HouseGoldBonus, written each frame). The town shape (TownBuilding) with the House row of the town table. Fields under
+// "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class HouseTown : public platform::Component {
+class HouseTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    HouseCurrentLevel = 0;
-    HouseCostToLevelBD = BigValue(100.0 * costFactor);
-  }
+  HouseTown() : TownBuilding(TownId::House, {&HouseCostToLevelBD, &HouseCurrentLevel, nullptr}) {}
+
+  void ClickHouseUpgrade() { Upgrade(); }
+  void Update(float /*deltaTime*/) override { WriteHubBonus(); }
 
   // Saved.
   BigValue HouseCostToLevelBD;

@@ -1,20 +1,18 @@
-// PagodaTown (towns and plaza): one manager object of the game scene.
+// PagodaTown (towns and plaza): a gold-town building: a level raises the demons' meditation (PagodaBonus).
+// The town shape (TownBuilding) with the Pagoda row of the town table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class PagodaTown : public platform::Component {
+class PagodaTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    PagodaCurrentLevel = 0;
-    PagodaBonus = 100;
-    PagodaCostToLevelBD = BigValue(500000.0 * costFactor);
-  }
+  PagodaTown() : TownBuilding(TownId::Pagoda, {&PagodaCostToLevelBD, &PagodaCurrentLevel, &PagodaBonus}) {}
+
+  void ClickPagodaUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue PagodaCostToLevelBD;

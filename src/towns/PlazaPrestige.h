@@ -1,16 +1,70 @@
-// PlazaPrestige (towns and plaza): one manager object of the game scene.
+// PlazaPrestige (towns and plaza): the plaza prestige and the perk balance it pays. A prestige, confirmed by
+// three clicks in a warning box (or at once by the automatic plaza), sets the first ten plaza buildings back to
+// level 0 and pays the weighted sum of their levels times the perk-gain bonus, a product of fifteen factors
+// of other features. It also holds the 146 perk fields of the perk shop that other features read.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/Component.h"
+#include "towns/PlazaTable.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class PlazaTown;
+class BattlefieldHellSpiritShop;
+class CookingMain;
+class OpenCloseFeature;
+namespace PlazaPanel {
+class PrestigePart;
+}
+
 class PlazaPrestige : public platform::Component {
  public:
+  static constexpr int kPerkBonusId = 35;  // the companions' and the alchemy lab's perk-gain bonus
+
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // the openings' calls, the screen
+  void Update(float deltaTime) override;                // the gain, each frame; the box while the tab shows
+
+  // The perks of a prestige at the levels of buildings 1 to 10 (table order): the weighted sum, halves to
+  // even. The offline prestige prices its cycles with it.
+  static double GainAt(const std::array<double, kPlazaSaveCount>& levels);
+  // The perk-gain bonus: the product of the fifteen factors, in their order.
+  double PerksBonus() const;
+  void RecomputeGain();  // PerksGain at the current levels and PerkGainTotal
+
+  void ClickPrestige();        // opens the warning box, the count back to 0
+  void ClickYes();             // one confirmation; the third prestiges
+  void ClickNo();              // hides the box; the count stays until the box opens again
+  void PlazaPrestigeStates();  // hides the three lock covers
+  // The perk shop's window: opening it hides the warning box, and the box hides the shop.
+  void OpenPlazaShop();
+  void ClosePlazaShop();
+  bool TabShown() const;
+
+  GameManager* GM = nullptr;
+  PlazaTown* PT = nullptr;
+  BattlefieldHellSpiritShop* BFHS = nullptr;
+  CookingMain* CM = nullptr;
+  OpenCloseFeature* OCF = nullptr;
+
+  // Not saved: the gain at the current levels (whole) and with the bonus (as shown, not floored), the
+  // confirmations since the box opened, the box, the shop window and the three lock covers.
+  double PerksGain = 0;
+  double PerkGainTotal = 0;
+  std::int32_t PrestigeConfirmationCount = 0;
+  bool PrestigeBoxShown = false;
+  std::string PrestigeText;
+  bool PlazaShopShown = false;
+  std::array<bool, 3> PrestigeLocks{true, true, true};  // PlazaPrestigeLock, PlazaPrestigeLock2, PlazaPrestigeShopLock
+
   // The twelve gold, experience, mana-refill and spirit-refill perks (I to III each) challenges 13 and 14 set
   // aside at 0, and challenge 14's reincarnation perks (SReincBonus back to 1, ReincarnationPerk to 0); both
   // copied back after the run.
@@ -198,6 +252,14 @@ class PlazaPrestige : public platform::Component {
   double ClassesExpPerk = 0;
   double SynergyExpPerk = 0;
   double SynergyPowPerk = 0;
+
+ private:
+  void WriteWarning();
+  void Write() const;
+  void TryBind();
+
+  bool wired_ = false;
+  std::shared_ptr<PlazaPanel::PrestigePart> part_;
 };
 
 }  // namespace vork

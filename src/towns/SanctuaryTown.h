@@ -1,20 +1,19 @@
-// SanctuaryTown (towns and plaza): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// SanctuaryTown (towns and plaza): a gold-town building: a level takes 1 % off every spell's conjuring cost
+// (SanctuaryBonus). The town shape (TownBuilding) with the Sanctuary row of the town table. Fields under "Saved" go to
+// the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class SanctuaryTown : public platform::Component {
+class SanctuaryTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    SanctuaryCurrentLevel = 0;
-    SanctuaryBonus = 100;
-    SanctuaryCostToLevelBD = BigValue(15000.0 * costFactor);
-  }
+  SanctuaryTown()
+      : TownBuilding(TownId::Sanctuary, {&SanctuaryCostToLevelBD, &SanctuaryCurrentLevel, &SanctuaryBonus}) {}
+
+  void ClickSanctuaryUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue SanctuaryCostToLevelBD;

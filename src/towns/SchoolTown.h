@@ -1,20 +1,18 @@
-// SchoolTown (towns and plaza): one manager object of the game scene.
+// SchoolTown (towns and plaza): a gold-town building: a level raises the spell bonus (SchoolBonus).
+// The town shape (TownBuilding) with the School row of the town table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class SchoolTown : public platform::Component {
+class SchoolTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    SchoolCurrentLevel = 0;
-    SchoolBonus = 100;
-    SchoolCostToLevelBD = BigValue(2500.0 * costFactor);
-  }
+  SchoolTown() : TownBuilding(TownId::School, {&SchoolCostToLevelBD, &SchoolCurrentLevel, &SchoolBonus}) {}
+
+  void ClickSchoolUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue SchoolCostToLevelBD;

@@ -1,20 +1,19 @@
-// SlavePensTown (towns and plaza): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// SlavePensTown (towns and plaza): a gold-town building: the Demons Pens; a level shortens the reproduction time
+// (SlavePensBonus). The town shape (TownBuilding) with the DemonsPens row of the town table. Fields under "Saved" go to
+// the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class SlavePensTown : public platform::Component {
+class SlavePensTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    SlavePensCurrentLevel = 0;
-    SlavePensBonus = 100;
-    SlavePensCostToLevelBD = BigValue(100000.0 * costFactor);
-  }
+  SlavePensTown()
+      : TownBuilding(TownId::DemonsPens, {&SlavePensCostToLevelBD, &SlavePensCurrentLevel, &SlavePensBonus}) {}
+
+  void ClickSlavePensUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue SlavePensCostToLevelBD;

@@ -1,19 +1,19 @@
-// SlaveQuartersTown (towns and plaza): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// SlaveQuartersTown (towns and plaza): a gold-town building: the Demons Quarters; a level lets reproduction hold one
+// more demon. The town shape (TownBuilding) with the DemonsQuarters row of the town table. Fields under "Saved" go to
+// the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class SlaveQuartersTown : public platform::Component {
+class SlaveQuartersTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    SlaveQuartersCurrentLevel = 0;
-    SlaveQuartersCostToLevelBD = BigValue(150000.0 * costFactor);
-  }
+  SlaveQuartersTown()
+      : TownBuilding(TownId::DemonsQuarters, {&SlaveQuartersCostToLevelBD, &SlaveQuartersCurrentLevel, nullptr}) {}
+
+  void ClickSlavesQuarterUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue SlaveQuartersCostToLevelBD;

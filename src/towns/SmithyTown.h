@@ -1,20 +1,18 @@
-// SmithyTown (towns and plaza): one manager object of the game scene.
+// SmithyTown (towns and plaza): a gold-town building: the Enchanter; a level raises the hero's offense (SmithyBonus).
+// The town shape (TownBuilding) with the Enchanter row of the town table.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class SmithyTown : public platform::Component {
+class SmithyTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, bonus 100, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    SmithyCurrentLevel = 0;
-    SmithyBonus = 100;
-    SmithyCostToLevelBD = BigValue(150000.0 * costFactor);
-  }
+  SmithyTown() : TownBuilding(TownId::Enchanter, {&SmithyCostToLevelBD, &SmithyCurrentLevel, &SmithyBonus}) {}
+
+  void ClickSmithyUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue SmithyCostToLevelBD;

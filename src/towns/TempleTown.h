@@ -1,19 +1,18 @@
-// TempleTown (towns and plaza): one manager object of the game scene.
-// Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// TempleTown (towns and plaza): a gold-town building: a level lowers the stage monsters' defense and damage (the hub's
+// TempleBonus). The town shape (TownBuilding) with the Temple row of the town table. Fields under "Saved" go to the
+// save record under their own names unless a note names the record's member.
 #pragma once
 
 #include "platform/BigValue.h"
-#include "platform/Component.h"
+#include "towns/TownBuilding.h"
 
 namespace vork {
 
-class TempleTown : public platform::Component {
+class TempleTown : public TownBuilding {
  public:
-  // Reincarnation: level 0, the first level's cost times the challenge's factor.
-  void ResetForNewLife(double costFactor) {
-    TempleCurrentLevel = 0;
-    TempleCostToLevelBD = BigValue(5000.0 * costFactor);
-  }
+  TempleTown() : TownBuilding(TownId::Temple, {&TempleCostToLevelBD, &TempleCurrentLevel, nullptr}) {}
+
+  void ClickTempleUpgrade() { Upgrade(); }
 
   // Saved.
   BigValue TempleCostToLevelBD;

@@ -255,6 +255,8 @@ TEST_F(Companions, FeederFieldsParseClampAndWaitForTheSoulConfirmation) {
 
   f.SetLogLimit("abc");
   EXPECT_EQ(f.loglimit, 1);
+  f.SetLogLimit("NaN");  // a NaN limit would be saved and block every gift
+  EXPECT_EQ(f.loglimit, 1);
   f.SetGemLimit("2k");
   EXPECT_EQ(f.gemlimit, 2000);
 

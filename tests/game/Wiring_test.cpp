@@ -107,7 +107,12 @@
 #include "synergy/TributePanel.h"
 #include "synergy/TributeTables.h"
 #include "synergy/TributeTexts.h"
+#include "towns/AutoPrestige.h"
 #include "towns/PlazaPrestige.h"
+#include "towns/PlazaTable.h"
+#include "towns/PlazaTown.h"
+#include "towns/Town2Tooltip.h"
+#include "towns/TownTable.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
 #include "ui/InputField.h"
@@ -539,6 +544,8 @@ const std::vector<Place>& Places() {
       Tab("ConjuringFeature"),
       Tab("DemonFeature"),
       Tab("BabyDemonFeature"),
+      Tab("TownFeature"),
+      Tab("PlazaFeature"),
       Tab("AdventureFeature"),
       Tab("MinionFeature"),
       Tab("MinionLabFeature"),
@@ -1253,6 +1260,120 @@ std::vector<Row> MakeRows() {
        TextChanges("MinionLabDescriptionText"), Use::Click,
        [](Game& g) { g.Get<Tooltip>().Display.MinionLabDescriptionText = "-", g.Frames(1); }});
   CardRows(rows, "MinionLabFeature", "MinionLab", "ClickMinionLabInfo2");
+
+  // ---- the gold town ----
+  add({"TownFeature", "TownGoldButton", "MobileClickTown.ClickGold",
+       TextIncludes("TownDescriptionText", "It's The Wizard's Gold")});
+  add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel",
+       TextBecomes("TownTitleText", "Buildings Level"), Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
+  add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo", Shows("InfoBox")});
+  add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo, once more: the box closes", Hides("InfoBox"),
+       Use::Click, [](Game& g) { g.Click("TownInfoButton"); }});
+  // The auto town's toggles, by their saved names (the Demons Quarters and Pens keep the old "Slaves" ones).
+  const char* toggles[] = {"HouseOnOff",   "CottageOnOff",        "SchoolOnOff",     "TempleOnOff", "SanctuaryOnOff",
+                           "BrothelOnOff", "SlavesQuartersOnOff", "SlavesPensOnOff", "SmithyOnOff", "ArmorerOnOff",
+                           "PagodaOnOff",  "EssenceAltarOnOff",   "BarnOnOff",       "FarmOnOff"};
+  for (const TownInfo& info : TownTable()) {
+    const std::string prefix = "Town" + std::string(info.prefix);
+    add({"TownFeature", prefix + "Button", "MobileClickTown.Click" + std::string(info.prefix),
+         TextIncludes("TownDescriptionText", "<size=28>" + std::string(info.name) + "</size>"), Use::Click,
+         [](Game& g) { g.Click("TownGoldButton"); }});
+    add({"TownFeature", prefix + "Auto", "AutoTown toggle of the " + std::string(info.name),
+         Saved(toggles[static_cast<std::size_t>(info.id)], Change::Changes)});
+  }
+  add({"TownFeature", "TownBuildButton", "MobileClickTown.ClickBuild", Saved("SchoolCurrentLevel", Change::Rises),
+       Use::Click, [](Game& g) { g.Click("TownSchoolButton"); }});
+
+  // ---- the plaza: its buildings, counters, prestige, perk shop and automatic plaza ----
+  // Every building open and affordable, and no window of the plaza over the tab.
+  auto plazaReady = [](Game& g) {
+    PlazaTown& pt = g.Get<PlazaTown>();
+    for (int kind = 1; kind <= 3; ++kind)
+      for (double* stock : pt.Stocks(kind)) *stock = 1e12;
+    for (int k = 0; k < kPlazaSaveCount; ++k)
+      pt.Level(static_cast<PlazaId>(k)) = std::max(pt.Level(static_cast<PlazaId>(k)), 5.0);
+    g.Get<PlazaPrestige>().PlazaPrestigeCount = 5;
+    pt.PlazaPrice();
+    g.Get<PlazaPrestige>().ClickNo();
+    g.Get<PlazaPrestige>().ClosePlazaShop();
+    g.Get<AutoPrestige>().Close();
+    g.Frames(1);
+  };
+  for (const PlazaInfo& info : PlazaTable())
+    add({"PlazaFeature", "Plaza" + std::string(info.prefix) + "Button",
+         "Town2Tooltip entry of the " + std::string(info.name),
+         TextIncludes("PlazaDescriptionText", "<size=28>" + std::string(info.name) + "</size>"), Use::Click,
+         plazaReady});
+  add({"PlazaFeature", "PlazaBuyButton", "Town2Tooltip.ClickPlazaBuild", Saved("HellWellLevel", Change::Rises),
+       Use::Click, [plazaReady](Game& g) {
+         plazaReady(g);
+         g.Click("PlazaHellWellButton");
+       }});
+  const std::tuple<const char*, const char*, const char*> chips[] = {
+      {"PlazaPerksButton", "Town2Tooltip.ClickPerksQtyUI", "Your current Perks"},
+      {"PlazaManaCapButton", "Town2Tooltip.ClickManaCapUI", "The amount of free Mana Cap"},
+      {"PlazaLogButton", "Town2Tooltip.ClickGatheringResUI", "The lowest of the 3 Gathering"},
+      {"PlazaOreButton", "Town2Tooltip.ClickGatheringResUI", "The lowest of the 3 Gathering"},
+      {"PlazaGemButton", "Town2Tooltip.ClickGatheringResUI", "The lowest of the 3 Gathering"},
+      {"PlazaInfoButton", "Town2Tooltip.ClickPlazaInfo", "Plaza Info"}};
+  for (const auto& [chip, op, text] : chips)
+    add({"PlazaFeature", chip, op, TextIncludes("PlazaDescriptionText", text), Use::Click, plazaReady});
+  add({"PlazaFeature", "PlazaPrestigeButton", "Town2Tooltip.ClickPrestige", Shows("PlazaPrestigeBox"), Use::Click,
+       plazaReady});
+  add({"PlazaFeature", "PlazaPrestigeYesButton", "PlazaPrestige.ClickYes",
+       Number(
+           "one confirmation counts", [](Game& g) { return g.Get<PlazaPrestige>().PrestigeConfirmationCount; },
+           Change::Becomes, 1),
+       Use::Click, [plazaReady](Game& g) {
+         plazaReady(g);
+         g.Click("PlazaPrestigeButton");
+       }});
+  add({"PlazaFeature", "PlazaPrestigeNoButton", "PlazaPrestige.ClickNo", Hides("PlazaPrestigeBox"), Use::Click,
+       [plazaReady](Game& g) {
+         plazaReady(g);
+         g.Click("PlazaPrestigeButton");
+       }});
+  add({"PlazaFeature", "PlazaShopButton", "Town2Tooltip.ClickPlazaShop", Shows("PlazaShop"), Use::Click, plazaReady});
+  add({"PlazaFeature", "PlazaShopCloseButton", "PlazaPrestige.ClosePlazaShop", Hides("PlazaShop"), Use::Click,
+       [plazaReady](Game& g) {
+         plazaReady(g);
+         g.Click("PlazaShopButton");
+       }});
+  add({"PlazaFeature", "PlazaAutoButton", "AutoPrestige.Open", Shows("PlazaAutoPanel"), Use::Click, plazaReady});
+  auto autoOpen = [plazaReady](Game& g) {
+    plazaReady(g);
+    g.Click("PlazaAutoButton");
+  };
+  add({"PlazaFeature", "PlazaAutoCloseButton", "AutoPrestige.Close", Hides("PlazaAutoPanel"), Use::Click, autoOpen});
+  const std::tuple<const char*, const char*, const char*, const char*> switches[] = {
+      {"PlazaAutoBuild", "AutoPrestige.ToggleAutoTown", "AutoPlazaOn", "Auto Build"},
+      {"PlazaAutoPrestige", "AutoPrestige.ToggleAutoPrestige", "AutoPrestigeOn", "Auto Prestige"},
+      {"PlazaAutoContinue", "AutoPrestige.ToggleAutoContinue", "AutoPlazaContinue", "Reincarnation Stop"}};
+  for (const auto& [stem, op, member, help] : switches) {
+    add({"PlazaFeature", std::string(stem) + "Button", op, Saved(member, Change::Changes), Use::Click, autoOpen});
+    add({"PlazaFeature", std::string(stem) + "Help", "Tooltip help of " + std::string(help),
+         TextIncludes("PlazaAutoDescriptionText", help), Use::Click, autoOpen});
+  }
+  const char* maxima[] = {"MaxHellWell",      "MaxAqueduct",          "MaxArena",           "MaxCommando",
+                          "MaxMagicCircle",   "MaxGeneticLab",        "MaxDwarvenWorkshop", "MaxAdventureGuild",
+                          "MaxBlazingFields", "MaxUnderworldAcademy", "MaxAncientLib",      "MaxDemonMarket"};
+  for (const PlazaInfo& info : PlazaTable())
+    add({"PlazaFeature", "PlazaMax" + std::string(info.prefix) + "Input", "AutoPrestige.UpdatedFields",
+         Saved(maxima[static_cast<std::size_t>(info.id)], Change::Becomes, 7), Use::Type, autoOpen, "7"});
+  // Last: the plaza's menu button explains the tab's lock while the pet has not reached the plaza.
+  add({"PlazaFeature", "PlazaFeatureButton", "Town2Tooltip.MouseOverPlazaLock",
+       TooltipIncludes("Reach Stage 165 and explore the new adventure zone"), Use::Hover, [plazaReady](Game& g) {
+         plazaReady(g);
+         g.gm().PetStage = 100;
+       }});
+  add({"PlazaFeature", "PlazaFeatureButton", "Town2Tooltip.CloseTown2TT",
+       Number(
+           "the lock's tooltip closes", [](Game& g) { return Flag(g.Get<Town2Tooltip>().Display.lockTipShown); },
+           Change::Becomes, 0),
+       Use::Leave, [plazaReady](Game& g) {
+         plazaReady(g);
+         g.gm().PetStage = 100;
+       }});
 
   // ---- the world bosses ----
   const char* bosses[] = {"Dulla", "Galg", "Kane", "Auburned", "TerraScraper", "Endavers"};
