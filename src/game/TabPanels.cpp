@@ -5,6 +5,8 @@
 #include "adventure/MinionPanel.h"
 #include "adventure/WorldBossPanel.h"
 #include "battle/DungeonPanel.h"
+#include "classes/ClassesPanel.h"
+#include "classes/TalentTreePanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
 #include "core/SettingsPanel.h"
@@ -48,6 +50,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
+    {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
 };
 
 }  // namespace

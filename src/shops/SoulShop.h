@@ -50,7 +50,7 @@ class SoulShop : public platform::Component {
   double SoulGatheringTimeBonus = 0;
   double SoulSlimesTimeBonus = 0;
   double SoulPerksTimeBonus = 1;
-  double SoulClassesTimeBonus = 0;
+  double SoulClassesTimeBonus = 1;
   double SoulSynergyTimeBonus = 0;
   double SoulArenaTimeBonus = 0;
   double SoulGatheringExpBonus = 0;

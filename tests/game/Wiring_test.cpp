@@ -40,6 +40,9 @@
 #include "battle/DungeonPanel.h"
 #include "battle/Fighting.h"
 #include "battle/StageReward.h"
+#include "classes/ClassTable.h"
+#include "classes/ClassesMain.h"
+#include "classes/TalentTreeMain.h"
 #include "companions/AlchemyLab.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringPanel.h"
@@ -523,6 +526,17 @@ const std::vector<Place>& Places() {
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
+      Tab("ClassesFeature"),
+      // The talent page has no menu button: the class window's switch shows it.
+      {"ClassesTalentFeature",
+       [](Game& g) {
+         g.CloseWindows();
+         if (g.OpenTab() == "ClassesTalentFeature") return true;
+         if (!g.OpenAsPlayer("ClassesFeature")) return false;
+         g.Click("ClassesTalentButton");
+         return g.OpenTab() == "ClassesTalentFeature";
+       },
+       [](Game& g) { return g.OpenTab() == "ClassesTalentFeature"; }},
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
       Window("StoryBook", {"StoryButton"}),
@@ -1357,6 +1371,68 @@ std::vector<Row> MakeRows() {
          g.Get<AcceptChallenge>().IFRetryOnOff = 0;
          g.Frames(2);
        }});
+
+  // ---- the classes and their talents ----
+  // Every class open: each class at level 400, no class chosen, the popup closed.
+  auto classesOpen = [](Game& g) {
+    ClassesMain& c = g.Get<ClassesMain>();
+    for (const classes::Row& r : classes::Rows()) c.LevelOf(r.id) = 400;
+    c.CurrentMainClass = c.CurrentSubClass = 0;
+    c.ChangeFreeCharge = 1;
+    c.CloseChangeClass();
+    c.ClassesLock();
+    g.Frames(1);
+  };
+  for (const classes::Row& r : classes::Rows()) {
+    const std::string button = "Classes" + std::string(r.part) + "Button";
+    add({"ClassesFeature", button, "ClassesMain.Choose" + std::string(r.part), Shows("ClassesChangePopup"), Use::Click,
+         classesOpen});
+  }
+  add({"ClassesFeature", "ClassesConjurerButton", "ClassesTooltip.ClickConjurerLocked",
+       TextBecomes("ClassesInfoText", "Battle Mage 50 & Druid 25"), Use::Click, [classesOpen](Game& g) {
+         classesOpen(g);
+         g.Get<ClassesMain>().BattleMageLevel = 49;
+         g.Get<ClassesMain>().ClassesLock();
+         g.Frames(1);
+       }});
+  auto picked = [classesOpen](std::string button) {
+    return [classesOpen, button](Game& g) {
+      classesOpen(g);
+      g.Click(button);
+    };
+  };
+  add({"ClassesFeature", "ClassesChangeFree", "ClassesMain.MainClassesFree",
+       Saved("CurrentMainClass", Change::Becomes, 3), Use::Click, picked("ClassesConjurerButton")});
+  add({"ClassesFeature", "ClassesChangeSoul", "ClassesMain.MainClassesSoul", Saved("ChangeSoulCost", Change::Rises),
+       Use::Click, picked("ClassesDruidButton")});
+  add({"ClassesFeature", "ClassesChangeSub", "ClassesMain.SubClasses", Saved("CurrentSubClass", Change::Becomes, 4),
+       Use::Click, picked("ClassesDemonistButton")});
+  add({"ClassesFeature", "ClassesChangeClose", "ClassesMain.CloseChangeClass", Hides("ClassesChangePopup"), Use::Click,
+       picked("ClassesBattleMageButton")});
+  add({"ClassesFeature", "ClassesTalentButton", "ClassesMain.ClassesTalentOpening", OpensTab("ClassesTalentFeature"),
+       Use::Click, classesOpen});
+  for (const classes::Row& r : classes::Rows()) {
+    add({"ClassesTalentFeature", "Talent" + std::string(r.part) + "Button",
+         "TalentTreeMain.Select" + std::string(r.part),
+         Number(
+             "the page shows the class's talents", [](Game& g) { return g.Get<TalentTreeMain>().CurrentClasses; },
+             Change::Becomes, r.id),
+         Use::Click, [](Game& g) { g.Get<TalentTreeMain>().CurrentClasses = 0; }});
+  }
+  // Points to spend: the nine classes at 400 give 36.
+  auto talentsReady = [classesOpen](Game& g) {
+    classesOpen(g);
+    g.Get<TalentTreeMain>().TalentPointRefresh();
+    g.Click("TalentConjurerButton");
+  };
+  add({"ClassesTalentFeature", "TalentActiveUpgradeButton", "TalentTreeMain.UpgradeActiveTalent",
+       Saved("ConjurerActiveLevel", Change::Rises), Use::Click, talentsReady});
+  add({"ClassesTalentFeature", "TalentPermaUpgradeButton", "TalentTreeMain.UpgradePermaTalent",
+       Saved("ConjurerPermaLevel", Change::Rises), Use::Click, talentsReady});
+  add({"ClassesTalentFeature", "TalentResetButton", "TalentTreeMain.ResetTalent",
+       Saved("TalentTreeResetTime", Change::Becomes, 518400), Use::Click,
+       [](Game& g) { g.Get<TalentTreeMain>().TalentTreeResetTime = 0; }});
+  add({"ClassesTalentFeature", "TalentClassesButton", "ClassesMain.ClassesTalentOpening", OpensTab("ClassesFeature")});
 
   // ---- the settings ----
   for (int i = 0; i < 4; ++i)
