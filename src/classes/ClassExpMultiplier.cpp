@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "arena/ArenaBonus.h"
 #include "adventure/MinionMain.h"
+#include "arena/ArenaBonus.h"
 #include "core/GameManager.h"
 #include "core/UnkeptBonuses.h"
 #include "core/base/Utils.h"

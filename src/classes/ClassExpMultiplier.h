@@ -22,14 +22,14 @@ struct ClassExpInputs {
   double companions = 1;      // WaifuMain.GetBonusMultiMood(42, offline): a plain factor
   double generator = 1;       // PowerMana.ClassesBonus: a plain factor
   double trophy10 = 0, trophy25 = 0, trophy50 = 0, trophy150 = 0;  // TrophyMain.ClassesExp...Bonus
-  double perkLevel = 0;       // PlazaPrestige.ClassesExpPerk
-  double dumpBonus = 1;       // DumpResMain.ClassesExpDumpBonus: a plain factor
-  double dumpAscend = 1;      // DumpResMain.ClassesExpDumpBonusAscend: a plain factor
-  double romosLevel = 0;      // TributeMain.RomosClassExpLevel
-  double antiGravity = 0;     // DarknessMain.ClassesAGLevel
-  double perkUpgrade = 0;     // PlazaPrestige.ClassesExpBonus
-  double potion = 1;          // SoulShop.SoulClassesTimeBonus (offline: its average): a plain factor
-  double mainClassItem = 0;   // SoulShop.SoulMainClassExp (main only)
+  double perkLevel = 0;                                            // PlazaPrestige.ClassesExpPerk
+  double dumpBonus = 1;                                            // DumpResMain.ClassesExpDumpBonus: a plain factor
+  double dumpAscend = 1;          // DumpResMain.ClassesExpDumpBonusAscend: a plain factor
+  double romosLevel = 0;          // TributeMain.RomosClassExpLevel
+  double antiGravity = 0;         // DarknessMain.ClassesAGLevel
+  double perkUpgrade = 0;         // PlazaPrestige.ClassesExpBonus
+  double potion = 1;              // SoulShop.SoulClassesTimeBonus (offline: its average): a plain factor
+  double mainClassItem = 0;       // SoulShop.SoulMainClassExp (main only)
   std::int32_t subClassItem = 0;  // SoulShop.SoulSubClassExp (sub only)
 };
 

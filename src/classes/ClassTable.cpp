@@ -11,7 +11,7 @@ constexpr Need Needs(Id cls, double level) { return {cls, level}; }
 constexpr Partner With(Id cls, double level) { return {cls, level}; }
 constexpr Partner Nobody() { return {}; }
 // A bonus by its main and sub rates of (level - offset) / 100, written from the rounded level `gate` on.
-constexpr Bonus B(double C::* field, double main, double sub, double offset = 0, double gate = 0,
+constexpr Bonus B(double C::*field, double main, double sub, double offset = 0, double gate = 0,
                   Extra extra = Extra::None) {
   return {field, main, sub, offset, gate, 100, extra};
 }

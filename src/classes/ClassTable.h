@@ -52,15 +52,15 @@ struct Curve {
 // What a bonus needs besides its gate, as main class only (the sub class's values have no such condition).
 enum class Extra : std::uint8_t {
   None,
-  Portal,           // the first dimensional portal broken
-  PortalHellSpirit, // ... and hell spirit produced
-  TripleCap,        // the triple-summon chance: 50 past a rounded level of 700 as main, 1,200 as sub
+  Portal,            // the first dimensional portal broken
+  PortalHellSpirit,  // ... and hell spirit produced
+  TripleCap,         // the triple-summon chance: 50 past a rounded level of 700 as main, 1,200 as sub
 };
 
 // A bonus of the class while it is main or sub: rate x (level - offset) / divisor, the rate by role; a gate
 // (0 for none) is the rounded level from which the bonus is written at all.
 struct Bonus {
-  double ClassesMain::* field = nullptr;
+  double ClassesMain::*field = nullptr;
   double main = 0, sub = 0;
   double offset = 0;
   double gate = 0;
@@ -72,9 +72,9 @@ struct Row {
   Id id;
   std::string_view part;    // the name in field names ("BattleMage")
   std::string_view screen;  // the name in texts ("Battle Mage")
-  double ClassesMain::* level;
-  double ClassesMain::* exp;
-  double ClassesMain::* target;
+  double ClassesMain::*level;
+  double ClassesMain::*exp;
+  double ClassesMain::*target;
   double startLevel;
   Curve curve;
   std::array<Need, 3> needs;  // the unused ones kNone

@@ -8,6 +8,7 @@
 
 #include "achievements/OtherAchievements.h"
 #include "adventure/MonsterPop.h"
+#include "arena/ArenaShop.h"
 #include "classes/ClassesPanel.h"
 #include "classes/ClassesTexts.h"
 #include "classes/ClassesTooltip.h"
@@ -26,7 +27,6 @@
 #include "shops/DailyReward.h"
 #include "shops/TrophyMain.h"
 #include "synergy/TributeShop.h"
-#include "arena/ArenaShop.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
 
@@ -92,7 +92,9 @@ bool ClassesMain::Challenge13Or14() const {
   return c == challenges::kLearnToWalkAgain || c == challenges::kHardestChallengeEver;
 }
 
-bool ClassesMain::WindowShown() const { return GM != nullptr && GM->OCF != nullptr && GM->OCF->Shown(TabObject::ClassesFeature); }
+bool ClassesMain::WindowShown() const {
+  return GM != nullptr && GM->OCF != nullptr && GM->OCF->Shown(TabObject::ClassesFeature);
+}
 
 // ---- the roster --------------------------------------------------------------------------------------
 
@@ -433,22 +435,21 @@ void ClassesMain::BindWindow() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   binding_ = std::make_unique<ClassesPanel::Binding>(s->TabBinder(ClassesPanel::kFeature));
-  binding_->SetHandlers(
-      platform::WeakCall(this,
-                         [](ClassesMain& m, std::int32_t id) {
-                           // A locked class's button tells what the class needs.
-                           if (!m.Unlocked(id) && m.GM->CTT != nullptr) m.GM->CTT->ClickLocked(id);
-                           m.Choose(id);
-                         }),
-      platform::WeakCall(this, [](ClassesMain& m, ClassesPanel::Control c) {
-        switch (c) {
-          case ClassesPanel::Control::Free: m.MainClassesFree(); break;
-          case ClassesPanel::Control::Soul: m.MainClassesSoul(); break;
-          case ClassesPanel::Control::Sub: m.SubClasses(); break;
-          case ClassesPanel::Control::Close: m.CloseChangeClass(); break;
-          case ClassesPanel::Control::Switch: m.ClassesTalentOpening(); break;
-        }
-      }));
+  binding_->SetHandlers(platform::WeakCall(this,
+                                           [](ClassesMain& m, std::int32_t id) {
+                                             // A locked class's button tells what the class needs.
+                                             if (!m.Unlocked(id) && m.GM->CTT != nullptr) m.GM->CTT->ClickLocked(id);
+                                             m.Choose(id);
+                                           }),
+                        platform::WeakCall(this, [](ClassesMain& m, ClassesPanel::Control c) {
+                          switch (c) {
+                            case ClassesPanel::Control::Free: m.MainClassesFree(); break;
+                            case ClassesPanel::Control::Soul: m.MainClassesSoul(); break;
+                            case ClassesPanel::Control::Sub: m.SubClasses(); break;
+                            case ClassesPanel::Control::Close: m.CloseChangeClass(); break;
+                            case ClassesPanel::Control::Switch: m.ClassesTalentOpening(); break;
+                          }
+                        }));
   talentSwitch_ = TalentTreePanel::SwitchButton(s->TabBinder(TalentTreePanel::kFeature)).Ref();
   ui::OnClick(talentSwitch_, platform::WeakCall(this, &ClassesMain::ClassesTalentOpening));
 }

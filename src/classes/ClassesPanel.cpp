@@ -15,7 +15,8 @@ namespace {
 
 // The icons' name parts, the empty slot first.
 constexpr std::array<std::string_view, classes::kCount + 1> kIconParts{
-    "Unknow", "Battlemage", "Druid", "Conjurer", "Demonist", "Beastmaster", "Animist", "Machinist", "Cultist", "Necromancer"};
+    "Unknow",      "Battlemage", "Druid",     "Conjurer", "Demonist",
+    "Beastmaster", "Animist",    "Machinist", "Cultist",  "Necromancer"};
 
 constexpr float kSlotW = 430, kSlotH = 212;
 constexpr float kListX = 440, kListW = 470, kRowH = 46;
@@ -30,14 +31,14 @@ ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
 
 void BuildSlot(ui::Element& content, bool sub) {
   const std::string s = sub ? "ClassesSub" : "ClassesMain";
-  auto& card = content.Add<ui::Panel>(s + "Panel", ui::Rect::At(0, sub ? kSlotH + 8 : 0, kSlotW, kSlotH),
-                                      ui::PanelStyle::Card);
+  auto& card =
+      content.Add<ui::Panel>(s + "Panel", ui::Rect::At(0, sub ? kSlotH + 8 : 0, kSlotW, kSlotH), ui::PanelStyle::Card);
   for (std::int32_t k = 0; k <= classes::kCount; ++k) {
     auto& icon = card.Add<ui::Image>(IconName(sub, k), ui::Rect::At(10, 10, 56, 56), Emblem(k));
     icon.active = k == 0;
   }
-  auto& name = screen::LineLabel(card, s + "Name", ui::Rect::At(76, 8, 344, 22), sub ? "Sub Class" : "Main Class", 17,
-                                 true);
+  auto& name =
+      screen::LineLabel(card, s + "Name", ui::Rect::At(76, 8, 344, 22), sub ? "Sub Class" : "Main Class", 17, true);
   name.color = screen::kGoldText;
   screen::LineLabel(card, s + "LevelCaption", ui::Rect::At(76, 32, 46, 18), "Level", 12).color = screen::kDimText;
   screen::LineLabel(card, s + "Level", ui::Rect::At(122, 32, 298, 18), "", 13, true);
@@ -63,10 +64,9 @@ void BuildRow(ui::Element& content, const classes::Row& row) {
 }
 
 void BuildPopup(ui::Element& content) {
-  auto& popup = content.Add<ui::Panel>("ClassesChangePopup", ui::Rect::At(kListX, 40, kListW, 320),
-                                       ui::PanelStyle::Window);
-  auto& title =
-      screen::LineLabel(popup, "ClassesChangeTitle", ui::Rect::At(16, 10, kListW - 70, 26), "", 18, true);
+  auto& popup =
+      content.Add<ui::Panel>("ClassesChangePopup", ui::Rect::At(kListX, 40, kListW, 320), ui::PanelStyle::Window);
+  auto& title = screen::LineLabel(popup, "ClassesChangeTitle", ui::Rect::At(16, 10, kListW - 70, 26), "", 18, true);
   title.color = screen::kGoldText;
   popup.Add<ui::Button>("ClassesChangeClose", ui::Rect::At(kListW - 46, 8, 34, 30), "x", ui::ButtonStyle::Secondary);
   const char* buttons[] = {"ClassesChangeFree", "ClassesChangeSoul", "ClassesChangeSub"};
@@ -96,8 +96,8 @@ void Build(ui::Element& content) {
   BuildSlot(content, true);
   for (const classes::Row& row : classes::Rows()) BuildRow(content, row);
   content.Add<ui::Button>("ClassesTalentButton", ui::Rect::At(kSideX, 0, kSideW, 36), "Talents");
-  auto& side = content.Add<ui::Panel>("ClassesDescriptionPanel", ui::Rect::At(kSideX, 44, kSideW, 388),
-                                      ui::PanelStyle::Card);
+  auto& side =
+      content.Add<ui::Panel>("ClassesDescriptionPanel", ui::Rect::At(kSideX, 44, kSideW, 388), ui::PanelStyle::Card);
   auto& info = side.Add<ui::Label>("ClassesInfoText", ui::Rect::At(12, 8, kSideW - 24, 72), "", 13);
   info.vAlign = ui::VAlign::Top;
   info.color = screen::kGoldText;
@@ -187,6 +187,7 @@ void Binding::Write(const ClassesDisplay& d) const {
 }
 
 TooltipLabels::TooltipLabels(const ui::Binder& tab)
-    : info(tab.Bind<ui::Label>("ClassesInfoText").Ref()), description(tab.Bind<ui::Label>("ClassesDescription").Ref()) {}
+    : info(tab.Bind<ui::Label>("ClassesInfoText").Ref()),
+      description(tab.Bind<ui::Label>("ClassesDescription").Ref()) {}
 
 }  // namespace vork::ClassesPanel

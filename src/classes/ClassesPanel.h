@@ -42,7 +42,8 @@ class Binding {
   explicit Binding(const ui::Binder& tab);
   void Write(const ClassesDisplay& d) const;
   // Clicks: a class button with its id, or one of the controls.
-  void SetHandlers(const std::function<void(std::int32_t)>& onClass, const std::function<void(Control)>& onControl) const;
+  void SetHandlers(const std::function<void(std::int32_t)>& onClass,
+                   const std::function<void(Control)>& onControl) const;
 
  private:
   struct Slot {

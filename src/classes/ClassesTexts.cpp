@@ -26,7 +26,7 @@ struct Line {
   std::string_view prefix;
   double rate = 0, offset = 0, from = 0;
   Num num = Num::R;
-  double C::* field = nullptr;  // the bonus field Small compares with 10
+  double C::*field = nullptr;  // the bonus field Small compares with 10
   When when = When::Always;
 };
 struct Panel {
@@ -40,10 +40,10 @@ struct WindowRow {
 };
 
 constexpr Line L(std::string_view prefix, double rate, double offset = 0, double from = 0, Num num = Num::R,
-                 double C::* field = nullptr, When when = When::Always) {
+                 double C::*field = nullptr, When when = When::Always) {
   return {prefix, rate, offset, from, num, field, when};
 }
-constexpr Line S(std::string_view prefix, double C::* field, double rate, double offset = 0, double from = 0,
+constexpr Line S(std::string_view prefix, double C::*field, double rate, double offset = 0, double from = 0,
                  When when = When::Always) {
   return {prefix, rate, offset, from, Num::Small, field, when};
 }
@@ -156,7 +156,8 @@ std::string ExpText(double exp, double target, int numberFormat) {
 std::string NextResetText(std::int32_t t) {
   // Whole seconds, divided as integers (toward zero).
   const std::int32_t s = t - t / 60 * 60;
-  if (t >= 3600) return FormatInt(t / 3600, "F0") + ":" + FormatInt(t / 60 - t / 3600 * 60, "0#") + ":" + FormatInt(s, "0#");
+  if (t >= 3600)
+    return FormatInt(t / 3600, "F0") + ":" + FormatInt(t / 60 - t / 3600 * 60, "0#") + ":" + FormatInt(s, "0#");
   if (t >= 60) return FormatInt(t / 60, "0#") + ":" + FormatInt(s, "0#");
   return FormatInt(s, "F0");
 }

@@ -25,9 +25,9 @@ struct Context {
 std::string_view WindowName(std::int32_t id);  // "Battlemage", "Druid", ...
 // The pairing line when it applies, then the class's bonus lines at its level for the role.
 std::string BonusText(const ClassesMain& c, std::int32_t id, ClassRole role, const Context& ctx);
-std::string LevelText(double level, int numberFormat);                    // the rounded level
-std::string ExpText(double exp, double target, int numberFormat);        // "12.346e6/100,000"
-std::string NextResetText(std::int32_t seconds);                          // "1:02:05", "02:05", "7"
+std::string LevelText(double level, int numberFormat);             // the rounded level
+std::string ExpText(double exp, double target, int numberFormat);  // "12.346e6/100,000"
+std::string NextResetText(std::int32_t seconds);                   // "1:02:05", "02:05", "7"
 
 // The change popup.
 std::string AlreadyMain(std::string_view name);

@@ -28,7 +28,7 @@ enum class Kind : std::uint8_t { Short, Cached, SpiritRef, TripleChance };
 struct Value {
   Kind kind = Kind::Short;
   double rate = 0, offset = 0;
-  std::string T::* cache = nullptr;
+  std::string T::*cache = nullptr;
 };
 struct Piece {
   double from = 0;  // the rounded level from which the line shows
@@ -42,7 +42,9 @@ struct Tip {
 };
 
 constexpr Value Sh(double rate, double offset = 0) { return {Kind::Short, rate, offset, nullptr}; }
-constexpr Value Ca(std::string T::* cache, double rate, double offset = 0) { return {Kind::Cached, rate, offset, cache}; }
+constexpr Value Ca(std::string T::*cache, double rate, double offset = 0) {
+  return {Kind::Cached, rate, offset, cache};
+}
 
 // clang-format off
 constexpr std::array<Tip, classes::kCount> kTips{{
@@ -63,7 +65,9 @@ const content::KeyedTextFile& Texts() {
   static const content::KeyedTextFile texts("classes/tooltips.txt");
   return texts;
 }
-std::string Key(std::int32_t id, std::string_view part) { return std::string(classes::Of(id).part) + "." + std::string(part); }
+std::string Key(std::int32_t id, std::string_view part) {
+  return std::string(classes::Of(id).part) + "." + std::string(part);
+}
 
 }  // namespace
 
@@ -90,8 +94,12 @@ void ClassesTooltip::Click(std::int32_t id) {
     std::string t;
     switch (v.kind) {
       case Kind::Short: t = StringUtils::ToShortString(x, 9, 3, nf); break;
-      case Kind::Cached: t = L < 500 ? FormatDouble(x, "N2") : StringUtils::ToShortString(cs::Round(x), 9, 3, nf); break;
-      case Kind::SpiritRef: t = c.DruidSpiritRef < 10 ? FormatDouble(x, "N2") : StringUtils::ToShortString(x, 9, 3, nf); break;
+      case Kind::Cached:
+        t = L < 500 ? FormatDouble(x, "N2") : StringUtils::ToShortString(cs::Round(x), 9, 3, nf);
+        break;
+      case Kind::SpiritRef:
+        t = c.DruidSpiritRef < 10 ? FormatDouble(x, "N2") : StringUtils::ToShortString(x, 9, 3, nf);
+        break;
       case Kind::TripleChance: t = L <= 700 ? FormatDouble(x, "N2") : std::string("50"); break;
     }
     return t;

@@ -36,11 +36,11 @@ constexpr Law Table(std::array<double, 6> main, std::array<double, 6> sub) { ret
 constexpr Law Rate(double main, double sub, bool subCeil = false) { return {false, {}, {}, main, sub, subCeil}; }
 
 struct Talent {
-  std::int32_t TT::* active;
-  std::int32_t TT::* perma;
-  double TT::* effect;
+  std::int32_t TT::*active;
+  std::int32_t TT::*perma;
+  double TT::*effect;
   Law law;
-  double TT::* effect2 = nullptr;  // the Druid's second Active effect
+  double TT::*effect2 = nullptr;  // the Druid's second Active effect
   Law law2{};
 };
 
@@ -66,7 +66,7 @@ const std::array<Talent, classes::kCount> kTalents{{
 const Talent& Of(std::int32_t id) { return kTalents[static_cast<std::size_t>(id - 1)]; }
 
 // Writes one Active effect for the role; a table leaves the field alone for a level it has no value for.
-void Apply(TalentTreeMain& t, double TT::* field, const Law& law, std::int32_t level, bool main) {
+void Apply(TalentTreeMain& t, double TT::*field, const Law& law, std::int32_t level, bool main) {
   if (law.byTable) {
     if (level < 0 || level > 5) return;
     t.*field = (main ? law.main : law.sub)[static_cast<std::size_t>(level)];
@@ -215,13 +215,13 @@ void TalentTreeMain::ResetTalent() {
   SpentTalentPoint = 0;
   TalentTreeResetTime = ResetCountdown();
   for (const classes::Row& r : classes::Rows()) LevelOf(r.id, Side::Active) = LevelOf(r.id, Side::Perma) = 0;
-  for (double TT::* f : {&TT::BattleMageQuestBonus, &TT::BattleMageSpellBonus, &TT::DruidSpiritTimerBonus,
-                         &TT::DruidManaRefBonus, &TT::DruidSpiritRefBonus, &TT::ConjurerBDBonus,
-                         &TT::ConjurerRightBonus, &TT::DemonistMedExpBonus, &TT::DemonistBDExpBonus,
-                         &TT::BeastmasterBuffStatsBonus, &TT::BeastmasterDoubleAutoBonus,
-                         &TT::BeastmasterExtraItemBonus, &TT::AnimistBuffBonus, &TT::AnimistTrainingExpBonus,
-                         &TT::MachinistGenV2Bonus, &TT::MachinistGenV2TimeBonus, &TT::CultistDungeonBeatBonus,
-                         &TT::CultistPermaBonus, &TT::NecromancerLowSumBonus, &TT::NecromancerPriceBonus})
+  for (double TT::*f : {&TT::BattleMageQuestBonus,      &TT::BattleMageSpellBonus,       &TT::DruidSpiritTimerBonus,
+                        &TT::DruidManaRefBonus,         &TT::DruidSpiritRefBonus,        &TT::ConjurerBDBonus,
+                        &TT::ConjurerRightBonus,        &TT::DemonistMedExpBonus,        &TT::DemonistBDExpBonus,
+                        &TT::BeastmasterBuffStatsBonus, &TT::BeastmasterDoubleAutoBonus, &TT::BeastmasterExtraItemBonus,
+                        &TT::AnimistBuffBonus,          &TT::AnimistTrainingExpBonus,    &TT::MachinistGenV2Bonus,
+                        &TT::MachinistGenV2TimeBonus,   &TT::CultistDungeonBeatBonus,    &TT::CultistPermaBonus,
+                        &TT::NecromancerLowSumBonus,    &TT::NecromancerPriceBonus})
     this->*f = 0;
   TalentPointRefresh();
   GM->MD->CheckExp();
@@ -266,12 +266,12 @@ void TalentTreeMain::PermaTalentBonuses() {
 }
 
 void TalentTreeMain::ClearForChallenge() {
-  for (double TT::* f : {&TT::BattleMageQuestBonus, &TT::BattleMageSpellBonus, &TT::DruidSpiritTimerBonus,
-                         &TT::DruidManaRefBonus, &TT::DruidSpiritRefBonus, &TT::ConjurerBDBonus,
-                         &TT::ConjurerRightBonus, &TT::DemonistBDExpBonus, &TT::DemonistMedExpBonus,
-                         &TT::AnimistTrainingExpBonus, &TT::AnimistBuffBonus, &TT::MachinistGenV2TimeBonus,
-                         &TT::MachinistGenV2Bonus, &TT::CultistDungeonBeatBonus, &TT::CultistPermaBonus,
-                         &TT::NecromancerLowSumBonus, &TT::NecromancerPriceBonus})
+  for (double TT::*f :
+       {&TT::BattleMageQuestBonus, &TT::BattleMageSpellBonus, &TT::DruidSpiritTimerBonus, &TT::DruidManaRefBonus,
+        &TT::DruidSpiritRefBonus, &TT::ConjurerBDBonus, &TT::ConjurerRightBonus, &TT::DemonistBDExpBonus,
+        &TT::DemonistMedExpBonus, &TT::AnimistTrainingExpBonus, &TT::AnimistBuffBonus, &TT::MachinistGenV2TimeBonus,
+        &TT::MachinistGenV2Bonus, &TT::CultistDungeonBeatBonus, &TT::CultistPermaBonus, &TT::NecromancerLowSumBonus,
+        &TT::NecromancerPriceBonus})
     this->*f = 0;
 }
 

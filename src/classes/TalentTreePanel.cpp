@@ -15,7 +15,8 @@ namespace vork::TalentTreePanel {
 namespace {
 
 constexpr std::array<std::string_view, classes::kCount + 1> kIconParts{
-    "Unknow", "Battlemage", "Druid", "Conjurer", "Demonist", "Beastmaster", "Animist", "Machinist", "Cultist", "Necromancer"};
+    "Unknow",      "Battlemage", "Druid",     "Conjurer", "Demonist",
+    "Beastmaster", "Animist",    "Machinist", "Cultist",  "Necromancer"};
 
 constexpr float kHeadH = 20, kRowH = 45;
 constexpr float kSideX = 310, kSideW = 420, kSideH = 340;
@@ -72,7 +73,8 @@ void Build(ui::Element& content) {
   }
   BuildSide(content, false);
   BuildSide(content, true);
-  auto& points = content.Add<ui::Label>("TalentPointText", ui::Rect::At(kSideX, kSideH + 10, 2 * kSideW + 10, 78), "", 14);
+  auto& points =
+      content.Add<ui::Label>("TalentPointText", ui::Rect::At(kSideX, kSideH + 10, 2 * kSideW + 10, 78), "", 14);
   points.vAlign = ui::VAlign::Top;
   constexpr float kRightX = kSideX + 2 * kSideW + 20;
   content.Add<ui::Button>("TalentClassesButton", ui::Rect::At(kRightX, 0, 1352 - kRightX, 36), "Classes");

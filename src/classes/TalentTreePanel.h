@@ -39,7 +39,8 @@ class Binding {
  public:
   explicit Binding(const ui::Binder& tab);
   void Write(const TalentDisplay& d) const;
-  void SetHandlers(const std::function<void(std::int32_t)>& onClass, const std::function<void(Control)>& onControl) const;
+  void SetHandlers(const std::function<void(std::int32_t)>& onClass,
+                   const std::function<void(Control)>& onControl) const;
 
  private:
   std::array<ui::ElementRef, classes::kCount> buttons_, activeLevels_, permaLevels_;
