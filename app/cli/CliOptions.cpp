@@ -13,32 +13,37 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr const char* kUsage =
     "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N] [--log]\n"
+    "       vork-cli run --load FILE --away TIME [--seconds S] [--fps F] [--save FILE] [--seed N] [--log]\n"
     "       vork-cli decode FILE\n"
     "       vork-cli -h\n";
 
 }  // namespace
 
 void PrintHelp(std::FILE* out) {
-  std::fprintf(out,
-               "%s headless runner\n\n%s\n"
-               "run      starts the game as a player does: FILE given with --load is the local save the start-up\n"
-               "         finds and loads (without it, a new game); then S seconds of game time run at F frames\n"
-               "         a second (30; 1 to 1000), and --save writes the game's save string to FILE at the end\n"
-               "         (a link is written through; a pipe, a device or a folder is refused before the run).\n"
-               "         --clock TIME  the local time at the start (yyyy-MM-ddTHH:mm:ss), moving with game time;\n"
-               "                       without it the machine's clock. Same clock and seed: the same save bytes.\n"
-               "         --seed N      the random source's seed (1).\n"
-               "         --log         the game's own log lines on stderr too (without it: only the run's\n"
-               "                       progress, its result and refusals).\n"
-               "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
-               "         writes nothing.\n"
-               "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"
-               "exit codes:\n"
-               "  0  done\n"
-               "  1  save refused: the file is not a save the game loads (the reason is printed)\n"
-               "  2  usage error, or a file that cannot be read or written\n"
-               "  130 interrupted (Ctrl-C): nothing was saved\n",
-               BuildName(), kUsage);
+  std::fprintf(
+      out,
+      "%s headless runner\n\n%s\n"
+      "run      starts the game as a player does: FILE given with --load is the local save the start-up\n"
+      "         finds and loads (without it, a new game); then S seconds of game time run at F frames\n"
+      "         a second (30; 1 to 1000), and --save writes the game's save string to FILE at the end\n"
+      "         (a link is written through; a pipe, a device or a folder is refused before the run).\n"
+      "         --clock TIME  the local time at the start (yyyy-MM-ddTHH:mm:ss), moving with game time;\n"
+      "                       without it the machine's clock. Same clock and seed: the same save bytes.\n"
+      "         --seed N      the random source's seed (1).\n"
+      "         --away TIME   the save is loaded TIME after it was written (\"3d\", \"5h\", \"90m\", \"45s\",\n"
+      "                       seconds without a unit, at most 30 days count) and the offline report\n"
+      "                       is printed; --seconds may then be left out (0).\n"
+      "         --log         the game's own log lines on stderr too (without it: only the run's\n"
+      "                       progress, its result and refusals).\n"
+      "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
+      "         writes nothing.\n"
+      "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"
+      "exit codes:\n"
+      "  0  done\n"
+      "  1  save refused: the file is not a save the game loads (the reason is printed)\n"
+      "  2  usage error, or a file that cannot be read or written\n"
+      "  130 interrupted (Ctrl-C): nothing was saved\n",
+      BuildName(), kUsage);
 }
 
 int UsageError(std::string_view command, std::string_view problem) {
@@ -70,6 +75,26 @@ std::optional<double> ParseDecimal(std::string_view text) {
   const double value = std::strtod(copy.c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+std::optional<double> ParseDuration(std::string_view text) {
+  double unit = 1;
+  if (!text.empty()) {
+    switch (text.back()) {
+      case 's': unit = 1; break;
+      case 'm': unit = 60; break;
+      case 'h': unit = 3600; break;
+      case 'd': unit = 86400; break;
+      default: unit = 0; break;
+    }
+    if (unit != 0)
+      text.remove_suffix(1);
+    else
+      unit = 1;
+  }
+  const auto value = ParseDecimal(text);
+  if (!value) return std::nullopt;
+  return *value * unit;
 }
 
 std::optional<std::uint64_t> ParseWhole(std::string_view text) {

@@ -25,6 +25,8 @@ int UsageError(std::string_view command, std::string_view problem);
 std::optional<double> ParseDecimal(std::string_view text);
 // Decimal digits only, within 64 bits.
 std::optional<std::uint64_t> ParseWhole(std::string_view text);
+// A duration: a decimal number of seconds, or one with the unit s, m, h or d ("3d", "1.5h", "90m").
+std::optional<double> ParseDuration(std::string_view text);
 // yyyy-MM-ddTHH:mm:ss (a space may stand for the T), a local time.
 std::optional<platform::DateTime> ParseClock(std::string_view text);
 // The text in double quotes, control characters shown as \xNN; a long text cut after 200 characters.

@@ -20,6 +20,7 @@
 #include "game/GameScene.h"
 #include "game/StartUpRun.h"
 #include "game/registry/GameSceneManagers.h"
+#include "offline/TimeSpanComponent.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
@@ -34,6 +35,8 @@ namespace {
 
 // The most frames one run steps: about 38 days of game time at 30 frames a second.
 constexpr double kMaxFrames = 100'000'000;
+// Frames the runner waits after the load for the offline pass (it comes after five).
+constexpr int kFramesToOfflinePass = 300;
 
 volatile std::sig_atomic_t gInterrupted = 0;
 void OnInterrupt(int /*signal*/) { gInterrupted = 1; }
@@ -41,6 +44,7 @@ void OnInterrupt(int /*signal*/) { gInterrupted = 1; }
 struct RunOptions {
   std::optional<double> seconds;
   std::optional<double> fps;
+  std::optional<double> away;
   std::optional<std::string> save, load, clock;
   std::optional<std::uint64_t> seed;
   bool log = false;  // the game's own log lines on stderr too
@@ -57,7 +61,7 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
     }
     if (i + 1 >= argc) {
       const bool known = arg == "--seconds" || arg == "--fps" || arg == "--save" || arg == "--load" ||
-                         arg == "--clock" || arg == "--seed";
+                         arg == "--clock" || arg == "--seed" || arg == "--away";
       return known ? std::string(arg) + ": the value is missing" : "unknown option " + Quote(arg);
     }
     const std::string_view value = argv[++i];
@@ -88,6 +92,12 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
       if ((problem = once(o.clock.has_value()))) return problem;
       if (!ParseClock(value)) return "--clock: " + Quote(value) + " is not a local date and time (yyyy-MM-ddTHH:mm:ss)";
       o.clock = std::string(value);
+    } else if (arg == "--away") {
+      if ((problem = once(o.away.has_value()))) return problem;
+      const auto v = ParseDuration(value);
+      if (!v) return "--away: " + Quote(value) + " is not a duration (e.g. 3d, 5h, 90m, 45s or seconds)";
+      if (*v < 0) return "--away: " + std::string(value) + " is below 0";
+      o.away = v;
     } else if (arg == "--seed") {
       if ((problem = once(o.seed.has_value()))) return problem;
       const auto v = ParseWhole(value);
@@ -96,6 +106,11 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
     } else {
       return "unknown option " + Quote(arg);
     }
+  }
+  if (o.away) {
+    if (!o.load) return "--away needs the save to load (--load FILE)";
+    if (o.clock) return "--away sets the clock from the save's time: leave out --clock";
+    if (!o.seconds) o.seconds = 0;
   }
   if (!o.seconds) return "--seconds is required";
   const double fps = o.fps.value_or(30);
@@ -121,7 +136,7 @@ std::optional<std::string> CheckSaveTarget(const std::string& path) {
 }
 
 // The --load file's text, checked by the game's own reader before anything runs.
-int ReadLoadFile(const std::string& path, std::string& text) {
+int ReadLoadFile(const std::string& path, std::string& text, platform::DateTime& saveTime) {
   std::error_code ec;
   const auto type = std::filesystem::status(path, ec).type();
   if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
@@ -141,6 +156,7 @@ int ReadLoadFile(const std::string& path, std::string& text) {
     return kExitRefused;
   }
   text = file.text;
+  saveTime = slot.mainData->SaveTime;
   return kExitDone;
 }
 
@@ -215,8 +231,9 @@ int RunCommand(int argc, char** argv) {
     ~RestoreSink() { SaveLog::SetSink(std::move(sink)); }
   } restore{previousSink};
   std::string saveText;
+  platform::DateTime saveTime{};
   if (options.load) {
-    if (const int code = ReadLoadFile(*options.load, saveText); code != kExitDone) return code;
+    if (const int code = ReadLoadFile(*options.load, saveText, saveTime); code != kExitDone) return code;
   }
 
   gInterrupted = 0;
@@ -231,7 +248,11 @@ int RunCommand(int argc, char** argv) {
   } restoreSignal{previousAction};
 
   platform::ServiceBundle services = platform::MakeHeadlessServices(options.seed.value_or(1));
-  auto clock = std::make_unique<RunClock>(options.clock ? ParseClock(*options.clock) : std::nullopt);
+  // Away: the clock starts that long after the save was written and stands still until the offline pass
+  // has run, so the pass sees exactly the time asked for.
+  std::optional<platform::DateTime> start = options.clock ? ParseClock(*options.clock) : std::nullopt;
+  if (options.away) start = platform::DateTime{saveTime.ticks, platform::DateTimeKind::Local}.AddSeconds(*options.away);
+  auto clock = std::make_unique<RunClock>(start);
   RunClock& runClock = *clock;
   services.clock = std::move(clock);
   // The save file the pre-loader finds is the --load file, in the run's own data folder (in memory): what
@@ -242,7 +263,14 @@ int RunCommand(int argc, char** argv) {
 
   const double fps = options.fps.value_or(30);
   const float delta = static_cast<float>(1.0 / fps);
-  const StartUpShown shown = RunStartUp(runtime, delta, [&] { runClock.Advance(delta); });
+  const auto passRan = [&runtime] {
+    const TimeSpanComponent* offline = runtime.FindFirst<TimeSpanComponent>();
+    return offline != nullptr && offline->Passes > 0;
+  };
+  const auto clockMoves = [&] { return !options.away || passRan(); };
+  const StartUpShown shown = RunStartUp(runtime, delta, [&] {
+    if (clockMoves()) runClock.Advance(delta);
+  });
   if (gInterrupted) {
     std::fprintf(stderr, "interrupted during the start-up: nothing was saved\n");
     return kExitInterrupted;
@@ -258,6 +286,17 @@ int RunCommand(int argc, char** argv) {
   if (shown.hadSave && !shown.loaded) {
     std::fprintf(stderr, "load refused: the save could not be copied into the game; nothing was run\n");
     return kExitRefused;
+  }
+  if (options.away) {
+    // The pass runs five hub frames after the load.
+    for (int f = 0; f < kFramesToOfflinePass && !passRan(); ++f) runtime.Step(delta);
+    const TimeSpanComponent* offline = runtime.FindFirst<TimeSpanComponent>();
+    if (offline == nullptr || offline->Passes == 0) {
+      std::fprintf(stderr, "vork-cli run: the offline pass did not run\n");
+      return kExitUsageOrFile;
+    }
+    std::printf("%s\n", PlainText(offline->OfflineText).c_str());
+    std::fflush(stdout);
   }
 
   const auto frames = static_cast<std::uint64_t>(std::llround(*options.seconds * fps));

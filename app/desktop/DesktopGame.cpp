@@ -20,7 +20,9 @@
 #include "game/GameScene.h"
 #include "game/GuideWalker.h"
 #include "game/TabPanels.h"
+#include "online/AndroidManager.h"
 #include "platform/BuildInfo.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -213,6 +215,8 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
   platform::Input& input = *runtime_->services().input;
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: runtime_->NotifyApplicationPause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: runtime_->NotifyApplicationPause(false); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), canvas_.CancelPointer();
@@ -362,7 +366,10 @@ int DesktopGame::Run() {
     runtime_->services().input->SetTextFieldFocused(typedThisFrame_ || canvas_.TextFieldFocused());
     if (frame >= applyAt && frame < applyAt + steps) ApplyStartOptions(static_cast<std::size_t>(frame - applyAt));
     canvas_.PointerMove(canvas_.PointerPosition());  // the tree may have moved under a still pointer
-    runtime_->Step(1.0f / kFramesPerSecond);         // fixed step: game time never depends on the machine
+    // A process stopped or a machine asleep between two frames comes back as a resume.
+    const platform::IClock& clock = *runtime_->services().clock;
+    online::AndroidManager::Of(*runtime_).FrameClock(clock.UtcNow(), clock.LocalNow());
+    runtime_->Step(1.0f / kFramesPerSecond);  // fixed step: game time never depends on the machine
     const bool last = options_.frames > 0 && frame >= options_.frames;
     if (shotRequested_) {
       // A picture of this very frame, numbered in the --shots folder.

@@ -54,8 +54,12 @@ void GameManager::Previous10Stages() {
   ChangeStage(-10);
 }
 
+std::int32_t GameManager::ClampedStage(std::int32_t stage, std::int32_t changeAmount) const {
+  return Clamped(cs::WrapAdd(stage, changeAmount), MaxStage);
+}
+
 void GameManager::ChangeStage(std::int32_t changeAmount) {
-  const std::int32_t target = Clamped(cs::WrapAdd(Stage, changeAmount), MaxStage);
+  const std::int32_t target = ClampedStage(Stage, changeAmount);
   if (target == Stage) return;
   Stage = target;
   FT->SetStageMonster(Stage);

@@ -58,4 +58,9 @@ BigValue Dmg(std::int32_t n, double tb) {
   return Pow(v, OuterFrom300(n));
 }
 
+BigValue Strength(std::int32_t n, double tb) {
+  const BigValue dmg = Dmg(n, tb);
+  return dmg + (n > 300 ? dmg / BigValue(1.5) : Def(n, tb));
+}
+
 }  // namespace vork::StageLaws

@@ -15,5 +15,7 @@ BigValue Gold(std::int32_t n);  // n^1.25
 BigValue Exp(std::int32_t n);   // in single precision: 0.5 n, 5 + (n - 10)/4, 15 + (n - 50)/10, 20 + (n - 100)/20
 BigValue Def(std::int32_t n, double tb);
 BigValue Dmg(std::int32_t n, double tb);
+// Dmg + Def, the monster's strength the automatic push weighs the hero against (the damage is worked out once).
+BigValue Strength(std::int32_t n, double tb);
 
 }  // namespace vork::StageLaws

@@ -20,7 +20,8 @@ void OfflineConjuring::SetSceneReferences(const GameSceneManagers& m) {
 }
 
 void OfflineConjuring::StartOffline(const BigValue& manaOffline) {
-  ManaOffline = manaOffline;
+  // A budget still being spent was made by an earlier absence: it is kept, not replaced.
+  ManaOffline += manaOffline;
   InvokeRepeating("Offline", kFirstStep, kStepPeriod, [this] { Offline(); });
 }
 

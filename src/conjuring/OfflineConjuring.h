@@ -23,7 +23,8 @@ class OfflineConjuring : public platform::Component {
   void Start() override { SomethingDone = 2; }
 
   // The offline pass's spell section (which tests the tutorial step and challenge 4 itself): the allowance
-  // replaces what was left, and the repeating Offline starts (after 0.05 s, then every 0.02 s) unless it runs.
+  // joins what an earlier pass left, and the one repeating Offline spends the sum (it starts after 0.05 s,
+  // then every 0.02 s, unless it runs).
   void StartOffline(const BigValue& manaOffline);
   void Offline();  // one step (only the repeating timer calls it)
 

@@ -360,7 +360,8 @@ void GameManager::PowerReward() {
   }
   OA->PowerCreatedCurrent += g;
   PowerBonus();
-  // Gathering.AutoPower() follows here once the gathering keeps its spirit bank automation.
+  // The new spirit, under the limit or at it, is shared out by the automatic spirit bank at once.
+  GT->AutoPower();
 
   // Shadows: shadow k costs b × 2^k, so n shadows cost b × (2^n − 1).
   double b = ShadowBaseCost();

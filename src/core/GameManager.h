@@ -71,6 +71,8 @@ class GameManager : public platform::Component {
   void Next10Stages();
   void Previous10Stages();
   void ChangeStage(std::int32_t changeAmount);
+  // The stage a change by `changeAmount` from `stage` lands on: at most one past the run's best, at least 1.
+  std::int32_t ClampedStage(std::int32_t stage, std::int32_t changeAmount) const;
   // After a load: the saved stage (held within the same range) with its monster rebuilt, not moved.
   void RefreshStage();
 

@@ -26,8 +26,6 @@ inline double Line30Buff() { return 0; }
 inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's first wave
 inline double Line34Buff() { return 0; }  // ... and the class-experience ones: line 34 the main class's,
 inline double Line35Buff() { return 0; }  // line 35 the sub class's
-// CookingMain.SRow4Buffb: the offline share of special line 4's buff (0 while none runs).
-inline double SRow4Buffb() { return 0; }
 // WaifuMain.GetBonusMultiMood(id, offline) and AlchemyLab.GetBonusValue(id, false): 1 without companions
 // and without completed mixes.
 inline double Mood(int /*bonusId*/, bool /*offline*/) { return 1; }

@@ -8,6 +8,7 @@
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "crafting/Gathering.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/Object.h"
@@ -107,6 +108,14 @@ void ManaInput::BindStrips(screen::GameScreen& s) {
     for (std::size_t k = 0; k < kShares.size(); ++k) {
       b.capButtons[k]->SetOnClick(platform::WeakCall(this, kShares[k]));
     }
+    if (ui::InputField* autoField = b.autoSpirit) {
+      autoField->onValidateInput = [](const std::string& text, int at, char c) { return ValidateInput(text, at, c); };
+      // Committed when the edit ends; a text that does not read leaves the amount and shows it again.
+      autoField->onEndEdit = platform::WeakCall(this, [autoField](ManaInput& mi, const std::string& text) {
+        autoField->SetTextWithoutNotify(ReadAmount(text) ? mi.ChangeAutoSpiritInput(text) : mi.AutoSpiritText);
+      });
+      b.ShowAutoSpirit(AutoSpiritText);
+    }
     strips_.push_back(std::move(strip));
   }
 }
@@ -145,6 +154,7 @@ void ManaInput::WriteStrips() {
     d.savedText = InputSavedText;
     d.message = ManaFieldMessage;
     strip->binding.Write(d);
+    strip->binding.ShowAutoSpirit(AutoSpiritText);
   }
 }
 
@@ -249,7 +259,8 @@ void ManaInput::SetAmountFromShare(const BigValue& pool, double divisor) {
 
 std::string ManaInput::ChangeAutoSpiritInput(std::string_view text) {
   AutoSpiritInput = Min(StringUtils::CustomParse(text), BigValue::MaxDouble()).ToDouble();
-  // Gathering.AutoPowerInputChanged() follows here once the gathering banks spirit.
+  // The gathering's automatic bank takes the new amount at once.
+  GM->GT->AutoPowerInputChanged();
   AutoSpiritText = StringUtils::ToShortString(AutoSpiritInput, 9, 3, GM->NumberFormat);
   return AutoSpiritText;
 }

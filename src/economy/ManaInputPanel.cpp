@@ -31,9 +31,10 @@ std::string PrefixOf(std::string_view feature) {
   return std::string(feature);
 }
 
-void Build(ui::Element& parent, std::string_view feature, float x, float y) {
+void Build(ui::Element& parent, std::string_view feature, float x, float y, bool autoSpirit) {
   const std::string p = PrefixOf(feature);
-  auto& strip = parent.Add<ui::Panel>(p + "ManaInput", ui::Rect::At(x, y, kWidth, kHeight), ui::PanelStyle::Inset);
+  const float height = kHeight + (autoSpirit ? kAutoSpiritHeight : 0);
+  auto& strip = parent.Add<ui::Panel>(p + "ManaInput", ui::Rect::At(x, y, kWidth, height), ui::PanelStyle::Inset);
   auto& title = strip.Add<ui::Label>(p + "ManaInputCaption", ui::Rect::At(10, 4, 230, 18), "Transfer amount", 13);
   title.color = screen::kDimText;
   auto& field = strip.Add<ui::InputField>(p + "ManaField", ui::Rect::At(10, 24, 230, 32), "amount");
@@ -63,6 +64,11 @@ void Build(ui::Element& parent, std::string_view feature, float x, float y) {
   auto& savedText = saved.Add<ui::Label>(p + "InputSavedText", ui::Rect::Fill(6, 2, 6, 2), "", 12);
   savedText.hAlign = ui::HAlign::Center;
   saved.active = false;
+
+  if (!autoSpirit) return;
+  Caption(strip, p + "AutoSpiritCaption", 10, kHeight - 4, "Auto spirit").rect.size.x = 230;
+  auto& autoField = strip.Add<ui::InputField>(p + "AutoSpiritField", ui::Rect::At(10, kHeight + 16, 230, 32), "amount");
+  autoField.characterLimit = 40;
 }
 
 Binding::Binding(const ui::Binder& tab, std::string_view feature)
@@ -77,6 +83,7 @@ Binding::Binding(const ui::Binder& tab, std::string_view feature)
   for (std::size_t k = 0; k < presets.size(); ++k) presets[k] = &tab.Bind<ui::Button>(p + kPresetNames[k]);
   for (std::size_t k = 0; k < capButtons.size(); ++k) capButtons[k] = &tab.Bind<ui::Button>(p + kCapNames[k]);
   tab.Bind<ui::Label>(p + "CurrentPercentText");
+  if (tab.Root().Find(p + "AutoSpiritField") != nullptr) autoSpirit = &tab.Bind<ui::InputField>(p + "AutoSpiritField");
 }
 
 bool Binding::Present(const ui::Binder& tab, std::string_view feature) {
@@ -96,6 +103,11 @@ void Binding::Write(const Display& d) const {
 
 void Binding::ShowAmount(std::string_view text) const {
   if (!field.IsFocused() && field.Text() != text) field.SetTextWithoutNotify(text);
+}
+
+void Binding::ShowAutoSpirit(std::string_view text) const {
+  if (autoSpirit != nullptr && !autoSpirit->IsFocused() && autoSpirit->Text() != text)
+    autoSpirit->SetTextWithoutNotify(text);
 }
 
 void Bind(const ui::Binder& tab, std::string_view feature) { Binding binding(tab, feature); }

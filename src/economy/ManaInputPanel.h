@@ -1,7 +1,8 @@
 // The transfer amount's strip: the amount field, the four presets, the percent button and the four mana-cap
 // buttons. Every tab with add and lower buttons builds one at the left of its content; the strip's element
 // names start with the tab's name without "Feature" ("DemonManaField" on DemonFeature), so each is unique on
-// the screen. ManaInput binds every strip it finds (see ManaInput::Start).
+// the screen. ManaInput binds every strip it finds (see ManaInput::Start). The gathering tab's strip also
+// holds the auto-spirit amount's field (the spirit bank's automatic top-up), below the buttons.
 #pragma once
 
 #include <array>
@@ -20,12 +21,14 @@ namespace vork::ManaInputPanel {
 
 inline constexpr float kWidth = 250;
 inline constexpr float kHeight = 248;
+inline constexpr float kAutoSpiritHeight = 62;  // the auto-spirit row, on the strips that have one
 
 // The strip's name prefix for a tab ("DemonFeature" -> "Demon").
 std::string PrefixOf(std::string_view feature);
 
-// Makes the strip inside `parent` at (x, y), for the tab `feature`.
-void Build(ui::Element& parent, std::string_view feature, float x, float y);
+// Makes the strip inside `parent` at (x, y), for the tab `feature`; with `autoSpirit` also the auto-spirit
+// field ("GatheringAutoSpiritField"), kAutoSpiritHeight more.
+void Build(ui::Element& parent, std::string_view feature, float x, float y, bool autoSpirit = false);
 
 // What a strip shows besides the field's text.
 struct Display {
@@ -45,13 +48,15 @@ class Binding {
   static bool Present(const ui::Binder& tab, std::string_view feature);
 
   void Write(const Display& d) const;
-  // The field's text, unless the player is typing in it.
+  // The field's text, unless the player is typing in it; the same for the auto-spirit field.
   void ShowAmount(std::string_view text) const;
+  void ShowAutoSpirit(std::string_view text) const;
 
   ui::InputField& field;
   std::array<ui::Button*, 4> presets;
   ui::Button& percent;
   std::array<ui::Button*, 4> capButtons;  // 10 %, 25 %, 50 %, 100 % of the mana cap
+  ui::InputField* autoSpirit = nullptr;   // the auto-spirit field, on the strip that has one
 
  private:
   ui::Element& savedBox_;

@@ -12,7 +12,6 @@
 #include "core/OpenCloseFeature.h"
 #include "core/SoulProgress.h"
 #include "core/Tutorial.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
@@ -247,7 +246,7 @@ double PowerMana::GeneratorMultiplier(bool offlineTime) const {
   return (PTO->DwarvenSaveLevel / 20 + 1) * (GM->POM->PowerV2GeneratorBonusesPermanent / 100 + 1) *
          (GM->SYM->Layer14Bonus + 1) * std::pow(1.0025, GM->TRM->PomosGeneratorBonusesLevel) *
          (GM->AB->ABGeneratorBonuses + 1) * (GM->DAM->GeneratorBonusAGLevel / 20 + 1) *
-         ((offlineTime ? Unkept::SRow4Buffb() : cm.SRow4Buff) + 1) * (cm.SRow4Perma + 1) *
+         ((offlineTime ? cm.SRow4Buffb : cm.SRow4Buff) + 1) * (cm.SRow4Perma + 1) *
          (GM->CLM->MachinistGenBonusBonus + 1);
 }
 

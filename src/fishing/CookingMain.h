@@ -6,8 +6,23 @@
 
 namespace vork {
 
+class GameManager;
+struct GameSceneManagers;
+
 class CookingMain : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);
+  void Start() override;  // the buff countdown: CheckCookingBuff after 10 s, then every second
+
+  // One second of the buffs' countdown, lines 1 to 36 then special rows 1 to 8: a timer at 0 or below is set
+  // to 0 with its buff 0; a running one loses a second (50 for the battlefield's five lines while its time
+  // warp runs) and its buff is set from the current levels, also when this takes it to 0 or below.
+  void CheckCookingBuff();
+  // The offline pass, `away` seconds after the cap: each buff an offline rate uses, still running with more
+  // than 10 s left, gets the share of the time away it covered (the Buffb fields), and every handled timer
+  // loses the time away (it may go below 0; the next countdown clears it).
+  void OfflineAvgBonus(double away);
+
   // Saved.
   double CookingLevel = 0;
   double CookingExpCurrent = 0;
@@ -150,6 +165,22 @@ class CookingMain : public platform::Component {
   double Line3Buff = 0;
   double Line6Buff = 0;
   double Line8Buff = 0;
+  // ... and those of lines 10 to 12 (gathering experience, speed, resources) and 22 (crafting time).
+  double Line10Buff = 0;
+  double Line11Buff = 0;
+  double Line12Buff = 0;
+  double Line22Buff = 0;
+
+  // Not saved: the buffs averaged over the last time away (fractions, 0 until a pass sets them).
+  double Line2Buffb = 0, Line3Buffb = 0, Line4Buffb = 0, Line5Buffb = 0, Line6Buffb = 0, Line7Buffb = 0;
+  double Line8Buffb = 0, Line10Buffb = 0, Line11Buffb = 0, Line12Buffb = 0, Line13Buffb = 0, Line20Buffb = 0;
+  double Line23Buffb = 0, Line24Buffb = 0, Line28Buffb = 0, Line29Buffb = 0, Line32Buffb = 0, Line34Buffb = 0;
+  double Line35Buffb = 0;
+  double SRow1Buffb = 0, SRow2Buffb = 0, SRow3Buffb = 0, SRow4Buffb = 0, SRow6Buffb = 0;
+
+ private:
+  double SpecialBuff(double level) const;  // a special row's buff at `level`, with the two shop factors
+  GameManager* GM = nullptr;
 };
 
 }  // namespace vork

@@ -12,11 +12,14 @@
 #include "core/SettingsPanel.h"
 #include "core/StatsPanel.h"
 #include "core/StoryPanel.h"
+#include "crafting/CraftingPanel.h"
+#include "crafting/GatheringPanel.h"
 #include "economy/BabyDemonPanel.h"
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
 #include "items/InventoryPanel.h"
+#include "offline/OfflinePanel.h"
 #include "prestige/ChallengePanel.h"
 #include "prestige/ReincarnationPanel.h"
 #include "save/ExitBoxPanel.h"
@@ -50,6 +53,9 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionFeature", &MinionPanel::Build, &MinionPanel::Bind},
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
+    {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
+    {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
+    {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
 };

@@ -1,31 +1,196 @@
 #include "offline/TimeSpanComponent.h"
 
-#include <algorithm>
+#include <cmath>
 
+#include "adventure/FoodProd.h"
+#include "adventure/MinionLab.h"
+#include "core/DebugWindowManager.h"
+#include "core/ExportReward.h"
+#include "core/GameManager.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "crafting/Crafting.h"
+#include "economy/BoostAll.h"
+#include "economy/ReclaimMana.h"
+#include "economy/TrainingManager.h"
+#include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
+#include "offline/OfflinePanel.h"
+#include "offline/OfflineSections.h"
+#include "offline/OfflineTexts.h"
+#include "platform/NumberFormat.h"
+#include "platform/Runtime.h"
 #include "platform/WeakCall.h"
+#include "prestige/ChallengeTime.h"
+#include "prestige/ReincarnationBonus.h"
 #include "save/SaveManager.h"
+#include "shops/SoulShop.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
+namespace {
 
-void TimeSpanComponent::SetSceneReferences(const GameSceneManagers& m) { saves_ = m.Get<SaveManager>(); }
+constexpr double kReportPetStage = 50;  // the report's button opens it from this minion stage
+constexpr double kLivePotFactor = 1.5;  // a pot still running after the time away, until its next countdown
+constexpr std::int32_t kLivePotSeconds = 2;
+
+// The soul pots' live factors with their seconds left, and the averaged factors of the eight that have one.
+struct Pot {
+  double SoulShop::*live;
+  std::int32_t SoulShop::*left;
+  double SoulShop::*averaged;  // null for the arena pot
+};
+constexpr Pot kPots[] = {
+    {&SoulShop::SoulManaTimeBonus, &SoulShop::SoulManaTime, &SoulShop::SoulManaTimeBonusb},
+    {&SoulShop::SoulRewardTimeBonus, &SoulShop::SoulRewardTime, &SoulShop::SoulRewardTimeBonusb},
+    {&SoulShop::SoulYogaTimeBonus, &SoulShop::SoulYogaTime, &SoulShop::SoulYogaTimeBonusb},
+    {&SoulShop::SoulGatheringTimeBonus, &SoulShop::SoulGatheringTime, &SoulShop::SoulGatheringTimeBonusb},
+    {&SoulShop::SoulSlimesTimeBonus, &SoulShop::SoulSlimesTime, &SoulShop::SoulSlimesTimeBonusb},
+    {&SoulShop::SoulPerksTimeBonus, &SoulShop::SoulPerksTime, &SoulShop::SoulPerksTimeBonusb},
+    {&SoulShop::SoulClassesTimeBonus, &SoulShop::SoulClassesTime, &SoulShop::SoulClassesTimeBonusb},
+    {&SoulShop::SoulSynergyTimeBonus, &SoulShop::SoulSynergyTime, &SoulShop::SoulSynergyTimeBonusb},
+    {&SoulShop::SoulArenaTimeBonus, &SoulShop::SoulArenaTime, nullptr},
+};
+
+}  // namespace
+
+void TimeSpanComponent::SetSceneReferences(const GameSceneManagers& m) {
+  GM = m.Get<GameManager>();
+  SM = m.Get<SaveManager>();
+  ER = m.Get<ExportReward>();
+  CT = m.Get<ChallengeTime>();
+  RB = m.Get<ReincarnationBonus>();
+  ML = m.Get<MinionLab>();
+  TRM = m.Get<TrainingManager>();
+  wired_ = GM != nullptr && SM != nullptr && ER != nullptr && CT != nullptr && RB != nullptr && ML != nullptr &&
+           TRM != nullptr;
+}
 
 void TimeSpanComponent::Start() {
-  if (saves_ == nullptr) return;
-  saves_->timeSpan = platform::WeakCall(this, &TimeSpanComponent::TimeAway);
+  if (!wired_) return;
+  SM->timeSpan = platform::WeakCall(this, &TimeSpanComponent::TimeAway);
+  BindScreen();
 }
+
+void TimeSpanComponent::BindScreen() {
+  screen::GameScreen* screen = screen::GameScreenDriver::ScreenOf(runtime());
+  if (screen == nullptr) return;
+  binding_ = std::make_shared<OfflinePanel::Binding>(screen->TabBinder("OfflineGain"),
+                                                     screen->FrameBinder("TimeSpanComponent"));
+  ui::OnClick(binding_->openButton, platform::WeakCall(this, &TimeSpanComponent::OpenOfflineGain));
+  ui::OnClick(binding_->closeButton, platform::WeakCall(this, &TimeSpanComponent::CloseOfflineGain));
+  binding_->SetOpen(offlineGainShown_);
+  binding_->SetCloseShown(closeButtonShown_);
+  binding_->SetText(OfflineText);
+}
+
+// ---- the pass ----
 
 void TimeSpanComponent::TimeAway(double seconds) {
-  LastSeconds = std::min(seconds, kMaxSeconds);
+  if (!wired_) return;
+  const double started = runtime().RealtimeSinceStartup();
+  // A clock set back, or no number at all, is no time away.
+  const double s = seconds > 0 ? seconds : 0;
+  const offline::AwayTime away = offline::AwayTimeOf(s);
+  Day = away.Day;
+  Hour = away.Hour;
+  Minute = away.Minute;
+  Second = away.Second;
+  Timeoff = away.text;
+  const double span = s > kMaxSeconds ? kMaxSeconds : s;
+  OfflineText = s > kMaxSeconds ? std::string(offline::texts::kCapLine) : std::string();
+  OfflineText += offline::texts::Head(Timeoff);
+  const OfflinePass pass{*this, *GM, span, OfflineText};
+
+  SoulShop& sos = *GM->SS;
+  for (const Pot& pot : kPots) {
+    sos.*pot.live = 1;
+    if (pot.averaged != nullptr) sos.*pot.averaged = 1;
+  }
+  Timeoffline = span;
+  offline::DarknessClocks(pass);
+  Calls.SoulPotsAvgBonuses();
+  GM->CM->CheckCookingBuff();
+  GM->CM->OfflineAvgBonus(Timeoffline);
+  TotalSinEnergy = TotalCosEnergy = TotalTanEnergy = 0;
+  offline::ChallengeNeeds(pass);
+  // Only this pass's mana run may fill it: an earlier absence is never credited twice.
+  OfflineManaGenerated = BigValue(0);
+  offline::ManaRates(pass);
+
+  // The plaza's automatic prestige weighs the mana of these rates, taken now: later sections change them.
+  ManaGained = GM->ManaPerTickBD / BigValue(GM->ManaTickTime / 100) * BigValue(span);
+  const BigValue made = BigValue(span / (GM->ManaTickTime / 100)) * GM->ManaPerTickBD;
+  const bool gatePassed = made > BigValue(1) && span > 1;
+  if (gatePassed) {
+    for (const offline::SectionRow& section : offline::Sections()) section.run(pass);
+  }
+  LastSeconds = span;
+  LastGatePassed = gatePassed;
   ++Passes;
-  if (Advance) Advance(LastSeconds);
-  if (saves_ == nullptr) return;
-  saves_->OfflinePassEnded();
-  if (saves_->SkipShowingOffline) HideReport();
+  Closing(span, gatePassed);
+  if (auto* log = DebugWindowManager::i()) {
+    const auto took = static_cast<float>(runtime().RealtimeSinceStartup() - started);
+    log->Log("Offline time took " + FormatFloat(took));
+  }
+  Calls.RebuildRecipeList();
+  SM->OfflinePassEnded();
+  if (SM->SkipShowingOffline) CloseOfflineGain();
+  WriteReport();
 }
 
-void TimeSpanComponent::ShowReport() { offlineGainShown_ = true; }
+void TimeSpanComponent::Closing(double span, bool gatePassed) {
+  if (gatePassed) {
+    Calls.ClaimStatus();
+    FoodProd& fp = *GM->FP;
+    fp.TotalPetPoint = fp.CurrentPetPoint + ML->AdvExpCurrentFood + ML->DropCurrentFood + ML->RarityCurrentFood +
+                       ML->RespawnCurrentFood;
+    if (GM->Platform == 0) {
+      GM->RM->ReclaimManaClick(true);
+      GM->CurrentSlaves += GM->BA->BoostAllCurrentSlaves;
+      GM->BA->BoostAllCurrentSlaves = 0;
+    }
+    GM->CR->OfflineCraft = span;
+    SoulShop& sos = *GM->SS;
+    for (const Pot& pot : kPots)
+      if (sos.*pot.left >= kLivePotSeconds) sos.*pot.live = kLivePotFactor;
+    GM->CM->CheckCookingBuff();
+    SetCloseButton(true);
+    if (reportAwaited_) SetWindow(true);
+  }
+  // A pass that ran no section has only its head to show: the load's report does not open.
+  reportAwaited_ = false;
+  GM->GameVersionCheck();
+}
 
-void TimeSpanComponent::HideReport() { offlineGainShown_ = false; }
+// ---- the report window ----
+
+void TimeSpanComponent::OpenOfflineGain() {
+  if (!(GM != nullptr && GM->PetStage >= kReportPetStage) || !closeButtonShown_) return;
+  SetWindow(true);
+}
+
+void TimeSpanComponent::CloseOfflineGain() { SetWindow(false); }
+
+void TimeSpanComponent::ShowReport() { reportAwaited_ = true; }
+
+void TimeSpanComponent::HideReport() {
+  reportAwaited_ = false;
+  CloseOfflineGain();
+}
+
+void TimeSpanComponent::SetWindow(bool open) {
+  offlineGainShown_ = open;
+  if (binding_) binding_->SetOpen(open);
+}
+
+void TimeSpanComponent::SetCloseButton(bool shown) {
+  closeButtonShown_ = shown;
+  if (binding_) binding_->SetCloseShown(shown);
+}
+
+void TimeSpanComponent::WriteReport() {
+  if (binding_) binding_->SetText(OfflineText);
+}
 
 }  // namespace vork

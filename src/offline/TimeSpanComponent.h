@@ -1,39 +1,101 @@
-// TimeSpanComponent (offline progress): the offline pass over the time the player was away. For now it is the
-// hand-over point only: it registers itself as the save manager's timeSpan, keeps the report panel's shown
-// flag and ends each pass as the save system expects (the load is over, the save buttons usable again).
-// The features' own offline steps plug into Advance when offline progress lands.
+// TimeSpanComponent (offline progress): the offline pass over the time the player was away, and its report
+// window. It registers the pass as the save manager's timeSpan; the load and every resume call it. The pass
+// caps the time at 30 days, writes the report's head, averages the timed bonuses over it, derives the mana
+// rates and, when the time away made more than 1 mana, runs the sections of OfflineSections.h in their order;
+// its closing steps end the load. Nothing of it is saved.
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <string>
 
+#include "core/Hook.h"
+#include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+class ChallengeTime;
+class ExportReward;
+class GameManager;
+class MinionLab;
+class ReincarnationBonus;
 class SaveManager;
+class TrainingManager;
 struct GameSceneManagers;
+namespace OfflinePanel {
+class Binding;
+}
 
 class TimeSpanComponent : public platform::Component {
  public:
-  static constexpr double kMaxSeconds = 30.0 * 24 * 3600;  // the pass covers at most 30 days
+  static constexpr double kMaxSeconds = 2592000;  // the pass covers at most 30 days
 
   void SetSceneReferences(const GameSceneManagers& m);
-  void Start() override;  // registers the pass as SaveManager::timeSpan
+  void Start() override;  // registers the pass as SaveManager::timeSpan, binds the report window
 
-  // One offline pass over `seconds` away (capped at 30 days).
+  // One offline pass over `seconds` away (the save manager's timeSpan). A span below 0 (a clock set back)
+  // is no time away: the pass runs as for 0 s, so nothing is lowered or added.
   void TimeAway(double seconds);
 
-  void ShowReport();  // the report panel: shown, blocking input (the snapshot reader's first step)
-  void HideReport();
+  // The report window. The button opens it from a minion stage of 50, once a pass has run its sections (the
+  // close button shows from then on); the close button closes it. A load opens it when its pass has written
+  // the report and run its sections, so the window never shows an older report or lacks its close button.
+  void OpenOfflineGain();
+  void CloseOfflineGain();
+  void ShowReport();  // the snapshot reader's first step: the load's pass opens the report
+  void HideReport();  // a load that failed or hands over no time: no report opens, an open one closes
   bool ReportShown() const { return offlineGainShown_; }
+  bool CloseButtonShown() const { return closeButtonShown_; }
 
-  std::function<void(double seconds)> Advance;  // the features' offline steps, in order
-  double LastSeconds = -1;                      // the span of the last pass, after the cap
+  // Calls into features not built yet, each set by its owner when it lands.
+  struct OfflineCalls {
+    Hook<void()> SoulPotsAvgBonuses;  // SoulShop: the pots averaged over Timeoffline
+    Hook<void()> ClaimStatus;         // DailyReward: the track's claimed marks
+    Hook<void()> RebuildRecipeList;   // AlchemyLab.RebuildRecipeList(false)
+  };
+  OfflineCalls Calls;
+
+  std::string OfflineText;  // the report; sections append to it
+
+  // Scratch values of the pass: each is set by the step that owns it before the steps that read it, and
+  // keeps its value until the next pass.
+  double Day = 0, Hour = 0, Minute = 0, Second = 0;  // the time away before the cap
+  std::string Timeoff;                               // its text in the report's head
+  double Timeoffline = 0;                            // the capped span in seconds
+  double TotalSinEnergy = 0, TotalCosEnergy = 0, TotalTanEnergy = 0;
+  double ConjBonus = 0;              // the conjuring product of the time away (mana rates)
+  BigValue OfflineManaGenerated;     // mana the mana run made (0 when it did not run)
+  double OfflinePowerGenerated = 0;  // spirit the spirit run made
+  double PerkHellManaMulti = 0, PerkHellSpiritMulti = 0;
+  double FightTimerReduc = 0;  // the pause between two stage kills, in seconds
+  BigValue ManaGained;         // the mana the rates make over the span, for the plaza's automatic prestige
+
+  // What the last pass did, for the front-ends and the tests.
   int Passes = 0;
+  double LastSeconds = -1;  // its span after the cap
+  bool LastGatePassed = false;
+
+  // References the sections use besides the hub (set in the scene).
+  GameManager* GM = nullptr;
+  SaveManager* SM = nullptr;
+  ExportReward* ER = nullptr;
+  ChallengeTime* CT = nullptr;
+  ReincarnationBonus* RB = nullptr;
+  MinionLab* ML = nullptr;
+  TrainingManager* TRM = nullptr;
 
  private:
-  SaveManager* saves_ = nullptr;
+  void Closing(double span, bool gatePassed);
+  void SetWindow(bool open);
+  void SetCloseButton(bool shown);
+  void WriteReport();
+  void BindScreen();
+
   bool offlineGainShown_ = false;
+  bool closeButtonShown_ = false;
+  bool reportAwaited_ = false;  // a load asked for its report
+  bool wired_ = false;
+  std::shared_ptr<OfflinePanel::Binding> binding_;
 };
 
 }  // namespace vork

@@ -470,13 +470,11 @@ void SaveManager::CalculateOfflineTime(DateTime saveTime) {
 
 void SaveManager::LoadTimeReady(DateTime loadTime) {
   const double span = SecondsBetween(loadTime, saveFileTime);
-  if (span < 0) {
-    // No offline pass will end this load: end it here, so the challenge and the save buttons come back.
-    SaveLog::LogWarning("The save was written later than this clock's time: no offline progress");
-    OfflinePassEnded();
-    return;
-  }
-  if (!timeSpan) {
+  if (span < 0 || !timeSpan) {
+    // No offline pass will end this load: end it here, so the challenge and the save buttons come back, and
+    // close the report window the load opened, which no pass will fill.
+    if (span < 0) SaveLog::LogWarning("The save was written later than this clock's time: no offline progress");
+    if (auto* offline = runtime().FindFirst<TimeSpanComponent>()) offline->HideReport();
     OfflinePassEnded();
     return;
   }

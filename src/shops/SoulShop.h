@@ -47,13 +47,13 @@ class SoulShop : public platform::Component {
   double SoulAdvBoostBonus = 1;  // a factor on the minion's attack and defense: 1 until bought
   double SoulRewardTimeBonus = 1;
   double SoulYogaTimeBonus = 1;
-  double SoulGatheringTimeBonus = 0;
+  double SoulGatheringTimeBonus = 1;
   double SoulSlimesTimeBonus = 0;
   double SoulPerksTimeBonus = 1;
   double SoulClassesTimeBonus = 1;
   double SoulSynergyTimeBonus = 0;
   double SoulArenaTimeBonus = 0;
-  double SoulGatheringExpBonus = 0;
+  double SoulGatheringExpBonus = 1;  // a factor of the gathering speed: 1 until bought
   double SoulDemonicEssenceBonus = 0;
   double SoulFishingSpeedBonus = 0;
   double SoulLovePillBonus = 0;
@@ -107,6 +107,10 @@ class SoulShop : public platform::Component {
   std::int32_t SoulMuseumPow = 0;
   std::int32_t SoulAutoFeederMin = 0;  // saved as SoulMuseumMin
   std::int32_t SoulIFChallengeRetry = 0;
+
+  // Not saved: the pots' factors averaged over the last time away (the offline pass sets them).
+  double SoulManaTimeBonusb = 0, SoulRewardTimeBonusb = 0, SoulYogaTimeBonusb = 0, SoulGatheringTimeBonusb = 0;
+  double SoulSlimesTimeBonusb = 0, SoulPerksTimeBonusb = 0, SoulClassesTimeBonusb = 0, SoulSynergyTimeBonusb = 0;
 };
 
 }  // namespace vork

@@ -81,6 +81,10 @@ TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
       {"run --seconds 1 --clock tomorrow", "--clock: \"tomorrow\" is not a local date and time"},
       {"run --seconds 1 --seed -3", "--seed: \"-3\" is not a whole number"},
       {"run --seconds 1 --colour red", "unknown option \"--colour\""},
+      {"run --away 3d", "--away needs the save to load"},
+      {"run --load a.txt --away 3x", "--away: \"3x\" is not a duration"},
+      {"run --load a.txt --away -1h", "--away: -1h is below 0"},
+      {"run --load a.txt --away 3d --clock 2026-03-05T10:00:00", "leave out --clock"},
       {"run --seconds 1 --log --log", "--log is given twice"},
       {"fly", "unknown command \"fly\""},
       {"", "a command is missing"},
@@ -154,6 +158,16 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
   const Result decoded = Run("decode b.txt");
   EXPECT_EQ(decoded.code, 0);
   EXPECT_NE(decoded.out.find("\"saveVersion\": 99"), std::string::npos);
+}
+
+TEST_F(RunnerFixture, ASaveLoadedDaysLaterPrintsTheOfflineReport) {
+  ASSERT_EQ(Run("run --seconds 60 --clock 2026-03-05T10:00:00 --save a.txt").code, 0);
+  const Result r = Run("run --load a.txt --away 3d");
+  ASSERT_EQ(r.code, 0) << r.out;
+  for (const char* line : {"You were offline for 3 Days 0:00:00, while you were away you made:\n\nMana & Spirit.\n",
+                           " Mana Created.\n", " Spirit Created.\n", "You Killed ", "Spell Gain.\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(r.out.find('<'), std::string::npos) << r.out;  // plain text
 }
 
 TEST_F(RunnerFixture, ASaveReplacesOnlyARegularFileAndWritesThroughALinkToOne) {

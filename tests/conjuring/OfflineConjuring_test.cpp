@@ -175,7 +175,7 @@ TEST(OfflineConjuring, TheGatesOpenWithTheBestStageTheShopSpecialAndThePerk) {
   EXPECT_EQ(bibbidi.Level(), 35);
 }
 
-TEST(OfflineConjuring, TheLoopStepsEveryFiftiethOfASecondAndANewAllowanceReplacesTheOld) {
+TEST(OfflineConjuring, TheLoopStepsEveryFiftiethOfASecondAndANewAllowanceJoinsTheOld) {
   OfflineScene s;
   s.Only({SpellId::Labala});
   s.Get<PlazaPrestige>().ConPerkI = 1;
@@ -193,7 +193,11 @@ TEST(OfflineConjuring, TheLoopStepsEveryFiftiethOfASecondAndANewAllowanceReplace
   s.off->StartOffline(BigValue(1, 300));  // a new pass while it runs: still one step every 0.02 s
   s.Frames(5, 0.02f);
   EXPECT_EQ(labala.Level(), 6);
-  s.off->StartOffline(BigValue(3));  // replaces the allowance of the running loop
+  const BigValue left = s.off->ManaOffline;
+  s.off->StartOffline(BigValue(3));  // joins the allowance of the running loop
+  EXPECT_EQ(s.off->ManaOffline, left + BigValue(3));
+  s.off->ManaOffline = BigValue(0);
+  s.off->StartOffline(BigValue(3));
   s.Frames(1, 0.02f);
   EXPECT_EQ(labala.Level(), 6);  // 3 is not above 5 × the new cost
   EXPECT_EQ(s.off->SomethingDone, 2);

@@ -57,6 +57,10 @@
 #include "core/Story.h"
 #include "core/Tutorial.h"
 #include "core/screen/Tabs.h"
+#include "crafting/Crafting.h"
+#include "crafting/CraftingPanel.h"
+#include "crafting/Gathering.h"
+#include "crafting/GemCatalogue.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/ManaInput.h"
 #include "economy/PowerTimer.h"
@@ -70,6 +74,7 @@
 #include "items/Item.h"
 #include "items/LoadoutUnlocked.h"
 #include "items/SlotScript.h"
+#include "offline/TimeSpanComponent.h"
 #include "online/ServerLink.h"
 #include "panels/DetailPanel.h"
 #include "panels/Tooltip.h"
@@ -162,6 +167,7 @@ struct Game {
     const std::pair<const char*, const char*> windows[] = {{CanvasFileDialogs::kWindowName, "FileDialogCancel"},
                                                            {"ExitBox", "ExitStayButton"},
                                                            {"SaveBox", "CloseSaveBoxButton"},
+                                                           {"OfflineGain", "OfflineCloseButton"},
                                                            {"SettingsFeature", "CloseSettingsButton"},
                                                            {"StoryBook", "CloseStoryButton"},
                                                            {"DebugWindow", "DebugCloseButton"},
@@ -488,6 +494,11 @@ Place Tab(const std::string& feature) {
           },
           [feature](Game& g) { return g.OpenTab() == feature; }};
 }
+// A report to read, as every load leaves one: the offline pass over an hour away.
+void ArrangeOfflineReport(Game& g) {
+  if (!g.Get<TimeSpanComponent>().CloseButtonShown()) g.Get<TimeSpanComponent>().TimeAway(3600);
+}
+
 Place Window(const std::string& window, std::vector<std::string> openers, std::string tab = "SpellFeature") {
   return {window,
           [=](Game& g) {
@@ -523,6 +534,8 @@ const std::vector<Place>& Places() {
       Tab("GeneratorFeature"),
       Tab("GeneratorV2Feature"),
       Tab("DungeonFeature"),
+      Tab("GatheringFeature"),
+      Tab("CraftingFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
@@ -539,6 +552,14 @@ const std::vector<Place>& Places() {
        [](Game& g) { return g.OpenTab() == "ClassesTalentFeature"; }},
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
+      {"OfflineGain",
+       [](Game& g) {
+         if (g.Shown("OfflineGain")) return true;
+         g.CloseWindows();
+         ArrangeOfflineReport(g);
+         return g.OpenAsPlayer("SpellFeature") && g.OpenWindow("OfflineGain", {"SettingsButton", "OfflineGainButton"});
+       },
+       [](Game& g) { return g.Shown("OfflineGain"); }},
       Window("StoryBook", {"StoryButton"}),
       Window("DebugWindow", {"LogButton"}),
       Window("PatchBox", {"PatchNotesButton"}, "InfoFeature"),
@@ -1260,6 +1281,132 @@ std::vector<Row> MakeRows() {
        [](Game& g) { g.Get<Tooltip>().Display.DungeonDescriptionText = "-", g.Frames(1); }});
   CardRows(rows, "DungeonFeature", "Dungeon", "ClickDungeonInfo");
 
+  // ---- gathering ----
+  StripRows(rows, "GatheringFeature", "Gathering");
+  auto info = [](Game& g) {
+    g.Get<Gathering>().GatheringInfoText = "-";
+    g.Frames(1);
+  };
+  for (int n = 0; n < kNodeCount; ++n) {
+    const std::string node(kNodeNames[static_cast<std::size_t>(n)]);
+    const std::string p = "Gathering" + node;
+    auto someDemons = [](Game& g) {
+      g.gm().SetManaInputBD(BigValue(10));
+      g.gm().CurrentSlaves = 1000;
+    };
+    add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node, Saved(node + "Slaves", Change::Rises),
+         Use::Click, someDemons});
+    add({"GatheringFeature", p + "LowerSlaves", "Gathering.LowerSlaves" + node, Saved(node + "Slaves", Change::Falls),
+         Use::Click, [someDemons, p](Game& g) {
+           someDemons(g);
+           g.Click(p + "AddSlaves");
+         }});
+    add({"GatheringFeature", p + "Info", "Gathering.Click" + node + "Info",
+         TextIncludes("GatheringInfoText", node + " Log: "), Use::Click, info});
+    add({"GatheringFeature", p + "Chance", "Gathering.ClickGatheringChance",
+         TextIncludes("GatheringInfoText", "The chances to get each of the resources"), Use::Click, info});
+    add({"GatheringFeature", p + "CostInfo", "Gathering.ClickGatheringCost",
+         TextBecomes("GatheringInfoText", "Spirit cost per gather."), Use::Click, info});
+  }
+  auto someSpirit = [](Game& g) {
+    g.gm().SetManaInputBD(BigValue(10));
+    g.gm().CurrentPower = 1000;
+  };
+  add({"GatheringFeature", "GatheringAddPower", "Gathering.AddPower", Saved("PowerBank", Change::Rises), Use::Click,
+       someSpirit});
+  add({"GatheringFeature", "GatheringLowerPower", "Gathering.LowerPower", Saved("PowerBank", Change::Falls), Use::Click,
+       [someSpirit](Game& g) {
+         someSpirit(g);
+         g.Click("GatheringAddPower");
+       }});
+  add({"GatheringFeature", "GatheringCapSlaves", "Gathering.CapSlaves", Saved("DivineSlaves", Change::Rises),
+       Use::Click, [](Game& g) {
+         g.Get<Gathering>().DivineSlaves = 0;
+         g.gm().CurrentSlaves = 3000;
+       }});
+  add({"GatheringFeature", "GatheringDemonsIcon", "Gathering.ClickDemonsIcon",
+       TextIncludes("GatheringInfoText", "Demons free"), Use::Click, info});
+  add({"GatheringFeature", "GatheringSpiritIcon", "Gathering.ClickSpiritIcon",
+       TextIncludes("GatheringInfoText", "Spirit not invested"), Use::Click, info});
+  add({"GatheringFeature", "GatheringSpiritBank", "Gathering.ClickSpiritBank",
+       TextIncludes("GatheringInfoText", "Assign Spirit in the Bank"), Use::Click, info});
+  add({"GatheringFeature", "GatheringAutoSpiritField", "ManaInput.ChangeAutoSpiritInput",
+       Saved("AutoSpiritInput", Change::Becomes, 300), Use::Type, nullptr, "300"});
+  add({"GatheringFeature", "GatheringAutoSpiritField", "Gathering.MouseOverAutoPower", Shows("GatheringAutoSettingTT"),
+       Use::Hover});
+  add({"GatheringFeature", "GatheringAutoSpiritField", "Gathering.CloseAutoPowerTT", Hides("GatheringAutoSettingTT"),
+       Use::Leave});
+  // The automatic bank, last: once it runs, every spirit tick shares the free spirit out.
+  auto autoUnlocked = [](Game& g) {
+    g.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 2;
+    g.Frames(4);  // the next gathering tick shows the switch
+  };
+  add({"GatheringFeature", "GatheringAutoOnOff", "Gathering.AutoTurnOnOff",
+       Saved("ExpSpecialAutoPowerInGenerator", Change::Becomes, 1), Use::Click, autoUnlocked});
+  add({"GatheringFeature", "GatheringAutoOnOff", "Gathering.MouseOverAuto",
+       TextIncludes("GatheringInfoText", "Turn ON/OFF Auto Spirit Bank"), Use::Hover, [info, autoUnlocked](Game& g) {
+         autoUnlocked(g);
+         info(g);
+         g.Leave();  // the click before left the pointer on the switch
+       }});
+  add({"GatheringFeature", "GatheringAutoOnOff", "Gathering.CloseMouseOver",
+       Number(
+           "the automatic bank's tooltip closes", [](Game& g) { return Flag(g.Get<Gathering>().AutoTooltipShown); },
+           Change::Becomes, 0),
+       Use::Leave, [autoUnlocked](Game& g) {
+         autoUnlocked(g);
+         g.Get<Gathering>().AutoTooltipShown = true;
+       }});
+
+  // ---- crafting ----
+  // Every gate open: the skills far up and every gem at its maximum, every gem shown.
+  auto allOpen = [](Game& g) {
+    Crafting& cr = g.Get<Crafting>();
+    cr.VoidCraftingSkill = cr.AstralCraftingSkill = cr.DivineCraftingSkill = 100;
+    InventoryScript& inv = g.Get<InventoryScript>();
+    for (const gems::Gem& gem : gems::All()) {
+      Item* item = inv.GetByID(gem.itemId);
+      if (item->Count() < gem.maxLevel) inv.AddItem(item, gem.maxLevel - item->Count());
+    }
+    if (cr.GemMaxOnOff == 1) cr.TurnGemMaxOnOff();
+    g.Frames(1);
+  };
+  for (int n = 1; n <= gems::kGemCount; ++n) {
+    const std::string button = CraftingPanel::GemButtonName(n);
+    add({"CraftingFeature", button, "Crafting." + gems::HoverName(n),
+         Number(
+             "the select button now acts on gem " + std::to_string(n),
+             [](Game& g) { return static_cast<double>(g.Get<Crafting>().CurrentSelect); }, Change::Becomes, n),
+         Use::Hover, [allOpen](Game& g) {
+           allOpen(g);
+           g.Get<Crafting>().CurrentSelect = 0;
+         }});
+    add({"CraftingFeature", button, "Crafting.ClickSelect: " + gems::SelectName(n),
+         Saved("CraftingItem", Change::Becomes, n), Use::Click, [allOpen](Game& g) {
+           allOpen(g);
+           g.Get<Crafting>().CraftingItem = 0;
+         }});
+  }
+  add({"CraftingFeature", "CraftingVoid1", "Crafting.MouseExit", TextBecomes("CraftingItemRequierementAstral", ""),
+       Use::Leave, allOpen});
+  add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect", Saved("CraftingItem", Change::Becomes, 15),
+       Use::Click, [allOpen](Game& g) {
+         allOpen(g);
+         g.Get<Crafting>().CraftingItem = 0;
+         g.Get<Crafting>().MouseOver(15);
+       }});
+  add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.CraftOnOffB", Saved("CraftOnOff", Change::Changes)});
+  add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.MouseOverCraftOnOff", Shows("CraftingTooltipBox"),
+       Use::Hover});
+  add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.CloseToolTip", Hides("CraftingTooltipBox"),
+       Use::Leave});
+  add({"CraftingFeature", "CraftingGemMaxOnOffButton", "Crafting.TurnGemMaxOnOff",
+       Saved("GemMaxOnOff", Change::Changes)});
+  add({"CraftingFeature", "CraftingGemMaxOnOffButton", "Crafting.MouseOverGemMaxOnOff",
+       TextIncludes("CraftingItemDescription", "Toggle ON/OFF"), Use::Hover});
+  add({"CraftingFeature", "CraftingItemRequierement", "Crafting.ClickItemRequierement",
+       TextIncludes("CraftingItemDescription", "Current Resources that you own")});
+
   // ---- the info tab ----
   const char* helps[] = {"GeneralInfos",  "AchievementInfos", "ManaCapLimit",        "TrainingInfos",
                          "QuestInfos",    "ConjuringInfos",   "SlavesworkInfos",     "TownInfos",
@@ -1468,10 +1615,18 @@ std::vector<Row> MakeRows() {
          g.gm().TotalSoul = 1;
          g.Click("LoadOfflineButton");
        }});
-  add({"SettingsFeature", "SavesButton", "the save box", Shows("SaveBox"), Use::Click,
-       [](Game& g) { g.CloseWindows("SettingsFeature"); }});
+  add({"SettingsFeature", "SavesButton", "the save box", Shows("SaveBox"), Use::Click, [](Game& g) {
+         g.Frames(30);  // the reload's offline pass: its report window is closed as the player closes it
+         g.CloseWindows("SettingsFeature");
+       }});
   add({"SettingsFeature", "CloseSettingsButton", "OpenCloseFeature: close the settings", Hides("SettingsFeature"),
        Use::Click, [](Game& g) { g.Click("CloseSaveBoxButton"); }});
+  // Last of the settings: the report opens over them.
+  add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain", Shows("OfflineGain"), Use::Click,
+       ArrangeOfflineReport});
+
+  // ---- the offline report ----
+  add({"OfflineGain", "OfflineCloseButton", "TimeSpanComponent.CloseOfflineGain", Hides("OfflineGain")});
 
   // ---- the save box ----
   auto saveFiles = [](Game& g) { return static_cast<double>(g.Get<SaveManager>().localSavesWritten); };

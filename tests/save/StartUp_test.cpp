@@ -67,10 +67,16 @@ TEST(StartUp, ASaveIsSummarisedLoadedAndItsTimeAwayHandedOverAfterFiveHubFrames)
   EXPECT_EQ(game.Offline().Passes, 0);
   EXPECT_TRUE(game.Saves().DisableChallenge());
   EXPECT_FALSE(game.Saves().SaveButtonsInteractable);
+  EXPECT_FALSE(game.Offline().ReportShown());  // the load's pass opens the report it writes
   game.Run(0.5);
   ASSERT_EQ(game.Offline().Passes, 1);
   // Saved and loaded at the same point of two equal start-ups, an hour apart.
   EXPECT_NEAR(game.Offline().LastSeconds, 3600, 0.1);
+  EXPECT_EQ(game.Offline().OfflineText.rfind("You were offline for 59:59 minutes, while you were away you made:", 0),
+            0u)
+      << game.Offline().OfflineText;
+  EXPECT_TRUE(game.Offline().ReportShown());
+  EXPECT_TRUE(game.Offline().CloseButtonShown());
   EXPECT_FALSE(game.Saves().DisableChallenge());
   EXPECT_TRUE(game.Saves().SaveButtonsInteractable);
   EXPECT_EQ(game.SaveFileText(), save);  // loading writes nothing
@@ -247,6 +253,7 @@ TEST(LoadPipeline, ASaveFromTheFutureRunsNoOfflinePassButEndsTheLoad) {
   EXPECT_EQ(game.Offline().Passes, 0);
   EXPECT_FALSE(game.Saves().DisableChallenge());
   EXPECT_TRUE(game.Saves().SaveButtonsInteractable);
+  EXPECT_FALSE(game.Offline().ReportShown());  // the load's window, which no pass fills
 }
 
 TEST(LoadPipeline, AFailedReloadChangesNothingAndClearsTheLoadFlag) {

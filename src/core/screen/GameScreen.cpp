@@ -69,8 +69,8 @@ void SetShown(ui::Element& panel, TabHiding hiding, bool shown) {
     panel.active = shown;
 }
 
-constexpr std::array<std::string_view, 6> kOverlaySlots{"SettingsFeature", "StoryBook", "SaveBox",
-                                                        "PreLoader",       "ExitBox",   "Inventory"};
+constexpr std::array<std::string_view, 7> kOverlaySlots{"SettingsFeature", "StoryBook", "SaveBox",    "PreLoader",
+                                                        "ExitBox",         "Inventory", "OfflineGain"};
 
 // A centred window of the frame, closed at start.
 ui::Panel& AddWindow(ui::Element& parent, std::string name, float w, float h, std::string title) {
@@ -117,12 +117,14 @@ GameScreen::GameScreen(ui::Canvas& canvas, std::span<const TabPanel> panels) : c
   BuildSettings(panelOf[tabs]);
   BuildStoryBook(panelOf[tabs + 1]);
   BuildSaveBox(panelOf[tabs + 2]);
+  ui::Element& offlineContent = BuildOfflineGain(panelOf[tabs + 6]);
   BuildPatchNotes();
   BuildPreLoader(panelOf[tabs + 3]);
   BuildLogWindow();
   BuildNotices();
   BuildExitBox(panelOf[tabs + 4]);
   parts_.slots.push_back(&inventoryContent);
+  parts_.slots.push_back(&offlineContent);
   BuildLoadingCover();
   // Until the tab navigation takes over, the screen shows the daily-reward panel with no bottom menu.
   ShowBottomMenu("");
@@ -280,6 +282,9 @@ void GameScreen::BuildSettings(const TabPanel* panel) {
       .Add<ui::Button>("SavesButton", ui::Rect::Anchored({0, 1}, {0, 1}, 20, -16, 150, 38), "Saves",
                        ui::ButtonStyle::Secondary)
       .SetOnClick([this] { parts_.saveBox->Group().SetOpen(true); });
+  // The offline report opens from here; the offline pass binds the button.
+  window.Add<ui::Button>("OfflineGainButton", ui::Rect::Anchored({1, 1}, {1, 1}, -20, -16, 150, 38), "Offline report",
+                         ui::ButtonStyle::Secondary);
   window.Add<ui::Button>("CloseSettingsButton", BottomStrip(16, 38, 230), "Close").SetOnClick([this] {
     if (onCloseSettings)
       onCloseSettings();
@@ -295,6 +300,15 @@ void GameScreen::BuildStoryBook(const TabPanel* panel) {
   auto& content = book.Add<ui::Element>("StoryBookContent", ui::Rect::Fill(16, 44, 16, 14));
   if (panel != nullptr) panel->build(content);
   parts_.slots.push_back(&content);
+}
+
+// The offline report: a window over the settings, closed at start; the offline pass fills it, opens and
+// closes it and shows its close button (the "OfflineGain" slot).
+ui::Element& GameScreen::BuildOfflineGain(const TabPanel* panel) {
+  auto& window = AddWindow(canvas_, "OfflineGain", 760, 540, "While you were away");
+  auto& content = window.Add<ui::Element>("OfflineGainContent", ui::Rect::Fill(20, 50, 20, 14));
+  if (panel != nullptr) panel->build(content);
+  return content;
 }
 
 // The patch-notes box with its two links; PatchNote binds them.

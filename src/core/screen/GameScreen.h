@@ -97,6 +97,7 @@ class GameScreen {
   void BuildExitBox(const TabPanel* panel);
   void BuildPreLoader(const TabPanel* panel);
   void BuildSaveBox(const TabPanel* panel);
+  ui::Element& BuildOfflineGain(const TabPanel* panel);
   void BuildLoadingCover();
   void Request(std::string_view feature);
   void MarkButtons();

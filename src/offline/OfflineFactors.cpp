@@ -1,0 +1,43 @@
+#include "offline/OfflineFactors.h"
+
+#include <cmath>
+
+#include "achievements/AchievementBattle.h"
+#include "arena/ArenaBonus.h"
+#include "classes/ClassesMain.h"
+#include "core/UnkeptBonuses.h"
+#include "core/base/StringUtils.h"
+#include "darkness/DarknessMain.h"
+#include "economy/PowerMana.h"
+#include "fishing/CookingMain.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "towns/PlazaTown.h"
+
+namespace vork::offline {
+
+double Trophies(const GameManager& gm) { return static_cast<double>(gm.ACB->AchievementTrophy); }
+
+double Mood(int bonusId) { return Unkept::Mood(bonusId, true); }
+double Alchemy(int bonusId) { return Unkept::Alch(bonusId); }
+
+double DungeonFactor(const GameManager& gm, double b) {
+  return b / 100 * (gm.PTO->AdventureSaveLevel / 20 + 1) * (gm.POM->PowerV2DungeonBonusesPermanent / 100 + 1) *
+         (gm.SYM->Layer13Bonus + 1) * (gm.AB->ABDungeonBonuses + 1) * (gm.DAM->DungeonBonusAGLevel / 20 + 1) *
+         (gm.CM->SRow3Buffb + 1) * (gm.CM->SRow3Perma + 1) * (gm.CLM->CultistDungeonBonusBonus + 1) *
+         std::pow(1.0025, gm.TRM->RomosDungeonBonusesLevel);
+}
+
+double DemonBonus(const GameManager& gm) {
+  return (gm.PTO->GeneticSaveLevel / 20 + 1) * (gm.CLM->DemonistDemonsBoostBonus + 1) *
+         (gm.POM->PowerV2DemonsBonusesPermanent / 100 + 1) * (gm.SYM->Layer5Bonus + 1) *
+         std::pow(1.0025, gm.TRM->RomosDemonsBonusesLevel) * (gm.AB->ABDemonsBonuses + 1) *
+         (gm.DAM->DemonsBonusAGLevel / 20 + 1) * (gm.CM->SRow1Buffb + 1) * (gm.CM->SRow1Perma + 1);
+}
+
+std::string Short(const GameManager& gm, const BigValue& v) {
+  return StringUtils::ToShortString(v, 9, 3, gm.NumberFormat);
+}
+std::string Short(const GameManager& gm, double v) { return StringUtils::ToShortString(v, 9, 3, gm.NumberFormat); }
+
+}  // namespace vork::offline

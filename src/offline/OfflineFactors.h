@@ -1,0 +1,30 @@
+// Factors several offline sections share, in their offline forms: the averaged cooking buffs and soul pots,
+// the companions' and the alchemy lab's queries with the offline flag.
+#pragma once
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "platform/BigValue.h"
+
+namespace vork::offline {
+
+// The minion stage from which the stage quests run on their own charges.
+inline constexpr double kAutoQuestPetStage = 12;
+
+double Trophies(const GameManager& gm);
+// The companions' multiplying bonus and the alchemy lab's, asked in their offline forms.
+double Mood(int bonusId);
+double Alchemy(int bonusId);
+// A dungeon bonus b (percent) through the dungeon bonus multiplier, with the averaged special cooking row 3.
+double DungeonFactor(const GameManager& gm, double b);
+// The demon boosts' multiplier (BoostManaBonus, BoostPermaBonus, BoostIncomeBonus), with the averaged
+// special cooking row 1.
+double DemonBonus(const GameManager& gm);
+// A spell percentage amplified by a power p: percent / 100 × p − (p − 1).
+inline double Amplified(double percent, double p) { return percent / 100 * p - (p - 1); }
+// The report's short number text.
+std::string Short(const GameManager& gm, const BigValue& v);
+std::string Short(const GameManager& gm, double v);
+
+}  // namespace vork::offline

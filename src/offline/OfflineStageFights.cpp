@@ -1,0 +1,288 @@
+// The hero's fights over the time away: the demon income boosts and the four stage rewards in their
+// offline forms, the kills the span holds at the current stage (the monster never hits back here), the
+// quests the stored charges pay, and the stage push of the automatic mode.
+#include <cmath>
+#include <initializer_list>
+
+#include "achievements/TrainingAchievement.h"
+#include "adventure/MinionMain.h"
+#include "arena/ArenaMain.h"
+#include "arena/ArenaShop.h"
+#include "battle/Dungeon.h"
+#include "battle/Fighting.h"
+#include "battle/StageLaws.h"
+#include "battlefield/BattlefieldUpgrade.h"
+#include "classes/ClassesMain.h"
+#include "classes/TalentTreeMain.h"
+#include "conjuring/SesameSpell.h"
+#include "core/GameManager.h"
+#include "core/base/Utils.h"
+#include "darkness/DarknessMain.h"
+#include "economy/BoostAll.h"
+#include "economy/BoostIncome.h"
+#include "economy/Meditation.h"
+#include "economy/PowerMana.h"
+#include "fishing/CookingMain.h"
+#include "offline/OfflineFactors.h"
+#include "offline/OfflineSections.h"
+#include "offline/OfflineTexts.h"
+#include "offline/TimeSpanComponent.h"
+#include "platform/CsNumeric.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
+#include "shops/DumpResMain.h"
+#include "shops/EventShop.h"
+#include "shops/SoulShop.h"
+#include "shops/TrophyMain.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "synergy/TributeShop.h"
+#include "towns/BrothelTown.h"
+#include "towns/PlazaPrestige.h"
+
+namespace vork::offline {
+namespace {
+
+constexpr std::int32_t kQuestModeAuto = 4;  // SoulShop.StageAutoOnOff: the quest mode
+constexpr double kKillsPerQuest = 30;
+constexpr double kGuardPause = 2;  // seconds: the guard judges the kill time with the slowest pause
+constexpr std::int64_t kMostPushSteps = 10000;
+
+bool InHardest(const GameManager& gm) { return gm.AC->CurrentChallenge == challenges::kHardestChallengeEver; }
+
+BigValue Product(BigValue v, std::initializer_list<double> factors) {
+  for (const double f : factors) v *= BigValue(f);
+  return v;
+}
+
+// Single precision, as the stage and the trophy and event rows were computed.
+double SingleRow(double numerator, float denominator, float plus) {
+  return static_cast<double>(static_cast<float>(numerator) / denominator + plus);
+}
+double StageFactor(const GameManager& gm) { return SingleRow(gm.Stage, 500.0f, 2.0f); }
+
+void IncomeBoosts(const GameManager& gm) {
+  BoostIncome& bi = *gm.BI;
+  if (InHardest(gm)) {
+    bi.BoostIncomeBonus = 1;
+    bi.BoostExpPower = 100;
+    bi.BoostGoldPower = 100;
+    return;
+  }
+  bi.BoostIncomeBonus = DemonBonus(gm);
+  const double share = bi.BoostIncomeBonus * (gm.AS->ATDemonsBoost + 1) * (gm.TRS->TSDemonsBoost + 1);
+  bi.BoostExpPower = bi.BoostExpCurrentSlaves / 20 * share * gm.MD->IncomeMeditationBonus / 100 + 100;
+  bi.BoostGoldPower = bi.BoostGoldCurrentSlaves / 20 * share * gm.MD->IncomeMeditationBonus / 100 + 100;
+}
+
+void HardestRewards(const OfflinePass& pass) {
+  const GameManager& gm = pass.gm;
+  Fighting& ft = *gm.FT;
+  const double trophies = Trophies(gm) / 50000 + 1;
+  const double event = static_cast<double>(gm.EVS->EventPointBonus) / 200 + 1;
+  const double dungeon = gm.DG->GoldExpBonus / 100;
+  const double pot = gm.SS->SoulRewardTimeBonusb;
+  ft.MonsterGoldRewardDisplayBD =
+      Product(ft.MonsterGoldRewardBD, {gm.HouseGoldBonus / 100, gm.TM->Gold25Bonus + 1, gm.POM->PowerGoldCurrent / 100,
+                                       gm.POM->PowerGoldPermanent / 100, dungeon, trophies, event, pot});
+  ft.MonsterExpRewardDisplayBD =
+      Product(ft.MonsterExpRewardBD, {gm.BT->BrothelBonus / 100, gm.TM->Exp10Bonus + 1, gm.POM->PowerExpCurrent / 100,
+                                      gm.POM->PowerExpPermanent / 100, dungeon, trophies, event, pot});
+  const BigValue kills(static_cast<double>(gm.QuestTargetKill));
+  ft.QuestGoldRewardBD = Product(ft.MonsterGoldRewardDisplayBD * kills, {StageFactor(gm)});
+  ft.QuestExpRewardBD = Product(ft.MonsterExpRewardDisplayBD * kills, {StageFactor(gm)});
+}
+
+void Rewards(const OfflinePass& pass) {
+  const GameManager& gm = pass.gm;
+  Fighting& ft = *gm.FT;
+  const TrophyMain& tm = *gm.TM;
+  const PlazaPrestige& pp = *gm.PP;
+  const double p = gm.SES->SesamePower;
+  const double conj = pass.tsc.ConjBonus;
+  const double income = gm.BA->BoostIncomePower / 100;
+  const double dungeon = DungeonFactor(gm, gm.DG->GoldExpBonus);
+  const double trophies = SingleRow(Trophies(gm), 2000.0f, 1.0f);
+  const double event = SingleRow(gm.EVS->EventPointBonus, 200.0f, 1.0f);
+  const double dung50 = tm.SpellGoldExpDung50Bonus * 0.5 + 1, dung150 = tm.SpellGoldExpDung150Bonus * 1.5 + 1;
+  const double pot = gm.SS->SoulRewardTimeBonusb;
+  ft.MonsterGoldRewardDisplayBD =
+      Product(ft.MonsterGoldRewardBD,
+              {gm.HouseGoldBonus / 100,
+               tm.Gold25Bonus + 1,
+               tm.Gold100Bonus + 1,
+               dung50,
+               dung150,
+               conj * Amplified(gm.AlakGoldBonus, p),
+               (gm.PM->PullGoldDrop + 100) / 100,
+               gm.BI->BoostGoldPower / 100 + income - 1,
+               gm.POM->PowerGoldCurrent / 100,
+               gm.POM->PowerGoldPermanent / 100,
+               dungeon,
+               trophies,
+               event,
+               gm.BFU->DemonicUpgradeGoldLevel / 20 + 1,
+               gm.CM->Line3Buffb + 1,
+               gm.CM->Row1Perma / 100 + 1,
+               gm.CLM->BattleMageGoldBonus + 1,
+               gm.DRM->GoldDumpBonus,
+               gm.DRM->GoldDumpBonusAscend,
+               gm.SYM->Layer8Bonus + 1,
+               Utils::Triangle(pp.GoldPerk) * 0.05 + 1,
+               Mood(3),
+               Alchemy(3),
+               std::pow(1.05, gm.AS->ATGoldLevel),
+               std::pow(1.005, gm.TRM->ComosGoldLevel),
+               gm.DAM->GoldAGLevel / 1000 + 1,
+               pot,
+               (pp.Goldx10PerkI * 10 + pp.Goldx10PerkII * 0.4) / 10 * std::pow(2.0, pp.Goldx10PerkIII) + 1});
+  ft.MonsterExpRewardDisplayBD = Product(
+      ft.MonsterExpRewardBD, {conj * Amplified(gm.SimsaExpBonus, p),
+                              (gm.PM->PullExpGain + 100) / 100,
+                              gm.BI->BoostExpPower / 100 + income - 1,
+                              gm.BT->BrothelBonus / 100,
+                              tm.Exp10Bonus + 1,
+                              tm.Exp50Bonus + 1,
+                              dung50,
+                              dung150,
+                              gm.POM->PowerExpCurrent / 100,
+                              gm.POM->PowerExpPermanent / 100,
+                              dungeon,
+                              trophies,
+                              event,
+                              gm.BFU->DemonicUpgradeExpLevel / 20 + 1,
+                              gm.CM->Line6Buffb + 1,
+                              gm.CM->Row2Perma / 100 + 1,
+                              gm.CLM->BattleMageExpBonus + 1,
+                              gm.SYM->Layer15Bonus + 1,
+                              Utils::Triangle(pp.ExpPerk) * 0.01 + 1,
+                              Mood(4),
+                              Alchemy(4),
+                              std::pow(1.025, gm.AS->ATExpLevel),
+                              std::pow(1.0025, gm.TRM->ComosExpLevel),
+                              gm.DAM->ExpAGLevel / 1000 + 1,
+                              pot,
+                              (pp.Expx5PerkI * 10 + pp.Expx5PerkII * 0.4) / 20 * std::pow(2.0, pp.Expx5PerkIII) + 1});
+  // Outside challenge 14 a quest is worth 30 kills, whatever the current quest asks.
+  const double quest = gm.TTM->BattleMageQuestBonus + 1;
+  ft.QuestGoldRewardBD = Product(ft.MonsterGoldRewardDisplayBD, {kKillsPerQuest, StageFactor(gm), quest});
+  ft.QuestExpRewardBD = Product(ft.MonsterExpRewardDisplayBD, {kKillsPerQuest, StageFactor(gm), quest});
+}
+
+void Pay(GameManager& gm, const BigValue& gold, const BigValue& exp) {
+  gm.GoldCurrentBD += gold;
+  gm.GoldTotalBD += gold;
+  gm.TA->TrainingTotalGoldCurrentBD += gold;
+  gm.CurrentExpBD += exp;
+  gm.ExpTotalBD += exp;
+  gm.TA->TrainingTotalExpCurrentBD += exp;
+}
+
+void Quests(const OfflinePass& pass, const BigValue& killTime) {
+  GameManager& gm = pass.gm;
+  const Fighting& ft = *gm.FT;
+  if (!(gm.PetStage >= kAutoQuestPetStage && gm.SS->StageAutoOnOff == kQuestModeAuto && gm.AutoQuestCharges >= 1))
+    return;
+  const BigValue Q = Floor(BigValue(pass.span) / killTime / BigValue(kKillsPerQuest));
+  const double T = gm.AS->ATQuestToken + 1 + gm.TRS->TSQuestToken;
+  const bool tokens = ArenaMain::Unlocked(gm.PetStage);
+  BigValue paid;
+  if (BigValue(static_cast<double>(gm.AutoQuestCharges)) >= Q) {
+    const std::int32_t q = cs::ToInt32Truncate(Q.ToDouble());
+    if (tokens) gm.QuestToken = cs::WrapAdd(gm.QuestToken, cs::ToInt32Truncate((Q * BigValue(T)).ToDouble()));
+    pass.Write(texts::Completed(Grouped(Q)));
+    gm.TotalQuestDone = cs::WrapAdd(gm.TotalQuestDone, q);
+    paid = Q;
+    gm.AutoQuestCharges = cs::WrapSub(gm.AutoQuestCharges, q);
+  } else {
+    const std::int32_t n = gm.AutoQuestCharges;
+    if (tokens) gm.QuestToken = cs::WrapAdd(gm.QuestToken, cs::WrapMul(n, cs::ToInt32Truncate(T)));
+    pass.Write(texts::Completed(std::to_string(n)));
+    gm.TotalQuestDone = cs::WrapAdd(gm.TotalQuestDone, n);
+    paid = BigValue(static_cast<double>(n));
+    gm.AutoQuestCharges = 0;
+  }
+  const BigValue gold = paid * ft.QuestGoldRewardBD, exp = paid * ft.QuestExpRewardBD;
+  pass.Write(texts::GainedGold(Short(gm, gold)));
+  pass.Write(texts::GainedExp(Short(gm, exp)));
+  Pay(gm, gold, exp);
+}
+
+}  // namespace
+
+// The automatic push: while the hero is at least as strong as the monster (damage and defence together),
+// every StageAutoKill kills move one stage up; a weaker hero goes back ten stages and the push ends. At most
+// kMostPushSteps kills count. The walk goes from one stage change to the next, weighing the hero against each
+// stage's monster by the stage laws, and rebuilds the fight once, on the stage it ends on: every stage change
+// rebuilds the whole monster from the stage alone, so the stages passed on the way leave nothing behind. It
+// ends at the highest stage + 1, past which nothing changes any more.
+void StagePush(GameManager& gm, const BigValue& kills) {
+  if (!(kills > BigValue(0))) return;
+  Fighting& ft = *gm.FT;
+  const std::int64_t limit = kills >= BigValue(static_cast<double>(kMostPushSteps))
+                                 ? kMostPushSteps
+                                 : static_cast<std::int64_t>(kills.ToDouble());
+  const std::int64_t perStage = gm.SS->StageAutoKill >= 1 ? gm.SS->StageAutoKill : 1;
+  const BigValue hero = ft.PlayerDamageBD + ft.PlayerDefenseBD;
+  const double tb = gm.TempleBonus / 100;
+  BigValue monster = ft.MonsterDamageBD + ft.MonsterDefenseBD;
+  std::int32_t stage = gm.Stage;
+  bool moved = false;  // NextStage was called at least once
+  bool weaker = false;
+  for (std::int64_t i = 0; i < limit;) {
+    if (!(hero >= monster)) {
+      weaker = true;
+      break;
+    }
+    if (i + perStage > limit) break;  // the kills left reach no stage change
+    i += perStage;
+    moved = true;
+    const std::int32_t next = gm.ClampedStage(stage, 1);
+    if (next == stage) break;
+    stage = next;
+    monster = StageLaws::Strength(stage, tb);
+  }
+  if (moved) {
+    ft.CurrentKill = 0;
+    gm.ChangeStage(cs::WrapSub(stage, gm.Stage));
+  }
+  if (weaker) gm.Previous10Stages();
+}
+
+void StageFights(const OfflinePass& pass) {
+  GameManager& gm = pass.gm;
+  TimeSpanComponent& tsc = pass.tsc;
+  Fighting& ft = *gm.FT;
+  IncomeBoosts(gm);
+  if (InHardest(gm))
+    HardestRewards(pass);
+  else
+    Rewards(pass);
+  const std::int32_t completions =
+      cs::WrapAdd(cs::WrapAdd(gm.AC->Challenge10Completion, gm.AC->Challenge11Completion), gm.CLM->BattleMagePerma);
+  tsc.FightTimerReduc =
+      2 - static_cast<double>(completions) / 10 - (gm.TM->FasterStage1Bonus + gm.TM->FasterStage2Bonus);
+
+  // The fight time: the 0.02 s steps the monster's hit points last.
+  const BigValue F = ft.MonsterMaxHPBD / ((ft.PlayerDamageBD - ft.MonsterDefenseBD) / BigValue(100)) * BigValue(0.02);
+  const BigValue s(pass.span);
+  const BigValue K0 = Floor(s / (F + BigValue(kGuardPause)));
+  const BigValue killTime = F + BigValue(tsc.FightTimerReduc);
+  const BigValue K = Floor(s / killTime);
+  // A kill count that is not a positive number (a pause shortened below nothing) would take gold away.
+  if (!(K0 > BigValue(0)) || !(K > BigValue(0)) || !K.IsFinite()) {
+    pass.Write(texts::kFightGuard);
+    return;
+  }
+  const BigValue gold = K * ft.MonsterGoldRewardDisplayBD, exp = K * ft.MonsterExpRewardDisplayBD;
+  pass.Write(texts::Killed(Grouped(K)));
+  pass.Write(texts::GainedGold(Short(gm, gold)));
+  pass.Write(texts::GainedExp(Short(gm, exp)));
+  Pay(gm, gold, exp);
+  gm.TA->TrainingTotalKillCurrent += K.ToDouble();
+
+  Quests(pass, killTime);
+  StagePush(gm, K);
+}
+
+}  // namespace vork::offline

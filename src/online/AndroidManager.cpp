@@ -1,0 +1,66 @@
+#include "online/AndroidManager.h"
+
+#include <string>
+
+#include "core/NotificationManager.h"
+#include "game/registry/SceneNames.h"
+#include "offline/OfflineTexts.h"
+#include "platform/Clock.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "save/SaveManager.h"
+
+namespace vork::online {
+
+AndroidManager& AndroidManager::Of(platform::Runtime& runtime) {
+  if (auto* manager = runtime.FindFirst<AndroidManager>()) return *manager;
+  auto* manager = runtime.CreateObjectWith<AndroidManager>("AndroidManager");
+  runtime.DontDestroyOnLoad(manager->gameObject());
+  return *manager;
+}
+
+void AndroidManager::OnApplicationPause(bool paused) {
+  const platform::DateTime now = services().clock->LocalNow();
+  if (paused)
+    Paused(now);
+  else
+    Resumed(now);
+}
+
+void AndroidManager::Paused(platform::DateTime at) {
+  lastPause = at;
+  paused_ = true;
+}
+
+void AndroidManager::Resumed(platform::DateTime now) {
+  if (!paused_) return;
+  paused_ = false;
+  // In the pre-loader a load computes its own time away.
+  if (runtime().ActiveScene().name() == SceneNames::kPreLoader) return;
+  SaveManager* saves = nullptr;
+  for (SaveManager* s : runtime().FindAll<SaveManager>())
+    if (!s->InPreLoader()) saves = s;
+  if (saves == nullptr) return;
+  const double span = platform::SecondsBetween(now, lastPause);
+  const bool shortPause = span < kShortPauseSeconds;
+  if (shortPause) {
+    saves->SkipShowingOffline = true;
+    if (NotificationManager* notes = NotificationManager::i())
+      notes->AddNotification(notes->SettingsSprite, "Offline Time",
+                             "Offline for " + offline::SpanText(span) + "\nClick for details", 5,
+                             NotificationManager::SCR_OFFLINE, 0, true);
+  }
+  if (saves->timeSpan) saves->timeSpan(span);
+  saves->SkipShowingOffline = false;
+}
+
+void AndroidManager::FrameClock(platform::DateTime utcNow, platform::DateTime localNow) {
+  if (lastFrameUtc_ && platform::SecondsBetween(utcNow, *lastFrameUtc_) > kFrameGapSeconds) {
+    Paused(lastFrameLocal_);
+    Resumed(localNow);
+  }
+  lastFrameUtc_ = utcNow;
+  lastFrameLocal_ = localNow;
+}
+
+}  // namespace vork::online

@@ -1,0 +1,43 @@
+// AndroidManager (online services): the platform manager that outlives the scenes. Of its services the game
+// uses here the resume hook: the time between going to the background and coming back is handed to the
+// offline pass. Desktop builds have no such events; a gap of the local clock of more than 5 s between two
+// frames (the process stopped, the machine asleep) counts as a pause at the first frame and a resume now.
+#pragma once
+
+#include <optional>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+
+namespace vork::platform {
+class Runtime;
+}
+
+namespace vork::online {
+
+class AndroidManager : public platform::Component {
+ public:
+  static constexpr double kShortPauseSeconds = 300;  // below this a resume shows no report, only a notice
+  static constexpr double kFrameGapSeconds = 5;
+
+  // The runtime's manager, made in the persistent scene on first use.
+  static AndroidManager& Of(platform::Runtime& runtime);
+
+  void OnApplicationPause(bool paused) override;  // the platform's events, at the local clock's now
+  void Paused(platform::DateTime at);
+  // Outside the pre-loader: the span since the pause goes to the offline pass (under 300 s with a notice
+  // and the report window closed at its end). A resume without a pause before it does nothing.
+  void Resumed(platform::DateTime now);
+  // Each frame's time on builds without pause events. The gap is judged on the universal clock, so a change
+  // of the local time (a daylight-saving step) is no pause; the span handed over is the local one.
+  void FrameClock(platform::DateTime utcNow, platform::DateTime localNow);
+
+  platform::DateTime lastPause{};
+
+ private:
+  bool paused_ = false;
+  std::optional<platform::DateTime> lastFrameUtc_;
+  platform::DateTime lastFrameLocal_{};
+};
+
+}  // namespace vork::online
