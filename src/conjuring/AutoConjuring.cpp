@@ -45,9 +45,6 @@ constexpr float kFirstStep = 0.05f;
 constexpr float kStepPeriod = 0.1f;
 constexpr double kStageOfAutoConjuring = 4;  // below it nothing is counted, reclaimed or filled
 
-// The conjuring classes' experience once a second: who gets it, how much (F) and when it is worth 1.5 as
-// main class (with the paired sub class and level) or as sub class (with the paired main class and level).
-
 }  // namespace
 
 AutoConjuring::AutoConjuring()

@@ -19,7 +19,7 @@ struct BonusCase {
   std::int32_t cls;
   ClassRole role;
   double level;
-  double ClassesMain::* field;
+  double ClassesMain::*field;
   double expected;
 };
 
@@ -133,9 +133,10 @@ TEST(ClassBonuses, EveryClassGivesItsTraitUpToItsCap) {
     ClassesMain& c = s.c();
     c.LevelOf(k.cls) = k.level;
     c.ClassesBonuses();
-    const double traits[] = {double(c.BattleMagePerma), double(c.DruidPerma),   double(c.ConjurerPerma),
-                             double(c.DemonistPerma),   double(c.BeastmasterPerma), double(c.AnimistPerma),
-                             c.MachinistPerma,          c.CultistPerm,          c.NecromancerPerm};
+    const double traits[] = {
+        double(c.BattleMagePerma),  double(c.DruidPerma),   double(c.ConjurerPerma), double(c.DemonistPerma),
+        double(c.BeastmasterPerma), double(c.AnimistPerma), c.MachinistPerma,        c.CultistPerm,
+        c.NecromancerPerm};
     EXPECT_DOUBLE_EQ(traits[k.cls - 1], k.expected);
   }
 }

@@ -133,12 +133,18 @@ TEST(ClassExperience, TheGrantRuleTakesTheRoleMultiplierAndThePartnerBonus) {
     double level, factor;  // of the role's multiplier
   };
   const Case cases[] = {
-      {cl::kBattleMage, cl::kDruid, cl::kBattleMage, 74, 1},     {cl::kBattleMage, cl::kDruid, cl::kBattleMage, 75, 1.5},
-      {cl::kBattleMage, cl::kDruid, cl::kDruid, 25, 1.5},        {cl::kBattleMage, cl::kDruid, cl::kDruid, 24, 1},
-      {cl::kDruid, cl::kBattleMage, cl::kBattleMage, 900, 1},    {cl::kCultist, cl::kAnimist, cl::kCultist, 900, 1},
-      {cl::kNecromancer, cl::kMachinist, cl::kNecromancer, 900, 1}, {cl::kAnimist, cl::kCultist, cl::kCultist, 50, 1.5},
-      {cl::kAnimist, cl::kCultist, cl::kCultist, 49, 1},         {cl::kMachinist, cl::kNecromancer, cl::kNecromancer, 100, 1.5},
-      {cl::kMachinist, cl::kNecromancer, cl::kNecromancer, 99, 1}, {cl::kMachinist, cl::kNecromancer, cl::kMachinist, 90, 1.5},
+      {cl::kBattleMage, cl::kDruid, cl::kBattleMage, 74, 1},
+      {cl::kBattleMage, cl::kDruid, cl::kBattleMage, 75, 1.5},
+      {cl::kBattleMage, cl::kDruid, cl::kDruid, 25, 1.5},
+      {cl::kBattleMage, cl::kDruid, cl::kDruid, 24, 1},
+      {cl::kDruid, cl::kBattleMage, cl::kBattleMage, 900, 1},
+      {cl::kCultist, cl::kAnimist, cl::kCultist, 900, 1},
+      {cl::kNecromancer, cl::kMachinist, cl::kNecromancer, 900, 1},
+      {cl::kAnimist, cl::kCultist, cl::kCultist, 50, 1.5},
+      {cl::kAnimist, cl::kCultist, cl::kCultist, 49, 1},
+      {cl::kMachinist, cl::kNecromancer, cl::kNecromancer, 100, 1.5},
+      {cl::kMachinist, cl::kNecromancer, cl::kNecromancer, 99, 1},
+      {cl::kMachinist, cl::kNecromancer, cl::kMachinist, 90, 1.5},
       {cl::kBattleMage, cl::kDruid, cl::kConjurer, 900, 0},
   };
   for (const Case& k : cases) {
@@ -163,8 +169,8 @@ TEST(ClassExperience, TheGrantRuleTakesTheRoleMultiplierAndThePartnerBonus) {
 TEST(ClassExperience, TheLevelStepGivesOneLevelToTheFirstReadyClass) {
   ClassesScene s;
   ClassesMain& c = s.c();
-  c.BattleMageCurrentExp = c.TargetExpAt(cl::kBattleMage, 1) + c.TargetExpAt(cl::kBattleMage, 2) +
-                           c.TargetExpAt(cl::kBattleMage, 3);
+  c.BattleMageCurrentExp =
+      c.TargetExpAt(cl::kBattleMage, 1) + c.TargetExpAt(cl::kBattleMage, 2) + c.TargetExpAt(cl::kBattleMage, 3);
   c.DruidCurrentExp = c.TargetExpAt(cl::kDruid, 1);
   for (double bm : {2, 3, 4}) {
     c.ClassesLeveling();

@@ -107,9 +107,8 @@ TEST(ClassWindow, TheDruidsHellLinesFollowThePortal) {
 }
 
 TEST(ClassWindow, TheTimeToTheNextResetInItsThreeForms) {
-  const std::pair<std::int32_t, const char*> cases[] = {{3600, "1:00:00"}, {3599, "59:59"}, {60, "01:00"},
-                                                        {59, "59"},        {3725, "1:02:05"}, {125, "02:05"},
-                                                        {7, "7"},          {0, "0"}};
+  const std::pair<std::int32_t, const char*> cases[] = {{3600, "1:00:00"}, {3599, "59:59"}, {60, "01:00"}, {59, "59"},
+                                                        {3725, "1:02:05"}, {125, "02:05"},  {7, "7"},      {0, "0"}};
   for (const auto& [t, text] : cases) EXPECT_EQ(ClassesTexts::NextResetText(t), text) << t;
   Window w;
   w.Get<DailyReward>().DailyTimer = 3725;

@@ -24,9 +24,8 @@ TEST(Talents, ThePointLadderHasFourBands) {
     double total;
     std::int32_t points, next;
   };
-  const Case cases[] = {{8, 0, 92},        {9999, 99, 1},    {10000, 100, 200}, {12345, 111, 55},
-                        {29999, 199, 1},   {30000, 200, 300}, {59999, 299, 1},   {60000, 300, 400},
-                        {60401, 301, 399}};
+  const Case cases[] = {{8, 0, 92},        {9999, 99, 1},   {10000, 100, 200}, {12345, 111, 55}, {29999, 199, 1},
+                        {30000, 200, 300}, {59999, 299, 1}, {60000, 300, 400}, {60401, 301, 399}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.total);
     ClassesScene s;
@@ -47,9 +46,9 @@ TEST(Talents, PurchasesNeedPointsAndPointsAlreadySpent) {
     std::int32_t level, current, spent;
     bool bought;
   };
-  const Case cases[] = {{0, 1, 0, true},    {0, 0, 0, false},   {1, 10, 9, false},   {1, 2, 10, true},
-                        {1, 1, 10, false},  {2, 3, 30, true},   {2, 3, 29, false},   {3, 4, 60, true},
-                        {4, 5, 100, true},  {4, 5, 99, false},  {5, 500, 200, false}};
+  const Case cases[] = {{0, 1, 0, true},   {0, 0, 0, false},  {1, 10, 9, false},   {1, 2, 10, true},
+                        {1, 1, 10, false}, {2, 3, 30, true},  {2, 3, 29, false},   {3, 4, 60, true},
+                        {4, 5, 100, true}, {4, 5, 99, false}, {5, 500, 200, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(::testing::Message() << "level " << k.level << ", " << k.current << " points, " << k.spent
                                       << " spent");
@@ -73,18 +72,25 @@ TEST(Talents, ActiveEffectsFollowTheRole) {
   struct Case {
     std::int32_t cls, level;
     bool main;
-    double TalentTreeMain::* field;
+    double TalentTreeMain::*field;
     double expected;
   };
   using T = TalentTreeMain;
   const Case cases[] = {
-      {cl::kBattleMage, 5, true, &T::BattleMageQuestBonus, 31},  {cl::kBattleMage, 5, false, &T::BattleMageQuestBonus, 15},
-      {cl::kDruid, 1, true, &T::DruidManaRefBonus, 2},           {cl::kDruid, 1, true, &T::DruidSpiritRefBonus, 0},
-      {cl::kDruid, 5, false, &T::DruidSpiritRefBonus, 11.5},     {cl::kConjurer, 3, true, &T::ConjurerRightBonus, 0.0003},
-      {cl::kConjurer, 3, false, &T::ConjurerRightBonus, 0.00015}, {cl::kDemonist, 2, false, &T::DemonistBDExpBonus, 0.2},
-      {cl::kBeastmaster, 1, true, &T::BeastmasterExtraItemBonus, 1}, {cl::kBeastmaster, 1, false, &T::BeastmasterExtraItemBonus, 1},
-      {cl::kBeastmaster, 5, false, &T::BeastmasterExtraItemBonus, 3}, {cl::kAnimist, 4, true, &T::AnimistTrainingExpBonus, 6},
-      {cl::kMachinist, 2, false, &T::MachinistGenV2TimeBonus, 0.05}, {cl::kCultist, 5, true, &T::CultistDungeonBeatBonus, 0.005},
+      {cl::kBattleMage, 5, true, &T::BattleMageQuestBonus, 31},
+      {cl::kBattleMage, 5, false, &T::BattleMageQuestBonus, 15},
+      {cl::kDruid, 1, true, &T::DruidManaRefBonus, 2},
+      {cl::kDruid, 1, true, &T::DruidSpiritRefBonus, 0},
+      {cl::kDruid, 5, false, &T::DruidSpiritRefBonus, 11.5},
+      {cl::kConjurer, 3, true, &T::ConjurerRightBonus, 0.0003},
+      {cl::kConjurer, 3, false, &T::ConjurerRightBonus, 0.00015},
+      {cl::kDemonist, 2, false, &T::DemonistBDExpBonus, 0.2},
+      {cl::kBeastmaster, 1, true, &T::BeastmasterExtraItemBonus, 1},
+      {cl::kBeastmaster, 1, false, &T::BeastmasterExtraItemBonus, 1},
+      {cl::kBeastmaster, 5, false, &T::BeastmasterExtraItemBonus, 3},
+      {cl::kAnimist, 4, true, &T::AnimistTrainingExpBonus, 6},
+      {cl::kMachinist, 2, false, &T::MachinistGenV2TimeBonus, 0.05},
+      {cl::kCultist, 5, true, &T::CultistDungeonBeatBonus, 0.005},
       {cl::kNecromancer, 4, false, &T::NecromancerPriceBonus, 1},
   };
   for (const Case& k : cases) {
@@ -167,9 +173,12 @@ TEST(Talents, TheResetWaitsForItsCountdown) {
 }
 
 TEST(Talents, TheCountdownInItsFourForms) {
-  const std::pair<double, const char*> cases[] = {{518400, "6 Days 0:00:00"}, {90061, "1 Days 1:01:01"},
-                                                  {3661, "1:01:01"},          {3600, "1:00:00"},
-                                                  {61, "01:01"},              {59, "59"},
+  const std::pair<double, const char*> cases[] = {{518400, "6 Days 0:00:00"},
+                                                  {90061, "1 Days 1:01:01"},
+                                                  {3661, "1:01:01"},
+                                                  {3600, "1:00:00"},
+                                                  {61, "01:01"},
+                                                  {59, "59"},
                                                   {0, "0"}};
   for (const auto& [t, text] : cases) EXPECT_EQ(TalentTreeMain::ResetTimeText(t), text) << t;
 }
@@ -191,8 +200,9 @@ TEST(Talents, ThePageDescribesEachSideByItsLevel) {
   EXPECT_EQ(d.activeDescription, "Current Level\nMana Refill x3\n\nNext Level\nSpirit Refill x3 (Demons)");
   EXPECT_EQ(d.activeCost, "Next Level Cost\n2 Points\n(10 Points Spent)");
   t.Select(cl::kBeastmaster);
-  EXPECT_EQ(d.permaDescription,
-            "Current Level\nNone\n\nNext Level\nBuff Stats Cooldown -10s\n20% Chance to auto use Double Attack (every 6s)");
+  EXPECT_EQ(
+      d.permaDescription,
+      "Current Level\nNone\n\nNext Level\nBuff Stats Cooldown -10s\n20% Chance to auto use Double Attack (every 6s)");
   t.BeastmasterPermaLevel = 1;
   t.Select(cl::kBeastmaster);
   EXPECT_EQ(d.permaDescription,

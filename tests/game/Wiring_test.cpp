@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -1535,13 +1536,27 @@ std::vector<Row> MakeRows() {
     add({"ClassesFeature", button, "ClassesMain.Choose" + std::string(r.part), Shows("ClassesChangePopup"), Use::Click,
          classesOpen});
   }
-  add({"ClassesFeature", "ClassesConjurerButton", "ClassesTooltip.ClickConjurerLocked",
-       TextBecomes("ClassesInfoText", "Battle Mage 50 & Druid 25"), Use::Click, [classesOpen](Game& g) {
-         classesOpen(g);
-         g.Get<ClassesMain>().BattleMageLevel = 49;
-         g.Get<ClassesMain>().ClassesLock();
-         g.Frames(1);
-       }});
+  // A locked class's button tells the levels it needs: its first need one level short.
+  const std::pair<classes::Id, const char*> lockedTexts[] = {
+      {classes::kConjurer, "Battle Mage 50 & Druid 25"},
+      {classes::kDemonist, "Battle Mage 100 & Druid 50 & Conjurer 35"},
+      {classes::kBeastmaster, "Battle Mage 150 & Conjurer 100"},
+      {classes::kAnimist, "Druid 75 & Demonist 225"},
+      {classes::kMachinist, "Battlemage 250 & Conjurer 225 & Beastmaster 150"},
+      {classes::kCultist, "Druid 150 & Demonist 250 & Animist 125"},
+      {classes::kNecromancer, "Conjurer 250 & Beastmaster 325 & Machinist 175"},
+  };
+  for (const auto& [id, text] : lockedTexts) {
+    const std::string part(classes::Of(id).part);
+    const classes::Need need = classes::Of(id).needs[0];
+    add({"ClassesFeature", "Classes" + part + "Button", "ClassesTooltip.Click" + part + "Locked",
+         TextBecomes("ClassesInfoText", text), Use::Click, [classesOpen, need](Game& g) {
+           classesOpen(g);
+           g.Get<ClassesMain>().LevelOf(need.cls) = need.level - 1;
+           g.Get<ClassesMain>().ClassesLock();
+           g.Frames(1);
+         }});
+  }
   auto picked = [classesOpen](std::string button) {
     return [classesOpen, button](Game& g) {
       classesOpen(g);
