@@ -15,8 +15,7 @@ using test::ClassesScene;
 namespace cl = classes;
 
 const std::string kBattleMageTrait = "Perma Trait\nStage enemy respawn -0.1s / 100 level (max 0.5s)\n\n";
-const std::string kDruidTrait =
-    "Perma Trait\nDivides refill timer by 1 + (0.01 / 10 levels), up to a 1.5 divider\n\n";
+const std::string kDruidTrait = "Perma Trait\nDivides refill timer by 1 + (0.01 / 10 levels), up to a 1.5 divider\n\n";
 const std::string kConjurerTrait = "Perma Trait\n+1 Demons per Conjuring Spell cast / ";
 const std::string kNecromancerTrait = "Perma Trait\n+1% Demonic essence / 5 level\n\n";
 
@@ -38,9 +37,9 @@ TEST(ClassTooltips, EachHeadAndLineFromItsLevel) {
            "Trait\n+50% Druid Exp if Main Class is Battle Mage\n2nd trait unlock at level 60\n\nBonuses\nMana Refill "
            "+295%\nSpirit Refill (Demons) +147.50%\nHell Mana Refill +18%"},
       {cl::kDruid, 60, 0, 0,
-       kDruidTrait +
-           "Trait\n+50% Druid Exp if Main Class is Battle Mage\n+50% Druid Exp if Sub Class is Conjurer\n\nBonuses\nMana "
-           "Refill +300%\nSpirit Refill (Demons) +150.00%\nHell Mana Refill +20%"},
+       kDruidTrait + "Trait\n+50% Druid Exp if Main Class is Battle Mage\n+50% Druid Exp if Sub Class is "
+                     "Conjurer\n\nBonuses\nMana "
+                     "Refill +300%\nSpirit Refill (Demons) +150.00%\nHell Mana Refill +20%"},
       {cl::kConjurer, 34, 0, 0,
        kConjurerTrait + "15 level\n\nTrait unlock at level 35 & 85</b>\n\nBonuses\nConjuring Cost -17.00%"},
       {cl::kConjurer, 50, 0, 0,
