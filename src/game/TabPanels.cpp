@@ -28,6 +28,7 @@
 #include "save/SaveBoxPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
+#include "synergy/TributePanel.h"
 
 namespace vork {
 namespace {
@@ -62,6 +63,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
+    {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
 };
