@@ -537,17 +537,7 @@ void PetFighting::MonsterInstaReward() {
 
 void PetFighting::BeastExpGained() {
   const double b = BeastBase;
-  const double p = std::pow(b, b / 10 + 1);
-  const std::int32_t main = CLM->CurrentMainClass, sub = CLM->CurrentSubClass;
-  double add = 0;
-  if (main == 5) {
-    add = sub == 7 && CLM->BeastmasterLevel >= 165 ? p * CLM->ClassesMulti * 2 * 1.5 : p * CLM->ClassesMulti * 2;
-  } else if (sub == 5) {
-    add = main == 3 && CLM->BeastmasterLevel >= 30 ? p * CLM->SubClassesMulti * 2 * 1.5 : p * CLM->SubClassesMulti * 2;
-  } else {
-    return;
-  }
-  CLM->BeastmasterCurrentExp += add;
+  CLM->GrantExp(classes::kBeastmaster, 2 * std::pow(b, b / 10 + 1));
 }
 
 // ---- the zones' kill extras ---------------------------------------------------------------------------------

@@ -264,18 +264,7 @@ void WorldRaidReward::Reward(BossId boss, platform::SeededRandom& rand, bool off
     }
     case B::Auburned:
       if (const Band* band = BandOf(kAuburnedBands, level)) {
-        if (ClassesMain* c = CLM) {
-          const double f = band->a;
-          c->DruidCurrentExp += c->DruidTargetExp * f;
-          c->BattleMageCurrentExp += c->BattleMageTargetExp * f;
-          c->ConjurerCurrentExp += c->ConjurerTargetExp * f;
-          c->DemonistCurrentExp += c->DemonistTargetExp * f;
-          c->BeastmasterCurrentExp += c->BeastmasterTargetExp * f;
-          c->AnimistCurrentExp += c->AnimistTargetExp * f;
-          c->MachinistCurrentExp += c->MachinistTargetExp * f;
-          c->CultistCurrentExp += c->CultistTargetExp * f;
-          c->NecromancerCurrentExp += c->NecromancerTargetExp * f;
-        }
+        if (ClassesMain* c = CLM) c->AddShareOfTargets(band->a);
         log(band->log);
         text = band->notice;
       }

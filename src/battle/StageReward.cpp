@@ -50,14 +50,7 @@ void StageReward::MonsterReward() {
   ta.TrainingTotalExpCurrentBD += ft.MonsterExpRewardDisplayBD;
 
   const double s = static_cast<double>(gm.Stage);
-  ClassesMain& clm = *gm.CLM;
-  const double g = std::pow(s, 1 + 0.001 * s);
-  if (clm.CurrentMainClass == 1) {
-    clm.BattleMageCurrentExp +=
-        clm.CurrentSubClass == 2 && clm.BattleMageLevel >= 75 ? g * clm.ClassesMulti * 1.5 : g * clm.ClassesMulti;
-  } else if (clm.CurrentSubClass == 1) {
-    clm.BattleMageCurrentExp += g * clm.SubClassesMulti;
-  }
+  gm.CLM->GrantExp(classes::kBattleMage, std::pow(s, 1 + 0.001 * s));
 
   // Every record is raised before any refresh runs, so each lock overlay sees the new records (a refresh
   // that tested a record raised after it kept its old state until its tab was opened again).

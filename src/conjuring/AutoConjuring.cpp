@@ -45,25 +45,6 @@ constexpr float kFirstStep = 0.05f;
 constexpr float kStepPeriod = 0.1f;
 constexpr double kStageOfAutoConjuring = 4;  // below it nothing is counted, reclaimed or filled
 
-// The conjuring classes' experience once a second: who gets it, how much (F) and when it is worth 1.5 as
-// main class (with the paired sub class and level) or as sub class (with the paired main class and level).
-struct ClassGrant {
-  std::int32_t cls;
-  double ClassesMain::*exp;
-  double ClassesMain::*level;
-  std::int32_t mainPairSub;  // 0: never
-  double mainPairLevel;
-  std::int32_t subPairMain;
-  double subPairLevel;
-};
-constexpr ClassGrant kClassGrants[] = {
-    {3, &ClassesMain::ConjurerCurrentExp, &ClassesMain::ConjurerLevel, 4, 85, 2, 35},
-    {6, &ClassesMain::AnimistCurrentExp, &ClassesMain::AnimistLevel, 8, 90, 4, 35},
-    {7, &ClassesMain::MachinistCurrentExp, &ClassesMain::MachinistLevel, 9, 90, 5, 40},
-    {8, &ClassesMain::CultistCurrentExp, &ClassesMain::CultistLevel, 0, 0, 6, 50},
-    {9, &ClassesMain::NecromancerCurrentExp, &ClassesMain::NecromancerLevel, 0, 0, 7, 100},
-};
-
 }  // namespace
 
 AutoConjuring::AutoConjuring()
@@ -169,39 +150,17 @@ void AutoConjuring::BonusTotal() {
   ConjuringBonusTotal = t;
 }
 
+// The five classes this clock feeds, each with its raw amount, through the classes' grant rule.
 void AutoConjuring::ClassExperience() {
   ClassesMain& c = *GM->CLM;
-  for (const ClassGrant& k : kClassGrants) {
-    double f = 0;
-    switch (k.cls) {
-      case 3: f = std::pow(ConjTotalLvl, ConjTotalLvl / 5000 + 1); break;
-      case 6: {
-        const double a = GM->WM->AncestryLevel;
-        f = std::pow(a, a / 250 + 1);
-        break;
-      }
-      case 7: f = 2 * Log10(GM->PU->CurrentEssenceBD + BigValue(100)); break;
-      case 8: {
-        const double b = GM->TA->TrainingBossKillCurrent;
-        f = std::pow(b / 5, b / 10000 + 1);
-        break;
-      }
-      case 9: {
-        const double l = GM->BFM->BattlefieldLevel + 1;
-        f = std::pow(l, l / 5000 + 1);
-        break;
-      }
-    }
-    if (c.CurrentMainClass == k.cls) {
-      double g = f * c.ClassesMulti;
-      if (k.mainPairSub != 0 && c.CurrentSubClass == k.mainPairSub && c.*k.level >= k.mainPairLevel) g *= 1.5;
-      c.*k.exp += g;
-    } else if (c.CurrentSubClass == k.cls) {
-      double g = f * c.SubClassesMulti;
-      if (c.CurrentMainClass == k.subPairMain && c.*k.level >= k.subPairLevel) g *= 1.5;
-      c.*k.exp += g;
-    }
-  }
+  c.GrantExp(classes::kConjurer, std::pow(ConjTotalLvl, ConjTotalLvl / 5000 + 1));
+  const double a = GM->WM->AncestryLevel;
+  c.GrantExp(classes::kAnimist, std::pow(a, a / 250 + 1));
+  c.GrantExp(classes::kMachinist, 2 * Log10(GM->PU->CurrentEssenceBD + BigValue(100)));
+  const double b = GM->TA->TrainingBossKillCurrent;
+  c.GrantExp(classes::kCultist, std::pow(b / 5, b / 10000 + 1));
+  const double l = GM->BFM->BattlefieldLevel + 1;
+  c.GrantExp(classes::kNecromancer, std::pow(l, l / 5000 + 1));
 }
 
 void AutoConjuring::Refill() {

@@ -338,16 +338,7 @@ void GameManager::ManaReward() {
   OA->ManaCreatedCurrentBD += g;
 
   // Druid experience, by the base ten logarithm of the tick.
-  double L = Log10(g);
-  if (CLM->CurrentMainClass == 2) {
-    double exp = L * CLM->ClassesMulti;
-    if (CLM->CurrentSubClass == 3 && CLM->DruidLevel >= 60) exp *= 1.5;
-    CLM->DruidCurrentExp += exp;
-  } else if (CLM->CurrentSubClass == 2) {
-    double exp = L * CLM->SubClassesMulti;
-    if (CLM->CurrentMainClass == 1 && CLM->DruidLevel >= 25) exp *= 1.5;
-    CLM->DruidCurrentExp += exp;
-  }
+  CLM->GrantExp(classes::kDruid, Log10(g));
   ManaBonus();
 }
 

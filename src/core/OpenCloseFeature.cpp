@@ -745,8 +745,17 @@ void OpenCloseFeature::ShowTab(std::string_view feature) {
   if (object == T::Count) return;
   for (T t : kClosedByCloseAll) Set(t, false);
   Set(object, true);
+  ShowMenuOf(object);
+}
+
+void OpenCloseFeature::SetPanelShown(TabObject t, bool shown) {
+  Set(t, shown);
+  Mirror();
+}
+
+void OpenCloseFeature::ShowMenuOf(TabObject t) {
   menu_ = BottomMenu::None;
-  if (const screen::TabInfo* tab = screen::FindTab(feature)) {
+  if (const screen::TabInfo* tab = screen::FindTab(kObjects[Index(t)].name)) {
     for (std::size_t m = 0; m < kMenuNames.size(); ++m)
       if (kMenuNames[m] == tab->menu) menu_ = static_cast<BottomMenu>(m);
   }

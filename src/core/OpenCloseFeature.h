@@ -136,6 +136,11 @@ class OpenCloseFeature : public platform::Component {
   void CloseExpShopPage();
   void CloseSettings();
   void CloseChat();  // the tutorial closes the chat while its message boxes show
+  // One panel shown or hidden without an opening: the classes tab's switch between its window and its talent
+  // page, which are two panels of one tab.
+  void SetPanelShown(TabObject t, bool shown);
+  // Shows the bottom menu that holds the button of `t`'s tab on the screen (none for a tab without one).
+  void ShowMenuOf(TabObject t);
   // The adventure's world map covers the minion menu while it is open; the shown menu itself does not change.
   void SetMinionMenuHidden(bool hidden);
   bool MinionMenuHidden() const { return minionMenuHidden_; }

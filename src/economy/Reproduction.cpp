@@ -172,20 +172,8 @@ void Reproduction::BabyBorn() {
 }
 
 void Reproduction::GrantDemonistExp(double cycles) {
-  ClassesMain& c = *GM->CLM;
   const double D = ReproductionCurrentSlaves;
-  const double E = std::pow(1000 * D, 1 + D / 200);
-  double exp = 0;
-  if (c.CurrentMainClass == 4) {
-    exp = E * c.ClassesMulti;
-    if (c.CurrentSubClass == 5 && c.DemonistLevel >= 65) exp *= 1.5;
-  } else if (c.CurrentSubClass == 4) {
-    exp = E * c.SubClassesMulti;
-    if (c.CurrentMainClass == 3 && c.DemonistLevel >= 25) exp *= 1.5;
-  } else {
-    return;
-  }
-  c.DemonistCurrentExp += cycles * exp;
+  GM->CLM->GrantExp(classes::kDemonist, std::pow(1000 * D, 1 + D / 200), cycles);
 }
 
 // ---- buttons and display --------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "adventure/WorldBossPanel.h"
 #include "battle/DungeonPanel.h"
 #include "companions/SlimesPanel.h"
+#include "classes/ClassesPanel.h"
+#include "classes/TalentTreePanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
 #include "core/SettingsPanel.h"
@@ -68,6 +70,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
     {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
+    {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
+    {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
 };
 
 }  // namespace

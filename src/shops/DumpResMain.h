@@ -66,8 +66,8 @@ class DumpResMain : public platform::Component {
   double DEDumpBonusAscend = 0;
   std::int32_t ClassesExpDumpLevel = 0;
   std::int32_t ClassesExpDumpCost = 0;
-  double ClassesExpDumpBonus = 0;
-  double ClassesExpDumpBonusAscend = 0;
+  double ClassesExpDumpBonus = 1;
+  double ClassesExpDumpBonusAscend = 1;
   std::int32_t SynergyExpDumpLevel = 0;
   std::int32_t SynergyExpDumpCost = 0;
   double SynergyExpDumpBonus = 0;

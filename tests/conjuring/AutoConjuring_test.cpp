@@ -207,12 +207,13 @@ TEST(AutoConjuring, ConjuringClassesGetTheirExperienceOnceASecond) {
   EXPECT_EQ(c.ConjurerCurrentExp, 0);
   s.Frames(1, 0.1f);  // the tenth
   EXPECT_EQ(c.ConjurerCurrentExp, std::pow(100, 100 / 5000.0 + 1) * 2 * 1.5);
-  // The Necromancer as sub class below its pairing level: (L + 1)^((L + 1)/5000 + 1) × the sub multiplier.
+  // The Necromancer as sub class below its pairing level: (L + 1)^((L + 1)/5000 + 1) × the sub multiplier,
+  // which the classes' refresh has derived by now (a new game's tenth).
   c.CurrentSubClass = 9;
-  c.SubClassesMulti = 3;
   s.Get<BattlefieldMain>().BattlefieldLevel = 0;
   s.Frames(10, 0.1f);
-  EXPECT_EQ(c.NecromancerCurrentExp, 1 * 3);
+  EXPECT_DOUBLE_EQ(c.SubClassesMulti, 0.1);
+  EXPECT_DOUBLE_EQ(c.NecromancerCurrentExp, 1 * 0.1);
 }
 
 TEST(AutoConjuringSwitches, ColumnButtonsFlipTheirColumnAndShowItsOffMarkerAtOnce) {

@@ -228,6 +228,7 @@ TEST(HubDruid, ManaTicksTrainTheDruidByTheTicksLogarithm) {
     clm.CurrentMainClass = c.mainClass;
     clm.CurrentSubClass = c.subClass;
     clm.DruidLevel = c.level;
+    clm.ClassesMulti = clm.SubClassesMulti = 1;  // before the classes' first refresh: no multiplier yet
     s.gm->ManaPerTickBD = BigValue(1e12);
     s.gm->ManaRefMulti = 1;
     s.gm->ManaReward();

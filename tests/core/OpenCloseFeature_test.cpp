@@ -380,8 +380,11 @@ TEST(TabOpenings, TheScreensButtonsCallTheOpenings) {
 }
 
 TEST(TabOpenings, EveryScreenButtonHasAnOpening) {
-  for (const screen::TabInfo& tab : screen::Tabs())
+  for (const screen::TabInfo& tab : screen::Tabs()) {
+    // The talent page has no button of its own: the class window's switch shows it.
+    if (tab.feature == "ClassesTalentFeature") continue;
     EXPECT_NE(OpenCloseFeature::OpeningFor(tab.feature), nullptr) << tab.feature;
+  }
   EXPECT_EQ(OpenCloseFeature::OpeningFor("SettingsFeature")->name, "SettingOpening");
   EXPECT_EQ(OpenCloseFeature::OpeningFor("NoSuchFeature"), nullptr);
 }

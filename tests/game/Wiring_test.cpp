@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -40,6 +41,9 @@
 #include "battle/DungeonPanel.h"
 #include "battle/Fighting.h"
 #include "battle/StageReward.h"
+#include "classes/ClassTable.h"
+#include "classes/ClassesMain.h"
+#include "classes/TalentTreeMain.h"
 #include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
 #include "companions/SlimeAdventures.h"
@@ -561,6 +565,17 @@ const std::vector<Place>& Places() {
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
+      Tab("ClassesFeature"),
+      // The talent page has no menu button: the class window's switch shows it.
+      {"ClassesTalentFeature",
+       [](Game& g) {
+         g.CloseWindows();
+         if (g.OpenTab() == "ClassesTalentFeature") return true;
+         if (!g.OpenAsPlayer("ClassesFeature")) return false;
+         g.Click("ClassesTalentButton");
+         return g.OpenTab() == "ClassesTalentFeature";
+       },
+       [](Game& g) { return g.OpenTab() == "ClassesTalentFeature"; }},
       Tab("SoulShopFeature"),
       Tab("TrophyFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
@@ -1932,6 +1947,82 @@ std::vector<Row> MakeRows() {
          g.Get<AcceptChallenge>().IFRetryOnOff = 0;
          g.Frames(2);
        }});
+
+  // ---- the classes and their talents ----
+  // Every class open: each class at level 400, no class chosen, the popup closed.
+  auto classesOpen = [](Game& g) {
+    ClassesMain& c = g.Get<ClassesMain>();
+    for (const classes::Row& r : classes::Rows()) c.LevelOf(r.id) = 400;
+    c.CurrentMainClass = c.CurrentSubClass = 0;
+    c.ChangeFreeCharge = 1;
+    c.CloseChangeClass();
+    c.ClassesLock();
+    g.Frames(1);
+  };
+  for (const classes::Row& r : classes::Rows()) {
+    const std::string button = "Classes" + std::string(r.part) + "Button";
+    add({"ClassesFeature", button, "ClassesMain.Choose" + std::string(r.part), Shows("ClassesChangePopup"), Use::Click,
+         classesOpen});
+  }
+  // A locked class's button tells the levels it needs: its first need one level short.
+  const std::pair<classes::Id, const char*> lockedTexts[] = {
+      {classes::kConjurer, "Battle Mage 50 & Druid 25"},
+      {classes::kDemonist, "Battle Mage 100 & Druid 50 & Conjurer 35"},
+      {classes::kBeastmaster, "Battle Mage 150 & Conjurer 100"},
+      {classes::kAnimist, "Druid 75 & Demonist 225"},
+      {classes::kMachinist, "Battlemage 250 & Conjurer 225 & Beastmaster 150"},
+      {classes::kCultist, "Druid 150 & Demonist 250 & Animist 125"},
+      {classes::kNecromancer, "Conjurer 250 & Beastmaster 325 & Machinist 175"},
+  };
+  for (const auto& [id, text] : lockedTexts) {
+    const std::string part(classes::Of(id).part);
+    const classes::Need need = classes::Of(id).needs[0];
+    add({"ClassesFeature", "Classes" + part + "Button", "ClassesTooltip.Click" + part + "Locked",
+         TextBecomes("ClassesInfoText", text), Use::Click, [classesOpen, need](Game& g) {
+           classesOpen(g);
+           g.Get<ClassesMain>().LevelOf(need.cls) = need.level - 1;
+           g.Get<ClassesMain>().ClassesLock();
+           g.Frames(1);
+         }});
+  }
+  auto picked = [classesOpen](std::string button) {
+    return [classesOpen, button](Game& g) {
+      classesOpen(g);
+      g.Click(button);
+    };
+  };
+  add({"ClassesFeature", "ClassesChangeFree", "ClassesMain.MainClassesFree",
+       Saved("CurrentMainClass", Change::Becomes, 3), Use::Click, picked("ClassesConjurerButton")});
+  add({"ClassesFeature", "ClassesChangeSoul", "ClassesMain.MainClassesSoul", Saved("ChangeSoulCost", Change::Rises),
+       Use::Click, picked("ClassesDruidButton")});
+  add({"ClassesFeature", "ClassesChangeSub", "ClassesMain.SubClasses", Saved("CurrentSubClass", Change::Becomes, 4),
+       Use::Click, picked("ClassesDemonistButton")});
+  add({"ClassesFeature", "ClassesChangeClose", "ClassesMain.CloseChangeClass", Hides("ClassesChangePopup"), Use::Click,
+       picked("ClassesBattleMageButton")});
+  add({"ClassesFeature", "ClassesTalentButton", "ClassesMain.ClassesTalentOpening", OpensTab("ClassesTalentFeature"),
+       Use::Click, classesOpen});
+  for (const classes::Row& r : classes::Rows()) {
+    add({"ClassesTalentFeature", "Talent" + std::string(r.part) + "Button",
+         "TalentTreeMain.Select" + std::string(r.part),
+         Number(
+             "the page shows the class's talents", [](Game& g) { return g.Get<TalentTreeMain>().CurrentClasses; },
+             Change::Becomes, r.id),
+         Use::Click, [](Game& g) { g.Get<TalentTreeMain>().CurrentClasses = 0; }});
+  }
+  // Points to spend: the nine classes at 400 give 36.
+  auto talentsReady = [classesOpen](Game& g) {
+    classesOpen(g);
+    g.Get<TalentTreeMain>().TalentPointRefresh();
+    g.Click("TalentConjurerButton");
+  };
+  add({"ClassesTalentFeature", "TalentActiveUpgradeButton", "TalentTreeMain.UpgradeActiveTalent",
+       Saved("ConjurerActiveLevel", Change::Rises), Use::Click, talentsReady});
+  add({"ClassesTalentFeature", "TalentPermaUpgradeButton", "TalentTreeMain.UpgradePermaTalent",
+       Saved("ConjurerPermaLevel", Change::Rises), Use::Click, talentsReady});
+  add({"ClassesTalentFeature", "TalentResetButton", "TalentTreeMain.ResetTalent",
+       Saved("TalentTreeResetTime", Change::Becomes, 518400), Use::Click,
+       [](Game& g) { g.Get<TalentTreeMain>().TalentTreeResetTime = 0; }});
+  add({"ClassesTalentFeature", "TalentClassesButton", "ClassesMain.ClassesTalentOpening", OpensTab("ClassesFeature")});
 
   // ---- the soul shop: the pages and their arrows, the 24 potion sizes and 47 items, the buy buttons ----
   // Shows the entry's sub-page: its page opened, then its sub-page stepped to from the first.

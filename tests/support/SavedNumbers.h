@@ -43,6 +43,9 @@ inline double FloorOf(std::string_view member) {
                                                           "gemfeedlimit",        "sardinefeedlimit", "greediefeedlimit",
                                                           "slimejuicefeedlimit", "soulfeedlimit"};
   if (feederLimits.count(member)) return -HUGE_VAL;
+  // A finished gather takes its cost from the shadow spirit too, and the next recount lowers the shadows
+  // made by the difference: both may fall below 0.
+  if (member == "PowerShadow" || member == "ShadowCreatedCurrent") return -HUGE_VAL;
   return bossClocks.count(member) ? -1 : 0;
 }
 

@@ -9,7 +9,7 @@ constexpr std::array<std::string_view, 7> kBottomMenus{"BottomMainMenu",   "Bott
                                                        "BottomSlimesMenu", "BottomSkillsMenu", "BottomArenaMenu",
                                                        "BottomMoreMenu"};
 
-constexpr std::array<TabInfo, 39> kTabs{{
+constexpr std::array<TabInfo, 40> kTabs{{
     {"SpellFeature", "Spells", "BottomMainMenu"},
     {"ConjuringFeature", "Conjuring", "BottomMainMenu"},
     {"DemonFeature", "Demons", "BottomMainMenu"},
@@ -35,6 +35,7 @@ constexpr std::array<TabInfo, 39> kTabs{{
     {"SynergyFeature", "Synergy", "BottomSkillsMenu"},
     {"ArenaFeature", "Arena", "BottomArenaMenu"},
     {"ClassesFeature", "Classes", "BottomArenaMenu"},
+    {"ClassesTalentFeature", "Talents", ""},  // the classes tab's talent page, through its switch
     {"DarknessFeature", "Darkness", "BottomArenaMenu"},
     {"TributeFeature", "Synergy V2", "BottomArenaMenu"},
     {"InfoFeature", "Info", "BottomMoreMenu"},
