@@ -3,6 +3,7 @@
 #include "achievements/StatPage.h"
 #include "core/GameManager.h"
 #include "game/registry/GameSceneManagers.h"
+#include "platform/NumberFormat.h"
 
 namespace vork {
 namespace {
@@ -52,7 +53,9 @@ void AchievementBattle::RefreshBA() {
   achievements::Refresh<P>(*this, ca::kAdventure, kFields, *this, NotificationManager::ACH_ADVMIN);
 }
 
-void AchievementBattle::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kAdventure, kFields, *this, number); }
+void AchievementBattle::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kAdventure, kFields, *this, number);
+}
 
 double AchievementBattle::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 
@@ -60,6 +63,15 @@ void AchievementBattle::PointerReleased() {
   TasksText.clear();
   ProgressText.clear();
   DisplayCount = 0;
+}
+
+void AchievementBattle::Update(float /*deltaTime*/) { WriteTrophyCount(); }
+
+bool AchievementBattle::WriteTrophyCount() {
+  if (AchievementTrophy == trophiesShown_) return false;
+  trophiesShown_ = AchievementTrophy;
+  TrophyCount = FormatInt(AchievementTrophy, "#,0");
+  return true;
 }
 
 std::int32_t AchievementBattle::NumberFormat() const { return GM->NumberFormat; }

@@ -40,11 +40,15 @@ class AchievementBattle : public platform::Component {
 
   // A press on the page ended: the description area empties.
   void PointerReleased();
+  // Every frame: the trophy count in TrophyCount ("#,0"), formatted only when the count changed.
+  void Update(float deltaTime) override;
+  bool WriteTrophyCount();
   std::int32_t NumberFormat() const;
 
   // The description area (every page writes it) and what the pages post through.
   std::string TasksText;
   std::string ProgressText;
+  std::string TrophyCount = "0";
   GameManager* GM = nullptr;
   NotificationManager* NM = nullptr;
 
@@ -100,6 +104,7 @@ class AchievementBattle : public platform::Component {
 
  private:
   bool wired_ = false;
+  std::int32_t trophiesShown_ = 0;
 };
 
 }  // namespace vork

@@ -43,7 +43,9 @@ void CSTAchievements::RefreshCSTA() {
   achievements::Refresh<P>(*this, ca::kConjuring, kFields, *AB, NotificationManager::ACH_CONDEMTOWN);
 }
 
-void CSTAchievements::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kConjuring, kFields, *AB, number); }
+void CSTAchievements::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kConjuring, kFields, *AB, number);
+}
 
 double CSTAchievements::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 

@@ -41,7 +41,9 @@ void RCAchievements::RefreshRCA() {
   achievements::Refresh<P>(*this, ca::kReincarnation, kFields, *AB, NotificationManager::ACH_REINC);
 }
 
-void RCAchievements::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kReincarnation, kFields, *AB, number); }
+void RCAchievements::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kReincarnation, kFields, *AB, number);
+}
 
 double RCAchievements::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 

@@ -37,8 +37,9 @@ V NextTarget(const ca::Growth& g, const V& T, double L) {
   V x = ApplyTerm(term, T, L);
   const ca::PowerStep& p = g.power;
   if (p.from == 0 || L < p.from) return x;
-  const double q = p.whole ? static_cast<double>(static_cast<std::int64_t>(L - p.minus) / static_cast<std::int64_t>(p.over))
-                           : (L - p.minus) / p.over;
+  const double q = p.whole
+                       ? static_cast<double>(static_cast<std::int64_t>(L - p.minus) / static_cast<std::int64_t>(p.over))
+                       : (L - p.minus) / p.over;
   return PowOf(x, q + 1);
 }
 

@@ -89,32 +89,32 @@ bool Reached(const P& p, const ca::StatRow& r, const StatFields<P>& f) {
   return counter + r.testOffset >= p.*f.target;
 }
 
+// The level-up notice: the row's label followed directly by the new level as a whole number.
+inline std::string NoticeText(const ca::StatRow& r, double level) { return r.notice + FormatDouble(level); }
+
 // One level: the trophies, the level (starting again at 1 from the row's wrap), the target, the notice.
 template <class P>
 void LevelUp(P& p, const ca::StatRow& r, const StatFields<P>& f, AchievementBattle& ab, int item) {
   ab.AchievementTrophy = cs::WrapAdd(ab.AchievementTrophy, 1);
   ab.AchievementTrophyCurrent = cs::WrapAdd(ab.AchievementTrophyCurrent, 1);
   double L = 0;
-  std::string shown;
   if (f.level != nullptr) {
     std::int32_t& level = p.*f.level;
     level = cs::WrapAdd(level, 1);
     if (r.wrapFrom != 0 && level >= r.wrapFrom) level = 1;
     L = level;
-    if (r.notice != nullptr) shown = FormatInt(level);
   } else {
     double& level = p.*f.levelD;
     level += 1;
     if (r.wrapFrom != 0 && level >= r.wrapFrom) level = 1;
     L = level;
-    if (r.notice != nullptr) shown = FormatDouble(level);
   }
   if (f.targetBD != nullptr)
     p.*f.targetBD = NextTarget<BigValue>(r.growth, p.*f.targetBD, L);
   else
     p.*f.target = NextTarget<double>(r.growth, p.*f.target, L);
   if (r.notice != nullptr && ab.NM != nullptr)
-    ab.NM->AddNotification(ab.NM->AchievementsSprite, "Achievement", r.notice + shown, 5,
+    ab.NM->AddNotification(ab.NM->AchievementsSprite, "Achievement", NoticeText(r, L), 5,
                            NotificationManager::SCR_ACHIEVEMENTS, item, false);
 }
 

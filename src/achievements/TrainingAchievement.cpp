@@ -47,7 +47,9 @@ void TrainingAchievement::RefreshTA() {
   achievements::Refresh<P>(*this, ca::kTraining, kFields, *AB, NotificationManager::ACH_BATTRAGENDUN);
 }
 
-void TrainingAchievement::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kTraining, kFields, *AB, number); }
+void TrainingAchievement::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kTraining, kFields, *AB, number);
+}
 
 double TrainingAchievement::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 
 namespace vork::content::achievements {
 
@@ -44,11 +45,11 @@ struct Growth {
 
 // How the display writes a statistic's counter and target.
 enum class Shown : std::uint8_t {
-  Short,           // both in the short form
-  Plain,           // both as the default text of a double
-  CounterN0,       // the counter "N0", the target short
-  CounterN1,       // the counter "N1", the target short
-  PlusThree,       // the counter + 3, both short
+  Short,             // both in the short form
+  Plain,             // both as the default text of a double
+  CounterN0,         // the counter "N0", the target short
+  CounterN1,         // the counter "N1", the target short
+  PlusThree,         // the counter + 3, both short
   TwoDecimalsToOne,  // both "0.00" while the target is at most 1, else short
 };
 
@@ -207,11 +208,141 @@ inline constexpr StatRow kReincarnation[] = {
    "The Number of Challenge you completed in more than 2h"},
 };
 
+// Others (OtherAchievements, item 7). The page raises its five maxima itself before the statistics; the
+// reincarnation bonus (93) is taken last.
+inline constexpr StatRow kOthers[] = {
+  {81, "ManaRefill", 100, Times(2.5), "Mana Refill Level ", "<b>Mana Refill</b>\n",
+   "Your highest Mana Refill per tick ever"},
+  {82, "ManaPower", 100, Times(2), "Mana Power Level ", "<b>Mana Power</b>\n", "Your highest Mana Power ever"},
+  {83, "ManaCap", 1050000, Times(1.5), "Mana Cap Level ", "<b>Mana Cap</b>\n", "Your highest Mana Cap ever"},
+  {84, "ManaCreated", 100000, Times(3), "Mana Created Level ", "<b>Mana Created</b>\n",
+   "The Total Mana you created in your eternity"},
+  {85, "PowerRefill", 100, Times(2), "Spirit Refill Level ", "<b>Spirit Refill</b>\n",
+   "Your highest Spirit Refill per tick ever"},
+  {86, "PowerCap", 6000, Times(2), "Spirit Cap Level ", "<b>Spirit Cap</b>\n", "Your highest Spirit Cap ever"},
+  {87, "PowerCreated", 10000, Times(3), "Spirit Created Level ", "<b>Spirit Created</b>\n",
+   "The Total Spirit you created in your eternity"},
+  {88, "SlavesCreated", 75, PowerFrom(PerLevel(75), 100, 100, 200), nullptr, "<b>Demons Created</b>\n",
+   "The Total Demons you created in your eternity"},
+  {89, "ShadowCreated", 2, PerLevel(2), "Shadows Created Level ", "<b>Shadow Created</b>\n",
+   "The Total Shadow you created in your eternity"},
+  {90, "WorldBossKills", 10, PerLevel(10), "World Boss Kills Level ", "<b>World Boss Kills</b>\n",
+   "The Total World Boss kills."},
+  {91, "DullKills", 5, PerLevel(5), "Dullahan Kills Level ", "<b>Dullahan Kills</b>\n", "The Total Dullahan kills."},
+  {92, "GalgKills", 5, PerLevel(5), "Galg Kills Level ", "<b>Galg Kills</b>\n", "The Total Galg kills."},
+  {94, "KaneKills", 5, PerLevel(5), "Kane Kills Level ", "<b>Kane Kills</b>\n", "The Total Kane kills."},
+  {95, "AuburnedKills", 5, PerLevel(5), "Auburned Kills Level ", "<b>Auburned Kills</b>\n",
+   "The Total Auburned kills."},
+  {96, "TerraScraperKills", 5, PerLevel(5), "Terra Scraper Kills Level ", "<b>Terra Scraper Kills</b>\n",
+   "The Total Terra Scraper kills."},
+  {97, "EndaversKills", 5, PerLevel(5), "Endavers The Potato Kills Level ", "<b>Endavers The Potato Kills</b>\n",
+   "The Total Endavers The Potato kills."},
+  {93, "ReincPower", 25, PowSum(25, 10), "Reincarnation Bonus Level ", "<b>Reincarnation Bonus</b>\n",
+   "Highest Reincarnation Bonus you've had."},
+};
+
+// Fishing, cooking and gathering (GathCraftAchievement, item 2). Stats 107, 108, 109 and 113 compare the
+// fishing and cooking features' own values.
+inline constexpr StatRow kGathering[] = {
+  {100, "GatheringTotalRess", 150, Gathered(150, 500000), "Total Resources Gathered ", "<b>Gathering Count</b>\n",
+   "This show how many time you have gathered"},
+  // The counter leaves out the three starting levels: the test and the display add them.
+  {101, "GatheringTotalLevel", 10, Gathered(10, 0), "Total Gathering Level", "<b>Total Level</b>\n",
+   "The total level you made in the gathering (all 3 together)", Shown::PlusThree, 3},
+  {102, "GatheringTotalLog", 200, PowerFrom(Gathered(200, 850000), 201, 199, 100), "Total Logs Gathered ",
+   "<b>Total Log</b>\n", "The total log you made in the gathering"},
+  {103, "GatheringTotalOre", 50, PowerFrom(Gathered(50, 50000), 201, 199, 100), "Total Ore Gathered ",
+   "<b>Total Ore</b>\n", "The total ore you made in the gathering"},
+  {104, "GatheringTotalGem", 20, PowerFrom(Gathered(20, 20000), 201, 199, 100), "Total Gems Gathered ",
+   "<b>Total Gem</b>\n", "The total gem you made in the gathering"},
+  {105, "CraftingTotalItem", 100, PerLevel(100), "Total Items Crafted ", "<b>Total Item</b>\n",
+   "The number of item you crafted"},
+  {106, "CraftingTotalSkill", 10, Plus(10), "Total Crafting Skill ", "<b>Total Skill</b>\n",
+   "The total skill you made while crafting", Shown::CounterN1},
+  {107, "FishingSkill", 2, Plus(2), "Fishing Skill Level ", "<b>Fishing Skill</b>\n", "Your fishing skill", N0},
+  {108, "FishingTotalFish", 500, PowSum(500, 100), "Total Fish Level ", "<b>Total Fish</b>\n",
+   "The total fish you fished", N0},
+  {109, "FishingTotalWeight", 1000, PowSum(1000, 50), "Total Fish Weight Level ", "<b>Total Weight</b>\n",
+   "The total weight of fish you fished", N0},
+  {110, "FishingExcellentHit", 250, PowSum(250, 100), "Total Excellent Hits Level ", "<b>Excellent Hit</b>\n",
+   "The number of time you scored a excellent hit in fishing", N0},
+  {111, "FishingPerfectHit", 50, PowSum(50, 100), "Total Perfect Hits Level ", "<b>Perfect Hit</b>\n",
+   "The number of time you scored a perfect hit in fishing", N0},
+  {112, "FishingFishEat", 50, PowSum(50, 80), "Total Fish Eaten Level ", "<b>Fish Eaten</b>\n",
+   "The number of fish eaten", N0},
+  {113, "CookingSkill", 2, Plus(2), "Total Cooking Level ", "<b>Cooking Skill</b>\n", "Your cooking skill", N0},
+  {114, "CookingDone", 15, PerLevel(15), "Total Meals Cooked Level ", "<b>Cooking Done</b>\n",
+   "How many times you cooked", N0},
+};
+
+// Plaza and battlefield (BattlefieldAchievements, item 6): every next target is pow(k × L, L/50 + 1).
+inline constexpr StatRow kBattlefield[] = {
+  {120, "BattlefieldHellMana", 500, PowOfLevel(500, 50), "Hell Mana Level ", "<b>Hell Mana</b>\n",
+   "Total Hell Mana you created this eternity"},
+  {121, "BattlefieldDemonicEssence", 10, PowOfLevel(10, 50), "Demonic Essence Level ", "<b>Demonic Essence</b>\n",
+   "Total Demonic Essence you found this eternity"},
+  // From level 3,000 the level starts again at 1.
+  {122, "BattlefieldManaCapBurned", 50000000, PowOfLevel(50000000, 50), "Mana Cap Burned on Plaza Level ",
+   "<b>Mana Cap Paid</b>\n", "Mana Cap used to build the new town", Shown::Short, 0, 3000},
+  {123, "BattlefieldUnitBought", 150, PowOfLevel(150, 50), "Units Bought Level ", "<b>Unit Bought</b>\n",
+   "Amount of Unit bought in the Battlefield"},
+  {124, "BattlefieldAtkDone", 5000, PowOfLevel(5000, 50), "Attacks Done Level ", "<b>Attack dealt</b>\n",
+   "Number of attack done in the battlefield"},
+  {125, "BattlefieldWaveKilled", 10, PowOfLevel(10, 50), "Battlefield Waves Completed Level ",
+   "<b>Wave killed</b>\n", "Number of wave killed in the battlefield"},
+  {126, "BattlefieldHighestAtk", 1000, PowOfLevel(1000, 50), "Highest Attack Level ", "<b>Highest attack</b>\n",
+   "The highest attack you got in the battlefield (all units added)"},
+  {127, "BattlefieldHighestWave", 5, PowOfLevel(5, 50), "Highest Wave Level ", "<b>Highest wave</b>\n",
+   "The highest wave you reached in the battlefield"},
+};
+
+// Slimes (AchievementsWaifu, item 8).
+inline constexpr StatRow kSlimes[] = {
+  {140, "WaifuFound", 5, PerLevel(5), "Slimes Found Level ", "<b>Slimes Found</b>\n", "Total Slimes Found."},
+  // Five times the new level: 5, 5 again, then 10, 15 …
+  {141, "WaifuHighestLevel", 5, TimesLevel(5), "Slime Highest Level, Level ", "<b>Highest Level</b>\n",
+   "Highest Level Slime."},
+  {142, "WaifuAge", 3600, PerLevel(3600), "Oldest Slime Level ", "<b>Oldest Slime</b>\n", "Oldest Slime."},
+  {143, "GenealogyLevel", 4, PerLevel(5), "Slime Training Level, Level ", "<b>Training Level</b>\n",
+   "Training Level."},
+  {144, "HighestJPS", 0.25, Times(2), "Highest JPS Level ", "<b>Highest JPS</b>\n",
+   "Highest Juice Per Second in Slime Adventure.", Shown::TwoDecimalsToOne},
+  {145, "HighestStage", 5, Plus(5), "Highest Stage Level ", "<b>Highest Stage</b>\n",
+   "Highest Slime Adventure Stage beaten."},
+  {146, "TotalSlimeEssence", 100, Times(2), "Total Slime Essence Level ", "<b>Slime Essence</b>\n",
+   "Total Slime Essence earned."},
+  {147, "AlchemyPrestiges", 1, Times(2), "Lab Prestiges Level ", "<b>Alchemy Prestiges</b>\n",
+   "Total Alchemy Prestiges including minor prestiges."},
+  {148, "TotalMixes", 1000, Times(3), "Total Mixes Level ", "<b>Total Mixes</b>\n",
+   "Total mixes performed in the Alchemy Lab (not experiments)."},
+};
+
 // clang-format on
+
+// The pages in the order of their item numbers (the notices' and the screen's page buttons).
+struct Page {
+  int item;
+  const char* title;
+  std::span<const StatRow> rows;
+};
+inline constexpr Page kPages[] = {
+    {1, "Adventure", kAdventure},
+    {2, "Fishing & Gathering", kGathering},
+    {3, "Reincarnation", kReincarnation},
+    {4, "Battle & Dungeons", kTraining},
+    {5, "Conjuring & Town", kConjuring},
+    {6, "Plaza & Battlefield", kBattlefield},
+    {7, "Others", kOthers},
+    {8, "Slimes", kSlimes},
+};
 
 static_assert(std::size(kAdventure) == 15 && kAdventure[14].number == 15);
 static_assert(std::size(kTraining) == 14 && kTraining[13].number == 34);
 static_assert(std::size(kConjuring) == 10 && kConjuring[9].number == 50);
 static_assert(std::size(kReincarnation) == 8 && kReincarnation[7].number == 68);
+static_assert(std::size(kOthers) == 17 && kOthers[16].number == 93);
+static_assert(std::size(kGathering) == 15 && kGathering[14].number == 114);
+static_assert(std::size(kBattlefield) == 8 && kBattlefield[7].number == 127);
+static_assert(std::size(kSlimes) == 9 && kSlimes[8].number == 148);
 
 }  // namespace vork::content::achievements

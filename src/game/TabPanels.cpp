@@ -1,5 +1,6 @@
 #include "game/TabPanels.h"
 
+#include "achievements/AchievementsPanel.h"
 #include "adventure/AdventurePanel.h"
 #include "adventure/MinionLabPanel.h"
 #include "adventure/MinionPanel.h"
@@ -54,6 +55,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
+    {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
 };
 
 }  // namespace

@@ -15,6 +15,10 @@ struct Pages : test::HeadlessScene {
   TrainingAchievement& ta = Get<TrainingAchievement>();
   CSTAchievements& cst = Get<CSTAchievements>();
   RCAchievements& rc = Get<RCAchievements>();
+  OtherAchievements& oa = Get<OtherAchievements>();
+  GathCraftAchievement& gca = Get<GathCraftAchievement>();
+  BattlefieldAchievements& bfa = Get<BattlefieldAchievements>();
+  AchievementsWaifu& aw = Get<AchievementsWaifu>();
 };
 
 TEST(AchievementPages, ANewGameStartsWithTheFirstTargets) {
@@ -120,9 +124,103 @@ TEST(AchievementPages, BigValuesAreShownInTheShortForm) {
   Pages g;
   g.ta.TrainingTotalDmgCurrentBD = BigValue(1234567);
   g.ta.TrainingTotalDmg();
-  EXPECT_EQ(g.ab.ProgressText,
-            "<b>Total Damage</b>\n" + StringUtils::ToShortString(BigValue(1234567), 9, 3, g.gm->NumberFormat) + "/" +
-                StringUtils::ToShortString(BigValue(100000), 9, 3, g.gm->NumberFormat));
+  EXPECT_EQ(g.ab.ProgressText, "<b>Total Damage</b>\n" +
+                                   StringUtils::ToShortString(BigValue(1234567), 9, 3, g.gm->NumberFormat) + "/" +
+                                   StringUtils::ToShortString(BigValue(100000), 9, 3, g.gm->NumberFormat));
+}
+
+TEST(AchievementPages, TheOthersPageKeepsItsMaximaThroughAReincarnation) {
+  Pages g;
+  g.gm->ManaLimitBD = BigValue(2e6);
+  g.Get<ExpShop>().ExpManaLimitBD = BigValue(1e5);
+  g.gm->PowerLimit = 7000;
+  g.oa.RefreshOA();
+  EXPECT_EQ(g.oa.ManaCapCurrentBD, BigValue(2.1e6));
+  EXPECT_EQ(g.oa.ManaCapLevel, 1) << "the maxima are raised before the test";
+  EXPECT_EQ(g.oa.PowerCapCurrent, 7000);
+  EXPECT_EQ(g.oa.PowerCapLevel, 1);
+
+  g.gm->ManaLimitBD = BigValue(1000);  // a new life's small cap
+  g.gm->PowerLimit = 100;
+  g.oa.RefreshOA();
+  EXPECT_EQ(g.oa.ManaCapCurrentBD, BigValue(2.1e6));
+  EXPECT_EQ(g.oa.PowerCapCurrent, 7000);
+}
+
+TEST(AchievementPages, TheReincarnationBonusHasADoubleLevel) {
+  Pages g;
+  g.oa.ReincPowerCurrentBD = BigValue(30);
+  g.oa.RefreshOA();
+  EXPECT_EQ(g.oa.ReincPowerLevel, 1);
+  EXPECT_EQ(g.oa.ReincPowerTargetBD, BigValue(25) + Pow(BigValue(25), 1.1));
+}
+
+TEST(AchievementPages, GatheringLevelsCountTheThreeStartingLevels) {
+  Pages g;
+  g.gca.GatheringTotalLevelCurrent = 7;  // 7 + 3 reaches 10
+  g.gca.GatheringTotalLevel();
+  EXPECT_EQ(g.ab.ProgressText, "<b>Total Level</b>\n" + StringUtils::ToShortString(10.0, 9, 3, g.gm->NumberFormat) +
+                                   "/" + StringUtils::ToShortString(10.0, 9, 3, g.gm->NumberFormat));
+  g.gca.RefreshGathCraft();
+  EXPECT_EQ(g.gca.GatheringTotalLevelLevel, 1);
+  EXPECT_EQ(g.gca.GatheringTotalLevelTarget, 20);
+}
+
+TEST(AchievementPages, FishingAndCookingStatisticsCompareTheFeaturesOwnValues) {
+  Pages g;
+  g.Get<FishingMain>().FishingSkill = 2;
+  g.Get<FishingMain>().WeightTotal = 1234.6;
+  g.Get<CookingMain>().CookingLevel = 1;
+  g.gca.RefreshGathCraft();
+  EXPECT_EQ(g.gca.FishingSkillLevel, 1);
+  EXPECT_EQ(g.gca.FishingSkillTarget, 4);
+  EXPECT_EQ(g.gca.FishingTotalWeightLevel, 1);
+  EXPECT_EQ(g.gca.CookingSkillLevel, 0);
+  g.gca.FishingTotalWeight();
+  EXPECT_EQ(g.ab.ProgressText, "<b>Total Weight</b>\n1,235/" +
+                                   StringUtils::ToShortString(1000 + std::pow(1000.0, 1.02), 9, 3, g.gm->NumberFormat));
+  g.gca.CraftingTotalSkillCurrent = 2.25;
+  g.gca.CraftingTotalSkill();
+  EXPECT_EQ(g.ab.ProgressText, "<b>Total Skill</b>\n2.3/" + StringUtils::ToShortString(10.0, 9, 3, g.gm->NumberFormat));
+}
+
+TEST(AchievementPages, ManaCapPaidStartsAgainAtLevelOne) {
+  Pages g;
+  g.bfa.BattlefieldManaCapBurnedLevel = 2999;
+  g.bfa.BattlefieldManaCapBurnedCurrent = 1e300;
+  g.bfa.BattlefieldManaCapBurnedTarget = 1e299;
+  g.bfa.RefreshBattlefield();
+  EXPECT_EQ(g.bfa.BattlefieldManaCapBurnedLevel, 1);
+  EXPECT_EQ(g.bfa.BattlefieldManaCapBurnedTarget, std::pow(5e7, 1.02));
+  EXPECT_EQ(g.ab.AchievementTrophy, 1);
+}
+
+TEST(AchievementPages, HighestSlimeLevelNeedsFiveTwice) {
+  Pages g;
+  g.aw.WaifuHighestLevelCurrent = 7;
+  const int levels[] = {1, 2, 2};
+  for (int level : levels) {
+    g.aw.RefreshWA();
+    EXPECT_EQ(g.aw.WaifuHighestLevelLevel, level);
+  }
+  EXPECT_EQ(g.aw.WaifuHighestLevelTarget, 10);
+}
+
+TEST(AchievementPages, HighestJpsShowsTwoDecimalsUpToOne) {
+  Pages g;
+  g.aw.HighestJPSCurrent = 0.3;
+  g.aw.HighestJPSTarget = 0.5;
+  g.aw.HighestJPS();
+  EXPECT_EQ(g.ab.ProgressText, "<b>Highest JPS</b>\n0.30/0.50");
+  g.aw.HighestJPSTarget = 2;
+  g.aw.HighestJPS();
+  EXPECT_EQ(g.ab.ProgressText, "<b>Highest JPS</b>\n" + StringUtils::ToShortString(0.3, 9, 3, g.gm->NumberFormat) +
+                                   "/" + StringUtils::ToShortString(2.0, 9, 3, g.gm->NumberFormat));
+  EXPECT_EQ(g.aw.GenealogyLevelTarget, 4);
+  g.aw.GenealogyLevelCurrent = 4;
+  g.aw.RefreshWA();
+  EXPECT_EQ(g.aw.GenealogyLevel, 1);
+  EXPECT_EQ(g.aw.GenealogyLevelTarget, 9);
 }
 
 // The prestige handlers count each life and challenge in the band of its length.

@@ -27,6 +27,9 @@
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
 #include "../support/SavedNumbers.h"
+#include "achievements/AchievementBattle.h"
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementsPanel.h"
 #include "achievements/GathCraftAchievement.h"
 #include "adventure/FightAction.h"
 #include "adventure/FoodProd.h"
@@ -44,6 +47,7 @@
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringPanel.h"
 #include "conjuring/SpellTable.h"
+#include "content/AchievementCatalogue.h"
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
 #include "core/FancySlidersOnOff.h"
@@ -533,6 +537,7 @@ const std::vector<Place>& Places() {
       Tab("DungeonFeature"),
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
+      Tab("AchievementsFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
@@ -1392,6 +1397,29 @@ std::vector<Row> MakeRows() {
        TextIncludes("CraftingItemDescription", "Toggle ON/OFF"), Use::Hover});
   add({"CraftingFeature", "CraftingItemRequierement", "Crafting.ClickItemRequierement",
        TextIncludes("CraftingItemDescription", "Current Resources that you own")});
+
+  // ---- the achievements ----
+  for (const auto& page : content::achievements::kPages) {
+    const int item = page.item;
+    add({"AchievementsFeature", AchievementsPanel::PageButtonName(item), "AchievementManager.ShowPage",
+         Shows(AchievementsPanel::PageName(item)), Use::Click,
+         [item](Game& g) { g.Get<AchievementManager>().ShowPage(item == 1 ? 2 : 1); }});
+    for (const auto& r : page.rows) {
+      add({"AchievementsFeature", AchievementsPanel::StatName(r.number),
+           std::string("AchievementManager.Select ") + r.stem, TextBecomes("AchievementsTasksText", r.task), Use::Click,
+           [item](Game& g) {
+             g.Get<AchievementManager>().ShowPage(item);
+             g.Get<AchievementBattle>().PointerReleased();
+             g.Frames(1);
+           }});
+    }
+  }
+  add({"AchievementsFeature", AchievementsPanel::PageName(1), "AchievementBattle.PointerReleased",
+       TextBecomes("AchievementsTasksText", ""), Use::Click, [](Game& g) {
+         g.Get<AchievementManager>().ShowPage(1);
+         g.Get<AchievementBattle>().BattleLevel();
+         g.Frames(1);
+       }});
 
   // ---- the info tab ----
   const char* helps[] = {"GeneralInfos",  "AchievementInfos", "ManaCapLimit",        "TrainingInfos",
