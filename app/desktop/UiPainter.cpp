@@ -142,10 +142,10 @@ void UiPainter::BuildLayout(const ui::Label& label, float wrapWidth, TextLayout&
   out.lines.emplace_back();
   const ui::RichText& rt = label.Runs();
   const float limit = label.wrap && wrapWidth > 0 ? wrapWidth : FLT_MAX;
-  bool firstRun = true;
   for (const ui::TextRun& run : rt.runs) {
-    if (run.newLine && !firstRun) out.lines.emplace_back();
-    firstRun = false;
+    // A run that starts a new line ends the one before, also the first: a text that begins with a line
+    // break begins with an empty line (two hover columns stay in step when one begins "\n\n").
+    if (run.newLine) out.lines.emplace_back();
     bool fakeBold = false;
     ImFont* font = Pick(run.bold || label.bold, run.italic, run.size, fakeBold);
     Line* line = &out.lines.back();
@@ -560,8 +560,14 @@ void UiPainter::PaintDropdownList(ui::Canvas& canvas) {
   if (dd == nullptr || !dd->IsExpanded()) return;
   const auto& options = dd->Options();
   const float h = canvas.Size().y;
-  const ui::Box first = dd->OptionBox(0, h);
-  const ui::Box last = dd->OptionBox(static_cast<int>(options.size()) - 1, h);
+  // The list's frame: every option's box (a long list lies in columns).
+  ui::Box first = dd->OptionBox(0, h), last = first;
+  for (std::size_t i = 1; i < options.size(); ++i) {
+    const ui::Box row = dd->OptionBox(static_cast<int>(i), h);
+    first.x = std::min(first.x, row.x);
+    first.y = std::min(first.y, row.y);
+    last = {std::max(last.Right(), row.Right()) - 1, std::max(last.Bottom(), row.Bottom()) - 1, 1, 1};
+  }
   dl_->AddRectFilled({first.x, first.y}, {last.Right(), last.Bottom()}, U32(kWindowFill), 5);
   bool fakeBold = false;
   ImFont* font = Pick(false, false, 15, fakeBold);

@@ -55,25 +55,10 @@ constexpr Find kFinds[] = {
     {28, &P::UnlockAdvBait23, 10, false, false, "Found a bait", "You found the SZ9 bait!"},
 };
 
-constexpr QuestItem kQuestItems[] = {
-    {1, false, 2, 9, 10, "\nYou found a stick. (", "/10)"},
-    {1, false, 10, 19, 10, "\nYou found a stick. (", "/20)"},
-    {1, false, 22, 29, 10, "\nYou found a stick. (", "/30)"},
-    {9, false, 8, 24, 5, "\nYou found an Alpha Elektro. (", "/25)"},
-    {11, true, 3, 29, 5, "\nYou found a Green Branche. (", "/30)"},
-    {11, true, 12, 49, 5, "\nYou found a Green Branche. (", "/50)"},
-    {11, true, 23, 99, 5, "\nYou found a Green Branche. (", "/100)"},
-    {15, true, 21, 14, 1, "\nYou found a Time Capsule. (", "/15)"},
-    {17, true, 14, 0, 0.5, "\nYou found an Orb of Nothingness. (", "/1)"},
-    {18, false, 18, 24, 2.5, "\nYou found an Beta Sapiens. (", "/25)"},
-    {29, true, 32, 24, 1, "\nYou found a Trinket. (", "/25)"},
-};
-
 }  // namespace
 
 const ZoneRow& Row(std::int32_t z) { return kRows[z]; }
 std::span<const Portal> Portals() { return kPortals; }
 std::span<const Find> Finds() { return kFinds; }
-std::span<const QuestItem> QuestItems() { return kQuestItems; }
 
 }  // namespace vork::KillExtras

@@ -1,6 +1,7 @@
-// What each adventure zone pays besides the kill reward: its companion roll, its one-time fishing finds, the
-// bait master's quest items, and the level cap and Beastmaster base that price its foes. One row per zone
-// number (StageMap.CurrentMap); the finds and quest items are lists of their own, in the order they are tried.
+// What each adventure zone pays besides the kill reward: its companion roll, its one-time fishing finds, and
+// the level cap and Beastmaster base that price its foes. One row per zone number (StageMap.CurrentMap); the
+// finds are a list of their own, in the order they are tried. The bait master's quest finds are the quest
+// record's (MasterBaitQuest::OnAdventureKill).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 namespace vork {
 
 class PetFighting;
-class MasterBaitQuest;
 
 namespace KillExtras {
 
@@ -47,16 +47,6 @@ struct Find {
   std::string_view title, text;
 };
 std::span<const Find> Finds();
-
-struct QuestItem {
-  std::int32_t zone;
-  bool second;  // Quest2 / Quest2Item1, else Quest1 / Quest1Item1
-  std::int32_t step;
-  std::int32_t countAtMost;
-  double chance;  // out of 100
-  std::string_view opening, closing;
-};
-std::span<const QuestItem> QuestItems();
 
 }  // namespace KillExtras
 }  // namespace vork

@@ -86,6 +86,10 @@ class MinionLab : public platform::Component {
   void AutoOnOff(LabId lab);
   void AutoMinionLab();  // the one-second automatic split
 
+  // The soul shop's Yum Yum and Slot Machine: one more slot of a kind.
+  void AddFoodSlot() { ++FoodChargeMax; }
+  void AddPointSlot() { ++PointChargeMax; }
+
   // The level cap of `lab` with the trophies owned now.
   double Cap(LabId lab) const;
   // Levels every level-up adds (1 to 4 with the trophies).

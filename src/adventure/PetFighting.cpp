@@ -596,15 +596,9 @@ void PetFighting::LootZone(bool silent) {
     this->*find.flag = 1;
     Saves->AutoSave();
   }
-  for (const KillExtras::QuestItem& q : KillExtras::QuestItems()) {
-    if (q.zone != z) continue;
-    const std::int32_t step = q.second ? MBQ->Quest2 : MBQ->Quest1;
-    std::int32_t& count = q.second ? MBQ->Quest2Item1 : MBQ->Quest1Item1;
-    if (step != q.step || count > q.countAtMost) continue;
-    if (!(Roll(0, 100) <= q.chance)) continue;
-    count += 1;
-    Log(std::string(q.opening) + std::to_string(count) + std::string(q.closing));
-  }
+  // The bait master's finds: the quest record tests its step and goal and draws the chance.
+  const std::string found = MBQ->OnAdventureKill(z, *Rand);
+  if (!found.empty()) Log(found);
 }
 
 // ---- the price of a foe -------------------------------------------------------------------------------------

@@ -349,16 +349,9 @@ void WorldRaidReward::Finish(BossId boss, const std::string& text) {
   LastRewardText[static_cast<int>(boss)] = text;
   if (MBQ == nullptr) return;
   if (boss == B::Dullahan) {
-    if (MBQ->Quest1 == 20 && MBQ->Quest1Item1 <= 1) {
-      MBQ->Quest1Item1 += 1;
-      WB->Log("<color=#FF4400>You found a Horse Heart. (" + std::to_string(MBQ->Quest1Item1) + "/2)</color>\n");
-    }
-    if (MBQ->Quest2 == 25 && MBQ->Quest2Item1 <= 0) MBQ->Quest2Item1 += 1;
+    if (const std::string found = MBQ->OnDullahanReward(); !found.empty()) WB->Log(found);
   } else if (boss == B::Kane) {
-    if (MBQ->Quest2 == 7 && MBQ->Quest2Item1 <= 2) {
-      MBQ->Quest2Item1 += 1;
-      WB->LogKane("<color=#FF4400>You found a Spirit of King. (" + std::to_string(MBQ->Quest2Item1) + "/3)</color>\n");
-    }
+    if (const std::string found = MBQ->OnKaneReward(); !found.empty()) WB->LogKane(found);
   }
 }
 

@@ -36,6 +36,11 @@ class BattlefieldMain : public platform::Component {
            (row5Perma + 1);
   }
 
+  // The soul shop's Battlefield Time Warp (a larger bank) and Battlefield Reset Timer (both reset timers stop
+  // at 0 until clicked).
+  void RaiseTimeWarpLimit(double seconds) { BattlefieldTimeWarpLimit += seconds; }
+  void HoldResetTimersAtZero() { UnitResetOn = WaveResetOn = 1; }
+
   // Saved.
   double DemonicEssence = 0;
   double DailyUnitResetTimer = 0;

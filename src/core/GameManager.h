@@ -271,6 +271,8 @@ class GameManager : public platform::Component {
   void AutoSlavesSelectBoostGold() { AutoSlavesSelectBoost(5); }
   void AutoSlavesSelectBoostExp() { AutoSlavesSelectBoost(6); }
   void AutoSlavesSelectBoostAll() { AutoSlavesSelectBoost(7); }
+  // Buying the upgrade in the soul shop chooses the mana refill boost.
+  void ChooseManaRefillForAutoSlaves() { AutoSlavesSelect = 1; }
   // Routes TempSlavesAuto, the demons just gained (the caller has counted them in TotalSlaves): free places
   // of the first reproduction stage first once the life's best stage is 50, then the chosen boost.
   void AutoSlavesInBoost();

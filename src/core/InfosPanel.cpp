@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "core/GameManager.h"
 #include "core/InfoPanel.h"
+#include "core/base/ContentLines.h"
 #include "core/base/KeyedTexts.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/NumberFormat.h"
@@ -38,19 +39,12 @@ std::map<std::string, Section, std::less<>> ReadHelp() {
   if (!file) throw content::ContentError("help/infos.txt: no such content file");
   std::map<std::string, Section, std::less<>> out;
   Section* current = nullptr;
-  int lineNumber = 0;
-  std::string_view text = *file;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  content::Lines lines("help/infos.txt", *file);
+  std::string_view line;
+  while (lines.Next(line)) {
     if (line.rfind("@section ", 0) == 0) {
       const std::string name(line.substr(9));
-      if (!out.emplace(name, Section{}).second)
-        throw content::ContentError("help/infos.txt:" + std::to_string(lineNumber) + ": the section " + name +
-                                    " is given twice");
+      if (!out.emplace(name, Section{}).second) lines.Fail("the section " + name + " is given twice");
       current = &out[name];
       continue;
     }

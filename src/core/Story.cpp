@@ -6,7 +6,7 @@
 #include "content/Content.h"
 #include "core/GameManager.h"
 #include "core/StoryPanel.h"
-#include "core/base/KeyedTexts.h"
+#include "core/base/ContentLines.h"
 #include "game/registry/GameSceneManagers.h"
 
 namespace vork {
@@ -45,17 +45,9 @@ std::vector<Story::Page> ReadPages() {
   std::vector<bool> seen(2 * Story::kPages, false);
   std::string* half = nullptr;
   bool expectTitle = false;
-  int lineNumber = 0;
-  auto fail = [&](const std::string& why) {
-    throw content::ContentError(std::string(kName) + ":" + std::to_string(lineNumber) + ": " + why);
-  };
-  std::string_view text = *file;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  content::Lines lines(kName, *file);
+  std::string_view line;
+  while (lines.Next(line)) {
     if (line.rfind("@page ", 0) == 0) {
       const std::string_view rest = line.substr(6);
       const std::size_t space = rest.find(' ');
@@ -65,12 +57,12 @@ std::vector<Story::Page> ReadPages() {
       try {
         page = std::stoi(number);
       } catch (const std::exception&) {
-        fail("a page header without a number");
+        lines.Fail("a page header without a number");
       }
-      if (page < 1 || page > Story::kPages) fail("no page " + number);
-      if (side != "left" && side != "right") fail("a half is left or right");
+      if (page < 1 || page > Story::kPages) lines.Fail("no page " + number);
+      if (side != "left" && side != "right") lines.Fail("a half is left or right");
       const std::size_t slot = static_cast<std::size_t>(2 * (page - 1) + (side == "right" ? 1 : 0));
-      if (seen[slot]) fail("page " + number + " " + std::string(side) + " is given twice");
+      if (seen[slot]) lines.Fail("page " + number + " " + std::string(side) + " is given twice");
       seen[slot] = true;
       Story::Page& p = pages[static_cast<std::size_t>(page - 1)];
       half = side == "left" ? &p.left : &p.right;
@@ -78,7 +70,7 @@ std::vector<Story::Page> ReadPages() {
       continue;
     }
     if (half == nullptr) {
-      if (!line.empty() && line.front() != '#') fail("text before the first page header");
+      if (!line.empty() && line.front() != '#') lines.Fail("text before the first page header");
       continue;
     }
     if (expectTitle && line.rfind("@title ", 0) == 0) {

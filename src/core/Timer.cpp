@@ -119,17 +119,7 @@ void Timer::RefillAutoQuestCharges() {
 // Quest steps that wait: quest 1 steps 12 and 24 count up to 7,200 s and 21,600 s; quest 2 step 10 counts
 // down while the minion is on map 16, step 34 counts down anywhere.
 void Timer::AdvanceBaitQuests() {
-  if (MBQ == nullptr) return;
-  const std::int32_t q1 = MBQ->Quest1;
-  if (q1 >= 1 && q1 <= 24) {
-    if (q1 == 12 && MBQ->Quest1Item1 <= 7199) MBQ->Quest1Item1 += 1;
-    if (q1 == 24 && MBQ->Quest1Item1 <= 21599) MBQ->Quest1Item1 += 1;
-  }
-  const std::int32_t q2 = MBQ->Quest2;
-  if (q2 >= 1 && q2 <= 49) {
-    if (q2 == 10 && MBQ->Quest2Item1 >= 1 && SM != nullptr && SM->CurrentMap == 16) MBQ->Quest2Item1 -= 1;
-    if (q2 == 34 && MBQ->Quest2Item1 >= 1) MBQ->Quest2Item1 -= 1;
-  }
+  if (MBQ != nullptr) MBQ->OnPlaySecond(SM != nullptr ? SM->CurrentMap : -1);
 }
 
 std::string Timer::ElapsedText(double s) {

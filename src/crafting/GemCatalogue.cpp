@@ -1,11 +1,10 @@
 #include "crafting/GemCatalogue.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "content/Content.h"
-#include "core/base/KeyedTexts.h"
+#include "core/base/ContentLines.h"
 #include "platform/NumberFormat.h"
 
 namespace vork::gems {
@@ -47,15 +46,8 @@ std::optional<std::vector<std::string>> Fields(std::string_view line) {
   return out;
 }
 
-std::optional<double> Number(std::string_view text) {
-  double v = 0;
-  const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 std::optional<int> Whole(std::string_view text) {
-  const std::optional<double> v = Number(text);
+  const std::optional<double> v = content::NumberIn<double>(text);
   if (!v || *v != std::floor(*v) || std::abs(*v) > 1e9) return std::nullopt;
   return static_cast<int>(*v);
 }
@@ -76,55 +68,49 @@ const FamilyRow& FamilyOf(int number) {
 
 std::vector<Gem> Parse(std::string_view name, std::string_view text) {
   std::vector<Gem> gems;
-  int lineNumber = 0;
-  auto fail = [&](const std::string& why) {
-    throw content::ContentError(std::string(name) + ":" + std::to_string(lineNumber) + ": " + why);
-  };
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  content::Lines lines(name, text);
+  std::string_view line;
+  while (lines.Next(line)) {
     const std::optional<std::vector<std::string>> fields = Fields(line);
-    if (!fields) fail("a quoted text is not closed");
+    if (!fields) lines.Fail("a quoted text is not closed");
     const std::vector<std::string>& f = *fields;
     if (f.empty() || f[0].front() == '#') continue;
     if (f.size() != kColumns)
-      fail(
+      lines.Fail(
           "a gem takes fifteen fields (gem family member item cost time max gate threshold needs colour hover "
           "amount name effect)");
     Gem g;
     const int expected = static_cast<int>(gems.size()) + 1;
     const std::optional<int> number = Whole(f[0]);
     if (!number || *number != expected)
-      fail("the gems are numbered 1 to 89 in order; this row should be " + std::to_string(expected));
+      lines.Fail("the gems are numbered 1 to 89 in order; this row should be " + std::to_string(expected));
     g.number = *number;
     const std::optional<Family> family = FamilyNamed(f[1]);
     const FamilyRow& row = FamilyOf(g.number);
-    if (!family || *family != row.family) fail("gem " + f[0] + " belongs to the " + std::string(row.name) + " family");
+    if (!family || *family != row.family)
+      lines.Fail("gem " + f[0] + " belongs to the " + std::string(row.name) + " family");
     g.family = *family;
     const std::optional<int> member = Whole(f[2]);
-    if (!member || *member != g.number - row.first + 1) fail("the member number counts the family's gems from 1");
+    if (!member || *member != g.number - row.first + 1) lines.Fail("the member number counts the family's gems from 1");
     g.member = *member;
     const std::optional<int> item = Whole(f[3]);
-    if (!item || *item < 1) fail("the item id is a whole number of 1 or more");
+    if (!item || *item < 1) lines.Fail("the item id is a whole number of 1 or more");
     g.itemId = *item;
-    const std::optional<double> cost = Number(f[4]), time = Number(f[5]);
-    if (!cost || !(*cost > 0)) fail("the cost is a number above 0");
-    if (!time || !(*time >= 1) || *time != std::floor(*time)) fail("the craft time is a whole number of seconds");
+    const std::optional<double> cost = content::NumberIn<double>(f[4]), time = content::NumberIn<double>(f[5]);
+    if (!cost || !(*cost > 0)) lines.Fail("the cost is a number above 0");
+    if (!time || !(*time >= 1) || *time != std::floor(*time)) lines.Fail("the craft time is a whole number of seconds");
     g.cost = *cost;
     g.time = *time;
     const std::optional<int> max = Whole(f[6]);
-    if (!max || *max < 1) fail("the maximum level is a whole number of 1 or more");
+    if (!max || *max < 1) lines.Fail("the maximum level is a whole number of 1 or more");
     g.maxLevel = *max;
     if (f[7] == "-" || f[8] == "-") {
-      if (f[7] != f[8]) fail("a gate and its threshold come together");
+      if (f[7] != f[8]) lines.Fail("a gate and its threshold come together");
     } else {
       const std::optional<int> gate = Whole(f[7]);
-      const std::optional<double> threshold = Number(f[8]);
-      if (!gate || *gate < 1) fail("the gate is a whole number of 1 or more, or -");
-      if (!threshold) fail("the threshold is a number, or -");
+      const std::optional<double> threshold = content::NumberIn<double>(f[8]);
+      if (!gate || *gate < 1) lines.Fail("the gate is a whole number of 1 or more, or -");
+      if (!threshold) lines.Fail("the threshold is a number, or -");
       g.gate = *gate;
       g.threshold = *threshold;
     }
@@ -133,7 +119,7 @@ std::vector<Gem> Parse(std::string_view name, std::string_view text) {
       while (!list.empty()) {
         const std::size_t comma = list.find(',');
         const std::optional<int> need = Whole(list.substr(0, comma));
-        if (!need || *need < 1 || *need >= g.number) fail("a gem needs only gems of lower numbers");
+        if (!need || *need < 1 || *need >= g.number) lines.Fail("a gem needs only gems of lower numbers");
         g.needs.push_back(*need);
         list.remove_prefix(comma == std::string_view::npos ? list.size() : comma + 1);
       }
@@ -145,16 +131,13 @@ std::vector<Gem> Parse(std::string_view name, std::string_view text) {
     else if (f[12] == "short")
       g.amount = Amount::Short;
     else
-      fail("the amount is fixed or short");
+      lines.Fail("the amount is fixed or short");
     g.name = f[13];
     g.effect = f[14];
-    if (g.name.empty() || g.effect.empty()) fail("the name and the effect are quoted texts");
+    if (g.name.empty() || g.effect.empty()) lines.Fail("the name and the effect are quoted texts");
     gems.push_back(std::move(g));
   }
-  if (gems.size() != kGemCount) {
-    lineNumber = 0;
-    fail("the table holds " + std::to_string(gems.size()) + " gems, not 89");
-  }
+  if (gems.size() != kGemCount) lines.FailAt(0, "the table holds " + std::to_string(gems.size()) + " gems, not 89");
   return gems;
 }
 

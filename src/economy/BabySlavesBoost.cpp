@@ -213,9 +213,7 @@ void BabySlavesBoost::Pay(Boost b, double completions) {
       if (g.AL->SlimeJuices) {
         for (double& stock : *g.AL->SlimeJuices) stock += c * juice;
       }
-      // Bait-master quest 15 counts completions up to 15.
-      std::int32_t& counter = g.MBQ->Quest1Item1;
-      if (g.MBQ->Quest1 == 15 && counter <= 14) counter = static_cast<std::int32_t>(std::min(counter + c, 15.0));
+      g.MBQ->OnSlimeJuiceCycles(c);  // the bait master's quest counts them
       break;
     }
     case GenealogyExp: g.WM->AncestryExp += c * (0.01 * Unkept::AncestryLevelCost(g.WM->AncestryLevel)); break;
@@ -246,14 +244,16 @@ void BabySlavesBoost::BoostAdd(Boost b) {
     // Past the maximum the room takes the amount's place.
     if (!(BigValue(cs::Round(babies)) + amount <= BigValue(cs::Round(*most)))) amount = BigValue(room);
   }
-  const double moved = TransferRule::Movable(cs::Round(free), amount);
+  // The pool is counted rounded (halves to even), but never more than it holds moves: 1.5 free demons must
+  // not give 2 and leave -0.5.
+  const double moved = std::min(TransferRule::Movable(cs::Round(free), amount), free);
   free -= moved;
   babies += moved;
 }
 
 void BabySlavesBoost::BoostLower(Boost b) {
   double& babies = Babies(b);
-  const double moved = TransferRule::Movable(cs::Round(babies), GM->ManaInputBD());
+  const double moved = std::min(TransferRule::Movable(cs::Round(babies), GM->ManaInputBD()), babies);
   babies -= moved;
   GM->CurrentBabySlaves += moved;
 }

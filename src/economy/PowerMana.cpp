@@ -358,7 +358,7 @@ void PowerMana::ReleaseExtraStep(int stat) {
       }
       return;
     case Extra::BaitMaster:
-      if (GM->MBQ != nullptr && GM->MBQ->Quest1 == 5 && GM->MBQ->Quest1Item1 <= 1) GM->MBQ->Quest1Item1 += 1;
+      if (GM->MBQ != nullptr) GM->MBQ->OnFishingRelease();
       return;
   }
 }

@@ -155,9 +155,10 @@ class PowerMana : public platform::Component {
   double PowerSynergyPermanent = 0, PowerSynergyCurrent = 0, PowerSynergyGain = 0;
   double PowerV2DemonsBonusesGain = 0, PowerV2ConjuringBonusesGain = 0, PowerV2GeneratorBonusesGain = 0,
          PowerV2DungeonBonusesGain = 0, PowerV2SlimeBonusesGain = 0, PowerV2AlchemyBonusesGain = 0;
-  // (Current / 100 + 1) × (Permanent / 100 + 1) of the base-0 stats, for the features that read them.
-  double GatheringBonus = 0, BattlefieldBonus = 0, SlimesExpBonus = 0, FishingMastBonus = 0, ClassesBonus = 0,
-         SynergyBonus = 0;
+  // (Current / 100 + 1) × (Permanent / 100 + 1) of the base-0 stats, for the features that read them: 1, no
+  // bonus, until the generator's first pass.
+  double GatheringBonus = 1, BattlefieldBonus = 1, SlimesExpBonus = 1, FishingMastBonus = 1, ClassesBonus = 1,
+         SynergyBonus = 1;
 
   // References, set with the scene.
   PowerTimer* PT = nullptr;

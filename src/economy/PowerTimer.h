@@ -33,6 +33,11 @@ class PowerTimer : public platform::Component {
   double V2ChargeCap() const;
   double V2ChargePeriod() const;
 
+  // The running countdowns shortened at once by a purchase (the soul shop's Generator Speed, the trophy
+  // shop's V2 timer trophies); a negative result completes the charge at the next second.
+  void ShortenChargeCountdown(double seconds) { Second -= seconds; }
+  void ShortenV2Countdown(double seconds) { V2Second -= seconds; }
+
   // "01:02:05": hours, minutes and seconds of a countdown, two digits at least.
   static std::string Countdown(double seconds);
 

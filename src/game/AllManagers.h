@@ -105,6 +105,7 @@
 #include "economy/TrainingManager.h"
 #include "fishing/CookingMain.h"
 #include "fishing/FishingMain.h"
+#include "fishing/FishingTooltip.h"
 #include "fishing/MasterBaitQuest.h"
 #include "items/InventoryScript.h"
 #include "items/LoadoutUnlocked.h"

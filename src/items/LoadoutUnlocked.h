@@ -27,6 +27,8 @@ class LoadoutUnlocked : public platform::Component {
   std::int32_t LoadoutUnlock = 0;
   std::int32_t SoulLoadoutUnlock = 0;
 
+  void AddSoulLoadout() { ++SoulLoadoutUnlock; }  // the soul shop's Adventure Loadout
+
   // Loadout index n (0 to 9) can be saved and put on while n is below this.
   std::int32_t UsableLoadouts() const { return cs::WrapAdd(LoadoutUnlock, SoulLoadoutUnlock); }
 

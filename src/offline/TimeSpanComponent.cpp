@@ -31,26 +31,6 @@ namespace vork {
 namespace {
 
 constexpr double kReportPetStage = 50;  // the report's button opens it from this minion stage
-constexpr double kLivePotFactor = 1.5;  // a pot still running after the time away, until its next countdown
-constexpr std::int32_t kLivePotSeconds = 2;
-
-// The soul pots' live factors with their seconds left, and the averaged factors of the eight that have one.
-struct Pot {
-  double SoulShop::*live;
-  std::int32_t SoulShop::*left;
-  double SoulShop::*averaged;  // null for the arena pot
-};
-constexpr Pot kPots[] = {
-    {&SoulShop::SoulManaTimeBonus, &SoulShop::SoulManaTime, &SoulShop::SoulManaTimeBonusb},
-    {&SoulShop::SoulRewardTimeBonus, &SoulShop::SoulRewardTime, &SoulShop::SoulRewardTimeBonusb},
-    {&SoulShop::SoulYogaTimeBonus, &SoulShop::SoulYogaTime, &SoulShop::SoulYogaTimeBonusb},
-    {&SoulShop::SoulGatheringTimeBonus, &SoulShop::SoulGatheringTime, &SoulShop::SoulGatheringTimeBonusb},
-    {&SoulShop::SoulSlimesTimeBonus, &SoulShop::SoulSlimesTime, &SoulShop::SoulSlimesTimeBonusb},
-    {&SoulShop::SoulPerksTimeBonus, &SoulShop::SoulPerksTime, &SoulShop::SoulPerksTimeBonusb},
-    {&SoulShop::SoulClassesTimeBonus, &SoulShop::SoulClassesTime, &SoulShop::SoulClassesTimeBonusb},
-    {&SoulShop::SoulSynergyTimeBonus, &SoulShop::SoulSynergyTime, &SoulShop::SoulSynergyTimeBonusb},
-    {&SoulShop::SoulArenaTimeBonus, &SoulShop::SoulArenaTime, nullptr},
-};
 
 }  // namespace
 
@@ -102,11 +82,7 @@ void TimeSpanComponent::TimeAway(double seconds) {
   OfflineText += offline::texts::Head(Timeoff);
   const OfflinePass pass{*this, *GM, span, OfflineText};
 
-  SoulShop& sos = *GM->SS;
-  for (const Pot& pot : kPots) {
-    sos.*pot.live = 1;
-    if (pot.averaged != nullptr) sos.*pot.averaged = 1;
-  }
+  GM->SS->ResetPotFactors();
   Timeoffline = span;
   offline::DarknessClocks(pass);
   Calls.SoulPotsAvgBonuses();
@@ -151,9 +127,7 @@ void TimeSpanComponent::Closing(double span, bool gatePassed) {
       GM->BA->BoostAllCurrentSlaves = 0;
     }
     GM->CR->OfflineCraft = span;
-    SoulShop& sos = *GM->SS;
-    for (const Pot& pot : kPots)
-      if (sos.*pot.left >= kLivePotSeconds) sos.*pot.live = kLivePotFactor;
+    GM->SS->EndOfflinePotions();
     GM->CM->CheckCookingBuff();
     SetCloseButton(true);
     if (reportAwaited_) SetWindow(true);

@@ -1,6 +1,7 @@
 #include "panels/PanelTexts.h"
 
 #include "content/Content.h"
+#include "core/base/ContentLines.h"
 #include "core/base/KeyedTexts.h"
 
 namespace vork::PanelTexts {
@@ -20,42 +21,34 @@ const std::string& Find(const std::map<std::string, std::string, std::less<>>& t
 
 std::map<std::string, std::string, std::less<>> ParseSections(std::string_view name, std::string_view text) {
   std::map<std::string, std::string, std::less<>> out;
-  auto fail = [&](int line, const std::string& why) {
-    throw content::ContentError(std::string(name) + ":" + std::to_string(line) + ": " + why);
-  };
+  content::Lines lines(name, text);
   std::string section, heading, prose;
   bool headed = false;
-  int lineNumber = 0, sectionLine = 0;
+  int sectionLine = 0;
   auto close = [&] {
     if (section.empty()) return;
-    if (!headed) fail(sectionLine, "the section " + section + " has no @heading line");
+    if (!headed) lines.FailAt(sectionLine, "the section " + section + " has no @heading line");
     while (!prose.empty() && prose.back() == '\n') prose.pop_back();
     out[section] = "<size=28>" + heading + "</size>\n\n" + prose;
   };
-  std::size_t pos = 0;
-  while (pos <= text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos = end + 1;
-    ++lineNumber;
+  std::string_view line;
+  while (lines.Next(line)) {
     if (line.rfind("@section ", 0) == 0) {
       close();
       section = std::string(line.substr(9));
-      if (section.empty() || out.count(section) > 0) fail(lineNumber, "an empty or repeated section name");
+      if (section.empty() || out.count(section) > 0) lines.Fail("an empty or repeated section name");
       heading.clear();
       prose.clear();
       headed = false;
-      sectionLine = lineNumber;
+      sectionLine = lines.Number();
     } else if (line.rfind("@heading ", 0) == 0 && !section.empty() && !headed && prose.empty()) {
       heading = std::string(line.substr(9));
       headed = true;
     } else if (section.empty()) {
       // Before the first section: comments and empty lines only.
-      if (!line.empty() && line.front() != '#') fail(lineNumber, "text before the first @section");
+      if (!line.empty() && line.front() != '#') lines.Fail("text before the first @section");
     } else {
-      if (!headed) fail(lineNumber, "the section " + section + " must begin with its @heading line");
+      if (!headed) lines.Fail("the section " + section + " must begin with its @heading line");
       if (!prose.empty() || !line.empty()) prose += std::string(line) + "\n";
     }
   }

@@ -16,6 +16,7 @@
 #include "economy/ManaInput.h"
 #include "economy/PowerMana.h"
 #include "economy/TrainingManager.h"
+#include "fishing/FishingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "items/InventoryScript.h"
 #include "items/InventoryStrings.h"
@@ -109,7 +110,9 @@ void SnapshotHooks::FancySlidersApplied(const GameSceneManagers& m) {
   else
     sliders->SetOn();
 }
-void SnapshotHooks::BaitDropdownsChanged(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::BaitDropdownsChanged(const GameSceneManagers& m) {
+  if (auto* fishing = m.Get<FishingMain>()) fishing->BaitDropdownsLoaded();
+}
 void SnapshotHooks::StoryEffect(const GameSceneManagers& m) {
   if (Story* story = m.Get<Story>()) story->StoryEffect();
 }
@@ -127,7 +130,13 @@ void SnapshotHooks::ArenaSkillTicksOnOff(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ShowTransferFields(const GameSceneManagers& m) {
   if (auto* input = m.Get<ManaInput>()) input->ShowLoadedFields();
 }
-void SnapshotHooks::ResetFishingTimers(const GameSceneManagers& /*m*/) {}
+// The fishing clocks start afresh and the log empties; a loaded level outside the curve is brought into it.
+void SnapshotHooks::ResetFishingTimers(const GameSceneManagers& m) {
+  if (auto* fishing = m.Get<FishingMain>()) {
+    fishing->ResetFishingTimers();
+    fishing->ClampLoadedSkill();
+  }
+}
 void SnapshotHooks::DailyRewardClaimStatus(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::GeneratorStates(const GameSceneManagers& m) {
   if (auto* generator = m.Get<PowerMana>()) generator->GeneratorStates();

@@ -1,15 +1,117 @@
-// SoulShop (shops, trophies, daily reset and events): one manager object of the game scene.
+// SoulShop (shops, trophies, daily reset and events): the soul shop. Souls buy nine kinds of timed potions
+// (SoulPotionTable.h) into stocks; a use adds its duration to its kind's countdown, which runs down once a
+// second and meanwhile holds the kind's factor at its ladder value; with offline potions on they also run
+// down while the player is away, averaged over the time away. Souls also buy 47 permanent items
+// (SoulItemTable.h): bonuses, slots, speed-ups and automations whose fields other features read. The window
+// (SoulShopPanel) has three pages (SoulShopSwitchPage); the entry buttons and the countdown are SoulShopTime.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/Component.h"
+#include "shops/SoulItemTable.h"
+#include "shops/SoulPotionTable.h"
+#include "shops/SoulShopTime.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class OpenCloseFeature;
+class SoulShopSwitchPage;
+class PowerTimer;
+class MinionLab;
+class BattlefieldMain;
+class LoadoutUnlocked;
+class Dungeon;
+class FishingMain;
+class AcceptChallenge;
+class TimeSpanComponent;
+namespace SoulShopPanel {
+class Binding;
+}
+
+// What the soul shop window shows of the shop (the pages are SoulShopSwitchPage's): texts under the labels'
+// names, in table order.
+struct SoulShopDisplay {
+  std::array<std::string, kPotionSizeCount> PotionLabels;  // SoulManaTime1hText ... SoulArenaTime24hText
+  std::array<std::string, kItemCounterCount> TitleTexts;   // GenChargeTitleText ... SlimeBedSlotTitleText
+  std::array<bool, kSoulItemCount> SoldShown{};            // by item, in code order
+  std::string SoulWaifuSlotPriceText;
+  bool OfflinePotsOn = false;
+  bool ConfirmationShown = false;
+};
+
 class SoulShop : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                  // the live factors, the countdown, the tab's opening calls, the panel
+  void Update(float deltaTime) override;  // the window, only while it is visible
+
+  // Potions (CurrentBuy 1 to 24): one potion of the selected size bought, or used.
+  void BuyPotion();
+  void UsePots();
+  // Items (CurrentBuy 25 to 70 and 93): the selected item bought when the souls and its cap allow it.
+  void BuyIdlerItem();
+  // The window's texts: the item titles, the bed price, the offline switch and the sold-out markers; the 24
+  // potion labels. Both do nothing while the window is not visible.
+  void SoulShopStates();
+  void SoulShopTimer();
+  void Cancel();  // the confirmation panel's cancel: nothing selected, the panel hidden
+  void ResetPurchase() { CurrentBuy = 0; }
+  // The description panel, which the pages' texts share with the entries' descriptions.
+  void WriteDescription(std::string text) { SST.DescriptionText = std::move(text); }
+
+  // The countdown's closed form: `ticks` seconds of every kind (a kind runs down to 0 and then stands idle
+  // with a factor of 1), its arithmetic whether the window shows or not.
+  void CountDown(std::int32_t ticks);
+  // The offline pass, before it derives any rate: every live factor and offline average back to 1, then with
+  // offline potions on each kind but Arena with more than 10 s left is averaged over `away` seconds and run
+  // down by them (possibly below 0; the next second makes it idle).
+  void SoulPotsAvgBonuses(double away);
+  void ResetPotFactors();  // every live factor and offline average at 1
+  // The offline pass's end: a kind still running holds 1.5 until the next second gives its ladder value.
+  void EndOfflinePotions();
+
+  // The item's rules, as the purchase and the markers test them.
+  double ItemPriceOf(const SoulItemRow& item) const;
+  double ItemValue(const SoulItemRow& item) const;
+  bool ItemCapHolds(const SoulItemRow& item) const;
+  bool ItemHintHolds(const SoulItemRow& item) const;
+
+  bool WindowVisible() const;  // the window's opacity is above 0.2
+
+  std::int32_t CurrentBuy = 0;  // the selection: 0 none, 1 to 24 a potion, 25 to 70 and 93 an item
+  SoulShopTime SST{*this};
+  SoulShopDisplay Display;
+
+  // The offline averages of the live factors (not saved: each pass sets them).
+  double SoulManaTimeBonusb = 0;
+  double SoulRewardTimeBonusb = 0;
+  double SoulYogaTimeBonusb = 0;
+  double SoulGatheringTimeBonusb = 0;
+  double SoulSlimesTimeBonusb = 0;
+  double SoulPerksTimeBonusb = 0;
+  double SoulClassesTimeBonusb = 0;
+  double SoulSynergyTimeBonusb = 0;
+
+  GameManager* GM = nullptr;
+  OpenCloseFeature* OCF = nullptr;
+  SoulShopSwitchPage* SSP = nullptr;
+  PowerTimer* PT = nullptr;
+  MinionLab* ML = nullptr;
+  BattlefieldMain* BFM = nullptr;
+  LoadoutUnlocked* LU = nullptr;
+  Dungeon* DG = nullptr;
+  FishingMain* FM = nullptr;
+  AcceptChallenge* AC = nullptr;
+  TimeSpanComponent* TSC = nullptr;
+
   // Reincarnation: the stage auto mode starts the new life on experience per second.
   void StageAutoExpForNewLife() { StageAutoOnOff = 1; }
 
@@ -40,7 +142,7 @@ class SoulShop : public platform::Component {
   std::int32_t SoulArenaTimeQuantity6h = 0;
   std::int32_t SoulArenaTimeQuantity24h = 0;
   std::int32_t SoulLovePotion = 0;
-  double SoulManaTimeBonus = 1;  // the nine Soul...TimeBonus fields are always saved as 1
+  double SoulManaTimeBonus = 1;  // the nine live potion factors are always saved as 1
   double SoulManaSpeedBonus = 1;
   double SoulManaPowerBonus = 1;
   double SoulPowerSpeedBonus = 1;
@@ -48,15 +150,15 @@ class SoulShop : public platform::Component {
   double SoulRewardTimeBonus = 1;
   double SoulYogaTimeBonus = 1;
   double SoulGatheringTimeBonus = 1;
-  double SoulSlimesTimeBonus = 0;
+  double SoulSlimesTimeBonus = 1;
   double SoulPerksTimeBonus = 1;
-  double SoulClassesTimeBonus = 0;
-  double SoulSynergyTimeBonus = 0;
-  double SoulArenaTimeBonus = 0;
+  double SoulClassesTimeBonus = 1;
+  double SoulSynergyTimeBonus = 1;
+  double SoulArenaTimeBonus = 1;
   double SoulGatheringExpBonus = 1;  // a factor of the gathering speed: 1 until bought
-  double SoulDemonicEssenceBonus = 0;
-  double SoulFishingSpeedBonus = 0;
-  double SoulLovePillBonus = 0;
+  double SoulDemonicEssenceBonus = 1;
+  double SoulFishingSpeedBonus = 1;  // a factor of the fishing speeds: 1 until bought
+  double SoulLovePillBonus = 1;
   std::int32_t SoulManaTime = 0;
   std::int32_t SoulRewardTime = 0;
   std::int32_t SoulYogaTime = 0;
@@ -78,15 +180,15 @@ class SoulShop : public platform::Component {
   std::int32_t DullahanAuto = 0;
   std::int32_t GatheringGem = 0;
   std::int32_t SoulCustomInput = 1;
-  std::int32_t SoulAutoTown = 0;
-  std::int32_t SoulAutoTownQty = 0;
+  std::int32_t SoulAutoTown = 1;
+  std::int32_t SoulAutoTownQty = 1;
   std::int32_t SoulAutoSlaves = 0;
   std::int32_t BattlefieldReset = 0;
   std::int32_t BABlockAuto = 0;
   std::int32_t AutoMinionLab = 0;
   std::int32_t ExpAuto = 0;
   std::int32_t DungeonAuto = 0;
-  std::int32_t WaifuSlot = 0;
+  std::int32_t WaifuSlot = 1;
   std::int32_t PlazaAuto = 0;
   std::int32_t SoulTrophyStage = 0;
   std::int32_t SynergyAuto = 0;
@@ -108,9 +210,14 @@ class SoulShop : public platform::Component {
   std::int32_t SoulAutoFeederMin = 0;  // saved as SoulMuseumMin
   std::int32_t SoulIFChallengeRetry = 0;
 
-  // Not saved: the pots' factors averaged over the last time away (the offline pass sets them).
-  double SoulManaTimeBonusb = 0, SoulRewardTimeBonusb = 0, SoulYogaTimeBonusb = 0, SoulGatheringTimeBonusb = 0;
-  double SoulSlimesTimeBonusb = 0, SoulPerksTimeBonusb = 0, SoulClassesTimeBonusb = 0, SoulSynergyTimeBonusb = 0;
+ private:
+  void ApplyItem(const SoulItemRow& item);
+  void ApplyExtra(ItemExtra extra);
+  void TryBind();
+
+  bool wired_ = false;
+  bool wasVisible_ = false;
+  std::shared_ptr<SoulShopPanel::Binding> binding_;
 };
 
 }  // namespace vork

@@ -1,15 +1,88 @@
-// TrophyMain (shops, trophies, daily reset and events): one manager object of the game scene.
+// TrophyMain (shops, trophies, daily reset and events): the trophy shop. Trophy points, paid by the daily
+// reset, buy 158 one-time trophies (TrophyTable.h) on ten pages that open by pet stage; a bought trophy writes
+// its value into its bonus field for good, which about sixty features read as a multiplier, an addition, a
+// cap or a flag, and a few purchases also act at once. A trophy button selects its trophy and shows its
+// texts; the purchase button buys the selection of the page shown.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "core/Hook.h"
 #include "platform/Component.h"
+#include "shops/TrophyTable.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class Reproduction;
+class AutoConjuring;
+class PowerTimer;
+class Meditation;
+class SoulShop;
+class ArenaShop;
+class TributeShop;
+class OpenCloseFeature;
+namespace TrophyPanel {
+class Binding;
+}
+
+// What the trophy tab shows; the shop's rules write it (texts under the labels' names).
+struct TrophyDisplay {
+  std::string TrophyCurrentText, TrophyDescriptionText, TrophyCostText, TrophyBoughtText, TrophyInfoText;
+  std::array<std::string, kTrophyPageCount> PageButtonText;  // page 1's never changes
+  bool PurchaseButtonShown = false;
+  std::array<bool, kTrophyPageCount> TrophyPageShown{};
+  std::array<bool, kTrophyCount> NotBoughtShown{};
+  std::uint32_t shownRevision = 0;  // bumped whenever a page or a marker changes
+};
+
 class TrophyMain : public platform::Component {
  public:
+  // Calls into features not built yet.
+  struct CallsTable {
+    Hook<void()> PlazaPrice;  // PlazaTown.PlazaPrice: the plaza's prices from their levels (towns)
+  };
+  CallsTable Calls;
+
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // the new game, the tab's opening calls, the panel
+  void Update(float deltaTime) override;                // the panel's texts, only while it is shown
+
+  // A trophy button: selects the trophy at `index` (shop order) and shows its texts.
+  void Select(int index);
+  void ClickPurchase();           // buys the selection of the page shown
+  void OpenTrophyPage(int page);  // a page button, 1 to 10: nothing below the page's stage
+  void CloseTrophyPage();
+  void TrophyStates();   // every marker from its trophy's field
+  void ResetPurchase();  // the tab's opening: the cost emptied, the purchase button hidden
+
+  bool Bought(int index) const { return this->*Trophy(index).bonus != 0; }
+  bool PageOpen(int page) const;  // the pet stage has reached the page's
+  int ShownPage() const;          // the first page shown, 1 to 10, or 0
+  // The pet stage a daily trophy point takes (5, or 4 with the soul shop's Trophy Stage), and what the next
+  // daily reset pays (also below pet stage 100, where it pays nothing).
+  std::int32_t StageDivisor() const;
+  std::int32_t NextDailyTrophies() const;
+
+  bool PanelShown() const;         // TrophyPanel: the trophy tab is open
+  std::int32_t CurrentTrophy = 0;  // the selection's position on the page shown, 1 to 16; 0 none
+  TrophyDisplay Display;
+
+  GameManager* GM = nullptr;
+  Reproduction* RP = nullptr;
+  AutoConjuring* AUC = nullptr;
+  PowerTimer* PT = nullptr;
+  Meditation* MD = nullptr;
+  SoulShop* SOS = nullptr;
+  ArenaShop* AS = nullptr;
+  TributeShop* TRS = nullptr;
+  OpenCloseFeature* OCF = nullptr;
+
   // Saved.
   std::int32_t TrophyPoint = 0;
   double Spell25Bonus = 0;
@@ -170,6 +243,17 @@ class TrophyMain : public platform::Component {
   double IFChallenge35Bonus = 0;
   double EndaversDrop15Bonus = 0;
   double EndaversDrop35Bonus = 0;
+
+ private:
+  void OpenedByTab();  // the tab's opening shows page 1
+  void SideEffect(const TrophySide& side);
+  void ShowMarker(int index, bool shown);
+  void ShowPage(int page);  // 0: none
+  void TryBind();
+
+  bool wired_ = false;
+  bool wasShown_ = false;
+  std::shared_ptr<TrophyPanel::Binding> binding_;
 };
 
 }  // namespace vork

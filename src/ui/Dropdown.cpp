@@ -53,10 +53,19 @@ void Dropdown::Show() {
 Box Dropdown::OptionBox(int index, float canvasHeight) const {
   const Box& b = WorldBox();
   const float rowH = b.h;
-  const float listH = rowH * static_cast<float>(options_.size());
-  const bool below = b.Bottom() + listH <= canvasHeight || b.y < listH;
-  const float top = below ? b.Bottom() : b.y - listH;
-  return {b.x, top + rowH * static_cast<float>(index), b.w, rowH};
+  const int n = static_cast<int>(options_.size());
+  const float listH = rowH * static_cast<float>(n);
+  if (b.Bottom() + listH <= canvasHeight || b.y >= listH) {  // one column, below or else above
+    const float top = b.Bottom() + listH <= canvasHeight ? b.Bottom() : b.y - listH;
+    return {b.x, top + rowH * static_cast<float>(index), b.w, rowH};
+  }
+  // A list taller than either side wraps into columns on the side with more room, so every option stays on
+  // the screen.
+  const bool below = canvasHeight - b.Bottom() >= b.y;
+  const float room = below ? canvasHeight - b.Bottom() : b.y;
+  const int rows = std::max(1, static_cast<int>(room / std::max(rowH, 1.0f)));
+  const float top = below ? b.Bottom() : b.y - rowH * static_cast<float>(std::min(rows, n));
+  return {b.x + b.w * static_cast<float>(index / rows), top + rowH * static_cast<float>(index % rows), b.w, rowH};
 }
 
 bool Dropdown::Wants(PointerEventType type) const {

@@ -32,7 +32,8 @@ class Dropdown : public Element {
   bool IsExpanded() const { return expanded_; }
   void Show();
   void Hide() { expanded_ = false; }
-  // Box of option `index` in the open list, under the dropdown (or above when there is no room).
+  // Box of option `index` in the open list, under the dropdown (or above when there is no room); a list
+  // taller than either side wraps into columns on the side with more room.
   Box OptionBox(int index, float canvasHeight) const;
 
   bool interactable = true;

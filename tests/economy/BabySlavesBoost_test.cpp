@@ -101,6 +101,7 @@ TEST(BabyBoosts, TheButtonsMoveRoundedCountsUpToEachMaximum) {
       {"within the maximum", B::GenealogyExp, 3, 100, BigValue(10), 10},
       {"no maximum", B::HellSpirit, 3, 100, BigValue(1, 400), 100},
       {"no maximum, the amount", B::PlazaPerk, 0, 100, BigValue(40), 40},
+      {"a half left over rounds up, but only what is there moves", B::PlazaPerk, 0, 1.5, BigValue(5), 1.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,6 +125,10 @@ TEST(BabyBoosts, TheButtonsMoveRoundedCountsUpToEachMaximum) {
   EXPECT_EQ(s.gm->CurrentBabySlaves, 4);
   bb.ArenaTokenBoostLower();  // empty: nothing
   EXPECT_EQ(s.gm->CurrentBabySlaves, 4);
+  bb.ArenaTokenCurrentBaby = 1.5;
+  bb.ArenaTokenBoostLower();
+  EXPECT_EQ(bb.ArenaTokenCurrentBaby, 0);
+  EXPECT_EQ(s.gm->CurrentBabySlaves, 5.5);
 }
 
 TEST(BabyBoosts, OneBigStepEqualsTheSmallLiveSteps) {

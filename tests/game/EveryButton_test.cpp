@@ -553,9 +553,11 @@ TEST_P(EveryButton, EveryControlOfEveryOpenTabKeepsTheGameSound) {
   const std::shared_ptr<GameData> again = fresh.Get<GameDataManager>().GetDataSnapshot();
   ASSERT_TRUE(again);
   // The same record comes back, but for the time that building the save string stamped on the first, the
-  // minion's health (a load refills it) and the adventure foe's price (a load draws a new foe).
+  // minion's health (a load refills it), the adventure foe's price (a load draws a new foe) and the fishing
+  // endurance's recovery count (a load starts it afresh).
   nlohmann::ordered_json before = ToJson(*record), after = ToJson(*again);
-  for (const char* name : {"SaveTime", "PetCurrentHealth", "ExpReward"}) before.erase(name), after.erase(name);
+  for (const char* name : {"SaveTime", "PetCurrentHealth", "ExpReward", "FatigueRecoveryTimer"})
+    before.erase(name), after.erase(name);
   for (const auto& [name, value] : before.items())
     EXPECT_EQ(after[name], value) << name << " changed in the save's round trip";
 }

@@ -69,6 +69,10 @@
 #include "economy/TrainingManager.h"
 #include "economy/TrainingModules.h"
 #include "economy/TrainingObject.h"
+#include "fishing/FishingMain.h"
+#include "fishing/FishingTexts.h"
+#include "fishing/FishingTooltip.h"
+#include "fishing/MasterBaitQuest.h"
 #include "items/Armor.h"
 #include "items/BagScript.h"
 #include "items/InventoryScript.h"
@@ -95,6 +99,11 @@
 #include "save/snapshot/SnapshotRules.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
+#include "shops/SoulShopPanel.h"
+#include "shops/SoulShopSwitchPage.h"
+#include "shops/TrophyMain.h"
+#include "shops/TrophyPanel.h"
+#include "shops/TrophyTexts.h"
 #include "towns/PlazaPrestige.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
@@ -110,7 +119,6 @@ namespace {
 using test::HeadlessScene;
 
 // ==== the game of the rows and the player's hand ============================================================
-
 // File dialogs handed over before the scene starts, as the desktop hands over its own; the real drawn dialogs
 // are made once the screen exists.
 struct LateDialogs final : IFileDialogs {
@@ -535,12 +543,15 @@ const std::vector<Place>& Places() {
       Tab("GeneratorFeature"),
       Tab("GeneratorV2Feature"),
       Tab("DungeonFeature"),
+      Tab("FishingFeature"),
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
+      Tab("SoulShopFeature"),
+      Tab("TrophyFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
       {"OfflineGain",
@@ -581,6 +592,58 @@ std::string CardText(Game& g) {
                                &d.GeneratorDescriptionText, &d.GeneratorV2DescriptionText})
     if (*t != "-") return *t;
   return "-";
+}
+
+// A fisherman who owns every pole and bait and both bulk tiers, with every kind open (mastery 240) and the
+// master bait's first quest done (or not), the window's locks refreshed, `box` shown and the pointer away.
+void Fisherman(Game& g, FishingBox box, bool firstQuestDone = true) {
+  g.Leave();  // a hover row enters its control afresh
+  FishingMain& fm = g.Get<FishingMain>();
+  fm.FishingSkill = 240;
+  fm.FishingBulkTier = 2;
+  ExpShopSpecial& ess = g.Get<ExpShopSpecial>();
+  ess.ExpSpecialFishingRod1 = ess.ExpSpecialFishingRod9 = ess.ExpSpecialFishingBait1 = ess.ExpSpecialFishingBait7 =
+      ess.ExpSpecialFishingBait10 = ess.ExpSpecialFishingBait12 = ess.ExpSpecialFishingBait17 =
+          ess.ExpSpecialFishingBait20 = 1;
+  PetFighting& p = g.Get<PetFighting>();
+  p.UnlockAdvRod1 = p.UnlockAdvRod7 = p.UnlockAdvRod10 = p.UnlockAdvBait3 = p.UnlockAdvBait4 = p.UnlockAdvBait9 =
+      p.UnlockAdvBait11 = p.UnlockAdvBait13 = p.UnlockAdvBait14 = p.UnlockAdvBait19 = p.UnlockAdvBait21 =
+          p.UnlockAdvBait23 = 1;
+  PlazaPrestige& pp = g.Get<PlazaPrestige>();
+  pp.RodPerkI = pp.RodPerk2 = pp.RodPerk3 = pp.BaitPerkI = pp.BaitPerkII = pp.BaitPerk3 = pp.BaitPerk15 =
+      pp.BaitPerk16 = pp.BaitPerk18 = pp.BaitPerk22 = 1;
+  g.Get<AcceptChallenge>().UnlockFishingRod4 = 1;
+  g.Get<MasterBaitQuest>().Quest1Done = firstQuestDone ? 1 : 0;
+  g.Get<FishingTooltip>().ClickNo();
+  g.Get<FishingTooltip>().CloseFishingTT();
+  fm.BulkStates();
+  fm.OpenBox(box);  // the locks, texts and covers of now
+  g.Frames(1);
+}
+
+// The fish box that holds kind `kind`, the rod box of pole `rod`, the bait box of bait `bait`.
+FishingBox FishBoxOf(int kind) { return kind <= 20 ? FishingBox::FishInventory : FishingBox::FishInventory2; }
+FishingBox RodBoxOf(int rod) { return rod <= 5 ? FishingBox::RodInventory : FishingBox::RodInventory2; }
+FishingBox BaitBoxOf(int bait) {
+  return static_cast<FishingBox>(static_cast<int>(FishingBox::BaitInventory) + (bait - 1) / 6);
+}
+
+// Active fishing with prompt `p` (0 up, 1 down, 2 left, 3 right) waiting for its answer.
+void PromptWaits(Game& g, int p) {
+  FishingMain& fm = g.Get<FishingMain>();
+  fm.FatigueCurrent = 5000;
+  if (!fm.Display.FishingActiveBox) fm.StartFishing();
+  fm.CancelInvoke("FishingActionTime");
+  fm.FishStamina = 1e9;
+  fm.FishingRound = 4;
+  fm.Display.PromptButtons = {};
+  fm.Display.PromptButtons[static_cast<std::size_t>(p)] = true;
+  g.Frames(1);
+}
+
+double LastFishingLine(Game& g, const std::string& line) {
+  const auto& log = g.Get<FishingMain>().LogList;
+  return Flag(!log.empty() && log.back() == line);
 }
 
 // ---- families shared by several tabs ----
@@ -1159,6 +1222,162 @@ std::vector<Row> MakeRows() {
          g.Frames(1);
        }});
 
+  // ---- the fishing tab ----
+  const char* boxes[] = {"FishInventory",  "FishInventory2", "RodInventory",   "RodInventory2",      "BaitInventory",
+                         "BaitInventory2", "BaitInventory3", "BaitInventory4", "MasterBaitInventory"};
+  for (int k = 0; k < 9; ++k)
+    add({"FishingFeature", std::string("Fishing") + boxes[k] + "Button", std::string("FishingMain.Open") + boxes[k],
+         Shows(std::string("Fishing") + boxes[k]), Use::Click,
+         [k](Game& g) { Fisherman(g, static_cast<FishingBox>(k == 0 ? 1 : 0)); }});
+  add({"FishingFeature", "FishingStartStopButton", "FishingMain.StartFishing", Shows("FishingActiveBox"), Use::Click,
+       [](Game& g) {
+         g.Get<FishingMain>().StopFishing();
+         g.Get<FishingMain>().FatigueCurrent = 5000;
+         g.Frames(1);
+       }});
+  add({"FishingFeature", "FishingStartStopButton", "FishingMain.StartFishing, once more: it stops",
+       Hides("FishingActiveBox"), Use::Click, [](Game& g) { PromptWaits(g, 0); }});
+  const char* prompts[] = {"FishingUpButton", "FishingDownButton", "FishingLeftButton", "FishingRightButton"};
+  for (int p = 0; p < 4; ++p)
+    add({"FishingFeature", prompts[p], "FishingMain.ClickActionButton", Saved("FatigueCurrent", Change::Falls),
+         Use::Click, [p](Game& g) { PromptWaits(g, p); }});
+  add({"FishingFeature", "F", "FishingMain: the F key starts fishing", Shows("FishingActiveBox"), Use::Key,
+       [](Game& g) {
+         g.Get<FishingMain>().StopFishing();
+         g.Frames(1);
+       },
+       "", platform::Key::F});
+  const std::pair<platform::Key, int> answers[] = {{platform::Key::W, 0}, {platform::Key::Z, 0}, {platform::Key::S, 1},
+                                                   {platform::Key::A, 2}, {platform::Key::Q, 2}, {platform::Key::D, 3}};
+  for (const auto& [key, p] : answers)
+    add({"FishingFeature", std::string(platform::KeyName(key)), "FishingMain.SuccessHit by the prompt's key",
+         Saved("FatigueCurrent", Change::Falls), Use::Key, [p = p](Game& g) { PromptWaits(g, p); }, "", key});
+  add({"FishingFeature", "S", "FishingMain.MissedHit by another prompt's key",
+       Number(
+           "the log says the fish is escaping",
+           [](Game& g) { return LastFishingLine(g, "\nWhat are you doing !? It is going to escape!!."); },
+           Change::Becomes, 1),
+       Use::Key, [](Game& g) { PromptWaits(g, 0); }, "", platform::Key::S});
+  const char* modes[] = {"Normal fishing", "Net fishing", "Dynamite fishing"};
+  const char* modeOps[] = {"FishingTooltip.BulkFishingOneTT", "FishingTooltip.BulkFishingTwoTT",
+                           "FishingTooltip.BulkFishingThreeTT"};
+  for (int m = 0; m < 3; ++m)
+    add({"FishingFeature", "FishingBulk" + std::to_string(m + 1) + "Button", modeOps[m],
+         TextIncludes("FishingBulkDescriptionText", modes[m]), Use::Click, [m](Game& g) {
+           Fisherman(g, FishingBox::FishInventory);
+           g.Get<FishingMain>().StopFishing();
+           g.Get<FishingMain>().ChooseBulk(m == 0 ? 1 : 0);  // another mode chosen: the popup offers Yes
+           g.Frames(1);
+         }});
+  add({"FishingFeature", "FishingNukeButton", "FishingTooltip.NukeFishingTT",
+       TextIncludes("FishingBulkDescriptionText", "Nuke fishing use all endurance"), Use::Click, [](Game& g) {
+         Fisherman(g, FishingBox::FishInventory);
+         g.Get<FishingMain>().StopFishing();
+         g.Frames(1);
+       }});
+  add({"FishingFeature", "FishingNukeLock", "FishingTooltip.NukeFishingLockedTT",
+       TextBecomes("FishingBulkDescriptionText", "Require Fishing Skill 100"), Use::Click, [](Game& g) {
+         Fisherman(g, FishingBox::FishInventory);
+         g.Get<FishingMain>().StopFishing();
+         g.Get<FishingMain>().FishingSkill = 50;
+         g.Get<FishingMain>().BulkStates();
+         g.Frames(1);
+       }});
+  add({"FishingFeature", "FishingBulkYesButton", "FishingTooltip.ClickYes", Saved("FishBulk", Change::Becomes, 1),
+       Use::Click, [](Game& g) {
+         Fisherman(g, FishingBox::FishInventory);
+         g.Get<FishingMain>().ChooseBulk0();
+         g.Get<FishingTooltip>().BulkFishingTwoTT();
+         g.Frames(1);
+       }});
+  add({"FishingFeature", "FishingBulkNoButton", "FishingTooltip.ClickNo", Hides("FishingBulkPopup"), Use::Click,
+       [](Game& g) {
+         Fisherman(g, FishingBox::FishInventory);
+         g.Get<FishingMain>().ChooseBulk0();
+         g.Get<FishingTooltip>().BulkFishingThreeTT();
+         g.Frames(1);
+       }});
+  add({"FishingFeature", "FishingBulkCloseButton", "FishingTooltip.CloseBulkPopup", Hides("FishingBulkPopup"),
+       Use::Click, [](Game& g) {
+         Fisherman(g, FishingBox::FishInventory);
+         g.Get<FishingMain>().ChooseBulk0();
+         g.Get<FishingTooltip>().BulkFishingOneTT();  // normal is chosen: only the close button
+         g.Frames(1);
+       }});
+  for (int kind = 1; kind <= 40; ++kind) {
+    const std::string text =
+        kind <= 32 ? FishingTexts::WindowFishName(kind) + "\n\nEat to gain " + std::to_string(5 * kind) + " Endurance"
+                   : "You can't eat a Legendary fish sorry...";
+    add({"FishingFeature", "FishingFishSlot" + std::to_string(kind),
+         kind <= 32 ? "FishingMain.SelectFish(" + std::to_string(kind) + ")" : "FishingMain.SelectSpecialFish",
+         TextBecomes("FishingInfoText", text), Use::Click, [kind](Game& g) { Fisherman(g, FishBoxOf(kind)); }});
+  }
+  for (int group = 1; group <= 4; ++group) {
+    const FishingBox box = group <= 2 ? FishingBox::FishInventory : FishingBox::FishInventory2;
+    const std::string tip = group % 2 == 1 ? "FishingToolTipBox" : "FishingToolTipBox2";
+    add({"FishingFeature", "FishingStockGroup" + std::to_string(group), "FishingTooltip: the stock hover", Shows(tip),
+         Use::Hover, [box](Game& g) { Fisherman(g, box); }});
+    add({"FishingFeature", "FishingEat" + std::to_string(group) + "Button", "FishingTooltip: the eating hover",
+         Shows(tip), Use::Hover, [box](Game& g) { Fisherman(g, box); }});
+    add({"FishingFeature", "FishingEat" + std::to_string(group) + "Button", "FishingMain.ClickEatButton",
+         Saved("FishEatCurrent", Change::Falls), Use::Click, [box](Game& g) {
+           Fisherman(g, box);
+           FishingMain& fm = g.Get<FishingMain>();
+           fm.SelectFish(2);
+           fm.Fish2 = 10;
+           fm.FatigueCurrent = 100;
+           fm.FishEatCurrent = 100;
+         }});
+  }
+  for (int rod = 1; rod <= 10; ++rod) {
+    const std::string b = "FishingRod" + std::to_string(rod) + "Button";
+    add({"FishingFeature", b, "FishingMain.EquipFishingRod(" + std::to_string(rod) + ")",
+         Saved("FishingRod", Change::Becomes, rod - 1), Use::Click, [rod](Game& g) {
+           Fisherman(g, RodBoxOf(rod));
+           g.Get<FishingMain>().EquipFishingRod(rod == 1 ? 2 : 1);
+         }});
+    add({"FishingFeature", b, "FishingTooltip.RodHover(" + std::to_string(rod) + ")",
+         TextIncludes("FishingRodToolTipText", "POLE " + std::to_string(rod)), Use::Hover,
+         [rod](Game& g) { Fisherman(g, RodBoxOf(rod)); }});
+  }
+  add({"FishingFeature", "FishingRod1Button", "FishingTooltip.CloseFishingTT", Hides("FishingRodToolTipBox"),
+       Use::Leave, [](Game& g) { Fisherman(g, FishingBox::RodInventory); }});
+  for (int bait = 1; bait <= 24; ++bait) {
+    const std::string b = "FishingBait" + std::to_string(bait) + "Button";
+    add({"FishingFeature", b, "FishingMain.SetBait(" + std::to_string(bait - 1) + ")",
+         Saved("CurrentBait", Change::Becomes, bait - 1), Use::Click, [bait](Game& g) {
+           Fisherman(g, BaitBoxOf(bait));
+           g.Get<FishingMain>().SetBait(bait == 1 ? 1 : 0);
+         }});
+    add({"FishingFeature", b, "FishingTooltip.BaitHover(" + std::to_string(bait) + ")",
+         bait < 24 ? TextIncludes("FishingRodToolTipText", "BAIT " + std::to_string(bait))
+                   : TextBecomes("FishingRodToolTipText", "SECRET UNLOCK"),
+         Use::Hover, [bait](Game& g) { Fisherman(g, BaitBoxOf(bait), bait < 24); }});
+  }
+  for (int slot = 1; slot <= 2; ++slot)
+    add({"FishingFeature", "FishingMasterBaitDropdown" + std::to_string(slot),
+         "FishingMain.OnValueChanged" + std::to_string(slot),
+         Saved("MasterBaitDropdown" + std::to_string(slot), Change::Becomes, 5), Use::Pick,
+         [slot](Game& g) {
+           MasterBaitQuest& q = g.Get<MasterBaitQuest>();
+           q.Quest2Done = slot == 2 ? 1 : 0;
+           Fisherman(g, FishingBox::MasterBaitInventory);
+         },
+         "5"});
+  add({"FishingFeature", "FishingFirstQuestButton", "MasterBaitQuest.FirstQuestStart", Saved("Quest1", Change::Rises),
+       Use::Click, [](Game& g) {
+         MasterBaitQuest& q = g.Get<MasterBaitQuest>();
+         q.Quest1 = q.Quest1Ready = 0;
+         Fisherman(g, FishingBox::MasterBaitInventory, false);
+       }});
+  add({"FishingFeature", "FishingSecondQuestButton", "MasterBaitQuest.SecondQuestStart", Saved("Quest2", Change::Rises),
+       Use::Click, [](Game& g) {
+         MasterBaitQuest& q = g.Get<MasterBaitQuest>();
+         q.Quest2 = q.Quest2Ready = q.Quest2Done = 0;
+         Fisherman(g, FishingBox::MasterBaitInventory);
+       }});
+  add({"FishingFeature", "FishingCookingButton", "FishingMain.OpenCookInventory", OpensTab("CookingFeature")});
+
   // ---- the generator tabs ----
   StripRows(rows, "GeneratorFeature", "Generator");
   auto charged = [](Game& g) {
@@ -1531,6 +1750,102 @@ std::vector<Row> MakeRows() {
          g.Get<SoulShop>().SoulIFChallengeRetry = 1;
          g.Get<AcceptChallenge>().IFRetryOnOff = 0;
          g.Frames(2);
+       }});
+
+  // ---- the soul shop: the pages and their arrows, the 24 potion sizes and 47 items, the buy buttons ----
+  // Shows the entry's sub-page: its page opened, then its sub-page stepped to from the first.
+  auto showEntry = [](const std::string& entry, const char* pageButton) {
+    return [entry, pageButton](Game& g) {
+      SoulShopSwitchPage& sw = g.Get<SoulShopSwitchPage>();
+      g.Click(pageButton);
+      sw.ClickPotionLeftArrow(), sw.ClickItemLeftArrow(), sw.ClickItemLeftArrow(), sw.ClickIdlerLeftArrow();
+      g.Frames(1);
+      for (int k = 0; k < 2 && !g.Shown(entry); ++k) {
+        sw.ClickPotionRightArrow(), sw.ClickItemRightArrow(), sw.ClickIdlerRightArrow();
+        g.Frames(1);
+      }
+    };
+  };
+  auto selection = [](Game& g) { return static_cast<double>(g.Get<SoulShop>().CurrentBuy); };
+  add({"SoulShopFeature", "SoulShopItemPageButton", "SoulShopSwitchPage.OpenItem", Shows("MainItem")});
+  add({"SoulShopFeature", "SoulShopIdlerPageButton", "SoulShopSwitchPage.OpenIdler", Shows("MainIdler")});
+  add({"SoulShopFeature", "SoulShopPotionPageButton", "SoulShopSwitchPage.OpenPotion", Shows("MainPotion")});
+  const std::tuple<const char*, const char*, const char*, const char*> arrows[] = {
+      {"SoulShopPotionPageButton", "PotionRightArrow", "PotionLeftArrow", "SoulPotion"},
+      {"SoulShopItemPageButton", "ItemRightArrow", "ItemLeftArrow", "SoulItem"},
+      {"SoulShopIdlerPageButton", "IdlerRightArrow", "IdlerLeftArrow", "SoulIdler"}};
+  for (const auto& [page, right, left, sub] : arrows) {
+    add({"SoulShopFeature", right, std::string("SoulShopSwitchPage.Click") + right, Shows(std::string(sub) + "Two"),
+         Use::Click, [page = std::string(page), left = std::string(left)](Game& g) {
+           g.Click(page);
+           while (g.Shown(left)) g.Click(left);
+         }});
+    add({"SoulShopFeature", left, std::string("SoulShopSwitchPage.Click") + left, Shows(std::string(sub) + "One"),
+         Use::Click, [page = std::string(page), left = std::string(left), right = std::string(right)](Game& g) {
+           g.Click(page);
+           while (g.Shown(left)) g.Click(left);
+           g.Click(right);  // on the second sub-page
+         }});
+  }
+  for (const PotionSizeRow& size : PotionSizes()) {
+    const std::string entry = SoulShopPanel::EntryName(size.handler);
+    add({"SoulShopFeature", entry, "SoulShopTime." + std::string(size.handler),
+         Number("the potion size is selected", selection, Change::Becomes, size.code), Use::Click,
+         showEntry(entry, "SoulShopPotionPageButton")});
+  }
+  for (const SoulItemRow& item : SoulItems()) {
+    const std::string entry = SoulShopPanel::EntryName(item.handler);
+    add({"SoulShopFeature", entry, "SoulShopTime." + std::string(item.handler),
+         Number("the item is selected", selection, Change::Becomes, item.code), Use::Click,
+         showEntry(entry, item.code < 54 ? "SoulShopItemPageButton" : "SoulShopIdlerPageButton")});
+  }
+  add({"SoulShopFeature", "BuyPotionButton", "SoulShopTime.ClickBuyPotion",
+       Saved("SoulManaTimeQuantity1h", Change::Rises), Use::Click, [](Game& g) {
+         g.Click("SoulShopPotionPageButton");
+         g.Get<SoulShop>().SST.Select(1);
+         g.Frames(1);
+       }});
+  add({"SoulShopFeature", "UsePotionButton", "SoulShopTime.ClickUsePotion", Saved("SoulManaTime", Change::Rises),
+       Use::Click, [](Game& g) {
+         g.Click("SoulShopPotionPageButton");
+         g.Get<SoulShop>().SoulManaTimeQuantity1h = 1;
+         g.Get<SoulShop>().SST.Select(1);
+         g.Frames(1);
+       }});
+  add({"SoulShopFeature", "BuyOthersButton", "SoulShopTime.ClickBuyOthers",
+       Saved("BattlefieldTimeWarpLimit", Change::Rises), Use::Click, [](Game& g) {
+         g.Get<SoulShop>().SST.Select(60);  // Battlefield Time Warp sells without end
+         g.Frames(1);
+       }});
+  add({"SoulShopFeature", "SoulShopInfoButton", "SoulShopTime.ClickSoulShopInfo",
+       TextIncludes("SoulShopDescriptionText", "Souls are gained playing the game")});
+  add({"SoulShopFeature", "SoulShopOfflinePotsButton", "SoulShopTime.ClickUseOffPots",
+       Saved("OfflinePots", Change::Changes)});
+
+  // ---- the trophy shop: the ten page buttons, the 158 trophies, the purchase ----
+  for (int page = 1; page <= kTrophyPageCount; ++page) {
+    add({"TrophyFeature", TrophyPanel::PageButtonName(page), "TrophyMain.OpenTrophyPage" + std::to_string(page),
+         Shows(TrophyPanel::PageName(page)), Use::Click, [page](Game& g) {
+           g.Get<TrophyMain>().OpenTrophyPage(page == 1 ? 2 : 1);
+           g.Frames(1);
+         }});
+  }
+  for (int k = 0; k < kTrophyCount; ++k) {
+    const std::string title = TrophyTexts::Title(k);
+    add({"TrophyFeature", TrophyPanel::ButtonName(k), "TrophyMain." + std::string(Trophy(k).handler),
+         TextIncludes("TrophyDescriptionText", title), Use::Click, [k](Game& g) {
+           g.Get<TrophyMain>().OpenTrophyPage(TrophyPage(k));
+           g.Frames(1);
+         }});
+  }
+  add({"TrophyFeature", "TrophyPurchaseButton", "TrophyMain.ClickPurchase",
+       Saved("Spell25Bonus", Change::Becomes, 0.25), Use::Click, [](Game& g) {
+         TrophyMain& t = g.Get<TrophyMain>();
+         t.TrophyPoint = 100;
+         t.Spell25Bonus = 0;
+         t.OpenTrophyPage(1);
+         t.Select(0);
+         g.Frames(1);
        }});
 
   // ---- the settings ----

@@ -136,6 +136,7 @@ double ValueFor(std::size_t i, const Field& f) {
   const bool flag = name.ends_with("waifuMode") || name.ends_with("PauseAnimation") || name.ends_with("Mixing") ||
                     name.ends_with("ShowColorChange") || name.ends_with("ReverseColor") ||
                     name.ends_with("FancySlidersOnOff.Setting");  // the load's switch stores any other value as 1
+  if (name.find("MasterBaitDropdown") != std::string_view::npos) return static_cast<double>(i % 32);  // a fish's option
   return flag ? 1.0 : 10.0 + static_cast<double>(i);
 }
 

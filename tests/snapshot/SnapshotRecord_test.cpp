@@ -2,6 +2,7 @@
 // snapshotted again, gives every member back except the documented ones, each checked here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -180,6 +181,21 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
        [&scene](const GameData& r) {
          return r.GeneratorBonusBonus == scene.Get<PowerMana>().GeneratorMultiplier(false);
        }},
+      // The fishing level is held to the curve's 1 to 1,000 (its offence bonus follows), the dropdowns to the 32
+      // fish, and the recovery count starts afresh.
+      {MemberId::FishingSkill,
+       [&saved](const GameData& r) { return r.FishingSkill == std::clamp(saved.FishingSkill, 1.0, 1000.0); }},
+      {MemberId::FishingOffDefBonuses,
+       [&scene](const GameData& r) {
+         return r.FishingOffDefBonuses == scene.Get<FishingMain>().OffDefBonusAt(r.FishingSkill);
+       }},
+      {MemberId::FatigueRecoveryTimer, [](const GameData& r) { return r.FatigueRecoveryTimer == 0; }},
+      {MemberId::MasterBaitDropdown1,
+       [&saved](const GameData& r) { return r.MasterBaitDropdown1 == std::clamp(saved.MasterBaitDropdown1, 0, 31); }},
+      {MemberId::MasterBaitDropdown2,
+       [&saved](const GameData& r) { return r.MasterBaitDropdown2 == std::clamp(saved.MasterBaitDropdown2, 0, 31); }},
+      {MemberId::MasterBaitDropdown3,
+       [&saved](const GameData& r) { return r.MasterBaitDropdown3 == std::clamp(saved.MasterBaitDropdown3, 0, 31); }},
       // The load refills the minion's health to its maximum.
       {MemberId::PetCurrentHealth,
        [&scene](const GameData& r) { return r.PetCurrentHealth == scene.Get<MinionMain>().PetMaxHealth; }},
@@ -199,7 +215,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       ++same;
     }
   });
-  EXPECT_EQ(same, 3063u - 15u);  // every member read, less the fifteen read ones documented above
+  EXPECT_EQ(same, 3063u - 21u);  // every member read, less the twenty-one read ones documented above
 
   // The collections the managers took over are the record's own objects.
   EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);

@@ -50,10 +50,19 @@ TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
     if (id == MemberId::GeneratorBonusBonus) continue;  // the generator's pass after the load replaces it
     if (id == MemberId::PetCurrentHealth) continue;     // the load refills the minion to its maximum
     if (id == MemberId::Stage1 || id == MemberId::FancyOnOff) continue;  // not distinct values: checked below
+    // The fishing level and the dropdowns are held to their ranges, the recovery count starts afresh.
+    if (id == MemberId::FishingSkill || id == MemberId::FishingOffDefBonuses || id == MemberId::FatigueRecoveryTimer ||
+        id == MemberId::MasterBaitDropdown1 || id == MemberId::MasterBaitDropdown2 ||
+        id == MemberId::MasterBaitDropdown3)
+      continue;
     EXPECT_TRUE(HoldsDistinct(field, k)) << snapshot::kMemberNames[k] << " in " << snapshot::kMemberFields[k];
   }
   EXPECT_EQ(b.Get<GameManager>().Stage, stage);
   EXPECT_EQ(b.Get<FancySlidersOnOff>().Setting, 1);  // any saved setting but 0 turns the look off
+  const FishingMain& fishing = b.Get<FishingMain>();
+  EXPECT_EQ(fishing.FishingSkill, 1000);  // a distinct value past the top level
+  EXPECT_EQ(fishing.FatigueRecoveryTimer, 0);
+  EXPECT_EQ(fishing.MasterBaitDropdown1, 31);
 }
 
 TEST(SnapshotRoundTrip, NoTwoMembersShareAnOwnerField) {

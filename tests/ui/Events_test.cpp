@@ -233,6 +233,27 @@ TEST(DropdownRouting, OpensChoosesAndClosesOnOutsideClick) {
   EXPECT_EQ(dd.Value(), 0);
 }
 
+// A list taller than the room on either side wraps into columns, so the last option can still be chosen.
+TEST(DropdownRouting, AListTallerThanTheScreenWrapsIntoColumns) {
+  Canvas canvas;
+  std::vector<std::string> fish;
+  for (int k = 1; k <= 32; ++k) fish.push_back("Fish " + std::to_string(k));
+  auto& dd = canvas.Add<Dropdown>("Kinds", Rect::At(100, 260, 150, 28), fish);
+  canvas.Layout();
+  const float h = canvas.Size().y;
+  ASSERT_LT(h, 28 * 32 + 288) << "the list cannot fit in one column";
+  for (int k = 0; k < 32; ++k) {
+    const Box b = dd.OptionBox(k, h);
+    EXPECT_GE(b.y, 288);
+    EXPECT_LE(b.Bottom(), h) << k;
+  }
+  EXPECT_GT(dd.OptionBox(31, h).x, dd.OptionBox(0, h).x);
+  canvas.ClickAt({110, 270});
+  const Box last = dd.OptionBox(31, h);
+  canvas.ClickAt({last.x + 5, last.y + 5});
+  EXPECT_EQ(dd.Value(), 31);
+}
+
 }  // namespace
 }  // namespace vork::ui
 

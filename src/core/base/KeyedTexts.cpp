@@ -1,6 +1,7 @@
 #include "core/base/KeyedTexts.h"
 
 #include "content/Content.h"
+#include "core/base/ContentLines.h"
 
 namespace vork::content {
 namespace {
@@ -11,12 +12,8 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-[[noreturn]] void Fail(std::string_view name, int line, std::string_view why) {
-  throw ContentError(std::string(name) + ":" + std::to_string(line) + ": " + std::string(why));
-}
-
 // The quoted text starting at s[0] == '"', unescaped; the rest of the line must be empty.
-std::string Unquote(std::string_view s, std::string_view name, int line) {
+std::string Unquote(std::string_view s, const Lines& lines) {
   std::string out;
   std::size_t i = 1;
   for (; i < s.size() && s[i] != '"'; ++i) {
@@ -24,16 +21,16 @@ std::string Unquote(std::string_view s, std::string_view name, int line) {
       out.push_back(s[i]);
       continue;
     }
-    if (++i == s.size()) Fail(name, line, "a backslash ends the line");
+    if (++i == s.size()) lines.Fail("a backslash ends the line");
     switch (s[i]) {
       case 'n': out.push_back('\n'); break;
       case '"': out.push_back('"'); break;
       case '\\': out.push_back('\\'); break;
-      default: Fail(name, line, "unknown escape");
+      default: lines.Fail("unknown escape");
     }
   }
-  if (i >= s.size()) Fail(name, line, "the text has no closing quote");
-  if (!Trim(s.substr(i + 1)).empty()) Fail(name, line, "something follows the closing quote");
+  if (i >= s.size()) lines.Fail("the text has no closing quote");
+  if (!Trim(s.substr(i + 1)).empty()) lines.Fail("something follows the closing quote");
   return out;
 }
 
@@ -41,22 +38,19 @@ std::string Unquote(std::string_view s, std::string_view name, int line) {
 
 std::map<std::string, std::string, std::less<>> ParseKeyedTexts(std::string_view name, std::string_view text) {
   std::map<std::string, std::string, std::less<>> out;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view raw = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++lineNumber;
+  Lines lines(name, text);
+  std::string_view raw;
+  while (lines.Next(raw)) {
     const std::string_view line = Trim(raw);
     if (line.empty() || line.front() == '#') continue;
     const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) Fail(name, lineNumber, "a line without '='");
+    if (eq == std::string_view::npos) lines.Fail("a line without '='");
     const std::string_view key = Trim(line.substr(0, eq));
     const std::string_view value = Trim(line.substr(eq + 1));
-    if (key.empty()) Fail(name, lineNumber, "a line without a key");
-    if (value.empty() || value.front() != '"') Fail(name, lineNumber, "the text is not in quotes");
-    if (!out.emplace(std::string(key), Unquote(value, name, lineNumber)).second)
-      Fail(name, lineNumber, "the key " + std::string(key) + " is given twice");
+    if (key.empty()) lines.Fail("a line without a key");
+    if (value.empty() || value.front() != '"') lines.Fail("the text is not in quotes");
+    if (!out.emplace(std::string(key), Unquote(value, lines)).second)
+      lines.Fail("the key " + std::string(key) + " is given twice");
   }
   return out;
 }

@@ -1,0 +1,66 @@
+// Fishing: the offline batch of 100,000 idle catches (about 70 days of a fast fisherman, past the 30-day cap)
+// must take under 20 ms, and one display refresh of the open fishing window (50 a second) under 30 µs.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/GameManager.h"
+#include "core/OpenCloseFeature.h"
+#include "fishing/FishingMain.h"
+#include "game/GameScene.h"
+#include "game/registry/GameSceneManagers.h"
+#include "platform/Runtime.h"
+#include "platform/SeededRandom.h"
+#include "save/SaveManager.h"
+
+namespace {
+
+using namespace vork;
+
+struct Game {
+  Game() : runtime(std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5))) {
+    platform::Runtime::SetCurrent(runtime.get());
+    GameScene::Register(*runtime);
+    runtime->LoadScene(GameScene::kGameSceneName);
+    m = GameScene::Find(*runtime);
+    runtime->Step(0.0f);
+    m.Get<GameManager>()->PetStage = 500;
+    fm = m.Get<FishingMain>();
+  }
+  std::unique_ptr<platform::Runtime> runtime;
+  GameSceneManagers m;
+  FishingMain* fm = nullptr;
+};
+
+void BM_BulkFishing100000(benchmark::State& state) {
+  Game g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.fm->FishingSkill = 60;  // every bait-1 kind up to 23 in the draw; levels come on the way
+    g.fm->MasteryCurrent = 0;
+    g.m.Get<SaveManager>()->fishRand = std::make_shared<platform::SeededRandom>(12345);
+    state.ResumeTiming();
+    double exp = 0;
+    std::int32_t levels = 0;
+    benchmark::DoNotOptimize(g.fm->BulkFishing(100'000, exp, levels));
+    benchmark::DoNotOptimize(exp);
+  }
+  state.SetItemsProcessed(state.iterations() * 100'000);
+}
+BENCHMARK(BM_BulkFishing100000)->Unit(benchmark::kMillisecond);
+
+void BM_ShownDisplayRefresh(benchmark::State& state) {
+  Game g;
+  g.m.Get<OpenCloseFeature>()->FishingOpening();
+  for (int k = 1; k <= 40; ++k) *g.fm->Stock(k) = 1234.5 * k * k * k;
+  g.fm->MasteryCurrent = 123456;
+  g.fm->WeightTotal = 9.87e6;
+  for (auto _ : state) {
+    g.fm->Log("\nThe fisherman casts his line into the lake.");  // a redraw of the log each time
+    g.fm->FishingDisplayRefresh();
+    benchmark::DoNotOptimize(g.fm->Display.FishQuantityText[5].data());
+  }
+}
+BENCHMARK(BM_ShownDisplayRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

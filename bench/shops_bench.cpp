@@ -1,0 +1,69 @@
+// The two shops' recurring work. The potion countdown's second with the window hidden (goal: under 1 µs): the
+// nine kinds' arithmetic, five of them running, and no text. A frame of the open trophy tab on the game screen
+// (goal: under 20 µs): the points, the info text and the nine page labels built and written.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
+#include "game/AllManagers.h"
+#include "game/GameScene.h"
+#include "game/TabPanels.h"
+#include "platform/Runtime.h"
+#include "ui/Canvas.h"
+
+namespace vork {
+namespace {
+
+struct LiveShops {
+  ui::Canvas canvas;
+  std::unique_ptr<screen::GameScreen> screen;
+  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
+  GameSceneManagers m;
+
+  explicit LiveShops(bool withScreen) {
+    platform::Runtime::SetCurrent(runtime.get());
+    if (withScreen) {
+      screen = std::make_unique<screen::GameScreen>(canvas, TabPanels());
+      auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
+      runtime->DontDestroyOnLoad(driver->gameObject());
+    }
+    GameScene::Register(*runtime);
+    runtime->LoadScene(GameScene::kGameSceneName);
+    m = GameScene::Find(*runtime);
+    runtime->Step(0.0f);
+    m.Get<GameManager>()->MaxStage = 640;
+    m.Get<GameManager>()->PetStage = 650;
+  }
+  ~LiveShops() { runtime.reset(); }
+};
+
+void BM_PotionCountdownWindowHidden(benchmark::State& state) {
+  LiveShops live(false);
+  SoulShop& shop = *live.m.Get<SoulShop>();
+  for (auto _ : state) {
+    shop.SoulManaTime = shop.SoulRewardTime = shop.SoulYogaTime = 1'000'000;
+    shop.SoulSynergyTime = shop.SoulArenaTime = 1'000'000;
+    shop.SST.PotionTime();
+    benchmark::DoNotOptimize(shop.SoulManaTimeBonus);
+  }
+}
+BENCHMARK(BM_PotionCountdownWindowHidden);
+
+void BM_TrophyPanelFrame(benchmark::State& state) {
+  LiveShops live(true);
+  live.m.Get<OpenCloseFeature>()->TrophyOpening();
+  TrophyMain& trophies = *live.m.Get<TrophyMain>();
+  trophies.Update(1.0f / 30);
+  std::int32_t points = 0;
+  for (auto _ : state) {
+    trophies.TrophyPoint = ++points;  // a new points text every frame
+    trophies.Update(1.0f / 30);
+    benchmark::DoNotOptimize(trophies.Display.TrophyInfoText);
+  }
+}
+BENCHMARK(BM_TrophyPanelFrame);
+
+}  // namespace
+}  // namespace vork
