@@ -38,17 +38,17 @@ std::string Caption(const ca::StatRow& r) {
 }
 
 void BuildPage(ui::Element& content, const ca::Page& page) {
-  auto& view = content.Add<ui::Panel>(PageName(page.item), ui::Rect::At(kViewX, 0, kViewW, kViewH),
-                                      ui::PanelStyle::Inset);
+  auto& view =
+      content.Add<ui::Panel>(PageName(page.item), ui::Rect::At(kViewX, 0, kViewW, kViewH), ui::PanelStyle::Inset);
   view.active = page.item == 1;
   int k = 0;
   for (const ca::StatRow& r : page.rows) {
     const float x = kEntryGap + static_cast<float>(k % kColumns) * (kEntryW + kEntryGap);
     const float y = kEntryGap + static_cast<float>(k / kColumns) * (kEntryH + kEntryGap);
-    auto& b = view.Add<ui::Button>(StatName(r.number), ui::Rect::At(x, y, kEntryW, kEntryH), "",
-                                   ui::ButtonStyle::Secondary);
-    auto& caption = b.Add<ui::Label>(StatName(r.number) + "Caption", ui::Rect::At(8, 2, kEntryW - 52, kEntryH - 4),
-                                     Caption(r), 12);
+    auto& b =
+        view.Add<ui::Button>(StatName(r.number), ui::Rect::At(x, y, kEntryW, kEntryH), "", ui::ButtonStyle::Secondary);
+    auto& caption =
+        b.Add<ui::Label>(StatName(r.number) + "Caption", ui::Rect::At(8, 2, kEntryW - 52, kEntryH - 4), Caption(r), 12);
     caption.hAlign = ui::HAlign::Left;
     caption.pointerTarget = false;
     auto& level = b.Add<ui::Label>(StatLevelName(r.number), ui::Rect::At(kEntryW - 46, 2, 40, kEntryH - 4), "0", 14);
@@ -75,8 +75,8 @@ void Build(ui::Element& content) {
                             ui::ButtonStyle::Secondary);
     BuildPage(content, page);
   }
-  auto& desc = content.Add<ui::Panel>("AchievementsDescription", ui::Rect::At(kDescX, 0, kDescW, kViewH),
-                                      ui::PanelStyle::Card);
+  auto& desc =
+      content.Add<ui::Panel>("AchievementsDescription", ui::Rect::At(kDescX, 0, kDescW, kViewH), ui::PanelStyle::Card);
   auto& caption = desc.Add<ui::Label>("AchievementsTrophyCaption", ui::Rect::At(12, 8, 120, 28), "Trophies", 15);
   caption.color = screen::kDimText;
   auto& trophies = desc.Add<ui::Label>("AchievementsTrophyCount", ui::Rect::At(132, 8, kDescW - 144, 28), "0", 18);

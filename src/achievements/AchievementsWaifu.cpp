@@ -41,7 +41,9 @@ void AchievementsWaifu::RefreshWA() {
   achievements::Refresh<P>(*this, ca::kSlimes, kFields, *AB, NotificationManager::ACH_WAIFU);
 }
 
-void AchievementsWaifu::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kSlimes, kFields, *AB, number); }
+void AchievementsWaifu::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kSlimes, kFields, *AB, number);
+}
 
 double AchievementsWaifu::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 

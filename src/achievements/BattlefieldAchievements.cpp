@@ -40,7 +40,9 @@ void BattlefieldAchievements::RefreshBattlefield() {
   achievements::Refresh<P>(*this, ca::kBattlefield, kFields, *AB, NotificationManager::ACH_PLAZAANDBF);
 }
 
-void BattlefieldAchievements::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kBattlefield, kFields, *AB, number); }
+void BattlefieldAchievements::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kBattlefield, kFields, *AB, number);
+}
 
 double BattlefieldAchievements::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 

@@ -1,8 +1,8 @@
 #include "achievements/GathCraftAchievement.h"
 
 #include "achievements/StatPage.h"
-#include "fishing/FishingMain.h"
 #include "fishing/CookingMain.h"
+#include "fishing/FishingMain.h"
 #include "game/registry/GameSceneManagers.h"
 
 namespace vork {
@@ -51,7 +51,9 @@ void GathCraftAchievement::RefreshGathCraft() {
   achievements::Refresh<P>(*this, ca::kGathering, kFields, *AB, NotificationManager::ACH_FISHCOOKGATHER);
 }
 
-void GathCraftAchievement::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kGathering, kFields, *AB, number); }
+void GathCraftAchievement::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kGathering, kFields, *AB, number);
+}
 
 double GathCraftAchievement::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 

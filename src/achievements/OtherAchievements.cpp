@@ -4,8 +4,8 @@
 
 #include "achievements/StatPage.h"
 #include "core/GameManager.h"
-#include "shops/ExpShop.h"
 #include "game/registry/GameSceneManagers.h"
+#include "shops/ExpShop.h"
 
 namespace vork {
 namespace {
@@ -61,7 +61,9 @@ void OtherAchievements::RefreshOA() {
   achievements::Refresh<P>(*this, ca::kOthers, kFields, *AB, NotificationManager::ACH_OTHERS);
 }
 
-void OtherAchievements::Display(int number) { achievements::DisplayNumber<P>(*this, ca::kOthers, kFields, *AB, number); }
+void OtherAchievements::Display(int number) {
+  achievements::DisplayNumber<P>(*this, ca::kOthers, kFields, *AB, number);
+}
 
 double OtherAchievements::LevelOf(int number) const { return achievements::LevelOf<P>(*this, kFields, number); }
 
