@@ -113,7 +113,8 @@ void LevelUp(P& p, const ca::StatRow& r, const StatFields<P>& f, AchievementBatt
     p.*f.targetBD = NextTarget<BigValue>(r.growth, p.*f.targetBD, L);
   else
     p.*f.target = NextTarget<double>(r.growth, p.*f.target, L);
-  if (r.notice != nullptr && ab.NM != nullptr)
+  // Level-up notices are not important: the service drops them, so their text is built only if it would keep it.
+  if (r.notice != nullptr && ab.NM != nullptr && ab.NM->Keeps(false))
     ab.NM->AddNotification(ab.NM->AchievementsSprite, "Achievement", NoticeText(r, L), 5,
                            NotificationManager::SCR_ACHIEVEMENTS, item, false);
 }

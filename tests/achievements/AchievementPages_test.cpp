@@ -120,6 +120,16 @@ TEST(AchievementPages, TheShownStatisticIsRewrittenAtEveryRefresh) {
   EXPECT_EQ(g.ab.ProgressText, "");
 }
 
+TEST(AchievementPages, TheTrophyLabelHasThousandsSeparatorsAndIsWrittenOnlyOnAChange) {
+  Pages g;
+  g.ab.AchievementTrophy = 12345;
+  EXPECT_TRUE(g.ab.WriteTrophyCount());
+  EXPECT_EQ(g.ab.TrophyCount, "12,345");
+  EXPECT_FALSE(g.ab.WriteTrophyCount());
+  g.Frames(1);
+  EXPECT_EQ(g.ab.TrophyCount, "12,345");
+}
+
 TEST(AchievementPages, BigValuesAreShownInTheShortForm) {
   Pages g;
   g.ta.TrainingTotalDmgCurrentBD = BigValue(1234567);
