@@ -74,7 +74,9 @@ void AchievementManager::Act(AchievementsPanel::Action action, int value) {
 void AchievementManager::ShowPage(int item) {
   if (item < 1 || item > AchievementsPanel::kPageCount) return;
   ShownPage = item;
-  if (binding_ && OCF->Shown(TabObject::AchievementsFeature)) WriteTab();
+  if (!binding_ || !OCF->Shown(TabObject::AchievementsFeature)) return;
+  open_ = true;  // a page chosen in the frame the tab opened stays chosen
+  WriteTab();
 }
 
 // The pages by their statistics' numbers (1–15, 21–34, 41–50, 61–68, 81–97, 100–114, 120–127, 140–148).

@@ -27,6 +27,7 @@
 #include "save/SaveBoxPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
+#include "synergy/TributePanel.h"
 
 namespace vork {
 namespace {
@@ -61,6 +62,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
+    {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
 };
 

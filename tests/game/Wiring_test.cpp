@@ -104,6 +104,10 @@
 #include "shops/TrophyMain.h"
 #include "shops/TrophyPanel.h"
 #include "shops/TrophyTexts.h"
+#include "synergy/TributeMain.h"
+#include "synergy/TributePanel.h"
+#include "synergy/TributeTables.h"
+#include "synergy/TributeTexts.h"
 #include "towns/PlazaPrestige.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
@@ -546,6 +550,7 @@ const std::vector<Place>& Places() {
       Tab("FishingFeature"),
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
+      Tab("TributeFeature"),
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
@@ -1617,6 +1622,28 @@ std::vector<Row> MakeRows() {
   add({"CraftingFeature", "CraftingItemRequierement", "Crafting.ClickItemRequierement",
        TextIncludes("CraftingItemDescription", "Current Resources that you own")});
 
+  // ---- synergy V2: the shop ----
+  for (int page = 1; page <= tribute::kShopPageCount; ++page) {
+    const int other = page % tribute::kShopPageCount + 1;
+    add({"TributeFeature", TributePanel::ShopPageButtonName(page),
+         page == 1 ? std::string("TributeMain.OpenTributeShop")
+                   : "TributeMain.OpenTributeShopPage" + std::to_string(page),
+         Shows("TributeTSPage" + std::to_string(page) + "Window"), Use::Click,
+         [other](Game& g) { g.Click(TributePanel::ShopPageButtonName(other)); }});
+  }
+  for (int n = 1; n <= tribute::kShopItemCount; ++n) {
+    const tribute::ShopRow& row = tribute::ShopRowOf(n);
+    add({"TributeFeature", TributePanel::ItemButtonName(n), "TributeShop." + std::string(row.handler),
+         TextIncludes("TributeMainTitleText", TributeTexts::Title(n)), Use::Click,
+         [n](Game& g) { g.Click(TributePanel::ShopPageButtonName(tribute::ShopPageOf(n))); }});
+  }
+  add({"TributeFeature", "TributePurchaseButton", "TributeShop.ClickPurchase", Saved("TSDailyTrophy", Change::Rises),
+       Use::Click, [](Game& g) {
+         g.Get<TributeMain>().PureComosCurrent = 1e9;
+         g.Click(TributePanel::ShopPageButtonName(1));
+         g.Click(TributePanel::ItemButtonName(4));
+         g.Frames(1);
+       }});
   // ---- the achievements ----
   for (const auto& page : content::achievements::kPages) {
     const int item = page.item;

@@ -1,0 +1,61 @@
+// The Synergy V2 frame clock on the live game scene, its tab closed. A frame with nothing banked (goal: under
+// 2 µs): the clocks advance by a 30 fps delta with everything invested and parked, so most frames do nothing
+// and one in three runs a 0.1 s mech pass. A 6000 s batch frame (goal: under 500 µs): both clocks hold 6000 s,
+// so the frame runs 100 passes of the eight refining bars (800 fills) and of the thirty-six mechs (3,600).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "game/AllManagers.h"
+#include "game/GameScene.h"
+#include "platform/Runtime.h"
+#include "synergy/TributeTables.h"
+
+namespace vork {
+namespace {
+
+struct LiveTribute {
+  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
+  GameSceneManagers m;
+  TributeMain* trm = nullptr;
+
+  LiveTribute() {
+    platform::Runtime::SetCurrent(runtime.get());
+    GameScene::Register(*runtime);
+    runtime->LoadScene(GameScene::kGameSceneName);
+    m = GameScene::Find(*runtime);
+    trm = m.Get<TributeMain>();
+    runtime->Step(0.0f);
+    m.Get<AcceptChallenge>()->Challenge14Completion = 2;
+    TributeMain& t = *trm;
+    for (int k = 0; k < tribute::kStageCount; ++k) t.*tribute::StageOf(tribute::StageAt(k)).invested = 1e6;
+    for (int k = 0; k < tribute::kMechCount; ++k) t.MechQty(tribute::MechAt(k)) = 1e6;
+  }
+};
+
+void BM_TributeFrameNothingBanked(benchmark::State& state) {
+  LiveTribute c;
+  TributeMain& t = *c.trm;
+  t.TributeTime = t.TributeTime2 = 0;
+  for (auto _ : state) {
+    t.Update(1.0f / 30);
+    if (t.TributeTime >= 0.9) t.TributeTime = 0;  // keep the refining clock below its 1 s step
+    benchmark::DoNotOptimize(t.TributeTime2);
+  }
+}
+BENCHMARK(BM_TributeFrameNothingBanked);
+
+void BM_TributeFrameBatch(benchmark::State& state) {
+  LiveTribute c;
+  TributeMain& t = *c.trm;
+  for (auto _ : state) {
+    t.TributeTime = t.TributeTime2 = 6000;
+    t.Update(0.0f);
+    benchmark::DoNotOptimize(t.PureComosCurrent);
+  }
+  state.counters["ComosOffDefLevel"] = t.ComosOffDefLevel;
+}
+BENCHMARK(BM_TributeFrameBatch)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vork
