@@ -1644,6 +1644,7 @@ std::vector<Row> MakeRows() {
          g.Click(TributePanel::ItemButtonName(4));
          g.Frames(1);
        }});
+
   // ---- the achievements ----
   for (const auto& page : content::achievements::kPages) {
     const int item = page.item;
