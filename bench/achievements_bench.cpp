@@ -25,7 +25,6 @@ struct LivePages {
   }
 };
 
-
 // Every counter at infinity passes every finite target, so each refresh raises all 96 statistics.
 void FillCounters(const GameSceneManagers& m) {
   const double inf = std::numeric_limits<double>::infinity();
@@ -47,9 +46,9 @@ void FillCounters(const GameSceneManagers& m) {
   auto* cst = m.Get<CSTAchievements>();
   for (BigValue* c : {&cst->CSTManaBurnCurrentBD, &cst->CSTTotalExpCurrentBD, &cst->CSTTotalGoldCurrentBD})
     *c = BigValue::PositiveInfinity();
-  for (double* c : {&cst->CSTLeftLevelCurrent, &cst->CSTRightLevelCurrent, &cst->CSTManaLevelCurrent,
-                    &cst->CSTStatsLevelCurrent, &cst->CSTIncLevelCurrent, &cst->CSTReproCurrent,
-                    &cst->CSTTotalLevelCurrent})
+  for (double* c :
+       {&cst->CSTLeftLevelCurrent, &cst->CSTRightLevelCurrent, &cst->CSTManaLevelCurrent, &cst->CSTStatsLevelCurrent,
+        &cst->CSTIncLevelCurrent, &cst->CSTReproCurrent, &cst->CSTTotalLevelCurrent})
     *c = inf;
   auto* rc = m.Get<RCAchievements>();
   for (double* c : {&rc->RCRebirthCountCurrent, &rc->RCRebirthTime1hCurrent, &rc->RCRebirthTime24hCurrent,
@@ -60,10 +59,10 @@ void FillCounters(const GameSceneManagers& m) {
   for (BigValue* c : {&oa->ManaRefillCurrentBD, &oa->ManaPowerCurrentBD, &oa->ManaCapCurrentBD,
                       &oa->ManaCreatedCurrentBD, &oa->ReincPowerCurrentBD})
     *c = BigValue::PositiveInfinity();
-  for (double* c : {&oa->PowerRefillCurrent, &oa->PowerCapCurrent, &oa->PowerCreatedCurrent, &oa->SlavesCreatedCurrent,
-                    &oa->ShadowCreatedCurrent, &oa->WorldBossKillsCurrent, &oa->DullKillsCurrent, &oa->GalgKillsCurrent,
-                    &oa->KaneKillsCurrent, &oa->AuburnedKillsCurrent, &oa->TerraScraperKillsCurrent,
-                    &oa->EndaversKillsCurrent})
+  for (double* c :
+       {&oa->PowerRefillCurrent, &oa->PowerCapCurrent, &oa->PowerCreatedCurrent, &oa->SlavesCreatedCurrent,
+        &oa->ShadowCreatedCurrent, &oa->WorldBossKillsCurrent, &oa->DullKillsCurrent, &oa->GalgKillsCurrent,
+        &oa->KaneKillsCurrent, &oa->AuburnedKillsCurrent, &oa->TerraScraperKillsCurrent, &oa->EndaversKillsCurrent})
     *c = inf;
   auto* gca = m.Get<GathCraftAchievement>();
   for (double* c : {&gca->GatheringTotalRessCurrent, &gca->GatheringTotalLevelCurrent, &gca->GatheringTotalLogCurrent,
@@ -75,10 +74,10 @@ void FillCounters(const GameSceneManagers& m) {
   fm->FishingSkill = fm->FishTotalQty = fm->WeightTotal = inf;
   m.Get<CookingMain>()->CookingLevel = inf;
   auto* bfa = m.Get<BattlefieldAchievements>();
-  for (double* c : {&bfa->BattlefieldHellManaCurrent, &bfa->BattlefieldDemonicEssenceCurrent,
-                    &bfa->BattlefieldManaCapBurnedCurrent, &bfa->BattlefieldUnitBoughtCurrent,
-                    &bfa->BattlefieldAtkDoneCurrent, &bfa->BattlefieldWaveKilledCurrent,
-                    &bfa->BattlefieldHighestWaveCurrent})
+  for (double* c :
+       {&bfa->BattlefieldHellManaCurrent, &bfa->BattlefieldDemonicEssenceCurrent, &bfa->BattlefieldManaCapBurnedCurrent,
+        &bfa->BattlefieldUnitBoughtCurrent, &bfa->BattlefieldAtkDoneCurrent, &bfa->BattlefieldWaveKilledCurrent,
+        &bfa->BattlefieldHighestWaveCurrent})
     *c = inf;
   bfa->BattlefieldHighestAtkCurrentBD = BigValue::PositiveInfinity();
   auto* aw = m.Get<AchievementsWaifu>();
