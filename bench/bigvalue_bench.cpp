@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -161,3 +162,50 @@ void BM_BigValueChain(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_BigValueChain);
+
+namespace {
+
+// The inputs of bigvalue_js/mix.js: 10^(12 u) for u from a 32-bit xorshift seeded 2024.
+const std::vector<vork::BigValue>& MixInputs() {
+  static const std::vector<vork::BigValue> values = [] {
+    std::vector<vork::BigValue> v;
+    std::uint32_t s = 2024;
+    for (std::size_t i = 0; i < 2 * kCount; ++i) {
+      s ^= s << 13;
+      s ^= s >> 17;
+      s ^= s << 5;
+      v.emplace_back(std::pow(10.0, 12 * (static_cast<double>(s) / 4294967296.0)));
+    }
+    return v;
+  }();
+  return values;
+}
+
+}  // namespace
+
+// The mix bench/bigvalue_vs_js.sh runs beside break_infinity.js (bigvalue_js/mix.js): one pass of `range(0)`
+// steps of BM_BigValueChain's operations (add, multiply, divide, compare, the power of one half, log10), each
+// step on the one before. Goal: at least ten
+// times the JavaScript library's speed at 2 M and 20 M steps.
+void BM_BigValueMix(benchmark::State& state) {
+  const std::vector<vork::BigValue>& in = MixInputs();
+  const std::int64_t steps = state.range(0);
+  const vork::BigValue limit(1e9);
+  vork::BigValue x;
+  for (auto _ : state) {
+    x = vork::BigValue(1.0);
+    for (std::int64_t i = 0; i < steps; ++i) {
+      const std::size_t j = static_cast<std::size_t>(i) % kCount;
+      x = x + in[2 * j];
+      x = x * in[2 * j + 1];
+      x = x / in[2 * ((j + 1) % kCount)];
+      if (x > limit) x = x / limit;
+      x = vork::Pow(x, 0.5);
+      x = x + vork::BigValue(vork::Log10(x));
+    }
+    benchmark::DoNotOptimize(x);
+  }
+  state.SetLabel(x.ToString());
+  state.SetItemsProcessed(state.iterations() * steps);
+}
+BENCHMARK(BM_BigValueMix)->Arg(2'000'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);

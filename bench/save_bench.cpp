@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/save/SaveTestUtil.h"
+#include "../tests/support/Fixture.h"
+#include "save/GameDataManager.h"
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveSerializer.h"
@@ -64,5 +66,38 @@ void BM_BuildNewRecordString(benchmark::State& state) {
   state.counters["string_bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_BuildNewRecordString)->Unit(benchmark::kMillisecond);
+
+// The fixture (bench/fixtures/mid.txt, a ten-hour play-through) saved as the game saves it: the snapshot of
+// every manager, the record's stream, gzip, MD5 and Base64. Goal: at most 5 ms.
+void BM_FixtureSave(benchmark::State& state) {
+  vork::test::HeadlessScene s;
+  if (!vork::test::LoadFixture(s)) return state.SkipWithError("bench/fixtures/mid.txt does not load");
+  vork::GameDataManager& gdm = s.Get<vork::GameDataManager>();
+  vork::SaveManager manager;
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::shared_ptr<GameData> record = gdm.GetDataSnapshot();
+    const std::string text = manager.BuildSaveString(*record, kTime);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["string_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_FixtureSave)->Unit(benchmark::kMillisecond);
+
+// The fixture loaded as the game loads it: the string read and verified (Base64, MD5, gunzip, stream,
+// binding), then the record copied into every manager with the load's follow-ups. Goal: at most 5 ms.
+void BM_FixtureLoad(benchmark::State& state) {
+  const std::string text = vork::test::FixtureText();
+  vork::test::HeadlessScene s;
+  vork::GameDataManager& gdm = s.Get<vork::GameDataManager>();
+  gdm.SetManagers(s.m);
+  for (auto _ : state) {
+    vork::LoadedGame slot;
+    slot.LoadCombinedSave(text);
+    if (!slot.ValidSave() || !gdm.LoadDataFromSnapshot(*slot.mainData)) return state.SkipWithError("refused");
+  }
+}
+BENCHMARK(BM_FixtureLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

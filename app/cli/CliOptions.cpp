@@ -13,6 +13,7 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr const char* kUsage =
     "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N] [--log]\n"
+    "                    [--play]\n"
     "       vork-cli run --load FILE --away TIME [--seconds S] [--fps F] [--save FILE] [--seed N] [--log]\n"
     "       vork-cli decode FILE\n"
     "       vork-cli -h\n";
@@ -35,6 +36,8 @@ void PrintHelp(std::FILE* out) {
       "                       is printed; --seconds may then be left out (0).\n"
       "         --log         the game's own log lines on stderr too (without it: only the run's\n"
       "                       progress, its result and refusals).\n"
+      "         --play        a scripted player uses the game's buttons once a game second (spells,\n"
+      "                       mage tower, demons, generator, dungeons, adventure, reincarnation).\n"
       "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
       "         writes nothing.\n"
       "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"

@@ -18,6 +18,7 @@
 #include "CliOptions.h"
 #include "core/GameManager.h"
 #include "game/GameScene.h"
+#include "game/ScriptedPlayer.h"
 #include "game/StartUpRun.h"
 #include "game/registry/GameSceneManagers.h"
 #include "offline/TimeSpanComponent.h"
@@ -48,6 +49,7 @@ struct RunOptions {
   std::optional<std::string> save, load, clock;
   std::optional<std::uint64_t> seed;
   bool log = false;  // the game's own log lines on stderr too
+  bool play = false;
 };
 
 // Usage errors end with exit code 2 and say what is wrong.
@@ -57,6 +59,11 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
     if (arg == "--log") {
       if (o.log) return std::string("--log is given twice");
       o.log = true;
+      continue;
+    }
+    if (arg == "--play") {
+      if (o.play) return std::string(arg) + " is given twice";
+      o.play = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -300,6 +307,9 @@ int RunCommand(int argc, char** argv) {
   }
 
   const auto frames = static_cast<std::uint64_t>(std::llround(*options.seconds * fps));
+  std::optional<ScriptedPlayer> player;
+  if (options.play) player.emplace(GameScene::Find(runtime));
+  std::int64_t playedSeconds = 0;
   Progress progress(*options.seconds);
   for (std::uint64_t f = 0; f < frames; ++f) {
     if (gInterrupted) {
@@ -309,6 +319,12 @@ int RunCommand(int argc, char** argv) {
     }
     runtime.Step(delta);
     runClock.Advance(delta);
+    // The script acts once every whole second of game time, after that second's last frame.
+    if (player) {
+      for (const auto second = static_cast<std::int64_t>(std::floor(static_cast<double>(f + 1) / fps));
+           playedSeconds < second;)
+        player->EverySecond(++playedSeconds);
+    }
     progress.Update(static_cast<double>(f + 1) / fps);
   }
   progress.Clear();

@@ -262,8 +262,7 @@ void MinionMain::UpdateStats() {
       AddItem(item, static_cast<double>(level), worn ? 1.0 : r, fightOnly);
     });
   }
-  ++StatsVersion;
-  DisplayStats();
+  ++StatsVersion;  // the equipment sheet is built by what shows it (DisplayStats), when this has moved
 }
 
 // ---- the fighting values -----------------------------------------------------------------------------------

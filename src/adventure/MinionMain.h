@@ -42,9 +42,9 @@ class MinionMain : public platform::Component {
   // The per-frame step: the fighting values from the sums and bonuses, then at most one level-up.
   void Update(float deltaTime) override;
 
-  void UpdateStats();   // all fifty sums from the worn items and the bags, then the equipment sheet
+  void UpdateStats();   // all fifty sums from the worn items and the bags
   void PetLevelUp();    // one level, the next threshold, the sums again, the notification
-  void DisplayStats();  // the equipment sheet (DisplayBonus)
+  void DisplayStats();  // the equipment sheet (DisplayBonus), for the panel that shows it
   // The experience the level after `level` needs (the band table; `level` is the level before the rise).
   static double ExpToLevelAfter(double level);
   // What the equipment sums count of `item` at `level`, with a bag item's share `r` (1 when worn).

@@ -123,9 +123,21 @@ bool ConjuringSpell::AutomationOpen(bool forSum) const {
 
 void ConjuringSpell::Tick() {
   if (!(Level() < info_->levelCap)) return;  // Bibbidi stops at 35: no power, no cost, the timer runs on
-  const BigValue e = EffectiveCost();
-  if (!(Pool() * kCover >= e)) return;  // a pool short of the cost gathers nothing
-  Power() += Pool() * GM->ManaPowerBD / kPowerDivisor;
+  // The cost, the cover test and the power a tick gathers move only with a level, a button, a load or a
+  // bonus: most ticks find them as the last tick left them, inputs and all.
+  TickMemo& m = tickMemo_;
+  const double sanctuary = STW->SanctuaryBonus, dungeon = DG->ConjuringBonus, conjurer = GM->CLM->ConjurerConjuringCost,
+               challenge4 = GM->Challenge4Bonus;
+  if (!(m.valid && m.cost == Cost() && m.pool == Pool() && m.manaPower == GM->ManaPowerBD && m.sanctuary == sanctuary &&
+        m.dungeon == dungeon && m.conjurer == conjurer && m.challenge4 == challenge4)) {
+    m = TickMemo{true,     Cost(),     Pool(),          GM->ManaPowerBD, sanctuary, dungeon,
+                 conjurer, challenge4, EffectiveCost(), false,           {}};
+    m.covered = Pool() * kCover >= m.effectiveCost;
+    if (m.covered) m.gain = Pool() * GM->ManaPowerBD / kPowerDivisor;
+  }
+  if (!m.covered) return;  // a pool short of the cost gathers nothing
+  const BigValue e = m.effectiveCost;
+  Power() += m.gain;
   if (!(Power() >= Threshold())) return;
   CountLevel(e);
   PayFromPool(e);

@@ -119,8 +119,19 @@ class ConjuringSpell : public platform::Component {
   void PayReward();                // counter, hub bonus, demons, soul progress
   void BindRow();
 
+  // The tick's derived values and what they were derived from (Tick).
+  struct TickMemo {
+    bool valid = false;
+    BigValue cost, pool, manaPower;
+    double sanctuary = 0, dungeon = 0, conjurer = 0, challenge4 = 0;
+    BigValue effectiveCost;
+    bool covered = false;
+    BigValue gain;
+  };
+
   const SpellInfo* info_;
   Fields fields_;
+  TickMemo tickMemo_;
   std::shared_ptr<ConjuringPanel::SpellRow> row_;
   bool wired_ = false;
 };

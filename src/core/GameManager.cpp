@@ -218,14 +218,17 @@ void GameManager::Update(float deltaTime) {
     ManaNeed(false);
     PowerNeed();
   }
+  // The rate and header texts are built only for a screen to show (DisplayWritten is its binding).
   DeltaPass3 += deltaTime;
   if (DeltaPass3 >= 1.0f) {
     DeltaPass3 -= 1.0f;
-    ManaRate();
+    if (DisplayWritten) ManaRate();
   }
   if (InPreLoader()) return;
-  WriteHeaderTexts();
-  if (DisplayWritten) DisplayWritten(Display);
+  if (DisplayWritten) {
+    WriteHeaderTexts();
+    DisplayWritten(Display);
+  }
   if (CurrentSpirit >= 1000) {  // one soul per frame; a larger surplus converts over the next frames
     TotalSoul += 1;
     currentSoul += 1;

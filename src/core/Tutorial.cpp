@@ -229,7 +229,9 @@ void Tutorial::AutoDemonStates() {
 
 void Tutorial::Update(float deltaTime) {
   if (GM == nullptr) return;
-  Display.SettingsAutoSaveText = "Last saved " + FormatDouble(GM->OfflineSaveCount, "F0") + "s ago";
+  // Texts are built only for a screen to show.
+  if (screen_ != nullptr)
+    Display.SettingsAutoSaveText = "Last saved " + FormatDouble(GM->OfflineSaveCount, "F0") + "s ago";
   Display.OpeningScreen = TutorialCount <= 5;
   if (GM->StartingPlatform == 1 && Challenge() == challenges::kNone && TutorialCount < 100) {
     if (TutorialNext > 0)
@@ -242,7 +244,7 @@ void Tutorial::Update(float deltaTime) {
     if (step >= -1 && step <= 62 && step == static_cast<double>(static_cast<int>(step)))
       RunStep(kSteps[static_cast<std::size_t>(static_cast<int>(step) + 1)]);
   }
-  if (OCF != nullptr && OCF->Shown(TabObject::SpellFeature)) WriteQuestTexts();
+  if (screen_ != nullptr && OCF != nullptr && OCF->Shown(TabObject::SpellFeature)) WriteQuestTexts();
   TutorialScreen::Write(screen_, Display);
 }
 

@@ -101,7 +101,8 @@ void BabySlavesBoost::Start() {
     if (double* most = Most(b)) *most = RowOf(b).startMost;
   }
   if (GM == nullptr) return;
-  InvokeRepeating("BabyDemonsBoostTick", 0.02f, 0.02f, [this] { BabyDemonsBoostTick(); });
+  InvokeRepeatingBatched("BabyDemonsBoostTick", 0.02f, 0.02f,
+                         [this](std::int64_t ticks) { BabyDemonsBoostTick(ticks); });
   screen_ = screen::GameScreenDriver::ScreenOf(runtime());
   if (screen_ == nullptr) return;
   const ui::Binder tab = screen_->TabBinder(BabyDemonPanel::kFeature);
@@ -141,7 +142,41 @@ double BabySlavesBoost::Step(double babies) const {
          (1 + GM->TTM->DemonistBDExpBonus) * F;
 }
 
-void BabySlavesBoost::BabyDemonsBoostTick() {
+void BabySlavesBoost::BabyDemonsBoostTick(std::int64_t ticks) {
+  // The tab's bars follow every tick: with the tab open the ticks run one by one.
+  if (TabOpen()) {
+    for (std::int64_t t = 0; t < ticks; ++t) OneTick();
+    return;
+  }
+  for (Boost b : kOrder) {
+    const double step = Step(Babies(b));
+    const double length = Length(b);
+    double completions = 0;
+    if (TickBatch::WholeSums(Progress(b), step, length, ticks)) {
+      const TickBatch::Result r = TickBatch::Dropping(Progress(b), step, length, ticks);
+      Progress(b) = r.progress;
+      completions = r.completions;
+    } else {
+      for (std::int64_t t = 0; t < ticks; ++t) {
+        const TickBatch::Result r = TickBatch::Dropping(Progress(b), step, length, 1);
+        Progress(b) = r.progress;
+        completions += r.completions;
+      }
+    }
+    // Each completion pays and redraws as the tick it came in did.
+    for (double c = 0; c < completions; ++c) {
+      Pay(b, 1);
+      if (std::int32_t* flag = Flag(b)) {
+        if (*flag == 1)
+          *flag = 0;
+        else
+          ShowBar(b, 0);
+      }
+    }
+  }
+}
+
+void BabySlavesBoost::OneTick() {
   const bool open = TabOpen();
   for (Boost b : kOrder) {
     const double step = Step(Babies(b));

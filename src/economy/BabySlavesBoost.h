@@ -38,9 +38,10 @@ class BabySlavesBoost : public platform::Component {
   void Start() override;
   void Update(float deltaTime) override;  // the eight count texts
 
-  // One 0.02 s tick with the tab's bars. Advance(n) runs n ticks of the eight boosts at today's rates in
-  // closed form (no bars); the offline pass calls it.
-  void BabyDemonsBoostTick();
+  // `ticks` 0.02 s ticks one after the other, with the tab's bars (the timer hands it every tick due in a
+  // frame at once). Advance(n) runs n ticks of the eight boosts at today's rates in closed form (no bars);
+  // the offline pass calls it.
+  void BabyDemonsBoostTick(std::int64_t ticks = 1);
   void Advance(std::int64_t ticks);
 
   // Progress one tick adds to a boost holding `babies` baby demons.
@@ -126,6 +127,7 @@ class BabySlavesBoost : public platform::Component {
 
  private:
   double AdvanceBoost(Boost boost, std::int64_t ticks);  // returns the completions
+  void OneTick();                                        // one tick, with the bars of an open tab
   std::int32_t* Flag(Boost boost);                       // the first three boosts' flags, else nullptr
   void ShowBar(Boost boost, float value);
   bool TabOpen() const;

@@ -1,5 +1,7 @@
 #include "economy/PowerTimer.h"
 
+#include "core/OpenCloseFeature.h"
+
 #include <cmath>
 
 #include "classes/ClassesMain.h"
@@ -96,7 +98,10 @@ std::string PowerTimer::Countdown(double s) {
 }
 
 void PowerTimer::Update(float /*deltaTime*/) {
-  if (!wired_) return;
+  // The texts are built for the generator tabs while one of them shows on a screen.
+  if (!wired_ || v1Texts_ == nullptr || GM->OCF == nullptr ||
+      !(GM->OCF->Shown(TabObject::GeneratorFeature) || GM->OCF->Shown(TabObject::GeneratorV2Feature)))
+    return;
   ChargeTimer = "NEXT CHARGE IN\n" + Countdown(Second);
   ChargeCount = "CHARGE AVAILABLE\n" + FormatDouble(CurrentCharge) + " / " + FormatDouble(ChargeCap());
   if (GM->PetStage >= 380) {

@@ -63,7 +63,7 @@ void Reproduction::Start() {
   ReproductionTime = 300000;
   NextBabyIn = 50;
   if (GM == nullptr) return;
-  InvokeRepeating("ReproductionTick", 0.05f, 0.05f, [this] { ReproductionTick(); });
+  InvokeRepeatingBatched("ReproductionTick", 0.05f, 0.05f, [this](std::int64_t ticks) { ReproductionTick(ticks); });
   // The locks are refreshed when the demons tab opens and when the best stage reaches 50.
   auto unlock = platform::WeakCall(this, &Reproduction::DemonsUnlockUI);
   if (GM->OCF != nullptr) GM->OCF->Calls.Reproduction.DemonsUnlockUI = unlock;

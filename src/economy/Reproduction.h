@@ -35,8 +35,12 @@ class Reproduction : public platform::Component {
   void Start() override;
   void Update(float deltaTime) override;  // the tab's bars and counts while it is open
 
-  // One 0.05 s tick. Advance(n) runs n ticks at today's rates in closed form; the offline pass calls it.
-  void ReproductionTick() { Advance(1); }
+  // `ticks` 0.05 s ticks one after the other (the timer hands it every tick due in a frame at once).
+  // Advance(n) runs n ticks at today's rates in closed form; the offline pass calls it. A frame's few ticks
+  // run one at a time: the closed form of many equals them only where every sum is whole.
+  void ReproductionTick(std::int64_t ticks = 1) {
+    for (std::int64_t t = 0; t < ticks; ++t) Advance(1);
+  }
   void Advance(std::int64_t ticks);
 
   // The buttons: the transfer amount between the free demons and a stage; the first stage also stops at

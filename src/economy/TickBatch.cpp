@@ -24,6 +24,13 @@ double TicksToReach(double progress, double step, double length) {
 
 }  // namespace
 
+bool WholeSums(double progress, double step, double length, std::int64_t ticks) {
+  constexpr double kExact = 9007199254740992.0;  // 2^53
+  const auto whole = [](double v) { return std::isfinite(v) && v >= 0 && v < kExact && std::floor(v) == v; };
+  if (!whole(progress) || !whole(step) || !whole(length) || ticks < 0) return false;
+  return progress + static_cast<double>(ticks) * step < kExact;
+}
+
 Result Carrying(double progress, double step, double length, std::int64_t ticks) {
   Result r{0, progress, std::max<std::int64_t>(ticks, 0)};
   if (ticks <= 0) return r;

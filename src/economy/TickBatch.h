@@ -19,6 +19,10 @@ struct Result {
   std::int64_t ticks = 0;  // ticks run: all of them unless a completion limit stopped the batch
 };
 
+// Whether `ticks` ticks of a bar add up exactly: progress, step and length whole numbers and the largest sum
+// below 2^53. The closed forms then give what the ticks one by one give, to the last bit.
+bool WholeSums(double progress, double step, double length, std::int64_t ticks);
+
 // A bar that keeps the excess of a completion (reproduction's first stage).
 Result Carrying(double progress, double step, double length, std::int64_t ticks);
 

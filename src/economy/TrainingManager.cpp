@@ -1,5 +1,6 @@
 #include "economy/TrainingManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -63,6 +64,15 @@ void TrainingManager::SetSceneReferences(const GameSceneManagers& m) {
     module.BFHS = m.Get<BattlefieldHellSpiritShop>();
     module.GM = GM;
   }
+  fed_.clear();
+  for (const TrainingObject& module : trainingTypes) {
+    const TrainingObject* other = nullptr;
+    if (const std::string_view fed = FedModule(module.trainingName); !fed.empty()) other = GetModule(fed);
+    fed_.push_back(other != nullptr ? static_cast<int>(other - trainingTypes.data()) : -1);
+  }
+  fedBy_.assign(trainingTypes.size(), -1);
+  for (std::size_t k = 0; k < fed_.size(); ++k)
+    if (fed_[k] >= 0) fedBy_[static_cast<std::size_t>(fed_[k])] = static_cast<int>(k);
   wired_ = true;
 }
 
@@ -71,7 +81,7 @@ void TrainingManager::Start() {
     module.log = services().log;
     module.SetUp();
   }
-  InvokeRepeating("Tick", tickTime_, tickTime_, [this] { Tick(); });
+  InvokeRepeatingBatched("Tick", tickTime_, tickTime_, [this](std::int64_t ticks) { Tick(ticks); });
   if (!wired_) return;
   // The calls of the game core into the tower: the tab navigation's tick period, the tooltips' and the
   // tutorial's module look-ups.
@@ -102,21 +112,67 @@ void TrainingManager::SetTickTime(float value) {
   if (value == tickTime_) return;
   tickTime_ = value;
   CancelInvoke("Tick");
-  InvokeRepeating("Tick", tickTime_, tickTime_, [this] { Tick(); });
+  InvokeRepeatingBatched("Tick", tickTime_, tickTime_, [this](std::int64_t ticks) { Tick(ticks); });
 }
 
-void TrainingManager::Tick() {
-  if (GM == nullptr) return;
-  const BigValue dt(static_cast<double>(tickTime_));
-  for (TrainingObject& module : trainingTypes) {
-    if (!(GM->Second > 0)) break;  // no training in a life's first second
-    const BigValue power = module.currentManaBD() * GM->ManaPowerBD * dt;
+void TrainingManager::Tick(std::int64_t ticks) {
+  if (GM == nullptr || ticks <= 0 || !(GM->Second > 0)) return;  // no training in a life's first second
+  const double time = static_cast<double>(tickTime_);
+  const std::size_t count = trainingTypes.size();
+  if (count == 0) return;
+  const double s = trainingTypes.front().Speed();  // the same for every module: they share their references
+  // What a module's mana gives a tick: the same on every tick of a batch, since neither its mana nor the
+  // mana power moves between them. No mana gives nothing (as the product would, for a finite mana power).
+  const BigValue dt(time);
+  const bool finiteRate = GM->ManaPowerBD.IsFinite() && dt.IsFinite();
+  gain_.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const BigValue mana = trainingTypes[k].currentManaBD();
+    gain_[k] = mana.IsZero() && finiteRate ? BigValue() : mana * GM->ManaPowerBD * dt;
+  }
+  const auto feed = [this](std::size_t k, const BigValue& power) {
+    TrainingObject& module = trainingTypes[k];
+    // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
+    if (power.IsZero() && !module.PowerIsNaN()) return false;
     module.SetCurrentPowerBD(module.currentPowerBD() + power);
-    // A fed module missing from the list simply goes without its weapon's share.
-    if (const std::string_view fed = FedModule(module.trainingName); !fed.empty()) {
-      if (TrainingObject* other = GetModule(fed)) other->SetCurrentPowerBD(other->currentPowerBD() + power);
+    return true;
+  };
+  // One tick over the modules in list order (the order their levels add to the shared totals). A module
+  // that bought nothing and logged nothing, and gains no power, does the same on every later tick: after
+  // the first tick only the others (the movers) are visited.
+  movers_.clear();
+  for (std::int64_t t = 0; t < ticks; ++t) {
+    const bool first = t == 0;
+    const std::size_t visits = first ? count : movers_.size();
+    for (std::size_t v = 0; v < visits; ++v) {
+      const std::size_t k = first ? v : movers_[v];
+      TrainingObject& module = trainingTypes[k];
+      bool moved = feed(k, gain_[k]);
+      if (fed_[k] >= 0) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
+      bool steady = module.Steady(time, s);
+      if (!steady) module.BuyLevels(time, s, &steady);
+      if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
+        movers_.push_back(k);
     }
-    module.Update(static_cast<double>(tickTime_));
+  }
+  // The tab and the bonus as the last tick leaves them: nothing they read moves during a batch. The modules
+  // share their references (SetSceneReferences), so one list of bonus factors serves them all.
+  const bool shown = binding_ != nullptr && TabOpen();
+  TrainingObject::BonusFactor factors[TrainingObject::kBonusFactors];
+  const std::size_t used = count > 0 ? trainingTypes.front().BonusFactors(factors) : 0;
+  bool same = used == factorsUsed_;
+  for (std::size_t f = 0; same && f < used; ++f)
+    same = factors[f].value == factors_[f].value && factors[f].divides == factors_[f].divides;
+  if (!same) {
+    ++factorsVersion_;
+    factorsUsed_ = used;
+    std::copy(factors, factors + used, factors_);
+  }
+  bool finite = true;
+  for (std::size_t f = 0; f < used; ++f) finite = finite && factors[f].value.IsFinite();
+  for (TrainingObject& module : trainingTypes) {
+    if (shown) module.ShowOnTab();
+    module.RefreshBonus(factors, used, finite, factorsVersion_);
   }
 }
 
@@ -217,8 +273,7 @@ void TrainingManager::Update(float /*deltaTime*/) {
     TrainingModuleDisplay& d = Display.modules[k];
     d.level = "Lv " + FormatDouble(module.currentLevel(), "#,0");
     // Until the module's first update with the tab open, its mana label is taken from the mana itself.
-    d.mana = module.trainingMana.empty() ? StringUtils::ToShortString(module.currentManaBD(), 6, 3, nf)
-                                         : module.trainingMana;
+    d.mana = StringUtils::ToShortString(module.trainingMana.value_or(module.currentManaBD()), 6, 3, nf);
     d.bar = module.trainingSlider;
   }
   Display.offense = StringUtils::ToShortString(GM->TrainingDamageBD, 9, 3, nf);

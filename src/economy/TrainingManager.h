@@ -3,6 +3,7 @@
 // open) and the modules' add and lower buttons, and writes the spells tab.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,10 @@ class TrainingManager : public platform::Component {
   float TickTime() const { return tickTime_; }
   void SetTickTime(float value);
 
-  // The training tick: power from each module's mana (and its weapon's, for the four fed modules), then
-  // the module's update. Nothing happens in the first second of a life (GameManager.Second 0).
-  void Tick();
+  // The training tick, `ticks` of them one after the other: power from each module's mana (and its
+  // weapon's, for the four fed modules), then the module's update. Nothing happens in the first second of a
+  // life (GameManager.Second 0). The timer hands it every tick due in a frame at once.
+  void Tick(std::int64_t ticks = 1);
 
   // The last module of that name, or none.
   TrainingObject* GetModule(std::string_view name);
@@ -65,6 +67,13 @@ class TrainingManager : public platform::Component {
   bool TabOpen() const;
 
   float tickTime_ = 1;
+  std::vector<int> fed_, fedBy_;  // per module: the module its power also feeds / that feeds it, or -1
+  std::vector<BigValue> gain_;    // the tick's: what a module's mana gives
+  std::vector<std::size_t> movers_;
+  // The bonus factors of the last tick, and a number that changes whenever they do.
+  TrainingObject::BonusFactor factors_[TrainingObject::kBonusFactors];
+  std::size_t factorsUsed_ = 0;
+  std::uint64_t factorsVersion_ = 1;
   bool wired_ = false;
   std::shared_ptr<TrainingPanel::Binding> binding_;
 };

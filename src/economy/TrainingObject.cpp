@@ -61,11 +61,35 @@ BigValue TrainingObject::LevelCost(double level, double n) const {
 }
 
 double TrainingObject::Update(double time) {
-  const double s = Speed();
+  const double k = BuyLevels(time, Speed());
+  if (SpellsTabShown(GM)) ShowOnTab();
+  SetCurrentBonusBD(BonusOf(currentValueBD()));
+  return k;
+}
+
+double TrainingObject::BuyLevels(double time, double s, bool* steady) {
+  // The same level, power, speed, span and cost unit as a purchase that bought nothing and logged nothing:
+  // nothing again (most modules hold no mana and wait so, tick after tick).
+  const bool same = Steady(time, s);
+  if (steady != nullptr) *steady = same;
+  if (same) return 0;
+  memo_.steady = false;
+  const Memo inputs{true, realLevel, s, time, EXPBase, realPowerBD};
+  const auto nothing = [&] {
+    memo_ = inputs;
+    if (steady != nullptr) *steady = true;
+    return 0.0;
+  };
   const double L = currentLevel();
   const BigValue P = currentPowerBD();
-  const double n = cs::Round(s * time / 0.02);
-  const BigValue costOfCap = LevelCost(L, n);
+  // The cap and its cost move only with a level or another speed: kept from the last purchase.
+  CapMemo& c = capMemo_;
+  if (!(c.valid && c.level == L && c.speed == s && c.time == time && c.unit == EXPBase)) {
+    const double cap = cs::Round(s * time / 0.02);
+    c = CapMemo{true, L, s, time, EXPBase, cap, LevelCost(L, cap)};
+  }
+  const double n = c.cap;
+  const BigValue costOfCap = c.cost;
   if (costOfCap.IsNaN() && log != nullptr)
     log->Error("Got error in: " + std::string(TrainingModules::TypeName(trainingType)) + " " +
                FormatDouble(bonusIncrement) + " * " + FormatDouble(n));
@@ -73,6 +97,8 @@ double TrainingObject::Update(double time) {
   double k = n;
   BigValue cost = costOfCap;
   if (!(P > costOfCap)) {
+    // Power short of one level buys none: the inverse triangle below cannot come out above zero then.
+    if (n == 1 && P < costOfCap) return nothing();
     // The levels the power covers, from the inverse triangle; a square root in floating point can land a
     // hair below a triangular number, so the estimate is settled on the largest count whose price the power
     // meets: power that is exactly the price of n levels buys n.
@@ -87,55 +113,87 @@ double TrainingObject::Update(double time) {
       k -= 1;
     cost = LevelCost(L, k);
   }
+  if (!(k > 0)) {
+    if (costOfCap.IsFinite() && P.IsFinite()) return nothing();
+    return 0;
+  }
 
-  if (k > 0) {
-    SetCurrentLevel(L + k);
-    SetCurrentPowerBD(P - cost);
-    if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
-    const double gained = k * bonusIncrement;
-    if (trainingType == TrainingType::Attack) {
-      if (GM != nullptr) {
-        GM->TrainingDamageBD += BigValue(gained);
-        GM->TrainingDefenseBD += BigValue(gained);
-      }
-      if (TA != nullptr) {
-        TA->TrainingStrBonusCurrent += gained;
-        TA->TrainingDefBonusCurrent += gained;
-        TA->TrainingStrLevelCurrent += k;
-        TA->TrainingDefLevelCurrent += k;
-      }
+  SetCurrentLevel(L + k);
+  SetCurrentPowerBD(P - cost);
+  if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
+  const double gained = k * bonusIncrement;
+  if (trainingType == TrainingType::Attack) {
+    if (GM != nullptr) {
+      GM->TrainingDamageBD += BigValue(gained);
+      GM->TrainingDefenseBD += BigValue(gained);
     }
-    SetCurrentValueBD(currentValueBD() + BigValue(gained));
+    if (TA != nullptr) {
+      TA->TrainingStrBonusCurrent += gained;
+      TA->TrainingDefBonusCurrent += gained;
+      TA->TrainingStrLevelCurrent += k;
+      TA->TrainingDefLevelCurrent += k;
+    }
   }
+  SetCurrentValueBD(currentValueBD() + BigValue(gained));
+  return k;
+}
 
-  if (SpellsTabShown(GM)) {
-    trainingMana = StringUtils::ToShortString(currentManaBD(), 6, 3, GM->NumberFormat);
-    trainingSlider = static_cast<float>((currentPowerBD() / powerRequiredBD()).ToDouble());
-  }
-  SetCurrentBonusBD(BonusOf(currentValueBD()));
-  return k > 0 ? k : 0;
+void TrainingObject::ShowOnTab() {
+  trainingMana = currentManaBD();
+  trainingSlider = static_cast<float>((currentPowerBD() / powerRequiredBD()).ToDouble());
+}
+
+namespace {
+
+BigValue Apply(BigValue v, const TrainingObject::BonusFactor* factors, std::size_t count) {
+  for (std::size_t f = 0; f < count; ++f) v = factors[f].divides ? v / factors[f].value : v * factors[f].value;
+  return v;
+}
+
+}  // namespace
+
+void TrainingObject::RefreshBonus(const BonusFactor* factors, std::size_t count, bool factorsFinite,
+                                  std::uint64_t factorsVersion) {
+  const BigValue v = currentValueBD();
+  // The same value through the same factors, and the bonus as that made it: the same bonus.
+  const BonusMemo& m = bonusMemo_;
+  if (m.valid && m.factors == factorsVersion && m.value == v && m.bonus == realBonusBD) return;
+  // Zero through finite factors stays the canonical zero.
+  SetCurrentBonusBD(v.IsZero() && factorsFinite ? v : Apply(v, factors, count));
+  bonusMemo_ = BonusMemo{true, factorsVersion, v, realBonusBD};
 }
 
 BigValue TrainingObject::BonusOf(const BigValue& value) const {
-  BigValue v = value;
+  BonusFactor factors[kBonusFactors];
+  return Apply(value, factors, BonusFactors(factors));
+}
+
+std::size_t TrainingObject::BonusFactors(BonusFactor (&out)[kBonusFactors]) const {
+  std::size_t count = 0;
+  const auto times = [&](const BigValue& factor) {
+    if (!(factor.mantissa == 1 && factor.exponent == 0)) out[count++] = {factor};
+  };
   if (AC != nullptr) {
-    v *= BigValue(1 + 0.5 * AC->SecondChallengeCompletion);
-    v *= BigValue(1.0 + AC->Challenge5Completion);
-    v *= BigValue(1 + 1.5 * AC->Challenge9Completion);
+    times(BigValue(1 + 0.5 * AC->SecondChallengeCompletion));
+    times(BigValue(1.0 + AC->Challenge5Completion));
+    times(BigValue(1 + 1.5 * AC->Challenge9Completion));
   }
-  v *= BigValue(1 + (BFU != nullptr ? BFU->DemonicUpgradeTrainingLevel : 0));
-  v *= BigValue(1 + (BFHS != nullptr ? BFHS->HellSpiritUpgradeTrainingLevel : 0));
+  times(BigValue(1 + (BFU != nullptr ? BFU->DemonicUpgradeTrainingLevel : 0)));
+  times(BigValue(1 + (BFHS != nullptr ? BFHS->HellSpiritUpgradeTrainingLevel : 0)));
   if (const TrophyMain* tm = GM != nullptr ? GM->TM : nullptr) {
-    v *= BigValue(1 + tm->Spell25Bonus);
-    v *= BigValue(1 + tm->Spell100Bonus);
-    v *= BigValue(1 + 0.5 * tm->SpellGoldExpDung50Bonus);
-    v *= BigValue(1 + 1.5 * tm->SpellGoldExpDung150Bonus);
+    times(BigValue(1 + tm->Spell25Bonus));
+    times(BigValue(1 + tm->Spell100Bonus));
+    times(BigValue(1 + 0.5 * tm->SpellGoldExpDung50Bonus));
+    times(BigValue(1 + 1.5 * tm->SpellGoldExpDung150Bonus));
   }
-  if (ST != nullptr) v = v * BigValue(ST->SchoolBonus) / BigValue(100);
-  v *= BigValue(Unkept::Mood(kTrainingBonusId, false));
-  v *= BigValue(Unkept::Alch(kTrainingBonusId));
-  v *= BigValue(1 + (GM != nullptr && GM->PM != nullptr ? GM->PM->PullTrainingBonus : 0) / 100);
-  return v;
+  if (ST != nullptr) {
+    out[count++] = {BigValue(ST->SchoolBonus)};
+    out[count++] = {BigValue(100), true};
+  }
+  times(BigValue(Unkept::Mood(kTrainingBonusId, false)));
+  times(BigValue(Unkept::Alch(kTrainingBonusId)));
+  times(BigValue(1 + (GM != nullptr && GM->PM != nullptr ? GM->PM->PullTrainingBonus : 0) / 100));
+  return count;
 }
 
 double TrainingObject::CalcBaseValue() const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "economy/TrainingModules.h"
@@ -26,6 +27,8 @@ class ILog;
 
 class TrainingObject {
  public:
+  static constexpr std::size_t kBonusFactors = 14;  // the factors of the bonus (BonusOf)
+
   TrainingObject() = default;
   explicit TrainingObject(const TrainingModuleRow& row);
 
@@ -66,11 +69,31 @@ class TrainingObject {
   // The power n more levels cost from level `level`: (Triangle(level + n) - Triangle(level)) × EXPBase,
   // worked out in doubles.
   BigValue LevelCost(double level, double n) const;
-  // Advances the module by `time` seconds and returns the levels gained (closed form: the live tick and
-  // the offline pass call it alike). At most round(s × time / 0.02) levels, halves to even.
+  // Advances the module by `time` seconds and returns the levels gained (closed form: the offline pass calls
+  // it with the time away). At most round(s × time / 0.02) levels, halves to even.
   double Update(double time);
+  // Update's steps, for the manager's tick, which runs many ticks at once: the levels bought at speed s
+  // (what Update does before the tab and the bonus), the tab's mana and bar, and the bonus.
+  // `steady` tells whether it bought nothing and logged nothing: the same call again does the same.
+  double BuyLevels(double time, double s, bool* steady = nullptr);
+  // Whether BuyLevels(time, s) would find the inputs of its last purchase that bought nothing.
+  bool Steady(double time, double s) const {
+    return memo_.steady && realLevel == memo_.level && realPowerBD == memo_.power && s == memo_.speed &&
+           time == memo_.time && EXPBase == memo_.unit;
+  }
+  bool PowerIsNaN() const { return realPowerBD.IsNaN(); }
+  void ShowOnTab();
+  struct BonusFactor {
+    BigValue value;
+    bool divides = false;  // the value divides instead of multiplying
+  };
+  // `factorsVersion` names the factor list: the same number, the same factors.
+  void RefreshBonus(const BonusFactor* factors, std::size_t count, bool factorsFinite, std::uint64_t factorsVersion);
   // The bonus from the value and every bonus source, recomputed by each update.
   BigValue BonusOf(const BigValue& value) const;
+  // The factors BonusOf multiplies the value by, in its order, leaving out each factor of exactly 1 (a
+  // product by 1 is exact): the same for every module. Returns how many of the `out` slots it filled.
+  std::size_t BonusFactors(BonusFactor (&out)[kBonusFactors]) const;
   // The value a level would add, for the detail panel (without the school, companion, alchemy and minion
   // factors of the bonus).
   double CalcBaseValue() const;
@@ -84,8 +107,9 @@ class TrainingObject {
   void SetUp();
   void Reset();  // reincarnation: level 0, value, mana, power and bonus 0
 
-  // The module's mana label and bar, written by an update while the spells tab is shown.
-  std::string trainingMana;
+  // The module's mana label and bar, as of its last update while the spells tab was shown: the mana the
+  // label shows (its text is built where a screen shows it) and the bar.
+  std::optional<BigValue> trainingMana;
   float trainingSlider = 0;
 
   // The offset of the stored fields. Zero: any other additive offset would cost the big values their low
@@ -98,6 +122,24 @@ class TrainingObject {
   BigValue realValueBD{kOffset}, realManaBD{kOffset}, realPowerBD{kOffset};
   double realLevel = kOffset;
   BigValue realBonusBD{kOffset};
+  // The inputs of the last purchase that bought nothing and logged nothing (BuyLevels), as stored, and the
+  // last bonus made (RefreshBonus) with what it was made from.
+  struct Memo {
+    bool steady = false;
+    double level = 0, speed = 0, time = 0, unit = 0;
+    BigValue power;
+  } memo_;
+  struct CapMemo {
+    bool valid = false;
+    double level = 0, speed = 0, time = 0, unit = 0;
+    double cap = 0;
+    BigValue cost;  // LevelCost(level, cap)
+  } capMemo_;
+  struct BonusMemo {
+    bool valid = false;
+    std::uint64_t factors = 0;  // the manager's count of factor lists that differed from the one before
+    BigValue value, bonus;
+  } bonusMemo_;
 };
 
 }  // namespace vork

@@ -283,7 +283,19 @@ void InventoryScript::TutorialFinish() { AddItem(ItemAt(9), 1); }
 
 void InventoryScript::SlotChanged() {
   if (PTF != nullptr && PTF->OfflineMobKilled > 10) return;  // an offline batch: the sums wait for the end
+  if (batchDepth_ > 0) {
+    sumsDue_ = true;
+    return;
+  }
   Calls.UpdateStats();
+}
+
+InventoryScript::SlotChangeBatch::SlotChangeBatch(InventoryScript& inv) : inv_(inv) { ++inv_.batchDepth_; }
+
+InventoryScript::SlotChangeBatch::~SlotChangeBatch() {
+  if (--inv_.batchDepth_ > 0 || !inv_.sumsDue_) return;
+  inv_.sumsDue_ = false;
+  inv_.Calls.UpdateStats();
 }
 
 double InventoryScript::PetStage() const { return GM != nullptr ? GM->PetStage : 0; }

@@ -136,6 +136,18 @@ class InventoryScript : public platform::Component {
   std::string DescriptionText;  // what the last hover wrote; stays when the pointer leaves
   void ShowTooltip(std::string description) { DescriptionText = std::move(description); }
   void SlotChanged();  // every cell refresh: the equipment sums, unless a large offline batch is pending
+  // While one lives, cell refreshes only note that the sums are due; the last one out recomputes them once
+  // if any was (a load clears and refills every cell: one recomputation instead of one a cell).
+  class SlotChangeBatch {
+   public:
+    explicit SlotChangeBatch(InventoryScript& inv);
+    ~SlotChangeBatch();
+    SlotChangeBatch(const SlotChangeBatch&) = delete;
+    SlotChangeBatch& operator=(const SlotChangeBatch&) = delete;
+
+   private:
+    InventoryScript& inv_;
+  };
   double PetStage() const;
   bool CurrentlyLoading() const;
 
@@ -157,6 +169,8 @@ class InventoryScript : public platform::Component {
   Tutorial* TU = nullptr;
 
  private:
+  int batchDepth_ = 0;    // live SlotChangeBatches
+  bool sumsDue_ = false;  // a cell refreshed under one
   void BuildLookups();
   void BuildBags();
   void DropBags();

@@ -2,6 +2,7 @@
 #include "items/InventoryStrings.h"
 
 #include <array>
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -14,8 +15,22 @@ namespace vork {
 using nlohmann::json;
 
 std::string JsonHelper::ToJson(std::span<const std::int32_t> array, bool prettyPrint) {
-  const json wrapper = {{"Items", std::vector<std::int32_t>(array.begin(), array.end())}};
-  return prettyPrint ? wrapper.dump(4) : wrapper.dump();
+  if (prettyPrint) {
+    const json wrapper = {{"Items", std::vector<std::int32_t>(array.begin(), array.end())}};
+    return wrapper.dump(4);
+  }
+  // Every save writes four of these, hundreds of numbers long: the compact text is put together directly,
+  // as the JSON library's compact dump writes it.
+  std::string out = "{\"Items\":[";
+  out.reserve(out.size() + array.size() * 4 + 2);
+  char digits[16];
+  for (std::size_t k = 0; k < array.size(); ++k) {
+    if (k > 0) out += ',';
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, array[k]);
+    out.append(digits, end);
+  }
+  out += "]}";
+  return out;
 }
 
 std::optional<std::vector<std::int32_t>> JsonHelper::FromJson(std::string_view text, std::string* problem) {

@@ -83,8 +83,11 @@ void Tooltip::Update(float deltaTime) {
   ManaPowerToCap += deltaTime;
   if (ManaPowerToCap >= 0.1f) {
     ManaPowerToCap = 0;  // the surplus is dropped: the interval stretches by up to a frame
-    ManaToCap();
-    PowerToCap();
+    // Texts for a screen to show.
+    if (Screen != nullptr) {
+      ManaToCap();
+      PowerToCap();
+    }
   }
   RunOpenTab();
   if (Screen != nullptr) Screen->Write(*this);

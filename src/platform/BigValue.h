@@ -118,10 +118,25 @@ inline bool operator==(const BigValue& a, const BigValue& b) {
   return a.mantissa == b.mantissa && a.exponent == b.exponent;
 }
 inline bool operator!=(const BigValue& a, const BigValue& b) { return !(a == b); }
+namespace bigvalue_detail {
+// -1, 0, 1 for two finite values in normal form: by sign, then exponent, then mantissa.
+inline int CompareFinite(const BigValue& a, const BigValue& b) {
+  const int sa = a.Sign(), sb = b.Sign();
+  if (sa != sb) return sa < sb ? -1 : 1;
+  if (sa == 0) return 0;
+  if (a.exponent != b.exponent) return (a.exponent < b.exponent) == (sa > 0) ? -1 : 1;
+  return a.mantissa < b.mantissa ? -1 : (a.mantissa > b.mantissa ? 1 : 0);
+}
+// Both finite: the sum of two normal-form mantissas (each below ten) is finite exactly then.
+inline bool BothFinite(const BigValue& a, const BigValue& b) { return std::isfinite(a.mantissa + b.mantissa); }
+}  // namespace bigvalue_detail
+
 inline bool operator<(const BigValue& a, const BigValue& b) {
+  if (bigvalue_detail::BothFinite(a, b)) return bigvalue_detail::CompareFinite(a, b) < 0;
   return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) < 0;
 }
 inline bool operator<=(const BigValue& a, const BigValue& b) {
+  if (bigvalue_detail::BothFinite(a, b)) return bigvalue_detail::CompareFinite(a, b) <= 0;
   return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) <= 0;
 }
 inline bool operator>(const BigValue& a, const BigValue& b) { return b < a; }
@@ -169,7 +184,8 @@ inline BigValue::BigValue(double value) {
 
 inline BigValue operator+(const BigValue& a, const BigValue& b) {
   using bigvalue_detail::kPow10;
-  if (!std::isfinite(a.mantissa) || !std::isfinite(b.mantissa)) return BigValue::Raw(a.mantissa + b.mantissa, 0);
+  // One test for both operands: the mantissas' sum is not finite exactly when one of them is not.
+  if (const double both = a.mantissa + b.mantissa; !std::isfinite(both)) return BigValue::Raw(both, 0);
   if (a.mantissa == 0) return b;
   if (b.mantissa == 0) return a;
   // The terms ordered by exponent as plain values: a reference to one of two operands would send the
@@ -208,6 +224,12 @@ inline BigValue operator*(const BigValue& a, const BigValue& b) {
 }
 
 inline BigValue operator/(const BigValue& a, const BigValue& b) {
+  // A power of ten (mantissa 1: the game's / 100 and / 1000) moves the exponent only: a.mantissa / 1 is
+  // a.mantissa, so the general path below would give the same, after a division's wait.
+  if (b.mantissa == 1.0 && std::fabs(a.mantissa) >= 1 && std::fabs(a.mantissa) < 10) {
+    std::int64_t e;
+    if (!__builtin_sub_overflow(a.exponent, b.exponent, &e)) return BigValue::Raw(a.mantissa, e);
+  }
   double m = a.mantissa / b.mantissa;
   // The quotient of two normal mantissas falls below one exactly when the dividend is the smaller (a rounded
   // quotient of the two never reaches one): the operands tell it without waiting for the division.

@@ -22,6 +22,12 @@ void Component::InvokeRepeating(std::string_view name, float firstDelay, float p
   runtime_->timers().Start(*this, name, runtime_->Time(), firstDelay, period, true, std::move(handler));
 }
 
+void Component::InvokeRepeatingBatched(std::string_view name, float firstDelay, float period,
+                                       std::function<void(std::int64_t ticks)> handler) {
+  if (destroyRequested_) return;
+  runtime_->timers().StartBatched(*this, name, runtime_->Time(), firstDelay, period, std::move(handler));
+}
+
 void Component::CancelInvoke(std::string_view name) { runtime_->timers().Cancel(*this, name); }
 void Component::CancelInvoke() { runtime_->timers().CancelAll(*this); }
 bool Component::IsInvoking(std::string_view name) const { return runtime_->timers().IsRunning(*this, name); }

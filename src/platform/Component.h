@@ -50,6 +50,13 @@ class Component : public Object {
   // cancelled or the component is destroyed. A repeating timer fires once for every period that has passed.
   void Invoke(std::string_view name, float delay, std::function<void()> handler);
   void InvokeRepeating(std::string_view name, float firstDelay, float period, std::function<void()> handler);
+  // A repeating timer whose handler has a closed form for many ticks: it is called at most once per frame, at
+  // the timer's first due time in the frame's timer phase, with the number of periods due by the frame's time
+  // (docs/ENGINE.md, "Batched timers"). Use it only where `ticks` calls with 1, one after the other, give the
+  // same result as one call with `ticks`, and where no other timer of the same frame reads what the handler
+  // writes or writes what it reads.
+  void InvokeRepeatingBatched(std::string_view name, float firstDelay, float period,
+                              std::function<void(std::int64_t ticks)> handler);
   void CancelInvoke(std::string_view name);
   void CancelInvoke();  // every timer of this component
   bool IsInvoking(std::string_view name) const;

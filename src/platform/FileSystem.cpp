@@ -233,8 +233,22 @@ int DiskFileSystem::RemoveStaleTemporaries(std::string_view path) {
   return removed;
 }
 
+void MemoryFileSystem::Make(const std::string& full) const {
+  const auto lazy = lazy_.find(full);
+  if (lazy == lazy_.end()) return;
+  const std::function<std::string()> make = std::move(lazy->second);
+  lazy_.erase(lazy);
+  files_[full] = make();
+}
+
+const std::map<std::string, std::string, std::less<>>& MemoryFileSystem::files() const {
+  while (!lazy_.empty()) Make(lazy_.begin()->first);
+  return files_;
+}
+
 FileText MemoryFileSystem::ReadText(std::string_view path) const {
   const std::string full = Resolve(path);
+  Make(full);
   const auto it = files_.find(full);
   if (it == files_.end()) return {FileStatus::Fail("Cannot read " + full + ": No such file or directory"), {}};
   if (it->second.size() > kMaxReadBytes)
@@ -245,14 +259,25 @@ FileText MemoryFileSystem::ReadText(std::string_view path) const {
 FileStatus MemoryFileSystem::WriteText(std::string_view path, std::string_view text) {
   const std::string full = Resolve(path);
   if (failWrites_) return FileStatus::Fail("Cannot write " + full + ": No space left on device");
+  lazy_.erase(full);
   files_[full] = std::string(text);
+  return {};
+}
+
+FileStatus MemoryFileSystem::WriteLazy(std::string_view path, const std::function<std::string()>& make) {
+  const std::string full = Resolve(path);
+  if (failWrites_) return FileStatus::Fail("Cannot write " + full + ": No space left on device");
+  files_[full].clear();
+  lazy_[full] = make;
   return {};
 }
 
 bool MemoryFileSystem::Exists(std::string_view path) const { return files_.contains(Resolve(path)); }
 
 FileStatus MemoryFileSystem::Remove(std::string_view path) {
-  const auto it = files_.find(Resolve(path));
+  const std::string full = Resolve(path);
+  lazy_.erase(full);
+  const auto it = files_.find(full);
   if (it != files_.end()) files_.erase(it);
   return {};
 }

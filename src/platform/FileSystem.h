@@ -41,6 +41,11 @@ class IFileSystem {
   // Replaces the whole file, never leaving a half-written one: the old content stays if the write fails.
   // Creates missing parent directories.
   virtual FileStatus WriteText(std::string_view path, std::string_view text) = 0;
+  // As WriteText with the text `make` returns. A folder in memory keeps `make` and calls it only when the
+  // file is first read (a headless run's autosaves are never read); every other folder writes at once.
+  virtual FileStatus WriteLazy(std::string_view path, const std::function<std::string()>& make) {
+    return WriteText(path, make());
+  }
   virtual bool Exists(std::string_view path) const = 0;
   virtual FileStatus Remove(std::string_view path) = 0;
   // The entries of a directory, sorted by name ("." and ".." left out).
@@ -83,6 +88,7 @@ class MemoryFileSystem final : public IFileSystem {
   std::string DataDirectory() const override { return dataDirectory_; }
   FileText ReadText(std::string_view path) const override;
   FileStatus WriteText(std::string_view path, std::string_view text) override;
+  FileStatus WriteLazy(std::string_view path, const std::function<std::string()>& make) override;
   bool Exists(std::string_view path) const override;
   FileStatus Remove(std::string_view path) override;
   // Directories are implied by the files' paths.
@@ -90,11 +96,15 @@ class MemoryFileSystem final : public IFileSystem {
   int RemoveStaleTemporaries(std::string_view /*path*/) override { return 0; }  // writes leave none
 
   void FailWrites(bool fail) { failWrites_ = fail; }
-  const std::map<std::string, std::string, std::less<>>& files() const { return files_; }
+  const std::map<std::string, std::string, std::less<>>& files() const;  // every text made
+  std::size_t unread() const { return lazy_.size(); }                    // lazy texts not made yet
 
  private:
+  void Make(const std::string& full) const;
+
   std::string dataDirectory_;
-  std::map<std::string, std::string, std::less<>> files_;
+  mutable std::map<std::string, std::string, std::less<>> files_;  // a lazy file holds "" until it is made
+  mutable std::map<std::string, std::function<std::string()>, std::less<>> lazy_;
   bool failWrites_ = false;
 };
 

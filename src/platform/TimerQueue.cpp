@@ -1,4 +1,9 @@
-// TimerQueue: named timers of every component in one ordered set keyed by (due time, start order).
+// TimerQueue: named timers of every component. The armed timers are kept in start order; a timer phase lists
+// every due time each of them reaches by the frame's time (each one period after the one before, summed as a
+// re-arm would), sorts that list by (due time, start order) and works through it. A frame's few dozen timers
+// and a hundred or so due times cost one sort, where keeping the timers ordered cost a search and a move at
+// every firing. A cancelled timer is only marked: its remaining due times are passed over, and the timer is
+// dropped from the list at the next phase.
 #include "platform/TimerQueue.h"
 
 #include <algorithm>
@@ -8,18 +13,25 @@ namespace vork::platform {
 
 bool TimerQueue::Start(const Component& owner, std::string_view name, double now, float delay, float period,
                        bool repeating, std::function<void()> handler) {
+  return Add(owner, name, now, delay, period, repeating, std::move(handler), nullptr);
+}
+
+bool TimerQueue::StartBatched(const Component& owner, std::string_view name, double now, float delay, float period,
+                              TickHandler handler) {
+  return Add(owner, name, now, delay, period, true, nullptr, std::move(handler));
+}
+
+bool TimerQueue::Add(const Component& owner, std::string_view name, double now, float delay, float period,
+                     bool repeating, std::function<void()> handler, TickHandler ticks) {
   if (Find(owner, name) != nullptr) return false;
   const double firstDelay = std::isnan(delay) || delay < 0.0f ? 0.0 : static_cast<double>(delay);
   const double every = std::isnan(period) || period <= 0.0f ? 0.0 : static_cast<double>(period);
-  auto entry = std::make_unique<Entry>(
-      Entry{&owner, std::string(name), now + firstDelay, every, repeating, false, nextSeq_++, std::move(handler)});
+  auto entry = std::make_unique<Entry>(Entry{&owner, std::string(name), now + firstDelay, every, repeating, nextSeq_++,
+                                             std::move(handler), std::move(ticks)});
   Entry* raw = entry.get();
   byOwner_[&owner].push_back(std::move(entry));
-  if (firing_) {
-    armedLater_.push_back(raw);
-  } else {
-    queue_.insert(raw);
-  }
+  ++live_;
+  (firing_ ? armedLater_ : armed_).push_back(raw);
   return true;
 }
 
@@ -34,18 +46,18 @@ TimerQueue::Entry* TimerQueue::Find(const Component& owner, std::string_view nam
 
 void TimerQueue::Retire(Entry* entry) {
   entry->cancelled = true;
-  queue_.erase(entry);
+  --live_;
   std::erase(armedLater_, entry);
   const auto it = byOwner_.find(entry->owner);
   if (it == byOwner_.end()) return;
   auto& owned = it->second;
   const auto slot = std::find_if(owned.begin(), owned.end(), [entry](const auto& e) { return e.get() == entry; });
   if (slot != owned.end()) {
-    retired_.push_back(std::move(*slot));  // a running handler may be this entry's: free it after Fire
+    // The armed list (and a running phase's due times) may still point at it: freed when the list drops it.
+    retired_.push_back(std::move(*slot));
     owned.erase(slot);
   }
   if (owned.empty()) byOwner_.erase(it);
-  if (!firing_) retired_.clear();
 }
 
 void TimerQueue::Cancel(const Component& owner, std::string_view name) {
@@ -64,32 +76,59 @@ bool TimerQueue::IsRunning(const Component& owner, std::string_view name) const 
 
 bool TimerQueue::HasAny(const Component& owner) const { return byOwner_.contains(&owner); }
 
+void TimerQueue::DropRetired() {
+  std::erase_if(armed_, [](const Entry* e) { return e->cancelled; });
+  retired_.clear();
+}
+
 void TimerQueue::Fire(double now) {
   struct FiringScope {
     TimerQueue& q;
     explicit FiringScope(TimerQueue& queue) : q(queue) { q.firing_ = true; }
     ~FiringScope() {
       q.firing_ = false;
-      for (Entry* entry : q.armedLater_) q.queue_.insert(entry);
+      q.armed_.insert(q.armed_.end(), q.armedLater_.begin(), q.armedLater_.end());
       q.armedLater_.clear();
-      q.retired_.clear();
     }
   } scope(*this);
+  DropRetired();
 
-  while (!queue_.empty()) {
-    Entry* entry = *queue_.begin();
-    if (!(entry->due <= now)) break;
-    queue_.erase(queue_.begin());
+  // Every due time of the phase, with what each timer's re-arms would leave as its next one.
+  due_.clear();
+  for (std::size_t i = 0; i < armed_.size(); ++i) {
+    Entry* entry = armed_[i];
+    if (!(entry->due <= now)) continue;
+    const auto index = static_cast<std::uint32_t>(i);
     if (!entry->repeating) {
-      Retire(entry);
-    } else if (entry->period > 0.0) {
-      entry->due += entry->period;  // from the due time, not from now: no drift, and catch-up within the frame
-      queue_.insert(entry);
+      due_.push_back(Due{entry->due, index});
+    } else if (!(entry->period > 0.0)) {
+      due_.push_back(Due{entry->due, index});
+      entry->due = now;  // no period: once per frame, from the next frame on
+    } else if (entry->ticks && batching_) {
+      due_.push_back(Due{entry->due, index});
+      std::int64_t ticks = 0;
+      for (; entry->due <= now; ++ticks) entry->due += entry->period;
+      entry->phaseTicks = ticks;
     } else {
-      entry->due = now;  // no period: once per frame
-      armedLater_.push_back(entry);
+      // From the due time, not from now: no drift, and catch-up within the frame.
+      for (; entry->due <= now; entry->due += entry->period) due_.push_back(Due{entry->due, index});
+      entry->phaseTicks = 1;
     }
-    entry->handler();
+  }
+  std::sort(due_.begin(), due_.end(),
+            [](const Due& a, const Due& b) { return a.due < b.due || (a.due == b.due && a.index < b.index); });
+
+  // The armed list only grows at the end of the phase and drops entries at the start of the next: the
+  // places stay valid while the handlers run.
+  for (const Due& d : due_) {
+    Entry* entry = armed_[d.index];
+    if (entry->cancelled) continue;  // cancelled by an earlier handler of the phase (or its own)
+    if (!entry->repeating) Retire(entry);
+    if (entry->ticks) {
+      entry->ticks(entry->phaseTicks);
+    } else {
+      entry->handler();
+    }
   }
 }
 

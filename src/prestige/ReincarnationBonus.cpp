@@ -109,6 +109,7 @@ bool ReincarnationBonus::TabOpen() const {
 
 void ReincarnationBonus::Update(float /*deltaTime*/) {
   if (!binding_ || !TabOpen()) return;
+  if (textsStale_) WritePanelTexts();
   binding_->Write(OldBonus, NewBonus, ReincarnateButton.ReincDescription, ConfirmationBox.shown);
 }
 
@@ -184,10 +185,14 @@ void ReincarnationBonus::RBRefresh() {
                             " (Bonus: " + StringUtils::ToShortString(LifeDEBonusBD - kHundred, 9, 3, nf) + "%)\n"
                       : std::string();
   if (NextLifeBonusBD >= BigValue(500) && TimeLoopCondition == 0) TimeLoopCondition = 1;
-  WritePanelTexts();
+  // The columns' texts are built for a tab that shows them; a refresh while nothing shows leaves them to be
+  // built when the tab next shows.
+  textsStale_ = true;
+  if (binding_ && TabOpen()) WritePanelTexts();
 }
 
 void ReincarnationBonus::WritePanelTexts() {
+  textsStale_ = false;
   const int nf = GM->NumberFormat;
   const Terms t = CurrentTerms();
   const BigValue sum = t.Sum();

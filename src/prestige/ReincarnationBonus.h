@@ -63,7 +63,8 @@ class ReincarnationBonus : public platform::Component {
   // bonus only while its term is active, and 100 when that is not a finite number.
   void BankLifeBonuses(const Terms& t);
 
-  // The panel's texts: the last step of every refresh, whether the tab is open or not.
+  // The panel's texts: the last step of a refresh while the tab shows on a screen, else built when it next
+  // shows (nothing else reads them).
   void WritePanelTexts();
 
   // Set in the scene.
@@ -104,6 +105,7 @@ class ReincarnationBonus : public platform::Component {
 
   screen::GameScreen* screen_ = nullptr;
   std::unique_ptr<ReincarnationPanel::Binding> binding_;
+  bool textsStale_ = true;  // a refresh ran since the columns' texts were last built
 };
 
 }  // namespace vork

@@ -54,6 +54,7 @@ SaveFile::Loaded SaveFile::Load() {
   Probe main = Read(name_);
   known_ = true;
   lastGood_.reset();
+  lastGoodLazy_ = nullptr;
   damaged_.reset();
   mainUnreadable_ = main.exists && main.refusal == LoadRefusal::Unreadable;
   if (!main.exists) return loaded;
@@ -101,12 +102,17 @@ void SaveFile::LearnMain() {
   mainUnreadable_ = main.exists && main.refusal == LoadRefusal::Unreadable;
   if (main.valid) {
     lastGood_ = std::move(main.text);
+    lastGoodLazy_ = nullptr;
   } else if (main.exists && !mainUnreadable_) {
     damaged_ = std::move(main.text);
   }
 }
 
-platform::FileStatus SaveFile::Write(const std::string& saveString) {
+platform::FileStatus SaveFile::Write(const std::string& saveString) { return Write(saveString, nullptr); }
+
+platform::FileStatus SaveFile::WriteLazy(const std::function<std::string()>& make) { return Write({}, make); }
+
+platform::FileStatus SaveFile::Write(const std::string& saveString, const std::function<std::string()>& make) {
   if (mainUnreadable_) known_ = false;  // looked at again: the player may have mended it meanwhile
   LearnMain();
   if (mainUnreadable_) {
@@ -127,12 +133,16 @@ platform::FileStatus SaveFile::Write(const std::string& saveString) {
     }
   }
   // The backup is written before the main file: a crash in between leaves both holding a good save.
-  if (lastGood_ && *lastGood_ != saveString) {
-    const platform::FileStatus backup = files_->WriteText(BackupName(), *lastGood_);
+  if (lastGoodLazy_ || (lastGood_ && (make || *lastGood_ != saveString))) {
+    const platform::FileStatus backup =
+        lastGoodLazy_ ? files_->WriteLazy(BackupName(), lastGoodLazy_) : files_->WriteText(BackupName(), *lastGood_);
     if (!backup) SaveLog::LogWarning(backup.error);
   }
-  platform::FileStatus written = files_->WriteText(name_, saveString);
-  if (written) lastGood_ = saveString;
+  platform::FileStatus written = make ? files_->WriteLazy(name_, make) : files_->WriteText(name_, saveString);
+  if (written) {
+    lastGood_ = make ? std::nullopt : std::optional<std::string>(saveString);
+    lastGoodLazy_ = make;
+  }
   return written;
 }
 

@@ -7,6 +7,7 @@
 // be kept aside, and it may well be the player's good save.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ class SaveFile {
   // Writes `saveString` as the main file, the previous good save becoming the backup. The main file's
   // state is learnt by reading it once, at the first write of this object, unless Load told it already.
   platform::FileStatus Write(const std::string& saveString);
+  // The same with the string made by `make`, which a folder in memory calls only when the file is read
+  // (platform::IFileSystem::WriteLazy). `make` may be called more than once and must give the same text.
+  platform::FileStatus WriteLazy(const std::function<std::string()>& make);
 
   bool MainExists() const { return files_->Exists(name_); }
   platform::FileStatus RemoveMain() { return files_->Remove(name_); }
@@ -62,13 +66,15 @@ class SaveFile {
   };
   Probe Read(const std::string& name) const;
   void LearnMain();
+  platform::FileStatus Write(const std::string& saveString, const std::function<std::string()>& make);
 
   platform::IFileSystem* files_;
   std::string name_;
-  bool known_ = false;                   // lastGood_ and damaged_ reflect the main file
-  std::optional<std::string> lastGood_;  // the main file's text while it is a good save
-  std::optional<std::string> damaged_;   // a refused main file's text, kept aside at the next write
-  bool mainUnreadable_ = false;          // the main file exists but cannot be read: it is never replaced
+  bool known_ = false;                         // lastGood_ and damaged_ reflect the main file
+  std::optional<std::string> lastGood_;        // the main file's text while it is a good save
+  std::function<std::string()> lastGoodLazy_;  // or what makes it, for a lazy write
+  std::optional<std::string> damaged_;         // a refused main file's text, kept aside at the next write
+  bool mainUnreadable_ = false;                // the main file exists but cannot be read: it is never replaced
 };
 
 }  // namespace vork

@@ -17,6 +17,7 @@
 #include "save/GameDataManager.h"
 #include "save/SaveBoxPanel.h"
 #include "save/format/Base64.h"
+#include "save/format/Compression.h"
 #include "save/format/GameData.h"
 #include "save/format/GameDataJson.h"
 #include "save/format/LoadedGame.h"
@@ -24,6 +25,7 @@
 #include "save/format/SaveError.h"
 #include "save/format/SaveLog.h"
 #include "save/format/SaveMetaData.h"
+#include "save/format/SaveSerializer.h"
 #include "save/format/SaveUtilities.h"
 
 namespace vork {
@@ -185,9 +187,15 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     SaveLog::LogError("Cannot save: no snapshot of the game");
     return;
   }
+  // A pass that only writes the save file leaves the string to be made when the file is read.
+  const bool fileOnly = only(SaveLoadStatus::WaitingForOfflineSave) && !localSavesBlocked_;
   std::string saveString;
+  std::function<std::string()> lazyString;
   try {
-    saveString = BuildSaveString(*record, time);
+    if (fileOnly)
+      lazyString = LazySaveString(*record, time);
+    else
+      saveString = BuildSaveString(*record, time);
   } catch (const SaveError& e) {
     SaveLog::LogError(std::string("Cannot save: ") + e.what());
     return;
@@ -197,7 +205,8 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     if (localSavesBlocked_) {
       SaveLog::LogWarning("Not saved to the save file: it keeps the save that could not be loaded at the start");
     } else {
-      const platform::FileStatus written = LocalFile().Write(saveString);
+      const platform::FileStatus written =
+          lazyString ? LocalFile().WriteLazy(lazyString) : LocalFile().Write(saveString);
       if (!written) {
         SaveLog::LogError(written.error);
         return;
@@ -344,18 +353,18 @@ std::shared_ptr<SeededRandom> SaveManager::fishSeedMinutes(DateTime time) {
   return Reseed(time, lastFishSeedMinutes, fishRand);
 }
 
-std::string SaveManager::BuildSaveString(GameData& snapshot, DateTime time) {
-  snapshot.SaveTime = time;
+namespace {
+
+// The string of a record's stream: the metadata part (with the checksum of the gzipped record) and the
+// record part, joined with "_". Calls `quit` when the metadata part's self-check fails.
+std::string EncodeSaveString(std::span<const std::uint8_t> stream, DateTime time, std::int32_t version,
+                             const std::function<void()>& quit) {
   SaveMetaData meta;
   meta.testSave = false;
   meta.saveTime = time;
   meta.splitIntoParts = 1;
-  meta.saveVersion = saveVersion;
-  bossRand = bossSeedMinutes(time);
-  fishRand = fishSeedMinutes(time);
-
-  meta.checksum = nullptr;
-  const std::vector<std::uint8_t> record = SaveUtilities::Serialize(snapshot);
+  meta.saveVersion = version;
+  const std::vector<std::uint8_t> record = GzipCompress(stream);
   const auto digest = Md5(record);
   meta.checksum = MakeNetArray<std::uint8_t>({digest.begin(), digest.end()});
   std::string recordPart = Base64Encode(record);
@@ -371,9 +380,41 @@ std::string SaveManager::BuildSaveString(GameData& snapshot, DateTime time) {
     if (again[i] == metaBytes[i]) continue;
     SaveLog::LogError("meta data does not match! " + std::to_string(i) + " " + std::to_string(again[i]) + " " +
                       std::to_string(metaBytes[i]));
-    if (requestQuit) requestQuit();
+    if (quit) quit();
   }
   return metaPart + "_" + recordPart;
+}
+
+}  // namespace
+
+void SaveManager::StampForSave(GameData& snapshot, DateTime time) {
+  snapshot.SaveTime = time;
+  bossRand = bossSeedMinutes(time);
+  fishRand = fishSeedMinutes(time);
+}
+
+std::string SaveManager::BuildSaveString(GameData& snapshot, DateTime time) {
+  StampForSave(snapshot, time);
+  return EncodeSaveString(NrbfSerialize(snapshot), time, saveVersion, requestQuit);
+}
+
+std::function<std::string()> SaveManager::LazySaveString(GameData& snapshot, DateTime time) {
+  StampForSave(snapshot, time);
+  struct Pending {
+    std::vector<std::uint8_t> stream;  // the record as it was: the snapshot shares arrays that move on
+    DateTime time;
+    std::int32_t version;
+    std::function<void()> quit;
+    std::optional<std::string> text;
+  };
+  auto pending = std::make_shared<Pending>(Pending{NrbfSerialize(snapshot), time, saveVersion, requestQuit, {}});
+  return [pending] {
+    if (!pending->text) {
+      pending->text = EncodeSaveString(pending->stream, pending->time, pending->version, pending->quit);
+      pending->stream = {};
+    }
+    return *pending->text;
+  };
 }
 
 }  // namespace vork

@@ -167,6 +167,10 @@ class SaveManager : public platform::Component {
   // generators, and joins the metadata part and the record part with "_". Throws SaveError when a part
   // cannot be written; the save pass then ends without a result.
   std::string BuildSaveString(GameData& snapshot, platform::DateTime time);
+  // The same save string, made later: the record is stamped, the generators re-seeded and the record's
+  // stream written now; the compression and the text wait for the first call of the result, which always
+  // gives the same string. For saves that a folder in memory may never be asked for.
+  std::function<std::string()> LazySaveString(GameData& snapshot, platform::DateTime time);
   // A fresh snapshot's save string at the local now; nullopt (logged) when it cannot be built.
   std::optional<std::string> BuildCurrentSaveString();
 
@@ -186,6 +190,9 @@ class SaveManager : public platform::Component {
   online::ServerClient& Server();
 
  private:
+  // What a save does to the record and the game before it is written: the record's SaveTime, and the two
+  // generators re-seeded for the save's time slot.
+  void StampForSave(GameData& snapshot, platform::DateTime time);
   platform::Flow StartUp();
   platform::Flow OfflineDelayed(double difference, std::int32_t waitForUpdateNumber);
   bool AutoSaveConditions() const;

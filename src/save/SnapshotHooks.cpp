@@ -64,17 +64,25 @@ void SnapshotHooks::BuyMultiSet(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ColorWheelToggled(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::AlchemyListDirty(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::RecipesRestored(const GameSceneManagers& /*m*/) {}
+// The three fill every cell: the equipment sums are recomputed once at the end of each, not once a cell.
 void SnapshotHooks::ClearInventory(const GameSceneManagers& m) {
-  if (auto* inventory = m.Get<InventoryScript>()) InventoryStrings::Clear(*inventory);
+  if (auto* inventory = m.Get<InventoryScript>()) {
+    const InventoryScript::SlotChangeBatch batch(*inventory);
+    InventoryStrings::Clear(*inventory);
+  }
 }
 void SnapshotHooks::OldInventory(const GameSceneManagers& m, const GameData& record) {
-  if (auto* inventory = m.Get<InventoryScript>(); inventory != nullptr && record.Inventory)
+  if (auto* inventory = m.Get<InventoryScript>(); inventory != nullptr && record.Inventory) {
+    const InventoryScript::SlotChangeBatch batch(*inventory);
     InventoryStrings::OldInventory(*inventory, *record.Inventory);
+  }
 }
 void SnapshotHooks::RestoreInventoryItems(const GameSceneManagers& m, const GameData& record) {
-  if (auto* inventory = m.Get<InventoryScript>())
+  if (auto* inventory = m.Get<InventoryScript>()) {
+    const InventoryScript::SlotChangeBatch batch(*inventory);
     InventoryStrings::RestoreItems(*inventory, {record.invEquippedItemIDs, record.invEquippedItemLevels,
                                                 record.invInventoryItemIDs, record.invInventoryItemLevels});
+  }
 }
 void SnapshotHooks::InventoryRestored(const GameSceneManagers& m) {
   if (auto* inventory = m.Get<InventoryScript>()) InventoryStrings::Restored(*inventory);

@@ -170,6 +170,7 @@ TEST(MinionLevelling, AboveTheCapExperienceIsHeldBelowTheThreshold) {
 TEST(MinionSheet, EmptySheetShowsTheStatLinesAndTheAlwaysShownBonuses) {
   AdventureScene s;
   s.pm->UpdateStats();
+  s.pm->DisplayStats();
   const std::string& t = s.pm->DisplayBonus;
   EXPECT_EQ(
       t.rfind("<size=25><align=center>EQUIPMENT</align></size>\n\n<size=24>STATS</size>\n\nAttack: 0\nDefense: 0\n"

@@ -228,6 +228,7 @@ TEST(HubNeeds, RecomputedOncePerFrameWhateverTheDelta) {
 TEST(HubHeader, WritesTheOpenTabsPoolTextInThePlayersNumberFormat) {
   HubScene s;
   GameManager& gm = *s.gm;
+  gm.DisplayWritten = [](const HubDisplay&) {};  // a screen shows the header
   HubTab open = HubTab::SpellFeature;
   gm.TabShown = [&open](HubTab tab) { return tab == open; };
   gm.NumberFormat = StringUtils::NF_SCIENTIFIC;
@@ -269,6 +270,9 @@ TEST(HubHeader, WritesTheSoulsStageAndChallengeTextsEveryFrame) {
   gm.SetCurrentSoul(1234567);
   gm.Stage = 42;
   gm.CurrentSpirit = 250;
+  s.runtime->Step(0.0f);
+  EXPECT_TRUE(gm.Display.StageText.empty()) << "no screen: no header text is built";
+  gm.DisplayWritten = [](const HubDisplay&) {};
   s.runtime->Step(0.0f);
   EXPECT_EQ(gm.Display.Spirit, "1,234,567");
   EXPECT_EQ(gm.Display.Spirit2, "1,234,567");

@@ -70,7 +70,8 @@ TEST(ManaCapRateText, TheHubRebuildsItEverySecondInThePlayersFormat) {
   test::HubScene s;
   s.HoldRates();
   GameManager& gm = *s.gm;
-  EXPECT_TRUE(gm.ManaCapLimit1.empty());  // nothing before the first second
+  gm.DisplayWritten = [](const HubDisplay&) {};  // a screen shows the text
+  EXPECT_TRUE(gm.ManaCapLimit1.empty());         // nothing before the first second
   s.runtime->Step(0.3f);
   s.runtime->Step(0.3f);
   s.runtime->Step(0.3f);

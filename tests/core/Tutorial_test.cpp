@@ -234,8 +234,9 @@ TEST(TutorialSteps, APressAnywhereMovesTheGuideOnOnEveryTab) {
   EXPECT_TRUE(tt.Display[Tuto::Tuto12]);
 }
 
+// On a screen, which the texts are built for.
 TEST(TutorialSteps, AChallengePausesTheScriptButTheTextsStillFollow) {
-  HubScene s;
+  test::ScreenScene s;
   Tutorial& tt = s.Get<Tutorial>();
   GameManager& gm = *s.gm;
   s.runtime->Step(1.0f / 30);

@@ -129,9 +129,12 @@ TEST(GeneratorCharges, TheTexts) {
   EXPECT_EQ(PowerTimer::Countdown(3725), "01:02:05");
   EXPECT_EQ(PowerTimer::Countdown(59), "00:00:59");
   EXPECT_EQ(PowerTimer::Countdown(43200), "12:00:00");
-  EconomyScene s;
+  EconomyScene s(true);  // the texts are built for the generator tab on a screen
   PowerTimer& pt = s.Get<PowerTimer>();
   pt.CurrentCharge = 2;
+  s.Frames(1);
+  EXPECT_EQ(pt.ChargeCount, "") << "the tab is closed";
+  s.Get<OpenCloseFeature>().ShowTab("GeneratorFeature");
   s.Frames(1);
   EXPECT_EQ(pt.ChargeCount, "CHARGE AVAILABLE\n2 / 3");
   EXPECT_EQ(pt.ChargeTimer.rfind("NEXT CHARGE IN\n00:00:5", 0), 0u) << pt.ChargeTimer;

@@ -44,7 +44,8 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
   t.Frames(1, 0);  // the tab shows what the ticks of the last frame did
   EXPECT_GT(sword.currentLevel(), 0);
   EXPECT_EQ(t.Text("SpellSwordLevel"), "Lv " + FormatDouble(sword.currentLevel(), "#,0"));
-  EXPECT_EQ(t.Text("SpellSwordMana"), sword.trainingMana);
+  ASSERT_TRUE(sword.trainingMana.has_value());
+  EXPECT_EQ(t.Text("SpellSwordMana"), StringUtils::ToShortString(*sword.trainingMana, 6, 3, t.gm->NumberFormat));
   EXPECT_GT(t.Get<TrainingManager>().GetModule("Body")->currentLevel(), 0);  // fed by the sword
   EXPECT_EQ(t.Text("SpellTrainingOffense"),
             StringUtils::ToShortString(t.gm->TrainingDamageBD, 9, 3, t.gm->NumberFormat));

@@ -54,8 +54,9 @@ TEST(TimeToCap, SpiritIsCappedUnlessBelowTheCap) {
   EXPECT_EQ(t.PowerToCapText, "01:59");  // 60 ticks of 2 s, half a second of the first gone
 }
 
+// On a screen: the texts are built for it.
 TEST(TimeToCap, RefreshedAtMostEveryTenthOfASecondOfFrames) {
-  test::PanelScene s;
+  test::PanelScene s(true);
   Tooltip& t = *s.tip;
   s.gm->ManaLimitBD = BigValue(10);
   s.gm->TotalManaBD = BigValue(10);

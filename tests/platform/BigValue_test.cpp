@@ -574,6 +574,34 @@ TEST(BigValueSpeedUps, WholeResultExponentsTakeTheSamePowerAsBefore) {
   }
 }
 
+// A power of ten as divisor skips the division, and one test of the mantissas' sum stands for both finiteness
+// tests of an addition and a comparison: the same bits and answers as the general forms, specials included.
+TEST(BigValueSpeedUps, ShortcutsOfDivisionAdditionAndComparisonGiveTheGeneralResults) {
+  std::mt19937_64 rng(31);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  const double specials[] = {kInf, -kInf, std::numeric_limits<double>::quiet_NaN(), 0.0};
+  const auto pick = [&](int i) {
+    if (i % 11 == 0) return BigValue::Raw(specials[(i / 11) % 4], 0);
+    const double m = i % 2 == 0 ? mantissa(rng) : -mantissa(rng);
+    return BigValue::Raw(i % 13 == 0 ? 1.0 : m, static_cast<std::int64_t>(rng() % 41) - 20);
+  };
+  for (int i = 0; i < 300000; ++i) {
+    const BigValue a = pick(i), b = pick(i * 7 + 3);
+    const BigValue tens = BigValue::Raw(1.0, static_cast<std::int64_t>(rng() % 61) - 30);
+    if (a.IsFinite() && !a.IsZero()) ExpectSameBits(a / tens, ReferenceDivide(a, tens), a.mantissa);
+    const bool unordered = bigvalue_detail::Unordered(a, b);
+    const int order = unordered ? 0 : bigvalue_detail::Compare(a, b);
+    ASSERT_EQ(a < b, !unordered && order < 0) << a << " < " << b;
+    ASSERT_EQ(a <= b, !unordered && order <= 0) << a << " <= " << b;
+    const BigValue sum = a + b;
+    if (!a.IsFinite() || !b.IsFinite()) {
+      const double want = a.mantissa + b.mantissa;
+      ASSERT_EQ(std::isnan(sum.mantissa), std::isnan(want)) << a << " + " << b;
+      if (!std::isnan(want)) ExpectParts(sum, want, 0);
+    }
+  }
+}
+
 TEST(BigValueSpeedUps, FloorAndCeilingOfTinyValuesKeepTheirSign) {
   struct Case {
     BigValue in;

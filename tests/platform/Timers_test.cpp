@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,82 @@ TEST_F(TimerFixture, AComponentDestroyedByATimerGetsNoMoreCalls) {
   rt.Step(0.2f);
   EXPECT_EQ(victimCalls, 0);
   EXPECT_EQ(rt.FindAll<Host>().size(), 1u);
+}
+
+// A batched timer gets, in one call a frame, the count of the calls a plain timer of the same delay and period
+// gets in that frame, at any frame rate: the same due times, summed by the queue.
+TEST_F(TimerFixture, ABatchedTimerTakesAFramesDueTicksInOneCall) {
+  struct Case {
+    float delay, period, frame;
+    int frames;
+    std::int64_t most;  // the largest count one frame hands over
+  } const cases[] = {
+      {0.02f, 0.02f, 0.2f, 50, 10},      // five frames a second: ten 0.02 s ticks a frame
+      {0.05f, 0.02f, 1.0f / 30, 90, 2},  // thirty: one or two
+      {0.05f, 0.05f, 1.0f / 3, 12, 7},   // the capped third of a second
+      {1.0f, 0.02f, 0.25f, 12, 13},      // nothing before the first delay, then up to 13
+      {0.0f, 0.0f, 0.1f, 5, 1},          // no period: once a frame
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.delay << " / " << c.period << " at " << c.frame);
+    Runtime runtime;
+    auto* owner = runtime.CreateObjectWith<Host>("Owner");
+    int plain = 0, calls = 0;
+    std::int64_t ticks = 0, most = 0;
+    owner->InvokeRepeating("Plain", c.delay, c.period, [&] { ++plain; });
+    owner->InvokeRepeatingBatched("Batched", c.delay, c.period, [&](std::int64_t n) {
+      ++calls;
+      ticks += n;
+      most = std::max(most, n);
+    });
+    for (int f = 0; f < c.frames; ++f) {
+      const int callsBefore = calls;
+      runtime.Step(c.frame);
+      EXPECT_LE(calls - callsBefore, 1) << "frame " << f;
+      EXPECT_EQ(ticks, plain) << "frame " << f;
+    }
+    EXPECT_EQ(most, c.most);
+  }
+}
+
+// The batched call comes at the timer's first due time of the frame, among the other timers in their order;
+// with batching off the queue calls it once per due time, each with 1, as a plain timer.
+TEST_F(TimerFixture, ABatchedTimerFiresAtItsFirstDueTimeOrTickByTickWhenBatchingIsOff) {
+  std::string order;
+  host->InvokeRepeating("A", 0.03f, 0.03f, [&] { order += 'A'; });
+  host->InvokeRepeatingBatched("B", 0.05f, 0.05f, [&](std::int64_t n) { order += 'B' + std::to_string(n); });
+  rt.Step(0.3f);
+  EXPECT_EQ(order, "AB6AAAAAAAAA");  // B at 0.05 for its six ticks, after A at 0.03
+
+  // Batching off: the calls and their order are a plain timer's.
+  const auto play = [](bool batched) {
+    Runtime runtime;
+    runtime.timers().SetBatching(false);
+    auto* owner = runtime.CreateObjectWith<Host>("Owner");
+    std::string calls;
+    owner->InvokeRepeating("A", 0.03f, 0.03f, [&] { calls += 'A'; });
+    if (batched)
+      owner->InvokeRepeatingBatched("B", 0.05f, 0.05f, [&](std::int64_t n) { calls += 'B' + std::to_string(n); });
+    else
+      owner->InvokeRepeating("B", 0.05f, 0.05f, [&] { calls += "B1"; });
+    for (int f = 0; f < 6; ++f) runtime.Step(0.2f);
+    return calls;
+  };
+  EXPECT_EQ(play(true), play(false));
+}
+
+TEST_F(TimerFixture, ABatchedTimerCanCancelAndRestartItself) {
+  std::int64_t ticks = 0;
+  host->InvokeRepeatingBatched("Tick", 0.02f, 0.02f, [&](std::int64_t n) {
+    ticks += n;
+    host->CancelInvoke("Tick");
+    host->InvokeRepeatingBatched("Tick", 0.1f, 0.1f, [&](std::int64_t m) { ticks += 100 * m; });
+  });
+  rt.Step(0.2f);
+  EXPECT_EQ(ticks, 10) << "cancelled in its handler, the rest of the frame's ticks came in the one call";
+  rt.Step(0.2f);
+  EXPECT_EQ(ticks, 210) << "restarted with the new period from the frame after";
+  EXPECT_EQ(rt.timers().size(), 1u);
 }
 
 }  // namespace

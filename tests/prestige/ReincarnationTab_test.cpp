@@ -183,7 +183,7 @@ TEST(ReincarnationTab, ChallengeConfirmationButtons) {
 }
 
 // On the screen: the tab opens from stage 20, the button opens the box, cancel closes it, accept
-// reincarnates and closes it; the columns show the last refresh's texts while the tab is open only.
+// reincarnates and closes it; the columns' texts are built and written while the tab is open only.
 TEST(ReincarnationTab, ConfirmationFlowOnTheScreen) {
   PrestigeScene s(true);
   s.Frames(31);
@@ -195,8 +195,7 @@ TEST(ReincarnationTab, ConfirmationFlowOnTheScreen) {
   s.Get<OpenCloseFeature>().ReincarnationOpening();
   ASSERT_TRUE(s.Get<OpenCloseFeature>().Shown(TabObject::ReincarnationFeature));
   s.Frames(1);
-  EXPECT_TRUE(Contains(next.Text(), "Highest Stage:\n0 ")) << next.Text();  // the texts of the last refresh
-  s.Frames(6);
+  // No refresh built texts while the tab was closed: the first frame it shows builds them.
   EXPECT_TRUE(Contains(next.Text(), "Highest Stage:\n40 ")) << next.Text();
   EXPECT_FALSE(s.canvas.Find("ReincarnationConfirmBox")->ActiveInHierarchy());
 
@@ -218,14 +217,16 @@ TEST(ReincarnationTab, ConfirmationFlowOnTheScreen) {
   EXPECT_FALSE(s.canvas.Find("ReincarnationConfirmBox")->ActiveInHierarchy());
   EXPECT_TRUE(Contains(s.Element<ui::Label>("ReincarnationOldBonus").Text(), "Highest Stage:\n40 (Bonus: "));
 
-  // Closed again, the texts stay as they were while the values move on.
+  // Closed again, the texts stay as they were while the values move on: the refreshes build none.
   s.Get<OpenCloseFeature>().CloseAll();
   const std::string before = next.Text();
   s.gm->MaxStage = 77;
   s.Frames(7);
   EXPECT_EQ(next.Text(), before);
-  // The refresh still writes the texts.
-  EXPECT_TRUE(Contains(s.Get<ReincarnationBonus>().Stage, "Highest Stage:\n77 "));
+  EXPECT_FALSE(Contains(s.Get<ReincarnationBonus>().Stage, "Highest Stage:\n77 "));
+  s.Get<OpenCloseFeature>().ReincarnationOpening();
+  s.Frames(1);
+  EXPECT_TRUE(Contains(next.Text(), "Highest Stage:\n77 ")) << next.Text();
 }
 
 }  // namespace

@@ -17,11 +17,14 @@ class GameScreen;
 class GameScreenDriver : public platform::Component {
  public:
   explicit GameScreenDriver(GameScreen& screen) : screen_(&screen) {}
+  ~GameScreenDriver() override;
 
+  void Awake() override;
   void Update(float deltaTime) override;
   GameScreen& Screen() const { return *screen_; }
 
-  // The screen of the runtime's driver, if there is one.
+  // The screen of the runtime's driver, if there is one. Many features ask every frame, and a headless run
+  // has none: the drivers keep a list of their own rather than have the runtime search every object.
   static GameScreen* ScreenOf(const platform::Runtime& runtime);
 
  private:

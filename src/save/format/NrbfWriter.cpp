@@ -24,15 +24,27 @@ int PrimitiveSize(PrimitiveType type) {
   }
 }
 
-void NrbfWriter::I32(std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) U8(static_cast<std::uint8_t>(u >> (8 * i)));
+namespace {
+
+// The stream is little-endian: on such a machine a value's bytes go out as they lie in memory.
+template <class U>
+void AppendLittleEndian(std::vector<std::uint8_t>& out, U u) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::size_t at = out.size();
+    out.resize(at + sizeof(U));
+    std::memcpy(out.data() + at, &u, sizeof(U));
+  } else {
+    for (std::size_t i = 0; i < sizeof(U); ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+  }
 }
 
-void NrbfWriter::I64(std::int64_t v) {
-  const auto u = static_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) U8(static_cast<std::uint8_t>(u >> (8 * i)));
-}
+}  // namespace
+
+void NrbfWriter::I32(std::int32_t v) { AppendLittleEndian(out_, static_cast<std::uint32_t>(v)); }
+
+void NrbfWriter::I64(std::int64_t v) { AppendLittleEndian(out_, static_cast<std::uint64_t>(v)); }
+
+void NrbfWriter::Raw(std::span<const std::uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
 
 void NrbfWriter::F64(double v) { I64(static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(v))); }
 void NrbfWriter::F32(float v) { I32(static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(v))); }

@@ -39,6 +39,7 @@ class NrbfWriter {
   void F32(float v);
   void Bool(bool v) { U8(v ? 1 : 0); }
   void LengthPrefixed(std::string_view text);
+  void Raw(std::span<const std::uint8_t> bytes);  // bytes written before, as they were
 
  private:
   void Record(RecordType type) { U8(static_cast<std::uint8_t>(type)); }

@@ -31,6 +31,7 @@ class StreamWriter {
  public:
   template <class T>
   std::vector<std::uint8_t> Run(const T& root) {
+    w_.Bytes().reserve(kReserve);
     const std::int32_t rootId = nextId_++;
     libraryId_ = nextId_++;
     w_.Header(rootId, -1);
@@ -46,6 +47,8 @@ class StreamWriter {
   }
 
  private:
+  static constexpr std::size_t kReserve = 128 * 1024;  // a late game's record is about 110 KB
+
   // Class metadata the first time a class is met, its id afterwards.
   template <class R>
   void WriteClassHeader(std::int32_t id, const R& r, const std::string& name, bool system) {
@@ -53,14 +56,34 @@ class StreamWriter {
       w_.ClassWithId(id, it->second);
       return;
     }
+    if constexpr (std::is_same_v<R, GameData>) {
+      // The record's metadata (3,362 names and types) depends on its ids alone: written once per process.
+      struct Written {
+        std::int32_t id = 0, libraryId = 0;
+        std::vector<std::uint8_t> bytes;
+      };
+      thread_local Written cache;
+      if (cache.bytes.empty() || cache.id != id || cache.libraryId != libraryId_) {
+        nrbf::NrbfWriter alone;
+        WriteMembersAndTypes(alone, id, r, name, system);
+        cache = Written{id, libraryId_, std::move(alone.Bytes())};
+      }
+      w_.Raw(cache.bytes);
+    } else {
+      WriteMembersAndTypes(w_, id, r, name, system);
+    }
+    metadata_.emplace(name, id);
+  }
+
+  template <class R>
+  void WriteMembersAndTypes(nrbf::NrbfWriter& out, std::int32_t id, const R& r, const std::string& name, bool system) {
     std::vector<std::string_view> names;
     std::vector<MemberType> types;
     Reflect<R>::Each(r, [&](std::string_view member, const auto& field) {
       names.push_back(member);
       types.push_back(TypeOf(&field, libraryId_));
     });
-    w_.ClassWithMembersAndTypes(id, name, names, types, system, libraryId_);
-    metadata_.emplace(name, id);
+    out.ClassWithMembersAndTypes(id, name, names, types, system, libraryId_);
   }
 
   template <class R>
@@ -96,7 +119,13 @@ class StreamWriter {
 
   void WriteMember(const BigValue& v) {
     const std::int32_t id = -(nextId_++);
-    WriteClassHeader(id, v, std::string(kBigValueName), false);
+    // Met hundreds of times a record: its metadata id is kept at hand rather than looked up by name.
+    if (bigValueMetadata_ != 0) {
+      w_.ClassWithId(id, bigValueMetadata_);
+    } else {
+      WriteClassHeader(id, v, std::string(kBigValueName), false);
+      bigValueMetadata_ = metadata_.at(std::string(kBigValueName));
+    }
     w_.F64(v.mantissa);
     w_.I64(v.exponent);
   }
@@ -206,6 +235,7 @@ class StreamWriter {
   nrbf::NrbfWriter w_;
   std::int32_t nextId_ = 1;
   std::int32_t libraryId_ = 0;
+  std::int32_t bigValueMetadata_ = 0;  // the id BigValue's metadata was written under, once it was
   std::unordered_map<std::pair<const void*, const void*>, std::int32_t, KeyHash> ids_;
   std::unordered_map<std::string, std::int32_t> metadata_;
   std::deque<std::function<void()>> pending_;

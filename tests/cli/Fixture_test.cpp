@@ -1,0 +1,51 @@
+// The benchmark fixtures are what they say: the runner's scripted play-through, replayed with the command
+// bench/fixtures/README.md gives, writes the committed save to the byte. The sanitizer build, many times
+// slower, replays the first twenty minutes (early.txt); the others replay the ten hours (mid.txt) too.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The fixture's command for `seconds` of play, its save written in a folder of its own.
+std::string Replay(int seconds) {
+  std::string pattern = (fs::temp_directory_path() / "vork-fixture-XXXXXX").string();
+  const fs::path dir = ::mkdtemp(pattern.data());
+  const std::string command = "cd '" + dir.string() + "' && '" VORK_CLI "' run --seconds " + std::to_string(seconds) +
+                              " --fps 5 --seed 1 --clock 2026-01-01T08:00:00 --play --save replay.txt >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  const std::string saved = Read(dir / "replay.txt");
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return saved;
+}
+
+TEST(Fixtures, TheScriptedPlayThroughReplaysToTheCommittedBytes) {
+  const std::string early = Read(fs::path(VORK_FIXTURES_DIR) / "early.txt");
+  ASSERT_FALSE(early.empty());
+  EXPECT_TRUE(Replay(1200) == early) << "bench/fixtures/early.txt is not what the script plays: remake it";
+#ifndef VORK_SANITIZED_BUILD
+  const std::string mid = Read(fs::path(VORK_FIXTURES_DIR) / "mid.txt");
+  ASSERT_FALSE(mid.empty());
+  EXPECT_TRUE(Replay(36000) == mid) << "bench/fixtures/mid.txt is not what the script plays: remake it";
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The handlers that take a frame's ticks in one call: n ticks one by one and one call of n leave the same
+// game, every saved value to the last bit, on the benchmark fixture (a ten-hour play-through) and on states
+// that make the handlers' rarer paths run.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "../support/Fixture.h"
+#include "EconomyScene.h"
+#include "save/GameDataManager.h"
+#include "save/format/GameData.h"
+#include "save/format/GameDataJson.h"
+
+namespace vork {
+namespace {
+
+using test::EconomyScene;
+using test::LoadFixture;
+using B = BabySlavesBoost;
+
+std::string Record(EconomyScene& s) {
+  GameDataManager& gdm = s.Get<GameDataManager>();
+  gdm.SetManagers(s.m);
+  return ToJson(*gdm.GetDataSnapshot()).dump();
+}
+
+// `rounds` batches of `n` ticks through `batched`, against as many single ticks through `single`, on two
+// scenes made alike by `prepare`. Returns the first scene's record for the caller's own checks.
+std::string SameEitherWay(const std::function<void(EconomyScene&)>& prepare,
+                          const std::function<void(EconomyScene&, std::int64_t)>& tick, std::int64_t n, int rounds) {
+  EconomyScene single, batched;
+  prepare(single);
+  prepare(batched);
+  for (int r = 0; r < rounds; ++r) {
+    for (std::int64_t k = 0; k < n; ++k) tick(single, 1);
+    tick(batched, n);
+  }
+  const std::string one = Record(single);
+  EXPECT_EQ(one, Record(batched)) << n << " ticks at once differ from " << n << " single ticks";
+  return one;
+}
+
+void Fixture(EconomyScene& s) { ASSERT_TRUE(LoadFixture(s)); }
+
+TEST(TickBatches, TheMageTowerOnTheFixture) {
+  EconomyScene before;
+  Fixture(before);
+  ASSERT_EQ(before.Get<TrainingManager>().TickTime(), 0.02f) << "the fixture plays on the spells tab";
+  const BigValue trained = before.gm->TrainingDamageBD;
+  for (std::int64_t n : {2, 10, 17}) {
+    SCOPED_TRACE(n);
+    // Long enough for the fixture's modules to buy levels (the sword one about every 150 ticks).
+    const auto tick = [](EconomyScene& s, std::int64_t ticks) { s.Get<TrainingManager>().Tick(ticks); };
+    SameEitherWay(Fixture, tick, n, static_cast<int>(3000 / n));
+  }
+  EconomyScene after;
+  Fixture(after);
+  after.Get<TrainingManager>().Tick(3000);
+  EXPECT_GT(after.gm->TrainingDamageBD, trained) << "the ticks bought levels";
+}
+
+// Power enough for a level every tick, for some modules, and a module fed by its weapon.
+TEST(TickBatches, TheMageTowerBuyingEveryTick) {
+  const auto prepare = [](EconomyScene& s) {
+    Fixture(s);
+    TrainingManager& tower = s.Get<TrainingManager>();
+    tower.GetModule("Axe")->SetCurrentPowerBD(BigValue(1, 12));
+    tower.GetModule("Running")->SetCurrentPowerBD(BigValue(3, 9));
+    s.gm->SetManaInputBD(BigValue(1, 6));
+    s.gm->CurrentManaBD = BigValue(2, 6);
+    tower.ClickAdd("Bow");
+  };
+  const auto tick = [](EconomyScene& s, std::int64_t ticks) { s.Get<TrainingManager>().Tick(ticks); };
+  for (std::int64_t n : {3, 10}) SameEitherWay(prepare, tick, n, 50);
+}
+
+TEST(TickBatches, TheBabyDemonBoostsOnTheFixture) {
+  const auto tick = [](EconomyScene& s, std::int64_t ticks) { s.Get<BabySlavesBoost>().BabyDemonsBoostTick(ticks); };
+  SameEitherWay(Fixture, tick, 10, 100);
+}
+
+// Bars that complete within a batch, more than once, with whole and with fractional steps (the fractional
+// ones run tick by tick inside the call).
+TEST(TickBatches, TheBabyDemonBoostsCompletingWithinABatch) {
+  for (double perma : {0.0, 0.37}) {
+    SCOPED_TRACE(perma);
+    const auto prepare = [perma](EconomyScene& s) {
+      Fixture(s);
+      BabySlavesBoost& bb = s.Get<BabySlavesBoost>();
+      s.Get<CookingMain>().Row8Perma = perma;
+      s.Get<Reproduction>().ReproductionMaxBabySlaves = 9;
+      s.Get<SlimeAdventures>().HighestJPS = 1.5;
+      bb.HellSpiritCurrentBaby = 1000;
+      bb.HellSpiritBoostCurrentTime = 499500;
+      bb.DumpTokenCurrentBaby = 20000;
+      bb.DumpTokenTime = 70000;  // a completion every fourth tick
+      bb.FishingEnduranceCurrentBaby = 7;
+      bb.AntiFlickering = 1;
+    };
+    const auto tick = [](EconomyScene& s, std::int64_t ticks) { s.Get<BabySlavesBoost>().BabyDemonsBoostTick(ticks); };
+    SameEitherWay(prepare, tick, 10, 200);
+  }
+}
+
+TEST(TickBatches, ReproductionOnTheFixtureAndBreeding) {
+  const auto tick = [](EconomyScene& s, std::int64_t ticks) { s.Get<Reproduction>().ReproductionTick(ticks); };
+  SameEitherWay(Fixture, tick, 4, 100);
+  const auto breeding = [](EconomyScene& s) {
+    Fixture(s);
+    s.gm->MaxStageLife = 50;
+    s.gm->CurrentSlaves = 4000;
+    s.gm->SetManaInputBD(BigValue(4000));
+    s.Get<Reproduction>().SetMaxSlaves(4000);
+    s.Get<Reproduction>().ReproductionAdd();
+  };
+  SameEitherWay(breeding, tick, 7, 300);
+  EconomyScene s;
+  breeding(s);
+  tick(s, 2100);
+  EXPECT_GT(s.Get<CSTAchievements>().CSTReproCurrent, 100) << "a cycle every fifteen ticks";
+}
+
+}  // namespace
+}  // namespace vork
