@@ -3,13 +3,55 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class NotificationManager;
+
 class AchievementBattle : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshBA();          // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);  // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void BattleLevel() { Display(1); }
+  void BattleHitDmg() { Display(2); }
+  void BattleTotalDmg() { Display(3); }
+  void BattleCritSuccess() { Display(4); }
+  void BattleDoubleSuccess() { Display(5); }
+  void BattleDoubleCrit() { Display(6); }
+  void BattleHitTaken() { Display(7); }
+  void BattleDmgTaken() { Display(8); }
+  void BattleItemDrop() { Display(9); }
+  void BattleRareMob() { Display(10); }
+  void BattleEpicMob() { Display(11); }
+  void BattleLegendMob() { Display(12); }
+  void BattleTotalKill() { Display(13); }
+  void BattlePetFood() { Display(14); }
+  void BattlePetPoint() { Display(15); }
+
+  // A press on the page ended: the description area empties.
+  void PointerReleased();
+  // Every frame: the trophy count in TrophyCount ("#,0"), formatted only when the count changed.
+  void Update(float deltaTime) override;
+  bool WriteTrophyCount();
+  std::int32_t NumberFormat() const;
+
+  // The description area (every page writes it) and what the pages post through.
+  std::string TasksText;
+  std::string ProgressText;
+  std::string TrophyCount = "0";
+  GameManager* GM = nullptr;
+  NotificationManager* NM = nullptr;
+
   // Saved.
   std::int32_t BattleLevelLevel = 0;
   std::int32_t BattleHitDmgLevel = 0;
@@ -59,6 +101,10 @@ class AchievementBattle : public platform::Component {
   std::int32_t AchievementTrophy = 0;
   std::int32_t AchievementTrophyCurrent = 0;
   std::int32_t DisplayCount = 0;
+
+ private:
+  bool wired_ = false;
+  std::int32_t trophiesShown_ = 0;
 };
 
 }  // namespace vork

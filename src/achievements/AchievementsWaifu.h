@@ -8,8 +8,30 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class AchievementBattle;
+
 class AchievementsWaifu : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshWA();          // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);  // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void WaifuFound() { Display(140); }
+  void WaifuHighestLevel() { Display(141); }
+  void WaifuOldestLevel() { Display(142); }
+  void GenealogyLevelLevel() { Display(143); }
+  void HighestJPS() { Display(144); }
+  void HighestStage() { Display(145); }
+  void TotalSlimeEssence() { Display(146); }
+  void AlchemyPrestiges() { Display(147); }
+  void TotalMixes() { Display(148); }
+
+  AchievementBattle* AB = nullptr;  // the description area and the trophy count
+
   // Saved.
   std::int32_t WaifuFoundLevel = 0;
   std::int32_t WaifuHighestLevelLevel = 0;  // saved as WaifuHighestLevel
@@ -38,6 +60,9 @@ class AchievementsWaifu : public platform::Component {
   double AlchemyPrestigesTarget = 0;
   double TotalMixesCurrent = 0;
   double TotalMixesLevelTarget = 0;
+
+ private:
+  bool wired_ = false;
 };
 
 }  // namespace vork

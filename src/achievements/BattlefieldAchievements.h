@@ -7,8 +7,29 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class AchievementBattle;
+
 class BattlefieldAchievements : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshBattlefield();  // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);   // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void BattlefieldHellMana() { Display(120); }
+  void BattlefieldDemonicEssence() { Display(121); }
+  void BattlefieldManaCapBurned() { Display(122); }
+  void BattlefieldUnitBought() { Display(123); }
+  void BattlefieldAtkDone() { Display(124); }
+  void BattlefieldWaveKilled() { Display(125); }
+  void BattlefieldHighestAtk() { Display(126); }
+  void BattlefieldHighestWave() { Display(127); }
+
+  AchievementBattle* AB = nullptr;  // the description area and the trophy count
+
   // Saved.
   double BattlefieldHellManaLevel = 0;
   double BattlefieldDemonicEssenceLevel = 0;
@@ -34,6 +55,9 @@ class BattlefieldAchievements : public platform::Component {
   BigValue BattlefieldHighestAtkTargetBD;
   double BattlefieldHighestWaveCurrent = 0;
   double BattlefieldHighestWaveTarget = 0;
+
+ private:
+  bool wired_ = false;
 };
 
 }  // namespace vork

@@ -9,8 +9,31 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class AchievementBattle;
+
 class CSTAchievements : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshCSTA();        // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);  // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void CSTLeftLevel() { Display(41); }
+  void CSTRightLevel() { Display(42); }
+  void CSTManaBurn() { Display(43); }
+  void CSTManaLevel() { Display(44); }
+  void CSTStatsLevel() { Display(45); }
+  void CSTIncLevel() { Display(46); }
+  void CSTTotalExp() { Display(47); }
+  void CSTRepro() { Display(48); }
+  void CSTTotalLevel() { Display(49); }
+  void CSTTotalGold() { Display(50); }
+
+  AchievementBattle* AB = nullptr;  // the description area and the trophy count
+
   // Saved.
   std::int32_t CSTLeftLevelLevel = 0;
   std::int32_t CSTRightLevelLevel = 0;
@@ -42,6 +65,9 @@ class CSTAchievements : public platform::Component {
   double CSTTotalLevelTarget = 0;
   BigValue CSTTotalGoldCurrentBD;
   BigValue CSTTotalGoldTargetBD;
+
+ private:
+  bool wired_ = false;
 };
 
 }  // namespace vork

@@ -8,8 +8,40 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class AchievementBattle;
+class FishingMain;
+class CookingMain;
+
 class GathCraftAchievement : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshGathCraft();   // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);  // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void GatheringTotalRess() { Display(100); }
+  void GatheringTotalLevel() { Display(101); }
+  void GatheringTotalLog() { Display(102); }
+  void GatheringTotalOre() { Display(103); }
+  void GatheringTotalGem() { Display(104); }
+  void CraftingTotalItem() { Display(105); }
+  void CraftingTotalSkill() { Display(106); }
+  void FishingSkill() { Display(107); }
+  void FishingTotalFish() { Display(108); }
+  void FishingTotalWeight() { Display(109); }
+  void FishingExcellentHit() { Display(110); }
+  void FishingPerfectHit() { Display(111); }
+  void FishingFishEat() { Display(112); }
+  void CookingSkill() { Display(113); }
+  void CookingDone() { Display(114); }
+
+  AchievementBattle* AB = nullptr;  // the description area and the trophy count
+  FishingMain* FM = nullptr;        // the fishing values four statistics compare
+  CookingMain* CM = nullptr;        // the cooking level
+
   // Saved.
   std::int32_t GatheringTotalRessLevel = 0;
   std::int32_t GatheringTotalLevelLevel = 0;
@@ -52,6 +84,9 @@ class GathCraftAchievement : public platform::Component {
   double CookingSkillTarget = 0;
   double CookingDoneCurrent = 0;
   double CookingDoneTarget = 0;
+
+ private:
+  bool wired_ = false;
 };
 
 }  // namespace vork

@@ -9,8 +9,42 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class AchievementBattle;
+class GameManager;
+class ExpShop;
+
 class OtherAchievements : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshOA();          // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);  // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void ManaRefill() { Display(81); }
+  void ManaPower() { Display(82); }
+  void ManaCap() { Display(83); }
+  void ManaCreated() { Display(84); }
+  void PowerRefill() { Display(85); }
+  void PowerCap() { Display(86); }
+  void PowerCreated() { Display(87); }
+  void SlavesCreated() { Display(88); }
+  void ShadowCreated() { Display(89); }
+  void BossKills() { Display(90); }
+  void DullKills() { Display(91); }
+  void GalgKills() { Display(92); }
+  void KaneKills() { Display(94); }
+  void AuburnedKills() { Display(95); }
+  void TerraScraperKills() { Display(96); }
+  void EndaversKills() { Display(97); }
+  void StrongestReincarnation() { Display(93); }
+
+  AchievementBattle* AB = nullptr;  // the description area and the trophy count
+  GameManager* GM = nullptr;        // the game values whose maxima the page keeps
+  ExpShop* ES = nullptr;            // the mana cap bought with experience
+
   // A reincarnation: the best bonus preview banked so far.
   void NoteReincPower(const BigValue& preview) { ReincPowerCurrentBD = Max(ReincPowerCurrentBD, preview); }
   // Demons a challenge reward creates.
@@ -68,6 +102,9 @@ class OtherAchievements : public platform::Component {
   double WorldBossKillsTarget = 0;
   BigValue ReincPowerCurrentBD;
   BigValue ReincPowerTargetBD;
+
+ private:
+  bool wired_ = false;
 };
 
 }  // namespace vork

@@ -8,8 +8,29 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class AchievementBattle;
+
 class RCAchievements : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshRCA();         // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);  // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void RCRebirthCount() { Display(61); }
+  void RCRebirthTime1h() { Display(62); }
+  void RCRebirthTime24h() { Display(63); }
+  void RCRebirthTimeDays() { Display(64); }
+  void RCChallengeCount() { Display(65); }
+  void RCChallengeTime1h() { Display(66); }
+  void RCChallengeTime2h() { Display(67); }
+  void RCChallengeTimeDays() { Display(68); }
+
+  AchievementBattle* AB = nullptr;  // the description area and the trophy count
+
   // A reincarnation: one more, and one more in the band of the life's length (up to an hour, under a day,
   // longer).
   void CountRebirth(double lifeSeconds) {
@@ -60,6 +81,9 @@ class RCAchievements : public platform::Component {
   double RCChallengeTime2hTarget = 0;
   double RCChallengeTimeDaysCurrent = 0;
   double RCChallengeTimeDaysTarget = 0;
+
+ private:
+  bool wired_ = false;
 };
 
 }  // namespace vork

@@ -9,8 +9,35 @@
 
 namespace vork {
 
+struct GameSceneManagers;
+class AchievementBattle;
+
 class TrainingAchievement : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void RefreshTA();          // the page's refresh, every 5 s from 1 s after the start
+  void Display(int number);  // shows one of the page's statistics in the description area
+  double LevelOf(int number) const;
+
+  // The display operations, one per statistic.
+  void TrainingTotalDmg() { Display(21); }
+  void TrainingDmgTaken() { Display(22); }
+  void TrainingTotalKill() { Display(23); }
+  void TrainingMaxStage() { Display(24); }
+  void TrainingTotalGold() { Display(25); }
+  void TrainingTotalExp() { Display(26); }
+  void TrainingStrLevel() { Display(27); }
+  void TrainingStrBonus() { Display(28); }
+  void TrainingDefLevel() { Display(29); }
+  void TrainingDefBonus() { Display(30); }
+  void TrainingMaxPower() { Display(31); }
+  void TrainingTotalEssence() { Display(32); }
+  void TrainingChargeUsed() { Display(33); }
+  void TrainingBossKill() { Display(34); }
+
+  AchievementBattle* AB = nullptr;  // the description area and the trophy count
+
   // Experience a challenge reward adds to the battle total.
   void AddBattleExp(const BigValue& exp) { TrainingTotalExpCurrentBD += exp; }
 
@@ -57,6 +84,9 @@ class TrainingAchievement : public platform::Component {
   double TrainingChargeUsedTarget = 0;
   double TrainingBossKillCurrent = 0;
   double TrainingBossKillTarget = 0;
+
+ private:
+  bool wired_ = false;
 };
 
 }  // namespace vork

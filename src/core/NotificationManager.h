@@ -34,6 +34,8 @@ class NotificationManager : public platform::Component {
   void AddNotification(std::string_view image, std::string_view title, std::string_view text, double time,
                        int ClickToScreen, int SpecificItem, bool important);
   void ShowScreen(int ClickToScreen, int SpecificItem);  // does nothing
+  // Whether a message of this flag leaves a trace: callers that post many skip building texts that are dropped.
+  bool Keeps(bool important) const { return important; }
 
   // Icons callers pass as a message's image (sprite names).
   std::string SettingsSprite = "SettingsSprite";

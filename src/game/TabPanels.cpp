@@ -1,13 +1,14 @@
 #include "game/TabPanels.h"
 
+#include "achievements/AchievementsPanel.h"
 #include "adventure/AdventurePanel.h"
 #include "adventure/MinionLabPanel.h"
 #include "adventure/MinionPanel.h"
 #include "adventure/WorldBossPanel.h"
 #include "battle/DungeonPanel.h"
-#include "companions/SlimesPanel.h"
 #include "classes/ClassesPanel.h"
 #include "classes/TalentTreePanel.h"
+#include "companions/SlimesPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
 #include "core/SettingsPanel.h"
@@ -72,6 +73,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
+    {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
 };
 
 }  // namespace

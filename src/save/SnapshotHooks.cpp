@@ -1,5 +1,6 @@
 #include "save/SnapshotHooks.h"
 
+#include "achievements/AchievementManager.h"
 #include "adventure/FoodProd.h"
 #include "adventure/MinionLab.h"
 #include "adventure/MinionMain.h"
@@ -134,7 +135,9 @@ void SnapshotHooks::StoryEffect(const GameSceneManagers& m) {
   if (Story* story = m.Get<Story>()) story->StoryEffect();
 }
 void SnapshotHooks::ResumeArenaFight(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::RewriteAchievementLabels(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::RewriteAchievementLabels(const GameSceneManagers& m) {
+  if (auto* am = m.Get<AchievementManager>()) am->RewriteLabels();
+}
 // Every spell with a loaded pool ticks again (the tick flags are not saved).
 void SnapshotHooks::SpellTicksOnOff(const GameSceneManagers& m) {
   for (ConjuringSpell* spell : SpellsOf(m))

@@ -162,6 +162,7 @@ TEST(ScriptedFight, StagesOneToTenThenTheFirstQuest) {
   BattleScene s(2024);
   s.Fixed(10000, 10000);
   s.gm->RefreshStage();  // stage 1's own monster instead of the start values
+  s.HoldAchievements();  // the predicted rewards carry no trophy factor
   s.soul->StageAutoKill = 1;
   s.soul->StageAutoOnOff = 3;
 

@@ -114,6 +114,7 @@ TEST(SpellMinute, TwentySpellsForSixtySecondsPayTheLevelsOfTheClosedForms) {
   gm.ManaPowerBD = BigValue(kManaPower);
   // The right column's permanent demons join meditation, whose levels grant soul progress of their own.
   s.Get<Meditation>().SetEnabled(false);
+  s.HoldAchievements();  // trophies would speed the ticks the closed forms count
   // Pools that reach the first threshold in a fraction of a step, a few steps or some forty, so that some
   // spells level on every step for a while, some stop on their thresholds and some on their pools.
   std::vector<double> pools;

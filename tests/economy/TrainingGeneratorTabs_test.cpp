@@ -77,6 +77,7 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
 
 TEST(GeneratorTab, SpiritGoesInEssenceComesOutAndAReleaseRaisesItsStat) {
   Tabs t;
+  t.HoldAchievements();  // the essence below carries no trophy factor
   t.gm->CurrentPower = 5000;
   t.gm->TotalPower = 5000;
   t.gm->PowerPerTick = 1;  // the generator opens once spirit ticks

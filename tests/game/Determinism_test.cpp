@@ -104,7 +104,26 @@ TEST(GameDeterminism, AnotherSeedChangesOnlyWhatTheCriticalRollsDecide) {
       "TotalManaGeneratedBD", "CurrentPower",         "TotalPower",          "NextLifePower",
       "NextLifePowerNeed",    "PowerShadow",          "ShadowPrice",         "CurrentShadow",
       "TotalShadow",          "ManaCreatedCurrentBD", "PowerCreatedCurrent", "ShadowCreatedCurrent"};
-  for (const std::string& name : differing) EXPECT_TRUE(paidByTicks.count(name)) << name << " differs by seed";
+  // The created totals level their achievements at other refreshes, and the trophies scale the fight's
+  // rewards and the spirit tick: what those pay may differ too.
+  const std::set<std::string> throughTrophies = {"AchievementTrophy",
+                                                 "AchievementTrophyCurrent",
+                                                 "ManaCreatedLevel",
+                                                 "ManaCreatedTargetBD",
+                                                 "PowerCreatedLevel",
+                                                 "PowerCreatedTarget",
+                                                 "ShadowCreatedLevel",
+                                                 "ShadowCreatedTarget",
+                                                 "CurrentExpBD",
+                                                 "ExpTotalBD",
+                                                 "GoldCurrentBD",
+                                                 "GoldTotalBD",
+                                                 "PowerTickCurrent",
+                                                 "TrainingTotalDmgCurrentBD",
+                                                 "TrainingTotalExpCurrentBD",
+                                                 "TrainingTotalGoldCurrentBD"};
+  for (const std::string& name : differing)
+    EXPECT_TRUE(paidByTicks.count(name) || throughTrophies.count(name)) << name << " differs by seed";
 }
 
 }  // namespace

@@ -28,6 +28,9 @@
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
 #include "../support/SavedNumbers.h"
+#include "achievements/AchievementBattle.h"
+#include "achievements/AchievementManager.h"
+#include "achievements/AchievementsPanel.h"
 #include "achievements/GathCraftAchievement.h"
 #include "adventure/FightAction.h"
 #include "adventure/FoodProd.h"
@@ -51,6 +54,7 @@
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringPanel.h"
 #include "conjuring/SpellTable.h"
+#include "content/AchievementCatalogue.h"
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
 #include "core/FancySlidersOnOff.h"
@@ -562,6 +566,7 @@ const std::vector<Place>& Places() {
       Tab("CraftingFeature"),
       Tab("TributeFeature"),
       Tab("SlimesFeature"),
+      Tab("AchievementsFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
       Tab("ChallengeFeature"),
@@ -1836,6 +1841,29 @@ std::vector<Row> MakeRows() {
          g.Frames(1);
        }});
 
+  // ---- the achievements ----
+  for (const auto& page : content::achievements::kPages) {
+    const int item = page.item;
+    add({"AchievementsFeature", AchievementsPanel::PageButtonName(item), "AchievementManager.ShowPage",
+         Shows(AchievementsPanel::PageName(item)), Use::Click,
+         [item](Game& g) { g.Get<AchievementManager>().ShowPage(item == 1 ? 2 : 1); }});
+    for (const auto& r : page.rows) {
+      add({"AchievementsFeature", AchievementsPanel::StatName(r.number),
+           std::string("AchievementManager.Select ") + r.stem, TextBecomes("AchievementsTasksText", r.task), Use::Click,
+           [item](Game& g) {
+             g.Get<AchievementManager>().ShowPage(item);
+             g.Get<AchievementBattle>().PointerReleased();
+             g.Frames(1);
+           }});
+    }
+  }
+  add({"AchievementsFeature", AchievementsPanel::PageName(1), "AchievementBattle.PointerReleased",
+       TextBecomes("AchievementsTasksText", ""), Use::Click, [](Game& g) {
+         g.Get<AchievementManager>().ShowPage(1);
+         g.Get<AchievementBattle>().BattleLevel();
+         g.Frames(1);
+       }});
+
   // ---- the info tab ----
   const char* helps[] = {"GeneralInfos",  "AchievementInfos", "ManaCapLimit",        "TrainingInfos",
                          "QuestInfos",    "ConjuringInfos",   "SlavesworkInfos",     "TownInfos",
@@ -2427,7 +2455,7 @@ std::vector<Row> MakeRows() {
     g.Frames(1);
   };
   add({sl, "SlimesPickerRow0", "FrankenSlimeDisplayItem: the base", Shows("SlimesFrankenPanel"), Use::Click, picker});
-  auto picked = [picker](Game& g) {
+  auto basePicked = [picker](Game& g) {
     picker(g);
     WaifuMain& wm = Slimes(g);
     wm.PickFrankenSlimeBase(wm.harem[0]->WaifuID);
@@ -2437,9 +2465,9 @@ std::vector<Row> MakeRows() {
   for (int k = 0; k < 2; ++k)
     for (int b = 1; b <= (k == 0 ? 3 : 1); ++b)
       add({sl, "SlimesFrankenPick" + std::to_string(k) + "Box" + std::to_string(b), "PickFrankenBonus.Toggled",
-           Number("a point more is chosen", points, Change::Rises), Use::Click, picked});
-  auto chosen = [picked](Game& g) {
-    picked(g);
+           Number("a point more is chosen", points, Change::Rises), Use::Click, basePicked});
+  auto chosen = [basePicked](Game& g) {
+    basePicked(g);
     WaifuMain& wm = Slimes(g);
     for (int b = 0; b < 3; ++b) wm.ToggleFrankenPick(0, b);
     wm.ToggleFrankenPick(1, 0);
@@ -2458,7 +2486,7 @@ std::vector<Row> MakeRows() {
          g.Frames(1);
        }});
   add({sl, "SlimesFrankenCloseButton", "WaifuMain.CloseFrankenslimeBonus", Hides("SlimesFrankenPanel"), Use::Click,
-       picked});
+       basePicked});
 
   // ---- the exit box ----
   add({"ExitBox", "ExitStayButton", "ExitGame.CloseExitBox", Hides("ExitBox"), Use::Click,

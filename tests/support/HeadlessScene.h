@@ -64,6 +64,17 @@ struct HeadlessScene {
   T& Get() const {
     return *m.Get<T>();
   }
+  // Stops the eight achievement refreshes: for runs whose closed forms leave the trophy factor at none.
+  void HoldAchievements() const {
+    Get<AchievementBattle>().CancelInvoke();
+    Get<TrainingAchievement>().CancelInvoke();
+    Get<CSTAchievements>().CancelInvoke();
+    Get<RCAchievements>().CancelInvoke();
+    Get<OtherAchievements>().CancelInvoke();
+    Get<GathCraftAchievement>().CancelInvoke();
+    Get<BattlefieldAchievements>().CancelInvoke();
+    Get<AchievementsWaifu>().CancelInvoke();
+  }
   void Frames(int n, float dt = 1.0f / 30) {
     for (int k = 0; k < n; ++k) runtime->Step(dt);
   }
