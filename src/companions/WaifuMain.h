@@ -297,6 +297,10 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
 
   bool wired_ = false;  // every reference above is set: the scene builder wired the companions
   std::shared_ptr<SlimesPanel::Binding> binding_;
+  // Where each template id sits in `WaifuTemplates` (-1: none), made for the list it was made from. Every bonus
+  // query looks up the template of each companion it reads, so a scan of the list per companion adds up.
+  mutable const WaifuTemplateList* indexedTemplates_ = nullptr;
+  mutable std::vector<int> templateAt_;
 };
 
 }  // namespace vork

@@ -153,7 +153,24 @@ int WaifuMain::nextWaifuID() const {
 
 const WaifuSO* WaifuMain::GetWaifuTemplateByID(int id) const {
   if (WaifuTemplates == nullptr) return nullptr;
-  for (const WaifuSO& t : *WaifuTemplates)
+  const WaifuTemplateList& list = *WaifuTemplates;
+  if (indexedTemplates_ != WaifuTemplates) {
+    indexedTemplates_ = WaifuTemplates;
+    templateAt_.clear();
+    for (std::size_t k = list.size(); k-- > 0;) {  // backwards, so the first of a repeated id wins
+      const int t = list[k].WaifuID;
+      if (t < 0 || t > 1024) continue;  // a stray id is found by the scan below
+      if (templateAt_.size() <= static_cast<std::size_t>(t)) templateAt_.resize(static_cast<std::size_t>(t) + 1, -1);
+      templateAt_[static_cast<std::size_t>(t)] = static_cast<int>(k);
+    }
+  }
+  // The index is checked against the list on every use: a list changed in place falls back to the scan.
+  if (id >= 0 && static_cast<std::size_t>(id) < templateAt_.size()) {
+    const int at = templateAt_[static_cast<std::size_t>(id)];
+    if (at >= 0 && static_cast<std::size_t>(at) < list.size() && list[static_cast<std::size_t>(at)].WaifuID == id)
+      return &list[static_cast<std::size_t>(at)];
+  }
+  for (const WaifuSO& t : list)
     if (t.WaifuID == id) return &t;
   return nullptr;
 }
