@@ -137,12 +137,18 @@ ImFont* UiPainter::Pick(bool bold, bool italic, float size, bool& fakeBold) cons
 }
 
 // Breaks the label's runs into lines that fit `wrapWidth` (no limit when the label does not wrap).
-void UiPainter::BuildLayout(const ui::Label& label, float wrapWidth, TextLayout& out) const {
+void UiPainter::BuildLayout(const ui::Label& label, float wrapWidth, float scale, TextLayout& out) const {
   out.lines.clear();
   out.lines.emplace_back();
   const ui::RichText& rt = label.Runs();
   const float limit = label.wrap && wrapWidth > 0 ? wrapWidth : FLT_MAX;
-  for (const ui::TextRun& run : rt.runs) {
+  for (const ui::TextRun& styled : rt.runs) {
+    ui::TextRun scaled;
+    if (scale != 1) {
+      scaled = styled;
+      scaled.size = styled.size * scale;
+    }
+    const ui::TextRun& run = scale != 1 ? scaled : styled;
     // A run that starts a new line ends the one before, also the first: a text that begins with a line
     // break begins with an empty line (two hover columns stay in step when one begins "\n\n").
     if (run.newLine) out.lines.emplace_back();
@@ -180,20 +186,25 @@ void UiPainter::BuildLayout(const ui::Label& label, float wrapWidth, TextLayout&
   out.width = 0;
   out.height = 0;
   for (Line& line : out.lines) {
-    if (line.height <= 0) line.height = label.FontSize() * 1.22f;
+    if (line.height <= 0) line.height = label.FontSize() * scale * 1.22f;
     out.width = std::max(out.width, line.width);
     out.height += line.height;
   }
 }
 
-const UiPainter::TextLayout& UiPainter::Layout(const ui::Label& label, float wrapWidth) {
+const UiPainter::TextLayout& UiPainter::Layout(const ui::Label& label, float wrapWidth, float fitHeight) {
   // Destroyed labels leave entries behind; past a bound the cache starts afresh.
   if (layouts_.size() > 8192) layouts_.clear();
   TextLayout& cached = layouts_[label.Id()];
-  if (cached.revision != label.Revision() || cached.wrapWidth != wrapWidth) {
-    BuildLayout(label, wrapWidth, cached);
+  const float fit = label.shrinkToFit ? fitHeight : 0;
+  if (cached.revision != label.Revision() || cached.wrapWidth != wrapWidth || cached.fitHeight != fit) {
+    BuildLayout(label, wrapWidth, 1, cached);
+    // Smaller in steps of a tenth, down to half size; below that the text is cut as any other.
+    for (int tenths = 9; fit > 0 && cached.height > fit && tenths >= 5; --tenths)
+      BuildLayout(label, wrapWidth, static_cast<float>(tenths) / 10, cached);
     cached.revision = label.Revision();
     cached.wrapWidth = wrapWidth;
+    cached.fitHeight = fit;
   }
   return cached;
 }
@@ -541,7 +552,7 @@ void UiPainter::PaintElement(ui::Element& e, Context ctx) {
     case ui::ElementKind::InputField: PaintInput(e, ctx.alpha); break;
     case ui::ElementKind::Label: {
       const auto& label = static_cast<const ui::Label&>(e);
-      if (!label.Text().empty()) DrawLayout(Layout(label, b.w), label, b, ctx.alpha, ctx.textColor, ctx.backdrop);
+      if (!label.Text().empty()) DrawLayout(Layout(label, b.w, b.h), label, b, ctx.alpha, ctx.textColor, ctx.backdrop);
       break;
     }
     default: break;

@@ -60,6 +60,7 @@ class UiPainter {
   struct TextLayout {
     std::uint32_t revision = ~0u;
     float wrapWidth = -1;
+    float fitHeight = -1;
     std::vector<Line> lines;
     float width = 0, height = 0;
   };
@@ -84,8 +85,9 @@ class UiPainter {
   void PaintTooltip(ui::Canvas& canvas);
   void PaintBackground(const ui::Canvas& canvas);
 
-  const TextLayout& Layout(const ui::Label& label, float wrapWidth);
-  void BuildLayout(const ui::Label& label, float wrapWidth, TextLayout& out) const;
+  // `fitHeight` > 0: a label that shrinks to fit is laid out at the largest scale whose height fits.
+  const TextLayout& Layout(const ui::Label& label, float wrapWidth, float fitHeight = 0);
+  void BuildLayout(const ui::Label& label, float wrapWidth, float scale, TextLayout& out) const;
   void DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
                   const ui::Color* overrideColor, ui::Color backdrop);
   // The text colour as drawn: the contrast rule (ui::ReadableOn) on the backdrop, remembered per pair.

@@ -3,6 +3,8 @@
 // start over them. A statistic levels at most once per refresh, and every level is a trophy.
 #pragma once
 
+#include <cmath>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -81,12 +83,13 @@ void SetFirstTargets(P& p, std::span<const ca::StatRow> rows, std::span<const St
   }
 }
 
-// counter ≥ target; a NaN on either side never passes.
+// counter ≥ target; a NaN on either side never passes, nor an infinite target: a counter that overflowed to
+// infinity would otherwise meet its infinite target again at every refresh, a level and a trophy each time.
 template <class P>
 bool Reached(const P& p, const ca::StatRow& r, const StatFields<P>& f) {
-  if (f.currentBD != nullptr) return p.*f.currentBD >= p.*f.targetBD;
+  if (f.currentBD != nullptr) return (p.*f.targetBD).IsFinite() && p.*f.currentBD >= p.*f.targetBD;
   const double counter = f.held != nullptr ? f.held(p) : p.*f.current;
-  return counter + r.testOffset >= p.*f.target;
+  return std::isfinite(p.*f.target) && counter + r.testOffset >= p.*f.target;
 }
 
 // The level-up notice: the row's label followed directly by the new level as a whole number.

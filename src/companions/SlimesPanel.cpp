@@ -72,7 +72,8 @@ void BuildCompanion(ui::Element& content) {
   Bar(card, "SlimesMoodBar", ui::Rect::At(116, 104, 278, 6), screen::kDemonRed);
 
   auto& want = card.Add<ui::Panel>("SlimesWant", ui::Rect::At(10, 116, kLeftW - 20, 44), ui::PanelStyle::Inset);
-  AddLabel(want, "SlimesWantText", ui::Rect::Fill(8, 2, 8, 2), "", 15, ui::Color::Rgb(0xE8E0D0));
+  // Base 20: the want's own text is set 8 smaller than its heading.
+  AddLabel(want, "SlimesWantText", ui::Rect::Fill(8, 2, 8, 2), "", 20, ui::Color::Rgb(0xE8E0D0)).shrinkToFit = true;
 
   constexpr float kButtonW = (kLeftW - 20 - 3 * 6) / 4;
   const std::pair<const char*, const char*> moves[] = {{"SlimesToHaremButton", "To Pit"},
@@ -161,7 +162,7 @@ void BuildFranken(ui::Element& content) {
   auto& base = panel.Add<ui::Panel>("SlimesFrankenBase", ui::Rect::At(8, 40, kRightW - 16, 62), ui::PanelStyle::Inset);
   base.Add<ui::Image>("SlimesFrankenBaseIcon", ui::Rect::At(6, 6, 50, 50), "SlimeIcon");
   AddLabel(base, "SlimesFrankenBaseName", ui::Rect::At(62, 4, 150, 54), "", 13, ui::Color::Rgb(0xE8E0D0));
-  AddLabel(base, "SlimesFrankenBaseBonus", ui::Rect::At(214, 4, 190, 54), "", 11);
+  AddLabel(base, "SlimesFrankenBaseBonus", ui::Rect::At(214, 4, 190, 54), "", 11).shrinkToFit = true;
   AddLabel(base, "SlimesFrankenBaseLevel", ui::Rect::At(406, 4, 110, 54), "", 12);
   panel.Add<ui::ScrollView>("SlimesFrankenPicks", ui::Rect::At(8, 108, kRightW - 16, 140));
   AddLabel(panel, "SlimesFrankenPoints", ui::Rect::At(8, 254, 90, 24), "", 14, screen::kGoldText);
@@ -427,6 +428,7 @@ void Binding::MakeRow(List& list, int kind) {
   AddLabel(row, name + "Name", ui::Rect::At(62, 4, 120, 70), "", 13, ui::Color::Rgb(0xE8E0D0));
   auto& bonus = AddLabel(row, name + "Bonus", ui::Rect::At(184, 4, 170, 70), "", 10);
   bonus.vAlign = ui::VAlign::Top;
+  bonus.shrinkToFit = true;  // the bonus lines carry their own large name size
   AddLabel(row, name + "Level", ui::Rect::At(356, 4, 90, 34), "", 12);
   const int at = k;
   auto id = [&list, at] {

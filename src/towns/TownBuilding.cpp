@@ -107,6 +107,7 @@ void TownBuilding::ApplyEffect() {
     case TownEffect::PensTime: *Bonus() += 2; return;
     case TownEffect::GatheringCosts:
       GM->GT->RecomputeGatheringCosts(Level(), GM->BFU->DemonicUpgradeGatheringCostLevel);
+      GM->GT->RessourceCount();  // the gathering window shows the new costs at once
       return;
   }
 }

@@ -36,6 +36,9 @@ class Label : public Element {
   bool wrap = true;
   // In a layout group, take the height of the text's lines (a growing log) rather than rect.size.y.
   bool autoHeight = false;
+  // Drawn smaller, every size by one factor, when the wrapped text would be taller than the label: for texts
+  // whose own size tags are set for more room than the label has (a list row's bonus lines).
+  bool shrinkToFit = false;
   Vec2 PreferredSize() const override;
 
   void SetRichText(bool on);

@@ -93,6 +93,17 @@ TEST(AchievementPages, ANaNOrAnInfiniteTargetNeverPasses) {
   EXPECT_EQ(g.ab.BattleDmgTakenLevel, 0);
   EXPECT_EQ(g.ta.TrainingTotalDmgLevel, 0);
   EXPECT_EQ(g.ab.AchievementTrophy, 0);
+  // A counter that overflowed meets no infinite target either, refresh after refresh.
+  g.ab.BattleDmgTakenCurrent = std::numeric_limits<double>::infinity();
+  g.ta.TrainingTotalDmgCurrentBD = BigValue(std::numeric_limits<double>::infinity());
+  g.ta.TrainingTotalDmgTargetBD = BigValue(std::numeric_limits<double>::infinity());
+  for (int k = 0; k < 3; ++k) {
+    g.ab.RefreshBA();
+    g.ta.RefreshTA();
+  }
+  EXPECT_EQ(g.ab.BattleDmgTakenLevel, 0);
+  EXPECT_EQ(g.ta.TrainingTotalDmgLevel, 0);
+  EXPECT_EQ(g.ab.AchievementTrophy, 0);
 }
 
 TEST(AchievementPages, TheShownStatisticIsRewrittenAtEveryRefresh) {
