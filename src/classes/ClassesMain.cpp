@@ -139,14 +139,9 @@ void ClassesMain::MainClassesFree() {
   if (ChangeFreeCharge < 1) return;
   if (classes::IsClass(ClassesSelect) && ClassesSelect != CurrentMainClass) {
     ChangeFreeCharge = cs::WrapSub(ChangeFreeCharge, 1);
-    CurrentMainClass = ClassesSelect;
-    if (CurrentSubClass == ClassesSelect) CurrentSubClass = classes::kNone;
-    Display.popupShown = false;
+    MakeSelectedMain();
   }
-  ClassesBonuses();
-  ClassesStates();
-  ClassesSelect = 0;
-  WriteWindow();
+  EndChange();
 }
 
 void ClassesMain::MainClassesSoul() {
@@ -157,10 +152,20 @@ void ClassesMain::MainClassesSoul() {
   if (classes::IsClass(ClassesSelect) && ClassesSelect != CurrentMainClass) {
     GM->SetCurrentSoul(std::max(GM->CurrentSoul() - cost, 0.0));
     ChangeSoulCost += 10000;
-    CurrentMainClass = ClassesSelect;
-    if (CurrentSubClass == ClassesSelect) CurrentSubClass = classes::kNone;
-    Display.popupShown = false;
+    MakeSelectedMain();
   }
+  EndChange();
+}
+
+// The selected class becomes the main class (and leaves the sub slot); the popup closes.
+void ClassesMain::MakeSelectedMain() {
+  CurrentMainClass = ClassesSelect;
+  if (CurrentSubClass == ClassesSelect) CurrentSubClass = classes::kNone;
+  Display.popupShown = false;
+}
+
+// After a change, paid or not: the bonuses and states again, no selection, the window rewritten.
+void ClassesMain::EndChange() {
   ClassesBonuses();
   ClassesStates();
   ClassesSelect = 0;

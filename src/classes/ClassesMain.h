@@ -172,6 +172,8 @@ class ClassesMain : public platform::Component {
   MonsterPop* MP = nullptr;
 
  private:
+  void MakeSelectedMain();
+  void EndChange();
   bool Challenge13Or14() const;
   bool IsPartnerBonus(std::int32_t id, ClassRole role) const;
   bool LevelStep();  // steps 1 to 3 of the level step; true when a class levelled

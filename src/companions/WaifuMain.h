@@ -238,6 +238,7 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   void FillDisplay(WaifuDisplay& out) const;
   // The bonus lines of a companion (the window, the pit and museum rows, the dismissal box).
   std::string GetBonusDisplay(const WaifuData& wd, bool big, bool museum) const;
+  double SlotGrowth(double rarity) const;  // a slot's increase factor in the bonus lines' ranges
   std::string FormatMulti(const WaifuData& wd, int modifier, bool big, bool museum) const;
   std::string FormatAdd(const WaifuData& wd, int modifier, bool big, bool museum) const;
 

@@ -154,13 +154,17 @@ void WaifuMain::CloseSubPanels() {
 
 // ---- bonus lines -----------------------------------------------------------------------------------------------
 
+// The factor a slot's per-level increase grows by in the bonus lines' ranges, for a companion of this rarity.
+double WaifuMain::SlotGrowth(double rarity) const {
+  return (1 + GM->SYM->Layer20Bonus) * std::pow(1.0025, GM->TRM->AtomosSlimeBonusesLevel) * (1 + GM->CM->SRow5Buff) *
+         (1 + GM->CM->SRow5Perma) * (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity *
+         Unkept::Alch(SLIMEBONUSBONUS, false) * (1 + GM->SL->SliSlimeBonus);
+}
+
 std::string WaifuMain::FormatMulti(const WaifuData& wd, int modifier, bool big, bool museumLine) const {
   const int nf = GM->NumberFormat;
   const double rarity = RarityMod(wd.Rarity);
-  const double g = (1 + GM->SYM->Layer20Bonus) * std::pow(1.0025, GM->TRM->AtomosSlimeBonusesLevel) *
-                   (1 + GM->CM->SRow5Buff) * (1 + GM->CM->SRow5Perma) *
-                   (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity * Unkept::Alch(SLIMEBONUSBONUS, false) *
-                   (1 + GM->SL->SliSlimeBonus);
+  const double g = SlotGrowth(rarity);
   const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
   const int j = static_cast<int>(std::count(wd.BonusIDs->begin(), wd.BonusIDs->end(), modifier));
   const double next = static_cast<double>(cs::WrapAdd(cs::WrapAdd(wd.Level, wd.AncestryLevels), 1));
@@ -199,10 +203,7 @@ std::string WaifuMain::FormatMulti(const WaifuData& wd, int modifier, bool big, 
 std::string WaifuMain::FormatAdd(const WaifuData& wd, int modifier, bool big, bool museumLine) const {
   const int nf = GM->NumberFormat;
   const double rarity = RarityMod(wd.Rarity);
-  const double g = (1 + GM->SYM->Layer20Bonus) * std::pow(1.0025, GM->TRM->AtomosSlimeBonusesLevel) *
-                   (1 + GM->CM->SRow5Buff) * (1 + GM->CM->SRow5Perma) *
-                   (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity * Unkept::Alch(SLIMEBONUSBONUS, false) *
-                   (1 + GM->SL->SliSlimeBonus);
+  const double g = SlotGrowth(rarity);
   const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
   const int j = static_cast<int>(std::count(wd.BonusIDs->begin(), wd.BonusIDs->end(), modifier));
   const double next = static_cast<double>(cs::WrapAdd(cs::WrapAdd(wd.Level, wd.AncestryLevels), 1));
