@@ -1,6 +1,8 @@
 // The two shops' recurring work. The potion countdown's second with the window hidden (goal: under 1 µs): the
 // nine kinds' arithmetic, five of them running, and no text. A frame of the open trophy tab on the game screen
-// (goal: under 20 µs): the points, the info text and the nine page labels built and written.
+// (goal: under 20 µs): the points, the info text and the nine page labels built and written. A frame of the
+// daily clock's pacing and of the event's per-frame work, their tabs closed (goal: under 1 µs): the frame's
+// time added, a clock step once a second, the event point level recomputed.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -64,6 +66,25 @@ void BM_TrophyPanelFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TrophyPanelFrame);
+
+void BM_DailyAndEventFrame(benchmark::State& state) {
+  LiveShops live(true);
+  live.m.Get<OpenCloseFeature>()->SpellOpening();
+  DailyReward& daily = *live.m.Get<DailyReward>();
+  GameEvent& event = *live.m.Get<GameEvent>();
+  EventShop& points = *live.m.Get<EventShop>();
+  daily.DailyTotalClaim = 1;
+  for (auto _ : state) {
+    if (daily.DailyTimer < 100) daily.DailyTimer = 80000;  // never a reset: the clock's own work
+    daily.Update(1.0f / 30);
+    event.Update(1.0f / 30);
+    points.EventPointTotal += 1;
+    points.Update(1.0f / 30);
+    benchmark::DoNotOptimize(daily.DailyTimer);
+    benchmark::DoNotOptimize(points.EventPointBonus);
+  }
+}
+BENCHMARK(BM_DailyAndEventFrame);
 
 }  // namespace
 }  // namespace vork

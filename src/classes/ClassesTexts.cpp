@@ -8,6 +8,7 @@
 #include "core/base/StringUtils.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
+#include "shops/DailyReward.h"
 
 namespace vork::ClassesTexts {
 namespace {
@@ -153,14 +154,8 @@ std::string ExpText(double exp, double target, int numberFormat) {
          StringUtils::ToShortString(cs::Round(target), 6, 3, numberFormat);
 }
 
-std::string NextResetText(std::int32_t t) {
-  // Whole seconds, divided as integers (toward zero).
-  const std::int32_t s = t - t / 60 * 60;
-  if (t >= 3600)
-    return FormatInt(t / 3600, "F0") + ":" + FormatInt(t / 60 - t / 3600 * 60, "0#") + ":" + FormatInt(s, "0#");
-  if (t >= 60) return FormatInt(t / 60, "0#") + ":" + FormatInt(s, "0#");
-  return FormatInt(s, "F0");
-}
+// The class window shows the daily countdown as the daily tab does.
+std::string NextResetText(std::int32_t t) { return DailyReward::CountdownText(t); }
 
 std::string AlreadyMain(std::string_view name) { return Filled("Popup.alreadyMain", {{"name", name}}); }
 std::string MainNotSub() { return Texts()["Popup.mainNotSub"]; }

@@ -28,6 +28,9 @@
 #include "save/ExitBoxPanel.h"
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
+#include "shops/DailyRewardPanel.h"
+#include "shops/EventPanel.h"
+#include "shops/EventShopPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
 #include "synergy/TributePanel.h"
@@ -74,6 +77,9 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
+    {"DailyRewardFeature", &DailyRewardPanel::Build, &DailyRewardPanel::Bind},
+    {"EventFeature", &EventPanel::Build, &EventPanel::Bind},
+    {"EventShopFeature", &EventShopPanel::Build, &EventShopPanel::Bind},
 };
 
 }  // namespace

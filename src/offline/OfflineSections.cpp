@@ -48,15 +48,13 @@ void MinionLabSection(const OfflinePass& /*pass*/) {}              // "\nMinion 
 void SlimeLabSection(const OfflinePass& /*pass*/) {}               // "\nSlime Lab.\n"
 void AdventureKillsAndWorldBosses(const OfflinePass& /*pass*/) {}  // "\nAdventure"
 
-// Fishing and the time banks.
-void Fishing(const OfflinePass& /*pass*/) {}    // "\nFishing\n"
-void TimeBanks(const OfflinePass& /*pass*/) {}  // no heading
+// Fishing.
+void Fishing(const OfflinePass& /*pass*/) {}  // "\nFishing\n"
 
-// Classes, synergy, the slime adventure, the arena and the event.
+// Classes, synergy, the slime adventure and the arena.
 void HeroClasses(const OfflinePass& /*pass*/) {}                    // "\nClasses\n"
 void Synergy(const OfflinePass& /*pass*/) {}                        // "\nSynergy\n"
 void SlimeAdventureAndBaitQuests(const OfflinePass& /*pass*/) {}    // "\nSlime Adventure\n"
 void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& /*pass*/) {}  // "\nArena Skills\n"
-void XMasEvent(const OfflinePass& /*pass*/) {}                      // "\nXMas Event.\n"
 
 }  // namespace vork::offline

@@ -26,6 +26,7 @@
 #include "panels/Tooltip.h"
 #include "save/SaveManager.h"
 #include "save/format/GameData.h"
+#include "shops/DailyReward.h"
 #include "shops/SoulShop.h"
 #include "towns/PlazaPrestige.h"
 
@@ -155,7 +156,9 @@ void SnapshotHooks::ResetFishingTimers(const GameSceneManagers& m) {
     fishing->ClampLoadedSkill();
   }
 }
-void SnapshotHooks::DailyRewardClaimStatus(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::DailyRewardClaimStatus(const GameSceneManagers& m) {
+  if (auto* daily = m.Get<DailyReward>()) daily->ClaimStatus();
+}
 void SnapshotHooks::GeneratorStates(const GameSceneManagers& m) {
   if (auto* generator = m.Get<PowerMana>()) generator->GeneratorStates();
 }

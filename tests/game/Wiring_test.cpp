@@ -104,7 +104,10 @@
 #include "save/format/LoadedGame.h"
 #include "save/snapshot/SnapshotCopies.h"
 #include "save/snapshot/SnapshotRules.h"
+#include "shops/DailyReward.h"
+#include "shops/EventPanel.h"
 #include "shops/ExpShopSpecial.h"
+#include "shops/GameEvent.h"
 #include "shops/SoulShop.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/SoulShopSwitchPage.h"
@@ -583,6 +586,8 @@ const std::vector<Place>& Places() {
        [](Game& g) { return g.OpenTab() == "ClassesTalentFeature"; }},
       Tab("SoulShopFeature"),
       Tab("TrophyFeature"),
+      Tab("DailyRewardFeature"),
+      Tab("EventFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
       {"OfflineGain",
@@ -2145,6 +2150,49 @@ std::vector<Row> MakeRows() {
          t.Spell25Bonus = 0;
          t.OpenTrophyPage(1);
          t.Select(0);
+         g.Frames(1);
+       }});
+
+  // ---- the daily tab and the event window ----
+  add({"DailyRewardFeature", "DailyClaimButton", "DailyReward.DailyClaim", Saved("DailyTotalClaim", Change::Rises),
+       Use::Click, [](Game& g) {
+         DailyReward& d = g.Get<DailyReward>();
+         d.DailyCount = d.DailyCountPlusOne = 0;
+         d.DailyTimer = 0;
+         d.DailyTime();  // the reset unlocks a day; the next step lifts the cover
+         d.DailyTime();
+         d.CloseDailyBox();
+         g.Frames(1);
+       }});
+  add({"DailyRewardFeature", "DailyBoxOpenButton", "DailyReward.OpenDailyBox", Shows("DailyBox"), Use::Click,
+       [](Game& g) {
+         g.Get<DailyReward>().CloseDailyBox();
+         g.Frames(1);
+       }});
+  add({"DailyRewardFeature", "DailyBoxCloseButton", "DailyReward.CloseDailyBox", Hides("DailyBox"), Use::Click,
+       [](Game& g) {
+         g.Get<DailyReward>().OpenDailyBox();
+         g.Frames(1);
+       }});
+  const std::pair<const char*, const char*> eventBars[] = {{"CandyBarOneIncome", "UpgradeCandyOne"},
+                                                           {"CandyBarTwoIncome", "UpgradeCandyTwo"},
+                                                           {"CandyBarThreeIncome", "UpgradeCandyThree"}};
+  for (int bar = 0; bar < 3; ++bar) {
+    add({"EventFeature", EventPanel::UpgradeName(bar), std::string("GameEvent.") + eventBars[bar].second,
+         Saved(eventBars[bar].first, Change::Rises), Use::Click, [](Game& g) {
+           g.Get<PetFighting>().EventCandy = 1000;
+           g.Get<GameEvent>().CloseRewardBox();
+           g.Frames(1);
+         }});
+  }
+  add({"EventFeature", "EventRewardBoxOpenButton", "GameEvent.OpenRewardBox", Shows("RewardBox"), Use::Click,
+       [](Game& g) {
+         g.Get<GameEvent>().CloseRewardBox();
+         g.Frames(1);
+       }});
+  add({"EventFeature", "EventRewardBoxCloseButton", "GameEvent.CloseRewardBox", Hides("RewardBox"), Use::Click,
+       [](Game& g) {
+         g.Get<GameEvent>().OpenRewardBox();
          g.Frames(1);
        }});
 
