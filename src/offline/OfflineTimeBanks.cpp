@@ -23,8 +23,8 @@ void TimeBanks(const OfflinePass& pass) {
   const double s = pass.span;
   BattlefieldMain& bf = *gm.BFM;
   if (gm.PetStage >= kTimeWarpPetStage && gm.PTF->MP->DimensionalDead >= 1)
-    bf.BattlefieldTimeWarp =
-        bf.BattlefieldTimeWarp + s > bf.BattlefieldTimeWarpLimit ? bf.BattlefieldTimeWarpLimit : bf.BattlefieldTimeWarp + s;
+    bf.BattlefieldTimeWarp = bf.BattlefieldTimeWarp + s > bf.BattlefieldTimeWarpLimit ? bf.BattlefieldTimeWarpLimit
+                                                                                      : bf.BattlefieldTimeWarp + s;
   // The missed daily resets follow in play, one every 0.05 s.
   gm.DR->TakeTimeAway(s);
   if (gm.PetStage >= kInjectorPetStage) gm.WM->OfflineTime += s;

@@ -50,9 +50,9 @@ void Build(ui::Element& content) {
   for (int day = 1; day <= DailyReward::kCycleDays; ++day) {
     const float x = static_cast<float>((day - 1) % 7) * (kDayW + kDayGap);
     const float y = static_cast<float>((day - 1) / 7) * (kDayH + kDayGap);
-    auto& card = content.Add<ui::Panel>("DailyDay" + std::to_string(day), ui::Rect::At(x, y, kDayW, kDayH),
-                                        day == DailyReward::kCycleDays ? ui::PanelStyle::Highlight
-                                                                       : ui::PanelStyle::Card);
+    auto& card =
+        content.Add<ui::Panel>("DailyDay" + std::to_string(day), ui::Rect::At(x, y, kDayW, kDayH),
+                               day == DailyReward::kCycleDays ? ui::PanelStyle::Highlight : ui::PanelStyle::Card);
     auto& label = card.Add<ui::Label>("DailyDay" + std::to_string(day) + "Label", ui::Rect::At(0, 8, kDayW, 24),
                                       DailyTexts::DayLabel(day), 16);
     label.hAlign = ui::HAlign::Center;
@@ -74,8 +74,8 @@ void Build(ui::Element& content) {
 
   Caption(content, "DailyNextClaimTitle", 0, "title.next");
   Value(content, "DailyNextClaimCounter", 20, 22);
-  auto& claim = content.Add<ui::Button>("DailyClaimButton", ui::Rect::At(kSideX, 56, 160, 40),
-                                        DailyTexts::Fixed("claim"));
+  auto& claim =
+      content.Add<ui::Button>("DailyClaimButton", ui::Rect::At(kSideX, 56, 160, 40), DailyTexts::Fixed("claim"));
   BuildMarker(claim, "DailyReady3");
   // While nothing can be claimed a cover lies over the button.
   auto& cover = content.Add<ui::Panel>("DailyClaimedButton", ui::Rect::At(kSideX, 56, 160, 40), ui::PanelStyle::Inset);
@@ -89,8 +89,9 @@ void Build(ui::Element& content) {
   Caption(content, "DailyIncreaseTitle", 154, "title.increase");
   Value(content, "DailyNextPowerCounter", 172, 18);
 
-  auto& lastFrame = content.Add<ui::Panel>("DailyLastRewardFrame", ui::Rect::At(0, 2 * (kDayH + kDayGap) + 4, 7 * (kDayW + kDayGap) - kDayGap, 150),
-                                           ui::PanelStyle::Inset);
+  auto& lastFrame = content.Add<ui::Panel>(
+      "DailyLastRewardFrame", ui::Rect::At(0, 2 * (kDayH + kDayGap) + 4, 7 * (kDayW + kDayGap) - kDayGap, 150),
+      ui::PanelStyle::Inset);
   auto& lastTitle = lastFrame.Add<ui::Label>("DailyLastRewardTitle", ui::Rect::At(12, 6, 400, 20),
                                              DailyTexts::Fixed("title.last"), 13);
   lastTitle.color = screen::kDimText;
@@ -106,7 +107,8 @@ void Build(ui::Element& content) {
 }
 
 Binding::Binding(const ui::Binder& tab, screen::GameScreen& screen) {
-  for (int day = 1; day <= 13; ++day) claimed_[static_cast<std::size_t>(day - 1)] = tab.Bind<ui::Panel>(ClaimedName(day)).Ref();
+  for (int day = 1; day <= 13; ++day)
+    claimed_[static_cast<std::size_t>(day - 1)] = tab.Bind<ui::Panel>(ClaimedName(day)).Ref();
   claim_ = tab.Bind<ui::Button>("DailyClaimButton").Ref();
   claimedCover_ = tab.Bind<ui::Panel>("DailyClaimedButton").Ref();
   next_ = tab.Bind<ui::Label>("DailyNextClaimCounter").Ref();
@@ -151,7 +153,8 @@ void Bind(const ui::Binder& tab) {
   for (int day = 1; day <= 13; ++day) tab.Bind<ui::Panel>(ClaimedName(day));
   for (const char* name : {"DailyClaimButton", "DailyBoxOpenButton", "DailyBoxCloseButton"}) tab.Bind<ui::Button>(name);
   for (const char* name : {"DailyClaimedButton", "DailyBox", "DailyReady3"}) tab.Bind<ui::Panel>(name);
-  for (const char* name : {"DailyNextClaimCounter", "DailyClaimPowerText", "DailyNextPowerCounter", "DailyLastRewardText"})
+  for (const char* name :
+       {"DailyNextClaimCounter", "DailyClaimPowerText", "DailyNextPowerCounter", "DailyLastRewardText"})
     tab.Bind<ui::Label>(name);
 }
 

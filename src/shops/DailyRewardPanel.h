@@ -42,8 +42,7 @@ class Binding {
 
  private:
   std::array<ui::ElementRef, 13> claimed_;
-  ui::ElementRef claim_, claimedCover_, next_, power_, increase_, last_, box_, openBox_, closeBox_, ready3_,
-      readyMain_;
+  ui::ElementRef claim_, claimedCover_, next_, power_, increase_, last_, box_, openBox_, closeBox_, ready3_, readyMain_;
 };
 
 void Bind(const ui::Binder& tab);

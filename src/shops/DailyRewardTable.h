@@ -24,7 +24,7 @@ enum DailyPotion : std::uint8_t {
 };
 
 struct DailyRow {
-  std::string_view key;  // its text in shops/daily.txt
+  std::string_view key;                              // its text in shops/daily.txt
   std::int32_t baseMana, permaSlaves, spiritRefill;  // times P
   bool manaBonus;
   std::uint8_t potions;

@@ -50,8 +50,8 @@ void Build(ui::Element& content) {
     figure.active = false;
   }
 
-  auto& flakesTitle =
-      content.Add<ui::Label>("EventFlakesTitle", ui::Rect::At(kBarsX, 0, 200, 20), EventTexts::Fixed("flakes.title"), 13);
+  auto& flakesTitle = content.Add<ui::Label>("EventFlakesTitle", ui::Rect::At(kBarsX, 0, 200, 20),
+                                             EventTexts::Fixed("flakes.title"), 13);
   flakesTitle.color = screen::kDimText;
   auto& candy = content.Add<ui::Label>("TotalCandyText", ui::Rect::At(kBarsX, 20, 300, 28), "", 20);
   candy.bold = true;

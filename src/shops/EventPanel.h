@@ -18,8 +18,8 @@ class Binder;
 namespace vork::EventPanel {
 
 void Build(ui::Element& content);
-std::string SnowmanName(int k);     // "Snowmen1" ... "Snowmen21"
-std::string UpgradeName(int bar);   // "EventCandyBarOneUpgradeButton" ...
+std::string SnowmanName(int k);    // "Snowmen1" ... "Snowmen21"
+std::string UpgradeName(int bar);  // "EventCandyBarOneUpgradeButton" ...
 
 struct Handlers {
   std::function<void(int)> upgrade;  // the bar, 0 to 2

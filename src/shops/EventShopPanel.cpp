@@ -11,9 +11,9 @@
 namespace vork::EventShopPanel {
 namespace {
 
-constexpr std::array<const char*, 8> kLabels = {
-    "CurrentEventPointText", "NextLevelEventPointText", "ManaCurrentText", "GoldExpCurrentText",
-    "MedEssDunCurrentText",  "ManaNextText",            "GoldExpNextText", "MedEssDunNextText"};
+constexpr std::array<const char*, 8> kLabels = {"CurrentEventPointText", "NextLevelEventPointText", "ManaCurrentText",
+                                                "GoldExpCurrentText",    "MedEssDunCurrentText",    "ManaNextText",
+                                                "GoldExpNextText",       "MedEssDunNextText"};
 
 ui::Label& Title(ui::Element& parent, const char* name, ui::Rect rect, const char* key) {
   auto& l = parent.Add<ui::Label>(name, rect, EventTexts::Fixed(key), 13);
@@ -54,9 +54,10 @@ Binding::Binding(const ui::Binder& tab) {
 }
 
 void Binding::Write(const EventShopDisplay& d) const {
-  const std::array<const std::string*, 8> texts = {
-      &d.CurrentEventPointText, &d.NextLevelEventPointText, &d.ManaCurrentText, &d.GoldExpCurrentText,
-      &d.MedEssDunCurrentText,  &d.ManaNextText,            &d.GoldExpNextText, &d.MedEssDunNextText};
+  const std::array<const std::string*, 8> texts = {&d.CurrentEventPointText, &d.NextLevelEventPointText,
+                                                   &d.ManaCurrentText,       &d.GoldExpCurrentText,
+                                                   &d.MedEssDunCurrentText,  &d.ManaNextText,
+                                                   &d.GoldExpNextText,       &d.MedEssDunNextText};
   for (std::size_t k = 0; k < labels_.size(); ++k) ui::SetText(labels_[k], *texts[k]);
 }
 

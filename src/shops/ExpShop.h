@@ -1,16 +1,84 @@
-// ExpShop (shops, trophies, daily reset and events): one manager object of the game scene.
+// ExpShop (shops, trophies, daily reset and events): the experience shop's mana upgrades. Experience buys
+// three repeatable lines (mana limit +1,000 a unit, mana refill +1, mana power +1 to their bases) in seven
+// fixed sizes (ExpShopTable.h) or as the most a share of the experience affords (Max 99.999 %, Half Max 50 %);
+// each unit of a line costs 20 more than the one before. Challenges 13 and 14 set the shop aside.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/BigValue.h"
 #include "platform/Component.h"
+#include "shops/ExpShopTable.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class BoostMana;
+class BoostAll;
+class AcceptChallenge;
+class EventShop;
+class DailyReward;
+class OpenCloseFeature;
+class SoulShop;
+namespace ExpShopPanel {
+class Binding;
+}
+
+// A count query's answer: the units a share affords and what they cost.
+struct ExpCount {
+  BigValue n, cost;
+};
+
+// What the mana page shows (texts under the labels' names).
+struct ExpShopDisplay {
+  std::string ExpShopInfo, SpeedBase, SpeedTotal, RefillBase, RefillTotal, PowerBase, PowerTotal;
+  std::array<std::array<std::string, kExpSizeCount>, kExpLineCount> SizeLabels;  // BuySp1 ... BuyPow100m
+  std::array<std::string, kExpLineCount> MaxLabels, HalfMaxLabels;               // BuySpMax ..., BuySpHalfMax ...
+  std::array<std::string, kUniqueCount> UniqueLabels;                            // BuyExpUnique10 ...
+  std::array<std::array<bool, kAutoChoices>, kExpLineCount> AutoOn{};            // Limit1AutoOn ... Power9AutoOn
+};
+
 class ExpShop : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // the new game
+  void Update(float deltaTime) override;                // the mana page's texts, while it shows
+
+  // The cost of n units of `line` at its stored price: n P + 10 n (n - 1).
+  BigValue Cost(ExpLine line, const BigValue& n) const;
+  BigValue Level(ExpLine line) const;    // units owned (the limit's bonus / 1,000, to the nearest)
+  void BuySize(ExpLine line, int size);  // the 21 fixed-size buttons (ExpLimit1 ... ExpPower100m)
+  // The count query: the most units `share` of the experience affords by the level rule (unit k at 20 k),
+  // never below 0 and never costing more than the share offered.
+  ExpCount CountQuery(ExpLine line, double share) const;
+  void BuyShare(ExpLine line, double share);  // BuyExpLimitMax(percent) and its twins
+  // Unique upgrade k (1 to 10): only the next in order, when the experience covers its price.
+  BigValue UniquePrice(int k) const;
+  void BuyUnique(int k);
+  // An auto switch (choice 1 to 9 of `line`): with the soul shop's Experience Auto owned, the choice on, or
+  // off when it already was; the other lines off.
+  void AutoSwitch(ExpLine line, std::int32_t choice);
+  void ExpAutoStates();  // the markers of the active choice
+  void ExpAuto();        // every 2 s: one try of the chosen purchase (refill first, then power, then limit)
+  void BuyChoice(ExpLine line, std::int32_t choice);  // the purchase a choice names
+  void ExpShopStates();                               // the 21 fixed-size price labels and the ten unique labels
+  void ManaTexts();                                   // the experience, the six mana texts and the six share labels
+
+  ExpShopDisplay Display;
+  GameManager* GM = nullptr;
+  BoostMana* BM = nullptr;
+  BoostAll* BA = nullptr;
+  AcceptChallenge* AC = nullptr;
+  EventShop* EVS = nullptr;
+  DailyReward* DLR = nullptr;
+  OpenCloseFeature* OCF = nullptr;
+  SoulShop* SOS = nullptr;
+
   // What challenges 13 and 14 set aside of the shop: the four prices, the four bonuses and the unique count.
   // The run starts from a new game's shop; the end copies them back, whatever the run bought.
   struct ChallengeKept {
@@ -53,6 +121,12 @@ class ExpShop : public platform::Component {
   std::int32_t AutoCap = 0;
   std::int32_t AutoRef = 0;
   std::int32_t AutoPow = 0;
+
+ private:
+  void TryBind();
+  bool wired_ = false;
+  bool wasShown_ = false;
+  std::shared_ptr<ExpShopPanel::Binding> binding_;
 };
 
 }  // namespace vork

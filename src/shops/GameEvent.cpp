@@ -41,9 +41,7 @@ constexpr std::int32_t kLastPointLevel = 101;
 constexpr double kLateSouls = 2000;
 constexpr std::int32_t kRewardBoxEnd = 1499;  // hundredths of a second
 
-bool Milestone(std::int32_t level) {
-  return level == 11 || level == 21 || level == 31 || level == 41 || level == 51;
-}
+bool Milestone(std::int32_t level) { return level == 11 || level == 21 || level == 31 || level == 41 || level == 51; }
 
 }  // namespace
 
@@ -171,7 +169,8 @@ void GameEvent::PayReward(std::int32_t L) {
   GM->SetCurrentSoul(GM->CurrentSoul() + souls);
   GM->TotalSoul += souls;
   DR->AddManaBonus(share * P * F);
-  LastEventReward = EventTexts::Reward(c, L - 1, 100 * share * P * F, 100 * DR->DailyManaBonus, souls, GM->NumberFormat);
+  LastEventReward =
+      EventTexts::Reward(c, L - 1, 100 * share * P * F, 100 * DR->DailyManaBonus, souls, GM->NumberFormat);
 }
 
 void GameEvent::UpgradeCandy(int bar) {

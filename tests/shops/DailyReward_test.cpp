@@ -51,9 +51,9 @@ TEST(DailyClock, TheFirstStepWrites5959AndTheFirstResetComesAtStep3601) {
 }
 
 TEST(DailyClock, TheCountdownTextTakesHoursMinutesAndSecondsByIntegerDivision) {
-  const std::pair<std::int32_t, const char*> cases[] = {
-      {22509, "6:15:09"}, {82798, "22:59:58"}, {3600, "1:00:00"}, {3599, "59:59"}, {60, "01:00"},
-      {59, "59"},         {0, "0"},            {-2, "-2"},        {-61, "-1"}};
+  const std::pair<std::int32_t, const char*> cases[] = {{22509, "6:15:09"}, {82798, "22:59:58"}, {3600, "1:00:00"},
+                                                        {3599, "59:59"},    {60, "01:00"},       {59, "59"},
+                                                        {0, "0"},           {-2, "-2"},          {-61, "-1"}};
   for (const auto& [t, text] : cases) EXPECT_EQ(DailyReward::CountdownText(t), text) << t;
 }
 

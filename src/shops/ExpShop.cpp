@@ -1,0 +1,229 @@
+#include "shops/ExpShop.h"
+
+#include "core/GameManager.h"
+#include "core/OpenCloseFeature.h"
+#include "core/base/StringUtils.h"
+#include "core/base/Utils.h"
+#include "economy/BoostAll.h"
+#include "economy/BoostMana.h"
+#include "game/registry/GameSceneManagers.h"
+#include "platform/WeakCall.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
+#include "shops/DailyReward.h"
+#include "shops/EventShop.h"
+#include "shops/SoulShop.h"
+
+namespace vork {
+namespace {
+
+constexpr double kNewGamePrice = 20;
+constexpr double kNewGameManaLimit = 1000000;  // the hub's own, which the base text adds the shop's to
+constexpr int kSettleSteps = 4;                // the root's estimate is off by a unit at most, but for rounding
+
+}  // namespace
+
+void ExpShop::SetSceneReferences(const GameSceneManagers& m) {
+  GM = m.Get<GameManager>();
+  BM = m.Get<BoostMana>();
+  BA = m.Get<BoostAll>();
+  AC = m.Get<AcceptChallenge>();
+  EVS = m.Get<EventShop>();
+  DLR = m.Get<DailyReward>();
+  OCF = m.Get<OpenCloseFeature>();
+  SOS = m.Get<SoulShop>();
+  wired_ = GM != nullptr && BM != nullptr && BA != nullptr && AC != nullptr && EVS != nullptr && DLR != nullptr &&
+           OCF != nullptr && SOS != nullptr;
+}
+
+void ExpShop::Start() {
+  BuyLimitPriceBD = BuyRefillPriceBD = BuyPowerPriceBD = BigValue(kNewGamePrice);
+  ExpManaLimitBD = ExpRefillBonusBD = ExpPowerBonusBD = BigValue(0);
+  BuyUniquePriceBD = BigValue(10000);
+  ExpUniqueBonusBD = BigValue(100);
+  UniqueBought = 0;
+  if (!wired_) return;
+  InvokeRepeating("ExpAuto", 1.0f, 2.0f, [this] { ExpAuto(); });
+  OCF->Calls.ExpShop.ExpShopStates = platform::WeakCall(this, &ExpShop::ExpShopStates);
+  OCF->Calls.ExpShop.ExpAutoStates = platform::WeakCall(this, &ExpShop::ExpAutoStates);
+  ExpShopStates();
+  ExpAutoStates();
+}
+
+void ExpShop::TryBind() {}
+
+void ExpShop::Update(float /*deltaTime*/) {
+  if (!wired_ || !OCF->Shown(TabObject::ExpShopMana)) return;
+  ManaTexts();
+}
+
+BigValue ExpShop::Cost(ExpLine line, const BigValue& n) const {
+  const BigValue& price = this->*ExpLineOf(line).price;
+  return n * price + BigValue(10) * n * (n - BigValue(1));
+}
+
+BigValue ExpShop::Level(ExpLine line) const {
+  if (line == ExpLine::Limit) return Round(ExpManaLimitBD * BigValue(0.001));
+  return this->*ExpLineOf(line).bonus;
+}
+
+void ExpShop::BuySize(ExpLine line, int size) {
+  if (!wired_ || size < 0 || size >= kExpSizeCount) return;
+  const ExpLineRow& row = ExpLineOf(line);
+  const BigValue n(ExpSizes()[static_cast<std::size_t>(size)].units);
+  const BigValue cost = Cost(line, n);
+  if (GM->CurrentExpBD < cost) return;
+  this->*row.bonus += n * BigValue(row.perUnit);
+  GM->CurrentExpBD -= cost;
+  this->*row.price += BigValue(kExpUnitStep) * n;
+  ExpShopStates();
+}
+
+ExpCount ExpShop::CountQuery(ExpLine line, double share) const {
+  const BigValue L = Level(line);
+  const BigValue offered = (wired_ ? GM->CurrentExpBD : BigValue(0)) * BigValue(share);
+  const BigValue step(kExpUnitStep);
+  const BigValue before = Utils::Triangle(L);
+  auto costOf = [&](const BigValue& n) { return step * (Utils::Triangle(L + n) - before); };
+  const BigValue S = step * before + offered;
+  BigValue n = Floor(Utils::ReverseTriangle(S / step) - L);
+  if (!(n > BigValue(0))) n = BigValue(0);
+  // Settle the root's estimate on the largest count whose price the share meets (exact at triangular sums).
+  for (int k = 0; k < kSettleSteps && n > BigValue(0) && costOf(n) > offered; ++k) n -= BigValue(1);
+  for (int k = 0; k < kSettleSteps && !(costOf(n + BigValue(1)) > offered) && n + BigValue(1) != n; ++k)
+    n += BigValue(1);
+  if (costOf(n) > offered) return {BigValue(0), BigValue(0)};  // digits lost at huge levels: buy nothing
+  return {n, costOf(n)};
+}
+
+void ExpShop::BuyShare(ExpLine line, double share) {
+  if (!wired_) return;
+  const ExpLineRow& row = ExpLineOf(line);
+  const ExpCount q = CountQuery(line, share);
+  if (GM->CurrentExpBD < q.cost) return;
+  this->*row.bonus += q.n * BigValue(row.perUnit);
+  this->*row.price += BigValue(kExpUnitStep) * q.n;
+  GM->CurrentExpBD -= q.cost;
+  ExpShopStates();
+}
+
+// ---- unique upgrades and the auto-buy ------------------------------------------------------------------------
+
+BigValue ExpShop::UniquePrice(int k) const {
+  BigValue price = BuyUniquePriceBD;
+  for (int f = 5; f <= k + 3; ++f) price *= BigValue(f);
+  return price;
+}
+
+void ExpShop::BuyUnique(int k) {
+  if (!wired_ || k < 1 || k > kUniqueCount || UniqueBought != k - 1) return;
+  if (GM->CurrentExpBD < UniquePrice(k)) return;
+  ExpUniqueBonusBD += BigValue(ExpUniques()[static_cast<std::size_t>(k - 1)].adds);
+  GM->CurrentExpBD -= UniquePrice(k);
+  UniqueBought += 1;
+  ExpShopStates();
+}
+
+void ExpShop::AutoSwitch(ExpLine line, std::int32_t choice) {
+  if (!wired_ || choice < 1 || choice > kAutoChoices) return;
+  if (SOS->ExpAuto >= 1) {
+    std::int32_t& mine = this->*ExpLineOf(line).autoChoice;
+    if (mine == choice) {
+      mine = 0;
+    } else {
+      AutoCap = AutoRef = AutoPow = 0;
+      mine = choice;
+    }
+  }
+  ExpAutoStates();
+}
+
+void ExpShop::ExpAutoStates() {
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const std::int32_t choice = this->*ExpLineOf(static_cast<ExpLine>(l)).autoChoice;
+    for (int c = 1; c <= kAutoChoices; ++c) Display.AutoOn[static_cast<std::size_t>(l)][static_cast<std::size_t>(c - 1)] = choice == c;
+  }
+}
+
+void ExpShop::BuyChoice(ExpLine line, std::int32_t choice) {
+  if (choice >= 1 && choice <= kExpSizeCount)
+    BuySize(line, choice - 1);
+  else if (choice == kAutoHalfMax)
+    BuyShare(line, kHalfShare);
+  else if (choice == kAutoMax)
+    BuyShare(line, kMaxShare);
+}
+
+// A stored choice keeps buying whether or not the soul shop's item is still owned.
+void ExpShop::ExpAuto() {
+  auto valid = [](std::int32_t c) { return c >= 1 && c <= kAutoChoices; };
+  if (valid(AutoRef))
+    BuyChoice(ExpLine::Refill, AutoRef);
+  else if (valid(AutoPow))
+    BuyChoice(ExpLine::Power, AutoPow);
+  else if (valid(AutoCap))
+    BuyChoice(ExpLine::Limit, AutoCap);
+}
+
+// ---- labels ---------------------------------------------------------------------------------------------------
+
+void ExpShop::ExpShopStates() {
+  if (!wired_) return;
+  const int nf = GM->NumberFormat;
+  for (int k = 1; k <= kUniqueCount; ++k) {
+    std::string& label = Display.UniqueLabels[static_cast<std::size_t>(k - 1)];
+    if (UniqueBought >= k)
+      label = "BOUGHT";
+    else if (UniqueBought == k - 1)
+      label = std::string(ExpUniques()[static_cast<std::size_t>(k - 1)].text) +
+              StringUtils::ToShortString(UniquePrice(k), 6, 3, nf) + " exp";
+    else
+      label = "Buy Above Upgrade First";
+  }
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const auto line = static_cast<ExpLine>(l);
+    const ExpLineRow& row = ExpLineOf(line);
+    for (int k = 0; k < kExpSizeCount; ++k) {
+      const double units = ExpSizes()[static_cast<std::size_t>(k)].units;
+      const double amount = units * row.perUnit;
+      const bool shortForm = ShortAmount(line, k);
+      Display.SizeLabels[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)] =
+          StringUtils::ToShortString(Cost(line, BigValue(units)), 6, 3, nf) + " exp for " +
+          StringUtils::ToShortString(amount, shortForm ? 9 : 2, shortForm ? 3 : 0, nf);
+    }
+  }
+}
+
+void ExpShop::ManaTexts() {
+  const int nf = GM->NumberFormat;
+  auto s6 = [nf](const BigValue& v) { return StringUtils::ToShortString(v, 6, 3, nf); };
+  Display.ExpShopInfo = StringUtils::ToShortString(GM->CurrentExpBD, 9, 3, nf);
+  Display.SpeedBase = "Base Mana Limit\n" + s6(BigValue(kNewGameManaLimit) + ExpManaLimitBD);
+  Display.SpeedTotal = "Total Mana Limit\n" + s6(GM->ManaLimitBD + ExpManaLimitBD);
+  const BigValue event(EVS->EventBaseMana), daily(DLR->DailyBaseMana);
+  BigValue refill, power;
+  if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
+    const BigValue shared = BigValue(EVS->EventBaseMana / 100) + BigValue(DLR->DailyBaseMana / 100);
+    refill = BigValue(50) + ExpRefillBonusBD + shared;
+    power = BigValue(15) + ExpPowerBonusBD + shared;
+  } else {
+    refill = BigValue(BM->BoostManaRefillPower) + BigValue(50) + BigValue(BA->BoostManaPower) + ExpRefillBonusBD +
+             AC->FirstStepManaRefillBD + event + daily;
+    power = BigValue(BM->BoostManaPowerPower) + BigValue(15) + BigValue(BA->BoostManaPower) + ExpPowerBonusBD + event +
+            daily;
+  }
+  Display.RefillBase = "Base Mana Refill\n" + s6(refill);
+  Display.PowerBase = "Base Mana Power\n" + s6(power);
+  Display.RefillTotal = "Total Mana Refill\n" + s6(GM->ManaPerTickBD);
+  Display.PowerTotal = "Total Mana Power\n" + s6(GM->ManaPowerBD);
+  // The Max labels show what the Max buttons buy: 99.999 % of the experience.
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const auto line = static_cast<ExpLine>(l);
+    const double perShown = line == ExpLine::Limit ? 1000 : 1;
+    const ExpCount all = CountQuery(line, kMaxShare), half = CountQuery(line, kHalfShare);
+    Display.MaxLabels[static_cast<std::size_t>(l)] = s6(all.cost) + " exp for\n" + s6(all.n * BigValue(perShown));
+    Display.HalfMaxLabels[static_cast<std::size_t>(l)] = s6(half.cost) + " exp for\n" + s6(half.n * BigValue(perShown));
+  }
+}
+
+}  // namespace vork

@@ -1,0 +1,180 @@
+// The experience shop's mana lines: fixed-size buys at the stored price, the count query and the share buys
+// by the level rule, their labels, and the challenge start where the two rules part.
+#include <gtest/gtest.h>
+
+#include "ShopScene.h"
+#include "core/base/StringUtils.h"
+
+namespace vork {
+namespace {
+
+using test::ShopScene;
+
+struct ExpScene : ShopScene {
+  ExpShop& es = Get<ExpShop>();
+  void SetExp(double exp) const { gm->CurrentExpBD = BigValue(exp); }
+  double Exp() const { return gm->CurrentExpBD.ToDouble(); }
+  double Units(const ExpCount& c) const { return c.n.ToDouble(); }
+};
+
+TEST(ExpShopMana, AFixedSizeCostsItsUnitsAtTheStoredPriceRisingBy20) {
+  ExpScene s;
+  s.SetExp(1100);
+  s.es.BuySize(ExpLine::Refill, 1);  // x10: 10 x 20 + 900
+  EXPECT_EQ(s.Exp(), 0);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(10));
+  EXPECT_EQ(s.es.BuyRefillPriceBD, BigValue(220));
+  EXPECT_DOUBLE_EQ(s.es.Cost(ExpLine::Refill, BigValue(100)).ToDouble(), 100 * 220 + 99000);
+  s.SetExp(20 * 1000 + 9990000 - 1);  // one short of the mana limit's x1,000
+  s.es.BuySize(ExpLine::Limit, 3);
+  EXPECT_EQ(s.es.ExpManaLimitBD, BigValue(0));
+  s.SetExp(20 * 1000 + 9990000);
+  s.es.BuySize(ExpLine::Limit, 3);
+  EXPECT_EQ(s.es.ExpManaLimitBD, BigValue(1e6));
+  EXPECT_EQ(s.es.BuyLimitPriceBD, BigValue(20020));
+  EXPECT_EQ(s.Exp(), 0);
+  // The largest size's extra cost is exact: 99,999,999,000,000,000.
+  EXPECT_DOUBLE_EQ(s.es.Cost(ExpLine::Power, BigValue(1e8)).ToDouble(), 1e8 * 20 + 99999999000000000.0);
+}
+
+TEST(ExpShopMana, TheShareBuysTakeTheMostTheShareAffordsByTheLevelRule) {
+  struct Case {
+    ExpLine line;
+    double exp, limitBefore, share;
+    double units, cost;
+  };
+  const Case cases[] = {
+      {ExpLine::Refill, 20, 0, kMaxShare, 0, 0},       // 99.999 % of 20 is short of the first unit
+      {ExpLine::Refill, 1000, 0, kMaxShare, 9, 900},   {ExpLine::Refill, 1000, 0, kHalfShare, 6, 420},
+      {ExpLine::Refill, 1100, 0, kMaxShare, 9, 900},   {ExpLine::Refill, 1100, 0, 1, 10, 1100},  // a triangle
+      {ExpLine::Limit, 1000, 9000, kMaxShare, 4, 920},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exp);
+    ExpScene s;
+    s.SetExp(c.exp);
+    s.es.ExpManaLimitBD = BigValue(c.limitBefore);
+    s.es.BuyLimitPriceBD = BigValue(20 * (c.limitBefore / 1000 + 1));
+    const ExpCount q = s.es.CountQuery(c.line, c.share);
+    EXPECT_EQ(s.Units(q), c.units);
+    EXPECT_NEAR(q.cost.ToDouble(), c.cost, 1e-9);
+    s.es.BuyShare(c.line, c.share);
+    EXPECT_NEAR(s.Exp(), c.exp - c.cost, 1e-9);
+    const double perUnit = c.line == ExpLine::Limit ? 1000 : 1;
+    EXPECT_EQ((s.es.*ExpLineOf(c.line).bonus).ToDouble(), c.limitBefore * (c.line == ExpLine::Limit) + c.units * perUnit);
+  }
+}
+
+TEST(ExpShopMana, InChallenge13TheFixedSizesStartAt200AndTheShareBuysAt20) {
+  ExpScene s;
+  s.Get<StatsSaveChallenge>().ChallengeResetExpShop();
+  s.SetExp(200);
+  EXPECT_EQ(s.es.Cost(ExpLine::Refill, BigValue(1)), BigValue(200));
+  const ExpCount q = s.es.CountQuery(ExpLine::Refill, kMaxShare);
+  EXPECT_EQ(s.Units(q), 3);
+  EXPECT_NEAR(q.cost.ToDouble(), 120, 1e-9);
+  s.es.BuyShare(ExpLine::Refill, kMaxShare);
+  EXPECT_EQ(s.es.BuyRefillPriceBD, BigValue(260));
+  EXPECT_NEAR(s.Exp(), 80, 1e-9);
+  s.SetExp(200);
+  s.es.BuySize(ExpLine::Power, 0);
+  EXPECT_EQ(s.es.ExpPowerBonusBD, BigValue(1));
+  EXPECT_EQ(s.Exp(), 0);
+}
+
+TEST(ExpShopMana, TheLabelsSayWhatTheButtonsBuy) {
+  ExpScene s;
+  s.Tabs().ExpShopOpening();
+  s.Tabs().ExpShopManaOpening();
+  s.SetExp(20);
+  s.Frames(1);
+  // The Max button offers 99.999 %: 20 experience buy nothing, and the label says so.
+  EXPECT_EQ(s.es.Display.MaxLabels[1], "0 exp for\n0");
+  EXPECT_EQ(s.es.Display.HalfMaxLabels[1], "0 exp for\n0");
+  s.SetExp(1000);
+  s.es.ExpManaLimitBD = BigValue(9000);
+  s.es.BuyLimitPriceBD = BigValue(200);
+  s.Frames(1);
+  EXPECT_EQ(s.es.Display.MaxLabels[0], "920 exp for\n4,000");
+  EXPECT_EQ(s.es.Display.MaxLabels[1], "900 exp for\n9");
+  EXPECT_EQ(s.es.Display.HalfMaxLabels[1], "420 exp for\n6");
+  EXPECT_EQ(s.es.Display.ExpShopInfo, "1,000");
+  EXPECT_EQ(s.es.Display.SpeedBase, "Base Mana Limit\n1.009e6");
+  s.es.ExpShopStates();
+  EXPECT_EQ(s.es.Display.SizeLabels[1][0], "20 exp for 1");
+  EXPECT_EQ(s.es.Display.SizeLabels[1][3], "10.010e6 exp for 1e3");  // the amount: limit 2, no decimals
+  EXPECT_EQ(s.es.Display.SizeLabels[0][0], "200 exp for 1,000");
+}
+
+TEST(ExpShopUniques, TheTenUpgradesSellInOrderAtFactorialSteps) {
+  ExpScene s;
+  s.SetExp(10000);
+  s.es.BuyUnique(2);  // out of order: nothing, whatever the experience
+  EXPECT_EQ(s.es.UniqueBought, 0);
+  s.es.BuyUnique(1);
+  EXPECT_EQ(s.Exp(), 0);
+  EXPECT_EQ(s.es.ExpUniqueBonusBD, BigValue(110));
+  EXPECT_EQ(s.es.UniqueBought, 1);
+  EXPECT_EQ(s.es.Display.UniqueLabels[0], "BOUGHT");
+  EXPECT_EQ(s.es.Display.UniqueLabels[1],
+            "Buy 10% for " + StringUtils::ToShortString(BigValue(50000), 6, 3, s.gm->NumberFormat) + " exp");
+  for (int k = 3; k <= kUniqueCount; ++k) EXPECT_EQ(s.es.Display.UniqueLabels[k - 1], "Buy Above Upgrade First") << k;
+  s.SetExp(0);
+  s.es.BuyUnique(3);
+  EXPECT_EQ(s.es.UniqueBought, 1);
+  EXPECT_DOUBLE_EQ(s.es.UniquePrice(10).ToDouble(), 10000.0 * 5 * 6 * 7 * 8 * 9 * 10 * 11 * 12 * 13);
+  s.SetExp(1e20);
+  for (int k = 2; k <= kUniqueCount; ++k) s.es.BuyUnique(k);
+  EXPECT_EQ(s.es.ExpUniqueBonusBD, BigValue(400));
+  for (const std::string& label : s.es.Display.UniqueLabels) EXPECT_EQ(label, "BOUGHT");
+}
+
+TEST(ExpShopAuto, TheSwitchesNeedTheSoulShopItemAndKeepOneLineOn) {
+  ExpScene s;
+  s.es.AutoSwitch(ExpLine::Refill, 3);  // without the item: nothing
+  EXPECT_EQ(s.es.AutoRef, 0);
+  s.Shop().ExpAuto = 1;
+  s.es.AutoSwitch(ExpLine::Refill, 3);
+  EXPECT_EQ(s.es.AutoRef, 3);
+  EXPECT_TRUE(s.es.Display.AutoOn[1][2]);
+  s.es.AutoSwitch(ExpLine::Refill, 3);
+  EXPECT_EQ(s.es.AutoRef, 0);
+  EXPECT_FALSE(s.es.Display.AutoOn[1][2]);
+  s.es.AutoSwitch(ExpLine::Refill, 2);
+  s.es.AutoSwitch(ExpLine::Power, 1);  // moved: the refill line goes off
+  EXPECT_EQ(s.es.AutoRef, 0);
+  EXPECT_EQ(s.es.AutoPow, 1);
+  int shown = 0;
+  for (const auto& line : s.es.Display.AutoOn)
+    for (bool on : line) shown += on;
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(s.es.Display.AutoOn[2][0]);
+}
+
+TEST(ExpShopAuto, TheAutoBuyTriesItsPurchaseAt1_3And5Seconds) {
+  ExpScene s;
+  s.es.AutoCap = 1;  // a save holding two lines: refill first
+  s.es.AutoRef = 1;
+  s.SetExp(1e9);
+  s.Frames(29);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(0));
+  s.Frames(2);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(1));
+  s.Frames(60);  // 3 s
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(2));
+  s.Frames(60);  // 5 s
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(3));
+  EXPECT_EQ(s.es.ExpManaLimitBD, BigValue(0));
+  // Max at level 0 with exactly 20 experience buys nothing; x1 buys the unit.
+  s.es.AutoCap = s.es.AutoRef = 0;
+  s.es.AutoPow = kAutoMax;
+  s.SetExp(20);
+  s.es.ExpAuto();
+  EXPECT_EQ(s.es.ExpPowerBonusBD, BigValue(0));
+  s.es.AutoPow = 1;
+  s.es.ExpAuto();
+  EXPECT_EQ(s.es.ExpPowerBonusBD, BigValue(1));
+}
+
+}  // namespace
+}  // namespace vork
