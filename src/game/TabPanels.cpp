@@ -31,6 +31,7 @@
 #include "shops/DailyRewardPanel.h"
 #include "shops/EventPanel.h"
 #include "shops/EventShopPanel.h"
+#include "shops/ExpShopPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
 #include "synergy/TributePanel.h"
@@ -80,6 +81,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"DailyRewardFeature", &DailyRewardPanel::Build, &DailyRewardPanel::Bind},
     {"EventFeature", &EventPanel::Build, &EventPanel::Bind},
     {"EventShopFeature", &EventShopPanel::Build, &EventShopPanel::Bind},
+    {"ExpShopFeature", &ExpShopPanel::Build, &ExpShopPanel::Bind},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "core/OpenCloseFeature.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
+#include "core/screen/GameScreen.h"
+#include "core/screen/GameScreenDriver.h"
 #include "economy/BoostAll.h"
 #include "economy/BoostMana.h"
 #include "game/registry/GameSceneManagers.h"
@@ -12,6 +14,7 @@
 #include "prestige/ChallengeCatalogue.h"
 #include "shops/DailyReward.h"
 #include "shops/EventShop.h"
+#include "shops/ExpShopPanel.h"
 #include "shops/SoulShop.h"
 
 namespace vork {
@@ -46,15 +49,39 @@ void ExpShop::Start() {
   InvokeRepeating("ExpAuto", 1.0f, 2.0f, [this] { ExpAuto(); });
   OCF->Calls.ExpShop.ExpShopStates = platform::WeakCall(this, &ExpShop::ExpShopStates);
   OCF->Calls.ExpShop.ExpAutoStates = platform::WeakCall(this, &ExpShop::ExpAutoStates);
+  TryBind();
   ExpShopStates();
   ExpAutoStates();
 }
 
-void ExpShop::TryBind() {}
+void ExpShop::TryBind() {
+  screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
+  if (s == nullptr) return;
+  binding_ = std::make_shared<ExpShopPanel::Binding>(s->TabBinder("ExpShopFeature"));
+  ExpShopPanel::Handlers h;
+  h.buy = platform::WeakCall(this, &ExpShop::BuyChoice);
+  h.autoSwitch = platform::WeakCall(this, &ExpShop::AutoSwitch);
+  h.unique = platform::WeakCall(this, &ExpShop::BuyUnique);
+  h.manaPage = platform::WeakCall(this, [](ExpShop& es) { es.OCF->ExpShopManaOpening(); });
+  h.miscPage = platform::WeakCall(this, [](ExpShop& es) { es.OCF->ExpShopMiscOpening(); });
+  binding_->SetHandlers(h);
+}
 
+// The shop's frame only writes texts: it runs while its tab shows, the mana texts while their page shows.
 void ExpShop::Update(float /*deltaTime*/) {
-  if (!wired_ || !OCF->Shown(TabObject::ExpShopMana)) return;
-  ManaTexts();
+  if (!wired_) return;
+  const bool shown = OCF->Shown(TabObject::ExpShopFeature);
+  if (shown && !wasShown_) {
+    // The tab opens on the mana page.
+    if (!OCF->Shown(TabObject::ExpShopMana) && !OCF->Shown(TabObject::ExpShopMisc)) OCF->ExpShopManaOpening();
+    ExpShopStates();
+    ExpAutoStates();
+  }
+  wasShown_ = shown;
+  if (!shown) return;
+  const bool mana = OCF->Shown(TabObject::ExpShopMana);
+  if (mana) ManaTexts();
+  if (binding_) binding_->Write(Display, mana, OCF->Shown(TabObject::ExpShopMisc));
 }
 
 BigValue ExpShop::Cost(ExpLine line, const BigValue& n) const {
@@ -141,7 +168,8 @@ void ExpShop::AutoSwitch(ExpLine line, std::int32_t choice) {
 void ExpShop::ExpAutoStates() {
   for (int l = 0; l < kExpLineCount; ++l) {
     const std::int32_t choice = this->*ExpLineOf(static_cast<ExpLine>(l)).autoChoice;
-    for (int c = 1; c <= kAutoChoices; ++c) Display.AutoOn[static_cast<std::size_t>(l)][static_cast<std::size_t>(c - 1)] = choice == c;
+    for (int c = 1; c <= kAutoChoices; ++c)
+      Display.AutoOn[static_cast<std::size_t>(l)][static_cast<std::size_t>(c - 1)] = choice == c;
   }
 }
 

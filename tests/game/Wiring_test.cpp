@@ -106,6 +106,8 @@
 #include "save/snapshot/SnapshotRules.h"
 #include "shops/DailyReward.h"
 #include "shops/EventPanel.h"
+#include "shops/ExpShop.h"
+#include "shops/ExpShopPanel.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/GameEvent.h"
 #include "shops/SoulShop.h"
@@ -587,6 +589,7 @@ const std::vector<Place>& Places() {
       Tab("SoulShopFeature"),
       Tab("TrophyFeature"),
       Tab("DailyRewardFeature"),
+      Tab("ExpShopFeature"),
       Tab("EventFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
@@ -2195,6 +2198,45 @@ std::vector<Row> MakeRows() {
          g.Get<GameEvent>().OpenRewardBox();
          g.Frames(1);
        }});
+
+  // ---- the experience shop: the two pages, 27 buy buttons and their auto switches, ten unique upgrades ----
+  add({"ExpShopFeature", "ExpShopMiscPageButton", "OpenCloseFeature.ExpShopMiscOpening", Shows("ExpShopMiscPage")});
+  add({"ExpShopFeature", "ExpShopManaPageButton", "OpenCloseFeature.ExpShopManaOpening", Shows("ExpShopManaPage"),
+       Use::Click, [](Game& g) {
+         g.Get<OpenCloseFeature>().ExpShopMiscOpening();
+         g.Frames(1);
+       }});
+  const char* expBonus[kExpLineCount] = {"ExpManaLimitBD", "ExpRefillBonusBD", "ExpPowerBonusBD"};
+  const char* expAuto[kExpLineCount] = {"AutoCap", "AutoRef", "AutoPow"};
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const auto line = static_cast<ExpLine>(l);
+    for (int c = 1; c <= kAutoChoices; ++c) {
+      const std::string button = ExpShopPanel::BuyName(line, c);
+      auto mana = [](Game& g) {
+        g.gm().CurrentExpBD = BigValue(1e30);
+        g.Get<OpenCloseFeature>().ExpShopManaOpening();
+        g.Frames(1);
+      };
+      add({"ExpShopFeature", button, "ExpShop.BuyChoice(" + std::to_string(l) + ", " + std::to_string(c) + ")",
+           Saved(expBonus[l], Change::Rises), Use::Click, mana});
+      add({"ExpShopFeature", button, "ExpShop.AutoSwitch(" + std::to_string(l) + ", " + std::to_string(c) + ")",
+           Saved(expAuto[l], Change::Becomes, c), Use::RightClick, [mana](Game& g) {
+             ExpShop& es = g.Get<ExpShop>();
+             g.Get<SoulShop>().ExpAuto = 1;
+             es.AutoCap = es.AutoRef = es.AutoPow = 0;
+             mana(g);
+           }});
+    }
+  }
+  for (int k = 1; k <= kUniqueCount; ++k) {
+    add({"ExpShopFeature", ExpShopPanel::UniqueName(k), "ExpShop.BuyUnique(" + std::to_string(k) + ")",
+         Saved("UniqueBought", Change::Becomes, k), Use::Click, [k](Game& g) {
+           g.Get<ExpShop>().UniqueBought = k - 1;
+           g.gm().CurrentExpBD = BigValue(1e30);
+           g.Get<OpenCloseFeature>().ExpShopMiscOpening();
+           g.Frames(1);
+         }});
+  }
 
   // ---- the settings ----
   for (int i = 0; i < 4; ++i)

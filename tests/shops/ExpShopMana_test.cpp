@@ -44,7 +44,7 @@ TEST(ExpShopMana, TheShareBuysTakeTheMostTheShareAffordsByTheLevelRule) {
     double units, cost;
   };
   const Case cases[] = {
-      {ExpLine::Refill, 20, 0, kMaxShare, 0, 0},       // 99.999 % of 20 is short of the first unit
+      {ExpLine::Refill, 20, 0, kMaxShare, 0, 0},  // 99.999 % of 20 is short of the first unit
       {ExpLine::Refill, 1000, 0, kMaxShare, 9, 900},   {ExpLine::Refill, 1000, 0, kHalfShare, 6, 420},
       {ExpLine::Refill, 1100, 0, kMaxShare, 9, 900},   {ExpLine::Refill, 1100, 0, 1, 10, 1100},  // a triangle
       {ExpLine::Limit, 1000, 9000, kMaxShare, 4, 920},
@@ -61,7 +61,8 @@ TEST(ExpShopMana, TheShareBuysTakeTheMostTheShareAffordsByTheLevelRule) {
     s.es.BuyShare(c.line, c.share);
     EXPECT_NEAR(s.Exp(), c.exp - c.cost, 1e-9);
     const double perUnit = c.line == ExpLine::Limit ? 1000 : 1;
-    EXPECT_EQ((s.es.*ExpLineOf(c.line).bonus).ToDouble(), c.limitBefore * (c.line == ExpLine::Limit) + c.units * perUnit);
+    EXPECT_EQ((s.es.*ExpLineOf(c.line).bonus).ToDouble(),
+              c.limitBefore * (c.line == ExpLine::Limit) + c.units * perUnit);
   }
 }
 

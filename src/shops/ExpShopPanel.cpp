@@ -1,0 +1,164 @@
+#include "shops/ExpShopPanel.h"
+
+#include "core/screen/ScreenStyle.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/ElementWrites.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+
+namespace vork::ExpShopPanel {
+namespace {
+
+constexpr float kTop = 44;
+constexpr float kColumnW = 436, kColumnGap = 8, kButtonW = 138, kButtonH = 58, kButtonGap = 6;
+constexpr const char* kTitles[kExpLineCount] = {"Mana Limit", "Mana Refill", "Mana Power"};
+constexpr const char* kBaseNames[kExpLineCount] = {"SpeedBase", "RefillBase", "PowerBase"};
+constexpr const char* kTotalNames[kExpLineCount] = {"SpeedTotal", "RefillTotal", "PowerTotal"};
+constexpr const char* kChoiceCaptions[kAutoChoices] = {"x1",     "x10", "x100",     "x1,000", "x10,000",
+                                                       "x1m",    "x100m", "Half Max", "Max"};
+
+std::string LabelSuffix(int choice) {
+  if (choice == kAutoHalfMax) return "HalfMax";
+  if (choice == kAutoMax) return "Max";
+  return std::string(ExpSizes()[static_cast<std::size_t>(choice - 1)].suffix);
+}
+
+ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, int size) {
+  auto& l = parent.Add<ui::Label>(name, rect, "", size);
+  l.hAlign = ui::HAlign::Center;
+  return l;
+}
+
+}  // namespace
+
+std::string BuyName(ExpLine line, int choice) {
+  const ExpLineRow& row = ExpLineOf(line);
+  if (choice >= kAutoHalfMax) return std::string(row.share) + LabelSuffix(choice);
+  return std::string(row.handler) + LabelSuffix(choice);
+}
+std::string LabelName(ExpLine line, int choice) { return std::string(ExpLineOf(line).label) + LabelSuffix(choice); }
+std::string MarkerName(ExpLine line, int choice) {
+  return std::string(ExpLineOf(line).autoName) + std::to_string(choice) + "AutoOn";
+}
+std::string UniqueName(int k) { return std::string(ExpUniques()[static_cast<std::size_t>(k - 1)].handler); }
+std::string UniqueLabelName(int k) { return "Buy" + UniqueName(k); }
+
+void Build(ui::Element& content) {
+  content.Add<ui::Button>("ExpShopManaPageButton", ui::Rect::At(0, 0, 160, 34), "Mana", ui::ButtonStyle::Tab);
+  content.Add<ui::Button>("ExpShopMiscPageButton", ui::Rect::At(170, 0, 160, 34), "Upgrades", ui::ButtonStyle::Tab);
+  auto& info = content.Add<ui::Label>("ExpShopInfo", ui::Rect::At(360, 2, 600, 30), "", 18);
+  info.bold = true;
+  info.color = screen::kGoldText;
+
+  auto& mana = content.Add<ui::Element>("ExpShopManaPage", ui::Rect::At(0, kTop, 3 * (kColumnW + kColumnGap), 340));
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const auto line = static_cast<ExpLine>(l);
+    const float x = static_cast<float>(l) * (kColumnW + kColumnGap);
+    auto& column = mana.Add<ui::Panel>("ExpShop" + std::string(ExpLineOf(line).autoName) + "Column",
+                                       ui::Rect::At(x, 0, kColumnW, 330));
+    auto& title = Text(column, std::string(ExpLineOf(line).handler) + "Title", ui::Rect::At(0, 6, kColumnW, 22), 16);
+    title.SetText(kTitles[l]);
+    title.bold = true;
+    Text(column, kBaseNames[l], ui::Rect::At(0, 30, kColumnW / 2, 40), 13);
+    Text(column, kTotalNames[l], ui::Rect::At(kColumnW / 2, 30, kColumnW / 2, 40), 13);
+    for (int c = 1; c <= kAutoChoices; ++c) {
+      const float bx = 8 + static_cast<float>((c - 1) % 3) * (kButtonW + kButtonGap);
+      const float by = 78 + static_cast<float>((c - 1) / 3) * (kButtonH + kButtonGap);
+      auto& b = column.Add<ui::Button>(BuyName(line, c), ui::Rect::At(bx, by, kButtonW, kButtonH), kChoiceCaptions[c - 1],
+                                       c >= kAutoHalfMax ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary);
+      b.Caption().rect = ui::Rect::At(4, 2, kButtonW - 8, 18);
+      b.Caption().SetFontSize(13);
+      auto& price = b.Add<ui::Label>(LabelName(line, c), ui::Rect::At(4, 20, kButtonW - 8, 36), "", 11);
+      price.hAlign = ui::HAlign::Center;
+      price.pointerTarget = false;
+      auto& marker = b.Add<ui::Panel>(MarkerName(line, c), ui::Rect::Anchored({1, 0}, {0.5f, 0.5f}, -8, 8, 10, 10),
+                                      ui::PanelStyle::Clear);
+      marker.fill = screen::kGoldText;
+      marker.pointerTarget = false;
+      marker.SetTooltip("Bought automatically every 2 s");
+      marker.active = false;
+    }
+  }
+
+  auto& misc = content.Add<ui::Element>("ExpShopMiscPage", ui::Rect::At(0, kTop, 1352, 200));
+  misc.active = false;
+  for (int k = 1; k <= kUniqueCount; ++k) {
+    const float x = static_cast<float>((k - 1) % 5) * 270;
+    const float y = static_cast<float>((k - 1) / 5) * 80;
+    auto& b = misc.Add<ui::Button>(UniqueName(k), ui::Rect::At(x, y, 260, 70), "", ui::ButtonStyle::Secondary);
+    b.Caption().active = false;
+    auto& label = b.Add<ui::Label>(UniqueLabelName(k), ui::Rect::Fill(6, 4, 6, 4), "", 13);
+    label.hAlign = ui::HAlign::Center;
+    label.pointerTarget = false;
+  }
+}
+
+Binding::Binding(const ui::Binder& tab) {
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const auto line = static_cast<ExpLine>(l);
+    const auto li = static_cast<std::size_t>(l);
+    for (int c = 1; c <= kAutoChoices; ++c) {
+      const auto ci = static_cast<std::size_t>(c - 1);
+      buttons_[li][ci] = tab.Bind<ui::Button>(BuyName(line, c)).Ref();
+      labels_[li][ci] = tab.Bind<ui::Label>(LabelName(line, c)).Ref();
+      markers_[li][ci] = tab.Bind<ui::Panel>(MarkerName(line, c)).Ref();
+    }
+    base_[li] = tab.Bind<ui::Label>(kBaseNames[l]).Ref();
+    total_[li] = tab.Bind<ui::Label>(kTotalNames[l]).Ref();
+  }
+  for (int k = 1; k <= kUniqueCount; ++k) {
+    uniques_[static_cast<std::size_t>(k - 1)] = tab.Bind<ui::Button>(UniqueName(k)).Ref();
+    uniqueLabels_[static_cast<std::size_t>(k - 1)] = tab.Bind<ui::Label>(UniqueLabelName(k)).Ref();
+  }
+  info_ = tab.Bind<ui::Label>("ExpShopInfo").Ref();
+  mana_ = tab.Bind<ui::Element>("ExpShopManaPage").Ref();
+  misc_ = tab.Bind<ui::Element>("ExpShopMiscPage").Ref();
+  manaButton_ = tab.Bind<ui::Button>("ExpShopManaPageButton").Ref();
+  miscButton_ = tab.Bind<ui::Button>("ExpShopMiscPageButton").Ref();
+}
+
+void Binding::SetHandlers(const Handlers& h) const {
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const auto line = static_cast<ExpLine>(l);
+    for (int c = 1; c <= kAutoChoices; ++c) {
+      const ui::ElementRef& ref = buttons_[static_cast<std::size_t>(l)][static_cast<std::size_t>(c - 1)];
+      ui::OnClick(ref, [buy = h.buy, line, c] { buy(line, c); });
+      if (auto* b = ui::As<ui::Button>(ref)) {
+        b->On(ui::PointerEventType::Click, [sw = h.autoSwitch, line, c](const ui::PointerEvent& e) {
+          if (e.button == ui::PointerButton::Right) sw(line, c);
+        });
+      }
+    }
+  }
+  for (int k = 1; k <= kUniqueCount; ++k)
+    ui::OnClick(uniques_[static_cast<std::size_t>(k - 1)], [u = h.unique, k] { u(k); });
+  ui::OnClick(manaButton_, h.manaPage);
+  ui::OnClick(miscButton_, h.miscPage);
+}
+
+void Binding::Write(const ExpShopDisplay& d, bool manaShown, bool miscShown) const {
+  ui::SetText(info_, d.ExpShopInfo);
+  ui::Show(mana_, manaShown);
+  ui::Show(misc_, miscShown);
+  if (auto* b = ui::As<ui::Button>(manaButton_)) b->selected = manaShown;
+  if (auto* b = ui::As<ui::Button>(miscButton_)) b->selected = miscShown;
+  const std::array<const std::string*, kExpLineCount> base = {&d.SpeedBase, &d.RefillBase, &d.PowerBase};
+  const std::array<const std::string*, kExpLineCount> total = {&d.SpeedTotal, &d.RefillTotal, &d.PowerTotal};
+  for (std::size_t l = 0; l < static_cast<std::size_t>(kExpLineCount); ++l) {
+    ui::SetText(base_[l], *base[l]);
+    ui::SetText(total_[l], *total[l]);
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kAutoChoices); ++c) {
+      const std::string& text = c < static_cast<std::size_t>(kExpSizeCount) ? d.SizeLabels[l][c]
+                                : c + 1 == static_cast<std::size_t>(kAutoHalfMax) ? d.HalfMaxLabels[l]
+                                                                                  : d.MaxLabels[l];
+      ui::SetText(labels_[l][c], text);
+      ui::Show(markers_[l][c], d.AutoOn[l][c]);
+    }
+  }
+  for (std::size_t k = 0; k < uniqueLabels_.size(); ++k) ui::SetText(uniqueLabels_[k], d.UniqueLabels[k]);
+}
+
+void Bind(const ui::Binder& tab) { Binding binding(tab); }
+
+}  // namespace vork::ExpShopPanel

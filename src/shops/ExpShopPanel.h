@@ -1,0 +1,53 @@
+// ExpShopPanel: the experience shop tab (ExpShopFeature): the page buttons, the experience, and two pages. The
+// mana page (ExpShopMana): a column per line (mana limit, refill, power) with its base and total texts and
+// nine buy buttons (seven sizes, Half Max, Max), each with its price label and its auto marker; a right click
+// on a buy button (the desktop's long press) switches its auto choice. The upgrades page (ExpShopMisc): the
+// ten unique upgrades in order. ExpShop fills ExpShopDisplay and handles the buttons.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shops/ExpShop.h"
+#include "ui/Element.h"
+
+namespace vork::ui {
+class Binder;
+}
+
+namespace vork::ExpShopPanel {
+
+void Build(ui::Element& content);
+
+// The button of choice 1 to 9 on `line` ("ExpLimit1" ... "BuyExpPowerMax"), its label ("BuySp1" ...), its marker
+// ("Limit1AutoOn" ...); the unique upgrade k's button ("ExpUnique10" ...) and label ("BuyExpUnique10" ...).
+std::string BuyName(ExpLine line, int choice);
+std::string LabelName(ExpLine line, int choice);
+std::string MarkerName(ExpLine line, int choice);
+std::string UniqueName(int k);
+std::string UniqueLabelName(int k);
+
+struct Handlers {
+  std::function<void(ExpLine, int)> buy;         // choice 1 to 9
+  std::function<void(ExpLine, int)> autoSwitch;  // choice 1 to 9
+  std::function<void(int)> unique;               // 1 to 10
+  std::function<void()> manaPage, miscPage;
+};
+
+class Binding {
+ public:
+  explicit Binding(const ui::Binder& tab);
+  void SetHandlers(const Handlers& h) const;
+  void Write(const ExpShopDisplay& d, bool manaShown, bool miscShown) const;
+
+ private:
+  std::array<std::array<ui::ElementRef, kAutoChoices>, kExpLineCount> buttons_, labels_, markers_;
+  std::array<ui::ElementRef, kExpLineCount> base_, total_;
+  std::array<ui::ElementRef, kUniqueCount> uniques_, uniqueLabels_;
+  ui::ElementRef info_, mana_, misc_, manaButton_, miscButton_;
+};
+
+void Bind(const ui::Binder& tab);
+
+}  // namespace vork::ExpShopPanel
