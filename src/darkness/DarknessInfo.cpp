@@ -107,15 +107,14 @@ void DarknessInfo::BlackHole(BHSlot s) {
       T::BlackHole(row, R * m.At(row.requiredCap), m.At(row.level), invested, left, GM->NumberFormat);
 }
 
-std::string DarknessInfo::DarknessTimeleft(double QtyInvested, double ExpTarget, double ExpCurrent,
-                                           double ExpSeconds, double ExpSecondsMax) const {
+std::string DarknessInfo::DarknessTimeleft(double QtyInvested, double ExpTarget, double ExpCurrent, double ExpSeconds,
+                                           double ExpSecondsMax) const {
   const double rate = QtyInvested > 0 ? ExpSeconds : ExpSecondsMax;
   return T::TimeLeft((ExpTarget - ExpCurrent) / rate);
 }
 
 std::string DarknessInfo::DarkMatterToCap() const {
-  return T::ToCap(DAM->TotalDarkMatter, DAM->DarkMatterCap, DAM->DarkMatterRefill,
-                  DAM->DarkMatterRefillTimerCurrent);
+  return T::ToCap(DAM->TotalDarkMatter, DAM->DarkMatterCap, DAM->DarkMatterRefill, DAM->DarkMatterRefillTimerCurrent);
 }
 
 }  // namespace vork

@@ -43,10 +43,10 @@ ui::Slider& AddBar(ui::Element& parent, const std::string& name, ui::Rect rect) 
 }
 
 void AddMoveButtons(ui::Element& parent, const std::string& add, const std::string& remove, float x, float y) {
-  parent.Add<ui::Button>(add, ui::Rect::At(x, y, 34, 24), T::Fixed("Caption.Add")).SetTooltip(
-      "Put the transfer amount into this slot");
-  parent.Add<ui::Button>(remove, ui::Rect::At(x + 38, y, 34, 24), T::Fixed("Caption.Remove"),
-                         ui::ButtonStyle::Secondary)
+  parent.Add<ui::Button>(add, ui::Rect::At(x, y, 34, 24), T::Fixed("Caption.Add"))
+      .SetTooltip("Put the transfer amount into this slot");
+  parent
+      .Add<ui::Button>(remove, ui::Rect::At(x + 38, y, 34, 24), T::Fixed("Caption.Remove"), ui::ButtonStyle::Secondary)
       .SetTooltip("Take the transfer amount back from this slot");
 }
 
@@ -54,15 +54,20 @@ void BuildHeader(ui::Element& content) {
   auto& header = content.Add<ui::Panel>(Name("Header"), ui::Rect::At(kLeft, kHeaderY, 1352 - kLeft, kBottom - kHeaderY),
                                         ui::PanelStyle::Clear);
   header.pointerTarget = false;
-  const float w = kWindowW / 3;
-  const char* counters[] = {"Shadow", "BabyShadow", "DarkMatter"};
-  for (int i = 0; i < 3; ++i) {
-    const float x = static_cast<float>(i) * w;
-    header.Add<ui::Button>(Name(std::string(counters[i]) + "Button"), ui::Rect::At(x, 0, 96, 26),
-                           T::CounterTitle(counters[i]), ui::ButtonStyle::Flat);
-    AddLabel(header, Name(std::string(counters[i]) + "Text"), ui::Rect::At(x + 100, 0, w - 104, 26), 14);
+  // Each counter's button, then its figures; the dark matter's are the longest ("cur/cap (+refill)").
+  struct Counter {
+    const char* name;
+    float x, button, text;
+  };
+  constexpr Counter kCounters[] = {{"Shadow", 0, 80, 120}, {"BabyShadow", 210, 112, 100}, {"DarkMatter", 432, 104, 0}};
+  for (const Counter& c : kCounters) {
+    const float textX = c.x + c.button + 4;
+    const float textW = c.text > 0 ? c.text : kWindowW - textX;
+    header.Add<ui::Button>(Name(std::string(c.name) + "Button"), ui::Rect::At(c.x, 0, c.button, 26),
+                           T::CounterTitle(c.name), ui::ButtonStyle::Flat);
+    AddLabel(header, Name(std::string(c.name) + "Text"), ui::Rect::At(textX, 0, textW, 26), 14);
   }
-  AddBar(header, Name("RefillSlider"), ui::Rect::At(2 * w, 30, w - 4, 8));
+  AddBar(header, Name("RefillSlider"), ui::Rect::At(432, 30, kWindowW - 432, 8));
   auto& box = header.Add<ui::Panel>(Name("InfoBox"), ui::Rect::At(kInfoX - kLeft, 0, kInfoW, kBottom - kHeaderY),
                                     ui::PanelStyle::Inset);
   auto& title = AddLabel(box, Name("CloningLabTitleText"), ui::Rect::At(10, 6, kInfoW - 20, 24), 16);
@@ -73,8 +78,8 @@ void BuildHeader(ui::Element& content) {
 }
 
 ui::Panel& AddWindow(ui::Element& content, const std::string& name) {
-  auto& w = content.Add<ui::Panel>(name, ui::Rect::At(kLeft, kWindowY, kWindowW, kBottom - kWindowY),
-                                   ui::PanelStyle::Clear);
+  auto& w =
+      content.Add<ui::Panel>(name, ui::Rect::At(kLeft, kWindowY, kWindowW, kBottom - kWindowY), ui::PanelStyle::Clear);
   w.active = false;
   return w;
 }
@@ -83,9 +88,9 @@ void BuildLab(ui::Element& content) {
   auto& w = AddWindow(content, Name("CloningLabWindow"));
   for (const darkness::LabRow& row : darkness::LabRows()) {
     const float y = static_cast<float>(row.slot) * kRowH;
-    w.Add<ui::Button>(LabName(row, "Button"), ui::Rect::At(0, y, 210, 24), T::Title(row), ui::ButtonStyle::Secondary);
-    AddLabel(w, LabName(row, "Invested"), ui::Rect::At(215, y, 90, 24));
-    AddLabel(w, LabName(row, "Exp"), ui::Rect::At(310, y, 200, 24));
+    w.Add<ui::Button>(LabName(row, "Button"), ui::Rect::At(0, y, 236, 24), T::Title(row), ui::ButtonStyle::Secondary);
+    AddLabel(w, LabName(row, "Invested"), ui::Rect::At(240, y, 80, 24));
+    AddLabel(w, LabName(row, "Exp"), ui::Rect::At(325, y, 185, 24));
     AddMoveButtons(w, LabName(row, "AddButton"), LabName(row, "RemoveButton"), 515, y);
     AddBar(w, LabName(row, "Slider"), ui::Rect::At(0, y + 30, 587, 8));
     if (row.slot >= darkness::LabSlot::RefillCreation) {
@@ -98,12 +103,12 @@ void BuildLab(ui::Element& content) {
 
 template <class Row, class NameOf>
 void BuildSlot(ui::Element& w, const Row& row, float x, float y, const std::string& title, NameOf name) {
-  w.Add<ui::Button>(name(row, "Button"), ui::Rect::At(x, y, 150, 24), title, ui::ButtonStyle::Secondary);
-  AddLabel(w, name(row, "Level"), ui::Rect::At(x + 154, y, 70, 24));
-  AddMoveButtons(w, name(row, "AddButton"), name(row, "RemoveButton"), x + 228, y);
-  AddLabel(w, name(row, "Invested"), ui::Rect::At(x + 304, y, kAGColumnW - 304, 24));
-  AddLabel(w, name(row, "Exp"), ui::Rect::At(x, y + 28, 150, 20), 12);
-  AddBar(w, name(row, "Slider"), ui::Rect::At(x + 154, y + 34, kAGColumnW - 154, 8));
+  w.Add<ui::Button>(name(row, "Button"), ui::Rect::At(x, y, 176, 24), title, ui::ButtonStyle::Secondary);
+  AddLabel(w, name(row, "Level"), ui::Rect::At(x + 180, y, 56, 24));
+  AddMoveButtons(w, name(row, "AddButton"), name(row, "RemoveButton"), x + 238, y);
+  AddLabel(w, name(row, "Invested"), ui::Rect::At(x + 314, y, kAGColumnW - 314, 24));
+  AddLabel(w, name(row, "Exp"), ui::Rect::At(x, y + 28, 176, 20), 12);
+  AddBar(w, name(row, "Slider"), ui::Rect::At(x + 180, y + 34, kAGColumnW - 180, 8));
   if (row.lockStage > 0) {
     // Locked slots take no clicks: the buttons themselves test no stage.
     auto& cover = screen::LockCover(w, name(row, "Lock"), ui::Rect::At(x, y, kAGColumnW, kRowH - 4));
@@ -131,9 +136,8 @@ void BuildBlackHole(ui::Element& content) {
 }
 
 void BuildShop(ui::Element& content) {
-  auto& frame = content.Add<ui::Panel>(Name("ShopWindow"),
-                                       ui::Rect::At(kLeft, kHeaderY, 1352 - kLeft, kBottom - kHeaderY),
-                                       ui::PanelStyle::Clear);
+  auto& frame = content.Add<ui::Panel>(
+      Name("ShopWindow"), ui::Rect::At(kLeft, kHeaderY, 1352 - kLeft, kBottom - kHeaderY), ui::PanelStyle::Clear);
   frame.active = false;
   const float pageY = 40, pageH = kBottom - kHeaderY - pageY;
   // The balances, each under its own caption.
@@ -151,8 +155,8 @@ void BuildShop(ui::Element& content) {
   frame.Add<ui::Button>(Name("FeederButton"), ui::Rect::At(636, 0, 110, 28), T::Fixed("Window.Feeder"),
                         ui::ButtonStyle::Tab);
 
-  auto& upgrade = frame.Add<ui::Panel>(Name("UpgradeWindow"), ui::Rect::At(0, pageY, 1352 - kLeft, pageH),
-                                       ui::PanelStyle::Clear);
+  auto& upgrade =
+      frame.Add<ui::Panel>(Name("UpgradeWindow"), ui::Rect::At(0, pageY, 1352 - kLeft, pageH), ui::PanelStyle::Clear);
   upgrade.active = false;
   constexpr float kCellW = kWindowW / 5, kCellH = 92;
   for (const darkness::ShopRow& row : darkness::ShopRows()) {
@@ -165,8 +169,8 @@ void BuildShop(ui::Element& content) {
     auto& bought = AddLabel(card, ShopItemName(row, "Bought"), ui::Rect::At(6, 52, kCellW - 18, 24));
     bought.hAlign = ui::HAlign::Center;
   }
-  auto& side = upgrade.Add<ui::Panel>(Name("ShopInfo"), ui::Rect::At(kInfoX - kLeft, 0, kInfoW, pageH),
-                                      ui::PanelStyle::Inset);
+  auto& side =
+      upgrade.Add<ui::Panel>(Name("ShopInfo"), ui::Rect::At(kInfoX - kLeft, 0, kInfoW, pageH), ui::PanelStyle::Inset);
   auto& title = AddLabel(side, Name("ShopTitleText"), ui::Rect::At(10, 6, kInfoW - 20, 24), 16);
   title.bold = true;
   auto& text = side.Add<ui::Label>(Name("ShopDescriptionText"), ui::Rect::At(10, 34, kInfoW - 20, pageH - 84), "", 12);

@@ -34,9 +34,9 @@ void Bind(const ui::Binder& tab);
 
 // Element names, shared with the tests: "Darkness" + part.
 std::string Name(std::string_view part);
-std::string LabName(const darkness::LabRow& row, std::string_view part);  // parts: Button, Invested, Exp,
-std::string AGName(const darkness::AGRow& row, std::string_view part);    // Level, Slider, AddButton,
-std::string BHName(const darkness::BHRow& row, std::string_view part);    // RemoveButton, Line, Lock
+std::string LabName(const darkness::LabRow& row, std::string_view part);        // parts: Button, Invested, Exp,
+std::string AGName(const darkness::AGRow& row, std::string_view part);          // Level, Slider, AddButton,
+std::string BHName(const darkness::BHRow& row, std::string_view part);          // RemoveButton, Line, Lock
 std::string ShopItemName(const darkness::ShopRow& row, std::string_view part);  // Button, Bought
 
 // What a control stands for; a slot's controls pass the slot's index, a shop item its number, the others 0.

@@ -76,12 +76,12 @@ inline constexpr std::size_t kShopCount = 15;
 enum class Currency : std::uint8_t { Refill, Souls };
 
 struct ShopRow {
-  int number;              // CurrentPurchase, 1 to 15
-  std::string_view stem;   // the item button is "Click" + stem + "Upgrade"; the texts' key
+  int number;             // CurrentPurchase, 1 to 15
+  std::string_view stem;  // the item button is "Click" + stem + "Upgrade"; the texts' key
   ShopField count;
   Currency currency;
-  double base;             // keep-level items: the n-th purchase costs n × base; the others: the price
-  bool perLevel;           // the price grows with the count
+  double base;    // keep-level items: the n-th purchase costs n × base; the others: the price
+  bool perLevel;  // the price grows with the count
   double cap;
 };
 const std::array<ShopRow, kShopCount>& ShopRows();

@@ -89,9 +89,7 @@ std::string AntiGravity(const darkness::AGRow& row, double level, double gain, s
                                                         {"timeleft", timeLeft}});
 }
 
-std::string Title(const darkness::BHRow& row) {
-  return Fill("BH.Title", {{"name", Fixed(Key("BH.Name.", row.stem))}});
-}
+std::string Title(const darkness::BHRow& row) { return Fill("BH.Title", {{"name", Fixed(Key("BH.Name.", row.stem))}}); }
 
 std::string BlackHole(const darkness::BHRow& row, double cost, double level, double gain, std::string_view timeLeft,
                       int numberFormat) {
@@ -107,9 +105,9 @@ const std::string& Title(const darkness::ShopRow& row) { return Fixed(Key("Shop.
 std::string ShopItem(const darkness::ShopRow& row, double count, int numberFormat) {
   const std::string price = Short(darkness::PriceOf(row, count), numberFormat);
   if (!row.perLevel) return Fill(Key("Shop.Text.", row.stem), {{"price", price}});
-  return Fill("Shop.Text.Keep", {{"name", Fixed(Key("Shop.Keep.", row.stem))},
-                                 {"bonus", Short(count * 10, numberFormat)},
-                                 {"price", price}});
+  return Fill(
+      "Shop.Text.Keep",
+      {{"name", Fixed(Key("Shop.Keep.", row.stem))}, {"bonus", Short(count * 10, numberFormat)}, {"price", price}});
 }
 
 std::string Bought(const darkness::ShopRow& row, double count, int numberFormat) {

@@ -8,7 +8,7 @@
 
 namespace vork::DarknessTexts {
 
-const std::string& Fixed(std::string_view key);  // a text of the file by its key ("InfoBox", "Window.Shop" ...)
+const std::string& Fixed(std::string_view key);     // a text of the file by its key ("InfoBox", "Window.Shop" ...)
 std::string Short(double value, int numberFormat);  // the short form, limit 9 with 3 decimals
 
 // "Timeleft\n" and the seconds t as "1 Days 1:01:01", "1:01:01", "01:01" or "59". A time at or below 0

@@ -21,11 +21,20 @@ constexpr double kThirtyDays = 30 * 86400.0;
 
 // Every number the darkness frame moves.
 std::vector<double> StateOf(const DarknessMain& d) {
-  std::vector<double> v{d.CloningLabTick,    d.AntiGravityTick,          d.BlackHoleTick,
-                        d.CurrentBabyShadow, d.TotalBabyShadow,          d.CurrentDarkMatter,
-                        d.TotalDarkMatter,   d.DarkMatterCap,            d.DarkMatterCapCreation,
-                        d.DarkMatterRefill,  d.DarkMatterRefillTimerCurrent, d.AntiGravityBoost,
-                        d.TotalBHLevel,      static_cast<double>(d.BabyCreationLevel)};
+  std::vector<double> v{d.CloningLabTick,
+                        d.AntiGravityTick,
+                        d.BlackHoleTick,
+                        d.CurrentBabyShadow,
+                        d.TotalBabyShadow,
+                        d.CurrentDarkMatter,
+                        d.TotalDarkMatter,
+                        d.DarkMatterCap,
+                        d.DarkMatterCapCreation,
+                        d.DarkMatterRefill,
+                        d.DarkMatterRefillTimerCurrent,
+                        d.AntiGravityBoost,
+                        d.TotalBHLevel,
+                        static_cast<double>(d.BabyCreationLevel)};
   for (const darkness::LabRow& r : darkness::LabRows()) {
     for (darkness::Field f : {r.invested, r.exp, r.required}) v.push_back(d.At(f));
   }
@@ -99,7 +108,8 @@ TEST(DarknessCatchUp, ThirtyDaysAwayDrainOverTheFramesAndASaveMidwayGoesOnAlike)
     r.das->ShadowResetDAUpgrade = r.das->DarkMatterResetDAUpgrade = resets ? 1 : 0;
     r.das->OffDefDAUpgrade = 10;
     const double offDef = d.OffDefAGLevel, meditation = d.MeditationAGLevel, cap = d.DarkMatterCap;
-    const double babies = d.TotalBabyShadow, demons = d.DemonsBonusAGLevel, invested = d.DemonsBonusCurrentDarkMatterCap;
+    const double babies = d.TotalBabyShadow, demons = d.DemonsBonusAGLevel,
+                 invested = d.DemonsBonusCurrentDarkMatterCap;
     r.Get<AcceptReincarnation>().Reincarnate();
     EXPECT_EQ(d.BabyCreationCurrentShadow, resets ? 120 : 0);
     EXPECT_EQ(d.DarkMatterCreationCurrentShadow, resets ? 110 : 0);

@@ -105,8 +105,8 @@ TEST(DarknessLab, ShadowsDoubleTheirGainEveryFiveAndBabyShadowsGrowFromTen) {
     double held, perSecond;
   };
   const Case cases[] = {
-      {LabSlot::BabyCreation, 95, 0.5},     {LabSlot::BabyCreation, 100, 1}, {LabSlot::CapCreation, 105, 2},
-      {LabSlot::RefillCreation, 10, 1},     {LabSlot::CapBoost, 20, 3},      {LabSlot::AntigravityBoost, 10, 1},
+      {LabSlot::BabyCreation, 95, 0.5}, {LabSlot::BabyCreation, 100, 1}, {LabSlot::CapCreation, 105, 2},
+      {LabSlot::RefillCreation, 10, 1}, {LabSlot::CapBoost, 20, 3},      {LabSlot::AntigravityBoost, 10, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.held);

@@ -67,8 +67,8 @@ TEST(DarknessTexts, TheTimeLeftReadsDaysHoursMinutesAndSecondsAndNeverBelowZero)
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{61, "01:01"},          {59.9, "59"},    {3600, "1:00:00"}, {90061, "1 Days 1:01:01"},
-                        {0.5, "0"},             {-30, "0"},      {600, "10:00"},    {86400 * 12 + 59, "12 Days 0:00:59"}};
+  const Case cases[] = {{61, "01:01"}, {59.9, "59"}, {3600, "1:00:00"}, {90061, "1 Days 1:01:01"},
+                        {0.5, "0"},    {-30, "0"},   {600, "10:00"},    {86400 * 12 + 59, "12 Days 0:00:59"}};
   for (const Case& c : cases) EXPECT_EQ(DarknessTexts::TimeLeft(c.seconds), std::string("Timeleft\n") + c.text);
 }
 
@@ -87,8 +87,7 @@ TEST(DarknessTexts, TheTimeToCapCountsWholeRefillsLessTheCycleRun) {
   s.dai->ClickDarkMatterRefill();
   EXPECT_EQ(d.CurrentSelection, 100);
   EXPECT_EQ(s.dai->CloningLabTitleText, "Dark Matter");
-  EXPECT_NE(s.dai->CloningLabDescriptionText.find("Refill Time\n120s\n\nTime To Cap\nTimeleft\n0"),
-            std::string::npos);
+  EXPECT_NE(s.dai->CloningLabDescriptionText.find("Refill Time\n120s\n\nTime To Cap\nTimeleft\n0"), std::string::npos);
 }
 
 TEST(DarknessTexts, EachSlotTextStatesItsGainBonusAndTime) {
@@ -104,8 +103,7 @@ TEST(DarknessTexts, EachSlotTextStatesItsGainBonusAndTime) {
   d.BabyCreationCurrentShadow = 150;  // 2^10 = 1,024 a second
   d.BabyCreationCurrentExp = 24;
   s.dai->ClickBabyCreation();
-  EXPECT_NE(s.dai->CloningLabDescriptionText.find("You gain 1,024 Exp per second\n\nTimeleft\n0"),
-            std::string::npos)
+  EXPECT_NE(s.dai->CloningLabDescriptionText.find("You gain 1,024 Exp per second\n\nTimeleft\n0"), std::string::npos)
       << s.dai->CloningLabDescriptionText;
   d.BabyCreationCurrentShadow = 145;
   s.dai->ClickBabyCreation();

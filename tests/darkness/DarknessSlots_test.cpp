@@ -18,12 +18,8 @@ TEST(DarknessAntiGravity, ALevelNeedsMoreThanItsRoundedPriceAndBlocksOf100And100
     double exp, level, left, price;
   };
   const Case cases[] = {
-      {100, 0, 100, 100},
-      {100.5, 0, 100.5, 100},
-      {101, 1, 1, 101},
-      {15000, 1, 14900, 101},
-      {15001, 100, 1, 200},
-      {100.0 * 10000 + 500000 + 1, 10000, 1, 10100},
+      {100, 0, 100, 100},     {100.5, 0, 100.5, 100}, {101, 1, 1, 101},
+      {15000, 1, 14900, 101}, {15001, 100, 1, 200},   {100.0 * 10000 + 500000 + 1, 10000, 1, 10100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exp);
