@@ -37,6 +37,7 @@ std::string Short(double value, int numberFormat) { return StringUtils::ToShortS
 std::string TimeLeft(double t) {
   const std::string& head = Fixed("Timeleft");
   if (!(t > 0)) return head + "0";
+  if (std::isinf(t)) return head + Fixed("Infinity");  // a rate too small to count down from
   const double m = std::floor(t / 60);
   const double h = std::floor(t / 60 / 60);
   const double minutes = m - 60 * h;

@@ -12,7 +12,8 @@ const std::string& Fixed(std::string_view key);     // a text of the file by its
 std::string Short(double value, int numberFormat);  // the short form, limit 9 with 3 decimals
 
 // "Timeleft\n" and the seconds t as "1 Days 1:01:01", "1:01:01", "01:01" or "59". A time at or below 0
-// (a refill cycle run past its length, experience already past its target) reads "0".
+// (a refill cycle run past its length, experience already past its target) reads "0", one too long to count
+// "Infinity".
 std::string TimeLeft(double seconds);
 // The seconds of whole refills the cap still lacks, less what the running cycle has done; "CAPPED" at the
 // cap, "Infinity" without refill.

@@ -1,6 +1,8 @@
 // The darkness shop (prices, caps, rounding, the bought labels) and the info box's texts and times.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DarknessScene.h"
 #include "darkness/DarknessTexts.h"
 
@@ -67,8 +69,15 @@ TEST(DarknessTexts, TheTimeLeftReadsDaysHoursMinutesAndSecondsAndNeverBelowZero)
     double seconds;
     const char* text;
   };
-  const Case cases[] = {{61, "01:01"}, {59.9, "59"}, {3600, "1:00:00"}, {90061, "1 Days 1:01:01"},
-                        {0.5, "0"},    {-30, "0"},   {600, "10:00"},    {86400 * 12 + 59, "12 Days 0:00:59"}};
+  const Case cases[] = {{61, "01:01"},
+                        {59.9, "59"},
+                        {3600, "1:00:00"},
+                        {90061, "1 Days 1:01:01"},
+                        {0.5, "0"},
+                        {-30, "0"},
+                        {600, "10:00"},
+                        {86400 * 12 + 59, "12 Days 0:00:59"},
+                        {std::numeric_limits<double>::infinity(), "Infinity"}};
   for (const Case& c : cases) EXPECT_EQ(DarknessTexts::TimeLeft(c.seconds), std::string("Timeleft\n") + c.text);
 }
 
