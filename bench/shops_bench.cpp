@@ -2,7 +2,8 @@
 // nine kinds' arithmetic, five of them running, and no text. A frame of the open trophy tab on the game screen
 // (goal: under 20 µs): the points, the info text and the nine page labels built and written. A frame of the
 // daily clock's pacing and of the event's per-frame work, their tabs closed (goal: under 1 µs): the frame's
-// time added, a clock step once a second, the event point level recomputed.
+// time added, a clock step once a second, the event point level recomputed. A shown frame of the experience
+// shop's mana page (goal: under 20 µs): six count queries and thirteen labels built and written.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -85,6 +86,25 @@ void BM_DailyAndEventFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DailyAndEventFrame);
+
+void BM_ExpShopManaFrame(benchmark::State& state) {
+  LiveShops live(true);
+  live.m.Get<OpenCloseFeature>()->ExpShopOpening();
+  live.m.Get<OpenCloseFeature>()->ExpShopManaOpening();
+  ExpShop& shop = *live.m.Get<ExpShop>();
+  GameManager& gm = *live.m.Get<GameManager>();
+  gm.CurrentExpBD = BigValue(1e40);
+  shop.ExpManaLimitBD = BigValue(1e15);
+  shop.ExpRefillBonusBD = BigValue(1e12);
+  double exp = 1e40;
+  for (auto _ : state) {
+    exp *= 1.0001;  // new texts every frame
+    gm.CurrentExpBD = BigValue(exp);
+    shop.Update(1.0f / 30);
+    benchmark::DoNotOptimize(shop.Display.MaxLabels);
+  }
+}
+BENCHMARK(BM_ExpShopManaFrame);
 
 }  // namespace
 }  // namespace vork

@@ -16,6 +16,7 @@
 #include "core/StoryPanel.h"
 #include "crafting/CraftingPanel.h"
 #include "crafting/GatheringPanel.h"
+#include "darkness/DarknessPanel.h"
 #include "economy/BabyDemonPanel.h"
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
@@ -82,6 +83,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"EventFeature", &EventPanel::Build, &EventPanel::Bind},
     {"EventShopFeature", &EventShopPanel::Build, &EventShopPanel::Bind},
     {"ExpShopFeature", &ExpShopPanel::Build, &ExpShopPanel::Bind},
+    {"DarknessFeature", &DarknessPanel::Build, &DarknessPanel::Bind},
 };
 
 }  // namespace

@@ -15,8 +15,8 @@ constexpr float kColumnW = 436, kColumnGap = 8, kButtonW = 138, kButtonH = 58, k
 constexpr const char* kTitles[kExpLineCount] = {"Mana Limit", "Mana Refill", "Mana Power"};
 constexpr const char* kBaseNames[kExpLineCount] = {"SpeedBase", "RefillBase", "PowerBase"};
 constexpr const char* kTotalNames[kExpLineCount] = {"SpeedTotal", "RefillTotal", "PowerTotal"};
-constexpr const char* kChoiceCaptions[kAutoChoices] = {"x1",     "x10", "x100",     "x1,000", "x10,000",
-                                                       "x1m",    "x100m", "Half Max", "Max"};
+constexpr const char* kChoiceCaptions[kAutoChoices] = {"x1",  "x10",   "x100",     "x1,000", "x10,000",
+                                                       "x1m", "x100m", "Half Max", "Max"};
 
 std::string LabelSuffix(int choice) {
   if (choice == kAutoHalfMax) return "HalfMax";
@@ -65,8 +65,9 @@ void Build(ui::Element& content) {
     for (int c = 1; c <= kAutoChoices; ++c) {
       const float bx = 8 + static_cast<float>((c - 1) % 3) * (kButtonW + kButtonGap);
       const float by = 78 + static_cast<float>((c - 1) / 3) * (kButtonH + kButtonGap);
-      auto& b = column.Add<ui::Button>(BuyName(line, c), ui::Rect::At(bx, by, kButtonW, kButtonH), kChoiceCaptions[c - 1],
-                                       c >= kAutoHalfMax ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary);
+      auto& b =
+          column.Add<ui::Button>(BuyName(line, c), ui::Rect::At(bx, by, kButtonW, kButtonH), kChoiceCaptions[c - 1],
+                                 c >= kAutoHalfMax ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary);
       b.Caption().rect = ui::Rect::At(4, 2, kButtonW - 8, 18);
       b.Caption().SetFontSize(13);
       auto& price = b.Add<ui::Label>(LabelName(line, c), ui::Rect::At(4, 20, kButtonW - 8, 36), "", 11);
@@ -149,7 +150,7 @@ void Binding::Write(const ExpShopDisplay& d, bool manaShown, bool miscShown) con
     ui::SetText(base_[l], *base[l]);
     ui::SetText(total_[l], *total[l]);
     for (std::size_t c = 0; c < static_cast<std::size_t>(kAutoChoices); ++c) {
-      const std::string& text = c < static_cast<std::size_t>(kExpSizeCount) ? d.SizeLabels[l][c]
+      const std::string& text = c < static_cast<std::size_t>(kExpSizeCount)       ? d.SizeLabels[l][c]
                                 : c + 1 == static_cast<std::size_t>(kAutoHalfMax) ? d.HalfMaxLabels[l]
                                                                                   : d.MaxLabels[l];
       ui::SetText(labels_[l][c], text);
