@@ -14,14 +14,14 @@ inline constexpr int kPageCount = 3;
 inline constexpr int kLayersPerPage = 7;
 
 struct Layer {
-  double k;                 // experience per level
-  double d;                 // divisor of the level past 999 in the experience target's power
-  double b;                 // the bonus doubles each time pow grows by this factor past 1000
-  double s;                 // the bonus at 1000 pow
-  double energy;            // energy per cycle, times the cycle's energy gain
-  std::string_view name;    // the bonus as the window names it
-  double startExpTarget;    // experience target at level 1
-  double refreshK;          // k of the time-away refresh's progress target
+  double k;               // experience per level
+  double d;               // divisor of the level past 999 in the experience target's power
+  double b;               // the bonus doubles each time pow grows by this factor past 1000
+  double s;               // the bonus at 1000 pow
+  double energy;          // energy per cycle, times the cycle's energy gain
+  std::string_view name;  // the bonus as the window names it
+  double startExpTarget;  // experience target at level 1
+  double refreshK;        // k of the time-away refresh's progress target
 };
 
 constexpr Layer Row(double k, double d, double b, double s, double energy, std::string_view name) {

@@ -35,11 +35,11 @@ namespace {
 
 using S = SynergyMain;
 
-#define VORK_SYNERGY_FIELDS(n, unlock)                                                                       \
-  SynergyLayerFields {                                                                                       \
-    &S::Layer##n##Level, &S::Layer##n##ExpCurrent, &S::Layer##n##ExpTarget, &S::Layer##n##BabyCurrent,       \
-        &S::Layer##n##ProgressCurrent, &S::Layer##n##ProgressTarget, &S::Layer##n##PowCurrent,               \
-        &S::Layer##n##Bonus, unlock, &S::Layer##n##SavedBaby                                                 \
+#define VORK_SYNERGY_FIELDS(n, unlock)                                                                              \
+  SynergyLayerFields {                                                                                              \
+    &S::Layer##n##Level, &S::Layer##n##ExpCurrent, &S::Layer##n##ExpTarget, &S::Layer##n##BabyCurrent,              \
+        &S::Layer##n##ProgressCurrent, &S::Layer##n##ProgressTarget, &S::Layer##n##PowCurrent, &S::Layer##n##Bonus, \
+        unlock, &S::Layer##n##SavedBaby                                                                             \
   }
 #define VORK_SYNERGY_FIRST(n) VORK_SYNERGY_FIELDS(n, nullptr)
 #define VORK_SYNERGY_NEXT(n) VORK_SYNERGY_FIELDS(n, &S::Layer##n##Unlock)

@@ -48,8 +48,8 @@ ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect, ui:
 
 void BuildCard(ui::Element& page, int n) {
   const float x = static_cast<float>(layers::PositionOf(n) - 1) * kCardW;
-  auto& card = page.Add<ui::Panel>(LayerName(n, "Card"), ui::Rect::At(x + 2, 0, kCardW - 4, kCardH),
-                                   ui::PanelStyle::Card);
+  auto& card =
+      page.Add<ui::Panel>(LayerName(n, "Card"), ui::Rect::At(x + 2, 0, kCardW - 4, kCardH), ui::PanelStyle::Card);
   const float w = kCardW - 4, inner = w - 16;
   auto& name = Text(card, LayerName(n, "PowText"), ui::Rect::At(8, 4, inner, 20), 13);
   name.bold = true;
@@ -118,7 +118,8 @@ void Build(ui::Element& content) {
     if (page > 1) Lock(content, PageLockName(page), ui::Rect::At(x, 0, 100, 28), "Challenge 13");
   }
   const float right = 1352 - 3 * 130;
-  content.Add<ui::Button>(std::string(kSaveButton), ui::Rect::At(right, 0, 120, 28), "Save", ui::ButtonStyle::Secondary);
+  content.Add<ui::Button>(std::string(kSaveButton), ui::Rect::At(right, 0, 120, 28), "Save",
+                          ui::ButtonStyle::Secondary);
   content.Add<ui::Button>(std::string(kAssignButton), ui::Rect::At(right + 130, 0, 120, 28), "Assign");
   content.Add<ui::Button>(std::string(kReclaimButton), ui::Rect::At(right + 260, 0, 120, 28), "Reclaim",
                           ui::ButtonStyle::Secondary);
@@ -172,7 +173,8 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
     click(r.add, Action::Add, n);
     click(r.lower, Action::Lower, n);
   }
-  for (int page = 1; page <= kPages; ++page) click(pageButtons_[static_cast<std::size_t>(page - 1)], Action::Page, page);
+  for (int page = 1; page <= kPages; ++page)
+    click(pageButtons_[static_cast<std::size_t>(page - 1)], Action::Page, page);
   click(save_, Action::Save, 0);
   click(assign_, Action::Assign, 0);
   click(reclaim_, Action::Reclaim, 0);

@@ -15,7 +15,8 @@ using content::synergy::LayerOf;
 // ln b of every layer, figured once: the bonus curve divides by it on every pow change.
 const std::array<double, content::synergy::kLayerCount> kLnBase = [] {
   std::array<double, content::synergy::kLayerCount> out{};
-  for (int n = 1; n <= content::synergy::kLayerCount; ++n) out[static_cast<std::size_t>(n - 1)] = std::log(LayerOf(n).b);
+  for (int n = 1; n <= content::synergy::kLayerCount; ++n)
+    out[static_cast<std::size_t>(n - 1)] = std::log(LayerOf(n).b);
   return out;
 }();
 

@@ -6,7 +6,9 @@
 namespace vork::SynergyTexts {
 namespace {
 
-std::string Short(double x, int limit, int numberFormat) { return StringUtils::ToShortString(x, limit, 3, numberFormat); }
+std::string Short(double x, int limit, int numberFormat) {
+  return StringUtils::ToShortString(x, limit, 3, numberFormat);
+}
 
 }  // namespace
 
@@ -29,8 +31,7 @@ std::string Exp(double current, double target, int numberFormat) {
 std::string Babies(double babies, int numberFormat) { return Short(babies, 9, numberFormat); }
 
 std::string Bonus(double pow, double bonus, int numberFormat) {
-  const std::string percent =
-      bonus < 10 ? FormatDouble(bonus * 100, "N2") : Short(bonus * 100, 6, numberFormat);
+  const std::string percent = bonus < 10 ? FormatDouble(bonus * 100, "N2") : Short(bonus * 100, 6, numberFormat);
   return Short(pow, 6, numberFormat) + " (" + percent + "%)";
 }
 

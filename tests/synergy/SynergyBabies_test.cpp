@@ -23,8 +23,8 @@ TEST(SynergyBabies, AnAddMovesTheRoundedAmountOrEveryWholeFreeDemon) {
     double moved;
   };
   const Case cases[] = {
-      {10, "0.5", 0}, {10, "2.5", 2}, {10, "3.5", 4}, {7, "1e400", 7}, {10, "10", 10},
-      {2.5, "10", 2}, {7.5, "10", 7},  // 7.5 rounds to 8, but only 7 are there
+      {10, "0.5", 0}, {10, "2.5", 2}, {10, "3.5", 4}, {7, "1e400", 7},
+      {10, "10", 10}, {2.5, "10", 2}, {7.5, "10", 7},  // 7.5 rounds to 8, but only 7 are there
       {0, "5", 0},
   };
   for (const Case& c : cases) {

@@ -47,11 +47,11 @@ TEST(SynergyLayers, LevelUpsSetTheTargetsOfTheNewLevel) {
     double from, expTarget, progressTarget;
   };
   const Case cases[] = {
-      {18, 1, 550, 274'990},                                        // 275 x 2, not 280's
-      {1, 999, 10'000, 1'000},                                      // round(10 x 1000)
-      {1, 1000, std::pow(10'000.0, 2.0 / 11'000 + 1), 1'000},       // past 1000 the power, unrounded
-      {1, 899, 9'000, 1'010},                                       // 10 less a level ...
-      {1, 900, 9'010, 1'000},                                       // ... down to a tenth
+      {18, 1, 550, 274'990},                                   // 275 x 2, not 280's
+      {1, 999, 10'000, 1'000},                                 // round(10 x 1000)
+      {1, 1000, std::pow(10'000.0, 2.0 / 11'000 + 1), 1'000},  // past 1000 the power, unrounded
+      {1, 899, 9'000, 1'010},                                  // 10 less a level ...
+      {1, 900, 9'010, 1'000},                                  // ... down to a tenth
       {21, 67'500, std::pow(750'000.0, (67'501 - 999) / 2000.0 + 1), 75'000},
   };
   for (const Case& c : cases) {
@@ -87,7 +87,7 @@ TEST(SynergyLayers, TheBonusIsLinearToAThousandPowThenDoublesByTheBase) {
     int n;
     double pow, bonus;
   };
-  const Case cases[] = {{1, 0, 0},     {1, 500, 0.5},   {1, 1'000, 1}, {1, 6'000, 2}, {1, 36'000, 4},
+  const Case cases[] = {{1, 0, 0},     {1, 500, 0.5},   {1, 1'000, 1},     {1, 6'000, 2}, {1, 36'000, 4},
                         {6, 4'000, 1}, {6, 1'000, 0.5}, {20, 1'000, 0.25}, {11, 200, 0.1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "layer " << c.n << " at " << c.pow);
