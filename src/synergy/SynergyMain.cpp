@@ -1,5 +1,6 @@
 #include "synergy/SynergyMain.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -284,7 +285,7 @@ void SynergyMain::PageOpen(int page) {
   if (page > 1 && GM->AC->Challenge13Completion < PageCompletions(page)) return;
   CurrentPage = page;
   for (int p = 1; p <= kPageCount; ++p) PageShown[static_cast<std::size_t>(p - 1)] = p == page;
-  if (WindowShown()) WriteTab();
+  DisplayUI();  // the page's cards come up current, not a refresh later
 }
 
 void SynergyMain::UnlockCondition() {
@@ -338,7 +339,9 @@ void SynergyMain::DisplayUI() {
   if (CurrentPage >= 1 && CurrentPage <= kPageCount)
     display_.energy = SynergyTexts::Energy(CurrentPage, energies[CurrentPage - 1], format);
   display_.babies = SynergyTexts::FreeBabies(GM->CurrentBabySlaves, format);
-  for (int n = 1; n <= kLayerCount; ++n) {
+  // Only the shown page's cards are on the screen: the others are written when their page opens.
+  const int first = (std::clamp(CurrentPage, 1, kPageCount) - 1) * layers::kLayersPerPage + 1;
+  for (int n = first; n < first + layers::kLayersPerPage; ++n) {
     const SynergyLayerFields& f = FieldsOf(n);
     SynergyLayerDisplay& d = display_.layers[static_cast<std::size_t>(n - 1)];
     const double level = this->*f.level;

@@ -19,7 +19,7 @@ constexpr float kLeftW = ManaInputPanel::kWidth + 16;
 constexpr float kPagesW = 1352 - kLeftW;
 constexpr float kTopH = 36;
 constexpr float kCardW = kPagesW / layers::kLayersPerPage;
-constexpr float kCardH = 340;
+constexpr float kCardH = 250;
 
 std::string Page(int page, std::string_view part) { return "SynergyPage" + std::to_string(page) + std::string(part); }
 
@@ -85,7 +85,9 @@ void BuildPage(ui::Element& content, int page) {
   for (int p = 2; p <= layers::kLayersPerPage; ++p) {
     const int n = (page - 1) * layers::kLayersPerPage + p;
     const float x = static_cast<float>(p - 1) * kCardW;
-    Lock(locks, LayerName(n, "Lock"), ui::Rect::At(x + 2, 0, kCardW - 4, kCardH), "1000 Pow above");
+    auto& lock = Lock(locks, LayerName(n, "Lock"), ui::Rect::At(x + 2, 0, kCardW - 4, kCardH),
+                      "1000 Pow in\n" + std::string(layers::LayerOf(n - 1).name));
+    if (auto* text = lock.FindAs<ui::Label>(LayerName(n, "LockText"))) text->wrap = true;
   }
 }
 

@@ -15,16 +15,16 @@
 namespace vork::test {
 namespace {
 
-constexpr float kStep = 1.0f / 3;      // the runtime's longest frame
-constexpr int kHour = 3'600 * 3;       // frames
+constexpr float kStep = 1.0f / 3;  // the runtime's longest frame
+constexpr int kHour = 3'600 * 3;   // frames
 
 // The rest of the game stands still: every other manager's frame step and timers are off, so a day of 1/3 s
 // frames stays quick.
 void OnlySynergyRuns(const SynergyScene& s) {
-#define VORK_MANAGER(T, folder)                         \
-  if constexpr (!std::is_same_v<T, SynergyMain>) {      \
-    s.m.Get<T>()->SetEnabled(false);                    \
-    s.m.Get<T>()->CancelInvoke();                       \
+#define VORK_MANAGER(T, folder)                    \
+  if constexpr (!std::is_same_v<T, SynergyMain>) { \
+    s.m.Get<T>()->SetEnabled(false);               \
+    s.m.Get<T>()->CancelInvoke();                  \
   }
 #define VORK_CHILD_MANAGER(T, folder, parent) VORK_MANAGER(T, folder)
 #include "game/registry/ManagerList.inc"

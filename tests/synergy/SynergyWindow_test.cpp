@@ -96,8 +96,9 @@ TEST(SynergyPages, TheLayoutLocksFollowTheSoulShopItem) {
   EXPECT_FALSE(s.sym->AssignBabyLock);
 }
 
-TEST(SynergyWindow, TheRefreshWritesEveryLayerWhileTheTabShows) {
+TEST(SynergyWindow, TheRefreshWritesTheShownPageWhileTheTabShows) {
   SynergyScene s(3);
+  s.sym->SinEnergyCurrent = 77;
   s.sym->CosEnergyCurrent = 1234;
   s.gm->CurrentBabySlaves = 9;
   s.Level(1) = 1'000'000;
@@ -105,14 +106,13 @@ TEST(SynergyWindow, TheRefreshWritesEveryLayerWhileTheTabShows) {
   s.Bonus(3) = 0.5;
   s.Bonus(4) = 12;
   s.Unlock(5) = 1;
+  s.Level(9) = 4;
   s.sym->DisplayUI();
   EXPECT_EQ(s.sym->Display().babies, "") << "a closed window costs one test";
   s.OpenTab();
-  s.sym->Page2Open();
-  s.sym->DisplayUI();
   const int format = s.gm->NumberFormat;
   const SynergyDisplay& d = s.sym->Display();
-  EXPECT_EQ(d.energy, "Cos Energy\n" + StringUtils::ToShortString(1234.0, 9, 3, format));
+  EXPECT_EQ(d.energy, "Sin Energy\n77");
   EXPECT_EQ(d.babies, "Baby Demons\n9");
   EXPECT_EQ(d.layers[0].level, "Level " + StringUtils::ToShortString(1e6, 6, 3, format));
   EXPECT_NE(d.layers[0].level, "Level 1,000,000") << "layer 1 goes short from 10^6";
@@ -121,8 +121,12 @@ TEST(SynergyWindow, TheRefreshWritesEveryLayerWhileTheTabShows) {
   EXPECT_EQ(d.layers[3].bonus, "0 (" + StringUtils::ToShortString(1200.0, 6, 3, format) + "%)");
   EXPECT_EQ(d.layers[4].convert, "Convert 2\ninto 1");
   EXPECT_EQ(d.layers[5].convert, "") << "a locked layer keeps its label";
-  EXPECT_EQ(d.layers[20].name, "Alchemy Bonuses");
   EXPECT_EQ(d.layers[0].exp, "0 / 10");
+  EXPECT_EQ(d.layers[8].level, "") << "page 2 is not on the screen";
+  s.sym->Page2Open();
+  EXPECT_EQ(d.energy, "Cos Energy\n" + StringUtils::ToShortString(1234.0, 9, 3, format));
+  EXPECT_EQ(d.layers[8].level, "Level 4") << "its cards come up at the press";
+  EXPECT_EQ(d.layers[13].name, "Generator Bonuses");
 }
 
 TEST(SynergyWindow, TheConvertLabelShowsThePowGainInTheNumberFormat) {
