@@ -254,7 +254,7 @@ void SynergyMain::AssignBaby() {
   for (int n = 1; n <= kLayerCount; ++n) {
     const SynergyLayerFields& f = FieldsOf(n);
     const double held = WholeHeld(free);
-    const double stored = cs::Round(this->*f.savedBaby);
+    const double stored = std::max(0.0, cs::Round(this->*f.savedBaby));  // a layout never takes demons back
     const bool enough = held >= stored;
     const double moved = enough ? stored : held;
     this->*f.babyCurrent += moved;
