@@ -135,13 +135,15 @@ TEST(SynergyLayouts, AssignAddsOnTopAndPassesStoredZeros) {
   SynergyScene s;
   s.Saved(1) = 0;
   s.Saved(2) = 10;
-  s.Saved(4) = 3;  // a locked layer is placed all the same
+  s.Saved(4) = 3;   // a locked layer is placed all the same
+  s.Saved(5) = -4;  // a damaged layout takes nothing back
   s.Place(2, 5);
   s.gm->CurrentBabySlaves = 100;
   s.sym->AssignBaby();
   EXPECT_EQ(s.Babies(1), 0);
   EXPECT_EQ(s.Babies(2), 15);
   EXPECT_EQ(s.Babies(4), 3);
+  EXPECT_EQ(s.Babies(5), 0);
   s.sym->AssignBaby();
   EXPECT_EQ(s.Babies(2), 25);
   EXPECT_EQ(s.gm->CurrentBabySlaves, 100 - 26);
