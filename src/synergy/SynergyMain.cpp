@@ -13,6 +13,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "economy/PowerMana.h"
+#include "economy/TransferRule.h"
 #include "fishing/MasterBaitQuest.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/BigValue.h"
@@ -69,13 +70,9 @@ double WholeHeld(double count) {
   return whole > 0 ? whole : 0;
 }
 
-// What an add or a lower moves: the rounded transfer amount while the source holds that many, else all the
-// whole demons the source holds.
-double Movable(double held, const BigValue& amount) {
-  const double whole = WholeHeld(held);
-  const BigValue t = Round(amount);
-  return BigValue(whole) >= t ? t.ToDouble() : whole;
-}
+// What an add or a lower moves: the transfer amount rounded half to even, through the game's one transfer
+// rule, from the whole demons the source holds.
+double Movable(double held, const BigValue& amount) { return TransferRule::Movable(WholeHeld(held), Round(amount)); }
 
 }  // namespace
 
