@@ -35,6 +35,7 @@
 #include "shops/ExpShopPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
+#include "synergy/SynergyPanel.h"
 #include "synergy/TributePanel.h"
 #include "towns/PlazaPanel.h"
 #include "towns/TownPanel.h"
@@ -75,6 +76,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
     {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
+    {"SynergyFeature", &SynergyPanel::Build, &SynergyPanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
