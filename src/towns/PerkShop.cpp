@@ -33,11 +33,11 @@ double PlazaPrestige::UnitSkillReduction(double n) { return 1 - 0.1 * std::log10
 double PlazaPrestige::UnitSkillGain(double n) { return 1 + 0.6 * std::log10(0.01 * n + 0.9 + 0.00015 * n * n); }
 
 PerkChance PlazaPrestige::ChanceTriple(double tierI, double tierII, double tierIII, double base) {
-  return {std::min(10 * tierI + 0.4 * tierII, 50.0), base * std::pow(2.0, tierIII)};
+  return {10 * tierI + 0.4 * tierII, base * std::pow(2.0, tierIII)};
 }
 
-PerkChance PlazaPrestige::ChanceOf(int stem) const {
-  const PerkRow& first = PerkOf(74 + 3 * stem);
+PerkChance PlazaPrestige::ChanceOf(ChanceSkill skill) const {
+  const PerkRow& first = PerkOf(74 + 3 * static_cast<int>(skill));
   return ChanceTriple(first.value.Get(*this), PerkOf(first.k + 1).value.Get(*this),
                       PerkOf(first.k + 2).value.Get(*this), first.base);
 }

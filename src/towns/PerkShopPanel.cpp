@@ -61,17 +61,15 @@ bool HasCover(const PerkRow& row, Cover c) {
   return false;
 }
 
-std::string CoverName(const PerkRow& row, Cover c) {
-  return "PlazaShop" + CoverPrefix(row) + kLooks[Index(c)].suffix;
-}
+std::string CoverName(const PerkRow& row, Cover c) { return "PlazaShop" + CoverPrefix(row) + kLooks[Index(c)].suffix; }
 
 void Build(ui::Element& shop) {
   for (int p = 0; p < kPerkPageCount; ++p) {
     const auto page = static_cast<PerkPage>(p);
     const float x = 20 + static_cast<float>(p) * (kTabW + kTabGap);
     // The selected look lies under the inactive tab, which the page's switch hides.
-    auto& tab = shop.Add<ui::Panel>(PageName(page) + "Tab", ui::Rect::At(x, kTabsTop, kTabW, kTabH),
-                                    ui::PanelStyle::Highlight);
+    auto& tab =
+        shop.Add<ui::Panel>(PageName(page) + "Tab", ui::Rect::At(x, kTabsTop, kTabW, kTabH), ui::PanelStyle::Highlight);
     screen::LineLabel(tab, PageName(page) + "TabText", ui::Rect::Fill(), kPageCaptions[p], 13, true).hAlign =
         ui::HAlign::Center;
     auto& inactive = shop.Add<ui::Button>(PageName(page) + "InactiveButton", ui::Rect::At(x, kTabsTop, kTabW, kTabH),
@@ -101,8 +99,8 @@ void Build(ui::Element& shop) {
       panel.pointerTarget = false;  // the perk's panel still opens under its cover
       panel.active = false;
       if (*kLooks[c].text != '\0') {
-        auto& text = screen::LineLabel(panel, CoverName(row, cover) + "Text", ui::Rect::At(2, kCellH - 18, kCellW - 4, 16),
-                                       kLooks[c].text, 11, true);
+        auto& text = screen::LineLabel(panel, CoverName(row, cover) + "Text",
+                                       ui::Rect::At(2, kCellH - 18, kCellW - 4, 16), kLooks[c].text, 11, true);
         text.hAlign = ui::HAlign::Center;
       }
     }
@@ -115,8 +113,7 @@ void Build(ui::Element& shop) {
       shop.Add<ui::Panel>("PlazaShopPerksImageO", ui::Rect::At(kSideX, 74, 56, 56), ui::PanelStyle::Card);
   pictureObject.active = false;
   pictureObject.Add<ui::Image>("PlazaShopPerksImage", ui::Rect::Fill(4, 4, 4, 4), "Gold");
-  auto& description =
-      shop.Add<ui::Label>("PlazaShopDescriptionText", ui::Rect::At(kSideX, 136, kSideW, 224), "", 13);
+  auto& description = shop.Add<ui::Label>("PlazaShopDescriptionText", ui::Rect::At(kSideX, 136, kSideW, 224), "", 13);
   description.vAlign = ui::VAlign::Top;
   description.shrinkToFit = true;
   auto& info = shop.Add<ui::Label>("PlazaShopDescription2Text", ui::Rect::At(kSideX, 74, kSideW, 280), "", 15);

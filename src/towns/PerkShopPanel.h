@@ -25,8 +25,8 @@ namespace vork::PerkShopPanel {
 void Build(ui::Element& shopWindow);
 void Bind(const ui::Binder& tab);  // both parts, as the managers bind them
 
-std::string PageName(PerkPage page);          // "PlazaShopPage1" ...
-std::string ButtonName(const PerkRow& row);   // "PlazaShopGobPerkIButton"
+std::string PageName(PerkPage page);         // "PlazaShopPage1" ...
+std::string ButtonName(const PerkRow& row);  // "PlazaShopGobPerkIButton"
 enum class Cover { Bought, Lock, Maxxed, NotBought };
 bool HasCover(const PerkRow& row, Cover c);
 std::string CoverName(const PerkRow& row, Cover c);  // "PlazaShopGobPerkIBought"

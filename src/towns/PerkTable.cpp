@@ -26,8 +26,8 @@ constexpr PerkPage P1 = PerkPage::P1, P1a = PerkPage::P1a, P2 = PerkPage::P2;
 
 // A field and its name, written once.
 struct FieldOf {
-  static constexpr PerkField I(std::int32_t PP::* p) { return PerkField{p, nullptr}; }
-  static constexpr PerkField D(double PP::* p) { return PerkField{nullptr, p}; }
+  static constexpr PerkField I(std::int32_t PP::*p) { return PerkField{p, nullptr}; }
+  static constexpr PerkField D(double PP::*p) { return PerkField{nullptr, p}; }
 };
 #define VORK_I(f) #f, FieldOf::I(&PP::f)
 #define VORK_D(f) #f, FieldOf::D(&PP::f)
@@ -66,7 +66,7 @@ constexpr R Once(int k, const char* name, PerkField f, double price, PerkPage pa
   r.page = page;
   return r;
 }
-constexpr R Slot(R r, std::int32_t PP::* counter, const char* prefix) {
+constexpr R Slot(R r, std::int32_t PP::*counter, const char* prefix) {
   r.counter = counter;
   r.coverPrefix = prefix;
   return r;
@@ -110,14 +110,14 @@ constexpr R TierIII(int k, const char* name, PerkField f, int stem, Triple t, Pe
   r.needs = AtLeast(second, 100);
   return r;
 }
-#define VORK_TRIPLE(k, stem, index, t)                                                                     \
-  TierI(k, VORK_D(stem##PerkI), index, t),                                                                 \
-      TierII(k + 1, VORK_D(stem##PerkII), index, t, FieldOf::D(&PP::stem##PerkI)),                         \
+#define VORK_TRIPLE(k, stem, index, t)                                             \
+  TierI(k, VORK_D(stem##PerkI), index, t),                                         \
+      TierII(k + 1, VORK_D(stem##PerkII), index, t, FieldOf::D(&PP::stem##PerkI)), \
       TierIII(k + 2, VORK_D(stem##PerkIII), index, t, FieldOf::D(&PP::stem##PerkII))
 
 // Page 3: the power law's M and D, a cap on two rows, the shown bonus (f × T(L), or f × L where `linear`).
 constexpr R Power(int k, const char* name, PerkField f, double m, double d, double factor, bool linear = false,
-        const char* format = nullptr, double cap = 0) {
+                  const char* format = nullptr, double cap = 0) {
   R r{k, name, PerkFamily::Page3, f};
   r.price = m;
   r.growth = d;
@@ -129,7 +129,7 @@ constexpr R Power(int k, const char* name, PerkField f, double m, double d, doub
 
 // Page 4: b^L × M up to the cap, the bonus L × f.
 constexpr R Series(int k, const char* name, PerkField f, double b, double m, double cap, double factor,
-         const char* format = nullptr, bool percent = true, bool minus = false) {
+                   const char* format = nullptr, bool percent = true, bool minus = false) {
   R r{k, name, PerkFamily::Page4, f};
   r.price = m;
   r.growth = b;
@@ -145,8 +145,8 @@ constexpr R Named(R r, const char* buy, const char* panel = nullptr) {
 }
 
 constexpr PerkField kGobI = FieldOf::I(&PP::GobPerkI), kSucI = FieldOf::I(&PP::SucPerkI),
-                kGolI = FieldOf::I(&PP::GolPerkI), kAngI = FieldOf::I(&PP::AngPerkI),
-                kReincI = FieldOf::I(&PP::SReincPerk), kReincII = FieldOf::I(&PP::SReincPerkII);
+                    kGolI = FieldOf::I(&PP::GolPerkI), kAngI = FieldOf::I(&PP::AngPerkI),
+                    kReincI = FieldOf::I(&PP::SReincPerk), kReincII = FieldOf::I(&PP::SReincPerkII);
 
 // clang-format off
 constexpr std::array<PerkRow, kPerkCount> kTable = {{
@@ -298,14 +298,14 @@ static_assert(InKOrder(), "one row per perk, k 1 to 146 in order");
 
 }  // namespace
 
-const std::array<PerkRow, kPerkCount>& PerkTable() {
-  return kTable;
-}
+const std::array<PerkRow, kPerkCount>& PerkTable() { return kTable; }
 
 const PerkRow& PerkOf(int k) { return PerkTable().at(static_cast<std::size_t>(k - 1)); }
 
 std::string CoverPrefix(const PerkRow& row) { return row.coverPrefix != nullptr ? row.coverPrefix : row.field; }
-std::string BuyName(const PerkRow& row) { return row.buyName != nullptr ? row.buyName : "Buy" + std::string(row.field); }
+std::string BuyName(const PerkRow& row) {
+  return row.buyName != nullptr ? row.buyName : "Buy" + std::string(row.field);
+}
 std::string PanelName(const PerkRow& row) {
   return row.panelName != nullptr ? row.panelName : "Click" + std::string(row.field);
 }

@@ -29,8 +29,8 @@ enum class PerkPage : std::uint8_t { P1, P1a, P2, P3, P4 };
 
 // The perk's field: an int (k 1-8, 41-73) or a double (all others).
 struct PerkField {
-  std::int32_t PlazaPrestige::* i = nullptr;
-  double PlazaPrestige::* d = nullptr;
+  std::int32_t PlazaPrestige::*i = nullptr;
+  double PlazaPrestige::*d = nullptr;
   double Get(const PlazaPrestige& pp) const;
   void Add(PlazaPrestige& pp, double step) const;  // the shop only ever raises a perk
 };
@@ -69,10 +69,10 @@ struct PerkRow {
   bool rising = false;
   double cap = 0;  // 0: a one-time flag, or a page-3 row without a cap
   PerkRequirement needs{};
-  std::int32_t PlazaPrestige::* counter = nullptr;  // the shared slot or museum counter a buy also raises
-  double reincBonus = 0;                              // k 70, 71, 73: the value SReincBonus is set to
+  std::int32_t PlazaPrestige::*counter = nullptr;  // the shared slot or museum counter a buy also raises
+  double reincBonus = 0;                           // k 70, 71, 73: the value SReincBonus is set to
   PerkTier tier = PerkTier::None;
-  int stem = -1;  // the chance triple (0 ... 9)
+  int stem = -1;    // the chance triple (0 ... 9)
   double base = 0;  // the triple's base multiplier b
   PerkBonus bonus{};
   const char* coverPrefix = nullptr;  // null: the field's name
@@ -89,10 +89,22 @@ std::string CoverPrefix(const PerkRow& row);
 std::string BuyName(const PerkRow& row);
 std::string PanelName(const PerkRow& row);
 
-// The ten chance skills' stems in table order, and the stems' fields in tier order.
+// The ten chance skills in table order (their tiers are k 74 + 3 × skill ...), and their stems.
+enum class ChanceSkill : int {
+  Goldx10,
+  Expx5,
+  GatherExpx10,
+  GatherResx5,
+  PetFoodx5,
+  PetPointx10,
+  ManaRefx10,
+  HellManaRefx5,
+  SpiritRefx10,
+  HellSpiritRefx5
+};
 inline constexpr int kChanceSkillCount = 10;
 inline constexpr std::array<const char*, kChanceSkillCount> kChanceStems = {
-    "Goldx10", "Expx5", "GatherExpx10", "GatherResx5", "PetFoodx5",
+    "Goldx10",     "Expx5",      "GatherExpx10",  "GatherResx5",  "PetFoodx5",
     "PetPointx10", "ManaRefx10", "HellManaRefx5", "SpiritRefx10", "HellSpiritRefx5"};
 
 }  // namespace vork

@@ -47,8 +47,7 @@ std::string Bonus(const PerkBonus& b, double l, int nf) {
 
 std::string UnitSkill(const PlazaPrestige& pp, const PerkRow& row) {
   if (row.value.Get(pp) >= 1) return towns::Fill(Text("UnitSkill.Bought"), {{"b", Of(row, "B")}});
-  if (!pp.PerkRequirementHolds(row.k))
-    return row.needs.kind == PerkNeed::Field ? Text("Unlock1st") : Of(row, "Locked");
+  if (!pp.PerkRequirementHolds(row.k)) return row.needs.kind == PerkNeed::Field ? Text("Unlock1st") : Of(row, "Locked");
   return towns::Fill(Text("UnitSkill.Offer"), {{"a", Of(row, "A")}, {"unit", Of(row, "U")}, {"price", Of(row, "P")}});
 }
 

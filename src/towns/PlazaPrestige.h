@@ -95,10 +95,10 @@ class PlazaPrestige : public platform::Component {
   static bool UnitSkillActive(double n) { return n > 10; }
   static double UnitSkillReduction(double n);  // s(n) = 1 - 0.1 log10(0.1 n + 0.0001 n^2)
   static double UnitSkillGain(double n);       // g(n) = 1 + 0.6 log10(0.01 n + 0.9 + 0.00015 n^2)
-  // A chance triple at tiers I, II and III with base multiplier b: 10 I + 0.4 II percent (at most 50) of
-  // b × 2^III.
+  // A chance triple at tiers I, II and III with base multiplier b: 10 I + 0.4 II percent of b × 2^III. The
+  // tiers' caps hold it to 50 %; it is not clamped, so a reader gives exactly what its own law gave.
   static PerkChance ChanceTriple(double tierI, double tierII, double tierIII, double base);
-  PerkChance ChanceOf(int stem) const;  // a stem of kChanceStems: Goldx10 0 ... HellSpiritRefx5 9
+  PerkChance ChanceOf(ChanceSkill skill) const;
 
   Town2Tooltip* TOT = nullptr;
   BattlefieldAchievements* BFA = nullptr;

@@ -225,9 +225,10 @@ TEST(PerkUnitSkills, RequirementsPanelsAndTheirLaws) {
 
   bfa.BattlefieldUnitBoughtCurrent = 500;
   s.t2->ClickPerk(1);
-  EXPECT_EQ(Description(s),
-            "Unlock skill that reduces Goblin CoD for each Goblin alive\n(requires 10+ Goblin for the effect to start)\n"
-            "(this skill has diminishing returns)\n\nCost\n50 Perks");
+  EXPECT_EQ(
+      Description(s),
+      "Unlock skill that reduces Goblin CoD for each Goblin alive\n(requires 10+ Goblin for the effect to start)\n"
+      "(this skill has diminishing returns)\n\nCost\n50 Perks");
   s.t2->ClickBuyPerks();
   EXPECT_EQ(s.pp->GobPerkI, 1);
   EXPECT_EQ(s.pp->PlazaPrestigePerks, 1e6 - 50);
@@ -256,8 +257,9 @@ TEST(PerkLevelled, CapsPricesAndBonusForms) {
   s.pp->BFAtkPerkI = 80;
   Press(s, 9);
   EXPECT_EQ(s.pp->BFAtkPerkI, 80);
-  EXPECT_EQ(Description(s),
-            "Increase Battlefield unit damage by 2.5%\n\nCurrent Level: 80/80\n\nCurrent Bonus: 200.0%\n\nCost\n10 Perks");
+  EXPECT_EQ(
+      Description(s),
+      "Increase Battlefield unit damage by 2.5%\n\nCurrent Level: 80/80\n\nCurrent Bonus: 200.0%\n\nCost\n10 Perks");
 
   struct Price {
     double level, price;
@@ -332,17 +334,16 @@ TEST(PerkUnlocks, CountersChainsAndTheReincarnationBonus) {
 
 TEST(PerkChances, TheLawTheTiersAndTheirPrices) {
   TownScene s;
-  EXPECT_EQ(s.pp->ChanceOf(0).Average(), 1);
+  EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).Average(), 1);
   s.pp->Goldx10PerkI = 1;
-  EXPECT_TRUE(s.pp->ChanceOf(0).Hits(10));  // a draw of exactly 10 multiplies
-  EXPECT_FALSE(s.pp->ChanceOf(0).Hits(10.01));
-  EXPECT_EQ(s.pp->ChanceOf(0).Factor(10), 10);
+  EXPECT_TRUE(s.pp->ChanceOf(ChanceSkill::Goldx10).Hits(10));  // a draw of exactly 10 multiplies
+  EXPECT_FALSE(s.pp->ChanceOf(ChanceSkill::Goldx10).Hits(10.01));
+  EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).Factor(10), 10);
   s.pp->Goldx10PerkII = 100;
   s.pp->Goldx10PerkIII = 15;
-  EXPECT_EQ(s.pp->ChanceOf(0).chance, 50);
-  EXPECT_EQ(s.pp->ChanceOf(0).multiplier, 327680);
-  EXPECT_EQ(s.pp->ChanceOf(0).Average(), 1 + 0.5 * 327680);
-  EXPECT_EQ(PlazaPrestige::ChanceTriple(1, 250, 0, 5).chance, 50);  // never past 50
+  EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).chance, 50);
+  EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).multiplier, 327680);
+  EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).Average(), 1 + 0.5 * 327680);
 
   TownScene t;
   t.pp->PlazaPrestigePerks = 1e15;
@@ -381,8 +382,7 @@ TEST(PerkChances, TheLawTheTiersAndTheirPrices) {
   EXPECT_EQ(u.pp->PlazaPrestigePerks, 0);
   EXPECT_TRUE(u.pp->Covers[74].maxxed);
   EXPECT_FALSE(u.pp->Covers[75].lock);
-  EXPECT_NE(Description(u).find("Current Level: 100/100\n\nCurrent Bonus: 40.0%"), std::string::npos)
-      << Description(u);
+  EXPECT_NE(Description(u).find("Current Level: 100/100\n\nCurrent Bonus: 40.0%"), std::string::npos) << Description(u);
 }
 
 // ---- k 104-132: page 3 ----
@@ -415,9 +415,10 @@ TEST(PerkPage3, PowerPricesPatternsAndTheTooltip) {
   s.pp->AdvCritPerk = 50;
   Press(s, 112);
   EXPECT_EQ(s.pp->AdvCritPerk, 50);
-  EXPECT_EQ(Description(s).rfind(
-                "Increase Minion Critical Chance by 1%\n\nCurrent Level: 50 (Max 50)\n\nCurrent Bonus: 50%\n\nCost\n", 0),
-            0u)
+  EXPECT_EQ(
+      Description(s).rfind(
+          "Increase Minion Critical Chance by 1%\n\nCurrent Level: 50 (Max 50)\n\nCurrent Bonus: 50%\n\nCost\n", 0),
+      0u)
       << Description(s);
   s.pp->AdvDoublePerk = 60;
   s.t2->ClickPerk(113);
