@@ -21,16 +21,16 @@ Flag FlagNamed(std::string_view name);
 struct PrestigeRow {
   int code = 0;
   Flag flag = nullptr;
-  int mixId = -1;        // the mix recipe that joins the book once the flag is set; -1 none
-  bool offered = true;   // false: never offered, only named for its confirmation
+  int mixId = -1;       // the mix recipe that joins the book once the flag is set; -1 none
+  bool offered = true;  // false: never offered, only named for its confirmation
 };
 
 struct SpecialRow {
   enum class Effect { Set, Count, Minor, Reroll };
   enum class Cost { Fixed, Minor, ByLevel };
-  int code = 0;           // ByLevel: the code at level 0, counting up with the level
+  int code = 0;  // ByLevel: the code at level 0, counting up with the level
   Effect effect = Effect::Set;
-  Flag flag = nullptr;    // the flag Set sets or Count raises
+  Flag flag = nullptr;  // the flag Set sets or Count raises
   Cost cost = Cost::Fixed;
   std::vector<double> costs;  // Fixed: one; ByLevel: one per level of `flag`
   double minorFactor = 1;     // Minor: times the minor-prestige price

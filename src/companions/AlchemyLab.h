@@ -15,6 +15,7 @@
 #include "companions/RecipeList.h"
 #include "core/base/Persisted.h"
 #include "platform/Component.h"
+#include "ui/Element.h"
 
 namespace vork {
 
@@ -177,6 +178,7 @@ class AlchemyLab : public platform::Component {
   void TryBind();
   void TooltipRefresh();
   void WriteTooltip();
+  void WriteColorBlindButton();
 
   GameManager* GM = nullptr;
   NotificationManager* NM = nullptr;
@@ -185,6 +187,7 @@ class AlchemyLab : public platform::Component {
   std::vector<SlimeRecipe> rows_;  // the list's rows, rebuilt with the list
   AlchemyDisplay display_;
   std::shared_ptr<AlchemyPanel::Binding> binding_;
+  ui::ElementRef colorBlindButton_;
   bool wired_ = false;
 };
 

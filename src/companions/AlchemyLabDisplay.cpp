@@ -15,6 +15,9 @@
 #include "panels/Tooltip.h"
 #include "platform/WeakCall.h"
 #include "shops/SoulShop.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -52,6 +55,14 @@ void AlchemyLab::TryBind() {
   binding_ = std::make_shared<AlchemyPanel::Binding>(s->TabBinder("SlimesAlchemyFeature"));
   // The screen outlives the scene.
   binding_->SetHandler(platform::WeakCall(this, [](AlchemyLab& lab, A a, int index) { OnAction(lab, a, index); }));
+  colorBlindButton_ = s->TabBinder("SettingsFeature").Bind<ui::Button>("ColorBlindButton").Ref();
+  ui::OnClick(colorBlindButton_, platform::WeakCall(this, &AlchemyLab::ToggleColorBlindMode));
+  WriteColorBlindButton();
+}
+
+void AlchemyLab::WriteColorBlindButton() {
+  if (auto* b = ui::As<ui::Button>(colorBlindButton_))
+    b->SetCaption(ColorBlindMode != 0 ? "Colour letters: On" : "Colour letters: Off");
 }
 
 int AlchemyLab::NumberFormat() const { return GM->NumberFormat; }
@@ -81,7 +92,7 @@ void AlchemyLab::FillDisplay(AlchemyDisplay& d) const {
   for (int k = 0; k < 3; ++k) d.slots[static_cast<std::size_t>(k)] = Slot(k);
   d.mixing = WhatsMixingText;
   d.progress = mixComplete > 0 ? std::min(1.0, mixProgress / mixComplete) : 0;
-  d.queue = StringUtils::ToShortString(MixQueueLength, 6, 3, nf);
+  d.queue = alchemy::Fill("label.queue", {{"count", StringUtils::ToShortString(MixQueueLength, 6, 3, nf)}});
   d.prestiges = alchemy::Fill("label.prestiges",
                               {{"count", StringUtils::ToShortString(PrestigeCount + MinorPrestige, 9, 3, nf)}});
   d.vats = alchemy::Fill("label.vats", {{"count", StringUtils::ToShortString(std::floor(vats()), 9, 3, nf)}});
@@ -98,7 +109,7 @@ void AlchemyLab::FillDisplay(AlchemyDisplay& d) const {
     AlchemyRowDisplay& row = d.rows[k];
     row.kind = r.recipeType == SlimeRecipe::RT_SPECIAL    ? AlchemyRowDisplay::Kind::Special
                : r.recipeType == SlimeRecipe::RT_PRESTIGE ? AlchemyRowDisplay::Kind::Prestige
-                                                           : AlchemyRowDisplay::Kind::Mix;
+                                                          : AlchemyRowDisplay::Kind::Mix;
     row.name = std::string(WaifuMain::GetBonusName(r.bonus));
     row.colors = {r.juices[0], r.juices[1], r.juices[2]};
   }
@@ -123,8 +134,10 @@ void AlchemyLab::FillDisplay(AlchemyDisplay& d) const {
 // ---- handlers -------------------------------------------------------------------------------------------------
 
 void AlchemyLab::ApplyWheel() {
-  // The images follow ReverseColor on the next frame the panel shows; nothing else to redraw headless.
+  // The images follow ReverseColor on the next frame the panel shows; the settings' switch shows the loaded
+  // colour letters at once.
   display_.reverseWheel = ReverseColor;
+  WriteColorBlindButton();
 }
 
 void AlchemyLab::ToggleWheel() {
@@ -139,7 +152,10 @@ void AlchemyLab::ToggleHideColorChange() {
 
 void AlchemyLab::ToggleAutoExperiment() { GM->SS->SwitchAutoExperiment(); }
 
-void AlchemyLab::ToggleColorBlindMode() { ColorBlindMode = ColorBlindMode != 0 ? 0 : 1; }
+void AlchemyLab::ToggleColorBlindMode() {
+  ColorBlindMode = ColorBlindMode != 0 ? 0 : 1;
+  WriteColorBlindButton();
+}
 
 void AlchemyLab::OpenRecipesList() { recipeListShown = true; }
 void AlchemyLab::OpenBonusesList() { recipeListShown = false; }

@@ -44,11 +44,14 @@ void BuildLab(ui::Element& content) {
   AddLabel(lab, "AlchemySlotsCaption", ui::Rect::At(10, 118, 200, 18), "Mix (click a slot to empty)", 12);
   for (int k = 0; k < 3; ++k) {
     const float x = 10 + static_cast<float>(k) * 64;
-    lab.Add<ui::Button>(SlotButton(k), ui::Rect::At(x, 138, 58, 44), "", ui::ButtonStyle::Flat);
-    auto& swatch = lab.Add<ui::Image>(SlotButton(k) + "Swatch", ui::Rect::At(x, 184, 58, 8));
+    lab.Add<ui::Button>(SlotButton(k), ui::Rect::At(x, 138, 58, 54), "", ui::ButtonStyle::Secondary);
+    // The slot's juice, half see-through over its button; the click goes through to the button.
+    auto& swatch = lab.Add<ui::Image>(SlotButton(k) + "Swatch", ui::Rect::At(x + 4, 142, 50, 46));
     swatch.color = kEmptySlot;
+    swatch.pointerTarget = false;
   }
   auto& mix = lab.Add<ui::Image>("AlchemyBigMix", ui::Rect::At(206, 138, 54, 54));
+  mix.pointerTarget = false;
   mix.color = kEmptySlot;
   // Over the mixed colour: a click tells what is mixing and how fast.
   lab.Add<ui::Button>("AlchemyMixButton", ui::Rect::At(206, 138, 54, 54), "", ui::ButtonStyle::Flat);
@@ -61,10 +64,12 @@ void BuildLab(ui::Element& content) {
   const std::array<const char*, 5> counters = {"AlchemyQueueText", "AlchemyVatsText", "AlchemyPrestigesText",
                                                "AlchemyExperimentsText", "AlchemyWarpText"};
   for (std::size_t k = 0; k < counters.size(); ++k)
-    AddLabel(lab, counters[k], ui::Rect::At(10 + static_cast<float>(k % 2) * 214, 240 + static_cast<float>(k / 2) * 22, 210, 20),
-             "", 13, kText)
+    AddLabel(lab, counters[k],
+             ui::Rect::At(10 + static_cast<float>(k % 2) * 214, 240 + static_cast<float>(k / 2) * 22, 210, 20), "", 13,
+             kText)
         .shrinkToFit = true;
-  lab.Add<ui::Button>("AlchemyExperimentButton", ui::Rect::At(10, 310, 206, 34), "Experiment", ui::ButtonStyle::Primary);
+  lab.Add<ui::Button>("AlchemyExperimentButton", ui::Rect::At(10, 310, 206, 34), "Experiment",
+                      ui::ButtonStyle::Primary);
   lab.Add<ui::Button>("AlchemyCancelButton", ui::Rect::At(224, 310, 206, 34), "Cancel", ui::ButtonStyle::Danger);
   lab.Add<ui::Toggle>("AlchemyAutoExperimentToggle", ui::Rect::At(10, 352, 206, 28), "Auto experiment", false);
   lab.Add<ui::Toggle>("AlchemyColorChangeToggle", ui::Rect::At(224, 352, 206, 28), "Show colour changes", true);
@@ -72,7 +77,8 @@ void BuildLab(ui::Element& content) {
 }
 
 void BuildLists(ui::Element& content) {
-  auto& card = content.Add<ui::Panel>("AlchemyListsCard", ui::Rect::At(kListX, 0, kListW, kHeight), ui::PanelStyle::Card);
+  auto& card =
+      content.Add<ui::Panel>("AlchemyListsCard", ui::Rect::At(kListX, 0, kListW, kHeight), ui::PanelStyle::Card);
   card.Add<ui::Button>("AlchemyRecipesButton", ui::Rect::At(8, 6, 120, 30), "Recipes", ui::ButtonStyle::Tab);
   card.Add<ui::Button>("AlchemyBonusesButton", ui::Rect::At(132, 6, 120, 30), "Bonuses", ui::ButtonStyle::Tab);
   card.Add<ui::Dropdown>("AlchemySortDropdown", ui::Rect::At(260, 6, 132, 30),
@@ -94,7 +100,8 @@ void BuildLists(ui::Element& content) {
   auto& text = AddLabel(box, "AlchemyConfirmText", ui::Rect::Fill(16, 12, 16, 60), "", 15, kText);
   text.vAlign = ui::VAlign::Top;
   text.shrinkToFit = true;
-  box.Add<ui::Button>("AlchemyConfirmYesButton", ui::Rect::At(16, 340 - 52, 180, 38), "Confirm", ui::ButtonStyle::Primary);
+  box.Add<ui::Button>("AlchemyConfirmYesButton", ui::Rect::At(16, 340 - 52, 180, 38), "Confirm",
+                      ui::ButtonStyle::Primary);
   box.Add<ui::Button>("AlchemyConfirmNoButton", ui::Rect::At(kListW + 80 - 196, 340 - 52, 180, 38), "Cancel");
 }
 
@@ -174,8 +181,8 @@ void Binding::SetHandler(std::function<void(Action, int)> handler) {
     ui::OnClick(e, [h = handler_, a, index] { h(a, index); });
   };
   auto hover = [this](const ui::ElementRef& e, AlchemyLabTT kind) {
-    OnHover(e, [h = handler_, kind] { h(Action::Hover, static_cast<int>(kind)); },
-            [h = handler_] { h(Action::Leave, 0); });
+    OnHover(
+        e, [h = handler_, kind] { h(Action::Hover, static_cast<int>(kind)); }, [h = handler_] { h(Action::Leave, 0); });
   };
   for (int k = 0; k < 8; ++k) {
     click(juice_[k], Action::AddPotion, k);
@@ -209,7 +216,8 @@ void Binding::SetHandler(std::function<void(Action, int)> handler) {
   hover(progress_, AlchemyLabTT::PROGRESSBAR);
   click(mixButton_, Action::ProgressClick);
   for (int id = 0; id < kBonusRows; ++id)
-    OnHover(bonusRow_[id], [h = handler_, id] { h(Action::BonusHover, id); }, [h = handler_] { h(Action::Leave, 0); });
+    OnHover(
+        bonusRow_[id], [h = handler_, id] { h(Action::BonusHover, id); }, [h = handler_] { h(Action::Leave, 0); });
 }
 
 // A recipe row: three pots (colour and letter), the list name; a click is the row's mix or confirmation.
@@ -229,7 +237,8 @@ void Binding::MakeRow() {
   }
   AddLabel(row, name + "Name", ui::Rect::At(104, 0, 270, kRowH), "", 13, kText).shrinkToFit = true;
   row.SetOnClick([h = handler_, k] { h(Action::Row, k); });
-  OnHover(row.Ref(), [h = handler_, k] { h(Action::RowHover, k); }, [h = handler_] { h(Action::Leave, 0); });
+  OnHover(
+      row.Ref(), [h = handler_, k] { h(Action::RowHover, k); }, [h = handler_] { h(Action::Leave, 0); });
   rows_.push_back(row.Ref());
 }
 
@@ -254,7 +263,8 @@ void Binding::Write(const AlchemyDisplay& d) {
     if (auto* b = ui::As<ui::Button>(slot_[k]); b != nullptr && b->Caption().Text() != caption) b->SetCaption(caption);
   }
   Tint(bigMix_, {sum.r * 0.3334f, sum.g * 0.3334f, sum.b * 0.3334f, alpha});
-  if (auto* wheel = ui::As<ui::Image>(wheel_)) wheel->SetSprite(d.reverseWheel ? "AlchemyWheelReversed" : "AlchemyWheel");
+  if (auto* wheel = ui::As<ui::Image>(wheel_))
+    wheel->SetSprite(d.reverseWheel ? "AlchemyWheelReversed" : "AlchemyWheel");
   ui::SetText(mixing_, d.mixing);
   ui::SetBar(progress_, static_cast<float>(d.progress));
   ui::SetText(queue_, d.queue);
@@ -281,14 +291,16 @@ void Binding::Write(const AlchemyDisplay& d) {
     const std::string& name = row->Name();
     if (auto* l = row->FindAs<ui::Label>(name + "Name"); l != nullptr && l->Text() != r.name) l->SetText(r.name);
     if (auto* b = ui::As<ui::Button>(rows_[k]))
-      b->style = r.kind == AlchemyRowDisplay::Kind::Special
-                     ? ui::ButtonStyle::Primary
-                     : (r.kind == AlchemyRowDisplay::Kind::Prestige ? ui::ButtonStyle::Danger : ui::ButtonStyle::Secondary);
+      b->style =
+          r.kind == AlchemyRowDisplay::Kind::Special
+              ? ui::ButtonStyle::Primary
+              : (r.kind == AlchemyRowDisplay::Kind::Prestige ? ui::ButtonStyle::Danger : ui::ButtonStyle::Secondary);
     for (int p = 0; p < 3; ++p) {
       const std::string pot = name + "Pot" + std::to_string(p);
       const bool special = r.kind == AlchemyRowDisplay::Kind::Special;
       const int c = r.colors[p];
-      if (auto* image = row->FindAs<ui::Image>(pot)) image->color = special ? ui::Color{1, 1, 1, 1} : PotionColors[c & 7];
+      if (auto* image = row->FindAs<ui::Image>(pot))
+        image->color = special ? ui::Color{1, 1, 1, 1} : PotionColors[c & 7];
       if (auto* l = row->FindAs<ui::Label>(pot + "Letter")) {
         const std::string letter = special ? "*" : (d.letters ? std::string(kLetters[c & 7]) : std::string());
         if (l->Text() != letter) l->SetText(letter);

@@ -37,12 +37,12 @@ enum class Action {
   ReverseWheel,
   RecipeList,
   BonusList,
-  Sort,     // index: the selector's value
-  Row,      // index: the recipe row
+  Sort,  // index: the selector's value
+  Row,   // index: the recipe row
   ConfirmYes,
   ConfirmNo,
-  Hover,     // index: the tooltip kind
-  RowHover,  // index: the recipe row
+  Hover,       // index: the tooltip kind
+  RowHover,    // index: the recipe row
   BonusHover,  // index: the bonus id
   Leave,
   ProgressClick

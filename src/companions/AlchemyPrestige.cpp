@@ -68,7 +68,8 @@ void AlchemyLab::RebuildRecipeList(bool /*recursed*/) {
   }
   shouldRebuildList = false;
   rows_.clear();
-  std::erase_if(KnownRecipes->slimeRecipes, [](const SlimeRecipe& r) { return r.recipeType == SlimeRecipe::RT_SPECIAL; });
+  std::erase_if(KnownRecipes->slimeRecipes,
+                [](const SlimeRecipe& r) { return r.recipeType == SlimeRecipe::RT_SPECIAL; });
   PlaceSpecials();
   KnownRecipes->SortRecipes(SortFilterDD);
   const std::vector<SlimeRecipe>& list = KnownRecipes->slimeRecipes;
@@ -84,7 +85,8 @@ void AlchemyLab::SortRecipes() { RebuildRecipeList(false); }
 double AlchemyLab::PrestigeCost() const {
   // A save may hold more prestiges than prices: the last price stands for the rest.
   const std::vector<double>& prices = alchemy::AuthoredBook().prices;
-  const std::size_t k = static_cast<std::size_t>(std::clamp<std::int32_t>(PrestigeCount, 0, static_cast<int>(prices.size()) - 1));
+  const std::size_t k =
+      static_cast<std::size_t>(std::clamp<std::int32_t>(PrestigeCount, 0, static_cast<int>(prices.size()) - 1));
   return prices[k];
 }
 
@@ -160,8 +162,7 @@ void AlchemyLab::PrestigeConfirmed() {
       case Special::Effect::Reroll: KnownRecipes->ReRoll(); break;
     }
   }
-  if (!known)
-    DebugWindowManager::i()->LogWarning(alchemy::Fill("unknown.code", {{"code", std::to_string(r.bonus)}}));
+  if (!known) DebugWindowManager::i()->LogWarning(alchemy::Fill("unknown.code", {{"code", std::to_string(r.bonus)}}));
 
   if (prestige) {
     KnownRecipes->randseed = static_cast<double>(Rand->Range(0.0f, 1.0f));

@@ -80,8 +80,8 @@ void RecipeList::InsertColorChanges() {
   // (k, k, k) turns colour k into the next: code 1001 + k, and (7, 7, 7) back to colour 0.
   for (int k = 0; k < kColors; ++k) {
     const int code = k == 7 ? WaifuMain::COLOR0 : WaifuMain::COLOR0 + 1 + k;
-    slimeRecipes.insert(slimeRecipes.begin() + k, SlimeRecipe(k, k, k, code, SlimeRecipe::RT_MIX,
-                                                                SlimeRecipe::kColorChangeGroup, kDrawnCost));
+    slimeRecipes.insert(slimeRecipes.begin() + k,
+                        SlimeRecipe(k, k, k, code, SlimeRecipe::RT_MIX, SlimeRecipe::kColorChangeGroup, kDrawnCost));
   }
 }
 
@@ -106,8 +106,8 @@ void RecipeList::GenerateRecipes() {
   platform::SeededRandom rand(SeedOf(randseed));
   for (int code : codes) {
     const bool prestige = code >= 1000 && code < 1500;
-    const std::int32_t type = code < 1000 ? SlimeRecipe::RT_MIX : (prestige ? SlimeRecipe::RT_PRESTIGE
-                                                                             : SlimeRecipe::RT_SPECIAL);
+    const std::int32_t type =
+        code < 1000 ? SlimeRecipe::RT_MIX : (prestige ? SlimeRecipe::RT_PRESTIGE : SlimeRecipe::RT_SPECIAL);
     // Every rejected draw uses its three values: the order of the codes and checks is part of the book.
     for (;;) {
       const int c1 = rand.Next() % 8, c2 = rand.Next() % 8, c3 = rand.Next() % 8;

@@ -104,13 +104,25 @@ TEST(AlchemyBook, TheAuthoredFileReadsAndEveryTextFills) {
   EXPECT_THROW(alchemy::ParseBook("t", "special 1500 UNoSuchFlag 100 insert"), content::ContentError);
   EXPECT_THROW(alchemy::ParseBook("t", "special 1500 UWorldBoss3 100 somewhere"), content::ContentError);
   EXPECT_THROW(alchemy::ParseBook("t", "prestige 1100 USlimeExp 50"), content::ContentError);
-  for (const char* key : {"complete.found", "unknown.code", "confirm.prestige", "confirm.special", "label.prestiges",
-                          "label.vats", "label.experiments", "label.warp", "tt.prestiges.split", "tt.special",
-                          "tt.prestige", "tt.bonus", "tt.progress", "tt.speed.rate", "tt.speed.duration"})
-    EXPECT_NO_THROW(alchemy::Fill(key, {{"name", "x"}, {"code", "1"}, {"vats", "1"}, {"attack", "1"}, {"unlock", "x"},
-                                        {"cost", "1"}, {"have", "1"}, {"count", "1"}, {"time", "1"}, {"full", "1"},
-                                        {"minor", "1"}, {"mixes", "1"}, {"effect", "1"}, {"speed", "1"},
-                                        {"rate", "1"}, {"seconds", "1"}}))
+  for (const char* key : {"complete.found", "unknown.code", "confirm.prestige", "confirm.special", "label.queue",
+                          "label.prestiges", "label.vats", "label.experiments", "label.warp", "tt.prestiges.split",
+                          "tt.special", "tt.prestige", "tt.bonus", "tt.progress", "tt.speed.rate", "tt.speed.duration"})
+    EXPECT_NO_THROW(alchemy::Fill(key, {{"name", "x"},
+                                        {"code", "1"},
+                                        {"vats", "1"},
+                                        {"attack", "1"},
+                                        {"unlock", "x"},
+                                        {"cost", "1"},
+                                        {"have", "1"},
+                                        {"count", "1"},
+                                        {"time", "1"},
+                                        {"full", "1"},
+                                        {"minor", "1"},
+                                        {"mixes", "1"},
+                                        {"effect", "1"},
+                                        {"speed", "1"},
+                                        {"rate", "1"},
+                                        {"seconds", "1"}}))
         << key;
 }
 
@@ -126,10 +138,10 @@ TEST_F(Lab, ANewGameKnowsTheEightColourChangesAndDrawsTheSameBook) {
   struct Drawn {
     int bonus, c1, c2, c3;
   };
-  const std::vector<Drawn> golden = {
-      {0, 2, 4, 6},  {1, 7, 5, 5},  {2, 4, 0, 5},  {3, 5, 1, 3},     {4, 0, 3, 4},     {5, 4, 3, 7},     {6, 0, 5, 0},
-      {9, 4, 6, 4},  {11, 0, 3, 3}, {12, 3, 5, 2}, {13, 0, 1, 5},    {14, 7, 4, 4},    {15, 7, 4, 6},    {20, 2, 5, 6},
-      {21, 4, 3, 3}, {22, 5, 0, 6}, {1100, 0, 6, 5}, {1101, 2, 1, 6}, {1102, 2, 4, 7}};
+  const std::vector<Drawn> golden = {{0, 2, 4, 6},  {1, 7, 5, 5},    {2, 4, 0, 5},    {3, 5, 1, 3},   {4, 0, 3, 4},
+                                     {5, 4, 3, 7},  {6, 0, 5, 0},    {9, 4, 6, 4},    {11, 0, 3, 3},  {12, 3, 5, 2},
+                                     {13, 0, 1, 5}, {14, 7, 4, 4},   {15, 7, 4, 6},   {20, 2, 5, 6},  {21, 4, 3, 3},
+                                     {22, 5, 0, 6}, {1100, 0, 6, 5}, {1101, 2, 1, 6}, {1102, 2, 4, 7}};
   ASSERT_EQ(book.slimeRecipes.size(), 8 + golden.size());
   for (std::size_t k = 0; k < golden.size(); ++k) {
     const SlimeRecipe& r = book.slimeRecipes[8 + k];
@@ -232,7 +244,8 @@ TEST_F(Lab, TheThreeOrdersKeepColourChangesFirstAndSpecialsBeforeDrawnRecipes) {
   EXPECT_EQ(firstAfterSpecials(), W::EXPGAIN);  // the most mixes
   check(2);
   const auto& list = book.slimeRecipes;
-  const auto firstDrawn = std::find_if(list.begin(), list.end(), [](const SlimeRecipe& r) { return r.SortPosition == 2; });
+  const auto firstDrawn =
+      std::find_if(list.begin(), list.end(), [](const SlimeRecipe& r) { return r.SortPosition == 2; });
   bool seenSingle = false;
   for (auto it = firstDrawn; it != list.end() && it->recipeType == SlimeRecipe::RT_MIX; ++it) {
     if (!RecipeList::IsDouble(*it)) seenSingle = true;
@@ -460,8 +473,11 @@ TEST(AlchemyTexts, BonusesAndSpeedsReadAsTheLabShowsThem) {
     int id;
     double value;
     const char* text;
-  } bonuses[] = {{W::POWERREFILL, 2.345, "2.35"}, {W::POWERREFILL, 12.34, "12.3"}, {W::POWERREFILL, 123.4, "123"},
-                 {W::GOLDDROP, 1.5, "50.00%"},    {W::GOLDDROP, 150, "14900.0%"}};
+  } bonuses[] = {{W::POWERREFILL, 2.345, "2.35"},
+                 {W::POWERREFILL, 12.34, "12.3"},
+                 {W::POWERREFILL, 123.4, "123"},
+                 {W::GOLDDROP, 1.5, "50.00%"},
+                 {W::GOLDDROP, 150, "14900.0%"}};
   for (const auto& b : bonuses) EXPECT_EQ(AlchemyLab::FormatBonus(b.id, b.value), b.text) << b.value;
   EXPECT_EQ(alchemy::SpeedText(0.5), "2.00 per second");
   EXPECT_EQ(alchemy::SpeedText(12.5), "12.50 seconds per mix");
@@ -489,8 +505,10 @@ TEST_F(Lab, SpecialRecipesAppearWithTheirConditions) {
     double petStage;
     int prestiges;
     bool kane, slimeLab, dungeon, minor;
-  } cases[] = {{349, 0, false, false, false, false}, {350, 0, true, false, false, false},
-               {359, 5, true, false, true, false},   {360, 6, true, true, true, true}};
+  } cases[] = {{349, 0, false, false, false, false},
+               {350, 0, true, false, false, false},
+               {359, 5, true, false, true, false},
+               {360, 6, true, true, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.petStage);
     gm.PetStage = c.petStage;

@@ -2202,6 +2202,9 @@ std::vector<Row> MakeRows() {
        }});
   add({"SettingsFeature", "CloseSettingsButton", "OpenCloseFeature: close the settings", Hides("SettingsFeature"),
        Use::Click, [](Game& g) { g.Click("CloseSaveBoxButton"); }});
+  add({"SettingsFeature", "ColorBlindButton", "AlchemyLab.ToggleColorBlindMode",
+       Saved("ColorBlindMode", Change::Becomes, 1), Use::Click,
+       [](Game& g) { g.Get<AlchemyLab>().ColorBlindMode = 0; }});
   // Last of the settings: the report opens over them.
   add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain", Shows("OfflineGain"), Use::Click,
        ArrangeOfflineReport});
