@@ -1,8 +1,9 @@
-// Two short sections of the offline pass: the banks of time that play spends later (the battlefield's time
-// warp, the daily reset clock, the companions' exp injector), and the event's snowballs for the time away.
+// Two short sections of the offline pass: the banks of time that play spends later (the alchemy lab's time
+// warp, the battlefield's, the daily reset clock, the companions' exp injector), and the event's snowballs.
 #include "adventure/MonsterPop.h"
 #include "adventure/PetFighting.h"
 #include "battlefield/BattlefieldMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "offline/OfflineSections.h"
@@ -21,6 +22,7 @@ constexpr double kInjectorPetStage = 40;
 void TimeBanks(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   const double s = pass.span;
+  gm.AL->AddTimeAway(s);  // the alchemy lab's time warp, from its pet stage
   BattlefieldMain& bf = *gm.BFM;
   if (gm.PetStage >= kTimeWarpPetStage && gm.PTF->MP->DimensionalDead >= 1)
     bf.BattlefieldTimeWarp = bf.BattlefieldTimeWarp + s > bf.BattlefieldTimeWarpLimit ? bf.BattlefieldTimeWarpLimit
