@@ -21,7 +21,9 @@ inline double Line21Buff() { return 0; }
 inline double Line28Buff() { return 0; }
 inline double Line29Buff() { return 0; }
 inline double Line30Buff() { return 0; }
-inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's first wave
+inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's waves
+inline double Line9Buff() { return 0; }   // ... and the battlefield's troop attack and
+inline double Line25Buff() { return 0; }  // Demonic Essence
 // ... and the companions' (line 19: slime experience; line 20: training experience).
 inline double Line19Buff() { return 0; }
 inline double Line20Buff() { return 0; }

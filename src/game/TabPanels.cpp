@@ -6,6 +6,7 @@
 #include "adventure/MinionPanel.h"
 #include "adventure/WorldBossPanel.h"
 #include "battle/DungeonPanel.h"
+#include "battlefield/BattlefieldPanel.h"
 #include "classes/ClassesPanel.h"
 #include "classes/TalentTreePanel.h"
 #include "companions/SlimesPanel.h"
@@ -74,6 +75,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
+    {"BattlefieldFeature", &BattlefieldPanel::Build, &BattlefieldPanel::Bind},
 };
 
 }  // namespace

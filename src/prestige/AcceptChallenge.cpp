@@ -248,8 +248,7 @@ void AcceptChallenge::GoInChallenge() {
     if (g & kPerkv3) SSC->ChallengeResetPerkv3();
     if (g & kMain) SSC->ChallengeResetReincarnationBonuses();
     if (g & kBattlefield) {
-      BFM->IFChallenge20Reset(BattlefieldMain::FirstWaveHP(
-          BFU->DemonicUpgradeWaveHPLevel, BFHS->HellSpiritUpgradeWaveHPLevel, Unkept::Line15Buff(), GM->CM->Row5Perma));
+      BFM->IFChallenge20Reset();
     }
     if (n == kLearnToWalkAgain || n == kHardestChallengeEver) Calls.ClassesBonuses();
     if (n == kHardestChallengeEver) GM->PM->UpdateStats();

@@ -2,6 +2,7 @@
 // hand-over of the time away to offline progress.
 #include <exception>
 
+#include "battlefield/BattlefieldUpgrade.h"
 #include "companions/SlimeAdventures.h"
 #include "core/FancySlidersOnOff.h"
 #include "core/GameManager.h"
@@ -271,6 +272,8 @@ void SaveManager::UpgradeSlot(LoadedGame& slot) {
   context.random = services().random;
   if (auto* slimes = runtime().FindFirst<SlimeAdventures>())
     context.setSlimePrestigePoints = [slimes](double points) { slimes->SetPrestigePoints(points); };
+  if (auto* upgrades = runtime().FindFirst<BattlefieldUpgrade>())
+    context.refreshBattlefieldPrices = [upgrades] { upgrades->UpgradePriceStates(); };
   RunMigrations(*slot.mainData, slot.metaData->saveVersion, context);
 }
 

@@ -44,6 +44,8 @@
 #include "battle/DungeonPanel.h"
 #include "battle/Fighting.h"
 #include "battle/StageReward.h"
+#include "battlefield/BattlefieldMain.h"
+#include "battlefield/BattlefieldPanel.h"
 #include "classes/ClassTable.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
@@ -565,6 +567,7 @@ const std::vector<Place>& Places() {
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
       Tab("TributeFeature"),
+      Tab("BattlefieldFeature"),
       Tab("SlimesFeature"),
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
@@ -1840,6 +1843,29 @@ std::vector<Row> MakeRows() {
          g.Click(TributePanel::ItemButtonName(4));
          g.Frames(1);
        }});
+
+  // ---- the battlefield: the warp and the two resets with their switches ----
+  auto battlefieldResets = [](Game& g) {
+    BattlefieldMain& b = g.Get<BattlefieldMain>();
+    g.Get<SoulShop>().BattlefieldReset = 1;
+    b.UnitResetOn = b.WaveResetOn = 1;
+    b.DailyUnitResetTimer = b.WeeklyBattlefieldResetTimer = -1;
+    b.TroopUnlock();
+    g.Frames(1);
+  };
+  add({"BattlefieldFeature", BattlefieldPanel::kWarpButton, "BattlefieldMain.TimeWarpStart",
+       Saved("TimeWarpOnOff", Change::Rises), Use::Click, [](Game& g) {
+         g.Get<BattlefieldMain>().TimeWarpOnOff = 0;
+         g.Get<BattlefieldMain>().BattlefieldTimeWarp = 5000;
+       }});
+  add({"BattlefieldFeature", BattlefieldPanel::kUnitResetButton, "BattlefieldMain.ClickUnitReset",
+       Saved("DailyUnitResetTimer", Change::Rises), Use::Click, battlefieldResets});
+  add({"BattlefieldFeature", BattlefieldPanel::kWaveResetButton, "BattlefieldMain.ClickWaveReset",
+       Saved("WeeklyBattlefieldResetTimer", Change::Rises), Use::Click, battlefieldResets});
+  add({"BattlefieldFeature", BattlefieldPanel::kUnitResetSwitch, "BattlefieldMain.UnitResetSwitch",
+       Saved("UnitResetOn", Change::Falls), Use::Click, battlefieldResets});
+  add({"BattlefieldFeature", BattlefieldPanel::kWaveResetSwitch, "BattlefieldMain.WaveResetSwitch",
+       Saved("WaveResetOn", Change::Falls), Use::Click, battlefieldResets});
 
   // ---- the achievements ----
   for (const auto& page : content::achievements::kPages) {
