@@ -36,7 +36,7 @@ TEST(BattlefieldUpgradePrices, FollowTheirLawsWithTheDiscountAndTheNecromancerEx
   EXPECT_EQ(BattlefieldUpgrade::DemonicCost(kTraining, 1, 1, 0.05), 225.5616132073722);  // stored unrounded
 }
 
-TEST(BattlefieldUpgradePrices, TheTabsOpeningAndTheLoadsStepRecomputeThem) {
+TEST(BattlefieldUpgradePrices, TheTabsOpeningRecomputesThem) {
   BattlefieldScene s;
   s.bfu->Unit1AtkUpgradeLevel = 1;
   s.Get<PlazaPrestige>().PlazaPrestigeCount = 1;  // the tab opens
