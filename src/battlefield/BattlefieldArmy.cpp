@@ -99,8 +99,8 @@ void BattlefieldMain::UnitStats() {
 
   const double dungeon = g.DG->BattlefieldBonus / 100 * (g.PTO->AdventureSaveLevel / 20 + 1) *
                          (g.POM->PowerV2DungeonBonusesPermanent / 100 + 1) * (g.SYM->Layer13Bonus + 1) *
-                         (g.AB->ABDungeonBonuses + 1) * (g.DAM->DungeonBonusAGLevel / 20 + 1) *
-                         (g.CM->SRow3Buff + 1) * (g.CM->SRow3Perma + 1) * (g.CLM->CultistDungeonBonusBonus + 1) *
+                         (g.AB->ABDungeonBonuses + 1) * (g.DAM->DungeonBonusAGLevel / 20 + 1) * (g.CM->SRow3Buff + 1) *
+                         (g.CM->SRow3Perma + 1) * (g.CLM->CultistDungeonBonusBonus + 1) *
                          std::pow(1.0025, g.TRM->RomosDungeonBonusesLevel);
   const double p = (g.PTO->ArenaSaveLevel / 10 + 1) * (u.DemonicUpgradeUnitsAtkLevel / 100 + 1) *
                    (g.PM->PullBattlefieldDmg / 100 + 1) * g.WM->GetBonusMultiMood(kBattlefieldDamage, false) *

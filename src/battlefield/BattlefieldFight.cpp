@@ -103,11 +103,10 @@ double BattlefieldMain::Reward(double level) const {
       pp.AngPerkII >= 1 && Unit5Quantity > 10 ? RaisingSkill(Unit5Quantity) : 1;  // the fallen-angel skill
   return cs::Round(g.SS->SoulDemonicEssenceBonus * level * (g.PTO->CommandoSaveLevel / 10 + 1) *
                    (pp.BFGainPerkI / 40 + 1) * (Unkept::Line25Buff() + 1) * (g.CM->Row9Perma + 1) *
-                   g.WM->GetBonusMultiMood(kDemonicEssenceBonus, false) *
-                   Unkept::Alch(kDemonicEssenceBonus, false) * (g.SYM->Layer3Bonus + 1) *
-                   std::pow(1.0025, g.TRM->PomosDELevel) * (g.AB->ABDEBonus + 1) *
-                   (0.01 * Utils::Triangle(pp.DEPerk) + 1) * (g.CLM->NecromancerPerm / 100 + 1) *
-                   g.DRM->DEDumpBonus * g.DRM->DEDumpBonusAscend * (1 + tm.BFDE10Bonus + tm.BFDE30Bonus) * angels);
+                   g.WM->GetBonusMultiMood(kDemonicEssenceBonus, false) * Unkept::Alch(kDemonicEssenceBonus, false) *
+                   (g.SYM->Layer3Bonus + 1) * std::pow(1.0025, g.TRM->PomosDELevel) * (g.AB->ABDEBonus + 1) *
+                   (0.01 * Utils::Triangle(pp.DEPerk) + 1) * (g.CLM->NecromancerPerm / 100 + 1) * g.DRM->DEDumpBonus *
+                   g.DRM->DEDumpBonusAscend * (1 + tm.BFDE10Bonus + tm.BFDE30Bonus) * angels);
 }
 
 void BattlefieldMain::WaveCheck() {
@@ -150,9 +149,12 @@ void TakeTroops(std::array<double*, 5> q, int from, double count, const std::fun
     const double held = *q[static_cast<std::size_t>(m)];
     if (sum + held >= count) {
       double& stack = *q[static_cast<std::size_t>(m)];
-      if (m == from) stack -= count;
-      else if (m == from + 1) stack -= count - sum;
-      else stack -= rest(sum);
+      if (m == from)
+        stack -= count;
+      else if (m == from + 1)
+        stack -= count - sum;
+      else
+        stack -= rest(sum);
       for (int k = from; k < m; ++k) *q[static_cast<std::size_t>(k)] = 0;
       return;
     }

@@ -20,9 +20,9 @@ void BattlefieldMain::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();
   OCF = m.Get<OpenCloseFeature>();
   RB = m.Get<ReincarnationBonus>();
-  wired_ = GM && OCF && RB && GM->PTO && GM->PP && GM->BFA && GM->BFU && GM->BFHS && GM->DG && GM->POM &&
-           GM->SS && GM->CM && GM->JAS && GM->PM && GM->WM && GM->SYM && GM->AB && GM->DAM && GM->CLM && GM->TRM &&
-           GM->TM && GM->AC && GM->ESS && GM->DRM;
+  wired_ = GM && OCF && RB && GM->PTO && GM->PP && GM->BFA && GM->BFU && GM->BFHS && GM->DG && GM->POM && GM->SS &&
+           GM->CM && GM->JAS && GM->PM && GM->WM && GM->SYM && GM->AB && GM->DAM && GM->CLM && GM->TRM && GM->TM &&
+           GM->AC && GM->ESS && GM->DRM;
 }
 
 void BattlefieldMain::Start() {

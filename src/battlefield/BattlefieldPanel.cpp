@@ -132,7 +132,9 @@ Binding::Binding(const ui::Binder& tab) {
 }
 
 void Binding::SetHandlers(const std::function<void(Action)>& handler) const {
-  auto click = [&](const ui::ElementRef& ref, Action action) { ui::OnClick(ref, [handler, action] { handler(action); }); };
+  auto click = [&](const ui::ElementRef& ref, Action action) {
+    ui::OnClick(ref, [handler, action] { handler(action); });
+  };
   click(warp_, Action::TimeWarp);
   click(unitReset_, Action::UnitReset);
   click(waveReset_, Action::WaveReset);

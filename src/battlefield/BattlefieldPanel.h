@@ -29,8 +29,8 @@ void Build(ui::Element& content);
 void Bind(const ui::Binder& tab);
 
 // Element names, shared with the tests.
-std::string CardName(int troop);          // "BattlefieldUnit<N>Text"
-std::string PriceName(int upgrade);       // upgrade 0..14: "BattlefieldUnit<N>AtkText", "...CodText", "...SpeedText"
+std::string CardName(int troop);     // "BattlefieldUnit<N>Text"
+std::string PriceName(int upgrade);  // upgrade 0..14: "BattlefieldUnit<N>AtkText", "...CodText", "...SpeedText"
 inline constexpr const char* kWarpButton = "BattlefieldTimeWarpButton";
 inline constexpr const char* kUnitResetButton = "BattlefieldUnitResetButton";
 inline constexpr const char* kWaveResetButton = "BattlefieldWaveResetButton";

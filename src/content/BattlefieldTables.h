@@ -19,13 +19,13 @@ enum class Unlock : std::uint8_t {
 };
 
 struct Troop {
-  const char* name;    // the screen's word
-  double attack;       // base attack A
-  double attackStep;   // S: attack per attack-upgrade level
-  double death;        // base chance of death C, percent
-  double price;        // first troop's hell-mana price
-  double priceStep;    // each further troop costs this much more
-  double attackTime;   // hundredths of a second between attacks
+  const char* name;   // the screen's word
+  double attack;      // base attack A
+  double attackStep;  // S: attack per attack-upgrade level
+  double death;       // base chance of death C, percent
+  double price;       // first troop's hell-mana price
+  double priceStep;   // each further troop costs this much more
+  double attackTime;  // hundredths of a second between attacks
   Unlock unlock;
 };
 

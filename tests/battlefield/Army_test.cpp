@@ -14,9 +14,9 @@ TEST(BattlefieldHiring, PaysTheSumOfTheRisingPricesUnrounded) {
     double price, n, cost, priceAfter;
   };
   const Case cases[] = {
-      {1, 1, 3, 6, 4},           // 1 + 2 + 3
-      {2, 10, 2, 30, 30},        // 10 + 20
-      {1, 1, 2.5, 4.375, 3.5},   // (2.5 × 3.5) / 2: a fractional amount stays fractional
+      {1, 1, 3, 6, 4},          // 1 + 2 + 3
+      {2, 10, 2, 30, 30},       // 10 + 20
+      {1, 1, 2.5, 4.375, 3.5},  // (2.5 × 3.5) / 2: a fractional amount stays fractional
       {5, 10000, 1, 10000, 20000},
   };
   for (const Case& c : cases) {
@@ -106,7 +106,10 @@ TEST(BattlefieldStats, TheGoblinSkillStartsAboveTenAndPerkIISpreadsIt) {
     bool skeletons, goblinsToo;
   };
   const Case cases[] = {
-      {10, 1, 1, false, false}, {11, 0, 0, false, false}, {11, 1, 0, false, true}, {11, 1, 1, true, true},
+      {10, 1, 1, false, false},
+      {11, 0, 0, false, false},
+      {11, 1, 0, false, true},
+      {11, 1, 1, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.goblins + 10 * c.perkI + 100 * c.perkII);

@@ -7,8 +7,8 @@
 #include "../support/HeadlessScene.h"
 #include "platform/UniformDraw.h"
 #include "save/GameDataManager.h"
-#include "save/format/LoadedGame.h"
 #include "save/SaveManager.h"
+#include "save/format/LoadedGame.h"
 
 namespace vork::test {
 

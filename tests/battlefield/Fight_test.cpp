@@ -180,8 +180,8 @@ TEST(BattlefieldCounterAttack, ItsPeriodShrinksFromWaveTwentySixToAMinute) {
   struct Case {
     double level, period;
   };
-  const Case cases[] = {{0, 600}, {24, 600}, {25, 591}, {30, 557}, {40, 496}, {48, 451}, {49, 445},
-                        {60, 385}, {100, 178}, {123, 65}, {124, 60}, {500, 60}};
+  const Case cases[] = {{0, 600},  {24, 600}, {25, 591},  {30, 557}, {40, 496}, {48, 451},
+                        {49, 445}, {60, 385}, {100, 178}, {123, 65}, {124, 60}, {500, 60}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     BattlefieldScene s;

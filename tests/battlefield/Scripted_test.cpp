@@ -30,8 +30,9 @@ Outcome PlayToWaveSixty(BattlefieldScene& s) {
   EXPECT_LT(b.BattlefieldTimeWarp, 99.5);
   EXPECT_LT(b.DailyUnitResetTimer, 43200 - 4999);  // the clocks ran with the warp
   for (int f = 0; f < 20000 && b.BattlefieldLevel < 60; ++f) s.Frames(1, 1.0f / 3);
-  Outcome r{b.BattlefieldLevel, b.DemonicEssence, b.Unit1Quantity, s.bfa->BattlefieldWaveKilledCurrent, b.Unit1Price,
-        {b.Unit1Death, b.Unit2Death, b.Unit3Death, b.Unit4Death, b.Unit5Death}};
+  Outcome r{b.BattlefieldLevel, b.DemonicEssence,
+            b.Unit1Quantity,    s.bfa->BattlefieldWaveKilledCurrent,
+            b.Unit1Price,       {b.Unit1Death, b.Unit2Death, b.Unit3Death, b.Unit4Death, b.Unit5Death}};
   return r;
 }
 
