@@ -17,7 +17,8 @@ Outcome PlayToWaveSixty(BattlefieldScene& s) {
   b.Rand = s.runtime->services().random;
   s.RunClocks();
   s.Hire(1, 1e8, 1e18);
-  b.DailyUnitResetTimer = 3;  // the prices come back to their bases in three seconds
+  b.DailyUnitResetTimer = 3;             // the prices come back to their bases in three seconds,
+  b.WeeklyBattlefieldResetTimer = 3000;  // the wave to the first one during the warp
   s.Frames(15, 1.0f / 3);
   EXPECT_EQ(b.Unit1Price, 1);
   s.Hire(1, 9e8, 1e18);
@@ -29,6 +30,7 @@ Outcome PlayToWaveSixty(BattlefieldScene& s) {
   EXPECT_EQ(b.TimeWarpOnOff, 0);
   EXPECT_LT(b.BattlefieldTimeWarp, 99.5);
   EXPECT_LT(b.DailyUnitResetTimer, 43200 - 4999);  // the clocks ran with the warp
+  EXPECT_GT(b.WeeklyBattlefieldResetTimer, 259200 - 3000);
   for (int f = 0; f < 20000 && b.BattlefieldLevel < 60; ++f) s.Frames(1, 1.0f / 3);
   Outcome r{b.BattlefieldLevel, b.DemonicEssence,
             b.Unit1Quantity,    s.bfa->BattlefieldWaveKilledCurrent,
@@ -40,9 +42,11 @@ TEST(BattlefieldScripted, HiresBeatsSixtyWavesAndPaysTheirEssence) {
   BattlefieldScene s;
   const Outcome r = PlayToWaveSixty(s);
   EXPECT_EQ(r.level, 60);
-  EXPECT_EQ(r.killed, 60);
-  EXPECT_EQ(r.essence, 60.0 * 61 / 2);  // a new game pays L for wave L
-  EXPECT_LT(r.skeletons, 1e9);          // the counter-attacks took their share
+  // The waves beaten before the wave reset were paid once, and again after it: a new game pays L for wave L.
+  const double before = r.killed - 60;
+  EXPECT_GT(before, 0);
+  EXPECT_EQ(r.essence, 60.0 * 61 / 2 + before * (before + 1) / 2);
+  EXPECT_LT(r.skeletons, 1e9);  // the counter-attacks took their share
   EXPECT_GT(r.skeletons, 1e9 - 10000);
   EXPECT_EQ(s.bfa->BattlefieldHighestWaveCurrent, 60);
   EXPECT_GT(s.bfa->BattlefieldHighestAtkCurrentBD, BigValue(1e10 - 1e6));
