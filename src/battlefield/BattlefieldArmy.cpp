@@ -73,9 +73,6 @@ bool BattlefieldMain::TroopUnlocked(int troop) const {
   return false;
 }
 
-double BattlefieldMain::LoweringSkill(double q) { return 1 - 0.1 * std::log10(0.1 * q + 0.0001 * q * q); }
-double BattlefieldMain::RaisingSkill(double q) { return 1 + 0.6 * std::log10(0.01 * q + 0.9 + 0.00015 * q * q); }
-
 void BattlefieldMain::UnitStats() {
   if (!wired_) return;
   const GameManager& g = *GM;
@@ -83,9 +80,9 @@ void BattlefieldMain::UnitStats() {
   const BattlefieldUpgrade& u = *g.BFU;
 
   const bool gobSkill = Unit2Quantity > 10;
-  if (gobSkill) CoDBonusGobSkill = LoweringSkill(Unit2Quantity);
+  if (gobSkill) CoDBonusGobSkill = PlazaPrestige::UnitSkillReduction(Unit2Quantity);
   const bool sucSkill = Unit3Quantity > 10;
-  if (sucSkill) SpdBonusSucSkill = LoweringSkill(Unit3Quantity);
+  if (sucSkill) SpdBonusSucSkill = PlazaPrestige::UnitSkillReduction(Unit3Quantity);
   for (int n = 1; n <= kTroopCount; ++n) {
     const battlefield::TroopFields& t = TroopOf(n);
     double death = t.troop.death / (u.*t.deathLevel / 100 + 1) * (1 - pp.BFCoDPerkI / 100);
@@ -114,7 +111,7 @@ void BattlefieldMain::UnitStats() {
                    static_cast<double>(g.AC->IFChallenge6Completion));
 
   const bool golSkill = Unit4Quantity > 10;
-  if (golSkill) AtkBonusGolSkill = RaisingSkill(Unit4Quantity);
+  if (golSkill) AtkBonusGolSkill = PlazaPrestige::UnitSkillGain(Unit4Quantity);
   for (int n = 1; n <= kTroopCount; ++n) {
     const battlefield::TroopFields& t = TroopOf(n);
     BigValue atk = BigValue(t.troop.attack + t.troop.attackStep * u.*t.attackLevel) * AtkBonusBD;

@@ -99,8 +99,8 @@ double BattlefieldMain::Reward(double level) const {
   const GameManager& g = *GM;
   const PlazaPrestige& pp = *g.PP;
   const TrophyMain& tm = *g.TM;
-  const double angels =
-      pp.AngPerkII >= 1 && Unit5Quantity > 10 ? RaisingSkill(Unit5Quantity) : 1;  // the fallen-angel skill
+  const double angels = pp.AngPerkII >= 1 && Unit5Quantity > 10 ? PlazaPrestige::UnitSkillGain(Unit5Quantity)
+                                                                : 1;  // the fallen-angel skill
   return cs::Round(g.SS->SoulDemonicEssenceBonus * level * (g.PTO->CommandoSaveLevel / 10 + 1) *
                    (pp.BFGainPerkI / 40 + 1) * (Unkept::Line25Buff() + 1) * (g.CM->Row9Perma + 1) *
                    g.WM->GetBonusMultiMood(kDemonicEssenceBonus, false) * Unkept::Alch(kDemonicEssenceBonus, false) *

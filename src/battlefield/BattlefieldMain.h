@@ -55,10 +55,6 @@ class BattlefieldMain : public platform::Component {
   void BuyUnit(int troop);
   // Hell mana for n more troops of a type at price p: the prices p, p + step, ... summed.
   static double HireCost(int troop, double price, double n);
-  // The goblin and succubus skills' factor 1 − 0.1 log10(0.1 q + 0.0001 q²), and the cyclops and fallen
-  // angel skills' 1 + 0.6 log10(0.01 q + 0.9 + 0.00015 q²), for q troops of the skill's type.
-  static double LoweringSkill(double q);
-  static double RaisingSkill(double q);
   bool PageShown(Page page) const;  // the tab open on that page
   // The army's whole attack: each type's attack times its troops.
   BigValue ArmyAttack() const;
