@@ -30,8 +30,6 @@ inline double Line20Buff() { return 0; }
 inline double Line18Buff() { return 0; }  // ... and the one that raises the plaza's perk gain
 inline double Line34Buff() { return 0; }  // ... and the class-experience ones: line 34 the main class's,
 inline double Line35Buff() { return 0; }  // line 35 the sub class's
-// AlchemyLab.GetBonusValue(id, offline): 1 without completed mixes.
-inline double Alch(int /*bonusId*/) { return 1; }
-inline double Alch(int /*bonusId*/, bool /*offline*/) { return 1; }
+inline double Line33Buff() { return 0; }  // ... and the one that speeds the alchemy lab's mixing
 
 }  // namespace vork::Unkept

@@ -10,6 +10,7 @@
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/JantarMantarSpell.h"
@@ -110,7 +111,7 @@ BigValue PowerUse::EssencePerTick() const {
                    std::pow(1.0025, GM->TRM->RomosDungeonBonusesLevel);
   const double d = S * G * (EAT->EssenceAltarBonus / 100) * SingleFactor(trophies, 2000.0f) *
                    ((GM->PM->PullEssenceGenerated + 100) / 100) * GM->WM->GetBonusMultiMood(kEssenceBonusId, false) *
-                   Unkept::Alch(kEssenceBonusId);
+                   GM->AL->GetBonusValue(kEssenceBonusId, false);
   // The big-value chain.
   const TrophyMain& tm = *GM->TM;
   const PlazaPrestige& pp = *GM->PP;

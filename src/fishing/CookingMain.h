@@ -2,6 +2,8 @@
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/Component.h"
 
 namespace vork {
@@ -22,6 +24,10 @@ class CookingMain : public platform::Component {
   // than 10 s left, gets the share of the time away it covered (the Buffb fields), and every handled timer
   // loses the time away (it may go below 0; the next countdown clears it).
   void OfflineAvgBonus(double away);
+  // The alchemy lab's time warp spends line 33's buff time at the warped rate, never below 0.
+  void SpendLine33Timer(double seconds) {
+    if (Line33Timer > 0) Line33Timer = std::max(0.0, Line33Timer - seconds);
+  }
 
   // Saved.
   double CookingLevel = 0;

@@ -48,7 +48,7 @@ void MinionLabSection(const OfflinePass& /*pass*/) {}              // "\nMinion 
 void SlimeLabSection(const OfflinePass& /*pass*/) {}               // "\nSlime Lab.\n"
 void AdventureKillsAndWorldBosses(const OfflinePass& /*pass*/) {}  // "\nAdventure"
 
-// Fishing (the time banks are OfflineTimeBanks.cpp).
+// Fishing.
 void Fishing(const OfflinePass& /*pass*/) {}  // "\nFishing\n"
 
 // Classes, synergy, the slime adventure, the arena and the event.
