@@ -11,6 +11,7 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "battlefield/TroopTable.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/JaduMantar.h"
 #include "core/GameManager.h"
@@ -101,9 +102,10 @@ void BattlefieldMain::UnitStats() {
                          std::pow(1.0025, g.TRM->RomosDungeonBonusesLevel);
   const double p = (g.PTO->ArenaSaveLevel / 10 + 1) * (u.DemonicUpgradeUnitsAtkLevel / 100 + 1) *
                    (g.PM->PullBattlefieldDmg / 100 + 1) * g.WM->GetBonusMultiMood(kBattlefieldDamage, false) *
-                   Unkept::Alch(kBattlefieldDamage, false) * (Unkept::Line9Buff() + 1) * (g.CM->Row3Perma / 100 + 1) *
-                   (g.JAS->JaduMantarLevel / 10 + 1) * (dungeon + 1) * (0.05 * Utils::Triangle(pp.BFDmgPerk) + 1) *
-                   g.POM->BattlefieldBonus * (pp.BFAtkPerkI / 40 + 1) * (g.CLM->NecromancerDamageBonus + 1);
+                   g.AL->GetBonusValue(kBattlefieldDamage, false) * (Unkept::Line9Buff() + 1) *
+                   (g.CM->Row3Perma / 100 + 1) * (g.JAS->JaduMantarLevel / 10 + 1) * (dungeon + 1) *
+                   (0.05 * Utils::Triangle(pp.BFDmgPerk) + 1) * g.POM->BattlefieldBonus * (pp.BFAtkPerkI / 40 + 1) *
+                   (g.CLM->NecromancerDamageBonus + 1);
   const TrophyMain& tm = *g.TM;
   AtkBonusBD = BigValue(p) * RB->ReincBFBonusBD * BigValue(tm.BFDmg25Bonus + 1) * BigValue(tm.BFDmg100Bonus + 1) *
                Pow(BigValue(1.01), g.TRM->RomosBFDmgLevel) *

@@ -12,6 +12,7 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "battlefield/TroopTable.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
@@ -103,8 +104,9 @@ double BattlefieldMain::Reward(double level) const {
                                                                 : 1;  // the fallen-angel skill
   return cs::Round(g.SS->SoulDemonicEssenceBonus * level * (g.PTO->CommandoSaveLevel / 10 + 1) *
                    (pp.BFGainPerkI / 40 + 1) * (Unkept::Line25Buff() + 1) * (g.CM->Row9Perma + 1) *
-                   g.WM->GetBonusMultiMood(kDemonicEssenceBonus, false) * Unkept::Alch(kDemonicEssenceBonus, false) *
-                   (g.SYM->Layer3Bonus + 1) * std::pow(1.0025, g.TRM->PomosDELevel) * (g.AB->ABDEBonus + 1) *
+                   g.WM->GetBonusMultiMood(kDemonicEssenceBonus, false) *
+                   g.AL->GetBonusValue(kDemonicEssenceBonus, false) * (g.SYM->Layer3Bonus + 1) *
+                   std::pow(1.0025, g.TRM->PomosDELevel) * (g.AB->ABDEBonus + 1) *
                    (0.01 * Utils::Triangle(pp.DEPerk) + 1) * (g.CLM->NecromancerPerm / 100 + 1) * g.DRM->DEDumpBonus *
                    g.DRM->DEDumpBonusAscend * (1 + tm.BFDE10Bonus + tm.BFDE30Bonus) * angels);
 }
