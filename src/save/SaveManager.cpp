@@ -75,6 +75,11 @@ SaveFile& SaveManager::LocalFile() {
   return *localFile_;
 }
 
+TimeManager& SaveManager::Time() {
+  if (!timeManager_) timeManager_ = std::make_unique<TimeManager>(*services().clock);
+  return *timeManager_;
+}
+
 online::ServerClient& SaveManager::Server() { return online::ServerLink::Of(runtime()).Client(); }
 
 void SaveManager::Update(float /*deltaTime*/) {

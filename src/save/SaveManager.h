@@ -33,7 +33,8 @@ class SaveHandOver;
 struct GameSceneManagers;
 namespace online {
 class ServerClient;
-}
+struct OnlineAnswer;
+}  // namespace online
 namespace SaveBoxPanel {
 class Binding;
 }
@@ -122,6 +123,9 @@ class SaveManager : public platform::Component {
   // Reads a whole save string into `slot` and ends it (import, clipboard).
   // Returns why the string was refused (None when it loaded).
   static LoadRefusal ReadSaveString(LoadedGame& slot, std::string_view text);
+  // Ends an online load's slot with the server's answer: a save string read as above, "nosave" as no save,
+  // no answer in the set time as a failure.
+  static void EndOnlineLoad(LoadedGame& slot, const online::OnlineAnswer& answer);
 
   // ---- time away ----
   void CalculateOfflineTime(platform::DateTime saveTime);
@@ -188,6 +192,7 @@ class SaveManager : public platform::Component {
   bool InPreLoader() const;
   SaveFile& LocalFile();
   online::ServerClient& Server();
+  TimeManager& Time();  // the time source ("GetTimeResult" sets it)
 
  private:
   // What a save does to the record and the game before it is written: the record's SaveTime, and the two

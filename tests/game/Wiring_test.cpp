@@ -2696,7 +2696,9 @@ struct SavesServer final : online::ServerClient {
   std::string Credentials() const override { return {}; }
   void CheckReachable(std::function<void(bool)> done) override { done(true); }
   void CloudSave(const std::string&, std::function<void(bool)>) override {}
-  void RequestSave(std::function<void(std::optional<std::string>)> answer) override { answer(save); }
+  void RequestSave(std::function<void(online::OnlineAnswer)> answer) override {
+    answer({online::OnlineAnswer::Kind::SaveFile, save});
+  }
 };
 
 // The pre-loader as the desktop starts it, on the headless screen, with a local save (77 lifetime souls) and an

@@ -32,7 +32,7 @@ struct PendingServer final : online::ServerClient {
   std::string Credentials() const override { return {}; }
   void CheckReachable(std::function<void(bool)> done) override { done(false); }
   void CloudSave(const std::string&, std::function<void(bool)> done) override { pending = std::move(done); }
-  void RequestSave(std::function<void(std::optional<std::string>)>) override {}
+  void RequestSave(std::function<void(online::OnlineAnswer)>) override {}
 };
 
 struct SavingGame : StartUpGame {
