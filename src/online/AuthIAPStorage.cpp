@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/NotificationManager.h"
+#include "online/ServerLink.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -19,9 +20,7 @@ namespace {
 using nlohmann::json;
 
 // Time-outs run on the wall clock: a headless run steps frames far faster than the network answers.
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
@@ -41,6 +40,13 @@ AuthIAPStorage::AuthIAPStorage(ServerSettings settings)
     : settings_(std::move(settings)), socket_(std::make_unique<platform::SocketIoClient>(settings_.socket)) {}
 
 AuthIAPStorage::~AuthIAPStorage() = default;
+
+AuthIAPStorage& AuthIAPStorage::Install(platform::Runtime& runtime, ServerSettings settings) {
+  auto client = std::make_unique<AuthIAPStorage>(std::move(settings));
+  AuthIAPStorage& made = *client;
+  ServerLink::Of(runtime).SetClient(std::move(client));
+  return made;
+}
 
 void AuthIAPStorage::Update(platform::Runtime& runtime, float /*deltaTime*/) {
   runtime_ = &runtime;
@@ -71,8 +77,7 @@ void AuthIAPStorage::Emit(const std::string& name, const nlohmann::ordered_json&
     SaveLog::Log("Sent: " + name + " " +
                  (secret ? "(" + std::to_string(Dumped(json(arg)).size()) + " characters, not shown)"
                          : Shown(Dumped(json(arg)))));
-  socket_->Send("42" + nlohmann::ordered_json::array({name, arg}).dump(-1, ' ', false,
-                                                                       json::error_handler_t::replace));
+  socket_->Send("42" + nlohmann::ordered_json::array({name, arg}).dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 bool AuthIAPStorage::MayCarryCredentials(const std::string& what) {
@@ -153,8 +158,8 @@ void AuthIAPStorage::SetUserName(std::optional<std::string> name) {
     const float drawn = runtime_ != nullptr && runtime_->services().random != nullptr
                             ? runtime_->services().random->Range(100.0f, 1e10f)
                             : 100.0f;
-    const std::int32_t n = drawn >= 2147483647.0f ? std::numeric_limits<std::int32_t>::max()
-                                                  : static_cast<std::int32_t>(drawn);
+    const std::int32_t n =
+        drawn >= 2147483647.0f ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(drawn);
     *UserName += std::to_string(n);
   }
 }
@@ -200,14 +205,13 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
       }
       Calls.LeaveChat(inChat);
       return;
-    case K::Dropped:
-      SaveLog::LogError("A server message was dropped: " + Shown(in.detail));
-      return;
+    case K::Dropped: SaveLog::LogError("A server message was dropped: " + Shown(in.detail)); return;
     case K::Event:
       if (settings_.logRawMessages)
         SaveLog::Log("Received: " + Shown(in.name) +
                      (in.name == "savefile" ? std::string(" (a save string, not shown)")
-                                            : in.hasArg ? " " + Shown(Dumped(in.arg)) : std::string()));
+                      : in.hasArg           ? " " + Shown(Dumped(in.arg))
+                                            : std::string()));
       OnEvent(in.name, in.hasArg ? &in.arg : nullptr);
       return;
   }
@@ -267,8 +271,8 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
     const std::optional<IsoTime> t = ParseIsoTime(*when);
     std::optional<platform::DateTime> at;
     if (t)
-      at = platform::DateTime::TryFromParts(t->year, t->month, t->day, t->hour, t->minute, t->second,
-                                            t->millisecond, platform::DateTimeKind::Utc);
+      at = platform::DateTime::TryFromParts(t->year, t->month, t->day, t->hour, t->minute, t->second, t->millisecond,
+                                            platform::DateTimeKind::Utc);
     if (!at) {
       SaveLog::LogError("The server's time is not an ISO 8601 date and time: " + Shown(*when));
       return;

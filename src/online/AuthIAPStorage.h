@@ -33,6 +33,9 @@ class AuthIAPStorage final : public ServerClient {
  public:
   explicit AuthIAPStorage(ServerSettings settings);
   ~AuthIAPStorage() override;
+  // Makes the runtime's server client this one, connected to `settings`' server from the next frame. Without
+  // a call the game has no server: no socket, no thread.
+  static AuthIAPStorage& Install(platform::Runtime& runtime, ServerSettings settings);
 
   // ---- the save system's door ----
   bool Configured() const override { return true; }

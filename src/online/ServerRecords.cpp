@@ -83,8 +83,7 @@ std::optional<RoomData> FromJson(const json& p) {
 template <>
 std::optional<RoomJoinData> FromJson(const json& p) {
   RoomJoinData r;
-  if (!p.is_object() || !Text(p, "room", r.room) || !Text(p, "username", r.username) ||
-      !Int32(p, "people", r.people))
+  if (!p.is_object() || !Text(p, "room", r.room) || !Text(p, "username", r.username) || !Int32(p, "people", r.people))
     return std::nullopt;
   return r;
 }
@@ -103,8 +102,8 @@ std::optional<RoomList> FromJson(const json& p) {
 
 std::optional<IsoTime> ParseIsoTime(const std::string& s) {
   // yyyy-MM-ddTHH:mm:ss
-  if (s.size() < 19 || s.size() > 40 || s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != 't') ||
-      s[13] != ':' || s[16] != ':')
+  if (s.size() < 19 || s.size() > 40 || s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != 't') || s[13] != ':' ||
+      s[16] != ':')
     return std::nullopt;
   const auto num = [&](std::size_t at, std::size_t len, int& out) {
     for (std::size_t i = at; i < at + len; ++i)
@@ -113,8 +112,8 @@ std::optional<IsoTime> ParseIsoTime(const std::string& s) {
     return true;
   };
   IsoTime t{};
-  if (!num(0, 4, t.year) || !num(5, 2, t.month) || !num(8, 2, t.day) || !num(11, 2, t.hour) ||
-      !num(14, 2, t.minute) || !num(17, 2, t.second))
+  if (!num(0, 4, t.year) || !num(5, 2, t.month) || !num(8, 2, t.day) || !num(11, 2, t.hour) || !num(14, 2, t.minute) ||
+      !num(17, 2, t.second))
     return std::nullopt;
   std::size_t at = 19;
   if (at < s.size() && s[at] == '.') {

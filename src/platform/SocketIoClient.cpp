@@ -149,9 +149,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
     else
       f(*plain);
   }
-  beast::tcp_stream& Lowest() {
-    return secure ? beast::get_lowest_layer(*secure) : beast::get_lowest_layer(*plain);
-  }
+  beast::tcp_stream& Lowest() { return secure ? beast::get_lowest_layer(*secure) : beast::get_lowest_layer(*plain); }
 
   void Start() {
     const SocketIoSettings& s = net.owner.settings_;
@@ -231,36 +229,27 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
       case K::Open:
         pingInterval = s.pingIntervalSeconds > 0 ? s.pingIntervalSeconds
                                                  : (p.pingIntervalSeconds > 0 ? p.pingIntervalSeconds : 25);
-        pingTimeout = s.pingTimeoutSeconds > 0 ? s.pingTimeoutSeconds
-                                               : (p.pingTimeoutSeconds > 0 ? p.pingTimeoutSeconds : 20);
+        pingTimeout =
+            s.pingTimeoutSeconds > 0 ? s.pingTimeoutSeconds : (p.pingTimeoutSeconds > 0 ? p.pingTimeoutSeconds : 20);
         SchedulePing();
         return true;
-      case K::Pong:
-        pongTimer.cancel();
-        return true;
-      case K::Close:
-        Fail("the server closed the session");
-        return false;
-      case K::Noop:
-        return true;
+      case K::Pong: pongTimer.cancel(); return true;
+      case K::Close: Fail("the server closed the session"); return false;
+      case K::Noop: return true;
       case K::Connect:
         if (!announced) {
           announced = true;
           net.Post({SocketIoIncoming::Kind::Connect, {}, false, {}, {}});
         }
         return true;
-      case K::Disconnect:
-        Fail("the server disconnected the socket");
-        return false;
+      case K::Disconnect: Fail("the server disconnected the socket"); return false;
       case K::Event:
         net.Post({SocketIoIncoming::Kind::Event, std::move(p.name), p.hasArg, std::move(p.arg), {}});
         return true;
       case K::Refused:
         net.Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, "the server refused the socket: " + p.why});
         return true;
-      case K::Dropped:
-        net.Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, std::move(p.why)});
-        return true;
+      case K::Dropped: net.Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, std::move(p.why)}); return true;
     }
     return true;
   }
@@ -331,8 +320,10 @@ void SocketIoClient::Net::CloseSession() {
 }
 
 void SocketIoClient::Net::SessionEnded(bool announced, const std::string& reason) {
-  if (announced) Post({SocketIoIncoming::Kind::Disconnect, {}, false, {}, reason});
-  else if (!stopping) Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, "connecting failed: " + reason});
+  if (announced)
+    Post({SocketIoIncoming::Kind::Disconnect, {}, false, {}, reason});
+  else if (!stopping)
+    Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, "connecting failed: " + reason});
   session.reset();
   if (stopping || !wantConnection) return;
   reconnect.expires_after(Seconds(owner.settings_.reconnectSeconds));
@@ -435,13 +426,13 @@ void SocketIoClient::CheckReachable(std::string port, double timeoutSeconds, std
     return;
   }
   net_->Start();
-  asio::post(net_->ioc, [this, net = net_.get(), port = std::move(port), timeoutSeconds,
-                         done = std::move(done)]() mutable {
-    auto answer = [this, done = std::move(done)](bool reachable) mutable {
-      queue_.Post([done = std::move(done), reachable] { done(reachable); });
-    };
-    std::make_shared<Probe>(net->ioc, std::move(answer))->Start(net->url.host, port, timeoutSeconds);
-  });
+  asio::post(net_->ioc,
+             [this, net = net_.get(), port = std::move(port), timeoutSeconds, done = std::move(done)]() mutable {
+               auto answer = [this, done = std::move(done)](bool reachable) mutable {
+                 queue_.Post([done = std::move(done), reachable] { done(reachable); });
+               };
+               std::make_shared<Probe>(net->ioc, std::move(answer))->Start(net->url.host, port, timeoutSeconds);
+             });
 }
 
 std::size_t SocketIoClient::Dispatch() { return queue_.Drain(); }

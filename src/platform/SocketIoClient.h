@@ -43,7 +43,7 @@ struct SocketIoSettings {
 struct SocketIoIncoming {
   enum class Kind { Connect, Disconnect, Event, Dropped };
   Kind kind = Kind::Dropped;
-  std::string name;    // the event's
+  std::string name;  // the event's
   bool hasArg = false;
   nlohmann::json arg;
   std::string detail;  // a disconnect's reason, a dropped frame's fault

@@ -52,10 +52,8 @@ Packet DecodeSocketIo(std::string_view body, const Limits& limits) {
     body = comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1);
   }
   switch (type) {
-    case '0':
-      return Of(Packet::Kind::Connect);
-    case '1':
-      return Of(Packet::Kind::Disconnect);
+    case '0': return Of(Packet::Kind::Connect);
+    case '1': return Of(Packet::Kind::Disconnect);
     case '4': {
       Packet p = Of(Packet::Kind::Refused);
       std::string why;
@@ -63,10 +61,8 @@ Packet DecodeSocketIo(std::string_view body, const Limits& limits) {
       p.why = data.is_string() ? data.get<std::string>() : std::string(body.substr(0, 200));
       return p;
     }
-    case '2':
-      break;
-    default:
-      return Drop(std::string("a Socket.IO packet of type ") + type);
+    case '2': break;
+    default: return Drop(std::string("a Socket.IO packet of type ") + type);
   }
   // An acknowledgement id would sit between the type and the data: we never ask for one.
   if (!body.empty() && body.front() >= '0' && body.front() <= '9') return Drop("an event that asks for an answer");
@@ -127,17 +123,12 @@ Packet Decode(std::string_view frame, const Limits& limits) {
       p.pingTimeoutSeconds = Millis(open, "pingTimeout");
       return p;
     }
-    case '1':
-      return Of(Packet::Kind::Close);
+    case '1': return Of(Packet::Kind::Close);
     case '2':  // a server of a later generation pings: we are the side that pings
-    case '6':
-      return Of(Packet::Kind::Noop);
-    case '3':
-      return Of(Packet::Kind::Pong);
-    case '4':
-      return DecodeSocketIo(body, limits);
-    default:
-      return Drop("an engine.io packet of type " + std::string(1, type));
+    case '6': return Of(Packet::Kind::Noop);
+    case '3': return Of(Packet::Kind::Pong);
+    case '4': return DecodeSocketIo(body, limits);
+    default: return Drop("an engine.io packet of type " + std::string(1, type));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/WeakCall.h"
+#include "save/ExitGame.h"
 #include "save/GameDataManager.h"
 #include "save/SaveBoxPanel.h"
 #include "save/format/Base64.h"
@@ -260,7 +261,12 @@ void SaveManager::EndSave(SaveLoadResult result) {
         QuitGame();
       }
       break;
-    case SaveLoadResult::OnlineSaveFailure: SaveLog::Log("Online save failure"); break;
+    case SaveLoadResult::OnlineSaveFailure:
+      SaveLog::Log("Online save failure");
+      // An exit save waits for the online answer: without one the exit box says so, never stays silent.
+      if (SaveExit == 1)
+        if (auto* exit = runtime().FindFirst<ExitGame>()) exit->OnlineExitSaveFailed();
+      break;
     default: break;
   }
   secondsUntilNextAutoSave = AutoSaveTime;

@@ -156,6 +156,8 @@ class SaveManager : public platform::Component {
   bool LocalSavesBlocked() const { return localSavesBlocked_; }
   // The game scene's start-up ran: the chosen save was loaded (or refused), or a new game kept.
   bool StartUpDone() const { return startUpDone_; }
+  // Pre-loader cycles that have shown their saves: the local one first, then the one after the server check.
+  int StartUpCyclesEnded() const { return cyclesEnded_; }
 
   // ---- seeded reward generators ----
   std::shared_ptr<platform::SeededRandom> bossRand = std::make_shared<platform::SeededRandom>(1);
@@ -224,6 +226,7 @@ class SaveManager : public platform::Component {
   std::string lastMessage_;
   bool startUpDone_ = false;  // the game scene's start-up load ran (it runs once)
   std::uint64_t cycle_ = 0;   // the pre-loader's load cycle: a late answer of an older one is dropped
+  int cyclesEnded_ = 0;
 };
 
 }  // namespace vork

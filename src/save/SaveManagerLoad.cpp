@@ -168,6 +168,7 @@ void SaveManager::AutoLoadCallback(SaveLoadResult /*result*/) {
       SetSaves(nullptr, nullptr);
       end = SaveLoadResult::NoSaveFound;
     }
+    ++cyclesEnded_;
     EndLoad(end);
     return;
   }

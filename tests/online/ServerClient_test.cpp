@@ -204,9 +204,18 @@ TEST_F(Session, HostileFramesAreDroppedAndTheNextEventArrives) {
   client->Calls.RoomJoined = [&](const online::RoomJoinData& j) { joins.push_back(j); };
   const std::string deep = "42[\"RJ\"," + std::string(200, '[') + std::string(200, ']') + "]";
   const std::vector<std::string> frames = {
-      "42[\"RJ\",{\"room\":", deep, "9junk", "42/admin,[\"RJ\",{}]", "42[\"RJ\",{\"people\":\"many\"}]",
-      "42[\"RJ\",{\"people\":4294967296}]", "42[\"RJ\"]", "42[\"savefile\",{\"a\":1}]", "42[\"RJ\",{},{}]",
-      "4212[\"RJ\",{}]", "42[\"RJ\",{\"room\":\"" + std::string(70 * 1024, 'x') + "\"}]", "42[\"Whatever\",1]",
+      "42[\"RJ\",{\"room\":",
+      deep,
+      "9junk",
+      "42/admin,[\"RJ\",{}]",
+      "42[\"RJ\",{\"people\":\"many\"}]",
+      "42[\"RJ\",{\"people\":4294967296}]",
+      "42[\"RJ\"]",
+      "42[\"savefile\",{\"a\":1}]",
+      "42[\"RJ\",{},{}]",
+      "4212[\"RJ\",{}]",
+      "42[\"RJ\",{\"room\":\"" + std::string(70 * 1024, 'x') + "\"}]",
+      "42[\"Whatever\",1]",
   };
   for (const std::string& f : frames) {
     SCOPED_TRACE(f.substr(0, 60));
@@ -279,12 +288,14 @@ struct Certificates {
     const std::string quiet = " >/dev/null 2>&1";
     const auto run = [&](const std::string& c) { return std::system((c + quiet).c_str()) == 0; };
     std::ofstream(d + "/san.ext") << "subjectAltName=IP:127.0.0.1\n";
-    made = run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=VorkTestCA -keyout " + d + "/ca.key -out " +
-               d + "/ca.pem") &&
-           run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=OtherCA -keyout " + d +
-               "/other.key -out " + d + "/other.pem") &&
-           run("openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 -keyout " + d + "/server.key -out " + d +
-               "/server.csr") &&
+    made = run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=VorkTestCA "
+               "-keyout " +
+               d + "/ca.key -out " + d + "/ca.pem") &&
+           run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=OtherCA "
+               "-keyout " +
+               d + "/other.key -out " + d + "/other.pem") &&
+           run("openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 -keyout " + d +
+               "/server.key -out " + d + "/server.csr") &&
            run("openssl x509 -req -in " + d + "/server.csr -CA " + d + "/ca.pem -CAkey " + d +
                "/ca.key -CAcreateserial -days 2 -extfile " + d + "/san.ext -out " + d + "/server.pem");
   }
@@ -314,11 +325,20 @@ TEST(Credentials, GoOnlyOverTlsOrToThisMachine) {
     const char* url;
     bool allowed;
   } kCases[] = {
-      {"wss://game.example.com:3000", true}, {"wss://203.0.113.5", true},      {"ws://127.0.0.1:3000", true},
-      {"ws://127.8.9.10:1", true},           {"ws://[::1]:3000", true},        {"ws://localhost:3000", true},
-      {"ws://game.example.com:3000", false}, {"ws://203.0.113.5:3000", false}, {"ws://[2001:db8::1]:3000", false},
-      {"ws://127.0.0.1.example.com", false}, {"http://127.0.0.1:3000", false}, {"ws://user@127.0.0.1:3000", false},
-      {"ws://", false},                      {"", false},
+      {"wss://game.example.com:3000", true},
+      {"wss://203.0.113.5", true},
+      {"ws://127.0.0.1:3000", true},
+      {"ws://127.8.9.10:1", true},
+      {"ws://[::1]:3000", true},
+      {"ws://localhost:3000", true},
+      {"ws://game.example.com:3000", false},
+      {"ws://203.0.113.5:3000", false},
+      {"ws://[2001:db8::1]:3000", false},
+      {"ws://127.0.0.1.example.com", false},
+      {"http://127.0.0.1:3000", false},
+      {"ws://user@127.0.0.1:3000", false},
+      {"ws://", false},
+      {"", false},
   };
   std::vector<std::string> log;
   auto previous = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { log.emplace_back(line); });

@@ -78,7 +78,8 @@ class TestPeer {
   }
 
   // The next line starting with `prefix` (earlier lines are kept in `seen`), or nullopt after `seconds`.
-  std::optional<std::string> WaitFor(const std::string& prefix, double seconds, const std::function<void()>& pump = {}) {
+  std::optional<std::string> WaitFor(const std::string& prefix, double seconds,
+                                     const std::function<void()>& pump = {}) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
       for (std::size_t i = 0; i < pending_.size(); ++i) {

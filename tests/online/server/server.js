@@ -8,6 +8,8 @@
 //   {"raw": text}                  a websocket frame exactly as given
 //   {"drop": true}                 closes the latest client's connection
 //   {"mute": true}                 stops answering the client's pings
+//   {"greet": {"emit": .., "args": [..]}}           sent to every client as it connects
+//   {"reply": {"GetSave": {"emit": .., "args": [..]}}}  sent back when the client sends that event
 //   {"exit": true}                 ends the server
 // It ends by itself when stdin closes or after --life seconds (20 unless told), so a test can never leave it.
 "use strict";
@@ -38,7 +40,9 @@ const server = tls ? https.createServer(tls, root) : http.createServer(root);
 const io = new Server(server, { allowEIO3: true, transports: ["websocket"], pingInterval, pingTimeout,
                                 maxHttpBufferSize: 1e8 });
 
-let latest = null, muted = false;
+let latest = null, muted = false, greet = null;
+const replies = {};
+const run = (socket, cmd) => socket.emit(cmd.emit, ...(cmd.args || []));
 io.on("connection", (socket) => {
   latest = socket;
   const conn = socket.conn;
@@ -46,7 +50,9 @@ io.on("connection", (socket) => {
   conn.sendPacket = (type, ...rest) => { if (!(muted && type === "pong")) send(type, ...rest); };
   conn.on("packet", (p) => { if (p.type === "message") out("RECV " + JSON.stringify(p.data)); });
   socket.on("disconnect", (reason) => out("CLOSE " + reason));
+  socket.onAny((name) => { if (replies[name]) run(socket, replies[name]); });
   out("CONNECT");
+  if (greet) run(socket, greet);
 });
 
 const quit = () => { io.close(); process.exit(0); };
@@ -55,6 +61,9 @@ readline.createInterface({ input: process.stdin }).on("line", (line) => {
   const cmd = JSON.parse(line);
   if (cmd.exit) quit();
   if (cmd.mute) muted = true;
+  if (cmd.greet) greet = cmd.greet;
+  if (cmd.reply) Object.assign(replies, cmd.reply);
+  if (cmd.greet || cmd.reply) { out("OK"); return; }
   if (!latest) { out("NOCLIENT"); return; }
   if (cmd.emit !== undefined) latest.emit(cmd.emit, ...(cmd.args || []));
   if (cmd.raw !== undefined) latest.conn.transport.socket.send(cmd.raw);
