@@ -191,6 +191,7 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
   switch (in.kind) {
     case K::Connect:
       ioConnected = true;
+      connectFailing_ = false;
       SaveLog::LogWarning("SocketIO connected: ");
       Calls.StartAuth();
       return;
@@ -204,6 +205,11 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
         EndPendingLoad({OnlineAnswer::Kind::NoAnswer, {}});
       }
       Calls.LeaveChat(inChat);
+      return;
+    case K::ConnectFailed:
+      // Once per streak: a server that stays down would otherwise fill the log every few seconds.
+      if (!connectFailing_) SaveLog::LogWarning("Could not connect to the game server: " + Shown(in.detail));
+      connectFailing_ = true;
       return;
     case K::Dropped: SaveLog::LogError("A server message was dropped: " + Shown(in.detail)); return;
     case K::Event:
@@ -237,7 +243,8 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
   if (name == "Auth") {
     if (auto r = record((PlayerData*)nullptr)) {
       authenticated = true;
-      SetUserName(r->username);
+      const auto name = payload.find("username");
+      SetUserName(name != payload.end() && name->is_string() ? std::optional(r->username) : std::nullopt);
       if (RequestSaveOnAuth && pendingLoad_) {
         RequestSaveOnAuth = false;
         RequestSave(std::exchange(pendingLoad_, nullptr));

@@ -99,6 +99,7 @@ class AuthIAPStorage final : public ServerClient {
   std::unique_ptr<platform::SocketIoClient> socket_;
   platform::Runtime* runtime_ = nullptr;
   bool started_ = false;
+  bool connectFailing_ = false;  // the last attempt failed (said once until a connection comes up)
   std::function<void(bool)> pendingSave_;
   double saveDeadline_ = 0;
   std::function<void(OnlineAnswer)> pendingLoad_;

@@ -323,7 +323,7 @@ void SocketIoClient::Net::SessionEnded(bool announced, const std::string& reason
   if (announced)
     Post({SocketIoIncoming::Kind::Disconnect, {}, false, {}, reason});
   else if (!stopping)
-    Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, "connecting failed: " + reason});
+    Post({SocketIoIncoming::Kind::ConnectFailed, {}, false, {}, reason});
   session.reset();
   if (stopping || !wantConnection) return;
   reconnect.expires_after(Seconds(owner.settings_.reconnectSeconds));
@@ -389,6 +389,7 @@ SocketIoClient::SocketIoClient(SocketIoSettings settings) : settings_(std::move(
   const std::optional<ServerUrl> url = ServerUrl::Parse(settings_.url);
   if (!url) return;  // a bad address: nothing ever connects
   net_ = std::make_unique<Net>(*this, *url);
+  if (!url->tls) return;
   net_->ssl.set_verify_mode(asio::ssl::verify_peer);
   SSL_CTX_set_min_proto_version(net_->ssl.native_handle(), TLS1_2_VERSION);
   error_code ec;

@@ -41,12 +41,12 @@ struct SocketIoSettings {
 };
 
 struct SocketIoIncoming {
-  enum class Kind { Connect, Disconnect, Event, Dropped };
+  enum class Kind { Connect, Disconnect, Event, Dropped, ConnectFailed };
   Kind kind = Kind::Dropped;
   std::string name;  // the event's
   bool hasArg = false;
   nlohmann::json arg;
-  std::string detail;  // a disconnect's reason, a dropped frame's fault
+  std::string detail;  // a disconnect's reason, a dropped frame's fault, why connecting failed
 };
 
 class SocketIoClient {

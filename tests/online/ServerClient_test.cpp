@@ -316,6 +316,8 @@ TEST_F(Session, TlsConnectsWithTheRightCaAndRefusesAnother) {
   Start({"--tls", certs / "server.pem", certs / "server.key"}, "wss", certs / "other.pem");
   client->Update(runtime, 0);
   ASSERT_TRUE(Pump([&] { return Logged("secure connection was refused"); }));
+  Pump([] { return false; }, 0.5);  // further attempts fail too, without a line each
+  EXPECT_EQ(Lines("Could not connect"), 1u);
   EXPECT_FALSE(client->ioConnected);
   EXPECT_FALSE(peer->WaitFor("CONNECT", 0.3, [this] { Frame(); }));
 }
@@ -357,6 +359,25 @@ TEST(Credentials, GoOnlyOverTlsOrToThisMachine) {
   }
   for (const auto& line : log) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
   SaveLog::SetSink(std::move(previous));
+}
+
+TEST(UserName, IsCutAt19AndAShortOneGetsANumber) {
+  online::ServerSettings s;
+  s.socket.url = "ws://127.0.0.1:1";
+  AuthIAPStorage client(s);  // never started: no connection
+  client.SetUserName(std::string(25, 'a'));
+  EXPECT_EQ(client.UserName, std::string(17, 'a'));
+  client.SetUserName(std::string(18, 'b'));
+  EXPECT_EQ(client.UserName, std::string(18, 'b'));
+  for (const std::string shortName : {"", "ab"}) {
+    client.SetUserName(shortName);
+    ASSERT_TRUE(client.UserName.has_value());
+    EXPECT_EQ(client.UserName->rfind(shortName, 0), 0u);
+    EXPECT_GT(client.UserName->size(), shortName.size() + 2) << "a number from 100 up is appended";
+  }
+  client.SetUserName(std::nullopt);
+  EXPECT_FALSE(client.UserName.has_value());
+  EXPECT_FALSE(client.socket().ThreadStarted());
 }
 
 }  // namespace

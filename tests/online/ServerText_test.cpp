@@ -29,7 +29,7 @@ TEST(FrameDecoder, TakesTheEngineIo3AndSocketIoPacketsOfItsGeneration) {
       {R"(44"not allowed")", K::Refused},
       {"", K::Dropped},
       {"0[]", K::Dropped},
-      {"40/chat,", K::Dropped},       // another namespace
+      {"40/chat,", K::Dropped},           // another namespace
       {R"(421["Auth",{}])", K::Dropped},  // asks for an acknowledgement
       {R"(42[1,2])", K::Dropped},         // no name
       {R"(42[])", K::Dropped},
@@ -73,11 +73,16 @@ TEST(ServerTime, ReadsIso8601Only) {
     int hour, millisecond;
     std::int64_t offset;
   } kCases[] = {
-      {"2026-12-28T10:30:00", true, 10, 0, 0},          {"2026-12-28T10:30:00Z", true, 10, 0, 0},
-      {"2026-12-28T10:30:00.5Z", true, 10, 500, 0},     {"2026-12-28T10:30:00.1239+01:30", true, 10, 123, 5400},
-      {"2026-12-28t10:30:00-02:00", true, 10, 0, -7200}, {"2026-12-28 10:30:00", false, 0, 0, 0},
-      {"28/12/2026 10:30", false, 0, 0, 0},             {"2026-12-28T10:30:00+0100", false, 0, 0, 0},
-      {"2026-12-28T10:30:00.Z", false, 0, 0, 0},        {"2026-12-28T1a:30:00", false, 0, 0, 0},
+      {"2026-12-28T10:30:00", true, 10, 0, 0},
+      {"2026-12-28T10:30:00Z", true, 10, 0, 0},
+      {"2026-12-28T10:30:00.5Z", true, 10, 500, 0},
+      {"2026-12-28T10:30:00.1239+01:30", true, 10, 123, 5400},
+      {"2026-12-28t10:30:00-02:00", true, 10, 0, -7200},
+      {"2026-12-28 10:30:00", false, 0, 0, 0},
+      {"28/12/2026 10:30", false, 0, 0, 0},
+      {"2026-12-28T10:30:00+0100", false, 0, 0, 0},
+      {"2026-12-28T10:30:00.Z", false, 0, 0, 0},
+      {"2026-12-28T1a:30:00", false, 0, 0, 0},
       {"", false, 0, 0, 0},
   };
   for (const auto& c : kCases) {

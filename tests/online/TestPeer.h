@@ -33,7 +33,8 @@ class TestPeer {
  public:
   explicit TestPeer(std::vector<std::string> args = {}) {
     int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) return;
+    // Close-on-exec: a later peer must not hold this one's stdin open (it ends when its stdin closes).
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       dup2(in[0], 0);

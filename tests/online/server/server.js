@@ -1,6 +1,6 @@
 // The game server of the online tests: socket.io with the engine.io 3 clients allowed, on 127.0.0.1 and a free
 // port, scripted line by line by the test.
-//   node server.js [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS]
+//   node server.js [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS] [--port N]
 // Prints "PORT <n>" once listening; then one line per thing the client did:
 //   CONNECT, RECV <the raw socket.io packet as a JSON string>, CLOSE <reason>, REACH (a GET of the root).
 // Reads one JSON command per line on stdin:
@@ -21,11 +21,12 @@ const readline = require("readline");
 const { Server } = require("socket.io");
 
 const args = process.argv.slice(2);
-let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20;
+let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20, port = 0;
 for (let i = 0; i < args.length; i++) {
   if (args[i] === "--tls") { tls = { cert: fs.readFileSync(args[i + 1]), key: fs.readFileSync(args[i + 2]) }; i += 2; }
   else if (args[i] === "--ping") { pingInterval = Number(args[i + 1]); pingTimeout = Number(args[i + 2]); i += 2; }
   else if (args[i] === "--life") { life = Number(args[i + 1]); i += 1; }
+  else if (args[i] === "--port") { port = Number(args[i + 1]); i += 1; }
 }
 
 const out = (line) => process.stdout.write(line + "\n");
@@ -71,4 +72,4 @@ readline.createInterface({ input: process.stdin }).on("line", (line) => {
 }).on("close", quit);
 setTimeout(quit, life * 1000).unref();
 
-server.listen(0, "127.0.0.1", () => out("PORT " + server.address().port));
+server.listen(port, "127.0.0.1", () => out("PORT " + server.address().port));
