@@ -16,6 +16,7 @@
 #include "core/StoryPanel.h"
 #include "crafting/CraftingPanel.h"
 #include "crafting/GatheringPanel.h"
+#include "darkness/DarknessPanel.h"
 #include "economy/BabyDemonPanel.h"
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
@@ -30,6 +31,7 @@
 #include "save/SaveBoxPanel.h"
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
+#include "synergy/SynergyPanel.h"
 #include "synergy/TributePanel.h"
 #include "towns/PlazaPanel.h"
 #include "towns/TownPanel.h"
@@ -70,10 +72,12 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"TrophyFeature", &TrophyPanel::Build, &TrophyPanel::Bind},
     {"SoulShopFeature", &SoulShopPanel::Build, &SoulShopPanel::Bind},
     {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
+    {"SynergyFeature", &SynergyPanel::Build, &SynergyPanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
+    {"DarknessFeature", &DarknessPanel::Build, &DarknessPanel::Bind},
 };
 
 }  // namespace

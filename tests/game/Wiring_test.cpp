@@ -55,6 +55,7 @@
 #include "conjuring/ConjuringPanel.h"
 #include "conjuring/SpellTable.h"
 #include "content/AchievementCatalogue.h"
+#include "content/SynergyLayers.h"
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
 #include "core/FancySlidersOnOff.h"
@@ -69,6 +70,9 @@
 #include "crafting/CraftingPanel.h"
 #include "crafting/Gathering.h"
 #include "crafting/GemCatalogue.h"
+#include "darkness/DarknessPanel.h"
+#include "darkness/DarknessTables.h"
+#include "darkness/DarknessTexts.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/ManaInput.h"
 #include "economy/PowerTimer.h"
@@ -111,6 +115,8 @@
 #include "shops/TrophyMain.h"
 #include "shops/TrophyPanel.h"
 #include "shops/TrophyTexts.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/SynergyPanel.h"
 #include "synergy/TributeMain.h"
 #include "synergy/TributePanel.h"
 #include "synergy/TributeTables.h"
@@ -564,7 +570,9 @@ const std::vector<Place>& Places() {
       Tab("FishingFeature"),
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
+      Tab("SynergyFeature"),
       Tab("TributeFeature"),
+      Tab("DarknessFeature"),
       Tab("SlimesFeature"),
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
@@ -1818,6 +1826,60 @@ std::vector<Row> MakeRows() {
   add({"CraftingFeature", "CraftingItemRequierement", "Crafting.ClickItemRequierement",
        TextIncludes("CraftingItemDescription", "Current Resources that you own")});
 
+  // ---- synergy: the layers' buttons, the pages and the layouts ----
+  StripRows(rows, "SynergyFeature", "Synergy");
+  // Every layer unlocked and the layouts bought, free baby demons and an amount of 1, the layer's page shown.
+  auto synergyOpen = [](Game& g, int page) {
+    SynergyMain& sym = g.Get<SynergyMain>();
+    for (int n = 1; n <= SynergyMain::kLayerCount; ++n)
+      if (auto unlock = SynergyMain::FieldsOf(n).unlock) sym.*unlock = 1;
+    sym.TotalLayerUnlocked = SynergyMain::kUnlockPairs;
+    g.Get<SoulShop>().SynergyAuto = 1;
+    g.gm().CurrentBabySlaves = 100;
+    g.gm().SetManaInputBD(BigValue(1));
+    sym.UnlockUI();
+    g.Click(SynergyPanel::PageButtonName(page));
+  };
+  auto synergyWorking = [](Game& g, int n) {
+    SynergyMain& sym = g.Get<SynergyMain>();
+    sym.*SynergyMain::FieldsOf(n).babyCurrent += 5;
+    sym.BabyWorking += 5;
+  };
+  for (int n = 1; n <= SynergyMain::kLayerCount; ++n) {
+    const int page = content::synergy::PageOf(n);
+    const std::string layer = "Layer" + std::to_string(n);
+    add({"SynergyFeature", SynergyPanel::LayerName(n, "AddButton"), "SynergyMain." + layer + "AddBaby",
+         Saved(layer + "BabyCurrent", Change::Rises), Use::Click,
+         [synergyOpen, page](Game& g) { synergyOpen(g, page); }});
+    add({"SynergyFeature", SynergyPanel::LayerName(n, "LowerButton"), "SynergyMain." + layer + "LowerBaby",
+         Saved(layer + "BabyCurrent", Change::Falls), Use::Click, [synergyOpen, synergyWorking, page, n](Game& g) {
+           synergyOpen(g, page);
+           synergyWorking(g, n);
+         }});
+  }
+  for (int page = 1; page <= SynergyMain::kPageCount; ++page) {
+    const int other = page % SynergyMain::kPageCount + 1;
+    add({"SynergyFeature", SynergyPanel::PageButtonName(page), "SynergyMain.Page" + std::to_string(page) + "Open",
+         Shows(SynergyPanel::PageName(page)), Use::Click, [synergyOpen, other](Game& g) { synergyOpen(g, other); }});
+  }
+  add({"SynergyFeature", std::string(SynergyPanel::kSaveButton), "SynergyMain.SaveBaby",
+       Saved("Layer1SavedBaby", Change::Becomes, 5), Use::Click, [synergyOpen, synergyWorking](Game& g) {
+         synergyOpen(g, 1);
+         g.Get<SynergyMain>().ReclaimBaby();
+         g.Get<SynergyMain>().Layer1SavedBaby = 0;
+         synergyWorking(g, 1);
+       }});
+  add({"SynergyFeature", std::string(SynergyPanel::kAssignButton), "SynergyMain.AssignBaby",
+       Saved("Layer2BabyCurrent", Change::Rises), Use::Click, [synergyOpen](Game& g) {
+         synergyOpen(g, 1);
+         g.Get<SynergyMain>().Layer2SavedBaby = 3;
+       }});
+  add({"SynergyFeature", std::string(SynergyPanel::kReclaimButton), "SynergyMain.ReclaimBaby",
+       Saved("BabyWorking", Change::Falls), Use::Click, [synergyOpen, synergyWorking](Game& g) {
+         synergyOpen(g, 1);
+         synergyWorking(g, 4);
+       }});
+
   // ---- synergy V2: the shop ----
   for (int page = 1; page <= tribute::kShopPageCount; ++page) {
     const int other = page % tribute::kShopPageCount + 1;
@@ -1840,6 +1902,104 @@ std::vector<Row> MakeRows() {
          g.Click(TributePanel::ItemButtonName(4));
          g.Frames(1);
        }});
+
+  // ---- the darkness ----
+  StripRows(rows, "DarknessFeature", "Darkness");
+  {
+    using DarknessPanel::Name;
+    // Every slot uncovered, something to move each way, and the window of the row's control open.
+    auto darknessOpen = [](const std::string& window) {
+      return [window](Game& g) {
+        g.gm().PetStage = 820;
+        g.gm().SetManaInputBD(BigValue(10));
+        g.gm().CurrentShadow = 1000;
+        DarknessMain& d = g.Get<DarknessMain>();
+        d.CurrentBabyShadow = d.CurrentDarkMatter = 1000;
+        d.DarkMatterRefill = 1e6;
+        if (window == "DarknessShopButton") d.OpenCloningLab();  // so the opener's click changes the window
+        g.Click(window);
+      };
+    };
+    const std::pair<const char*, const char*> darknessWindows[] = {
+        {"CloningLabButton", "CloningLabWindow"}, {"AntiGravityButton", "AntigravityWindow"},
+        {"BlackHoleButton", "BlackHoleWindow"},   {"ShopButton", "UpgradeWindow"},
+        {"UpgradeButton", "UpgradeWindow"},       {"FeederButton", "TalvekFeederWindow"}};
+    const char* darknessOps[] = {"OpenCloningLab", "OpenAntiGravity", "OpenBlackHole",
+                                 "OpenShopWindow", "OpenUpgrade",     "OpenTalvekFeeder"};
+    for (std::size_t k = 0; k < std::size(darknessWindows); ++k) {
+      const auto [button, window] = darknessWindows[k];
+      const bool inShop = k >= 4;
+      const std::string before = inShop ? (k == 4 ? Name("FeederButton") : Name("UpgradeButton"))
+                                        : (k == 0 ? Name("BlackHoleButton") : Name("CloningLabButton"));
+      add({"DarknessFeature", Name(button), "DarknessMain." + std::string(darknessOps[k]), Shows(Name(window)),
+           Use::Click, [darknessOpen, inShop, before](Game& g) {
+             if (inShop) darknessOpen(Name("ShopButton"))(g);
+             g.Click(before);
+           }});
+    }
+    const std::pair<const char*, const char*> darknessCounters[] = {
+        {"Shadow", "ClickShadow"}, {"BabyShadow", "ClickBabyShadow"}, {"DarkMatter", "ClickDarkMatterRefill"}};
+    for (const auto& [counter, op] : darknessCounters) {
+      add({"DarknessFeature", Name(std::string(counter) + "Button"), "DarknessInfo." + std::string(op),
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::CounterTitle(counter)), Use::Click,
+           darknessOpen(Name("CloningLabButton"))});
+    }
+    for (const darkness::LabRow& r : darkness::LabRows()) {
+      const std::string stem(r.stem);
+      const std::string field = r.slot == darkness::LabSlot::BabyCreation     ? "BabyCreationCurrentShadow"
+                                : r.slot == darkness::LabSlot::CapCreation    ? "DarkMatterCreationCurrentShadow"
+                                : r.slot == darkness::LabSlot::RefillCreation ? "BabyDarkMatterRefillCurrentBaby"
+                                : r.slot == darkness::LabSlot::CapBoost       ? "BabyDarkMatterCapCurrentBaby"
+                                                                              : "BabyAntigravityBoostCurrentBaby";
+      const auto open = darknessOpen(Name("CloningLabButton"));
+      add({"DarknessFeature", DarknessPanel::LabName(r, "Button"), "DarknessInfo.Click" + stem,
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::Title(r)), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::LabName(r, "AddButton"), "DarknessMain.LabAdd: " + stem,
+           Saved(field, Change::Rises), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::LabName(r, "RemoveButton"), "DarknessMain.LabRemove: " + stem,
+           Saved(field, Change::Falls), Use::Click, [open, r](Game& g) {
+             open(g);
+             g.Click(DarknessPanel::LabName(r, "AddButton"));
+           }});
+    }
+    for (const darkness::AGRow& r : darkness::AGRows()) {
+      const std::string stem(r.stem);
+      const auto open = darknessOpen(Name("AntiGravityButton"));
+      add({"DarknessFeature", DarknessPanel::AGName(r, "Button"), "DarknessInfo.Click" + stem,
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::Title(r)), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::AGName(r, "AddButton"), "DarknessMain." + stem + "AddDarkMatter",
+           Saved(stem + "CurrentDarkMatter", Change::Rises), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::AGName(r, "RemoveButton"), "DarknessMain." + stem + "RemoveDarkMatter",
+           Saved(stem + "CurrentDarkMatter", Change::Falls), Use::Click, [open, r](Game& g) {
+             open(g);
+             g.Click(DarknessPanel::AGName(r, "AddButton"));
+           }});
+    }
+    for (const darkness::BHRow& r : darkness::BHRows()) {
+      const std::string stem(r.stem);
+      const auto open = darknessOpen(Name("BlackHoleButton"));
+      add({"DarknessFeature", DarknessPanel::BHName(r, "Button"), "DarknessInfo.Click" + stem + "Bonus",
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::Title(r)), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::BHName(r, "AddButton"), "DarknessMain." + stem + "BonusAddDarkMatter",
+           Saved(stem + "BonusCurrentDarkMatterCap", Change::Rises), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::BHName(r, "RemoveButton"),
+           "DarknessMain." + stem + "BonusRemoveDarkMatter", Saved(stem + "BonusCurrentDarkMatterCap", Change::Falls),
+           Use::Click, [open, r](Game& g) {
+             open(g);
+             g.Click(DarknessPanel::BHName(r, "AddButton"));
+           }});
+    }
+    for (const darkness::ShopRow& r : darkness::ShopRows()) {
+      add({"DarknessFeature", DarknessPanel::ShopItemName(r, "Button"),
+           "DarknessShop.Click" + std::string(r.stem) + "Upgrade",
+           TextBecomes(Name("ShopTitleText"), DarknessTexts::Title(r)), Use::Click, darknessOpen(Name("ShopButton"))});
+    }
+    add({"DarknessFeature", Name("PurchaseButton"), "DarknessShop.ClickPurchase",
+         Saved("OffDefDAUpgrade", Change::Rises), Use::Click, [darknessOpen](Game& g) {
+           darknessOpen(Name("ShopButton"))(g);
+           g.Click(DarknessPanel::ShopItemName(darkness::ShopRowOf(1), "Button"));
+         }});
+  }
 
   // ---- the achievements ----
   for (const auto& page : content::achievements::kPages) {
