@@ -233,7 +233,10 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
             s.pingTimeoutSeconds > 0 ? s.pingTimeoutSeconds : (p.pingTimeoutSeconds > 0 ? p.pingTimeoutSeconds : 20);
         SchedulePing();
         return true;
-      case K::Pong: pongTimer.cancel(); return true;
+      case K::Pong:
+        awaitingPong = false;
+        pongTimer.cancel();
+        return true;
       case K::Close: Fail("the server closed the session"); return false;
       case K::Noop: return true;
       case K::Connect:
@@ -259,10 +262,14 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
     pingTimer.async_wait([self = shared_from_this()](error_code ec) {
       if (ec || self->ended) return;
       self->Send(std::string(sio::kPing));
-      self->pongTimer.expires_after(Seconds(self->pingTimeout));
-      self->pongTimer.async_wait([self](error_code e) {
-        if (!e && !self->ended) self->Fail("no answer to a ping within " + std::to_string(self->pingTimeout) + " s");
-      });
+      // The time-out runs from the oldest ping not answered yet: later pings must not push it back.
+      if (!self->awaitingPong) {
+        self->awaitingPong = true;
+        self->pongTimer.expires_after(Seconds(self->pingTimeout));
+        self->pongTimer.async_wait([self](error_code e) {
+          if (!e && !self->ended) self->Fail("no answer to a ping within " + std::to_string(self->pingTimeout) + " s");
+        });
+      }
       self->SchedulePing();
     });
   }
@@ -307,6 +314,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
   bool announced = false;  // "connect" went to the main thread
   bool ended = false;
   bool handshook = false;  // frames may go out
+  bool awaitingPong = false;
 };
 
 void SocketIoClient::Net::Open() {

@@ -52,6 +52,8 @@ struct Session : ::testing::Test {
     s.socket.connectTimeoutSeconds = 3;
     s.socket.caFile = std::move(caFile);
     s.socket.limits.maxFrameBytes = 64 * 1024;
+    s.socket.pingIntervalSeconds = pingInterval;
+    s.socket.pingTimeoutSeconds = pingTimeout;
     s.reachPort = peer->port();
     s.requestTimeoutSeconds = timeout;
     client = std::make_unique<AuthIAPStorage>(s);
@@ -95,6 +97,7 @@ struct Session : ::testing::Test {
   }
 
   double timeout = 30;
+  double pingInterval = 0, pingTimeout = 0;  // 0: the server's
   platform::Runtime runtime;
   std::unique_ptr<test::TestPeer> peer;
   std::unique_ptr<AuthIAPStorage> client;
@@ -255,6 +258,18 @@ TEST_F(Session, ADropReconnectsAndEndsWhatWasInFlight) {
   saved.reset();
   client->CloudSave("a_b", [&](bool ok) { saved = ok; });
   EXPECT_EQ(saved, false);
+}
+
+TEST_F(Session, APingWithoutPongEndsTheConnection) {
+  pingInterval = 0.1;
+  pingTimeout = 0.3;
+  Start();
+  Connect();
+  Pump([] { return false; }, 0.5);  // pings answered: the connection stays
+  EXPECT_TRUE(client->ioConnected);
+  peer->Command(R"({"mute":true})");
+  ASSERT_TRUE(Pump([&] { return !client->ioConnected; }, 3));
+  EXPECT_TRUE(Logged("no answer to a ping"));
 }
 
 TEST_F(Session, AnUnansweredRequestTimesOutAndItsLateAnswerIsDropped) {
