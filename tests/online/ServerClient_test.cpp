@@ -56,6 +56,7 @@ struct Session : ::testing::Test {
     s.socket.pingTimeoutSeconds = pingTimeout;
     s.reachPort = peer->port();
     s.requestTimeoutSeconds = timeout;
+    s.logRawMessages = logRaw;
     client = std::make_unique<AuthIAPStorage>(s);
   }
   void Frame() { client->Update(runtime, 1.0f / 30); }
@@ -98,6 +99,7 @@ struct Session : ::testing::Test {
 
   double timeout = 30;
   double pingInterval = 0, pingTimeout = 0;  // 0: the server's
+  bool logRaw = false;
   platform::Runtime runtime;
   std::unique_ptr<test::TestPeer> peer;
   std::unique_ptr<AuthIAPStorage> client;
@@ -258,6 +260,26 @@ TEST_F(Session, ADropReconnectsAndEndsWhatWasInFlight) {
   saved.reset();
   client->CloudSave("a_b", [&](bool ok) { saved = ok; });
   EXPECT_EQ(saved, false);
+}
+
+TEST_F(Session, TheRawMessageLogNeverShowsCredentialsOrSaves) {
+  logRaw = true;
+  Start();
+  Connect();
+  SignIn();
+  EXPECT_TRUE(client->LoginViaUNP("ann", "hunter2"));
+  EXPECT_TRUE(client->JoinRoom("Den", "hunter3"));
+  client->CloudSave("SAVEMETA_SAVEBODY", [](bool) {});
+  std::optional<OnlineAnswer> load;
+  client->RequestSave([&](OnlineAnswer a) { load = std::move(a); });
+  Emit("savefile", {"ONLINEMETA_ONLINEBODY"});
+  Emit("broadcast", {"<b>hello</b>"});
+  ASSERT_TRUE(Pump([&] { return load.has_value() && Logged("Received broadcast"); }));
+  EXPECT_TRUE(Logged("Sent: Auth")) << "the setting logs the events";
+  for (const auto& line : log)
+    for (const char* secret : {"hunter2", "hunter3", "SAVEBODY", "ONLINEBODY"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  EXPECT_TRUE(Logged("<noparse><</noparse>b>hello")) << "server text is escaped for the log window";
 }
 
 TEST_F(Session, APingWithoutPongEndsTheConnection) {
