@@ -90,13 +90,13 @@ bool FoodProd::WindowShown() const { return OCF != nullptr && OCF->Shown(TabObje
 double FoodProd::ComputePetFoodMulti() const {
   return (100 + PM->PullPetFoodIncome) / 100 * PetFoodBonus / 100 *
          GM->WM->GetBonusMultiMood(WaifuMain::PETFOODINCOME, false) * Unkept::Alch(6) * (1 + PP->PetFoodPerkI / 100) *
-         std::pow(1.05, AS->ATPetFoodLevel) * (1 + Unkept::Line28Buff()) * (1 + CM->Row10Perma) *
+         std::pow(1.05, AS->ATPetFoodLevel) * (1 + CM->Line28Buff) * (1 + CM->Row10Perma) *
          (1 + CLM->BeastmasterPFBonus) * std::pow(1.005, TRM->RomosPFLevel);
 }
 
 double FoodProd::ComputePetPointMulti() const {
   return (1 + PM->PullPetPointIncome + PP->PetPointPerkI) * std::pow(1.025, AS->ATPetPointLevel) *
-         (1 + Unkept::Line29Buff()) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) *
+         (1 + CM->Line29Buff) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) *
          GM->WM->GetBonusMultiMood(WaifuMain::PETPOINTINCOME, false) * Unkept::Alch(7);
 }
 
@@ -212,8 +212,8 @@ double FoodProd::SheetAdvExp() const {
 double FoodProd::SheetRarity() const {
   return (1 + CM->Row5Perma) * (100 + PM->PullMonsterRarity) *
          GM->WM->GetBonusMultiMood(WaifuMain::MONSTERRARITY, false) * Unkept::Alch(13) * (1 + ML->RarityBonus) *
-         RarityBonus / 100 * (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) *
-         (1 + Unkept::Line14Buff()) * (1 + SOS->DropRarity / 10);
+         RarityBonus / 100 * (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) * (1 + CM->Line14Buff) *
+         (1 + SOS->DropRarity / 10);
 }
 
 void FoodProd::TextRefresh() {

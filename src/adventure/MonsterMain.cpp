@@ -48,9 +48,9 @@ void MonsterMain::Start() {
 
 double MonsterMain::RarityFactor() const {
   return (1 + PM->PullMonsterRarity / 100) * Unkept::Alch(13) * (1 + ML->RarityBonus) * FP->RarityBonus / 100 *
-         (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) * (1 + Unkept::Line14Buff()) *
-         (1 + CM->Row5Perma) * (1 + AS->ATDropRarity / 20) * (1 + TS->TSDropRarity * 0.05) *
-         (1 + TM->MinionRarity10Bonus) * (1 + TM->MinionRarity20Bonus) * (1 + SOS->DropRarity / 10);
+         (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) * (1 + CM->Line14Buff) * (1 + CM->Row5Perma) *
+         (1 + AS->ATDropRarity / 20) * (1 + TS->TSDropRarity * 0.05) * (1 + TM->MinionRarity10Bonus) *
+         (1 + TM->MinionRarity20Bonus) * (1 + SOS->DropRarity / 10);
 }
 
 void MonsterMain::Update(float /*deltaTime*/) {

@@ -407,7 +407,7 @@ void GameManager::ManaNeed(bool offline) {
                      (BFHS->HellSpiritUpgradeManaCapRateLevel / 20 + 1) * (PM->PullManaCapRate / 100 + 1) *
                      WM->GetBonusMultiMood(WaifuMain::MANARATEGAIN, offline) * Unkept::Alch(21) *
                      (PP->ManaCapRatePerkI / 100 + 1) * (SYM->Layer17Bonus + 1) * std::pow(1.005, TRM->AtomosMCRLevel) *
-                     (CM->Row6Perma + 1) * (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (Unkept::Line16Buff() + 1);
+                     (CM->Row6Perma + 1) * (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (CM->Line16Buff + 1);
   BigValue X = NextLifeManaLimitBD();
   if (auto r = NextLifeNeeds::ManaCapRate(X, ManaCapRateBonus)) NextLifeManaNeedBD = X / BigValue(*r);
 }

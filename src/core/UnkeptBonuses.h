@@ -5,29 +5,6 @@
 
 namespace vork::Unkept {
 
-// CookingMain's line buffs (fractions; 0 while no buff runs).
-inline double Line4Buff() { return 0; }
-inline double Line5Buff() { return 0; }
-inline double Line13Buff() { return 0; }
-inline double Line16Buff() { return 0; }
-inline double Line7Buff() { return 0; }
-inline double Line23Buff() { return 0; }
-inline double Line24Buff() { return 0; }
-inline double Line2Buff() { return 0; }
-inline double Line17Buff() { return 0; }  // ... and the one the reincarnation multiplier reads
-// ... and the ones the adventure minion and its factory read.
-inline double Line14Buff() { return 0; }
-inline double Line21Buff() { return 0; }
-inline double Line28Buff() { return 0; }
-inline double Line29Buff() { return 0; }
-inline double Line30Buff() { return 0; }
-inline double Line15Buff() { return 0; }  // ... and the one that lowers the battlefield's first wave
-// ... and the companions' (line 19: slime experience; line 20: training experience).
-inline double Line19Buff() { return 0; }
-inline double Line20Buff() { return 0; }
-inline double Line18Buff() { return 0; }  // ... and the one that raises the plaza's perk gain
-inline double Line34Buff() { return 0; }  // ... and the class-experience ones: line 34 the main class's,
-inline double Line35Buff() { return 0; }  // line 35 the sub class's
 // AlchemyLab.GetBonusValue(id, offline): 1 without completed mixes.
 inline double Alch(int /*bonusId*/) { return 1; }
 inline double Alch(int /*bonusId*/, bool /*offline*/) { return 1; }

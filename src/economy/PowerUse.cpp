@@ -118,7 +118,7 @@ BigValue PowerUse::EssencePerTick() const {
   E *= RB->ReincarnateBonusBD / BigValue(100);
   E *= BigValue(SingleFactor(EVS->EventPointBonus, 50.0f));
   E *= BigValue(BFU->DemonicUpgradeEssenceLevel / 20 + 1);
-  E *= BigValue(Unkept::Line2Buff() + 1);
+  E *= BigValue(CM->Line2Buff + 1);
   E *= BigValue(CM->Row1Perma / 100 + 1);
   E *= BigValue(SOS->SoulYogaTimeBonus);
   E *= BigValue(pp.EssencePerkI / 50 + 1);
