@@ -44,6 +44,20 @@ void BM_FrameOfAGameSizedScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfAGameSizedScene);
 
+// The headless runner's frame (5 fps): a dozen timers at 0.02 s come due ten times each, a few at 0.05 s and
+// 0.1 s several times, the rest once or not at all. The timer phase orders about 140 due times a frame.
+void BM_TimerPhaseOfAHeadlessFrame(benchmark::State& state) {
+  Runtime rt;
+  constexpr float kPeriods[] = {0.02f, 0.02f, 0.02f, 0.02f, 0.02f, 0.02f, 0.02f, 0.02f, 0.02f, 0.02f,
+                                0.02f, 0.02f, 0.05f, 0.05f, 0.1f,  0.1f,  0.1f,  0.1f,  0.2f,  0.2f,
+                                0.25f, 0.5f,  0.5f,  1.0f,  1.0f,  1.0f,  1.0f,  1.0f,  5.0f,  60.0f};
+  for (float period : kPeriods) rt.CreateObjectWith<Ticking>("Ticking", period);
+  for (int i = 0; i < 20; ++i) rt.Step(0.01f * static_cast<float>(i % 3));  // different phases
+  for (auto _ : state) rt.Step(0.2f);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TimerPhaseOfAHeadlessFrame);
+
 void BM_FindFirstOfTheLastComponent(benchmark::State& state) {
   Runtime rt;
   for (int i = 0; i < 400; ++i) rt.CreateObjectWith<Idle>("Idle");

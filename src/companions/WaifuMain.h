@@ -94,7 +94,9 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
     static constexpr int kBits = 20;  // 2^20 passes: more than the largest double can take at r = 0.998
     double limit_, r_, half_, fixed_, stop_;
     bool closed_;  // 0 < r < 1: the closed form holds
-    double powers_[kBits];
+    void MakePowers() const;
+    mutable bool powersMade_ = false;
+    mutable double powers_[kBits];
   };
   double MuseumMod() const;
   static double GetBonusLimit(int bonus) { return WaifuBonusTable::Limit(bonus); }

@@ -140,15 +140,20 @@ WaifuMain::BonusPart WaifuMain::DiminishLoop(double limit, double r, double effe
 // a half band h), and the walk stops at the first j with x_j ≤ h / r, that is r^j ≤ q = (h / r − x*) / (x_0 − x*).
 // j is found bit by bit from the powers r^(2^b); the value is the limit, j whole bands and the last scaled excess.
 WaifuMain::Diminisher::Diminisher(double limit, double r)
-    : limit_(limit), r_(r), half_(limit / 2), fixed_(0), stop_(0), closed_(r > 0 && r < 1), powers_{} {
+    : limit_(limit), r_(r), half_(limit / 2), fixed_(0), stop_(0), closed_(r > 0 && r < 1) {
   if (!closed_) return;
   fixed_ = -half_ / (1 - r);
   stop_ = half_ / r;
-  double p = r;
+}
+
+// Most queries never reach the closed form (no slot far above its limit): the powers are made on first use.
+void WaifuMain::Diminisher::MakePowers() const {
+  double p = r_;
   for (double& power : powers_) {
     power = p;
     p *= p;
   }
+  powersMade_ = true;
 }
 
 WaifuMain::BonusPart WaifuMain::Diminisher::operator()(double effect) const {
@@ -156,6 +161,7 @@ WaifuMain::BonusPart WaifuMain::Diminisher::operator()(double effect) const {
   const double x0 = effect - limit_;
   if (x0 <= kWalkedBands * half_ || !closed_) return DiminishLoop(limit_, r_, effect);
   if (!std::isfinite(effect)) return {effect, 0};
+  if (!powersMade_) MakePowers();
   const double span = x0 - fixed_;
   const double q = (stop_ - fixed_) / span;
   double j = 0, rj = 1;
