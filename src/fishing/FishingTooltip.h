@@ -1,7 +1,7 @@
 // FishingTooltip (fishing and cooking): the hover boxes of the fishing and cooking windows and the popup that
 // confirms a fishing mode or the nuke. Rod and bait hovers are written once when the pointer enters; the live
 // hovers (the fish stocks, the eating allowance, cooking's lines) keep their id in FishingTT and are rebuilt
-// every frame from one table keyed by that id, which cooking fills for its own ids (SetLiveHover).
+// every frame from one table keyed by that id (SetLiveHover replaces an entry).
 #pragma once
 
 #include <array>

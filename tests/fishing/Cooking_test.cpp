@@ -8,6 +8,7 @@
 #include "FishingScene.h"
 #include "content/Content.h"
 #include "core/base/KeyedTexts.h"
+#include "crafting/GemCatalogue.h"
 #include "fishing/CookingTables.h"
 
 namespace vork::test {
@@ -228,6 +229,21 @@ TEST(Cooking, TheCountdownReDerivesRunningBuffsFromTheLevelOfNow) {
   EXPECT_EQ(s.cm->Line33Timer, 10);
   s.cm->LowerMixingTimer(50);
   EXPECT_EQ(s.cm->Line33Timer, 0);
+}
+
+TEST(Cooking, ReadersTakeALineWithItsRowInTheirOwnForm) {
+  Kitchen s;
+  BabySlavesBoost& babies = s.Get<BabySlavesBoost>();
+  s.Get<Reproduction>().ReproductionMaxBabySlaves = 1e9;
+  const gems::Gem& gem = gems::Of(1);
+  const double step = babies.Step(100), refill = babies.HellSpiritGain(), time = s.Get<Crafting>().CraftTime(gem);
+  s.cm->Row8Perma = 12;
+  EXPECT_DOUBLE_EQ(babies.Step(100) / step, 10);  // the baby-demon progress caps the row factor
+  EXPECT_DOUBLE_EQ(babies.HellSpiritGain() / refill, 13);
+  // A cooked craft-speed line divides the craft's time with its row.
+  s.Stock({20}, 100);
+  s.cm->CookLine22();
+  EXPECT_DOUBLE_EQ(s.Get<Crafting>().CraftTime(gem), time / 1.04 / 13.0002);
 }
 
 TEST(Cooking, TheLastLineFeedsTheSecondQuestAtItsStepOnly) {
