@@ -1,24 +1,159 @@
-// DarknessMain (darkness): one manager object of the game scene.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
 #include <cstdint>
 
+#include <memory>
+
+#include "darkness/DarknessDisplay.h"
+#include "darkness/DarknessTables.h"
 #include "platform/Component.h"
 
 namespace vork {
 
 class DarknessShop;
+class DarknessInfo;
+class GameManager;
+class Dungeon;
+class TrophyMain;
+class OpenCloseFeature;
+struct GameSceneManagers;
+namespace DarknessPanel {
+class Binding;
+enum class Action : std::uint8_t;
+}  // namespace DarknessPanel
 
+// DarknessMain owns the darkness: from minion stage 760 shadows and baby shadows work the five cloning-lab slots
+// (baby shadows, the dark matter cap, its refill, the cap boost, the anti-gravity boost), dark matter refills
+// every 120 s up to the cap and is invested in ten anti-gravity and six black-hole slots. Three float clocks
+// bank the unprocessed seconds; each frame runs at most one step per clock, a catch-up step standing for 900
+// normal ones, so time away drains over the following frames.
 class DarknessMain : public platform::Component {
  public:
-  // Reincarnation: the shadows in the cloning lab go.
+  DarknessMain();
+  ~DarknessMain() override;
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void Update(float deltaTime) override;
+
+  // The minion stage from which everything runs (not rounded).
+  bool Unlocked() const;
+  // The offline pass's only call: min(30 days, away) as a float onto each clock, from stage 760.
+  void AddTimeAway(double seconds);
+
+  // ---- the steps (the frame calls them; public for tests and benchmarks) ----
+  void LabStep(double speed);
+  void AntiGravityStep(double speed);
+  void BlackHoleStep(double speed);
+  void RefillLevelCheck();
+
+  // ---- the cloning lab (speed: seconds of lab time) ----
+  void BabyCreationTick(double speed) { LabTick(darkness::LabSlot::BabyCreation, speed); }
+  void DarkMatterCapCreationTick(double speed) { LabTick(darkness::LabSlot::CapCreation, speed); }
+  void BabyRefillCreation(double speed) { LabTick(darkness::LabSlot::RefillCreation, speed); }
+  void BabyCapCreation(double speed) { LabTick(darkness::LabSlot::CapBoost, speed); }
+  void BabyAntigravityBoostCreation(double speed) { LabTick(darkness::LabSlot::AntigravityBoost, speed); }
+  void DarkMatterRefillTick(double speed);
+  void LabTick(darkness::LabSlot s, double speed);
+  // Experience `speed` seconds bring the slot holding `amount` (the info texts' rate at speed 1).
+  double LabRate(darkness::LabSlot s, double amount, double speed) const;
+
+  void BabyCreationAddShadow() { LabAdd(darkness::LabSlot::BabyCreation); }
+  void BabyCreationRemoveShadow() { LabRemove(darkness::LabSlot::BabyCreation); }
+  void DarkMatterCreationAddShadow() { LabAdd(darkness::LabSlot::CapCreation); }
+  void DarkMatterCreationRemoveShadow() { LabRemove(darkness::LabSlot::CapCreation); }
+  void BabyShadowRefillAddBaby() { LabAdd(darkness::LabSlot::RefillCreation); }
+  void BabyShadowRefillRemoveBaby() { LabRemove(darkness::LabSlot::RefillCreation); }
+  void BabyShadowCapAddBaby() { LabAdd(darkness::LabSlot::CapBoost); }
+  void BabyShadowCapRemoveBaby() { LabRemove(darkness::LabSlot::CapBoost); }
+  void BabyShadowAntigravityAddBaby() { LabAdd(darkness::LabSlot::AntigravityBoost); }
+  void BabyShadowAntigravityRemoveBaby() { LabRemove(darkness::LabSlot::AntigravityBoost); }
+  void LabAdd(darkness::LabSlot s);
+  void LabRemove(darkness::LabSlot s);
+
+  // ---- the anti-gravity slots (speed: tenths of a second) ----
+#define VORK_DARKNESS_AG(X)                                          \
+  void X##Tick(double speed) { AGTick(darkness::AGSlot::X, speed); } \
+  void X##AddDarkMatter() { AGMove(darkness::AGSlot::X, true); }     \
+  void X##RemoveDarkMatter() { AGMove(darkness::AGSlot::X, false); }
+  VORK_DARKNESS_AG(OffDef)
+  VORK_DARKNESS_AG(Meditation)
+  VORK_DARKNESS_AG(Gold)
+  VORK_DARKNESS_AG(Exp)
+  VORK_DARKNESS_AG(Dungeon)
+  VORK_DARKNESS_AG(ManaPow)
+  VORK_DARKNESS_AG(ManaRef)
+  VORK_DARKNESS_AG(Classes)
+  VORK_DARKNESS_AG(SynV2)
+  VORK_DARKNESS_AG(Essence)
+#undef VORK_DARKNESS_AG
+  void AGTick(darkness::AGSlot s, double speed);
+  void AGMove(darkness::AGSlot s, bool add);
+
+  // ---- the black-hole slots (speed: tenths of a second) ----
+#define VORK_DARKNESS_BH(X)                                               \
+  void X##BonusTick(double speed) { BHTick(darkness::BHSlot::X, speed); } \
+  void X##BonusAddDarkMatter() { BHMove(darkness::BHSlot::X, true); }     \
+  void X##BonusRemoveDarkMatter() { BHMove(darkness::BHSlot::X, false); }
+  VORK_DARKNESS_BH(Demons)
+  VORK_DARKNESS_BH(Conjuring)
+  VORK_DARKNESS_BH(Dungeon)
+  VORK_DARKNESS_BH(Alchemy)
+  VORK_DARKNESS_BH(Slimes)
+  VORK_DARKNESS_BH(Generator)
+#undef VORK_DARKNESS_BH
+  void BHTick(darkness::BHSlot s, double speed);
+  void BHMove(darkness::BHSlot s, bool add);
+  // The black-hole cost factor 1 / (TotalBHLevel × (0.005 a + 0.015 b) + 1) of the two trophy effects.
+  double CostFactor() const;
+  // Nothing else sets the weight of the cost factor: the sum of the six levels, at each level and after a load.
+  void RecountBHLevels();
+
+  // ---- reincarnation ----
+  // The shadows in the cloning lab go.
   void ClearShadows() { BabyCreationCurrentShadow = DarkMatterCreationCurrentShadow = 0; }
-  // Reincarnation: the dark matter, held and invested in the ten anti-gravity and six black-hole slots.
+  // The dark matter, held and invested in the ten anti-gravity and six black-hole slots.
   void ClearDarkMatter();
-  // Reincarnation: each anti-gravity slot's experience goes and its level keeps 10 % per level of its
-  // darkness-shop upgrade (halves to even); the black-hole slots stay.
+  // Each anti-gravity slot's experience goes and its level keeps 10 % per level of its darkness-shop upgrade
+  // (halves to even); the black-hole slots stay.
   void ResetAntiGravity(const DarknessShop& shop);
+
+  // ---- the windows ----
+  void CheckUnlock();
+  void CloseAll();
+  void OpenCloningLab();
+  void OpenAntiGravity();
+  void OpenBlackHole();
+  void OpenShopWindow();
+  void OpenUpgrade();
+  void OpenTalvekFeeder();
+  bool TabShown() const;
+  // A window counts as shown while its flag is set and the darkness tab is open.
+  bool Shown(bool DarknessMain::*window) const { return this->*window && TabShown(); }
+  const DarknessDisplay& Display() const { return display_; }
+  // A control of the tab: the buttons call the operation they stand for (a slot's passes its index).
+  void Act(DarknessPanel::Action action, int index);
+  // Writes the tab from the three managers' texts (the info box's refresh calls it last in the frame).
+  void WriteTab();
+
+  double& At(darkness::Field f) { return this->*f; }
+  double At(darkness::Field f) const { return this->*f; }
+
+  GameManager* GM = nullptr;
+  Dungeon* DG = nullptr;
+  TrophyMain* TM = nullptr;
+  DarknessShop* DAS = nullptr;
+  DarknessInfo* DAI = nullptr;
+  OpenCloseFeature* OCF = nullptr;
+
+  // Not saved.
+  std::int32_t CurrentSelection = 0;  // 0 none, 1-5 lab, 6-15 anti gravity, 16-21 black hole, 100 dark matter
+  bool CloningLabWindow = false;
+  bool AntigravityWindow = false;
+  bool BlackHoleWindow = false;
+  bool ShopWindow = false;  // the shop frame
+  bool UpgradeWindow = false;
+  bool TalvekFeederWindow = false;
 
   // Saved.
   double CurrentBabyShadow = 0;
@@ -124,6 +259,15 @@ class DarknessMain : public platform::Component {
   double GeneratorBonusAGRequiredExp = 0;
   double GeneratorBonusAGLevel = 0;
   float BlackHoleTick = 0;
+
+ private:
+  void FillDisplay();
+  void BindTab();
+  double TransferAmount() const;
+
+  bool wired_ = false;
+  DarknessDisplay display_;
+  std::unique_ptr<DarknessPanel::Binding> binding_;
 };
 
 }  // namespace vork

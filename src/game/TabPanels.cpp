@@ -16,6 +16,7 @@
 #include "core/StoryPanel.h"
 #include "crafting/CraftingPanel.h"
 #include "crafting/GatheringPanel.h"
+#include "darkness/DarknessPanel.h"
 #include "economy/BabyDemonPanel.h"
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
@@ -76,6 +77,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
+    {"DarknessFeature", &DarknessPanel::Build, &DarknessPanel::Bind},
 };
 
 }  // namespace

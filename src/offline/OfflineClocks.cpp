@@ -20,7 +20,6 @@
 namespace vork::offline {
 namespace {
 
-constexpr double kDarknessPetStage = 760;
 constexpr std::int32_t kQuestChargesBuild = 1110;  // records saved by older builds get no offline charges
 constexpr double kRateTimeMostPerPass = 250000;
 
@@ -44,14 +43,7 @@ void QuestCharges(const OfflinePass& pass) {
 
 }  // namespace
 
-void DarknessClocks(const OfflinePass& pass) {
-  if (!(pass.gm.PetStage >= kDarknessPetStage)) return;
-  DarknessMain& dam = *pass.gm.DAM;
-  const float away = std::fmin(2592000.0f, static_cast<float>(pass.span));
-  dam.CloningLabTick += away;
-  dam.AntiGravityTick += away;
-  dam.BlackHoleTick += away;
-}
+void DarknessClocks(const OfflinePass& pass) { pass.gm.DAM->AddTimeAway(pass.span); }
 
 void ChallengeNeeds(const OfflinePass& pass) {
   if (!InChallenge(pass.gm)) return;

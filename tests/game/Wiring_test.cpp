@@ -69,6 +69,9 @@
 #include "crafting/CraftingPanel.h"
 #include "crafting/Gathering.h"
 #include "crafting/GemCatalogue.h"
+#include "darkness/DarknessPanel.h"
+#include "darkness/DarknessTables.h"
+#include "darkness/DarknessTexts.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/ManaInput.h"
 #include "economy/PowerTimer.h"
@@ -566,6 +569,7 @@ const std::vector<Place>& Places() {
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
       Tab("TributeFeature"),
+      Tab("DarknessFeature"),
       Tab("SlimesFeature"),
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
@@ -1874,6 +1878,104 @@ std::vector<Row> MakeRows() {
          g.Click(TributePanel::ItemButtonName(4));
          g.Frames(1);
        }});
+
+  // ---- the darkness ----
+  StripRows(rows, "DarknessFeature", "Darkness");
+  {
+    using DarknessPanel::Name;
+    // Every slot uncovered, something to move each way, and the window of the row's control open.
+    auto darknessOpen = [](const std::string& window) {
+      return [window](Game& g) {
+        g.gm().PetStage = 820;
+        g.gm().SetManaInputBD(BigValue(10));
+        g.gm().CurrentShadow = 1000;
+        DarknessMain& d = g.Get<DarknessMain>();
+        d.CurrentBabyShadow = d.CurrentDarkMatter = 1000;
+        d.DarkMatterRefill = 1e6;
+        if (window == "DarknessShopButton") d.OpenCloningLab();  // so the opener's click changes the window
+        g.Click(window);
+      };
+    };
+    const std::pair<const char*, const char*> darknessWindows[] = {
+        {"CloningLabButton", "CloningLabWindow"}, {"AntiGravityButton", "AntigravityWindow"},
+        {"BlackHoleButton", "BlackHoleWindow"},   {"ShopButton", "UpgradeWindow"},
+        {"UpgradeButton", "UpgradeWindow"},       {"FeederButton", "TalvekFeederWindow"}};
+    const char* darknessOps[] = {"OpenCloningLab", "OpenAntiGravity", "OpenBlackHole",
+                                 "OpenShopWindow", "OpenUpgrade",     "OpenTalvekFeeder"};
+    for (std::size_t k = 0; k < std::size(darknessWindows); ++k) {
+      const auto [button, window] = darknessWindows[k];
+      const bool inShop = k >= 4;
+      const std::string before = inShop ? (k == 4 ? Name("FeederButton") : Name("UpgradeButton"))
+                                        : (k == 0 ? Name("BlackHoleButton") : Name("CloningLabButton"));
+      add({"DarknessFeature", Name(button), "DarknessMain." + std::string(darknessOps[k]), Shows(Name(window)),
+           Use::Click, [darknessOpen, inShop, before](Game& g) {
+             if (inShop) darknessOpen(Name("ShopButton"))(g);
+             g.Click(before);
+           }});
+    }
+    const std::pair<const char*, const char*> darknessCounters[] = {
+        {"Shadow", "ClickShadow"}, {"BabyShadow", "ClickBabyShadow"}, {"DarkMatter", "ClickDarkMatterRefill"}};
+    for (const auto& [counter, op] : darknessCounters) {
+      add({"DarknessFeature", Name(std::string(counter) + "Button"), "DarknessInfo." + std::string(op),
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::CounterTitle(counter)), Use::Click,
+           darknessOpen(Name("CloningLabButton"))});
+    }
+    for (const darkness::LabRow& r : darkness::LabRows()) {
+      const std::string stem(r.stem);
+      const std::string field = r.slot == darkness::LabSlot::BabyCreation     ? "BabyCreationCurrentShadow"
+                                : r.slot == darkness::LabSlot::CapCreation    ? "DarkMatterCreationCurrentShadow"
+                                : r.slot == darkness::LabSlot::RefillCreation ? "BabyDarkMatterRefillCurrentBaby"
+                                : r.slot == darkness::LabSlot::CapBoost       ? "BabyDarkMatterCapCurrentBaby"
+                                                                              : "BabyAntigravityBoostCurrentBaby";
+      const auto open = darknessOpen(Name("CloningLabButton"));
+      add({"DarknessFeature", DarknessPanel::LabName(r, "Button"), "DarknessInfo.Click" + stem,
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::Title(r)), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::LabName(r, "AddButton"), "DarknessMain.LabAdd: " + stem,
+           Saved(field, Change::Rises), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::LabName(r, "RemoveButton"), "DarknessMain.LabRemove: " + stem,
+           Saved(field, Change::Falls), Use::Click, [open, r](Game& g) {
+             open(g);
+             g.Click(DarknessPanel::LabName(r, "AddButton"));
+           }});
+    }
+    for (const darkness::AGRow& r : darkness::AGRows()) {
+      const std::string stem(r.stem);
+      const auto open = darknessOpen(Name("AntiGravityButton"));
+      add({"DarknessFeature", DarknessPanel::AGName(r, "Button"), "DarknessInfo.Click" + stem,
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::Title(r)), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::AGName(r, "AddButton"), "DarknessMain." + stem + "AddDarkMatter",
+           Saved(stem + "CurrentDarkMatter", Change::Rises), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::AGName(r, "RemoveButton"), "DarknessMain." + stem + "RemoveDarkMatter",
+           Saved(stem + "CurrentDarkMatter", Change::Falls), Use::Click, [open, r](Game& g) {
+             open(g);
+             g.Click(DarknessPanel::AGName(r, "AddButton"));
+           }});
+    }
+    for (const darkness::BHRow& r : darkness::BHRows()) {
+      const std::string stem(r.stem);
+      const auto open = darknessOpen(Name("BlackHoleButton"));
+      add({"DarknessFeature", DarknessPanel::BHName(r, "Button"), "DarknessInfo.Click" + stem + "Bonus",
+           TextBecomes(Name("CloningLabTitleText"), DarknessTexts::Title(r)), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::BHName(r, "AddButton"), "DarknessMain." + stem + "BonusAddDarkMatter",
+           Saved(stem + "BonusCurrentDarkMatterCap", Change::Rises), Use::Click, open});
+      add({"DarknessFeature", DarknessPanel::BHName(r, "RemoveButton"),
+           "DarknessMain." + stem + "BonusRemoveDarkMatter", Saved(stem + "BonusCurrentDarkMatterCap", Change::Falls),
+           Use::Click, [open, r](Game& g) {
+             open(g);
+             g.Click(DarknessPanel::BHName(r, "AddButton"));
+           }});
+    }
+    for (const darkness::ShopRow& r : darkness::ShopRows()) {
+      add({"DarknessFeature", DarknessPanel::ShopItemName(r, "Button"),
+           "DarknessShop.Click" + std::string(r.stem) + "Upgrade",
+           TextBecomes(Name("ShopTitleText"), DarknessTexts::Title(r)), Use::Click, darknessOpen(Name("ShopButton"))});
+    }
+    add({"DarknessFeature", Name("PurchaseButton"), "DarknessShop.ClickPurchase",
+         Saved("OffDefDAUpgrade", Change::Rises), Use::Click, [darknessOpen](Game& g) {
+           darknessOpen(Name("ShopButton"))(g);
+           g.Click(DarknessPanel::ShopItemName(darkness::ShopRowOf(1), "Button"));
+         }});
+  }
 
   // ---- the achievements ----
   for (const auto& page : content::achievements::kPages) {
