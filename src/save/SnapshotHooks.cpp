@@ -27,6 +27,7 @@
 #include "save/SaveManager.h"
 #include "save/format/GameData.h"
 #include "shops/SoulShop.h"
+#include "synergy/SynergyMain.h"
 #include "towns/PlazaPrestige.h"
 
 namespace vork {
@@ -143,7 +144,10 @@ void SnapshotHooks::SpellTicksOnOff(const GameSceneManagers& m) {
   for (ConjuringSpell* spell : SpellsOf(m))
     if (spell != nullptr) spell->TickOnOff();
 }
-void SnapshotHooks::BabySynergyOnOff(const GameSceneManagers& /*m*/) {}
+// The chain tick runs again from the loaded count; the unlock check too while unlocks remain.
+void SnapshotHooks::BabySynergyOnOff(const GameSceneManagers& m) {
+  if (auto* synergy = m.Get<SynergyMain>()) synergy->Loaded();
+}
 void SnapshotHooks::ArenaSkillTicksOnOff(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::ShowTransferFields(const GameSceneManagers& m) {
   if (auto* input = m.Get<ManaInput>()) input->ShowLoadedFields();

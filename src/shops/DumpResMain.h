@@ -70,8 +70,8 @@ class DumpResMain : public platform::Component {
   double ClassesExpDumpBonusAscend = 1;
   std::int32_t SynergyExpDumpLevel = 0;
   std::int32_t SynergyExpDumpCost = 0;
-  double SynergyExpDumpBonus = 0;
-  double SynergyExpDumpBonusAscend = 0;
+  double SynergyExpDumpBonus = 1;  // multipliers of the synergy experience; 1 until dumped into
+  double SynergyExpDumpBonusAscend = 1;
   double OffDefDumpBonus = 1;
   double OffDefDumpBonusAscend = 1;
   std::int32_t TotalDumpLevel = 0;

@@ -1,15 +1,121 @@
-// SynergyMain (synergy): one manager object of the game scene.
+// SynergyMain (synergy): the chain of twenty-one layers that baby demons work, three pages of seven. A full bar
+// (a cycle) pays the layer experience, pow and its page's energy and takes pow from the layer before it on the
+// page; each layer's pow sets the bonus another feature multiplies by. Three timers and nothing every frame:
+// the chain tick while baby demons work, the window refresh while the window shows, the unlock check.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
+#include "content/SynergyLayers.h"
 #include "platform/Component.h"
+#include "synergy/SynergyDisplay.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class OpenCloseFeature;
+namespace SynergyPanel {
+class Binding;
+enum class Action : std::uint8_t;
+}  // namespace SynergyPanel
+
+class SynergyMain;
+
+// The eight numbers of one layer, its unlock flag (none on a page's first layer) and its stored layout count.
+struct SynergyLayerFields {
+  double SynergyMain::*level;
+  double SynergyMain::*expCurrent;
+  double SynergyMain::*expTarget;
+  double SynergyMain::*babyCurrent;
+  double SynergyMain::*progressCurrent;
+  double SynergyMain::*progressTarget;
+  double SynergyMain::*powCurrent;
+  double SynergyMain::*bonus;
+  std::int32_t SynergyMain::*unlock;  // nullptr on layers 1, 8 and 15
+  double SynergyMain::*savedBaby;
+};
+
+// The numbered handlers of the layers, one line each through the shape below.
+#define VORK_SYNERGY_LAYERS(X) \
+  X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21)
+
 class SynergyMain : public platform::Component {
  public:
+  static constexpr int kLayerCount = content::synergy::kLayerCount;
+  static constexpr int kPageCount = content::synergy::kPageCount;
+  static constexpr double kUnlockPow = 1000;  // pow of a layer that unlocks the next on its page
+  static constexpr std::int32_t kUnlockPairs = 18;
+  static constexpr float kTickPeriod = 0.1f, kDisplayDelay = 0.5f, kDisplayPeriod = 0.05f, kUnlockPeriod = 1;
+
+  SynergyMain();
+  ~SynergyMain() override;
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  // The new-game values, the window refresh and unlock timers, the tab's binding and the opening's calls.
+  void Start() override;
+
+  // ---- the layers (n is 1 to 21) ----
+  static const SynergyLayerFields& FieldsOf(int n);
+  bool Unlocked(int n) const;  // a page's first layer always is
+  // One level more: experience back to 0, the new targets. Cheap: the time-away replay calls it by millions.
+  void LevelUp(int n);
+  // The bonus again from the layer's pow.
+  void UpBon(int n);
+  // Every bonus and progress target again, as the time-away replay ends.
+  void CurrentSynergyBonus();
+#define VORK_SYNERGY_LAYER_CALLS(n)        \
+  void LevelUp##n() { LevelUp(n); }        \
+  void UpBon##n() { UpBon(n); }            \
+  void Layer##n##AddBaby() { AddBaby(n); } \
+  void Layer##n##LowerBaby() { LowerBaby(n); }
+  VORK_SYNERGY_LAYERS(VORK_SYNERGY_LAYER_CALLS)
+#undef VORK_SYNERGY_LAYER_CALLS
+
+  // ---- the chain tick ----
+  // The three gain products of the fields as they stand now, each multiplied left to right as written.
+  double ExpGainNow() const;
+  double PowGainNow() const;
+  double EssenceGainNow() const;
+  void SynergyBabyProgress();  // one run of the 0.1 s chain tick
+
+  // ---- baby demons ----
+  void AddBaby(int n);      // the layer's add button
+  void LowerBaby(int n);    // the layer's lower button
+  void BabySynergyOnOff();  // the chain tick on while baby demons work, off once none do
+  void SaveBaby();
+  void AssignBaby();
+  void ReclaimBaby();
+  bool TickRunning() const { return BabyWorkingOnOff == 1; }
+
+  // ---- pages, unlocks and the window ----
+  void PageOpen(int page);
+  void Page1Open() { PageOpen(1); }
+  void Page2Open() { PageOpen(2); }
+  void Page3Open() { PageOpen(3); }
+  static std::int32_t PageCompletions(int page) { return page; }  // completions of challenge 13 that open a page
+  void UnlockCondition();
+  void UnlockUI();
+  // What a load calls: the chain tick from the loaded count, and the unlock check again while unlocks remain.
+  void Loaded();
+  bool WindowShown() const;  // the synergy tab shows
+  void DisplayUI();
+  void Act(SynergyPanel::Action action, int n);  // a control of the tab
+  const SynergyDisplay& Display() const { return display_; }
+
+  GameManager* GM = nullptr;
+  OpenCloseFeature* OCF = nullptr;
+
+  // Not saved.
+  std::int32_t BabyWorkingOnOff = 0;
+  std::int32_t CurrentPage = 1;
+  // What the window shows: the three pages' panels, the page and layout button locks, the layer locks.
+  std::array<bool, kPageCount> PageShown{true, false, false};
+  bool Page2Lock = true, Page3Lock = true, SaveBabyLock = true, AssignBabyLock = true;
+  std::array<bool, kLayerCount> LayerLock{};  // by layer - 1; the pages' first layers have none
+
   // Saved.
   double SinEnergyCurrent = 0;
   double SinEnergyTotal = 0;
@@ -229,6 +335,16 @@ class SynergyMain : public platform::Component {
   double Layer19SavedBaby = 0;
   double Layer20SavedBaby = 0;
   double Layer21SavedBaby = 0;
+
+ private:
+  void SetStartValues();
+  void Cycle(int n, double level);  // a full bar's pay, at the level before it
+  void BindTab();
+  void WriteTab();
+
+  bool wired_ = false;
+  std::unique_ptr<SynergyPanel::Binding> binding_;
+  SynergyDisplay display_;
 };
 
 }  // namespace vork

@@ -55,6 +55,7 @@
 #include "conjuring/ConjuringPanel.h"
 #include "conjuring/SpellTable.h"
 #include "content/AchievementCatalogue.h"
+#include "content/SynergyLayers.h"
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
 #include "core/FancySlidersOnOff.h"
@@ -114,6 +115,8 @@
 #include "shops/TrophyMain.h"
 #include "shops/TrophyPanel.h"
 #include "shops/TrophyTexts.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/SynergyPanel.h"
 #include "synergy/TributeMain.h"
 #include "synergy/TributePanel.h"
 #include "synergy/TributeTables.h"
@@ -568,6 +571,7 @@ const std::vector<Place>& Places() {
       Tab("CookingFeature"),
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
+      Tab("SynergyFeature"),
       Tab("TributeFeature"),
       Tab("DarknessFeature"),
       Tab("SlimesFeature"),
@@ -1855,6 +1859,60 @@ std::vector<Row> MakeRows() {
        TextIncludes("CraftingItemDescription", "Toggle ON/OFF"), Use::Hover});
   add({"CraftingFeature", "CraftingItemRequierement", "Crafting.ClickItemRequierement",
        TextIncludes("CraftingItemDescription", "Current Resources that you own")});
+
+  // ---- synergy: the layers' buttons, the pages and the layouts ----
+  StripRows(rows, "SynergyFeature", "Synergy");
+  // Every layer unlocked and the layouts bought, free baby demons and an amount of 1, the layer's page shown.
+  auto synergyOpen = [](Game& g, int page) {
+    SynergyMain& sym = g.Get<SynergyMain>();
+    for (int n = 1; n <= SynergyMain::kLayerCount; ++n)
+      if (auto unlock = SynergyMain::FieldsOf(n).unlock) sym.*unlock = 1;
+    sym.TotalLayerUnlocked = SynergyMain::kUnlockPairs;
+    g.Get<SoulShop>().SynergyAuto = 1;
+    g.gm().CurrentBabySlaves = 100;
+    g.gm().SetManaInputBD(BigValue(1));
+    sym.UnlockUI();
+    g.Click(SynergyPanel::PageButtonName(page));
+  };
+  auto synergyWorking = [](Game& g, int n) {
+    SynergyMain& sym = g.Get<SynergyMain>();
+    sym.*SynergyMain::FieldsOf(n).babyCurrent += 5;
+    sym.BabyWorking += 5;
+  };
+  for (int n = 1; n <= SynergyMain::kLayerCount; ++n) {
+    const int page = content::synergy::PageOf(n);
+    const std::string layer = "Layer" + std::to_string(n);
+    add({"SynergyFeature", SynergyPanel::LayerName(n, "AddButton"), "SynergyMain." + layer + "AddBaby",
+         Saved(layer + "BabyCurrent", Change::Rises), Use::Click,
+         [synergyOpen, page](Game& g) { synergyOpen(g, page); }});
+    add({"SynergyFeature", SynergyPanel::LayerName(n, "LowerButton"), "SynergyMain." + layer + "LowerBaby",
+         Saved(layer + "BabyCurrent", Change::Falls), Use::Click, [synergyOpen, synergyWorking, page, n](Game& g) {
+           synergyOpen(g, page);
+           synergyWorking(g, n);
+         }});
+  }
+  for (int page = 1; page <= SynergyMain::kPageCount; ++page) {
+    const int other = page % SynergyMain::kPageCount + 1;
+    add({"SynergyFeature", SynergyPanel::PageButtonName(page), "SynergyMain.Page" + std::to_string(page) + "Open",
+         Shows(SynergyPanel::PageName(page)), Use::Click, [synergyOpen, other](Game& g) { synergyOpen(g, other); }});
+  }
+  add({"SynergyFeature", std::string(SynergyPanel::kSaveButton), "SynergyMain.SaveBaby",
+       Saved("Layer1SavedBaby", Change::Becomes, 5), Use::Click, [synergyOpen, synergyWorking](Game& g) {
+         synergyOpen(g, 1);
+         g.Get<SynergyMain>().ReclaimBaby();
+         g.Get<SynergyMain>().Layer1SavedBaby = 0;
+         synergyWorking(g, 1);
+       }});
+  add({"SynergyFeature", std::string(SynergyPanel::kAssignButton), "SynergyMain.AssignBaby",
+       Saved("Layer2BabyCurrent", Change::Rises), Use::Click, [synergyOpen](Game& g) {
+         synergyOpen(g, 1);
+         g.Get<SynergyMain>().Layer2SavedBaby = 3;
+       }});
+  add({"SynergyFeature", std::string(SynergyPanel::kReclaimButton), "SynergyMain.ReclaimBaby",
+       Saved("BabyWorking", Change::Falls), Use::Click, [synergyOpen, synergyWorking](Game& g) {
+         synergyOpen(g, 1);
+         synergyWorking(g, 4);
+       }});
 
   // ---- synergy V2: the shop ----
   for (int page = 1; page <= tribute::kShopPageCount; ++page) {
