@@ -109,11 +109,9 @@ void FoodProd::FoodIncomeTick() {
   if (FoodTimerCurrentIncomeOne >= FoodTimerIncomeOne) {
     platform::IRandom& random = *Rand;
     double r = static_cast<double>(random.Range(0.01f, 100.0f));
-    PetFoodPerksMulti =
-        PP->PetFoodx5PerkI * 10 + PP->PetFoodx5PerkII * 0.4 >= r ? 5 * std::pow(2.0, PP->PetFoodx5PerkIII) : 1;
+    PetFoodPerksMulti = PP->ChanceOf(ChanceSkill::PetFoodx5).Factor(r);
     r = static_cast<double>(random.Range(0.01f, 100.0f));
-    PetPointPerksMulti =
-        PP->PetPointx10PerkI * 10 + PP->PetPointx10PerkII * 0.4 >= r ? 10 * std::pow(2.0, PP->PetPointx10PerkIII) : 1;
+    PetPointPerksMulti = PP->ChanceOf(ChanceSkill::PetPointx10).Factor(r);
     FoodIncomeOneReward();
     FoodTimerCurrentIncomeOne = 0;
   }

@@ -144,12 +144,13 @@ Rows Read(const GameManager& gm, bool perSecondBox) {
 Chances ReadChances(const GameManager& gm) {
   const PlazaPrestige& pp = *gm.PP;
   Chances c{};
-  c.cg = pp.Goldx10PerkI * 10 + pp.Goldx10PerkII * 0.4;
-  c.xg = 10 * std::pow(2.0, pp.Goldx10PerkIII);
-  c.ag = c.cg / 10 * std::pow(2.0, pp.Goldx10PerkIII) + 1;
-  c.ce = pp.Expx5PerkI * 10 + pp.Expx5PerkII * 0.4;
-  c.xe = 5 * std::pow(2.0, pp.Expx5PerkIII);
-  c.ae = c.ce / 20 * std::pow(2.0, pp.Expx5PerkIII) + 1;
+  const PerkChance gold = pp.ChanceOf(ChanceSkill::Goldx10), exp = pp.ChanceOf(ChanceSkill::Expx5);
+  c.cg = gold.chance;
+  c.xg = gold.multiplier;
+  c.ag = gold.Average();
+  c.ce = exp.chance;
+  c.xe = exp.multiplier;
+  c.ae = exp.Average();
   return c;
 }
 

@@ -241,7 +241,7 @@ void GameInfo::HellRates() {
              (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) * std::pow(1.05, gm.AS->ATHellManaLevel) *
              (clm.DruidHManaRef + 1) * std::pow(1.01, gm.TRM->RomosHManaRefLevel);
   double U = BFM->Unit5Quantity;
-  if (U > 10 && PP->AngPerkI >= 1) h *= std::log10(U * 0.01 + 0.9 + U * U * 0.00015) * 0.6 + 1;
+  if (PlazaPrestige::UnitSkillActive(U) && PP->AngPerkI >= 1) h *= PlazaPrestige::UnitSkillGain(U);
   gm.HellManaPerTick = cs::Round(h);
   gm.HellManaTickTime = 15000 / (BFU->DemonicUpgradeHellManaSpeedLevel / 100 + 1) / druid;
   gm.HellPowerTickTime = 75000 / druid;

@@ -242,8 +242,7 @@ bool GameManager::InPreLoader() const { return gameObject().scene().name() == Sc
 
 double GameManager::CriticalRoll(double perkI, double perkII, double perkIII, double base) {
   float roll = services().random->Range(0.01f, 100.0f);
-  if (perkI * 10 + perkII * 0.4 >= static_cast<double>(roll)) return base * std::pow(2.0, perkIII);
-  return 1;
+  return PlazaPrestige::ChanceTriple(perkI, perkII, perkIII, base).Factor(static_cast<double>(roll));
 }
 
 void GameManager::ManaTick(float deltaTime) {

@@ -289,8 +289,7 @@ void Gathering::FinishGather(Node node) {
   const PlazaPrestige& pp = *GM->PP;
   const double L = Level(node);  // the level before this gather's level steps
   const double r0 = Draw(0.01f, 100.0f);
-  ResourceMulti =
-      pp.GatherResx5PerkI * 10 + pp.GatherResx5PerkII * 0.4 >= r0 ? 5 * std::pow(2.0, pp.GatherResx5PerkIII) : 1;
+  ResourceMulti = pp.ChanceOf(ChanceSkill::GatherResx5).Factor(r0);
   Timer(node) = 0;
   const double cost = Cost(node);
   PowerBank -= cost;
@@ -317,7 +316,7 @@ void Gathering::FinishGather(Node node) {
   }
   const double r3 = Draw(0.01f, 100.0f);
   double gain = TotalExp * multi;
-  if (pp.GatherExpx10PerkI * 10 + pp.GatherExpx10PerkII * 0.4 >= r3) gain *= std::pow(2.0, pp.GatherExpx10PerkIII) * 10;
+  gain *= pp.ChanceOf(ChanceSkill::GatherExpx10).Factor(r3);
   CurrentExp(node) += gain;
 
   // Up to GatherLevel + 1 level steps; once the experience is short the remaining steps would do nothing.

@@ -141,7 +141,7 @@ BigValue ManaPerTick(const OfflinePass& pass) {
       (1 + gm.CLM->DruidManaRef) * (1 + gm.SYM->Layer10Bonus) * (1 + gm.AB->ABRefillBonus),
       1 + Utils::Triangle(pp.ManaRefPerk) * 0.01,
       Alchemy(1),
-      1 + std::pow(2.0, pp.ManaRefx10PerkIII) * (10 * pp.ManaRefx10PerkI + 0.4 * pp.ManaRefx10PerkII) / 10,
+      pp.ChanceOf(ChanceSkill::ManaRefx10).Average(),
       1 + gm.TTM->DruidManaRefBonus,
       gm.DRM->ManaRefillDumpBonus * gm.DRM->ManaRefillDumpBonusAscend,
       1 + gm.DR->DailyManaBonus,
@@ -235,8 +235,7 @@ SpiritRun RunSpirit(const OfflinePass& pass) {
   const double tick = gm.PowerTickTime / 100;
   Slices slices(tick, pass.span);
   for (double L = 0; slices.Next(L);) {
-    const double R =
-        1 + std::pow(2.0, pp.SpiritRefx10PerkIII) * (10 * pp.SpiritRefx10PerkI + 0.4 * pp.SpiritRefx10PerkII) / 10;
+    const double R = pp.ChanceOf(ChanceSkill::SpiritRefx10).Average();
     const double g = std::floor(gm.PowerPerTick * L / tick * R);
     if (gm.TotalPower + g <= gm.PowerLimit) {
       gm.TotalPower += g;
@@ -274,7 +273,7 @@ double HellManaPerTick(const GameManager& gm) {
              (1 + Utils::Triangle(pp.HManaRefPerk) * 0.05) * std::pow(1.05, gm.AS->ATHellManaLevel) *
              std::pow(1.01, gm.TRM->RomosHManaRefLevel);
   const double U = gm.BFM->Unit5Quantity;
-  if (U > 10 && pp.AngPerkI >= 1) H *= 1 + 0.6 * std::log10(0.01 * U + 0.9 + 0.00015 * U * U);
+  if (PlazaPrestige::UnitSkillActive(U) && pp.AngPerkI >= 1) H *= PlazaPrestige::UnitSkillGain(U);
   return cs::Round(H);
 }
 
@@ -284,16 +283,14 @@ void HellPools(const OfflinePass& pass) {
   const PlazaPrestige& pp = *gm.PP;
   if (gm.HellManaPerTick > 0.5) {
     gm.HellManaPerTick = HellManaPerTick(gm);
-    tsc.PerkHellManaMulti =
-        1 + (10 * pp.HellManaRefx5PerkI + 0.4 * pp.HellManaRefx5PerkII) / 20 * std::pow(2.0, pp.HellManaRefx5PerkIII);
+    tsc.PerkHellManaMulti = pp.ChanceOf(ChanceSkill::HellManaRefx5).Average();
     const double h = std::floor(pass.span / (gm.HellManaTickTime / 100) * gm.HellManaPerTick * tsc.PerkHellManaMulti);
     pass.Write(texts::HellManaCreated(Short(gm, h)));
     gm.HellMana += h;
     gm.BFA->BattlefieldHellManaCurrent += h;
   }
   if (gm.HellPowerPerTick > 0.5) {
-    tsc.PerkHellSpiritMulti = 1 + std::pow(2.0, pp.HellSpiritRefx5PerkIII) *
-                                      (10 * pp.HellSpiritRefx5PerkI + 0.4 * pp.HellSpiritRefx5PerkII) / 20;
+    tsc.PerkHellSpiritMulti = pp.ChanceOf(ChanceSkill::HellSpiritRefx5).Average();
     const double y =
         std::floor(pass.span / (gm.HellPowerTickTime / 100) * gm.HellPowerPerTick * tsc.PerkHellSpiritMulti);
     pass.Write(texts::HellSpiritCreated(Short(gm, y)));

@@ -1,6 +1,7 @@
 #include "towns/PlazaPanel.h"
 
 #include "core/screen/ScreenStyle.h"
+#include "towns/PerkShopPanel.h"
 #include "towns/PlazaTown.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -98,8 +99,10 @@ void BuildPrestigeBox(ui::Element& content) {
 void BuildShopWindow(ui::Element& content) {
   auto& shop = content.Add<ui::Panel>("PlazaShop", ui::Rect::At(60, 0, 1232, 420), ui::PanelStyle::Window, "Perk Shop");
   shop.active = false;
-  screen::LineLabel(shop, "PlazaShopPerksCaption", ui::Rect::At(20, 50, 200, 18), "Perks", 12).color = screen::kDimText;
-  screen::LineLabel(shop, "PlazaShopPerksText", ui::Rect::At(20, 68, 400, 26), "0", 18, true).color = screen::kGoldText;
+  screen::LineLabel(shop, "PlazaShopPerksCaption", ui::Rect::At(580, 44, 60, 28), "Perks", 12).color = screen::kDimText;
+  screen::LineLabel(shop, "PlazaShopPerksText", ui::Rect::At(636, 44, 150, 28), "0", 16, true).color =
+      screen::kGoldText;
+  PerkShopPanel::Build(shop);
   shop.Add<ui::Button>("PlazaShopCloseButton", ui::Rect::At(1232 - 180, 420 - 52, 160, 36), "Close");
 }
 
@@ -350,6 +353,7 @@ void Bind(const ui::Binder& tab) {
   PrestigePart prestige(tab);
   AutoPart autoPart(tab);
   EntryPart entries(tab);
+  PerkShopPanel::Bind(tab);
 }
 
 }  // namespace vork::PlazaPanel

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "achievements/BattlefieldAchievements.h"
 #include "adventure/MinionMain.h"
 #include "arena/ArenaBonus.h"
 #include "battlefield/BattlefieldHellSpiritShop.h"
+#include "battlefield/BattlefieldMain.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
@@ -20,9 +22,11 @@
 #include "shops/TrophyMain.h"
 #include "synergy/SynergyMain.h"
 #include "synergy/TributeMain.h"
+#include "towns/PerkShopPanel.h"
 #include "towns/PlazaPanel.h"
 #include "towns/PlazaTexts.h"
 #include "towns/PlazaTown.h"
+#include "towns/Town2Tooltip.h"
 
 namespace vork {
 
@@ -32,7 +36,11 @@ void PlazaPrestige::SetSceneReferences(const GameSceneManagers& m) {
   BFHS = m.Get<BattlefieldHellSpiritShop>();
   CM = m.Get<CookingMain>();
   OCF = m.Get<OpenCloseFeature>();
-  wired_ = GM && PT && BFHS && CM && OCF && GM->PM && GM->DRM && GM->SYM && GM->TRM && GM->AB && GM->TM && GM->SS;
+  TOT = m.Get<Town2Tooltip>();
+  BFA = m.Get<BattlefieldAchievements>();
+  BFM = m.Get<BattlefieldMain>();
+  wired_ = GM && PT && BFHS && CM && OCF && TOT && BFA && BFM && GM->TLT && GM->PM && GM->DRM && GM->SYM && GM->TRM &&
+           GM->AB && GM->TM && GM->SS;
 }
 
 void PlazaPrestige::Start() {
@@ -58,6 +66,11 @@ void PlazaPrestige::TryBind() {
       case PlazaPanel::PrestigeAction::CloseShop: pp.ClosePlazaShop(); break;
     }
   }));
+  pages_ = std::make_shared<PerkShopPanel::PagesPart>(s->TabBinder(PlazaPanel::kFeature));
+  pages_->SetHandlers(platform::WeakCall(this, [](PlazaPrestige& pp, PerkPage page) {
+    pp.OpenPlazaShopPage(page);
+    pp.TOT->Write();
+  }));
 }
 
 bool PlazaPrestige::TabShown() const { return wired_ && OCF->Shown(TabObject::PlazaFeature); }
@@ -76,6 +89,7 @@ void PlazaPrestige::Write() const {
   d.text = PrestigeText;
   if (PlazaShopShown) d.shopPerks = StringUtils::ToShortString(PlazaPrestigePerks, 9, 3, GM->NumberFormat);
   part_->Write(d);
+  if (pages_ && PlazaShopShown) pages_->WritePage(ShopPage);
 }
 
 // ---- the gain -----------------------------------------------------------------------------------------------
@@ -146,16 +160,5 @@ void PlazaPrestige::ClickNo() {
 
 // The rules that keep the prestige and the shop closed are the window's buttons' own.
 void PlazaPrestige::PlazaPrestigeStates() { PrestigeLocks.fill(false); }
-
-void PlazaPrestige::OpenPlazaShop() {
-  PlazaShopShown = true;
-  PrestigeBoxShown = false;
-  Write();
-}
-
-void PlazaPrestige::ClosePlazaShop() {
-  PlazaShopShown = false;
-  Write();
-}
 
 }  // namespace vork

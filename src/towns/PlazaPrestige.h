@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "towns/PerkTable.h"
 #include "towns/PlazaTable.h"
 
 namespace vork {
@@ -21,9 +22,31 @@ class PlazaTown;
 class BattlefieldHellSpiritShop;
 class CookingMain;
 class OpenCloseFeature;
+class Town2Tooltip;
+class BattlefieldAchievements;
+class BattlefieldMain;
 namespace PlazaPanel {
 class PrestigePart;
 }
+namespace PerkShopPanel {
+class PagesPart;
+}
+
+// The covers over one perk's button (those its family has; the others stay hidden).
+struct PerkCovers {
+  bool bought = false, lock = false, maxxed = false, notBought = false;
+  bool operator==(const PerkCovers&) const = default;
+};
+
+// A chance skill's law: the chance in percent, the multiplier of a lucky gain, and the average factor of the
+// readers that estimate instead of drawing.
+struct PerkChance {
+  double chance = 0;
+  double multiplier = 1;
+  bool Hits(double draw) const { return chance >= draw; }  // a draw from 0.01 to 100
+  double Factor(double draw) const { return Hits(draw) ? multiplier : 1; }
+  double Average() const { return 1 + chance / 100 * multiplier; }
+};
 
 class PlazaPrestige : public platform::Component {
  public:
@@ -48,6 +71,41 @@ class PlazaPrestige : public platform::Component {
   void OpenPlazaShop();
   void ClosePlazaShop();
   bool TabShown() const;
+
+  // ---- the perk shop (towns/PerkShop.cpp) ----
+  void OpenPlazaShopPage(PerkPage page);  // the page's tab: the shop info, the page, its covers
+  void OpenPlazaShopPage1() { OpenPlazaShopPage(PerkPage::P1); }
+  void OpenPlazaShopPage1a() { OpenPlazaShopPage(PerkPage::P1a); }
+  void OpenPlazaShopPage2() { OpenPlazaShopPage(PerkPage::P2); }
+  void OpenPlazaShopPage3() { OpenPlazaShopPage(PerkPage::P3); }
+  void OpenPlazaShopPage4() { OpenPlazaShopPage(PerkPage::P4); }
+  void PlazaShopStates();  // the covers of k 1-103 (pages 1, 1a and 2)
+  void Page3States();      // k 104-132
+  void Page4States();      // k 133-146
+  // Buys one step of perk k when the balance, the cap and the requirement allow; false changes nothing.
+  bool BuyPerk(int k);
+  double PerkLevel(int k) const { return PerkOf(k).value.Get(*this); }
+  // The next step's price as the buy compares it (rounded where the family rounds), and as it is paid.
+  double PerkPrice(int k) const;
+  double PerkPaid(int k) const;
+  bool PerkBelowCap(int k) const;
+  bool PerkRequirementHolds(int k) const;
+
+  // The unit skills' factors for n units of a type alive; they act only while more than 10 are alive.
+  static bool UnitSkillActive(double n) { return n > 10; }
+  static double UnitSkillReduction(double n);  // s(n) = 1 - 0.1 log10(0.1 n + 0.0001 n^2)
+  static double UnitSkillGain(double n);       // g(n) = 1 + 0.6 log10(0.01 n + 0.9 + 0.00015 n^2)
+  // A chance triple at tiers I, II and III with base multiplier b: 10 I + 0.4 II percent of b × 2^III. The
+  // tiers' caps hold it to 50 %; it is not clamped, so a reader gives exactly what its own law gave.
+  static PerkChance ChanceTriple(double tierI, double tierII, double tierIII, double base);
+  PerkChance ChanceOf(ChanceSkill skill) const;
+
+  Town2Tooltip* TOT = nullptr;
+  BattlefieldAchievements* BFA = nullptr;
+  BattlefieldMain* BFM = nullptr;
+  // Not saved: the page on show (page 1 until the first switch) and the covers of the last refreshes.
+  PerkPage ShopPage = PerkPage::P1;
+  std::array<PerkCovers, kPerkCount> Covers{};
 
   GameManager* GM = nullptr;
   PlazaTown* PT = nullptr;
@@ -257,9 +315,12 @@ class PlazaPrestige : public platform::Component {
   void WriteWarning();
   void Write() const;
   void TryBind();
+  void RefreshCovers(int first, int last);
+  void PerkBought(const PerkRow& row);
 
   bool wired_ = false;
   std::shared_ptr<PlazaPanel::PrestigePart> part_;
+  std::shared_ptr<PerkShopPanel::PagesPart> pages_;
 };
 
 }  // namespace vork

@@ -10,6 +10,7 @@
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "towns/PerkTexts.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTexts.h"
 #include "towns/PlazaTown.h"
@@ -61,6 +62,21 @@ void Town2Tooltip::TryBind() {
                        t.ClickBuilding(id);
                        t.Write();
                      }));
+  shopPart_ = std::make_shared<PerkShopPanel::PanelPart>(s->TabBinder(PlazaPanel::kFeature));
+  shopPart_->SetHandlers(platform::WeakCall(this,
+                                            [](Town2Tooltip& t, int k) {
+                                              t.ClickPerk(k);
+                                              t.Write();
+                                            }),
+                         platform::WeakCall(this,
+                                            [](Town2Tooltip& t) {
+                                              t.ClickBuyPerks();
+                                              t.Write();
+                                            }),
+                         platform::WeakCall(this, [](Town2Tooltip& t) {
+                           t.ClosePlazaShopTT();
+                           t.Write();
+                         }));
   part_->BindTabLock(
       s->FrameBinder("Town2Tooltip"), platform::WeakCall(this, [](Town2Tooltip& t, bool over) {
         if (over && !PlazaTown::Unlocked(t.GM->PetStage, t.MP->DimensionalDead, t.GM->AC->CurrentChallenge)) {
@@ -85,6 +101,7 @@ void Town2Tooltip::Update(float /*deltaTime*/) {
 
 void Town2Tooltip::Write() const {
   if (part_) part_->Write(Display);
+  if (shopPart_ && PP->PlazaShopShown) shopPart_->Write(Shop);
 }
 
 void Town2Tooltip::EmptyPlazaDescription() { Display.description.clear(); }
@@ -166,5 +183,52 @@ void Town2Tooltip::MouseOverPlazaLock() {
 }
 
 void Town2Tooltip::CloseTown2TT() { Display.lockTipShown = false; }
+
+// ---- the perk shop's panel ----------------------------------------------------------------------------------
+
+void Town2Tooltip::EmptyShopDescription() {
+  Shop.description.clear();
+  Shop.title.clear();
+  Shop.pictureShown = false;
+  if (wired_) PT->ShowPlazaBuyButton(false);
+}
+
+void Town2Tooltip::EmptyShopDescription2() {
+  Shop.info.clear();
+  Shop.pictureShown = false;
+  if (wired_) PT->ShowPlazaBuyButton(false);
+}
+
+void Town2Tooltip::ClickShopInfo() {
+  CurrentShop = kNone;
+  EmptyShopDescription();
+  Shop.info = PerkTexts::Text("ShopInfo");
+}
+
+void Town2Tooltip::ClickPerk(int k) {
+  if (!wired_ || !IsPerk(k)) return;
+  const PerkRow& row = PerkOf(k);
+  CurrentShop = k;
+  EmptyShopDescription2();
+  Shop.pictureShown = true;
+  Shop.picture = PerkTexts::Picture(row);
+  Shop.title = PerkTexts::Title(row);
+  Shop.description = PerkTexts::Panel(*PP, k, GM->NumberFormat);
+}
+
+void Town2Tooltip::ClickBuyPerks() {
+  if (!wired_ || !IsPerk(CurrentShop)) return;
+  const int k = CurrentShop;
+  PP->BuyPerk(k);
+  ClickPerk(k);  // rewritten whether the buy happened or not
+}
+
+void Town2Tooltip::PerkBoughtTip(int k) {
+  if (!wired_) return;
+  Shop.tip = PerkTexts::BoughtTip(*PP, k, GM->NumberFormat);
+  Shop.tipShown = true;
+}
+
+void Town2Tooltip::ClosePlazaShopTT() { Shop.tipShown = false; }
 
 }  // namespace vork

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Component.h"
+#include "towns/PerkShopPanel.h"
 #include "towns/PlazaPanel.h"
 #include "towns/PlazaTable.h"
 
@@ -57,8 +58,20 @@ class Town2Tooltip : public platform::Component {
   void GatheringOre() { Display.resourceBox = 2; }
   void GatheringGem() { Display.resourceBox = 3; }
 
+  // ---- the perk shop's panel ----
+  void ClickPerk(int k);  // perk k's panel (the Click operation of every perk)
+  void ClickBuyPerks();   // the buy button: the selected perk's buy, then its panel again
+  void ClickShopInfo();   // no perk selected, the shop info shown
+  void EmptyShopDescription();
+  void EmptyShopDescription2();
+  void ClosePlazaShopTT();
+  // The shop tooltip after a buy that writes it (the reincarnation perks, pages 3 and 4): the box shows with
+  // its text, since nothing else would open it, until its close button.
+  void PerkBoughtTip(int k);
+
   static std::int32_t EntryOf(PlazaId id) { return static_cast<std::int32_t>(id) + 1; }
   bool TabShown() const;
+  void Write() const;  // the entry, and the perk panel while the shop shows
 
   GameManager* GM = nullptr;
   PlazaTown* PT = nullptr;
@@ -69,15 +82,18 @@ class Town2Tooltip : public platform::Component {
   // Not saved: the selected entry (1 to 12 a building, 0 none) and what the area shows.
   std::int32_t CurrentPlaza = kNone;
   PlazaPanel::EntryDisplay Display;
+  // Not saved: the perk whose panel shows (0 none) and the shop's panel and tooltip.
+  std::int32_t CurrentShop = kNone;
+  PerkShopPanel::PanelDisplay Shop;
 
  private:
   void HelpEntry(const char* key);
   void LockEntry(std::string text);  // the entry becomes a lock text; nothing selected, no build button
-  void Write() const;
   void TryBind();
 
   bool wired_ = false;
   std::shared_ptr<PlazaPanel::EntryPart> part_;
+  std::shared_ptr<PerkShopPanel::PanelPart> shopPart_;
 };
 
 }  // namespace vork

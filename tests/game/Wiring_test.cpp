@@ -122,6 +122,9 @@
 #include "synergy/TributeTables.h"
 #include "synergy/TributeTexts.h"
 #include "towns/AutoPrestige.h"
+#include "towns/PerkShopPanel.h"
+#include "towns/PerkTable.h"
+#include "towns/PerkTexts.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTable.h"
 #include "towns/PlazaTown.h"
@@ -1367,6 +1370,39 @@ std::vector<Row> MakeRows() {
        [plazaReady](Game& g) {
          plazaReady(g);
          g.Click("PlazaShopButton");
+       }});
+  // The perk shop: the five page tabs, a button per perk (one family over the perk table), buy and the tooltip.
+  auto perkShopOn = [plazaReady](PerkPage page) {
+    return [plazaReady, page](Game& g) {
+      plazaReady(g);
+      g.Get<PlazaPrestige>().PlazaPrestigePerks = 1e80;
+      g.Click("PlazaShopButton");
+      g.Get<PlazaPrestige>().OpenPlazaShopPage(page);
+      g.Frames(1);
+    };
+  };
+  const char* perkPageOps[kPerkPageCount] = {"OpenPlazaShopPage1", "OpenPlazaShopPage1a", "OpenPlazaShopPage2",
+                                             "OpenPlazaShopPage3", "OpenPlazaShopPage4"};
+  for (int p = 0; p < kPerkPageCount; ++p) {
+    const auto page = static_cast<PerkPage>(p);
+    add({"PlazaFeature", PerkShopPanel::PageName(page) + "InactiveButton",
+         std::string("PlazaPrestige.") + perkPageOps[p], Shows(PerkShopPanel::PageName(page)), Use::Click,
+         perkShopOn(page == PerkPage::P1 ? PerkPage::P4 : PerkPage::P1)});
+  }
+  for (const PerkRow& row : PerkTable())
+    add({"PlazaFeature", PerkShopPanel::ButtonName(row), "Town2Tooltip." + PanelName(row),
+         TextBecomes("PlazaShopTitleText", PerkTexts::Title(row)), Use::Click, perkShopOn(row.page)});
+  add({"PlazaFeature", "PlazaShopBuyButton", "Town2Tooltip.ClickBuyPerks", Saved("BFAtkPerkI", Change::Rises),
+       Use::Click, [perkShopOn](Game& g) {
+         perkShopOn(PerkPage::P1)(g);
+         g.Click("PlazaShopBFAtkPerkIButton");
+       }});
+  add({"PlazaFeature", "PlazaShopTTCloseButton", "Town2Tooltip.ClosePlazaShopTT", Hides("PlazaShopTT"), Use::Click,
+       [perkShopOn](Game& g) {
+         perkShopOn(PerkPage::P3)(g);
+         g.Click("PlazaShopOffDefPerkButton");
+         g.Click("PlazaShopBuyButton");
+         g.Frames(1);
        }});
   add({"PlazaFeature", "PlazaAutoButton", "AutoPrestige.Open", Shows("PlazaAutoPanel"), Use::Click, plazaReady});
   auto autoOpen = [plazaReady](Game& g) {
