@@ -7,9 +7,10 @@
 #include "adventure/FoodProd.h"
 #include "adventure/MinionLab.h"
 #include "arena/ArenaShop.h"
+#include "companions/AlchemyLab.h"
+#include "companions/WaifuBonusTable.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/StringUtils.h"
 #include "fishing/CookingMain.h"
@@ -297,8 +298,9 @@ void MinionMain::Derive() {
   PetEvadeChance = PullEvadeChance + 5;
   PetDropChance = 100 * (1 + TM->MinionDrop5Bonus + TM->MinionDrop15Bonus) * (PullDropChance + 100) / 100 *
                   FP->DropChanceBonus / 100 * (1 + ML->DropBonus) * (1 + ESS->AdvDropRarityBonus / 10) *
-                  (1 + PP->DropPerkI / 100) * (1 + CM->Line14Buff) * (1 + CM->Row5Perma) * Unkept::Alch(0) *
-                  (1 + AS->ATDropRarity / 20) * (1 + TS->TSDropRarity * 0.05) * (1 + SOS->DropRarity / 10);
+                  (1 + PP->DropPerkI / 100) * (1 + CM->Line14Buff) * (1 + CM->Row5Perma) *
+                  GM->AL->GetBonusValue(WaifuBonusIds::DROPCHANCE, false) * (1 + AS->ATDropRarity / 20) *
+                  (1 + TS->TSDropRarity * 0.05) * (1 + SOS->DropRarity / 10);
 }
 
 double MinionMain::ExpToLevelAfter(double L) {

@@ -8,6 +8,7 @@
 #include "battle/DungeonPanel.h"
 #include "classes/ClassesPanel.h"
 #include "classes/TalentTreePanel.h"
+#include "companions/AlchemyPanel.h"
 #include "companions/SlimesPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -76,6 +77,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
     {"SynergyFeature", &SynergyPanel::Build, &SynergyPanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
+    {"SlimesAlchemyFeature", &AlchemyPanel::Build, &AlchemyPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
