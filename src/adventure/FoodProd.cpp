@@ -9,10 +9,10 @@
 #include "adventure/MonsterMain.h"
 #include "arena/ArenaShop.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -89,15 +89,17 @@ bool FoodProd::WindowShown() const { return OCF != nullptr && OCF->Shown(TabObje
 
 double FoodProd::ComputePetFoodMulti() const {
   return (100 + PM->PullPetFoodIncome) / 100 * PetFoodBonus / 100 *
-         GM->WM->GetBonusMultiMood(WaifuMain::PETFOODINCOME, false) * Unkept::Alch(6) * (1 + PP->PetFoodPerkI / 100) *
-         std::pow(1.05, AS->ATPetFoodLevel) * (1 + Unkept::Line28Buff()) * (1 + CM->Row10Perma) *
+         GM->WM->GetBonusMultiMood(WaifuMain::PETFOODINCOME, false) *
+         GM->AL->GetBonusValue(WaifuMain::PETFOODINCOME, false) * (1 + PP->PetFoodPerkI / 100) *
+         std::pow(1.05, AS->ATPetFoodLevel) * (1 + CM->Line28Buff) * (1 + CM->Row10Perma) *
          (1 + CLM->BeastmasterPFBonus) * std::pow(1.005, TRM->RomosPFLevel);
 }
 
 double FoodProd::ComputePetPointMulti() const {
   return (1 + PM->PullPetPointIncome + PP->PetPointPerkI) * std::pow(1.025, AS->ATPetPointLevel) *
-         (1 + Unkept::Line29Buff()) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) *
-         GM->WM->GetBonusMultiMood(WaifuMain::PETPOINTINCOME, false) * Unkept::Alch(7);
+         (1 + CM->Line29Buff) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) *
+         GM->WM->GetBonusMultiMood(WaifuMain::PETPOINTINCOME, false) *
+         GM->AL->GetBonusValue(WaifuMain::PETPOINTINCOME, false);
 }
 
 void FoodProd::FoodIncomeTick() {
@@ -209,9 +211,10 @@ double FoodProd::SheetAdvExp() const {
 
 double FoodProd::SheetRarity() const {
   return (1 + CM->Row5Perma) * (100 + PM->PullMonsterRarity) *
-         GM->WM->GetBonusMultiMood(WaifuMain::MONSTERRARITY, false) * Unkept::Alch(13) * (1 + ML->RarityBonus) *
-         RarityBonus / 100 * (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) *
-         (1 + Unkept::Line14Buff()) * (1 + SOS->DropRarity / 10);
+         GM->WM->GetBonusMultiMood(WaifuMain::MONSTERRARITY, false) *
+         GM->AL->GetBonusValue(WaifuMain::MONSTERRARITY, false) * (1 + ML->RarityBonus) * RarityBonus / 100 *
+         (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) * (1 + CM->Line14Buff) *
+         (1 + SOS->DropRarity / 10);
 }
 
 void FoodProd::TextRefresh() {

@@ -4,7 +4,8 @@
 #include "adventure/MinionLab.h"
 #include "adventure/MinionMain.h"
 #include "arena/ArenaShop.h"
-#include "core/UnkeptBonuses.h"
+#include "companions/AlchemyLab.h"
+#include "companions/WaifuBonusTable.h"
 #include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/Services.h"
@@ -24,6 +25,7 @@ void MonsterMain::SetSceneReferences(const GameSceneManagers& m) {
   SOS = m.Get<SoulShop>();
   PP = m.Get<PlazaPrestige>();
   PM = m.Get<MinionMain>();
+  AL = m.Get<AlchemyLab>();
   AS = m.Get<ArenaShop>();
   TS = m.Get<TributeShop>();
   TM = m.Get<TrophyMain>();
@@ -47,10 +49,11 @@ void MonsterMain::Start() {
 }
 
 double MonsterMain::RarityFactor() const {
-  return (1 + PM->PullMonsterRarity / 100) * Unkept::Alch(13) * (1 + ML->RarityBonus) * FP->RarityBonus / 100 *
-         (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) * (1 + Unkept::Line14Buff()) *
-         (1 + CM->Row5Perma) * (1 + AS->ATDropRarity / 20) * (1 + TS->TSDropRarity * 0.05) *
-         (1 + TM->MinionRarity10Bonus) * (1 + TM->MinionRarity20Bonus) * (1 + SOS->DropRarity / 10);
+  return (1 + PM->PullMonsterRarity / 100) * AL->GetBonusValue(WaifuBonusIds::MONSTERRARITY, false) *
+         (1 + ML->RarityBonus) * FP->RarityBonus / 100 * (1 + ESS->AdvDropRarityBonus / 10) *
+         (1 + PP->RarityPerkI / 100) * (1 + CM->Line14Buff) * (1 + CM->Row5Perma) * (1 + AS->ATDropRarity / 20) *
+         (1 + TS->TSDropRarity * 0.05) * (1 + TM->MinionRarity10Bonus) * (1 + TM->MinionRarity20Bonus) *
+         (1 + SOS->DropRarity / 10);
 }
 
 void MonsterMain::Update(float /*deltaTime*/) {

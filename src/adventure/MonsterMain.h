@@ -16,6 +16,7 @@ class CookingMain;
 class SoulShop;
 class PlazaPrestige;
 class MinionMain;
+class AlchemyLab;
 class ArenaShop;
 class TributeShop;
 class TrophyMain;
@@ -36,6 +37,7 @@ class MonsterMain : public platform::Component {
   SoulShop* SOS = nullptr;
   PlazaPrestige* PP = nullptr;
   MinionMain* PM = nullptr;
+  AlchemyLab* AL = nullptr;
   ArenaShop* AS = nullptr;
   TributeShop* TS = nullptr;
   TrophyMain* TM = nullptr;

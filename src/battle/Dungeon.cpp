@@ -22,7 +22,6 @@
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
 #include "core/SettingOnOff.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -277,7 +276,8 @@ BigValue Dungeon::DamageBonus(bool forChoice) const {
   const double p = (tm.Dungeon15Bonus + 1) * (tm.Dungeon50Bonus + 1) * (tm.SpellGoldExpDung50Bonus * 0.5 + 1) *
                    (tm.SpellGoldExpDung150Bonus * 1.5 + 1) * gm.POM->PowerDungeonCurrent / 100 *
                    gm.POM->PowerDungeonPermanent / 100 * crappis / 100 * (gm.PM->PullDungeonDamage + 100) / 100 *
-                   gm.WM->GetBonusMultiMood(WaifuMain::DUNGEONDAMAGE, false) * Unkept::Alch(12);
+                   gm.WM->GetBonusMultiMood(WaifuMain::DUNGEONDAMAGE, false) *
+                   gm.AL->GetBonusValue(WaifuMain::DUNGEONDAMAGE, false);
   const PlazaPrestige& pp = *gm.PP;
   BigValue v = BigValue(p) * reinc;
   for (double f : {trophies / 4000 + 1, events / 50 + 1, gm.BFU->DemonicUpgradeDungeonLevel / 20 + 1,

@@ -10,11 +10,11 @@
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/PocusSpell.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
@@ -86,7 +86,7 @@ BigValue HeroDamage::FullFormula(bool offense) const {
         1 + gm.BFU->DemonicUpgradeTrainingLevel, 1 + tm.Spell25Bonus, 1 + tm.Spell100Bonus,
         1 + 0.5 * tm.SpellGoldExpDung50Bonus, 1 + 1.5 * tm.SpellGoldExpDung150Bonus,
         1 + gm.BFHS->HellSpiritUpgradeTrainingLevel, gm.WM->GetBonusMultiMood(WaifuMain::TRAININGBONUS, false),
-        Unkept::Alch(9), 1 + gm.PM->PullTrainingBonus / 100})
+        gm.AL->GetBonusValue(WaifuMain::TRAININGBONUS, false), 1 + gm.PM->PullTrainingBonus / 100})
     t *= BigValue(f);
   BigValue v = BigValue(offense ? 100 : 50) + t * BigValue(gm.ST->SchoolBonus / 100);
 

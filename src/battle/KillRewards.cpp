@@ -11,11 +11,11 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/SesameSpell.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
@@ -95,7 +95,7 @@ Rows Read(const GameManager& gm, bool perSecondBox) {
   G[12] = trophyRow;
   G[13] = eventRow;
   G[14] = gm.WM->GetBonusMultiMood(WaifuMain::GOLDDROP, false);
-  G[15] = Unkept::Alch(3);
+  G[15] = gm.AL->GetBonusValue(WaifuMain::GOLDDROP, false);
   G[16] = gm.BFU->DemonicUpgradeGoldLevel / 20 + 1;
   G[17] = gm.CM->Line3Buff + 1;
   G[18] = gm.CM->Row1Perma / 100 + 1;
@@ -125,7 +125,7 @@ Rows Read(const GameManager& gm, bool perSecondBox) {
   E[12] = trophyRow;
   E[13] = eventRow;
   E[14] = gm.WM->GetBonusMultiMood(WaifuMain::EXPGAIN, false);
-  E[15] = Unkept::Alch(4);
+  E[15] = gm.AL->GetBonusValue(WaifuMain::EXPGAIN, false);
   E[16] = gm.BFU->DemonicUpgradeExpLevel / 20 + 1;
   E[17] = gm.CM->Line6Buff + 1;
   E[18] = gm.CM->Row2Perma / 100 + 1;

@@ -13,6 +13,7 @@
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
 #include "companions/SlimeLab.h"
 #include "core/DebugWindowManager.h"
@@ -22,7 +23,6 @@
 #include "core/OpenCloseFeature.h"
 #include "core/SecretCodeInput.h"
 #include "core/Tutorial.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "darkness/DarknessMain.h"
 #include "economy/PowerMana.h"
@@ -222,10 +222,9 @@ double WaifuMain::AncestryXPPerSecond(int levels, bool offline) const {
   const CookingMain& cm = *GM->CM;
   return std::sqrt(static_cast<double>(levels)) * (1 + GM->TTM->AnimistTrainingExpBonus) *
          (1 + GM->AS->ATTrainingExp / 50) * std::pow(1.05, GM->TRS->TSTrainingExp) * (1 + GM->AB->ABTrainingExpBonus) *
-         (1 + GM->TM->TrainingExp10Bonus + GM->TM->TrainingExp25Bonus) * Unkept::Alch(GENEALOGYEXP, false) *
-         (1 + GM->BFHS->HellSpiritUpgradeAncestryExpLevel / 20) *
-         (1 + (offline ? cm.Line20Buffb : Unkept::Line20Buff())) * (1 + cm.Row7Perma) *
-         std::pow(1.005, GM->TRM->ComosTrainingLevel);
+         (1 + GM->TM->TrainingExp10Bonus + GM->TM->TrainingExp25Bonus) * GM->AL->GetBonusValue(GENEALOGYEXP, false) *
+         (1 + GM->BFHS->HellSpiritUpgradeAncestryExpLevel / 20) * (1 + (offline ? cm.Line20Buffb : cm.Line20Buff)) *
+         (1 + cm.Row7Perma) * std::pow(1.005, GM->TRM->ComosTrainingLevel);
 }
 
 double WaifuMain::WaifuXPPerSecond(bool offlineTime) const {
@@ -236,8 +235,8 @@ double WaifuMain::WaifuXPPerSecond(bool offlineTime) const {
   const SoulShop& ss = *GM->SS;
   const double t = currentWaifu ? TrainingExpMod(currentWaifu->AggressiveTrainingLevel) : 1;
   const double p = GM->PP->SlimeExpPerk;
-  const double a = t * (1 + tm.SlimeExp10Bonus) * (1 + tm.SlimeExp25Bonus) * Unkept::Alch(SLIMEEXP, offlineTime) *
-                   (1 + sym.Layer19Bonus) * (1 + p * (p + 1) / 200);
+  const double a = t * (1 + tm.SlimeExp10Bonus) * (1 + tm.SlimeExp25Bonus) *
+                   GM->AL->GetBonusValue(SLIMEEXP, offlineTime) * (1 + sym.Layer19Bonus) * (1 + p * (p + 1) / 200);
   // The slime dungeon's bonus, scaled like every dungeon bonus.
   double scaled = GM->DG->SlimesExpBonus / 100 * (1 + GM->PTO->AdventureSaveLevel / 20) *
                   (1 + GM->POM->PowerV2DungeonBonusesPermanent / 100) * (1 + sym.Layer13Bonus) *
@@ -249,7 +248,7 @@ double WaifuMain::WaifuXPPerSecond(bool offlineTime) const {
   double e = a;
   if (!offlineTime) e *= GetBonusMultiMood(SLIMEEXP, false);
   e = e * (1 + GM->CLM->AnimistSlimeExpBonus) * (1 + GM->SL->SliExpBonus) * (1 + GM->PM->PullWaifuExp / 100) *
-      (1 + Unkept::Line19Buff()) * (1 + cm.Row7Perma) * GM->POM->SlimesExpBonus * d;
+      (1 + cm.Line19Buff) * (1 + cm.Row7Perma) * GM->POM->SlimesExpBonus * d;
   if (!offlineTime) return e * ss.SoulSlimesTimeBonus;
   return ss.OfflinePots == 1 && ss.SoulSlimesTime >= 1 ? e * ss.SoulSlimesTimeBonus : e;
 }

@@ -10,7 +10,6 @@
 #include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "darkness/DarknessMain.h"
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
@@ -48,7 +47,7 @@ Env MakeEnv(const WaifuMain& wm, int modifier) {
           wm.DiminishingRate(),
           1 + gm.SYM->Layer20Bonus,
           1 + generator / 100,
-          Unkept::Alch(WaifuMain::SLIMEBONUSBONUS, false),
+          gm.AL->GetBonusValue(WaifuMain::SLIMEBONUSBONUS, false),
           1 + gm.SL->SliSlimeBonus,
           1 + gm.AB->ABSlimesBonuses,
           1 + gm.DAM->SlimesBonusAGLevel / 20,

@@ -11,7 +11,6 @@
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
@@ -158,7 +157,7 @@ void WaifuMain::CloseSubPanels() {
 double WaifuMain::SlotGrowth(double rarity) const {
   return (1 + GM->SYM->Layer20Bonus) * std::pow(1.0025, GM->TRM->AtomosSlimeBonusesLevel) * (1 + GM->CM->SRow5Buff) *
          (1 + GM->CM->SRow5Perma) * (1 + GM->POM->PowerV2SlimeBonusesPermanent / 100) * rarity *
-         Unkept::Alch(SLIMEBONUSBONUS, false) * (1 + GM->SL->SliSlimeBonus);
+         GM->AL->GetBonusValue(SLIMEBONUSBONUS, false) * (1 + GM->SL->SliSlimeBonus);
 }
 
 std::string WaifuMain::FormatMulti(const WaifuData& wd, int modifier, bool big, bool museumLine) const {

@@ -11,13 +11,13 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/BibbidiSpell.h"
 #include "conjuring/DabraSpell.h"
 #include "conjuring/WizzySpell.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
@@ -169,8 +169,8 @@ void GameInfo::ManaPerTick(double T, double dungeon) {
   v *= ES->ExpUniqueBonusBD / BigValue(100);
   v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
   v *= BigValue(gm.WM->GetBonusMultiMood(WaifuMain::MANAREFILL, false));
-  v *= BigValue(Unkept::Alch(1));
-  v *= BigValue(Unkept::Line4Buff() + 1);
+  v *= BigValue(gm.AL->GetBonusValue(WaifuMain::MANAREFILL, false));
+  v *= BigValue(CM->Line4Buff + 1);
   v *= BigValue(CM->Row2Perma / 100 + 1);
   v *= BigValue(clm.DruidManaRef + 1);
   v *= BigValue(gm.SYM->Layer10Bonus + 1);
@@ -205,8 +205,8 @@ void GameInfo::ManaPower(double T, double dungeon) {
   v *= ES->ExpUniqueBonusBD / BigValue(100);
   v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
   v *= BigValue(gm.WM->GetBonusMultiMood(WaifuMain::MANAPOWER, false));
-  v *= BigValue(Unkept::Alch(2));
-  v *= BigValue(Unkept::Line5Buff() + 1);
+  v *= BigValue(gm.AL->GetBonusValue(WaifuMain::MANAPOWER, false));
+  v *= BigValue(CM->Line5Buff + 1);
   v *= BigValue(CM->Row2Perma / 100 + 1);
   v *= BigValue(gm.SYM->Layer9Bonus + 1);
   v *= BigValue(gm.AB->ABPowerBonus + 1);
@@ -237,9 +237,10 @@ void GameInfo::HellRates() {
   // The hell well's bonus is the base: without the well there is no hell mana.
   double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
              (gm.PM->PullHellManaRefill / 100 + 1) * gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, false) *
-             Unkept::Alch(20) * (PP->HellManaPerkI / 100 + 1) * (Unkept::Line13Buff() + 1) * (CM->Row5Perma + 1) *
-             (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) * std::pow(1.05, gm.AS->ATHellManaLevel) *
-             (clm.DruidHManaRef + 1) * std::pow(1.01, gm.TRM->RomosHManaRefLevel);
+             gm.AL->GetBonusValue(WaifuMain::HELLMANAREFILL, false) * (PP->HellManaPerkI / 100 + 1) *
+             (CM->Line13Buff + 1) * (CM->Row5Perma + 1) * (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) *
+             std::pow(1.05, gm.AS->ATHellManaLevel) * (clm.DruidHManaRef + 1) *
+             std::pow(1.01, gm.TRM->RomosHManaRefLevel);
   double U = BFM->Unit5Quantity;
   if (PlazaPrestige::UnitSkillActive(U) && PP->AngPerkI >= 1) h *= PlazaPrestige::UnitSkillGain(U);
   gm.HellManaPerTick = cs::Round(h);

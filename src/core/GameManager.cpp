@@ -13,6 +13,7 @@
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AzamSpell.h"
 #include "core/DebugWindowManager.h"
@@ -21,7 +22,6 @@
 #include "core/NextLifeNeeds.h"
 #include "core/SettingOnOff.h"
 #include "core/Tutorial.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/Utils.h"
 #include "crafting/Gathering.h"
@@ -404,9 +404,10 @@ void GameManager::PowerBonus() {
 void GameManager::ManaNeed(bool offline) {
   ManaCapRateBonus = (PTO->AqueductSaveLevel / 20 + 1) * (BFU->DemonicUpgradeManaRateLevel / 20 + 1) *
                      (BFHS->HellSpiritUpgradeManaCapRateLevel / 20 + 1) * (PM->PullManaCapRate / 100 + 1) *
-                     WM->GetBonusMultiMood(WaifuMain::MANARATEGAIN, offline) * Unkept::Alch(21) *
-                     (PP->ManaCapRatePerkI / 100 + 1) * (SYM->Layer17Bonus + 1) * std::pow(1.005, TRM->AtomosMCRLevel) *
-                     (CM->Row6Perma + 1) * (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (Unkept::Line16Buff() + 1);
+                     WM->GetBonusMultiMood(WaifuMain::MANARATEGAIN, offline) *
+                     AL->GetBonusValue(WaifuMain::MANARATEGAIN, offline) * (PP->ManaCapRatePerkI / 100 + 1) *
+                     (SYM->Layer17Bonus + 1) * std::pow(1.005, TRM->AtomosMCRLevel) * (CM->Row6Perma + 1) *
+                     (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (CM->Line16Buff + 1);
   BigValue X = NextLifeManaLimitBD();
   if (auto r = NextLifeNeeds::ManaCapRate(X, ManaCapRateBonus)) NextLifeManaNeedBD = X / BigValue(*r);
 }

@@ -77,6 +77,9 @@ void Build(ui::Element& content) {
   on.pointerTarget = false;
   dungeon.SetTooltip("The automatic dungeon choice");
   dungeon.active = false;
+  // The alchemy lab's colour letters for colour-blind players; the lab binds and writes it.
+  looks.Add<ui::Button>("ColorBlindButton", ui::Rect::Sized(140, 34), "Colour letters: Off", ui::ButtonStyle::Secondary)
+      .SetTooltip("Letters A to H on the alchemy lab's juices");
 
   auto& saves = AddRow(content, "Reload", 3 * kRow, "Reload");
   saves.Add<ui::Button>("LoadOfflineButton", ui::Rect::Sized(180, 34), "Local save", ui::ButtonStyle::Secondary);

@@ -8,11 +8,11 @@
 #include "arena/ArenaBonus.h"
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldUpgrade.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/BobbidiSpell.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -171,7 +171,7 @@ GatheringFactors Gathering::Factors() const {
   f.soulTime = SS->SoulGatheringTimeBonus;
   f.pullRes = pm.PullGatheringRes / 100 + 1;
   f.moodRes = GM->WM->GetBonusMultiMood(kMoodResource, false);
-  f.alchRes = Unkept::Alch(kMoodResource);
+  f.alchRes = GM->AL->GetBonusValue(kMoodResource, false);
   f.line12 = CM->Line12Buff + 1;
   f.row4 = CM->Row4Perma + 1;
   f.perkRes = pp.GathResPerkI / 100 + 1;
@@ -185,7 +185,7 @@ GatheringFactors Gathering::Factors() const {
   f.demonicSpeed = BFU->DemonicUpgradeGatheringSpeedLevel / 50 + 1;
   f.pullSpeed = pm.PullGatheringSpeed / 100 + 1;
   f.moodSpeed = GM->WM->GetBonusMultiMood(kMoodSpeed, false);
-  f.alchSpeed = Unkept::Alch(kMoodSpeed);
+  f.alchSpeed = GM->AL->GetBonusValue(kMoodSpeed, false);
   f.line11 = CM->Line11Buff + 1;
   f.perkSpeed = pp.GathSpdPerkI / 100 + 1;
   f.trophySpeed = tm.GatheringSpeed10Bonus + 1 + tm.GatheringSpeed25Bonus;
@@ -197,7 +197,7 @@ GatheringFactors Gathering::Factors() const {
   f.scoutSave = PTO->ScoutSaveLevel / 10 + 1;
   f.pullExp = pm.PullGatheringExp / 100 + 1;
   f.moodExp = GM->WM->GetBonusMultiMood(kMoodExp, false);
-  f.alchExp = Unkept::Alch(kMoodExp);
+  f.alchExp = GM->AL->GetBonusValue(kMoodExp, false);
   f.line10 = CM->Line10Buff + 1;
   f.perkExp = pp.GathExpPerkI / 100 + 1;
   f.romos = std::pow(1.05, GM->TRM->RomosGathExpLevel);

@@ -11,13 +11,13 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/LabimSpell.h"
 #include "conjuring/ShabaSpell.h"
 #include "core/GameManager.h"
 #include "core/SoulProgress.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -162,9 +162,9 @@ BigValue Meditation::ExpPerTick(double demons) const {
   v *= RB->ReincarnateBonusBD / BigValue(100);
   v *= BigValue(static_cast<double>(eventPoints));
   v *= BigValue(g.WM->GetBonusMultiMood(WaifuMain::MEDITATION, false));
-  v *= BigValue(Unkept::Alch(5));
+  v *= BigValue(g.AL->GetBonusValue(WaifuMain::MEDITATION, false));
   v *= BigValue(g.BFU->DemonicUpgradeMeditationLevel / 20 + 1);
-  v *= BigValue(Unkept::Line7Buff() + 1);
+  v *= BigValue(g.CM->Line7Buff + 1);
   v *= BigValue(g.CM->Row3Perma / 100 + 1);
   v *= BigValue(g.CLM->DemonistMeditationBonus + 1);
   v *= BigValue(g.SYM->Layer2Bonus + 1);

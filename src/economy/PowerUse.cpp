@@ -10,12 +10,12 @@
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/JantarMantarSpell.h"
 #include "conjuring/LabimSpell.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -110,7 +110,7 @@ BigValue PowerUse::EssencePerTick() const {
                    std::pow(1.0025, GM->TRM->RomosDungeonBonusesLevel);
   const double d = S * G * (EAT->EssenceAltarBonus / 100) * SingleFactor(trophies, 2000.0f) *
                    ((GM->PM->PullEssenceGenerated + 100) / 100) * GM->WM->GetBonusMultiMood(kEssenceBonusId, false) *
-                   Unkept::Alch(kEssenceBonusId);
+                   GM->AL->GetBonusValue(kEssenceBonusId, false);
   // The big-value chain.
   const TrophyMain& tm = *GM->TM;
   const PlazaPrestige& pp = *GM->PP;
@@ -118,7 +118,7 @@ BigValue PowerUse::EssencePerTick() const {
   E *= RB->ReincarnateBonusBD / BigValue(100);
   E *= BigValue(SingleFactor(EVS->EventPointBonus, 50.0f));
   E *= BigValue(BFU->DemonicUpgradeEssenceLevel / 20 + 1);
-  E *= BigValue(Unkept::Line2Buff() + 1);
+  E *= BigValue(CM->Line2Buff + 1);
   E *= BigValue(CM->Row1Perma / 100 + 1);
   E *= BigValue(SOS->SoulYogaTimeBonus);
   E *= BigValue(pp.EssencePerkI / 50 + 1);

@@ -8,10 +8,10 @@
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/SoulProgress.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "platform/CsNumeric.h"
@@ -192,7 +192,7 @@ std::size_t TrainingObject::BonusFactors(BonusFactor (&out)[kBonusFactors]) cons
     out[count++] = {BigValue(100), true};
   }
   times(BigValue(GM != nullptr && GM->WM != nullptr ? GM->WM->GetBonusMultiMood(kTrainingBonusId, false) : 1));
-  times(BigValue(Unkept::Alch(kTrainingBonusId)));
+  times(BigValue(GM != nullptr && GM->AL != nullptr ? GM->AL->GetBonusValue(kTrainingBonusId, false) : 1));
   times(BigValue(1 + (GM != nullptr && GM->PM != nullptr ? GM->PM->PullTrainingBonus : 0) / 100));
   return count;
 }

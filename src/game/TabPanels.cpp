@@ -8,6 +8,7 @@
 #include "battle/DungeonPanel.h"
 #include "classes/ClassesPanel.h"
 #include "classes/TalentTreePanel.h"
+#include "companions/AlchemyPanel.h"
 #include "companions/SlimesPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -21,6 +22,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
+#include "fishing/CookingPanel.h"
 #include "fishing/FishingPanel.h"
 #include "items/InventoryPanel.h"
 #include "offline/OfflinePanel.h"
@@ -64,6 +66,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
     {"FishingFeature", &FishingPanel::Build, &FishingPanel::Bind},
+    {"CookingFeature", &CookingPanel::Build, &CookingPanel::Bind},
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
@@ -74,6 +77,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"TributeFeature", &TributePanel::Build, &TributePanel::Bind},
     {"SynergyFeature", &SynergyPanel::Build, &SynergyPanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
+    {"SlimesAlchemyFeature", &AlchemyPanel::Build, &AlchemyPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},

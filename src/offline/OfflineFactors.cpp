@@ -5,8 +5,8 @@
 #include "achievements/AchievementBattle.h"
 #include "arena/ArenaBonus.h"
 #include "classes/ClassesMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/PowerMana.h"
@@ -20,7 +20,7 @@ namespace vork::offline {
 double Trophies(const GameManager& gm) { return static_cast<double>(gm.ACB->AchievementTrophy); }
 
 double Mood(const GameManager& gm, int bonusId) { return gm.WM->GetBonusMultiMood(bonusId, true); }
-double Alchemy(int bonusId) { return Unkept::Alch(bonusId); }
+double Alchemy(const GameManager& gm, int bonusId) { return gm.AL->GetBonusValue(bonusId, true); }
 
 double DungeonFactor(const GameManager& gm, double b) {
   return b / 100 * (gm.PTO->AdventureSaveLevel / 20 + 1) * (gm.POM->PowerV2DungeonBonusesPermanent / 100 + 1) *

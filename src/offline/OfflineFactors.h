@@ -15,7 +15,7 @@ inline constexpr double kAutoQuestPetStage = 12;
 double Trophies(const GameManager& gm);
 // The companions' multiplying bonus and the alchemy lab's, asked in their offline forms.
 double Mood(const GameManager& gm, int bonusId);
-double Alchemy(int bonusId);
+double Alchemy(const GameManager& gm, int bonusId);
 // A dungeon bonus b (percent) through the dungeon bonus multiplier, with the averaged special cooking row 3.
 double DungeonFactor(const GameManager& gm, double b);
 // The demon boosts' multiplier (BoostManaBonus, BoostPermaBonus, BoostIncomeBonus), with the averaged

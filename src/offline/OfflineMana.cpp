@@ -140,7 +140,7 @@ BigValue ManaPerTick(const OfflinePass& pass) {
       (1 + gm.CM->Line4Buffb) * (1 + gm.CM->Row2Perma / 100),
       (1 + gm.CLM->DruidManaRef) * (1 + gm.SYM->Layer10Bonus) * (1 + gm.AB->ABRefillBonus),
       1 + Utils::Triangle(pp.ManaRefPerk) * 0.01,
-      Alchemy(1),
+      Alchemy(gm, 1),
       pp.ChanceOf(ChanceSkill::ManaRefx10).Average(),
       1 + gm.TTM->DruidManaRefBonus,
       gm.DRM->ManaRefillDumpBonus * gm.DRM->ManaRefillDumpBonusAscend,
@@ -269,7 +269,7 @@ double HellManaPerTick(const GameManager& gm) {
   const PlazaPrestige& pp = *gm.PP;
   double H = gm.PTO->HellWellSaveBonus * (1 + gm.BFU->DemonicUpgradeHellManaGainLevel / 50) *
              (1 + gm.PM->PullHellManaRefill / 100) * (1 + pp.HellManaPerkI / 100) * (1 + gm.CM->Line13Buffb) *
-             (1 + gm.CM->Row5Perma) * Alchemy(20) * Mood(gm, 20) * (1 + gm.CLM->DruidHManaRef) *
+             (1 + gm.CM->Row5Perma) * Alchemy(gm, 20) * Mood(gm, 20) * (1 + gm.CLM->DruidHManaRef) *
              (1 + Utils::Triangle(pp.HManaRefPerk) * 0.05) * std::pow(1.05, gm.AS->ATHellManaLevel) *
              std::pow(1.01, gm.TRM->RomosHManaRefLevel);
   const double U = gm.BFM->Unit5Quantity;

@@ -48,9 +48,8 @@ void MinionLabSection(const OfflinePass& /*pass*/) {}              // "\nMinion 
 void SlimeLabSection(const OfflinePass& /*pass*/) {}               // "\nSlime Lab.\n"
 void AdventureKillsAndWorldBosses(const OfflinePass& /*pass*/) {}  // "\nAdventure"
 
-// Fishing and the time banks.
-void Fishing(const OfflinePass& /*pass*/) {}    // "\nFishing\n"
-void TimeBanks(const OfflinePass& /*pass*/) {}  // no heading
+// Fishing.
+void Fishing(const OfflinePass& /*pass*/) {}  // "\nFishing\n"
 
 // Classes, synergy, the slime adventure, the arena and the event.
 void HeroClasses(const OfflinePass& /*pass*/) {}                    // "\nClasses\n"

@@ -111,7 +111,7 @@ BigValue ManaPower(const OfflinePass& pass) {
   v *= gm.ES->ExpUniqueBonusBD / BigValue(100);
   return Times(
       v, {static_cast<double>(gm.EVS->EventPointBonus) / 100 + 1, gm.CM->Line5Buffb + 1, gm.CM->Row2Perma / 100 + 1,
-          Mood(gm, 2), Alchemy(2), gm.SYM->Layer9Bonus + 1, gm.AB->ABPowerBonus + 1,
+          Mood(gm, 2), Alchemy(gm, 2), gm.SYM->Layer9Bonus + 1, gm.AB->ABPowerBonus + 1,
           Utils::Triangle(pp.ManaPowPerk) * 0.05 + 1, gm.DRM->ManaPowerDumpBonus, gm.DRM->ManaPowerDumpBonusAscend,
           gm.DR->DailyManaBonus + 1, std::pow(1.05, gm.AS->ATManaPowLevel), std::pow(1.005, gm.TRM->ComosManaPowLevel),
           gm.DAM->ManaPowAGLevel / 1000 + 1, gm.SS->SoulManaPowerBonus, gm.SS->SoulManaTimeBonusb});

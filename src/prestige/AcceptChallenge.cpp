@@ -18,7 +18,6 @@
 #include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "economy/PowerMana.h"
 #include "economy/PowerUse.h"
 #include "economy/Reproduction.h"
@@ -249,7 +248,7 @@ void AcceptChallenge::GoInChallenge() {
     if (g & kMain) SSC->ChallengeResetReincarnationBonuses();
     if (g & kBattlefield) {
       BFM->IFChallenge20Reset(BattlefieldMain::FirstWaveHP(
-          BFU->DemonicUpgradeWaveHPLevel, BFHS->HellSpiritUpgradeWaveHPLevel, Unkept::Line15Buff(), GM->CM->Row5Perma));
+          BFU->DemonicUpgradeWaveHPLevel, BFHS->HellSpiritUpgradeWaveHPLevel, GM->CM->Line15Buff, GM->CM->Row5Perma));
     }
     if (n == kLearnToWalkAgain || n == kHardestChallengeEver) Calls.ClassesBonuses();
     if (n == kHardestChallengeEver) GM->PM->UpdateStats();

@@ -7,6 +7,7 @@
 #include "adventure/PetFighting.h"
 #include "adventure/StageMap.h"
 #include "battle/HeroDamage.h"
+#include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/ConjuringSpell.h"
@@ -72,9 +73,16 @@ void SnapshotHooks::AutoFeederLimitsSet(const GameSceneManagers& m) {
 void SnapshotHooks::ClearSlimeParty(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::SlimePartyRestored(const GameSceneManagers& /*m*/) {}
 void SnapshotHooks::BuyMultiSet(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::ColorWheelToggled(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::AlchemyListDirty(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::RecipesRestored(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::ColorWheelToggled(const GameSceneManagers& m) {
+  if (auto* al = m.Get<AlchemyLab>()) al->ApplyWheel();
+}
+void SnapshotHooks::AlchemyListDirty(const GameSceneManagers& m) {
+  if (auto* al = m.Get<AlchemyLab>()) al->shouldRebuildList = true;
+}
+// Slot colours held to the eight, the book drawn from the restored seed and flags, the list rebuilt.
+void SnapshotHooks::RecipesRestored(const GameSceneManagers& m) {
+  if (auto* al = m.Get<AlchemyLab>()) al->LoadRestored();
+}
 // The three fill every cell: the equipment sums are recomputed once at the end of each, not once a cell.
 void SnapshotHooks::ClearInventory(const GameSceneManagers& m) {
   if (auto* inventory = m.Get<InventoryScript>()) {

@@ -114,6 +114,8 @@ class SoulShop : public platform::Component {
 
   // Reincarnation: the stage auto mode starts the new life on experience per second.
   void StageAutoExpForNewLife() { StageAutoOnOff = 1; }
+  // The alchemy lab's auto experiment: on (1) and off (2) swap; not bought (0) stays.
+  void SwitchAutoExperiment() { SoulAutoExperiment = SoulAutoExperiment == 1 ? 2 : (SoulAutoExperiment == 2 ? 1 : 0); }
 
   // Saved.
   std::int32_t OfflinePots = 0;

@@ -7,10 +7,10 @@
 #include "arena/ArenaBonus.h"
 #include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldMain.h"
+#include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "fishing/CookingMain.h"
@@ -100,11 +100,12 @@ double PlazaPrestige::GainAt(const std::array<double, kPlazaSaveCount>& l) {
 
 double PlazaPrestige::PerksBonus() const {
   const GameManager& g = *GM;
-  return (1 + BFHS->HellSpiritUpgradePlazaPerkLevel / 20) * (1 + Unkept::Line18Buff()) * (1 + CM->Row6Perma) *
-         g.WM->GetBonusMultiMood(kPerkBonusId, false) * Unkept::Alch(kPerkBonusId) * (1 + PerkBonusI / 100) *
-         (1 + g.PM->PullPerkBonus / 100) * g.DRM->PerksDumpBonus * g.DRM->PerksDumpBonusAscend *
-         (1 + g.SYM->Layer4Bonus) * std::pow(1.005, g.TRM->PomosPerkLevel) * (1 + g.AB->ABPerksBonus) *
-         (1 + 0.05 * PerkBonusPerk) * (1 + g.TM->Perks10Bonus + g.TM->Perks30Bonus) * g.SS->SoulPerksTimeBonus;
+  return (1 + BFHS->HellSpiritUpgradePlazaPerkLevel / 20) * (1 + CM->Line18Buff) * (1 + CM->Row6Perma) *
+         g.WM->GetBonusMultiMood(kPerkBonusId, false) * g.AL->GetBonusValue(kPerkBonusId, false) *
+         (1 + PerkBonusI / 100) * (1 + g.PM->PullPerkBonus / 100) * g.DRM->PerksDumpBonus *
+         g.DRM->PerksDumpBonusAscend * (1 + g.SYM->Layer4Bonus) * std::pow(1.005, g.TRM->PomosPerkLevel) *
+         (1 + g.AB->ABPerksBonus) * (1 + 0.05 * PerkBonusPerk) * (1 + g.TM->Perks10Bonus + g.TM->Perks30Bonus) *
+         g.SS->SoulPerksTimeBonus;
 }
 
 void PlazaPrestige::RecomputeGain() {

@@ -48,6 +48,7 @@
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
 #include "companions/AlchemyLab.h"
+#include "companions/AlchemyPanel.h"
 #include "companions/AutoFeeder.h"
 #include "companions/SlimeAdventures.h"
 #include "companions/WaifuMain.h"
@@ -571,12 +572,14 @@ const std::vector<Place>& Places() {
       Tab("GeneratorV2Feature"),
       Tab("DungeonFeature"),
       Tab("FishingFeature"),
+      Tab("CookingFeature"),
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
       Tab("SynergyFeature"),
       Tab("TributeFeature"),
       Tab("DarknessFeature"),
       Tab("SlimesFeature"),
+      Tab("SlimesAlchemyFeature"),
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
@@ -842,6 +845,18 @@ Effect MoodRises() {
   return Number(
       "the companion's mood rises", [](Game& g) { return CurrentId(g) < 0 ? -1 : Slimes(g).currentWaifu->Mood; },
       Change::Rises);
+}
+
+// The alchemy lab idle: no mix, no box, the list of recipes shown, plenty of every juice.
+AlchemyLab& AlchemyReady(Game& g) {
+  AlchemyLab& lab = g.Get<AlchemyLab>();
+  lab.CancelMix();
+  lab.CancelPrestige();
+  lab.OpenRecipesList();
+  lab.SlimeJuices->assign(8, 1e6);
+  g.gm().SetManaInputBD(BigValue(5));
+  g.Frames(1);
+  return lab;
 }
 
 // ---- the table ----
@@ -1623,6 +1638,39 @@ std::vector<Row> MakeRows() {
        }});
   add({"FishingFeature", "FishingCookingButton", "FishingMain.OpenCookInventory", OpensTab("CookingFeature")});
 
+  // ---- the cooking tab ----
+  // Every cover open, fish of every kind, and the page that holds what the row uses shown.
+  auto cookingPage = [](int page) {
+    return [page](Game& g) {
+      FishingMain& fm = g.Get<FishingMain>();
+      fm.FishingSkill = 1000;
+      for (int kind = 1; kind <= 40; ++kind) *fm.Stock(kind) = 1e6;
+      g.Get<FishingTooltip>().CloseFishingTT();
+      g.Click("CookingPage" + std::to_string(page) + "Button");
+      g.Frames(1);
+    };
+  };
+  for (int page = 1; page <= 6; ++page)
+    add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage",
+         Shows("CookingPage" + std::to_string(page)), Use::Click, cookingPage(page == 1 ? 2 : 1)});
+  for (int line = 1; line <= 36; ++line) {
+    const std::string n = std::to_string(line);
+    add({"CookingFeature", "CookingLine" + n + "Button", "CookingMain.CookLine" + n,
+         Saved("Line" + n + "Timer", Change::Rises), Use::Click, cookingPage((line - 1) / 9 + 1)});
+    add({"CookingFeature", "CookingLine" + n + "Entry", "FishingTooltip.MouseOverLine" + n, Shows("CookingToolTipBox"),
+         Use::Hover, cookingPage((line - 1) / 9 + 1)});
+  }
+  for (int special = 1; special <= 8; ++special) {
+    const std::string n = std::to_string(special);
+    if (special <= 6)
+      add({"CookingFeature", "CookingSLine" + n + "Button", "CookingMain.SCookLine" + n,
+           Saved("SRow" + n + "Timer", Change::Rises), Use::Click, cookingPage(special <= 4 ? 5 : 6)});
+    add({"CookingFeature", "CookingSLine" + n + "Entry", "FishingTooltip.MouseOverSCook" + n,
+         TextIncludes("CookingToolTipText", "FISH QUANTITY"), Use::Hover, cookingPage(special <= 4 ? 5 : 6)});
+  }
+  add({"CookingFeature", "CookingLine1Entry", "FishingTooltip.CloseFishingTT", Hides("CookingToolTipBox"), Use::Leave,
+       cookingPage(1)});
+
   // ---- the generator tabs ----
   StripRows(rows, "GeneratorFeature", "Generator");
   auto charged = [](Game& g) {
@@ -2384,6 +2432,9 @@ std::vector<Row> MakeRows() {
        }});
   add({"SettingsFeature", "CloseSettingsButton", "OpenCloseFeature: close the settings", Hides("SettingsFeature"),
        Use::Click, [](Game& g) { g.Click("CloseSaveBoxButton"); }});
+  add({"SettingsFeature", "ColorBlindButton", "AlchemyLab.ToggleColorBlindMode",
+       Saved("ColorBlindMode", Change::Becomes, 1), Use::Click,
+       [](Game& g) { g.Get<AlchemyLab>().ColorBlindMode = 0; }});
   // Last of the settings: the report opens over them.
   add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain", Shows("OfflineGain"), Use::Click,
        ArrangeOfflineReport});
@@ -2683,6 +2734,75 @@ std::vector<Row> MakeRows() {
        }});
   add({sl, "SlimesFrankenCloseButton", "WaifuMain.CloseFrankenslimeBonus", Hides("SlimesFrankenPanel"), Use::Click,
        basePicked});
+
+  // ---- the alchemy tab ----
+  const std::string alch = "SlimesAlchemyFeature";
+  StripRows(rows, alch, "SlimesAlchemy");
+  auto alchemyReady = [](Game& g) { AlchemyReady(g); };
+  auto alchemySlot = [](int k) {
+    return [k](Game& g) { return double((*g.Get<AlchemyLab>().potionMix)[static_cast<std::size_t>(k)]); };
+  };
+  auto alchemyMixing = [](Game& g) { return double(g.Get<AlchemyLab>().Mixing); };
+  for (int k = 0; k < 8; ++k)
+    add({alch, AlchemyPanel::JuiceButton(k), "AlchemyLab.AddPotion(" + std::to_string(k) + ")",
+         Number("the first slot takes the colour", alchemySlot(0), Change::Becomes, k), Use::Click, alchemyReady});
+  for (int k = 0; k < 3; ++k)
+    add({alch, AlchemyPanel::SlotButton(k), "AlchemyLab.ClearMix(" + std::to_string(k) + ")",
+         Number("the slot empties", alchemySlot(k), Change::Becomes, -1), Use::Click, [](Game& g) {
+           AlchemyReady(g).AddPotion(1);
+           g.Get<AlchemyLab>().AddPotion(2);
+         }});
+  add({alch, "AlchemyExperimentButton", "AlchemyLab.Experiment",
+       Number("an experiment runs", alchemyMixing, Change::Becomes, 1), Use::Click, alchemyReady});
+  add({alch, "AlchemyCancelButton", "AlchemyLab.CancelMix", Number("the mix stops", alchemyMixing, Change::Becomes, 0),
+       Use::Click, [](Game& g) { AlchemyReady(g).Experiment(); }});
+  add({alch, "AlchemyAutoExperimentToggle", "AlchemyLab.ToggleAutoExperiment",
+       Number(
+           "the lab assistant experiments", [](Game& g) { return double(g.Get<SoulShop>().SoulAutoExperiment); },
+           Change::Becomes, 1),
+       Use::Click, [](Game& g) {
+         g.Get<SoulShop>().SoulAutoExperiment = 2;
+         AlchemyReady(g);
+       }});
+  add({alch, "AlchemyColorChangeToggle", "AlchemyLab.ToggleHideColorChange",
+       Number(
+           "the colour changes leave the list", [](Game& g) { return double(g.Get<AlchemyLab>().ShowColorChange); },
+           Change::Becomes, 0),
+       Use::Click, [](Game& g) { AlchemyReady(g).ShowColorChange = true; }});
+  add({alch, "AlchemyReverseWheelToggle", "AlchemyLab.ToggleWheel",
+       Number(
+           "the wheel turns the other way", [](Game& g) { return double(g.Get<AlchemyLab>().ReverseColor); },
+           Change::Becomes, 1),
+       Use::Click, [](Game& g) { AlchemyReady(g).ReverseColor = false; }});
+  add({alch, "AlchemyBonusesButton", "AlchemyLab.OpenBonusesList", Shows("AlchemyBonusPanel"), Use::Click,
+       alchemyReady});
+  add({alch, "AlchemyRecipesButton", "AlchemyLab.OpenRecipesList", Shows("AlchemyRecipePanel"), Use::Click,
+       [](Game& g) {
+         AlchemyReady(g).OpenBonusesList();
+         g.Frames(1);
+       }});
+  add({alch, "AlchemySortDropdown", "AlchemyLab.SortRecipes", Saved("AlchSortFilter", Change::Becomes, 1), Use::Pick,
+       [](Game& g) { AlchemyReady(g).SortFilterDD = 0; }, "1"});
+  add({alch, "AlchemyRecipeRow0", "RecipeListItem: the first colour change mixes",
+       Number("a mix runs", alchemyMixing, Change::Becomes, 1), Use::Click, [](Game& g) {
+         AlchemyReady(g).ShowColorChange = true;
+         g.Get<AlchemyLab>().RebuildRecipeList();
+         g.Frames(1);
+       }});
+  auto alchemyBox = [](Game& g) {
+    AlchemyLab& lab = AlchemyReady(g);
+    lab.UMuseumBonus = 0;
+    lab.PrestigeWarningSpecial(SlimeRecipe(0, 0, 0, WaifuMain::UMUSEUM1, SlimeRecipe::RT_SPECIAL, 1, 5000));
+    g.Frames(1);
+  };
+  add({alch, "AlchemyConfirmYesButton", "AlchemyLab.PrestigeConfirmed: the museum upgrade",
+       Saved("UMuseumBonus", Change::Becomes, 1), Use::Click, alchemyBox});
+  add({alch, "AlchemyConfirmNoButton", "AlchemyLab.CancelPrestige", Hides("AlchemyConfirmBox"), Use::Click,
+       alchemyBox});
+  add({alch, "AlchemyQueueText", "AlchemyLabTooltip.MouseOverQueue", TextIncludes("AlchemyTooltipText", "input box"),
+       Use::Hover, alchemyReady});
+  add({alch, "AlchemyMixButton", "AlchemyLabTooltip.ClickColorsVats",
+       TextIncludes("AlchemyTooltipText", "current mixing progress"), Use::Click, alchemyReady});
 
   // ---- the exit box ----
   add({"ExitBox", "ExitStayButton", "ExitGame.CloseExitBox", Hides("ExitBox"), Use::Click,

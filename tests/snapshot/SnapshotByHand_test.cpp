@@ -167,7 +167,11 @@ TEST(SnapshotByHand, FieldsOfOtherNamesAccessorsAndCollectionsComeBack) {
   (*a.Get<AlchemyLab>().SlimeJuices)[7] = 3;
   *a.Get<AlchemyLab>().potionMix = {1, 2, 3};
   (*a.Get<AlchemyLab>().completedMixes).back() = 4;
-  a.Get<RecipeList>().recipes = MakeNetArray<std::uint8_t>({1, 0, 1});
+  // The known bits: the eight single-colour triples (which the load's fresh draw keeps) and one more.
+  std::vector<std::uint8_t> known(64);
+  for (int k = 0; k < 8; ++k) known[static_cast<std::size_t>(9 * k)] = static_cast<std::uint8_t>(1 << k);
+  known[2] |= 1;
+  a.Get<RecipeList>().recipes = MakeNetArray(known);
   (*a.Get<Dungeon>().DungeonAutoToggle)[11] = 1;
   (*a.Get<GameManager>().ShadowSkills)[4] = BigValue(8.0);
 
@@ -196,7 +200,7 @@ TEST(SnapshotByHand, FieldsOfOtherNamesAccessorsAndCollectionsComeBack) {
   EXPECT_EQ((*b.Get<AlchemyLab>().SlimeJuices)[7], 3);
   EXPECT_EQ(*b.Get<AlchemyLab>().potionMix, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(b.Get<AlchemyLab>().completedMixes->back(), 4);
-  EXPECT_EQ(*b.Get<RecipeList>().recipes, (std::vector<std::uint8_t>{1, 0, 1}));
+  EXPECT_EQ(*b.Get<RecipeList>().recipes, known);
   EXPECT_EQ((*b.Get<Dungeon>().DungeonAutoToggle)[11], 1);
   EXPECT_EQ((*b.Get<GameManager>().ShadowSkills)[4].ToDouble(), 8.0);
 }

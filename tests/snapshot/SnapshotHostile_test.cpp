@@ -25,7 +25,9 @@ bool Is(const T& a, const T& b) {
 
 // One array member: the record's member and the manager's live array, each as it is saved and held.
 template <class Owner, class T>
-void CheckLengths(const char* name, NetArray<T> GameData::*member, NetArray<T> Owner::*field) {
+void CheckLengths(
+    const char* name, NetArray<T> GameData::*member, NetArray<T> Owner::*field,
+    T (*heldAs)(T) = [](T v) { return v; }) {
   const auto live = [field](const TestScene& scene) -> NetArray<T>& { return scene.m.Get<Owner>()->*field; };
   TestScene fresh;
   const std::size_t expected = live(fresh)->size();
@@ -40,7 +42,7 @@ void CheckLengths(const char* name, NetArray<T> GameData::*member, NetArray<T> O
     const auto& after = *live(scene);
     ASSERT_EQ(after.size(), expected) << name << " saved with " << savedLength;
     for (std::size_t i = 0; i < expected; ++i) {
-      const T& want = i < savedLength ? ValueAt<T>(i) : (*before)[i];
+      const T want = i < savedLength ? heldAs(ValueAt<T>(i)) : (*before)[i];
       EXPECT_TRUE(Is(after[i], want)) << name << "[" << i << "] saved with " << savedLength;
     }
   }
@@ -50,7 +52,9 @@ TEST(SnapshotHostile, ArraysOfAnotherLengthKeepTheLiveLengthAndTakeTheOverlap) {
   CheckLengths("frankenbonus", &GameData::frankenbonus, &WaifuMain::frankenSlimeBonuses);
   CheckLengths("SAPrestigeUpgradesD", &GameData::SAPrestigeUpgradesD, &SlimeAdventures::PrestigeUpgrades);
   CheckLengths("ALabSlimeJuices", &GameData::ALabSlimeJuices, &AlchemyLab::SlimeJuices);
-  CheckLengths("ALabpotionMix", &GameData::ALabpotionMix, &AlchemyLab::potionMix);
+  // A slot colour outside the eight reads as an empty slot.
+  CheckLengths<AlchemyLab, std::int32_t>("ALabpotionMix", &GameData::ALabpotionMix, &AlchemyLab::potionMix,
+                                         [](std::int32_t c) { return c >= -1 && c < 8 ? c : -1; });
   CheckLengths("ALabCompletedMixes", &GameData::ALabCompletedMixes, &AlchemyLab::completedMixes);
   CheckLengths("DungeonAutoToggles", &GameData::DungeonAutoToggles, &Dungeon::DungeonAutoToggle);
   CheckLengths("OffenseGoalBD", &GameData::OffenseGoalBD, &GameManager::OffenseGoalBD);
@@ -84,12 +88,15 @@ TEST(SnapshotHostile, MissingArraysKeepOrClearTheLiveOnes) {
   d.loadouts = nullptr;
   ASSERT_TRUE(scene.gdm->LoadDataFromSnapshot(d));
 
-  EXPECT_EQ((*wm.frankenSlimeBonuses)[0], 5);               // kept
-  EXPECT_EQ((*al.SlimeJuices)[0], 0);                       // zeroed
-  EXPECT_EQ((*al.potionMix)[0], 5);                         // kept
-  EXPECT_EQ((*al.completedMixes)[0], 0);                    // zeroed
-  EXPECT_EQ(*rl.recipes, std::vector<std::uint8_t>(3, 0));  // the book cleared
-  EXPECT_EQ(rl.TestedCount, 0);
+  EXPECT_EQ((*wm.frankenSlimeBonuses)[0], 5);  // kept
+  EXPECT_EQ((*al.SlimeJuices)[0], 0);          // zeroed
+  EXPECT_EQ((*al.potionMix)[0], 5);            // kept
+  EXPECT_EQ((*al.completedMixes)[0], 0);       // zeroed
+  // The book cleared, then drawn again: its 64 bytes know the eight single-colour triples only.
+  std::vector<std::uint8_t> singles(64);
+  for (int k = 0; k < 8; ++k) singles[static_cast<std::size_t>(9 * k)] = static_cast<std::uint8_t>(1 << k);
+  EXPECT_EQ(*rl.recipes, singles);
+  EXPECT_EQ(rl.TestedCount, 8);
   EXPECT_TRUE(Same((*gm.WarriorSkills)[0], BigValue(5.0)));  // kept
   EXPECT_TRUE(scene.Get<SlimeAdventures>().PrestigeUpgrades);
   EXPECT_TRUE(scene.Get<Dungeon>().DungeonAutoToggle);

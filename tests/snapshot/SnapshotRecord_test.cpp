@@ -197,6 +197,14 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
        [&saved](const GameData& r) { return r.MasterBaitDropdown2 == std::clamp(saved.MasterBaitDropdown2, 0, 31); }},
       {MemberId::MasterBaitDropdown3,
        [&saved](const GameData& r) { return r.MasterBaitDropdown3 == std::clamp(saved.MasterBaitDropdown3, 0, 31); }},
+      // A running mix without three colours in its slots is stopped, and drawing the recipe book again makes
+      // the eight single-colour triples known, counting those the save did not know.
+      {MemberId::ALabmixProgress, [](const GameData& r) { return r.ALabmixProgress == 0 && !r.ALabMixing; }},
+      {MemberId::ALabMixing, [](const GameData& r) { return !r.ALabMixing; }},
+      {MemberId::TestedRecipes,
+       [&saved](const GameData& r) {
+         return r.TestedRecipes >= saved.TestedRecipes && r.TestedRecipes <= saved.TestedRecipes + 8;
+       }},
       // The load refills the minion's health to its maximum.
       {MemberId::PetCurrentHealth,
        [&scene](const GameData& r) { return r.PetCurrentHealth == scene.Get<MinionMain>().PetMaxHealth; }},
@@ -216,7 +224,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       ++same;
     }
   });
-  EXPECT_EQ(same, 3063u - 21u);  // every member read, less the twenty-one read ones documented above
+  EXPECT_EQ(same, 3063u - 24u);  // every member read, less the twenty-four read ones documented above
 
   // The collections the managers took over are the record's own objects.
   EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);

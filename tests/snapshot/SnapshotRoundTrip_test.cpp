@@ -49,6 +49,8 @@ TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
     if (!IsScalar(snapshot::kMemberKinds[k]) || !snapshot::ReadByRule(id)) continue;  // the others: SnapshotByHand
     if (id == MemberId::GeneratorBonusBonus) continue;  // the generator's pass after the load replaces it
     if (id == MemberId::PetCurrentHealth) continue;     // the load refills the minion to its maximum
+    // A running mix without three colours in its slots is stopped by the load.
+    if (id == MemberId::ALabmixProgress || id == MemberId::ALabMixing) continue;
     if (id == MemberId::Stage1 || id == MemberId::FancyOnOff) continue;  // not distinct values: checked below
     // The fishing level and the dropdowns are held to their ranges, the recovery count starts afresh.
     if (id == MemberId::FishingSkill || id == MemberId::FishingOffDefBonuses || id == MemberId::FatigueRecoveryTimer ||
