@@ -16,7 +16,6 @@
 #include "conjuring/JaduMantar.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
@@ -102,7 +101,7 @@ void BattlefieldMain::UnitStats() {
                          std::pow(1.0025, g.TRM->RomosDungeonBonusesLevel);
   const double p = (g.PTO->ArenaSaveLevel / 10 + 1) * (u.DemonicUpgradeUnitsAtkLevel / 100 + 1) *
                    (g.PM->PullBattlefieldDmg / 100 + 1) * g.WM->GetBonusMultiMood(kBattlefieldDamage, false) *
-                   g.AL->GetBonusValue(kBattlefieldDamage, false) * (Unkept::Line9Buff() + 1) *
+                   g.AL->GetBonusValue(kBattlefieldDamage, false) * (g.CM->Line9Buff + 1) *
                    (g.CM->Row3Perma / 100 + 1) * (g.JAS->JaduMantarLevel / 10 + 1) * (dungeon + 1) *
                    (0.05 * Utils::Triangle(pp.BFDmgPerk) + 1) * g.POM->BattlefieldBonus * (pp.BFAtkPerkI / 40 + 1) *
                    (g.CLM->NecromancerDamageBonus + 1);

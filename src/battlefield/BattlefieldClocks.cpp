@@ -9,7 +9,6 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "battlefield/TroopTable.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "fishing/CookingMain.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
@@ -39,7 +38,7 @@ double BattlefieldMain::WaveResetPeriod() const {
 double BattlefieldMain::FirstWaveHP() const {
   const GameManager& g = *GM;
   return cb::kFirstWaveHP / (g.BFU->DemonicUpgradeWaveHPLevel / 50 + 1) /
-         (g.BFHS->HellSpiritUpgradeWaveHPLevel / 50 + 1) / (Unkept::Line15Buff() + 1) / (g.CM->Row5Perma + 1);
+         (g.BFHS->HellSpiritUpgradeWaveHPLevel / 50 + 1) / (g.CM->Line15Buff + 1) / (g.CM->Row5Perma + 1);
 }
 
 // ---- the twin steps ----

@@ -16,7 +16,6 @@
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "fishing/CookingMain.h"
@@ -89,7 +88,7 @@ BigValue BattlefieldMain::WaveHP(double level) const {
   const GameManager& g = *GM;
   BigValue hp = Pow(BigValue(content::battlefield::kFirstWaveHP), level / 60 + 1) /
                 BigValue(g.BFU->DemonicUpgradeWaveHPLevel / 50 + 1) /
-                BigValue(g.BFHS->HellSpiritUpgradeWaveHPLevel / 50 + 1) / BigValue(Unkept::Line15Buff() + 1) /
+                BigValue(g.BFHS->HellSpiritUpgradeWaveHPLevel / 50 + 1) / BigValue(g.CM->Line15Buff + 1) /
                 BigValue(g.CM->Row5Perma + 1);
   if (g.AC->CurrentChallenge == challenges::kArmyGeneral)
     hp = Pow(hp, std::pow(1.01, static_cast<double>(g.AC->IFChallenge6Completion)));
@@ -103,7 +102,7 @@ double BattlefieldMain::Reward(double level) const {
   const double angels = pp.AngPerkII >= 1 && Unit5Quantity > 10 ? PlazaPrestige::UnitSkillGain(Unit5Quantity)
                                                                 : 1;  // the fallen-angel skill
   return cs::Round(g.SS->SoulDemonicEssenceBonus * level * (g.PTO->CommandoSaveLevel / 10 + 1) *
-                   (pp.BFGainPerkI / 40 + 1) * (Unkept::Line25Buff() + 1) * (g.CM->Row9Perma + 1) *
+                   (pp.BFGainPerkI / 40 + 1) * (g.CM->Line25Buff + 1) * (g.CM->Row9Perma + 1) *
                    g.WM->GetBonusMultiMood(kDemonicEssenceBonus, false) *
                    g.AL->GetBonusValue(kDemonicEssenceBonus, false) * (g.SYM->Layer3Bonus + 1) *
                    std::pow(1.0025, g.TRM->PomosDELevel) * (g.AB->ABDEBonus + 1) *

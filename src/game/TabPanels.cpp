@@ -23,6 +23,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
+#include "fishing/CookingPanel.h"
 #include "fishing/FishingPanel.h"
 #include "items/InventoryPanel.h"
 #include "offline/OfflinePanel.h"
@@ -66,6 +67,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
     {"FishingFeature", &FishingPanel::Build, &FishingPanel::Bind},
+    {"CookingFeature", &CookingPanel::Build, &CookingPanel::Bind},
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
