@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libssl-dev nlohmann-json3-dev
+  zlib1g-dev libssl-dev openssl nlohmann-json3-dev libboost-dev
   libsdl2-dev libimgui-dev
   clang clang-format libclang-rt-dev
   xvfb xauth)
@@ -15,6 +15,8 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The online tests' peer runs on Node.js; a machine that has its own node and npm keeps them.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   SUDO=""

@@ -13,7 +13,7 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr const char* kUsage =
     "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N] [--log]\n"
-    "                    [--play]\n"
+    "                    [--play] [--server URL [--server-ca FILE]]\n"
     "       vork-cli run --load FILE --away TIME [--seconds S] [--fps F] [--save FILE] [--seed N] [--log]\n"
     "       vork-cli decode FILE\n"
     "       vork-cli -h\n";
@@ -38,6 +38,9 @@ void PrintHelp(std::FILE* out) {
       "                       progress, its result and refusals).\n"
       "         --play        a scripted player uses the game's buttons once a game second (spells,\n"
       "                       mage tower, demons, generator, dungeons, adventure, reincarnation).\n"
+      "         --server URL  the game server (ws://host:port, or wss:// with its certificate checked);\n"
+      "                       the pre-loader waits for its online save in real time. Without it: offline.\n"
+      "         --server-ca FILE  the CAs trusted for wss (PEM); without it the system's.\n"
       "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
       "         writes nothing.\n"
       "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"

@@ -22,6 +22,7 @@
 #include "game/StartUpRun.h"
 #include "game/registry/GameSceneManagers.h"
 #include "offline/TimeSpanComponent.h"
+#include "online/AuthIAPStorage.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
@@ -46,7 +47,7 @@ struct RunOptions {
   std::optional<double> seconds;
   std::optional<double> fps;
   std::optional<double> away;
-  std::optional<std::string> save, load, clock;
+  std::optional<std::string> save, load, clock, server, serverCa;
   std::optional<std::uint64_t> seed;
   bool log = false;  // the game's own log lines on stderr too
   bool play = false;
@@ -68,7 +69,8 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
     }
     if (i + 1 >= argc) {
       const bool known = arg == "--seconds" || arg == "--fps" || arg == "--save" || arg == "--load" ||
-                         arg == "--clock" || arg == "--seed" || arg == "--away";
+                         arg == "--clock" || arg == "--seed" || arg == "--away" || arg == "--server" ||
+                         arg == "--server-ca";
       return known ? std::string(arg) + ": the value is missing" : "unknown option " + Quote(arg);
     }
     const std::string_view value = argv[++i];
@@ -105,6 +107,12 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
       if (!v) return "--away: " + Quote(value) + " is not a duration (e.g. 3d, 5h, 90m, 45s or seconds)";
       if (*v < 0) return "--away: " + std::string(value) + " is below 0";
       o.away = v;
+    } else if (arg == "--server" || arg == "--server-ca") {
+      std::optional<std::string>& target = arg == "--server" ? o.server : o.serverCa;
+      if ((problem = once(target.has_value()))) return problem;
+      if (arg == "--server" && !value.starts_with("ws://") && !value.starts_with("wss://"))
+        return "--server: " + Quote(value) + " is not a ws:// or wss:// address";
+      target = std::string(value);
     } else if (arg == "--seed") {
       if ((problem = once(o.seed.has_value()))) return problem;
       const auto v = ParseWhole(value);
@@ -267,6 +275,12 @@ int RunCommand(int argc, char** argv) {
   if (options.load) services.files->WriteText("VORKSave.txt", saveText);
   platform::Runtime runtime(std::move(services));
   platform::Runtime::SetCurrent(&runtime);
+  if (options.server) {
+    online::ServerSettings server;
+    server.socket.url = *options.server;
+    server.socket.caFile = options.serverCa.value_or("");
+    online::AuthIAPStorage::Install(runtime, server);
+  }
 
   const double fps = options.fps.value_or(30);
   const float delta = static_cast<float>(1.0 / fps);

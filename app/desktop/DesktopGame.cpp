@@ -21,6 +21,7 @@
 #include "game/GuideWalker.h"
 #include "game/TabPanels.h"
 #include "online/AndroidManager.h"
+#include "online/AuthIAPStorage.h"
 #include "platform/BuildInfo.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -99,6 +100,12 @@ bool DesktopGame::Init() {
   // (with --load, the file given is the save it finds and loads).
   const bool scripted =
       !options_.load.empty() || !options_.tab.empty() || !options_.clicks.empty() || !options_.guide.empty();
+  if (!options_.server.empty()) {
+    online::ServerSettings server;
+    server.socket.url = options_.server;
+    server.socket.caFile = options_.serverCa;
+    online::AuthIAPStorage::Install(*runtime_, server);
+  }
   StartGame(*runtime_, canvas_, scripted, fileDialogs_);
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };

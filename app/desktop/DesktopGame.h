@@ -38,6 +38,8 @@ struct DesktopOptions {
   std::string load;                 // a save file loaded before the clicks (screenshots of a later game)
   std::string guide;                // a folder: a scripted player follows the guide, a PNG of each step's box
   std::string shots;                // a folder: F12 saves the window as shot-N.png there
+  std::string server;               // the game server (ws://host:port or wss://host:port); none: offline
+  std::string serverCa;             // a PEM file of the CAs trusted for wss (else the system's)
 };
 
 class DesktopGame {

@@ -2,7 +2,8 @@
 // --tab NAME (open a tab at start), --click NAME (click an element at start; repeatable, one a frame),
 // --size WxH (window size), --load FILE (a save file loaded before the clicks), --guide DIR (a scripted player
 // follows the guide of a new game and saves a PNG of each step's box in DIR), --shots DIR (F12 saves the window
-// as a numbered PNG in DIR).
+// as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://; without it the game is offline),
+// --server-ca FILE (the CAs trusted for wss).
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,7 +25,7 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH] "
-               "[--load FILE] [--guide DIR] [--shots DIR]\n",
+               "[--load FILE] [--guide DIR] [--shots DIR] [--server URL] [--server-ca FILE]\n",
                problem);
   return 2;
 }
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
       options.load = argv[++i];
     } else if (arg == "--hover" && hasValue) {
       options.hover = argv[++i];
+    } else if (arg == "--server" && hasValue) {
+      options.server = argv[++i];
+    } else if (arg == "--server-ca" && hasValue) {
+      options.serverCa = argv[++i];
     } else if (arg == "--shots" && hasValue) {
       options.shots = argv[++i];
     } else if (arg == "--guide" && hasValue) {

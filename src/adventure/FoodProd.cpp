@@ -13,7 +13,6 @@
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -92,13 +91,13 @@ double FoodProd::ComputePetFoodMulti() const {
   return (100 + PM->PullPetFoodIncome) / 100 * PetFoodBonus / 100 *
          GM->WM->GetBonusMultiMood(WaifuMain::PETFOODINCOME, false) *
          GM->AL->GetBonusValue(WaifuMain::PETFOODINCOME, false) * (1 + PP->PetFoodPerkI / 100) *
-         std::pow(1.05, AS->ATPetFoodLevel) * (1 + Unkept::Line28Buff()) * (1 + CM->Row10Perma) *
+         std::pow(1.05, AS->ATPetFoodLevel) * (1 + CM->Line28Buff) * (1 + CM->Row10Perma) *
          (1 + CLM->BeastmasterPFBonus) * std::pow(1.005, TRM->RomosPFLevel);
 }
 
 double FoodProd::ComputePetPointMulti() const {
   return (1 + PM->PullPetPointIncome + PP->PetPointPerkI) * std::pow(1.025, AS->ATPetPointLevel) *
-         (1 + Unkept::Line29Buff()) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) *
+         (1 + CM->Line29Buff) * (1 + CM->Row10Perma) * (1 + CLM->BeastmasterPPBonus) *
          GM->WM->GetBonusMultiMood(WaifuMain::PETPOINTINCOME, false) *
          GM->AL->GetBonusValue(WaifuMain::PETPOINTINCOME, false);
 }
@@ -214,7 +213,7 @@ double FoodProd::SheetRarity() const {
   return (1 + CM->Row5Perma) * (100 + PM->PullMonsterRarity) *
          GM->WM->GetBonusMultiMood(WaifuMain::MONSTERRARITY, false) *
          GM->AL->GetBonusValue(WaifuMain::MONSTERRARITY, false) * (1 + ML->RarityBonus) * RarityBonus / 100 *
-         (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) * (1 + Unkept::Line14Buff()) *
+         (1 + ESS->AdvDropRarityBonus / 10) * (1 + PP->RarityPerkI / 100) * (1 + CM->Line14Buff) *
          (1 + SOS->DropRarity / 10);
 }
 

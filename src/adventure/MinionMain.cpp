@@ -11,7 +11,6 @@
 #include "companions/WaifuBonusTable.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/StringUtils.h"
 #include "fishing/CookingMain.h"
@@ -291,15 +290,15 @@ void MinionMain::Derive() {
   PetMaxHealth = 10 * D;
   PetCriticalChance = PP->AdvCritPerk + (PullCriticalChance + 5 + PP->CritChancePerkI / 50) +
                       (TM->MinionCrit5Bonus + 1 + TM->MinionCrit10Bonus);
-  PetCriticalDamage = (PullCriticalDamage + 50) * (1 + ML->CritDmgBonus) * (1 + Unkept::Line30Buff()) *
-                      (1 + CM->Row10Perma) * (1 + TM->MinionCritDmg5Bonus + TM->MinionCritDmg20Bonus);
+  PetCriticalDamage = (PullCriticalDamage + 50) * (1 + ML->CritDmgBonus) * (1 + CM->Line30Buff) * (1 + CM->Row10Perma) *
+                      (1 + TM->MinionCritDmg5Bonus + TM->MinionCritDmg20Bonus);
   PetAttackSpeed = 150 / (1 + ML->SpeedBonus) / (1 + PullSpeedBonus / 100);
   PetDoubleChance = PullDoubleChance + 5 + PP->DoubleChancePerkI / 50 + PP->AdvDoublePerk * 0.5 +
                     (TM->MinionDouble5Bonus + 1 + TM->MinionDouble10Bonus);
   PetEvadeChance = PullEvadeChance + 5;
   PetDropChance = 100 * (1 + TM->MinionDrop5Bonus + TM->MinionDrop15Bonus) * (PullDropChance + 100) / 100 *
                   FP->DropChanceBonus / 100 * (1 + ML->DropBonus) * (1 + ESS->AdvDropRarityBonus / 10) *
-                  (1 + PP->DropPerkI / 100) * (1 + Unkept::Line14Buff()) * (1 + CM->Row5Perma) *
+                  (1 + PP->DropPerkI / 100) * (1 + CM->Line14Buff) * (1 + CM->Row5Perma) *
                   GM->AL->GetBonusValue(WaifuBonusIds::DROPCHANCE, false) * (1 + AS->ATDropRarity / 20) *
                   (1 + TS->TSDropRarity * 0.05) * (1 + SOS->DropRarity / 10);
 }

@@ -6,7 +6,6 @@
 #include "arena/ArenaShop.h"
 #include "companions/AlchemyLab.h"
 #include "companions/WaifuBonusTable.h"
-#include "core/UnkeptBonuses.h"
 #include "fishing/CookingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/Services.h"
@@ -52,7 +51,7 @@ void MonsterMain::Start() {
 double MonsterMain::RarityFactor() const {
   return (1 + PM->PullMonsterRarity / 100) * AL->GetBonusValue(WaifuBonusIds::MONSTERRARITY, false) *
          (1 + ML->RarityBonus) * FP->RarityBonus / 100 * (1 + ESS->AdvDropRarityBonus / 10) *
-         (1 + PP->RarityPerkI / 100) * (1 + Unkept::Line14Buff()) * (1 + CM->Row5Perma) * (1 + AS->ATDropRarity / 20) *
+         (1 + PP->RarityPerkI / 100) * (1 + CM->Line14Buff) * (1 + CM->Row5Perma) * (1 + AS->ATDropRarity / 20) *
          (1 + TS->TSDropRarity * 0.05) * (1 + TM->MinionRarity10Bonus) * (1 + TM->MinionRarity20Bonus) *
          (1 + SOS->DropRarity / 10);
 }

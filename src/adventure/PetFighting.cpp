@@ -20,7 +20,6 @@
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
@@ -565,7 +564,7 @@ void PetFighting::LootZone(bool silent) {
   if (row.companion != KillExtras::Companion::None) {
     const double r = Roll(0, 100000);
     const double row7 = CM->Row7Perma;
-    double T = (Unkept::Line21Buff() + 1) * row.weight * std::min(row7 + 1, 5.0);
+    double T = (CM->Line21Buff + 1) * row.weight * std::min(row7 + 1, 5.0);
     if (row.arenaFactor) T *= AS->ATSlimeDrop / 100 + 1;
     if (r <= T) {
       if (row.companion == KillExtras::Companion::Generated)

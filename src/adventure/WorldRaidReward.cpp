@@ -239,9 +239,7 @@ void WorldRaidReward::Reward(BossId boss, platform::SeededRandom& rand, bool off
       break;
     case B::Galg:
       if (const Band* band = BandOf(kGalgBands, level)) {
-        if (BFM != nullptr) {
-          BFM->BattlefieldTimeWarp = std::min(BFM->BattlefieldTimeWarpLimit, BFM->BattlefieldTimeWarp + band->a);
-        }
+        if (BFM != nullptr) BFM->BankTimeWarp(band->a);
         if (PTF != nullptr) PTF->OfflineMobKilled += band->b;
         log(band->log);
         text = band->notice;

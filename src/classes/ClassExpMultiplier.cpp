@@ -7,7 +7,6 @@
 #include "companions/WaifuBonusTable.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/PowerMana.h"
@@ -50,7 +49,7 @@ ClassExpInputs LiveClassExpInputs(const GameManager& gm, ClassRole role) {
   ClassExpInputs in;
   in.role = role;
   in.pullClassesExp = gm.PM->PullClassesExp;
-  in.cookingBuff = role == ClassRole::Main ? Unkept::Line34Buff() : Unkept::Line35Buff();
+  in.cookingBuff = role == ClassRole::Main ? gm.CM->Line34Buff : gm.CM->Line35Buff;
   in.row12Perma = gm.CM->Row12Perma;
   in.layer18Bonus = gm.SYM->Layer18Bonus;
   in.arenaBonus = gm.AB->ABClassesExpBonus;

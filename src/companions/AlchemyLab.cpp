@@ -14,7 +14,6 @@
 #include "core/DebugWindowManager.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/StringUtils.h"
 #include "darkness/DarknessMain.h"
@@ -118,7 +117,7 @@ double AlchemyLab::vats() const {
 
 double AlchemyLab::mixSpeed() const {
   return GetBonusValue(WaifuMain::FASTERMIXING, false) * (GM->PP->FastMixPerk * 0.01 + 1) *
-         GM->WM->GetBonusMultiMood(WaifuMain::FASTERMIXING, false) * (Unkept::Line33Buff() + 1) *
+         GM->WM->GetBonusMultiMood(WaifuMain::FASTERMIXING, false) * (GM->CM->Line33Buff + 1) *
          (GM->CM->Row11Perma + 1);
 }
 
@@ -304,7 +303,7 @@ bool AlchemyLab::WarpStep(int k) {
     TimeWarp -= step;
     if (k == 0) mixProgress += tick;
     mixProgress += step;
-    GM->CM->SpendLine33Timer(step);
+    GM->CM->LowerMixingTimer(step);
   } else {
     mixProgress += tick;
   }

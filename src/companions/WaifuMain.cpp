@@ -23,7 +23,6 @@
 #include "core/OpenCloseFeature.h"
 #include "core/SecretCodeInput.h"
 #include "core/Tutorial.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "darkness/DarknessMain.h"
 #include "economy/PowerMana.h"
@@ -224,9 +223,8 @@ double WaifuMain::AncestryXPPerSecond(int levels, bool offline) const {
   return std::sqrt(static_cast<double>(levels)) * (1 + GM->TTM->AnimistTrainingExpBonus) *
          (1 + GM->AS->ATTrainingExp / 50) * std::pow(1.05, GM->TRS->TSTrainingExp) * (1 + GM->AB->ABTrainingExpBonus) *
          (1 + GM->TM->TrainingExp10Bonus + GM->TM->TrainingExp25Bonus) * GM->AL->GetBonusValue(GENEALOGYEXP, false) *
-         (1 + GM->BFHS->HellSpiritUpgradeAncestryExpLevel / 20) *
-         (1 + (offline ? cm.Line20Buffb : Unkept::Line20Buff())) * (1 + cm.Row7Perma) *
-         std::pow(1.005, GM->TRM->ComosTrainingLevel);
+         (1 + GM->BFHS->HellSpiritUpgradeAncestryExpLevel / 20) * (1 + (offline ? cm.Line20Buffb : cm.Line20Buff)) *
+         (1 + cm.Row7Perma) * std::pow(1.005, GM->TRM->ComosTrainingLevel);
 }
 
 double WaifuMain::WaifuXPPerSecond(bool offlineTime) const {
@@ -250,7 +248,7 @@ double WaifuMain::WaifuXPPerSecond(bool offlineTime) const {
   double e = a;
   if (!offlineTime) e *= GetBonusMultiMood(SLIMEEXP, false);
   e = e * (1 + GM->CLM->AnimistSlimeExpBonus) * (1 + GM->SL->SliExpBonus) * (1 + GM->PM->PullWaifuExp / 100) *
-      (1 + Unkept::Line19Buff()) * (1 + cm.Row7Perma) * GM->POM->SlimesExpBonus * d;
+      (1 + cm.Line19Buff) * (1 + cm.Row7Perma) * GM->POM->SlimesExpBonus * d;
   if (!offlineTime) return e * ss.SoulSlimesTimeBonus;
   return ss.OfflinePots == 1 && ss.SoulSlimesTime >= 1 ? e * ss.SoulSlimesTimeBonus : e;
 }

@@ -18,7 +18,6 @@
 #include "conjuring/DabraSpell.h"
 #include "conjuring/WizzySpell.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
@@ -171,7 +170,7 @@ void GameInfo::ManaPerTick(double T, double dungeon) {
   v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
   v *= BigValue(gm.WM->GetBonusMultiMood(WaifuMain::MANAREFILL, false));
   v *= BigValue(gm.AL->GetBonusValue(WaifuMain::MANAREFILL, false));
-  v *= BigValue(Unkept::Line4Buff() + 1);
+  v *= BigValue(CM->Line4Buff + 1);
   v *= BigValue(CM->Row2Perma / 100 + 1);
   v *= BigValue(clm.DruidManaRef + 1);
   v *= BigValue(gm.SYM->Layer10Bonus + 1);
@@ -207,7 +206,7 @@ void GameInfo::ManaPower(double T, double dungeon) {
   v *= BigValue(static_cast<double>(EVS->EventPointBonus) / 100 + 1);
   v *= BigValue(gm.WM->GetBonusMultiMood(WaifuMain::MANAPOWER, false));
   v *= BigValue(gm.AL->GetBonusValue(WaifuMain::MANAPOWER, false));
-  v *= BigValue(Unkept::Line5Buff() + 1);
+  v *= BigValue(CM->Line5Buff + 1);
   v *= BigValue(CM->Row2Perma / 100 + 1);
   v *= BigValue(gm.SYM->Layer9Bonus + 1);
   v *= BigValue(gm.AB->ABPowerBonus + 1);
@@ -239,7 +238,7 @@ void GameInfo::HellRates() {
   double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
              (gm.PM->PullHellManaRefill / 100 + 1) * gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, false) *
              gm.AL->GetBonusValue(WaifuMain::HELLMANAREFILL, false) * (PP->HellManaPerkI / 100 + 1) *
-             (Unkept::Line13Buff() + 1) * (CM->Row5Perma + 1) * (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) *
+             (CM->Line13Buff + 1) * (CM->Row5Perma + 1) * (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) *
              std::pow(1.05, gm.AS->ATHellManaLevel) * (clm.DruidHManaRef + 1) *
              std::pow(1.01, gm.TRM->RomosHManaRefLevel);
   double U = BFM->Unit5Quantity;

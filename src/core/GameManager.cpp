@@ -22,7 +22,6 @@
 #include "core/NextLifeNeeds.h"
 #include "core/SettingOnOff.h"
 #include "core/Tutorial.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/Utils.h"
 #include "crafting/Gathering.h"
@@ -408,7 +407,7 @@ void GameManager::ManaNeed(bool offline) {
                      WM->GetBonusMultiMood(WaifuMain::MANARATEGAIN, offline) *
                      AL->GetBonusValue(WaifuMain::MANARATEGAIN, offline) * (PP->ManaCapRatePerkI / 100 + 1) *
                      (SYM->Layer17Bonus + 1) * std::pow(1.005, TRM->AtomosMCRLevel) * (CM->Row6Perma + 1) *
-                     (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (Unkept::Line16Buff() + 1);
+                     (Utils::Triangle(PP->MCRPerk) * 0.01 + 1) * (CM->Line16Buff + 1);
   BigValue X = NextLifeManaLimitBD();
   if (auto r = NextLifeNeeds::ManaCapRate(X, ManaCapRateBonus)) NextLifeManaNeedBD = X / BigValue(*r);
 }

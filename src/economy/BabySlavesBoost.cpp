@@ -14,7 +14,6 @@
 #include "companions/SlimeAdventures.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -138,8 +137,8 @@ void BabySlavesBoost::ShowBar(Boost b, float value) {
 
 double BabySlavesBoost::Step(double babies) const {
   const double F = 1 + 0.15 * GM->TM->BabyDemonExp15Bonus + 0.35 * GM->TM->BabyDemonExp35Bonus;
-  return babies * (1 + Unkept::Line24Buff()) * std::min(1 + GM->CM->Row8Perma, 10.0) *
-         (1 + GM->TTM->DemonistBDExpBonus) * F;
+  return babies * (1 + GM->CM->Line24Buff) * std::min(1 + GM->CM->Row8Perma, 10.0) * (1 + GM->TTM->DemonistBDExpBonus) *
+         F;
 }
 
 void BabySlavesBoost::BabyDemonsBoostTick(std::int64_t ticks) {
@@ -210,7 +209,7 @@ double BabySlavesBoost::AdvanceBoost(Boost b, std::int64_t ticks) {
 // Grows with the baby-demon maximum, not with the babies in the boost; the cooking perma is not capped.
 double BabySlavesBoost::HellSpiritGain() const {
   const GameManager& g = *GM;
-  return cs::Round(RPD->ReproductionMaxBabySlaves * (1 + g.PM->PullHellPowerRefill / 100) * (1 + Unkept::Line23Buff()) *
+  return cs::Round(RPD->ReproductionMaxBabySlaves * (1 + g.PM->PullHellPowerRefill / 100) * (1 + g.CM->Line23Buff) *
                    (1 + g.CM->Row8Perma) * (1 + 0.01 * Utils::Triangle(g.PP->HSpiritRefPerk)) *
                    std::pow(1.025, g.AS->ATHellSpiritLevel) * std::pow(1.01, g.TRM->AtomosHSpiRefLevel) *
                    g.WM->GetBonusMultiMood(WaifuMain::HELLPOWER, false) * (1 + g.CLM->DruidHSpiritRef));

@@ -8,7 +8,6 @@
 #include "classes/ClassesMain.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"

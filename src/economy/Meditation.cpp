@@ -18,7 +18,6 @@
 #include "conjuring/ShabaSpell.h"
 #include "core/GameManager.h"
 #include "core/SoulProgress.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -165,7 +164,7 @@ BigValue Meditation::ExpPerTick(double demons) const {
   v *= BigValue(g.WM->GetBonusMultiMood(WaifuMain::MEDITATION, false));
   v *= BigValue(g.AL->GetBonusValue(WaifuMain::MEDITATION, false));
   v *= BigValue(g.BFU->DemonicUpgradeMeditationLevel / 20 + 1);
-  v *= BigValue(Unkept::Line7Buff() + 1);
+  v *= BigValue(g.CM->Line7Buff + 1);
   v *= BigValue(g.CM->Row3Perma / 100 + 1);
   v *= BigValue(g.CLM->DemonistMeditationBonus + 1);
   v *= BigValue(g.SYM->Layer2Bonus + 1);

@@ -15,7 +15,6 @@
 #include "conjuring/WizzySpell.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"

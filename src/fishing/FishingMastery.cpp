@@ -6,7 +6,6 @@
 #include "companions/WaifuMain.h"
 #include "conjuring/LabalaSpell.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "economy/PowerMana.h"
 #include "fishing/FishingMain.h"

@@ -6,6 +6,8 @@
 #include "core/OpenCloseFeature.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "fishing/CookingMain.h"
+#include "fishing/CookingPanel.h"
 #include "fishing/FishingMain.h"
 #include "fishing/FishingPanel.h"
 #include "fishing/FishingTables.h"
@@ -47,6 +49,10 @@ FishingTooltip::FishingTooltip() {
   live_[kEating2TT] = [this] { EatingHover(2); };
   live_[kEating3TT] = [this] { EatingHover(3); };
   live_[kEating4TT] = [this] { EatingHover(4); };
+  for (int line = 1; line <= CookingMain::kLines; ++line)
+    live_[static_cast<std::size_t>(CookLineHoverId(line))] = [this, line] { MouseOverLine(line); };
+  for (int s = 1; s <= CookingMain::kSpecialRows; ++s)
+    live_[static_cast<std::size_t>(SpecialCookHoverId(s))] = [this, s] { MouseOverSCook(s); };
 }
 
 void FishingTooltip::SetSceneReferences(const GameSceneManagers& m) {
@@ -81,6 +87,12 @@ void FishingTooltip::TryBind() {
   h.no = platform::WeakCall(this, &FishingTooltip::ClickNo);
   h.closePopup = platform::WeakCall(this, &FishingTooltip::CloseBulkPopup);
   binding_->SetHandlers(h);
+  cookingBinding_ = std::make_shared<CookingPanel::HoverBinding>(s->TabBinder("CookingFeature"));
+  CookingPanel::HoverHandlers c;
+  c.line = platform::WeakCall(this, &FishingTooltip::MouseOverLine);
+  c.special = platform::WeakCall(this, &FishingTooltip::MouseOverSCook);
+  c.close = platform::WeakCall(this, &FishingTooltip::CloseFishingTT);
+  cookingBinding_->SetHandlers(c);
 }
 
 void FishingTooltip::SetLiveHover(std::int32_t id, std::function<void()> rebuild) {
@@ -98,6 +110,7 @@ void FishingTooltip::Update(float /*deltaTime*/) {
   if (FishingTT >= 1 && FishingTT <= kLiveHovers && live_[static_cast<std::size_t>(FishingTT)])
     live_[static_cast<std::size_t>(FishingTT)]();
   if (binding_ && GM->OCF->Shown(TabObject::FishingFeature)) binding_->Write(Display);
+  if (cookingBinding_ && GM->OCF->Shown(TabObject::CookingFeature)) cookingBinding_->Write(Display);
 }
 
 // ---- poles and baits ----------------------------------------------------------------------------------------------

@@ -1,14 +1,16 @@
 // FishingTooltip (fishing and cooking): the hover boxes of the fishing and cooking windows and the popup that
 // confirms a fishing mode or the nuke. Rod and bait hovers are written once when the pointer enters; the live
 // hovers (the fish stocks, the eating allowance, cooking's lines) keep their id in FishingTT and are rebuilt
-// every frame from one table keyed by that id, which cooking fills for its own ids (SetLiveHover).
+// every frame from one table keyed by that id (SetLiveHover replaces an entry).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 
@@ -19,6 +21,9 @@ class GameManager;
 class FishingMain;
 namespace FishingPanel {
 class TooltipBinding;
+}
+namespace CookingPanel {
+class HoverBinding;
 }
 
 // What the hovers and the popup show.
@@ -64,6 +69,16 @@ class FishingTooltip : public platform::Component {
   void StockHover(int group);
   void EatingHover(int group);
 
+  // Cooking's hovers (CookingTooltip.cpp): line 1 to 36 (MouseOverLine1 ...) and special line 1 to 8
+  // (MouseOverSCook1 ...). MegaTip writes a cooking line's two columns for `recipe`.
+  void MouseOverLine(int line);
+  void MouseOverSCook(int specialLine);
+  void MegaTip(std::span<const std::int32_t> recipe);
+  // `tstring` when `recipe` takes kind `fish`, else nothing; `ts` when the mastery allows `fishType`.
+  static std::string_view AppendIfUsed(std::span<const std::int32_t> recipe, std::int32_t fish,
+                                       std::string_view tstring);
+  std::string_view AppendIfCanCatch(std::int32_t fishType, std::string_view ts) const;
+
   // The popup: the three modes and the nuke; its buttons.
   void BulkFishingOneTT();
   void BulkFishingTwoTT();
@@ -95,6 +110,7 @@ class FishingTooltip : public platform::Component {
   bool wired_ = false;
   std::array<std::function<void()>, kLiveHovers + 1> live_;
   std::shared_ptr<FishingPanel::TooltipBinding> binding_;
+  std::shared_ptr<CookingPanel::HoverBinding> cookingBinding_;
 };
 
 }  // namespace vork

@@ -1,7 +1,11 @@
 #include "game/StartUpRun.h"
 
+#include <chrono>
+#include <thread>
+
 #include "game/GameScene.h"
 #include "game/registry/SceneNames.h"
+#include "online/ServerLink.h"
 #include "platform/Runtime.h"
 #include "save/PreLoaderControls.h"
 #include "save/SaveHandOver.h"
@@ -27,7 +31,7 @@ SaveManager* GameSceneSaves(platform::Runtime& runtime) {
 }
 
 StartUpShown RunStartUp(platform::Runtime& runtime, float delta, const std::function<void()>& onFrame,
-                        double maxSeconds) {
+                        double maxSeconds, double onlineWaitSeconds) {
   StartUpShown shown;
   GameScene::Register(runtime);
   runtime.LoadScene(GameScene::kPreLoaderSceneName);
@@ -42,8 +46,21 @@ StartUpShown RunStartUp(platform::Runtime& runtime, float delta, const std::func
   while (controls != nullptr && !controls->SavesShown() && step()) {
   }
   if (controls == nullptr || !controls->SavesShown()) return shown;
+  // With a game server the pre-loader goes on to its online save: frames then keep the network's pace, so
+  // the sign-in wait and the answers take the real time they take (at most onlineWaitSeconds).
+  if (online::ServerLink::Of(runtime).Client().Configured()) {
+    SaveManager* preLoader = nullptr;
+    for (SaveManager* saves : runtime.FindAll<SaveManager>())
+      if (saves->InPreLoader()) preLoader = saves;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(onlineWaitSeconds);
+    while (preLoader != nullptr && preLoader->StartUpCyclesEnded() < 2 && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(delta));
+      if (!step()) break;
+    }
+  }
   shown.offline = PlainText(controls->Display.OfflineStats);
   shown.online = PlainText(controls->Display.OnlineStats);
+  shown.current = controls->Display.CurrentSave;
   shown.message = controls->Display.messageGO ? controls->Display.messageText : std::string();
   shown.hadSave = SaveHandOver::Of(runtime).SaveToLoad != nullptr;
   if (shown.hadSave)

@@ -6,6 +6,7 @@
 #include "adventure/MinionPanel.h"
 #include "adventure/WorldBossPanel.h"
 #include "battle/DungeonPanel.h"
+#include "battlefield/BattlefieldPanel.h"
 #include "classes/ClassesPanel.h"
 #include "classes/TalentTreePanel.h"
 #include "companions/AlchemyPanel.h"
@@ -22,6 +23,7 @@
 #include "economy/DemonPanel.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/TrainingPanel.h"
+#include "fishing/CookingPanel.h"
 #include "fishing/FishingPanel.h"
 #include "items/InventoryPanel.h"
 #include "offline/OfflinePanel.h"
@@ -69,6 +71,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"MinionLabFeature", &MinionLabPanel::Build, &MinionLabPanel::Bind},
     {"WorldBossEntryFeature", &WorldBossPanel::Build, &WorldBossPanel::Bind},
     {"FishingFeature", &FishingPanel::Build, &FishingPanel::Bind},
+    {"CookingFeature", &CookingPanel::Build, &CookingPanel::Bind},
     {"GatheringFeature", &GatheringPanel::Build, &GatheringPanel::Bind},
     {"CraftingFeature", &CraftingPanel::Build, &CraftingPanel::Bind},
     {"OfflineGain", &OfflinePanel::Build, &OfflinePanel::Bind},
@@ -83,6 +86,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
+    {"BattlefieldFeature", &BattlefieldPanel::Build, &BattlefieldPanel::Bind},
     {"DailyRewardFeature", &DailyRewardPanel::Build, &DailyRewardPanel::Bind},
     {"EventFeature", &EventPanel::Build, &EventPanel::Bind},
     {"EventShopFeature", &EventShopPanel::Build, &EventShopPanel::Bind},

@@ -1,7 +1,11 @@
-// Two short sections of the offline pass: the banks of time that play spends later (the alchemy lab's time
-// warp, the battlefield's, the daily reset clock, the companions' exp injector), and the event's snowballs.
+// Two short sections of the offline pass: the banks of time that play spends later, and the event's snowballs.
+// The alchemy lab banks the time away as time warp from a pet stage of 275 (the tick spends it); the battlefield
+// banks it as its warp from minion stage 165 with the first dimensional portal beaten, up to its limit (the army,
+// the wave and its clocks stand still); the daily reset clock takes it off its countdown; the companions'
+// experience injector keeps it.
+#include "adventure/FightAction.h"
+#include "adventure/MinionMain.h"
 #include "adventure/MonsterPop.h"
-#include "adventure/PetFighting.h"
 #include "battlefield/BattlefieldMain.h"
 #include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
@@ -22,11 +26,9 @@ constexpr double kInjectorPetStage = 40;
 void TimeBanks(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   const double s = pass.span;
-  gm.AL->AddTimeAway(s);  // the alchemy lab's time warp, from its pet stage
-  BattlefieldMain& bf = *gm.BFM;
-  if (gm.PetStage >= kTimeWarpPetStage && gm.PTF->MP->DimensionalDead >= 1)
-    bf.BattlefieldTimeWarp = bf.BattlefieldTimeWarp + s > bf.BattlefieldTimeWarpLimit ? bf.BattlefieldTimeWarpLimit
-                                                                                      : bf.BattlefieldTimeWarp + s;
+  gm.AL->AddTimeAway(s);
+  const MonsterPop* portals = gm.PM != nullptr && gm.PM->FA != nullptr ? gm.PM->FA->MP : nullptr;
+  if (gm.PetStage >= kTimeWarpPetStage && portals != nullptr && portals->DimensionalDead >= 1) gm.BFM->BankTimeWarp(s);
   // The missed daily resets follow in play, one every 0.05 s.
   gm.DR->TakeTimeAway(s);
   if (gm.PetStage >= kInjectorPetStage) gm.WM->OfflineTime += s;

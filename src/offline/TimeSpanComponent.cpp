@@ -89,7 +89,7 @@ void TimeSpanComponent::TimeAway(double seconds) {
   offline::DarknessClocks(pass);
   Calls.SoulPotsAvgBonuses();
   GM->CM->CheckCookingBuff();
-  GM->CM->OfflineAvgBonus(Timeoffline);
+  GM->CM->OfflineAvgBonus();
   TotalSinEnergy = TotalCosEnergy = TotalTanEnergy = 0;
   offline::ChallengeNeeds(pass);
   // Only this pass's mana run may fill it: an earlier absence is never credited twice.

@@ -13,7 +13,7 @@ void NoServerClient::CloudSave(const std::string& /*saveString*/, std::function<
   if (done) done(false);
 }
 
-void NoServerClient::RequestSave(std::function<void(std::optional<std::string>)> /*answer*/) {
+void NoServerClient::RequestSave(std::function<void(OnlineAnswer)> /*answer*/) {
   if (log_ != nullptr) log_->Warning("Requesting online save: no game server is configured");
 }
 

@@ -9,9 +9,17 @@
 
 namespace vork::platform {
 class ILog;
-}
+class Runtime;
+}  // namespace vork::platform
 
 namespace vork::online {
+
+// The answer to an online load: the save string of "savefile", "nosave", or no answer in the set time.
+struct OnlineAnswer {
+  enum class Kind { SaveFile, NoSave, NoAnswer };
+  Kind kind = Kind::NoAnswer;
+  std::string saveString;
+};
 
 class ServerClient {
  public:
@@ -28,9 +36,11 @@ class ServerClient {
   // The online save ("Save"): `done(true)` for "saveok"; `done(false)` for "savefail", or at once when the
   // socket is not connected or the player is not signed in. A server that never answers never calls it.
   virtual void CloudSave(const std::string& saveString, std::function<void(bool ok)> done) = 0;
-  // The online load ("GetSave"): `answer(text)` for "savefile", `answer(nullopt)` for "nosave". Without a
-  // connection the request waits for the next sign-in.
-  virtual void RequestSave(std::function<void(std::optional<std::string> saveString)> answer) = 0;
+  // The online load ("GetSave"): answered once, by "savefile", "nosave" or no answer in the set time. Without
+  // a connection the request waits for the next sign-in (a newer request takes its place).
+  virtual void RequestSave(std::function<void(OnlineAnswer)> answer) = 0;
+  // Once a frame on the main thread (the link's Update): the server's events are handled here.
+  virtual void Update(platform::Runtime& /*runtime*/, float /*deltaTime*/) {}
 };
 
 // No game server configured: never connected or signed in, every online save fails at once, the server
@@ -45,7 +55,7 @@ class NoServerClient final : public ServerClient {
   std::string Credentials() const override { return {}; }
   void CheckReachable(std::function<void(bool)> done) override;
   void CloudSave(const std::string& saveString, std::function<void(bool)> done) override;
-  void RequestSave(std::function<void(std::optional<std::string>)> answer) override;
+  void RequestSave(std::function<void(OnlineAnswer)> answer) override;
 
  private:
   platform::ILog* log_;

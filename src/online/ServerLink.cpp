@@ -9,6 +9,14 @@ ServerClient& ServerLink::Client() {
   return *client_;
 }
 
+void ServerLink::Update(float deltaTime) {
+  if (client_) client_->Update(runtime(), deltaTime);
+}
+
+void ServerLink::OnApplicationQuit() {
+  if (client_ && client_->Configured()) runtime().log().Info("Closing application");
+}
+
 ServerLink& ServerLink::Of(platform::Runtime& runtime) {
   if (auto* link = runtime.FindFirst<ServerLink>()) return *link;
   auto* link = runtime.CreateObjectWith<ServerLink>("ServerLink");

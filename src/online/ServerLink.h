@@ -16,6 +16,8 @@ namespace vork::online {
 class ServerLink : public platform::Component {
  public:
   ServerClient& Client();
+  void Update(float deltaTime) override;  // the client's frame: its events, its time-outs
+  void OnApplicationQuit() override;
   void SetClient(std::unique_ptr<ServerClient> client) { client_ = std::move(client); }
 
   // The runtime's link, made in the persistent scene on first use.

@@ -7,7 +7,6 @@
 #include "adventure/MinionMain.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
-#include "core/UnkeptBonuses.h"
 #include "economy/BoostAll.h"
 #include "economy/BoostIncome.h"
 #include "economy/BoostMana.h"

@@ -10,15 +10,12 @@
 #include "adventure/MinionMain.h"
 #include "adventure/PetFighting.h"
 #include "battle/Dungeon.h"
-#include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldMain.h"
-#include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "conjuring/AbracaSpell.h"
 #include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "economy/PowerMana.h"
 #include "economy/PowerUse.h"
 #include "economy/Reproduction.h"
@@ -67,8 +64,6 @@ void AcceptChallenge::SetSceneReferences(const GameSceneManagers& m) {
   AB = m.Get<AchievementBattle>();
   ESS = m.Get<ExpShopSpecial>();
   BFM = m.Get<BattlefieldMain>();
-  BFU = m.Get<BattlefieldUpgrade>();
-  BFHS = m.Get<BattlefieldHellSpiritShop>();
 }
 
 void AcceptChallenge::Start() {
@@ -248,8 +243,7 @@ void AcceptChallenge::GoInChallenge() {
     if (g & kPerkv3) SSC->ChallengeResetPerkv3();
     if (g & kMain) SSC->ChallengeResetReincarnationBonuses();
     if (g & kBattlefield) {
-      BFM->IFChallenge20Reset(BattlefieldMain::FirstWaveHP(
-          BFU->DemonicUpgradeWaveHPLevel, BFHS->HellSpiritUpgradeWaveHPLevel, Unkept::Line15Buff(), GM->CM->Row5Perma));
+      BFM->IFChallenge20Reset();
     }
     if (n == kLearnToWalkAgain || n == kHardestChallengeEver) Calls.ClassesBonuses();
     if (n == kHardestChallengeEver) GM->PM->UpdateStats();

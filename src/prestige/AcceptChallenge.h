@@ -29,8 +29,6 @@ class TrainingAchievement;
 class AchievementBattle;
 class ExpShopSpecial;
 class BattlefieldMain;
-class BattlefieldUpgrade;
-class BattlefieldHellSpiritShop;
 
 class AcceptChallenge : public platform::Component {
  public:
@@ -100,8 +98,6 @@ class AcceptChallenge : public platform::Component {
   AchievementBattle* AB = nullptr;
   ExpShopSpecial* ESS = nullptr;
   BattlefieldMain* BFM = nullptr;
-  BattlefieldUpgrade* BFU = nullptr;
-  BattlefieldHellSpiritShop* BFHS = nullptr;
 
   // The reward box, the quit box and the retry switch (shown, its "on" mark).
   bool ChallengeBoxShown = false;

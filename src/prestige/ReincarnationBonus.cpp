@@ -10,7 +10,6 @@
 #include "classes/ClassesMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
 #include "core/screen/GameScreen.h"
@@ -131,7 +130,7 @@ double ReincarnationBonus::Multiplier() const {
          (GM->TM->ReincBonus150Bonus * 1.5 + 1) * (GM->SYM->Layer11Bonus + 1) *
          std::pow(1.005, GM->TRM->PomosReincLevel) * (GM->AB->ABReincBonus + 1) *
          SingleFactor(AC->Challenge6Completion, 10.0f) * dungeon * (plaza.AncientLibraryLevel / 20 + 1) *
-         (Unkept::Line17Buff() + 1) * (CM->Row6Perma + 1) * (GM->PM->PullReincBonus / 100 + 1);
+         (CM->Line17Buff + 1) * (CM->Row6Perma + 1) * (GM->PM->PullReincBonus / 100 + 1);
 }
 
 BigValue ReincarnationBonus::P(const BigValue& x, double c) {

@@ -66,21 +66,32 @@ void ExitGame::ExitSave() {
                        gm_->TT->TutorialCount >= 12;
   if (canSave) {
     const int written = saves_->localSavesWritten;
+    // An online save inside the throttle time is not made: there is no answer to wait for then.
+    const bool onlineDue = saves_->Server().Configured() && saves_->SecondsUntilManualOnlineSave() <= 0;
+    saves_->SaveExit = 1;  // set first: an online save that fails at once reports to this box
+    onlineFailed_ = false;
     saves_->SaveAll();
-    saves_->SaveExit = 1;
-    if (saves_->localSavesWritten > written && !saves_->Server().Configured()) {
+    if (saves_->localSavesWritten == written) {
+      saves_->SaveExit = 0;
+      SetNote("The game could not be saved; the log says why.");
+    } else if (!onlineDue) {
       // Nothing online to wait for: the save on this computer is the whole save.
       runtime().log().Info("Game Closed");
       runtime().RequestQuit();
-    } else if (saves_->localSavesWritten > written) {
+    } else if (!onlineFailed_) {
       SetNote("Saved on this computer. The game quits when the online save is confirmed.");
-    } else {
-      SetNote("The game could not be saved; the log says why.");
     }
   } else {
     SetNote("Nothing to save yet: saving starts once the first tutorial steps are done.");
   }
   if (auto* log = DebugWindowManager::i()) log->SetVisible(true);
+}
+
+void ExitGame::OnlineExitSaveFailed() {
+  onlineFailed_ = true;
+  SetNote(
+      "Saved on this computer, but the online save failed (the log says why). Exit without saving to quit: "
+      "the save on this computer is kept.");
 }
 
 void ExitGame::SetNote(std::string text) {

@@ -32,8 +32,13 @@ class ExitGame : public platform::Component {
 
   const std::string& Note() const { return note_; }
 
+  // The online part of the exit save failed (refused, or no answer in time): the box says so, and the
+  // player quits with the save on this computer or tries again.
+  void OnlineExitSaveFailed();
+
  private:
   void SetNote(std::string text);
+  bool onlineFailed_ = false;  // the running exit save's online part failed
 
   GameManager* gm_ = nullptr;
   SaveManager* saves_ = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/WeakCall.h"
+#include "save/ExitGame.h"
 #include "save/GameDataManager.h"
 #include "save/SaveBoxPanel.h"
 #include "save/format/Base64.h"
@@ -73,6 +74,11 @@ bool SaveManager::InPreLoader() const { return gameObject().scene().name() == Sc
 SaveFile& SaveManager::LocalFile() {
   if (!localFile_) localFile_ = std::make_unique<SaveFile>(*services().files, saveName_);
   return *localFile_;
+}
+
+TimeManager& SaveManager::Time() {
+  if (!timeManager_) timeManager_ = std::make_unique<TimeManager>(*services().clock);
+  return *timeManager_;
 }
 
 online::ServerClient& SaveManager::Server() { return online::ServerLink::Of(runtime()).Client(); }
@@ -255,7 +261,12 @@ void SaveManager::EndSave(SaveLoadResult result) {
         QuitGame();
       }
       break;
-    case SaveLoadResult::OnlineSaveFailure: SaveLog::Log("Online save failure"); break;
+    case SaveLoadResult::OnlineSaveFailure:
+      SaveLog::Log("Online save failure");
+      // An exit save waits for the online answer: without one the exit box says so, never stays silent.
+      if (SaveExit == 1)
+        if (auto* exit = runtime().FindFirst<ExitGame>()) exit->OnlineExitSaveFailed();
+      break;
     default: break;
   }
   secondsUntilNextAutoSave = AutoSaveTime;

@@ -33,7 +33,8 @@ class SaveHandOver;
 struct GameSceneManagers;
 namespace online {
 class ServerClient;
-}
+struct OnlineAnswer;
+}  // namespace online
 namespace SaveBoxPanel {
 class Binding;
 }
@@ -122,6 +123,9 @@ class SaveManager : public platform::Component {
   // Reads a whole save string into `slot` and ends it (import, clipboard).
   // Returns why the string was refused (None when it loaded).
   static LoadRefusal ReadSaveString(LoadedGame& slot, std::string_view text);
+  // Ends an online load's slot with the server's answer: a save string read as above, "nosave" as no save,
+  // no answer in the set time as a failure.
+  static void EndOnlineLoad(LoadedGame& slot, const online::OnlineAnswer& answer);
 
   // ---- time away ----
   void CalculateOfflineTime(platform::DateTime saveTime);
@@ -152,6 +156,8 @@ class SaveManager : public platform::Component {
   bool LocalSavesBlocked() const { return localSavesBlocked_; }
   // The game scene's start-up ran: the chosen save was loaded (or refused), or a new game kept.
   bool StartUpDone() const { return startUpDone_; }
+  // Pre-loader cycles that have shown their saves: the local one first, then the one after the server check.
+  int StartUpCyclesEnded() const { return cyclesEnded_; }
 
   // ---- seeded reward generators ----
   std::shared_ptr<platform::SeededRandom> bossRand = std::make_shared<platform::SeededRandom>(1);
@@ -188,6 +194,7 @@ class SaveManager : public platform::Component {
   bool InPreLoader() const;
   SaveFile& LocalFile();
   online::ServerClient& Server();
+  TimeManager& Time();  // the time source ("GetTimeResult" sets it)
 
  private:
   // What a save does to the record and the game before it is written: the record's SaveTime, and the two
@@ -219,6 +226,7 @@ class SaveManager : public platform::Component {
   std::string lastMessage_;
   bool startUpDone_ = false;  // the game scene's start-up load ran (it runs once)
   std::uint64_t cycle_ = 0;   // the pre-loader's load cycle: a late answer of an older one is dropped
+  int cyclesEnded_ = 0;
 };
 
 }  // namespace vork

@@ -2,6 +2,7 @@
 // hand-over of the time away to offline progress.
 #include <exception>
 
+#include "battlefield/BattlefieldUpgrade.h"
 #include "companions/SlimeAdventures.h"
 #include "core/FancySlidersOnOff.h"
 #include "core/GameManager.h"
@@ -134,13 +135,10 @@ void SaveManager::FullAutoLoad() {
   secondaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::AutoLoadCallback));
   std::weak_ptr<LoadedGame> slot = secondaryLoadedGame;
   SaveLog::LogWarning("Requesting online save");
-  Server().RequestSave(platform::WeakCall(this, [slot](SaveManager& sm, std::optional<std::string> text) {
+  Server().RequestSave(platform::WeakCall(this, [slot](SaveManager& sm, online::OnlineAnswer answer) {
     const std::shared_ptr<LoadedGame> s = slot.lock();
     if (!s || s != sm.secondaryLoadedGame) return;  // an answer for a cycle that has ended
-    if (text)
-      ReadSaveString(*s, *text);
-    else
-      s->EndLoad(SaveLoadResult::NoSaveFound);
+    EndOnlineLoad(*s, answer);
   }));
 }
 
@@ -171,6 +169,7 @@ void SaveManager::AutoLoadCallback(SaveLoadResult /*result*/) {
       SetSaves(nullptr, nullptr);
       end = SaveLoadResult::NoSaveFound;
     }
+    ++cyclesEnded_;
     EndLoad(end);
     return;
   }
@@ -254,6 +253,16 @@ void SaveManager::ReadLocalSave(LoadedGame& slot) {
   slot.EndLoad(SaveLoadResult::LoadSuccess);
 }
 
+void SaveManager::EndOnlineLoad(LoadedGame& slot, const online::OnlineAnswer& answer) {
+  switch (answer.kind) {
+    case online::OnlineAnswer::Kind::SaveFile:
+      ReadSaveString(slot, answer.saveString);  // the closed-world reader: a hostile string changes nothing
+      return;
+    case online::OnlineAnswer::Kind::NoSave: slot.EndLoad(SaveLoadResult::NoSaveFound); return;
+    case online::OnlineAnswer::Kind::NoAnswer: slot.EndLoad(SaveLoadResult::LoadFailure); return;
+  }
+}
+
 LoadRefusal SaveManager::ReadSaveString(LoadedGame& slot, std::string_view text) {
   RefusalWatch watch;
   slot.LoadCombinedSave(text);
@@ -271,6 +280,8 @@ void SaveManager::UpgradeSlot(LoadedGame& slot) {
   context.random = services().random;
   if (auto* slimes = runtime().FindFirst<SlimeAdventures>())
     context.setSlimePrestigePoints = [slimes](double points) { slimes->SetPrestigePoints(points); };
+  if (auto* upgrades = runtime().FindFirst<BattlefieldUpgrade>())
+    context.refreshBattlefieldPrices = [upgrades] { upgrades->UpgradePriceStates(); };
   RunMigrations(*slot.mainData, slot.metaData->saveVersion, context);
 }
 
@@ -371,13 +382,10 @@ void SaveManager::CloudLoad() {
   primaryLoadedGame = NewSlot(platform::WeakCall(this, &SaveManager::ReloadCallback));
   std::weak_ptr<LoadedGame> weak = primaryLoadedGame;
   SaveLog::LogWarning("Requesting online save");
-  Server().RequestSave(platform::WeakCall(this, [weak](SaveManager& sm, std::optional<std::string> text) {
+  Server().RequestSave(platform::WeakCall(this, [weak](SaveManager& sm, online::OnlineAnswer answer) {
     const std::shared_ptr<LoadedGame> s = weak.lock();
     if (!s || s != sm.primaryLoadedGame) return;  // a newer reload took its place
-    if (text)
-      ReadSaveString(*s, *text);
-    else
-      s->EndLoad(SaveLoadResult::NoSaveFound);
+    EndOnlineLoad(*s, answer);
   }));
   if (gm_ != nullptr && gm_->SOO != nullptr) gm_->SOO->CloseConfirmationBox();
 }

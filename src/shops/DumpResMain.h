@@ -62,8 +62,8 @@ class DumpResMain : public platform::Component {
   double PerksDumpBonusAscend = 1;
   std::int32_t DEDumpLevel = 0;
   std::int32_t DEDumpCost = 0;
-  double DEDumpBonus = 0;
-  double DEDumpBonusAscend = 0;
+  double DEDumpBonus = 1;  // plain multipliers of the battlefield's Demonic Essence
+  double DEDumpBonusAscend = 1;
   std::int32_t ClassesExpDumpLevel = 0;
   std::int32_t ClassesExpDumpCost = 0;
   double ClassesExpDumpBonus = 1;

@@ -11,7 +11,6 @@
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
-#include "core/UnkeptBonuses.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "fishing/CookingMain.h"
@@ -101,7 +100,7 @@ double PlazaPrestige::GainAt(const std::array<double, kPlazaSaveCount>& l) {
 
 double PlazaPrestige::PerksBonus() const {
   const GameManager& g = *GM;
-  return (1 + BFHS->HellSpiritUpgradePlazaPerkLevel / 20) * (1 + Unkept::Line18Buff()) * (1 + CM->Row6Perma) *
+  return (1 + BFHS->HellSpiritUpgradePlazaPerkLevel / 20) * (1 + CM->Line18Buff) * (1 + CM->Row6Perma) *
          g.WM->GetBonusMultiMood(kPerkBonusId, false) * g.AL->GetBonusValue(kPerkBonusId, false) *
          (1 + PerkBonusI / 100) * (1 + g.PM->PullPerkBonus / 100) * g.DRM->PerksDumpBonus *
          g.DRM->PerksDumpBonusAscend * (1 + g.SYM->Layer4Bonus) * std::pow(1.005, g.TRM->PomosPerkLevel) *

@@ -212,6 +212,14 @@ RichText ParseRichText(std::string_view text, float baseSize) {
       continue;
     }
     const std::string_view tag = text.substr(open + 1, close - open - 1);
+    if (Lower(tag) == "noparse") {
+      // Everything up to the closing tag is plain text.
+      const std::size_t end = text.find("</noparse>", close + 1);
+      const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+      builder.Append(text.substr(close + 1, stop - close - 1), st);
+      pos = end == std::string_view::npos ? text.size() : end + 10;
+      continue;
+    }
     StyleState before = st;
     if (ApplyTag(tag, st)) {
       if (!(st == before)) builder.Flush(before);
@@ -221,6 +229,18 @@ RichText ParseRichText(std::string_view text, float baseSize) {
     pos = close + 1;
   }
   builder.Finish(st);
+  return out;
+}
+
+std::string EscapeRichText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<')
+      out += "<noparse><</noparse>";
+    else
+      out += c;
+  }
   return out;
 }
 

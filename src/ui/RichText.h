@@ -41,4 +41,8 @@ struct RichText {
 // dropped (the log window cuts its text anywhere, even inside a tag).
 RichText ParseRichText(std::string_view text, float baseSize);
 
+// Outside text (a server's message, a player's name) shown exactly as written: every '<' is wrapped in
+// "<noparse>...</noparse>", which the parser shows as plain characters.
+std::string EscapeRichText(std::string_view text);
+
 }  // namespace vork::ui

@@ -44,6 +44,8 @@
 #include "battle/DungeonPanel.h"
 #include "battle/Fighting.h"
 #include "battle/StageReward.h"
+#include "battlefield/BattlefieldMain.h"
+#include "battlefield/BattlefieldPanel.h"
 #include "classes/ClassTable.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
@@ -577,10 +579,12 @@ const std::vector<Place>& Places() {
       Tab("GeneratorV2Feature"),
       Tab("DungeonFeature"),
       Tab("FishingFeature"),
+      Tab("CookingFeature"),
       Tab("GatheringFeature"),
       Tab("CraftingFeature"),
       Tab("SynergyFeature"),
       Tab("TributeFeature"),
+      Tab("BattlefieldFeature"),
       Tab("DarknessFeature"),
       Tab("SlimesFeature"),
       Tab("SlimesAlchemyFeature"),
@@ -1645,6 +1649,39 @@ std::vector<Row> MakeRows() {
        }});
   add({"FishingFeature", "FishingCookingButton", "FishingMain.OpenCookInventory", OpensTab("CookingFeature")});
 
+  // ---- the cooking tab ----
+  // Every cover open, fish of every kind, and the page that holds what the row uses shown.
+  auto cookingPage = [](int page) {
+    return [page](Game& g) {
+      FishingMain& fm = g.Get<FishingMain>();
+      fm.FishingSkill = 1000;
+      for (int kind = 1; kind <= 40; ++kind) *fm.Stock(kind) = 1e6;
+      g.Get<FishingTooltip>().CloseFishingTT();
+      g.Click("CookingPage" + std::to_string(page) + "Button");
+      g.Frames(1);
+    };
+  };
+  for (int page = 1; page <= 6; ++page)
+    add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage",
+         Shows("CookingPage" + std::to_string(page)), Use::Click, cookingPage(page == 1 ? 2 : 1)});
+  for (int line = 1; line <= 36; ++line) {
+    const std::string n = std::to_string(line);
+    add({"CookingFeature", "CookingLine" + n + "Button", "CookingMain.CookLine" + n,
+         Saved("Line" + n + "Timer", Change::Rises), Use::Click, cookingPage((line - 1) / 9 + 1)});
+    add({"CookingFeature", "CookingLine" + n + "Entry", "FishingTooltip.MouseOverLine" + n, Shows("CookingToolTipBox"),
+         Use::Hover, cookingPage((line - 1) / 9 + 1)});
+  }
+  for (int special = 1; special <= 8; ++special) {
+    const std::string n = std::to_string(special);
+    if (special <= 6)
+      add({"CookingFeature", "CookingSLine" + n + "Button", "CookingMain.SCookLine" + n,
+           Saved("SRow" + n + "Timer", Change::Rises), Use::Click, cookingPage(special <= 4 ? 5 : 6)});
+    add({"CookingFeature", "CookingSLine" + n + "Entry", "FishingTooltip.MouseOverSCook" + n,
+         TextIncludes("CookingToolTipText", "FISH QUANTITY"), Use::Hover, cookingPage(special <= 4 ? 5 : 6)});
+  }
+  add({"CookingFeature", "CookingLine1Entry", "FishingTooltip.CloseFishingTT", Hides("CookingToolTipBox"), Use::Leave,
+       cookingPage(1)});
+
   // ---- the generator tabs ----
   StripRows(rows, "GeneratorFeature", "Generator");
   auto charged = [](Game& g) {
@@ -1960,6 +1997,29 @@ std::vector<Row> MakeRows() {
          g.Click(TributePanel::ItemButtonName(4));
          g.Frames(1);
        }});
+
+  // ---- the battlefield: the warp and the two resets with their switches ----
+  auto battlefieldResets = [](Game& g) {
+    BattlefieldMain& b = g.Get<BattlefieldMain>();
+    g.Get<SoulShop>().BattlefieldReset = 1;
+    b.UnitResetOn = b.WaveResetOn = 1;
+    b.DailyUnitResetTimer = b.WeeklyBattlefieldResetTimer = -1;
+    b.TroopUnlock();
+    g.Frames(1);
+  };
+  add({"BattlefieldFeature", BattlefieldPanel::kWarpButton, "BattlefieldMain.TimeWarpStart",
+       Saved("TimeWarpOnOff", Change::Rises), Use::Click, [](Game& g) {
+         g.Get<BattlefieldMain>().TimeWarpOnOff = 0;
+         g.Get<BattlefieldMain>().BattlefieldTimeWarp = 5000;
+       }});
+  add({"BattlefieldFeature", BattlefieldPanel::kUnitResetButton, "BattlefieldMain.ClickUnitReset",
+       Saved("DailyUnitResetTimer", Change::Rises), Use::Click, battlefieldResets});
+  add({"BattlefieldFeature", BattlefieldPanel::kWaveResetButton, "BattlefieldMain.ClickWaveReset",
+       Saved("WeeklyBattlefieldResetTimer", Change::Rises), Use::Click, battlefieldResets});
+  add({"BattlefieldFeature", BattlefieldPanel::kUnitResetSwitch, "BattlefieldMain.UnitResetSwitch",
+       Saved("UnitResetOn", Change::Falls), Use::Click, battlefieldResets});
+  add({"BattlefieldFeature", BattlefieldPanel::kWaveResetSwitch, "BattlefieldMain.WaveResetSwitch",
+       Saved("WaveResetOn", Change::Falls), Use::Click, battlefieldResets});
 
   // ---- the darkness ----
   StripRows(rows, "DarknessFeature", "Darkness");
@@ -3068,7 +3128,9 @@ struct SavesServer final : online::ServerClient {
   std::string Credentials() const override { return {}; }
   void CheckReachable(std::function<void(bool)> done) override { done(true); }
   void CloudSave(const std::string&, std::function<void(bool)>) override {}
-  void RequestSave(std::function<void(std::optional<std::string>)> answer) override { answer(save); }
+  void RequestSave(std::function<void(online::OnlineAnswer)> answer) override {
+    answer({online::OnlineAnswer::Kind::SaveFile, save});
+  }
 };
 
 // The pre-loader as the desktop starts it, on the headless screen, with a local save (77 lifetime souls) and an

@@ -23,7 +23,8 @@ TEST(CookingOffline, ABuffCountsForTheShareOfTheTimeAwayItsTimerCovered) {
     CookingMain& cm = *s.gm->CM;
     cm.CookingLevel = 1;
     cm.Line4Timer = c.left;
-    cm.OfflineAvgBonus(c.away);
+    s.gm->TSC->Timeoffline = c.away;
+    cm.OfflineAvgBonus();
     EXPECT_DOUBLE_EQ(cm.Line4Buffb, 0.025 * c.share);  // (1.25 × 1 + 1.25) / 100
     EXPECT_EQ(cm.Line4Timer, c.leftAfter);
   }
@@ -38,7 +39,8 @@ TEST(CookingOffline, SpecialRowsUseTheirOwnLevelAndTheTwoShopsAndUntouchedLinesK
   cm.Line1Timer = cm.Line14Timer = 100;
   s.gm->AS->ATSpecialCooking = 4;
   s.gm->TRS->TSSpecialCooking = 2;
-  cm.OfflineAvgBonus(50);
+  s.gm->TSC->Timeoffline = 50;
+  cm.OfflineAvgBonus();
   EXPECT_DOUBLE_EQ(cm.SRow2Buffb, 12.0 / 100 * 1.2 * 1.2);
   EXPECT_DOUBLE_EQ(cm.SRow1Buffb, 4.0 / 100 * 1.2 * 1.2);
   EXPECT_EQ(cm.SRow2Timer, 50);

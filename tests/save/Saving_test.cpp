@@ -32,7 +32,7 @@ struct PendingServer final : online::ServerClient {
   std::string Credentials() const override { return {}; }
   void CheckReachable(std::function<void(bool)> done) override { done(false); }
   void CloudSave(const std::string&, std::function<void(bool)> done) override { pending = std::move(done); }
-  void RequestSave(std::function<void(std::optional<std::string>)>) override {}
+  void RequestSave(std::function<void(online::OnlineAnswer)>) override {}
 };
 
 struct SavingGame : StartUpGame {
@@ -310,9 +310,10 @@ TEST(ExitBox, SaveAndQuitWithAServerQuitsWhenTheServerConfirms) {
   EXPECT_FALSE(game.runtime.QuitRequested());
   ASSERT_TRUE(pending.pending);
   auto failed = std::exchange(pending.pending, nullptr);
-  failed(false);  // "savefail": the game keeps running, SaveExit stays
+  failed(false);  // "savefail" (or no answer in time): the game keeps running and the box says so
   EXPECT_FALSE(game.runtime.QuitRequested());
   EXPECT_EQ(game.Saves().SaveExit, 1);
+  EXPECT_NE(game.exit.Note().find("the online save failed"), std::string::npos);
   game.Saves().timeOfLastManualOnlineSave = {};
   game.Saves().CloudSave();
   ASSERT_TRUE(pending.pending);
@@ -341,6 +342,37 @@ TEST(ExportReward, ALongAbsenceAllowsOneClaimForEveryCooldownItSpans) {
   reward.SecToExport();
   reward.SecToExport();
   EXPECT_EQ(reward.SecToNextReward, 0);
+}
+
+TEST(ExitBox, SaveAndQuitNeverWaitsForAnOnlineSaveThatCannotCome) {
+  {
+    // Within the online throttle no online save is made: the local save is the whole exit save.
+    ExitBoxGame game;
+    online::ServerLink::Of(game.runtime).SetClient(std::make_unique<PendingServer>());
+    game.ReadyToSave();
+    game.Saves().timeOfLastManualOnlineSave = game.Saves().UtcNow();
+    game.exit.ExitSave();
+    EXPECT_TRUE(game.runtime.QuitRequested());
+  }
+  {
+    // Not signed in: the online save fails at once and the box says so instead of waiting.
+    ExitBoxGame game;
+    struct SignedOut final : online::ServerClient {
+      bool Configured() const override { return true; }
+      bool Connected() const override { return false; }
+      bool Authenticated() const override { return false; }
+      std::string Credentials() const override { return {}; }
+      void CheckReachable(std::function<void(bool)> done) override { done(false); }
+      void CloudSave(const std::string&, std::function<void(bool)> done) override { done(false); }
+      void RequestSave(std::function<void(online::OnlineAnswer)>) override {}
+    };
+    online::ServerLink::Of(game.runtime).SetClient(std::make_unique<SignedOut>());
+    game.ReadyToSave();
+    game.exit.ExitSave();
+    EXPECT_TRUE(game.files.Exists("VORKSave.txt"));
+    EXPECT_FALSE(game.runtime.QuitRequested());
+    EXPECT_NE(game.exit.Note().find("the online save failed"), std::string::npos) << game.exit.Note();
+  }
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ struct CountingServer final : online::ServerClient {
   std::string Credentials() const override { return {}; }
   void CheckReachable(std::function<void(bool)> done) override { done(false); }
   void CloudSave(const std::string&, std::function<void(bool)>) override { ++saves; }
-  void RequestSave(std::function<void(std::optional<std::string>)>) override {}
+  void RequestSave(std::function<void(online::OnlineAnswer)>) override {}
 };
 
 TEST(LoadPipeline, AStartUpLoadThatStopsHalfWayLeavesTheNewGameAndNeverSavesOverTheGoodFile) {

@@ -1,0 +1,312 @@
+#include "online/AuthIAPStorage.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "core/NotificationManager.h"
+#include "online/ServerLink.h"
+#include "platform/DateTime.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "save/PreLoaderControls.h"
+#include "save/SaveManager.h"
+#include "save/format/SaveLog.h"
+#include "ui/RichText.h"
+
+namespace vork::online {
+namespace {
+
+using nlohmann::json;
+
+// Time-outs run on the wall clock: a headless run steps frames far faster than the network answers.
+double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+
+// Server text for the log window, which reads rich-text tags: shown as it came, at most a quote's length.
+std::string Shown(std::string_view text) { return ui::EscapeRichText(SaveLog::Quote(text)); }
+
+std::string Dumped(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+}  // namespace
+
+bool CredentialsAllowed(const std::string& url) {
+  const std::optional<platform::ServerUrl> parsed = platform::ServerUrl::Parse(url);
+  return parsed && (parsed->tls || parsed->Loopback());
+}
+
+AuthIAPStorage::AuthIAPStorage(ServerSettings settings)
+    : settings_(std::move(settings)), socket_(std::make_unique<platform::SocketIoClient>(settings_.socket)) {}
+
+AuthIAPStorage::~AuthIAPStorage() = default;
+
+AuthIAPStorage& AuthIAPStorage::Install(platform::Runtime& runtime, ServerSettings settings) {
+  auto client = std::make_unique<AuthIAPStorage>(std::move(settings));
+  AuthIAPStorage& made = *client;
+  ServerLink::Of(runtime).SetClient(std::move(client));
+  return made;
+}
+
+void AuthIAPStorage::Update(platform::Runtime& runtime, float /*deltaTime*/) {
+  runtime_ = &runtime;
+  if (!started_) {
+    started_ = true;
+    socket_->SetHandler([this](const platform::SocketIoIncoming& in) { Handle(in); });
+    if (!platform::ServerUrl::Parse(settings_.socket.url))
+      SaveLog::LogError("The game server's address is not a ws:// or wss:// address: playing offline");
+    socket_->Connect();
+  }
+  socket_->Dispatch();
+  if (pendingSave_ && Now() >= saveDeadline_) EndPendingSave(false, "no answer to the online save");
+  if (pendingLoad_ && loadSent_ && Now() >= loadDeadline_) {
+    SaveLog::LogWarning("The server did not answer the online load in time");
+    EndPendingLoad({OnlineAnswer::Kind::NoAnswer, {}});
+  }
+}
+
+// ---- sends ----
+
+void AuthIAPStorage::Emit(const std::string& name) {
+  if (settings_.logRawMessages) SaveLog::Log("Sent: " + name);
+  socket_->Send(platform::sio::EncodeEvent(name));
+}
+
+void AuthIAPStorage::Emit(const std::string& name, const nlohmann::ordered_json& arg, bool secret) {
+  if (settings_.logRawMessages)
+    SaveLog::Log("Sent: " + name + " " +
+                 (secret ? "(" + std::to_string(Dumped(json(arg)).size()) + " characters, not shown)"
+                         : Shown(Dumped(json(arg)))));
+  socket_->Send("42" + nlohmann::ordered_json::array({name, arg}).dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+bool AuthIAPStorage::MayCarryCredentials(const std::string& what) {
+  if (CredentialsAllowed(settings_.socket.url)) return true;
+  SaveLog::LogError(what + " not sent: the game server's address is neither wss:// nor on this machine");
+  return false;
+}
+
+void AuthIAPStorage::CloudSave(const std::string& savedata, std::function<void(bool)> done) {
+  if (runtime_ != nullptr)
+    runtime_->log().Warning("Attempting cloud save: " + Flag(ioConnected) + " " + Flag(authenticated));
+  if (!ioConnected || !authenticated) {
+    if (done) done(false);
+    return;
+  }
+  // One save in flight: an older one that is still waiting has failed as far as the player can tell.
+  EndPendingSave(false, "a newer online save took its place");
+  pendingSave_ = std::move(done);
+  saveDeadline_ = Now() + settings_.requestTimeoutSeconds;
+  Emit("Save", savedata, true);
+}
+
+void AuthIAPStorage::RequestSave(std::function<void(OnlineAnswer)> answer) {
+  SaveLog::LogWarning("ioConnected: " + Flag(ioConnected) + " && " + Flag(authenticated));
+  pendingLoad_ = std::move(answer);  // the latest load is the one an answer belongs to
+  loadDeadline_ = Now() + settings_.requestTimeoutSeconds;
+  loadSent_ = ioConnected && authenticated;
+  if (loadSent_)
+    Emit("GetSave");
+  else
+    RequestSaveOnAuth = true;
+}
+
+void AuthIAPStorage::CheckReachable(std::function<void(bool)> done) {
+  socket_->CheckReachable(settings_.reachPort, settings_.reachTimeoutSeconds, std::move(done));
+}
+
+void AuthIAPStorage::GetServerTime() {
+  if (ioConnected) {
+    SaveLog::Log("Asking server for time");
+    Emit("GetTime");
+    return;
+  }
+  SaveLog::Log("ioConnected is false");
+  if (runtime_ != nullptr)
+    if (auto* saves = runtime_->FindFirst<SaveManager>()) saves->Time().FailedServerTime();
+}
+
+bool AuthIAPStorage::LoginViaUNP(const std::string& username, const std::string& password) {
+  if (!MayCarryCredentials("The login")) return false;
+  Emit("Auth", ToJson(AuthDetails{"UNP", username, password}), true);
+  return true;
+}
+
+bool AuthIAPStorage::CreateUNP(const std::string& username, const std::string& pass, const std::string& email) {
+  if (!MayCarryCredentials("The sign-up")) return false;
+  Emit("CreateUNP", ToJson(CreateUNPRequest{username, pass, email}), true);
+  return true;
+}
+
+void AuthIAPStorage::SendChatMessage(const std::string& message) { Emit("CM", message, false); }
+
+void AuthIAPStorage::SendPrivateMessage(const std::string& message, const std::string& towho) {
+  Emit("PM", ToJson(PrivateMessage{towho, message}), false);
+}
+
+bool AuthIAPStorage::JoinRoom(const std::string& room, const std::string& pass) {
+  if (!pass.empty() && !MayCarryCredentials("The room password")) return false;
+  Emit("JR", ToJson(JoinRoomRequest{room, pass}), !pass.empty());
+  return true;
+}
+
+void AuthIAPStorage::SetUserName(std::optional<std::string> name) {
+  UserName = std::move(name);
+  if (!UserName) return;
+  if (UserName->size() >= 19) UserName->resize(17);
+  if (UserName->size() <= 2) {
+    const float drawn = runtime_ != nullptr && runtime_->services().random != nullptr
+                            ? runtime_->services().random->Range(100.0f, 1e10f)
+                            : 100.0f;
+    const std::int32_t n =
+        drawn >= 2147483647.0f ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(drawn);
+    *UserName += std::to_string(n);
+  }
+}
+
+// ---- answers ----
+
+void AuthIAPStorage::EndPendingSave(bool ok, const char* why) {
+  if (!pendingSave_) return;
+  if (!ok && why != nullptr) SaveLog::LogWarning(std::string("Online save failed: ") + why);
+  std::exchange(pendingSave_, nullptr)(ok);
+}
+
+void AuthIAPStorage::EndPendingLoad(OnlineAnswer answer) {
+  loadSent_ = false;
+  RequestSaveOnAuth = false;
+  if (auto done = std::exchange(pendingLoad_, nullptr)) done(std::move(answer));
+}
+
+void AuthIAPStorage::ShowServerText(const std::string& text) {
+  PreLoaderControls* controls = runtime_ != nullptr ? runtime_->FindFirst<PreLoaderControls>() : nullptr;
+  if (controls != nullptr && !controls->SceneChangeStarted())
+    controls->SetMessage(ui::EscapeRichText(text));
+  else
+    SaveLog::LogError(Shown(text));
+}
+
+void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
+  using K = platform::SocketIoIncoming::Kind;
+  switch (in.kind) {
+    case K::Connect:
+      ioConnected = true;
+      connectFailing_ = false;
+      SaveLog::LogWarning("SocketIO connected: ");
+      Calls.StartAuth();
+      return;
+    case K::Disconnect:
+      SaveLog::LogWarning("Disconnected: " + Shown(in.detail));
+      ioConnected = false;
+      authenticated = false;
+      // Answers of the lost connection can no longer come.
+      EndPendingSave(false, "the connection dropped");
+      if (loadSent_) {
+        EndPendingLoad({OnlineAnswer::Kind::NoAnswer, {}});
+      }
+      Calls.LeaveChat(inChat);
+      return;
+    case K::ConnectFailed:
+      // Once per streak: a server that stays down would otherwise fill the log every few seconds.
+      if (!connectFailing_) SaveLog::LogWarning("Could not connect to the game server: " + Shown(in.detail));
+      connectFailing_ = true;
+      return;
+    case K::Dropped: SaveLog::LogError("A server message was dropped: " + Shown(in.detail)); return;
+    case K::Event:
+      if (settings_.logRawMessages)
+        SaveLog::Log("Received: " + Shown(in.name) +
+                     (in.name == "savefile" ? std::string(" (a save string, not shown)")
+                      : in.hasArg           ? " " + Shown(Dumped(in.arg))
+                                            : std::string()));
+      OnEvent(in.name, in.hasArg ? &in.arg : nullptr);
+      return;
+  }
+}
+
+void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
+  static const json kNone;
+  const json& payload = arg != nullptr ? *arg : kNone;
+  const auto refused = [&](const char* shape) {
+    SaveLog::LogError("The server's \"" + Shown(name) + "\" was dropped: its payload is not " + shape);
+  };
+  const auto text = [&](const char* shape) -> const std::string* {
+    if (payload.is_string()) return payload.get_ptr<const std::string*>();
+    refused(shape);
+    return nullptr;
+  };
+  const auto record = [&]<class R>(R*) -> std::optional<R> {
+    std::optional<R> r = FromJson<R>(payload);
+    if (!r) refused("the record the event carries");
+    return r;
+  };
+
+  if (name == "Auth") {
+    if (auto r = record((PlayerData*)nullptr)) {
+      authenticated = true;
+      const auto name = payload.find("username");
+      SetUserName(name != payload.end() && name->is_string() ? std::optional(r->username) : std::nullopt);
+      if (RequestSaveOnAuth && pendingLoad_) {
+        RequestSaveOnAuth = false;
+        RequestSave(std::exchange(pendingLoad_, nullptr));
+      }
+      if (inChat) Calls.ChatLogin();
+    }
+  } else if (name == "AuthError" || name == "Error") {
+    if (auto r = record((Message*)nullptr)) ShowServerText(r->message);
+  } else if (name == "savefile") {
+    const std::string* save = text("a text");
+    if (save == nullptr) return;
+    if (!pendingLoad_) {
+      SaveLog::LogWarning("A save from the server arrived with no online load waiting: dropped");
+      return;
+    }
+    EndPendingLoad({OnlineAnswer::Kind::SaveFile, *save});
+  } else if (name == "nosave") {
+    SaveLog::LogWarning("No Save");
+    if (!pendingLoad_) return;
+    EndPendingLoad({OnlineAnswer::Kind::NoSave, {}});
+    Calls.LegacyImport();
+  } else if (name == "saveok" || name == "savefail") {
+    if (!pendingSave_) {
+      SaveLog::LogWarning("\"" + name + "\" arrived with no online save waiting: dropped");
+      return;
+    }
+    EndPendingSave(name == "saveok", "the server refused it");
+  } else if (name == "GetTimeResult") {
+    const std::string* when = text("a text");
+    if (when == nullptr) return;
+    const std::optional<IsoTime> t = ParseIsoTime(*when);
+    std::optional<platform::DateTime> at;
+    if (t)
+      at = platform::DateTime::TryFromParts(t->year, t->month, t->day, t->hour, t->minute, t->second, t->millisecond,
+                                            platform::DateTimeKind::Utc);
+    if (!at) {
+      SaveLog::LogError("The server's time is not an ISO 8601 date and time: " + Shown(*when));
+      return;
+    }
+    *at = at->AddSeconds(static_cast<double>(-t->offsetSeconds));
+    if (runtime_ != nullptr)
+      if (auto* saves = runtime_->FindFirst<SaveManager>()) saves->Time().SetServerTime(*at);
+  } else if (name == "Message") {
+    if (auto r = record((Message*)nullptr)) {
+      auto* notes = runtime_ != nullptr ? runtime_->FindFirst<NotificationManager>() : nullptr;
+      if (notes != nullptr)
+        notes->AddNotification(notes->BrokenHeartSprite, "Message", ui::EscapeRichText(r->message), 300, -1, -1, true);
+    }
+  } else if (name == "broadcast") {
+    SaveLog::LogWarning("*** Received broadcast: " + (arg != nullptr ? Shown(Dumped(payload)) : std::string()));
+  } else if (name == "CM") {
+    if (auto r = record((ChatMessageIO*)nullptr)) Calls.ChatMessage(*r);
+  } else if (name == "Players") {
+    if (auto r = record((PlayerList*)nullptr)) Calls.Players(*r);
+  } else if (name == "RL") {
+    if (auto r = record((RoomList*)nullptr)) Calls.Rooms(*r);
+  } else if (name == "RJ") {
+    if (auto r = record((RoomJoinData*)nullptr)) Calls.RoomJoined(*r);
+  } else if (name == "RE") {
+    if (auto r = record((RoomJoinData*)nullptr)) Calls.RoomLeft(*r);
+  }
+  // Any other event name is not ours: ignored.
+}
+
+}  // namespace vork::online

@@ -1,0 +1,110 @@
+// AuthIAPStorage: the game's one client of its own server, over our Socket.IO client. It keeps the
+// connection (made in the pre-loader, kept through the scene change by ServerLink), reacts to the server's
+// events, and carries the online save and load for the save system. Every server message is outside input:
+// a payload of the wrong shape gets one log line and changes nothing. Credentials travel only over wss, or
+// ws to this machine; a request the server never answers ends after requestTimeoutSeconds.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Hook.h"
+#include "online/ServerClient.h"
+#include "online/ServerRecords.h"
+#include "platform/SocketIoClient.h"
+
+namespace vork::online {
+
+struct ServerSettings {
+  platform::SocketIoSettings socket;  // address, socket path, reconnect and ping timing, trusted CAs
+  std::string reachPort = "3007";     // the reachability check's HTTP port on the same host
+  double reachTimeoutSeconds = 5;
+  double requestTimeoutSeconds = 30;  // a "Save" or "GetSave" left unanswered that long has failed
+  bool logRawMessages = false;        // every event both ways in the log (never credentials or saves)
+};
+
+// Whether credentials may go to this address: wss, or ws to a loopback address.
+bool CredentialsAllowed(const std::string& url);
+
+class AuthIAPStorage final : public ServerClient {
+ public:
+  explicit AuthIAPStorage(ServerSettings settings);
+  ~AuthIAPStorage() override;
+  // Makes the runtime's server client this one, connected to `settings`' server from the next frame. Without
+  // a call the game has no server: no socket, no thread.
+  static AuthIAPStorage& Install(platform::Runtime& runtime, ServerSettings settings);
+
+  // ---- the save system's door ----
+  bool Configured() const override { return true; }
+  bool Connected() const override { return ioConnected; }
+  bool Authenticated() const override { return authenticated; }
+  std::string Credentials() const override { return credentials; }
+  void CheckReachable(std::function<void(bool)> done) override;
+  void CloudSave(const std::string& savedata, std::function<void(bool)> done) override;
+  void RequestSave(std::function<void(OnlineAnswer)> answer) override;
+  // Registers the handlers and connects on the first frame; then the events of each frame, the time-outs.
+  void Update(platform::Runtime& runtime, float deltaTime) override;
+
+  // ---- operations ----
+  void GetServerTime();
+  // False, with nothing sent, when credentials may not go to this server (or there is no connection).
+  bool LoginViaUNP(const std::string& username, const std::string& password);
+  bool CreateUNP(const std::string& username, const std::string& pass, const std::string& email);
+  void SendChatMessage(const std::string& message);
+  void SendPrivateMessage(const std::string& message, const std::string& towho);
+  bool JoinRoom(const std::string& room, const std::string& pass);
+  void SetUserName(std::optional<std::string> name);
+  void SetCredentials(std::string text) { credentials = std::move(text); }
+
+  // ---- state ----
+  bool ioConnected = false;
+  bool authenticated = false;  // the server accepted a sign-in on this connection
+  bool RequestSaveOnAuth = false;
+  bool inChat = false;
+  std::int32_t authRetries = 0;
+  std::optional<std::string> UserName;
+  std::string credentials;
+
+  // Calls into features not built yet: the platform sign-in (a fresh code, then "Auth" of method "android"),
+  // the chat's screens, the legacy import after "nosave".
+  struct CallTable {
+    Hook<void()> StartAuth;
+    Hook<void()> ChatLogin;  // re-enters the chat after a sign-in
+    Hook<void(bool relog)> LeaveChat;
+    Hook<void(const ChatMessageIO&)> ChatMessage;
+    Hook<void(const PlayerList&)> Players;
+    Hook<void(const RoomList&)> Rooms;
+    Hook<void(const RoomJoinData&)> RoomJoined;
+    Hook<void(const RoomJoinData&)> RoomLeft;
+    Hook<void()> LegacyImport;
+  } Calls;
+
+  const platform::SocketIoClient& socket() const { return *socket_; }
+  const ServerSettings& settings() const { return settings_; }
+
+ private:
+  void Handle(const platform::SocketIoIncoming& in);
+  void OnEvent(const std::string& name, const nlohmann::json* arg);
+  void Emit(const std::string& name);
+  void Emit(const std::string& name, const nlohmann::ordered_json& arg, bool secret);
+  bool MayCarryCredentials(const std::string& what);
+  void ShowServerText(const std::string& text);  // the pre-loader's message box, else the log as an error
+  void EndPendingSave(bool ok, const char* why);
+  void EndPendingLoad(OnlineAnswer answer);
+
+  ServerSettings settings_;
+  std::unique_ptr<platform::SocketIoClient> socket_;
+  platform::Runtime* runtime_ = nullptr;
+  bool started_ = false;
+  bool connectFailing_ = false;  // the last attempt failed (said once until a connection comes up)
+  std::function<void(bool)> pendingSave_;
+  double saveDeadline_ = 0;
+  std::function<void(OnlineAnswer)> pendingLoad_;
+  bool loadSent_ = false;  // "GetSave" is on the wire (the time-out runs from then)
+  double loadDeadline_ = 0;
+};
+
+}  // namespace vork::online

@@ -1,0 +1,51 @@
+// The scene of the battlefield tests: the shared headless game scene with shorthands for the battlefield's
+// managers, the death rolls drawn from a scripted source, and a way through the save string.
+#pragma once
+
+#include <memory>
+
+#include "../support/HeadlessScene.h"
+#include "platform/UniformDraw.h"
+#include "save/GameDataManager.h"
+#include "save/SaveManager.h"
+#include "save/format/LoadedGame.h"
+
+namespace vork::test {
+
+struct BattlefieldScene : HeadlessScene {
+  explicit BattlefieldScene(bool withScreen = false) : HeadlessScene(withScreen) {
+    bfm = m.Get<BattlefieldMain>();
+    bfu = m.Get<BattlefieldUpgrade>();
+    bfa = m.Get<BattlefieldAchievements>();
+    bfm->Rand = &rolls;
+  }
+  void Hire(int troop, double n, double hellMana) {
+    gm->SetManaInputBD(BigValue(n));
+    gm->HellMana = hellMana;
+    bfm->BuyUnit(troop);
+  }
+  // The battlefield's clocks run once the plaza has been prestiged.
+  void RunClocks() { Get<PlazaPrestige>().PlazaPrestigeCount = 1; }
+
+  // A copy of the game through the save string, loaded into a new scene.
+  std::unique_ptr<BattlefieldScene> SavedAndLoaded() {
+    auto* gdm = m.Get<GameDataManager>();
+    gdm->SetManagers(m);
+    auto record = gdm->GetDataSnapshot();
+    SaveManager saves;
+    LoadedGame loaded;
+    loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
+    auto b = std::make_unique<BattlefieldScene>();
+    if (!loaded.ValidSave()) return nullptr;
+    b->m.Get<GameDataManager>()->SetManagers(b->m);
+    if (!b->m.Get<GameDataManager>()->LoadDataFromSnapshot(*loaded.mainData)) return nullptr;
+    return b;
+  }
+
+  platform::ScriptedRandom rolls;
+  BattlefieldMain* bfm = nullptr;
+  BattlefieldUpgrade* bfu = nullptr;
+  BattlefieldAchievements* bfa = nullptr;
+};
+
+}  // namespace vork::test

@@ -1,0 +1,201 @@
+// The cooking window: its labels and time texts, the fish hovers of the lines, the pages, and the tab on the
+// headless screen used with the pointer as a player does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FishingScene.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Label.h"
+
+namespace vork::test {
+namespace {
+
+TEST(CookingWindow, TimeTextsFollowTheLargestUnit) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {90061, "1 Days 1:01:01"},
+      {86400, "1 Days 0:00:00"},
+      {3725, "1:02:05"},
+      {3600, "1:00:00"},
+      {125, "02:05"},
+      {60, "01:00"},
+      {59.7, "59"},
+      {0, "0"},
+      {-0.5, "0"},  // not cleared by the countdown yet: the buff has run out
+  };
+  for (const Case& c : cases) EXPECT_EQ(CookingMain::TimeText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(CookingWindow, LabelsAtLevelOne) {
+  FishingScene s;
+  CookingMain& cm = s.Get<CookingMain>();
+  cm.Row1Perma = 0.1;
+  cm.Row4Perma = 0.001;
+  cm.Row2ExpCurrent = 1500;
+  cm.Row2ExpMax = 10000;
+  cm.RefreshLabels();
+  const CookingDisplay& d = cm.Display;
+  EXPECT_EQ(d.CookingLevelText, "Cooking level 1");
+  EXPECT_EQ(d.CookingExpText, "Exp: 0 / 15");
+  struct Case {
+    int line;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, "+10% OFF/DEF"}, Case{4, "+2.5% Mana Refill"}, Case{15, "-2.5% Battlefield HP"},
+                        Case{18, "+1.0% Bonus Perks"}, Case{20, "+2% Training Exp"}, Case{29, "+3.0% Pet Point"}})
+    EXPECT_EQ(d.LineBuffText[static_cast<std::size_t>(c.line)], c.text) << c.line;
+  EXPECT_EQ(d.SLineBuffText[1], "+4% Demons Bonuses");
+  EXPECT_EQ(d.SLineBuffText[7], "+4% Reserved (Coming soon)");
+  EXPECT_EQ(d.SLineBuffText[8], "+4% Reserved (Coming soon)");
+  EXPECT_EQ(d.RowPermaText[1], "0.10%");  // rows 1 to 3 are kept in percent
+  EXPECT_EQ(d.RowPermaText[4], "0.10%");
+  EXPECT_EQ(d.RowLevelText[12], "1");
+  EXPECT_EQ(d.RowExpText[2], "1.5k\n/\n10.0k");
+  EXPECT_EQ(d.SLinePermaText[8], "0.00%");
+}
+
+TEST(CookingWindow, TheTimeTextsChangeOnlyWhileTheWindowShows) {
+  FishingScene s;
+  CookingMain& cm = s.Get<CookingMain>();
+  cm.Line5Timer = 125;
+  cm.CookingTimer();
+  EXPECT_EQ(cm.LineTime[5], "");  // hidden: nothing built
+  s.Get<OpenCloseFeature>().CookingOpening();
+  cm.CookingTimer();
+  EXPECT_EQ(cm.LineTime[5], "02:05");
+  EXPECT_EQ(cm.SLineTime[8], "0");
+  s.Get<OpenCloseFeature>().FishingOpening();
+  cm.Line5Timer = 0;
+  cm.CookingTimer();
+  EXPECT_EQ(cm.LineTime[5], "02:05");
+}
+
+struct Hovers : FishingScene {
+  Hovers() { Get<OpenCloseFeature>().CookingOpening(); }
+  const std::string& Names() const { return tip->Display.CookingToolTipText; }
+  const std::string& Quantities() const { return tip->Display.CookingToolTip2Text; }
+};
+
+int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
+
+TEST(CookingHovers, ALineListsTheKindsTheMasteryAllowsAndMarksItsOwn) {
+  Hovers s;
+  s.fm->FishingSkill = 25;  // twelve kinds
+  ASSERT_EQ(s.fm->maxFish(), 12);
+  s.fm->Fish12 = 1234;
+  const std::int32_t recipe[] = {3, 12};
+  s.tip->MegaTip(recipe);
+  const std::string& names = s.Names();
+  EXPECT_EQ(
+      names.rfind("FISH QUANTITY\n\nCobalt Jellyfish:\nCrayfish:\n<color=#0000aa><b>Bastore Sardine:</b></color>\n", 0),
+      0u);
+  EXPECT_NE(names.find("\n<color=#0000aa><b>Giant Catfish:</b></color>\n"), std::string::npos);
+  EXPECT_EQ(names.find("Bibikibo"), std::string::npos);
+  EXPECT_NE(s.Quantities().find("\n<color=#0000aa><b>1,234</b></color>\n"), std::string::npos);
+  EXPECT_EQ(LinesOf(names), LinesOf(s.Quantities()));
+  EXPECT_EQ(LinesOf(names), 2 + 12 + 1);  // the heading's two lines, twelve kinds, and the twelfth's line end
+
+  s.fm->FishingSkill = 1000;
+  s.tip->MegaTip(CookingMain::Recipe(36));
+  const std::string last = "\n<color=#0000aa><b>Grimmonite:</b></color>";
+  EXPECT_EQ(s.Names().substr(s.Names().size() - last.size()), last);
+  const std::string tail = "\n<color=#0000aa><b>0</b></color>";  // the last line has no line end
+  EXPECT_EQ(s.Quantities().substr(s.Quantities().size() - tail.size()), tail);
+  EXPECT_EQ(LinesOf(s.Names()), 2 + 32);
+}
+
+TEST(CookingHovers, ASpecialLineListsItsFiveKindsWhateverTheMastery) {
+  Hovers s;
+  s.fm->Fish5 = 1;
+  s.fm->Fish37 = 12000;
+  s.tip->MouseOverSCook(5);
+  EXPECT_EQ(s.Names(), "FISH QUANTITY\n\nGreedie:\nBibikibo:\nIcefish:\nZebra Eel:\nArmored Pisces:");
+  EXPECT_EQ(s.Quantities(), "\n\n1\n0\n0\n0\n12,000");
+  EXPECT_EQ(s.tip->FishingTT, 49);
+}
+
+TEST(CookingHovers, AnOpenHoverFollowsTheStockEachFrameUntilItCloses) {
+  Hovers s;
+  s.tip->MouseOverLine(19);
+  EXPECT_EQ(s.tip->FishingTT, 27);
+  EXPECT_TRUE(s.tip->Display.CookingToolTipBox);
+  s.fm->Fish1 = 77;
+  s.Ticks(1);
+  EXPECT_NE(s.Quantities().find("\n\n77"), std::string::npos);
+  s.tip->CloseFishingTT();
+  s.fm->Fish1 = 78;
+  s.Ticks(1);
+  EXPECT_EQ(s.Quantities().find("78"), std::string::npos);
+  EXPECT_FALSE(s.tip->Display.CookingToolTipBox);
+}
+
+// ---- the tab on the screen --------------------------------------------------------------------------------
+
+struct CookingTab : FishingScene {
+  CookingTab() : FishingScene(true) {
+    Click("MainSkillsButton");
+    Click("FishingFeatureButton");
+    Frames(2);
+    Click("FishingCookingButton");
+    Frames(2);
+  }
+  bool Shown(std::string_view name) {
+    const ui::Element* e = canvas.Find(name);
+    return e != nullptr && e->ActiveInHierarchy();
+  }
+  std::string TextOf(std::string_view name) { return Element<ui::Label>(name).Text(); }
+  void Hover(std::string_view name) {
+    canvas.Layout();
+    const ui::Box b = canvas.Find(name)->WorldBox();
+    canvas.PointerMove({b.x + b.w / 2, b.y + b.h / 2});
+  }
+};
+
+TEST(CookingTab, TheFishingWindowOpensItAndItsButtonsCookAndTurnPages) {
+  CookingTab s;
+  ASSERT_TRUE(s.Get<OpenCloseFeature>().Shown(TabObject::CookingFeature));
+  EXPECT_TRUE(s.Shown("CookingPage1"));
+  EXPECT_FALSE(s.Shown("CookingPage2"));
+  EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 1");
+  EXPECT_EQ(s.TextOf("CookingLine1BuffText"), "+10% OFF/DEF");
+  s.Frames(40);  // the time texts' first second
+  EXPECT_EQ(s.TextOf("CookingLine1TimerText"), "0");
+
+  s.fm->Fish1 = 100;
+  s.Click("CookingLine1Button");
+  s.Frames(1);
+  EXPECT_EQ(s.fm->Fish1, 0);
+  EXPECT_EQ(s.TextOf("CookingLine1TimerText"), "12:30");  // at once, not a second later
+  EXPECT_EQ(s.TextOf("CookingExpText"), "Exp: 1 / 15");
+
+  // A locked line's cover takes the click.
+  s.fm->Fish2 = 100;
+  ASSERT_TRUE(s.Shown("CookingLine2Lock"));
+  s.Click("CookingLine2Button");
+  EXPECT_EQ(s.fm->Fish2, 100);
+
+  // A page button refreshes the covers first: a level gained since shows at once.
+  s.fm->FishingSkill = 1000;
+  s.Click("CookingPage5Button");
+  s.Frames(1);
+  EXPECT_TRUE(s.Shown("CookingPage5"));
+  EXPECT_FALSE(s.Shown("CookingPage1"));
+  EXPECT_FALSE(s.Shown("CookingSLine1Lock"));
+  EXPECT_EQ(s.TextOf("CookingSLine1BuffText"), "+4% Demons Bonuses");
+
+  s.Hover("CookingSLine2Entry");
+  s.Frames(1);
+  EXPECT_TRUE(s.Shown("CookingToolTipBox"));
+  EXPECT_EQ(s.TextOf("CookingToolTipText").rfind("FISH QUANTITY\n\nCrayfish:", 0), 0u);
+  s.Hover("CookingLevelText");
+  s.Frames(1);
+  EXPECT_FALSE(s.Shown("CookingToolTipBox"));
+}
+
+}  // namespace
+}  // namespace vork::test

@@ -1,0 +1,84 @@
+// The start-up with a game server: the pre-loader shows the local and the online save side by side and the
+// newer one is loaded, headless as the runner starts it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TestPeer.h"
+#include "game/StartUpRun.h"
+#include "online/AuthIAPStorage.h"
+#include "online/ServerLink.h"
+#include "platform/FileSystem.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "save/SaveManager.h"
+#include "save/format/LoadedGame.h"
+
+namespace vork {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(VORK_FIXTURES_DIR) + "/" + name);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+platform::DateTime SaveTimeOf(const std::string& save) {
+  LoadedGame slot;
+  SaveManager::ReadSaveString(slot, save);
+  return slot.GetSaveTime();
+}
+
+TEST(PreLoaderOnline, ShowsBothSavesAndLoadsTheNewer) {
+  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+  const struct {
+    const char *local, *online, *current;
+  } kCases[] = {{"early.txt", "mid.txt", "<= Online"}, {"mid.txt", "early.txt", "Offline =>"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.current);
+    test::TestPeer peer;
+    ASSERT_TRUE(peer.Running());
+    const std::string onlineSave = Fixture(c.online), localSave = Fixture(c.local);
+    // The server signs every connection in (as after a platform sign-in) and answers "GetSave".
+    peer.Command(R"({"greet":{"emit":"Auth","args":[{"username":"Tester"}]}})");
+    ASSERT_TRUE(peer.WaitFor("OK", 5));
+    peer.Command(nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {onlineSave}}}}}}}.dump());
+    ASSERT_TRUE(peer.WaitFor("OK", 5));
+
+    platform::ServiceBundle services = platform::MakeHeadlessServices(1);
+    services.files->WriteText("VORKSave.txt", localSave);
+    platform::Runtime runtime(std::move(services));
+    platform::Runtime::SetCurrent(&runtime);
+    online::ServerSettings settings;
+    settings.socket.url = "ws://127.0.0.1:" + peer.port();
+    settings.reachPort = peer.port();
+    online::AuthIAPStorage::Install(runtime, settings);
+
+    const StartUpShown shown = RunStartUp(runtime, 1.0f / 30, nullptr);
+    EXPECT_EQ(shown.current, c.current);
+    EXPECT_EQ(shown.online.rfind("Online:\n ", 0), 0u) << shown.online;
+    EXPECT_EQ(shown.offline.rfind("Offline:\n ", 0), 0u) << shown.offline;
+    ASSERT_TRUE(shown.loaded);
+    const std::string& newer = SaveTimeOf(onlineSave) >= SaveTimeOf(localSave) ? onlineSave : localSave;
+    EXPECT_EQ(GameSceneSaves(runtime)->saveFileTime, SaveTimeOf(newer));
+    EXPECT_TRUE(peer.WaitFor("RECV ", 1).has_value()) << "the online save was asked for";
+    platform::Runtime::SetCurrent(nullptr);
+  }
+}
+
+TEST(PreLoaderOnline, WithoutAServerNoSocketOrThreadStarts) {
+  platform::Runtime runtime;
+  platform::Runtime::SetCurrent(&runtime);
+  const StartUpShown shown = RunStartUp(runtime, 1.0f / 30, nullptr);
+  EXPECT_EQ(shown.current, "No saves found");
+  EXPECT_FALSE(online::ServerLink::Of(runtime).Client().Configured());
+  EXPECT_EQ(dynamic_cast<online::AuthIAPStorage*>(&online::ServerLink::Of(runtime).Client()), nullptr);
+  platform::Runtime::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace vork

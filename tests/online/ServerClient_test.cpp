@@ -1,0 +1,421 @@
+// The game-server client against a real socket.io server (server/server.js) on 127.0.0.1: the connection,
+// every event's JSON both ways, hostile frames, a drop and a reconnect, request time-outs, TLS.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "TestPeer.h"
+#include "online/AuthIAPStorage.h"
+#include "platform/Runtime.h"
+#include "save/SaveManager.h"
+#include "save/format/SaveLog.h"
+
+namespace vork {
+namespace {
+
+using nlohmann::json;
+using online::AuthIAPStorage;
+using online::OnlineAnswer;
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::string(VORK_FIXTURES_DIR) + "/" + name);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+struct Session : ::testing::Test {
+  void SetUp() override {
+    if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+    previous = SaveLog::SetSink([this](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
+  }
+  void TearDown() override {
+    if (HasFailure())
+      for (const auto& l : log) std::printf("log: %s\n", l.c_str());
+    client.reset();
+    SaveLog::SetSink(std::move(previous));
+  }
+
+  void Start(std::vector<std::string> peerArgs = {}, std::string scheme = "ws", std::string caFile = {}) {
+    peer = std::make_unique<test::TestPeer>(std::move(peerArgs));
+    ASSERT_TRUE(peer->Running());
+    online::ServerSettings s;
+    s.socket.url = scheme + "://127.0.0.1:" + peer->port();
+    s.socket.reconnectSeconds = 0.2;
+    s.socket.connectTimeoutSeconds = 3;
+    s.socket.caFile = std::move(caFile);
+    s.socket.limits.maxFrameBytes = 64 * 1024;
+    s.socket.pingIntervalSeconds = pingInterval;
+    s.socket.pingTimeoutSeconds = pingTimeout;
+    s.reachPort = peer->port();
+    s.requestTimeoutSeconds = timeout;
+    s.logRawMessages = logRaw;
+    client = std::make_unique<AuthIAPStorage>(s);
+  }
+  void Frame() { client->Update(runtime, 1.0f / 30); }
+  bool Pump(const std::function<bool()>& done, double seconds = 5) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      Frame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  // The next packet the server received, as the client wrote it.
+  std::string Received() {
+    auto line = peer->WaitFor("RECV ", 5, [this] { Frame(); });
+    return line ? json::parse(line->substr(5)).get<std::string>() : "(nothing)";
+  }
+  void Emit(const std::string& name, const json& args = json::array()) {
+    peer->Command(json{{"emit", name}, {"args", args}}.dump());
+  }
+  void Connect() {
+    client->Update(runtime, 0);
+    ASSERT_TRUE(peer->WaitFor("CONNECT", 5, [this] { Frame(); }));
+    ASSERT_TRUE(Pump([this] { return client->ioConnected; }));
+  }
+  void SignIn() {
+    Emit("Auth", {{{"username", "Tester"}}});
+    ASSERT_TRUE(Pump([this] { return client->authenticated; }));
+  }
+  bool Logged(std::string_view part) const {
+    for (const auto& l : log)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::size_t Lines(std::string_view part) const {
+    std::size_t n = 0;
+    for (const auto& l : log) n += l.find(part) != std::string::npos;
+    return n;
+  }
+
+  double timeout = 30;
+  double pingInterval = 0, pingTimeout = 0;  // 0: the server's
+  bool logRaw = false;
+  platform::Runtime runtime;
+  std::unique_ptr<test::TestPeer> peer;
+  std::unique_ptr<AuthIAPStorage> client;
+  std::vector<std::string> log;
+  SaveLog::Sink previous;
+};
+
+TEST_F(Session, SignsInLoadsAndSavesOnline) {
+  Start();
+  bool reachable = false, answered = false;
+  client->CheckReachable([&](bool r) { answered = true, reachable = r; });
+  ASSERT_TRUE(Pump([&] { return answered; }));
+  EXPECT_TRUE(reachable);
+  Connect();
+
+  // Asked before the sign-in: nothing goes out until "Auth", then exactly one "GetSave".
+  std::optional<OnlineAnswer> load;
+  client->RequestSave([&](OnlineAnswer a) { load = std::move(a); });
+  EXPECT_TRUE(client->RequestSaveOnAuth);
+  SignIn();
+  EXPECT_EQ(client->UserName, "Tester");
+  EXPECT_EQ(Received(), R"(2["GetSave"])");
+  const std::string save = Fixture("early.txt");
+  Emit("savefile", {save});
+  ASSERT_TRUE(Pump([&] { return load.has_value(); }));
+  EXPECT_EQ(load->kind, OnlineAnswer::Kind::SaveFile);
+  EXPECT_EQ(load->saveString, save);
+
+  // The same string goes back, whole, as a JSON string; "saveok" and "savefail" end it.
+  for (const char* answer : {"saveok", "savefail"}) {
+    std::optional<bool> ok;
+    client->CloudSave(save, [&](bool r) { ok = r; });
+    EXPECT_EQ(Received(), "2" + json::array({"Save", save}).dump());
+    Emit(answer);
+    ASSERT_TRUE(Pump([&] { return ok.has_value(); }));
+    EXPECT_EQ(*ok, std::string(answer) == "saveok");
+  }
+
+  load.reset();
+  client->RequestSave([&](OnlineAnswer a) { load = std::move(a); });
+  EXPECT_EQ(Received(), R"(2["GetSave"])");
+  Emit("nosave");
+  ASSERT_TRUE(Pump([&] { return load.has_value(); }));
+  EXPECT_EQ(load->kind, OnlineAnswer::Kind::NoSave);
+  EXPECT_TRUE(Logged("No Save"));
+
+  // The server's time, read as ISO 8601 into the time source.
+  auto* saves = runtime.CreateObjectWith<SaveManager>("SaveManager");
+  client->GetServerTime();
+  EXPECT_EQ(Received(), R"(2["GetTime"])");
+  Emit("GetTimeResult", {"2026-12-28T10:30:00+01:00"});
+  ASSERT_TRUE(Pump([&] { return saves->Time().validServerTime; }));
+  EXPECT_EQ(saves->Time().currentTimestamp, platform::DateTime::FromParts(2026, 12, 28, 9, 30, 0));
+  Emit("GetTimeResult", {"28/12/2026 10:30"});
+  ASSERT_TRUE(Pump([&] { return Logged("not an ISO 8601"); }));
+  EXPECT_EQ(saves->Time().currentTimestamp, platform::DateTime::FromParts(2026, 12, 28, 9, 30, 0));
+}
+
+TEST_F(Session, EveryEventCarriesItsExactJson) {
+  Start();
+  Connect();
+  SignIn();
+  const std::string tricky = "say \"hi\" \\ back\nslash \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 </b>";
+  client->SendChatMessage(tricky);
+  EXPECT_EQ(Received(), "2[\"CM\",\"say \\\"hi\\\" \\\\ back\\nslash \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 </b>\"]");
+  EXPECT_TRUE(client->JoinRoom("Lobby", ""));
+  EXPECT_EQ(Received(), R"(2["JR",{"room":"Lobby","pass":""}])");
+  EXPECT_TRUE(client->JoinRoom("Den", "secret"));
+  EXPECT_EQ(Received(), R"(2["JR",{"room":"Den","pass":"secret"}])");
+  client->SendPrivateMessage("psst", "Bob");
+  EXPECT_EQ(Received(), R"(2["PM",{"towho":"Bob","message":"psst"}])");
+  EXPECT_TRUE(client->LoginViaUNP("ann", "p\"w"));
+  EXPECT_EQ(Received(), R"(2["Auth",{"method":"UNP","userid":"ann","auth":"p\"w"}])");
+  EXPECT_TRUE(client->CreateUNP("ann", "pw", "a@b.c"));
+  EXPECT_EQ(Received(), R"(2["CreateUNP",{"username":"ann","pass":"pw","email":"a@b.c"}])");
+  EXPECT_FALSE(Logged("secret")) << "no password reaches the log";
+
+  std::vector<online::ChatMessageIO> lines;
+  std::vector<online::RoomData> rooms;
+  std::vector<online::RoomJoinData> joins;
+  client->Calls.ChatMessage = [&](const online::ChatMessageIO& m) { lines.push_back(m); };
+  client->Calls.Rooms = [&](const online::RoomList& l) { rooms = l.rooms; };
+  client->Calls.RoomJoined = [&](const online::RoomJoinData& j) { joins.push_back(j); };
+  Emit("CM", {{{"user", "Bob"}, {"message", tricky}, {"mtype", 3}, {"colour", "red"}}});
+  Emit("RL", {{{"rooms", {{{"room", "A"}, {"haspass", "Y"}, {"people", 2}}, {{"room", "B"}, {"haspass", "y"}}}}}});
+  Emit("RJ", json::array({json::object()}));
+  ASSERT_TRUE(Pump([&] { return !joins.empty(); }));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].user, "Bob");
+  EXPECT_EQ(lines[0].message, tricky);
+  EXPECT_EQ(lines[0].mtype, 3);
+  ASSERT_EQ(rooms.size(), 2u);
+  EXPECT_TRUE(rooms[0].HasPassword());
+  EXPECT_EQ(rooms[0].people, 2);
+  EXPECT_FALSE(rooms[1].HasPassword()) << "only an exact \"Y\" marks a password";
+  EXPECT_EQ(rooms[1].people, 0);
+  EXPECT_EQ(joins[0].room, "");
+  EXPECT_EQ(joins[0].username, "");
+  EXPECT_EQ(joins[0].people, 0);
+}
+
+TEST_F(Session, HostileFramesAreDroppedAndTheNextEventArrives) {
+  Start();
+  Connect();
+  SignIn();
+  std::vector<online::RoomJoinData> joins;
+  client->Calls.RoomJoined = [&](const online::RoomJoinData& j) { joins.push_back(j); };
+  const std::string deep = "42[\"RJ\"," + std::string(200, '[') + std::string(200, ']') + "]";
+  const std::vector<std::string> frames = {
+      "42[\"RJ\",{\"room\":",
+      deep,
+      "9junk",
+      "42/admin,[\"RJ\",{}]",
+      "42[\"RJ\",{\"people\":\"many\"}]",
+      "42[\"RJ\",{\"people\":4294967296}]",
+      "42[\"RJ\"]",
+      "42[\"savefile\",{\"a\":1}]",
+      "42[\"RJ\",{},{}]",
+      "4212[\"RJ\",{}]",
+      "42[\"RJ\",{\"room\":\"" + std::string(70 * 1024, 'x') + "\"}]",
+      "42[\"Whatever\",1]",
+  };
+  for (const std::string& f : frames) {
+    SCOPED_TRACE(f.substr(0, 60));
+    const std::size_t before = log.size();
+    peer->Command(json{{"raw", f}}.dump());
+    Emit("RJ", {{{"room", "Next"}, {"username", "u"}, {"people", 1}}});
+    ASSERT_TRUE(Pump([&] { return !joins.empty(); }));
+    EXPECT_EQ(joins.size(), 1u) << "the hostile frame reached the chat";
+    EXPECT_EQ(joins[0].room, "Next");
+    EXPECT_LE(log.size() - before, 1u) << "one log line at most";
+    EXPECT_TRUE(client->ioConnected && client->authenticated);
+    joins.clear();
+  }
+  EXPECT_EQ(Lines("dropped"), frames.size() - 1) << "all but the unknown event are logged";
+}
+
+TEST_F(Session, ADropReconnectsAndEndsWhatWasInFlight) {
+  Start();
+  Connect();
+  SignIn();
+  std::optional<bool> saved;
+  client->CloudSave("a_b", [&](bool ok) { saved = ok; });
+  EXPECT_EQ(Received(), R"(2["Save","a_b"])");
+  bool left = false;
+  client->Calls.LeaveChat = [&](bool) { left = true; };
+  peer->Command(R"({"drop":true})");
+  ASSERT_TRUE(Pump([&] { return !client->ioConnected; }));
+  EXPECT_FALSE(client->authenticated);
+  EXPECT_TRUE(left);
+  EXPECT_EQ(saved, false);
+  EXPECT_TRUE(Logged("Disconnected: "));
+  // The socket client comes back on its own, with a new "connect".
+  ASSERT_TRUE(peer->WaitFor("CONNECT", 5, [this] { Frame(); }));
+  ASSERT_TRUE(Pump([&] { return client->ioConnected; }));
+  EXPECT_EQ(Lines("SocketIO connected: "), 2u);
+  // A save while not signed in fails at once and sends nothing.
+  saved.reset();
+  client->CloudSave("a_b", [&](bool ok) { saved = ok; });
+  EXPECT_EQ(saved, false);
+}
+
+TEST_F(Session, TheRawMessageLogNeverShowsCredentialsOrSaves) {
+  logRaw = true;
+  Start();
+  Connect();
+  SignIn();
+  EXPECT_TRUE(client->LoginViaUNP("ann", "hunter2"));
+  EXPECT_TRUE(client->JoinRoom("Den", "hunter3"));
+  client->CloudSave("SAVEMETA_SAVEBODY", [](bool) {});
+  std::optional<OnlineAnswer> load;
+  client->RequestSave([&](OnlineAnswer a) { load = std::move(a); });
+  Emit("savefile", {"ONLINEMETA_ONLINEBODY"});
+  Emit("broadcast", {"<b>hello</b>"});
+  ASSERT_TRUE(Pump([&] { return load.has_value() && Logged("Received broadcast"); }));
+  EXPECT_TRUE(Logged("Sent: Auth")) << "the setting logs the events";
+  for (const auto& line : log)
+    for (const char* secret : {"hunter2", "hunter3", "SAVEBODY", "ONLINEBODY"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+  EXPECT_TRUE(Logged("<noparse><</noparse>b>hello")) << "server text is escaped for the log window";
+}
+
+TEST_F(Session, APingWithoutPongEndsTheConnection) {
+  pingInterval = 0.1;
+  pingTimeout = 0.3;
+  Start();
+  Connect();
+  Pump([] { return false; }, 0.5);  // pings answered: the connection stays
+  EXPECT_TRUE(client->ioConnected);
+  peer->Command(R"({"mute":true})");
+  ASSERT_TRUE(Pump([&] { return !client->ioConnected; }, 3));
+  EXPECT_TRUE(Logged("no answer to a ping"));
+}
+
+TEST_F(Session, AnUnansweredRequestTimesOutAndItsLateAnswerIsDropped) {
+  timeout = 0.3;
+  Start();
+  Connect();
+  SignIn();
+  std::optional<bool> saved;
+  client->CloudSave("a_b", [&](bool ok) { saved = ok; });
+  ASSERT_TRUE(Pump([&] { return saved.has_value(); }));
+  EXPECT_FALSE(*saved);
+  std::optional<OnlineAnswer> load;
+  client->RequestSave([&](OnlineAnswer a) { load = std::move(a); });
+  ASSERT_TRUE(Pump([&] { return load.has_value(); }));
+  EXPECT_EQ(load->kind, OnlineAnswer::Kind::NoAnswer);
+
+  Emit("saveok");
+  Emit("savefile", {"late_save"});
+  ASSERT_TRUE(Pump([&] { return Logged("no online load waiting"); }));
+  EXPECT_TRUE(Logged("no online save waiting"));
+  EXPECT_EQ(load->kind, OnlineAnswer::Kind::NoAnswer) << "answered once";
+}
+
+// A CA and a server certificate for 127.0.0.1 made here, with the openssl tool.
+struct Certificates {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vork-tls-" + std::to_string(getpid()));
+  bool made = false;
+  Certificates() {
+    std::filesystem::create_directories(dir);
+    const std::string d = dir.string();
+    const std::string quiet = " >/dev/null 2>&1";
+    const auto run = [&](const std::string& c) { return std::system((c + quiet).c_str()) == 0; };
+    std::ofstream(d + "/san.ext") << "subjectAltName=IP:127.0.0.1\n";
+    made = run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=VorkTestCA "
+               "-keyout " +
+               d + "/ca.key -out " + d + "/ca.pem") &&
+           run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=OtherCA "
+               "-keyout " +
+               d + "/other.key -out " + d + "/other.pem") &&
+           run("openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 -keyout " + d +
+               "/server.key -out " + d + "/server.csr") &&
+           run("openssl x509 -req -in " + d + "/server.csr -CA " + d + "/ca.pem -CAkey " + d +
+               "/ca.key -CAcreateserial -days 2 -extfile " + d + "/san.ext -out " + d + "/server.pem");
+  }
+  ~Certificates() { std::filesystem::remove_all(dir); }
+  std::string operator/(const char* f) const { return (dir / f).string(); }
+};
+
+TEST_F(Session, TlsConnectsWithTheRightCaAndRefusesAnother) {
+  Certificates certs;
+  ASSERT_TRUE(certs.made);
+  Start({"--tls", certs / "server.pem", certs / "server.key"}, "wss", certs / "ca.pem");
+  Connect();
+  SignIn();
+  EXPECT_TRUE(client->LoginViaUNP("ann", "pw"));
+  EXPECT_EQ(Received(), R"(2["Auth",{"method":"UNP","userid":"ann","auth":"pw"}])");
+  client.reset();
+
+  Start({"--tls", certs / "server.pem", certs / "server.key"}, "wss", certs / "other.pem");
+  client->Update(runtime, 0);
+  ASSERT_TRUE(Pump([&] { return Logged("secure connection was refused"); }));
+  Pump([] { return false; }, 0.5);  // further attempts fail too, without a line each
+  EXPECT_EQ(Lines("Could not connect"), 1u);
+  EXPECT_FALSE(client->ioConnected);
+  EXPECT_FALSE(peer->WaitFor("CONNECT", 0.3, [this] { Frame(); }));
+}
+
+TEST(Credentials, GoOnlyOverTlsOrToThisMachine) {
+  const struct {
+    const char* url;
+    bool allowed;
+  } kCases[] = {
+      {"wss://game.example.com:3000", true},
+      {"wss://203.0.113.5", true},
+      {"ws://127.0.0.1:3000", true},
+      {"ws://127.8.9.10:1", true},
+      {"ws://[::1]:3000", true},
+      {"ws://localhost:3000", true},
+      {"ws://game.example.com:3000", false},
+      {"ws://203.0.113.5:3000", false},
+      {"ws://[2001:db8::1]:3000", false},
+      {"ws://127.0.0.1.example.com", false},
+      {"http://127.0.0.1:3000", false},
+      {"ws://user@127.0.0.1:3000", false},
+      {"ws://", false},
+      {"", false},
+  };
+  std::vector<std::string> log;
+  auto previous = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(online::CredentialsAllowed(c.url), c.allowed);
+    // Refused before anything is sent: the client is never even started, so it connects nowhere.
+    online::ServerSettings s;
+    s.socket.url = c.url;
+    AuthIAPStorage client(s);
+    EXPECT_EQ(client.LoginViaUNP("ann", "hunter2"), c.allowed);
+    EXPECT_EQ(client.CreateUNP("ann", "hunter2", "a@b.c"), c.allowed);
+    EXPECT_EQ(client.JoinRoom("Den", "hunter2"), c.allowed);
+    EXPECT_TRUE(client.JoinRoom("Lobby", "")) << "a room without a password needs no secure line";
+    EXPECT_FALSE(client.socket().ThreadStarted());
+  }
+  for (const auto& line : log) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+  SaveLog::SetSink(std::move(previous));
+}
+
+TEST(UserName, IsCutAt19AndAShortOneGetsANumber) {
+  online::ServerSettings s;
+  s.socket.url = "ws://127.0.0.1:1";
+  AuthIAPStorage client(s);  // never started: no connection
+  client.SetUserName(std::string(25, 'a'));
+  EXPECT_EQ(client.UserName, std::string(17, 'a'));
+  client.SetUserName(std::string(18, 'b'));
+  EXPECT_EQ(client.UserName, std::string(18, 'b'));
+  for (const std::string shortName : {"", "ab"}) {
+    client.SetUserName(shortName);
+    ASSERT_TRUE(client.UserName.has_value());
+    EXPECT_EQ(client.UserName->rfind(shortName, 0), 0u);
+    EXPECT_GT(client.UserName->size(), shortName.size() + 2) << "a number from 100 up is appended";
+  }
+  client.SetUserName(std::nullopt);
+  EXPECT_FALSE(client.UserName.has_value());
+  EXPECT_FALSE(client.socket().ThreadStarted());
+}
+
+}  // namespace
+}  // namespace vork

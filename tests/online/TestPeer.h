@@ -1,0 +1,116 @@
+// TestPeer: the game server of these tests (server/server.js on Node.js), started on 127.0.0.1 and a free
+// port, driven line by line: commands on its stdin, what the client did on its stdout. Every wait has a
+// time-out; the server ends by itself when its stdin closes, so a failed test never leaves it behind.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vork::test {
+
+inline std::string ServerDir() { return VORK_ONLINE_SERVER_DIR; }
+
+// `npm ci` once when the peer's packages are not there (scripts/test.sh runs it before the tests).
+inline bool PeerInstalled() {
+  const std::string dir = ServerDir();
+  if (std::filesystem::exists(dir + "/node_modules/socket.io/package.json")) return true;
+  const std::string command = "cd '" + dir + "' && npm ci --no-audit --no-fund >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0 && std::filesystem::exists(dir + "/node_modules/socket.io/package.json");
+}
+
+class TestPeer {
+ public:
+  explicit TestPeer(std::vector<std::string> args = {}) {
+    int in[2], out[2];
+    // Close-on-exec: a later peer must not hold this one's stdin open (it ends when its stdin closes).
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      close(in[1]);
+      close(out[0]);
+      std::vector<std::string> all{"node", ServerDir() + "/server.js"};
+      all.insert(all.end(), args.begin(), args.end());
+      std::vector<char*> argv;
+      for (auto& a : all) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execvp("node", argv.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    toPeer_ = in[1];
+    fromPeer_ = out[0];
+    signal(SIGPIPE, SIG_IGN);
+    if (auto line = WaitFor("PORT ", 10)) port_ = line->substr(5);
+  }
+  ~TestPeer() {
+    if (toPeer_ >= 0) close(toPeer_);  // the server quits when its stdin closes
+    if (pid_ > 0) {
+      for (int i = 0; i < 200 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i) usleep(10'000);
+      if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+      }
+    }
+    if (fromPeer_ >= 0) close(fromPeer_);
+  }
+  TestPeer(const TestPeer&) = delete;
+  TestPeer& operator=(const TestPeer&) = delete;
+
+  const std::string& port() const { return port_; }
+  bool Running() const { return !port_.empty(); }
+
+  void Command(const std::string& json) {
+    const std::string line = json + "\n";
+    if (write(toPeer_, line.data(), line.size()) < 0) return;
+  }
+
+  // The next line starting with `prefix` (earlier lines are kept in `seen`), or nullopt after `seconds`.
+  std::optional<std::string> WaitFor(const std::string& prefix, double seconds,
+                                     const std::function<void()>& pump = {}) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+      for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (pending_[i].rfind(prefix, 0) == 0) {
+          std::string line = pending_[i];
+          pending_.erase(pending_.begin() + static_cast<long>(i));
+          return line;
+        }
+      }
+      if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+      if (pump) pump();
+      pollfd p{fromPeer_, POLLIN, 0};
+      if (poll(&p, 1, 5) > 0) {
+        char buf[65536];
+        const ssize_t n = read(fromPeer_, buf, sizeof buf);
+        if (n <= 0) return std::nullopt;
+        partial_.append(buf, static_cast<std::size_t>(n));
+        for (std::size_t nl; (nl = partial_.find('\n')) != std::string::npos;) {
+          pending_.push_back(partial_.substr(0, nl));
+          partial_.erase(0, nl + 1);
+        }
+      }
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int toPeer_ = -1, fromPeer_ = -1;
+  std::string port_, partial_;
+  std::vector<std::string> pending_;
+};
+
+}  // namespace vork::test

@@ -1,0 +1,75 @@
+// The game server of the online tests: socket.io with the engine.io 3 clients allowed, on 127.0.0.1 and a free
+// port, scripted line by line by the test.
+//   node server.js [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS] [--port N]
+// Prints "PORT <n>" once listening; then one line per thing the client did:
+//   CONNECT, RECV <the raw socket.io packet as a JSON string>, CLOSE <reason>, REACH (a GET of the root).
+// Reads one JSON command per line on stdin:
+//   {"emit": name, "args": [...]}  an event to the latest client (args may be empty)
+//   {"raw": text}                  a websocket frame exactly as given
+//   {"drop": true}                 closes the latest client's connection
+//   {"mute": true}                 stops answering the client's pings
+//   {"greet": {"emit": .., "args": [..]}}           sent to every client as it connects
+//   {"reply": {"GetSave": {"emit": .., "args": [..]}}}  sent back when the client sends that event
+//   {"exit": true}                 ends the server
+// It ends by itself when stdin closes or after --life seconds (20 unless told), so a test can never leave it.
+"use strict";
+
+const fs = require("fs");
+const http = require("http");
+const https = require("https");
+const readline = require("readline");
+const { Server } = require("socket.io");
+
+const args = process.argv.slice(2);
+let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20, port = 0;
+for (let i = 0; i < args.length; i++) {
+  if (args[i] === "--tls") { tls = { cert: fs.readFileSync(args[i + 1]), key: fs.readFileSync(args[i + 2]) }; i += 2; }
+  else if (args[i] === "--ping") { pingInterval = Number(args[i + 1]); pingTimeout = Number(args[i + 2]); i += 2; }
+  else if (args[i] === "--life") { life = Number(args[i + 1]); i += 1; }
+  else if (args[i] === "--port") { port = Number(args[i + 1]); i += 1; }
+}
+
+const out = (line) => process.stdout.write(line + "\n");
+const root = (req, res) => {
+  // The socket.io engine answers its own path; everything else is the reachability check.
+  if (req.url.startsWith("/socket.io/")) return;
+  out("REACH");
+  res.writeHead(200, { "Content-Type": "text/plain" });
+  res.end("VORK test server");
+};
+const server = tls ? https.createServer(tls, root) : http.createServer(root);
+const io = new Server(server, { allowEIO3: true, transports: ["websocket"], pingInterval, pingTimeout,
+                                maxHttpBufferSize: 1e8 });
+
+let latest = null, muted = false, greet = null;
+const replies = {};
+const run = (socket, cmd) => socket.emit(cmd.emit, ...(cmd.args || []));
+io.on("connection", (socket) => {
+  latest = socket;
+  const conn = socket.conn;
+  const send = conn.sendPacket.bind(conn);
+  conn.sendPacket = (type, ...rest) => { if (!(muted && type === "pong")) send(type, ...rest); };
+  conn.on("packet", (p) => { if (p.type === "message") out("RECV " + JSON.stringify(p.data)); });
+  socket.on("disconnect", (reason) => out("CLOSE " + reason));
+  socket.onAny((name) => { if (replies[name]) run(socket, replies[name]); });
+  out("CONNECT");
+  if (greet) run(socket, greet);
+});
+
+const quit = () => { io.close(); process.exit(0); };
+readline.createInterface({ input: process.stdin }).on("line", (line) => {
+  if (!line.trim()) return;
+  const cmd = JSON.parse(line);
+  if (cmd.exit) quit();
+  if (cmd.mute) muted = true;
+  if (cmd.greet) greet = cmd.greet;
+  if (cmd.reply) Object.assign(replies, cmd.reply);
+  if (cmd.greet || cmd.reply) { out("OK"); return; }
+  if (!latest) { out("NOCLIENT"); return; }
+  if (cmd.emit !== undefined) latest.emit(cmd.emit, ...(cmd.args || []));
+  if (cmd.raw !== undefined) latest.conn.transport.socket.send(cmd.raw);
+  if (cmd.drop) latest.conn.close();
+}).on("close", quit);
+setTimeout(quit, life * 1000).unref();
+
+server.listen(port, "127.0.0.1", () => out("PORT " + server.address().port));
