@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "companions/AlchemyDisplay.h"
+#include "companions/WaifuBonusTable.h"
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
 #include "ui/Binder.h"
@@ -25,6 +26,11 @@ constexpr float kLabX = 258, kLabW = 440, kListX = 706, kListW = 400, kHelpX = 1
 constexpr float kRowH = 34;
 constexpr ui::Color kText = ui::Color::Rgb(0xE8E0D0);
 constexpr ui::Color kEmptySlot = ui::Color::Rgb(0x808080, 0);
+
+// The bonus list's row captions: the companions' short names of the ids (the reincarnation id has none of its own).
+std::string_view BonusRowName(int id) {
+  return id == WaifuBonusIds::REINCARNATIONBONUS ? std::string_view("Reincarnation Bonus") : WaifuBonusTable::Name(id);
+}
 
 ui::Label& AddLabel(ui::Element& parent, const std::string& name, ui::Rect rect, std::string text, float size,
                     ui::Color color = screen::kDimText) {
@@ -91,7 +97,12 @@ void BuildLists(ui::Element& content) {
   for (int id = 0; id < kBonusRows; ++id) {
     auto& row = list.Content().Add<ui::Panel>(BonusRow(id), ui::Rect::Sized(0, 26), ui::PanelStyle::Inset);
     row.active = false;
-    AddLabel(row, BonusRow(id) + "Text", ui::Rect::Fill(8, 0, 8, 0), "", 13, kText).shrinkToFit = true;
+    // The row names its bonus on the left; the lab writes the value on the right.
+    AddLabel(row, BonusRow(id) + "Name", ui::Rect::Fill(8, 0, 120, 0), std::string(BonusRowName(id)), 13, kText)
+        .shrinkToFit = true;
+    auto& value = AddLabel(row, BonusRow(id) + "Text", ui::Rect::Fill(8, 0, 8, 0), "", 13, kText);
+    value.shrinkToFit = true;
+    value.hAlign = ui::HAlign::Right;
   }
 
   auto& box = content.Add<ui::Panel>("AlchemyConfirmBox", ui::Rect::At(kListX - 40, 40, kListW + 80, 340),
