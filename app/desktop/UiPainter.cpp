@@ -375,7 +375,15 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
 void UiPainter::PaintIcon(const content::Icon& icon, const ui::Image& image, const ui::Box& b, float alpha) {
   const float side = std::min(b.w, b.h);
   const ImVec2 origin{b.x + (b.w - side) / 2, b.y + (b.h - side) / 2};
-  auto at = [&](ui::Vec2 p) { return ImVec2{origin.x + p.x * side, origin.y + p.y * side}; };
+  const float turn = image.rotation * 0.017453293f;
+  const float cosT = std::cos(turn), sinT = std::sin(turn);
+  auto at = [&](ui::Vec2 p) {
+    if (turn != 0) {  // about the picture's centre; y grows downwards, so a positive angle turns clockwise
+      const float dx = p.x - 0.5f, dy = p.y - 0.5f;
+      p = {0.5f + dx * cosT - dy * sinT, 0.5f + dx * sinT + dy * cosT};
+    }
+    return ImVec2{origin.x + p.x * side, origin.y + p.y * side};
+  };
   auto draw = [&](float a) {
     for (const content::IconShape& shape : icon.shapes) {
       Color c = shape.ColorFor(image.color);

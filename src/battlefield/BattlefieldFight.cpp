@@ -54,8 +54,8 @@ void BattlefieldMain::UnitFighting(std::int64_t ticks) {
       speed = 0;
       continue;
     }
-    // The warp bank and the attack only move between ticks through other timers, so the ticks of one call
-    // share them; each tick still adds its progress and attacks at most once, as single ticks would.
+    // A call of several ticks (tests, benchmarks) shares the warp bank and the attack across them; the game's
+    // timer calls one tick at a time, so other timers can move both in between.
     const bool warp = TimeWarpOnOff != 0;
     TimeWarpPower = warp ? std::min(99.0, BattlefieldTimeWarp / 10) : 0;
     const double step = warp ? 10 : 2;

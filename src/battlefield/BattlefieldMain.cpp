@@ -29,7 +29,9 @@ void BattlefieldMain::Start() {
   if (!wired_) return;
   if (Rand == nullptr) Rand = services().random;
   // The fight's 0.02 s ticks come in one call a frame; the others run one by one. None is ever cancelled.
-  InvokeRepeatingBatched("UnitFighting", 0.5f, 0.02f, [this](std::int64_t ticks) { UnitFighting(ticks); });
+  // One tick per due time, in time order with the other timers: the counter-attack, the stats and the warp
+  // clock fall between the ticks of a long frame and change what the next tick strikes with.
+  InvokeRepeating("UnitFighting", 0.5f, 0.02f, [this] { UnitFighting(1); });
   InvokeRepeating("ResetTimer", 0.5f, 1, [this] { ResetTimer(); });
   InvokeRepeating("TroopUnlock", 0.5f, 0.5f, [this] { TroopUnlock(); });
   InvokeRepeating("TimeWarpOn", 0.1f, 0.2f, [this] { TimeWarpOn(); });

@@ -46,6 +46,7 @@ struct AlchemyDisplay {
   std::string mixing, queue, vats, prestiges, experiments, warp;
   double progress = 0;  // 0..1
   bool autoExperiment = false, colorChanges = true, reverseWheel = false;
+  float wheelAngle = 0;    // degrees
   bool recipeList = true;  // else the bonus list
   std::vector<AlchemyRowDisplay> rows;
   std::array<bool, 40> bonusShown{};

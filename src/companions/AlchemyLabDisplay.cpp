@@ -101,6 +101,7 @@ void AlchemyLab::FillDisplay(AlchemyDisplay& d) const {
   d.autoExperiment = GM->SS->SoulAutoExperiment == 1;
   d.colorChanges = ShowColorChange;
   d.reverseWheel = ReverseColor;
+  d.wheelAngle = static_cast<float>(wheelAngle);
   d.recipeList = recipeListShown;
   d.sort = SortFilterDD;
   d.rows.resize(rows_.size());

@@ -274,8 +274,10 @@ void Binding::Write(const AlchemyDisplay& d) {
     if (auto* b = ui::As<ui::Button>(slot_[k]); b != nullptr && b->Caption().Text() != caption) b->SetCaption(caption);
   }
   Tint(bigMix_, {sum.r * 0.3334f, sum.g * 0.3334f, sum.b * 0.3334f, alpha});
-  if (auto* wheel = ui::As<ui::Image>(wheel_))
+  if (auto* wheel = ui::As<ui::Image>(wheel_)) {
     wheel->SetSprite(d.reverseWheel ? "AlchemyWheelReversed" : "AlchemyWheel");
+    wheel->rotation = d.wheelAngle;
+  }
   ui::SetText(mixing_, d.mixing);
   ui::SetBar(progress_, static_cast<float>(d.progress));
   ui::SetText(queue_, d.queue);

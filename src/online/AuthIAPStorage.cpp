@@ -58,9 +58,14 @@ void AuthIAPStorage::Update(platform::Runtime& runtime, float /*deltaTime*/) {
     socket_->Connect();
   }
   socket_->Dispatch();
-  if (pendingSave_ && Now() >= saveDeadline_) EndPendingSave(false, "no answer to the online save");
-  if (pendingLoad_ && loadSent_ && Now() >= loadDeadline_) {
-    SaveLog::LogWarning("The server did not answer the online load in time");
+  while (!pendingSaves_.empty() && Now() >= pendingSaves_.front().deadline) {
+    ++lateSaveAnswers_;
+    EndOldestSave(false, "no answer to the online save");
+  }
+  // Also a load still waiting for the sign-in: without one the start-up would wait for good.
+  if (pendingLoad_ && Now() >= loadDeadline_) {
+    SaveLog::LogWarning(loadSent_ ? "The server did not answer the online load in time"
+                                  : "Not signed in to the game server in time: no online save");
     EndPendingLoad({OnlineAnswer::Kind::NoAnswer, {}});
   }
 }
@@ -74,9 +79,7 @@ void AuthIAPStorage::Emit(const std::string& name) {
 
 void AuthIAPStorage::Emit(const std::string& name, const nlohmann::ordered_json& arg, bool secret) {
   if (settings_.logRawMessages)
-    SaveLog::Log("Sent: " + name + " " +
-                 (secret ? "(" + std::to_string(Dumped(json(arg)).size()) + " characters, not shown)"
-                         : Shown(Dumped(json(arg)))));
+    SaveLog::Log("Sent: " + name + " " + (secret ? std::string("(not shown)") : Shown(Dumped(json(arg)))));
   socket_->Send("42" + nlohmann::ordered_json::array({name, arg}).dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
@@ -93,10 +96,7 @@ void AuthIAPStorage::CloudSave(const std::string& savedata, std::function<void(b
     if (done) done(false);
     return;
   }
-  // One save in flight: an older one that is still waiting has failed as far as the player can tell.
-  EndPendingSave(false, "a newer online save took its place");
-  pendingSave_ = std::move(done);
-  saveDeadline_ = Now() + settings_.requestTimeoutSeconds;
+  pendingSaves_.push_back({std::move(done), Now() + settings_.requestTimeoutSeconds});
   Emit("Save", savedata, true);
 }
 
@@ -166,10 +166,12 @@ void AuthIAPStorage::SetUserName(std::optional<std::string> name) {
 
 // ---- answers ----
 
-void AuthIAPStorage::EndPendingSave(bool ok, const char* why) {
-  if (!pendingSave_) return;
+void AuthIAPStorage::EndOldestSave(bool ok, const char* why) {
+  if (pendingSaves_.empty()) return;
+  std::function<void(bool)> done = std::move(pendingSaves_.front().done);
+  pendingSaves_.pop_front();
   if (!ok && why != nullptr) SaveLog::LogWarning(std::string("Online save failed: ") + why);
-  std::exchange(pendingSave_, nullptr)(ok);
+  if (done) done(ok);
 }
 
 void AuthIAPStorage::EndPendingLoad(OnlineAnswer answer) {
@@ -200,7 +202,8 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
       ioConnected = false;
       authenticated = false;
       // Answers of the lost connection can no longer come.
-      EndPendingSave(false, "the connection dropped");
+      while (!pendingSaves_.empty()) EndOldestSave(false, "the connection dropped");
+      lateSaveAnswers_ = 0;
       if (loadSent_) {
         EndPendingLoad({OnlineAnswer::Kind::NoAnswer, {}});
       }
@@ -267,11 +270,16 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
     EndPendingLoad({OnlineAnswer::Kind::NoSave, {}});
     Calls.LegacyImport();
   } else if (name == "saveok" || name == "savefail") {
-    if (!pendingSave_) {
+    if (lateSaveAnswers_ > 0) {
+      --lateSaveAnswers_;
+      SaveLog::LogWarning("\"" + name + "\" arrived for an online save that had timed out: dropped");
+      return;
+    }
+    if (pendingSaves_.empty()) {
       SaveLog::LogWarning("\"" + name + "\" arrived with no online save waiting: dropped");
       return;
     }
-    EndPendingSave(name == "saveok", "the server refused it");
+    EndOldestSave(name == "saveok", "the server refused it");
   } else if (name == "GetTimeResult") {
     const std::string* when = text("a text");
     if (when == nullptr) return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,7 +93,7 @@ class AuthIAPStorage final : public ServerClient {
   void Emit(const std::string& name, const nlohmann::ordered_json& arg, bool secret);
   bool MayCarryCredentials(const std::string& what);
   void ShowServerText(const std::string& text);  // the pre-loader's message box, else the log as an error
-  void EndPendingSave(bool ok, const char* why);
+  void EndOldestSave(bool ok, const char* why);
   void EndPendingLoad(OnlineAnswer answer);
 
   ServerSettings settings_;
@@ -100,8 +101,13 @@ class AuthIAPStorage final : public ServerClient {
   platform::Runtime* runtime_ = nullptr;
   bool started_ = false;
   bool connectFailing_ = false;  // the last attempt failed (said once until a connection comes up)
-  std::function<void(bool)> pendingSave_;
-  double saveDeadline_ = 0;
+  // The saves on the wire, oldest first: the server answers them in order, so each answer ends the oldest.
+  struct PendingSave {
+    std::function<void(bool)> done;
+    double deadline;
+  };
+  std::deque<PendingSave> pendingSaves_;
+  int lateSaveAnswers_ = 0;  // answers still owed to saves that timed out: dropped when they come
   std::function<void(OnlineAnswer)> pendingLoad_;
   bool loadSent_ = false;  // "GetSave" is on the wire (the time-out runs from then)
   double loadDeadline_ = 0;

@@ -13,9 +13,7 @@ void ServerLink::Update(float deltaTime) {
   if (client_) client_->Update(runtime(), deltaTime);
 }
 
-void ServerLink::OnApplicationQuit() {
-  if (client_ && client_->Configured()) runtime().log().Info("Closing application");
-}
+void ServerLink::OnApplicationQuit() { runtime().log().Info("Closing application"); }
 
 ServerLink& ServerLink::Of(platform::Runtime& runtime) {
   if (auto* link = runtime.FindFirst<ServerLink>()) return *link;

@@ -22,6 +22,7 @@ class Image : public Element {
   bool greyscale = false;  // the grey material of locked items
   std::string material;    // a named drawing material ("" for the default look)
   bool rounded = true;
+  float rotation = 0;  // degrees clockwise about the centre (a drawn picture turns; a plain tile does not)
 
  private:
   std::string sprite_;

@@ -28,6 +28,8 @@
 #include "save/format/LoadedGame.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
 
 namespace vork {
 namespace {
@@ -641,6 +643,32 @@ TEST_F(Lab, ARunningMixContinuesAfterALoadAndABadSlotReadsAsEmpty) {
   const double mixed = (*lb.completedMixes)[id];
   for (int k = 0; k < 600; ++k) lb.Tick();
   EXPECT_EQ((*lb.completedMixes)[id], mixed);
+}
+
+}  // namespace
+}  // namespace vork
+
+namespace vork {
+namespace {
+
+// ---- the tab on the screen ---------------------------------------------------------------------------------
+
+TEST(AlchemyScreen, TheWheelTurnsWithTheLabAndEveryBonusRowNamesItsBonus) {
+  test::HeadlessScene s(true);
+  AlchemyLab& lab = s.Get<AlchemyLab>();
+  s.gm->PetStage = 300;
+  s.gm->OCF->SlimeAlchemyOpening();
+  s.Frames(30);  // a second at 30 frames a second
+  const auto& wheel = s.Element<ui::Image>("AlchemyWheel");
+  EXPECT_NEAR(wheel.rotation, 10.0f, 0.01f);
+  EXPECT_FLOAT_EQ(wheel.rotation, static_cast<float>(lab.wheelAngle));
+  lab.ToggleWheel();
+  s.Frames(60);
+  EXPECT_NEAR(s.Element<ui::Image>("AlchemyWheel").rotation, -10.0f, 0.02f);
+  EXPECT_EQ(s.Element<ui::Image>("AlchemyWheel").Sprite(), "AlchemyWheelReversed");
+
+  EXPECT_EQ(s.Element<ui::Label>("AlchemyBonusRow2Name").Text(), "Mana Power");
+  EXPECT_EQ(s.Element<ui::Label>("AlchemyBonusRow39Name").Text(), "Reincarnation Bonus");
 }
 
 }  // namespace

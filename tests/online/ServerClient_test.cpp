@@ -311,8 +311,37 @@ TEST_F(Session, AnUnansweredRequestTimesOutAndItsLateAnswerIsDropped) {
   Emit("saveok");
   Emit("savefile", {"late_save"});
   ASSERT_TRUE(Pump([&] { return Logged("no online load waiting"); }));
-  EXPECT_TRUE(Logged("no online save waiting"));
+  EXPECT_TRUE(Logged("for an online save that had timed out"));
   EXPECT_EQ(load->kind, OnlineAnswer::Kind::NoAnswer) << "answered once";
+}
+
+// A load that waits for a sign-in that never comes ends at the time-out too: the start-up goes on offline.
+TEST_F(Session, ALoadWaitingForTheSignInEndsAtTheTimeOut) {
+  timeout = 0.3;
+  Start();
+  Connect();
+  std::optional<OnlineAnswer> load;
+  client->RequestSave([&](OnlineAnswer a) { load = std::move(a); });
+  ASSERT_TRUE(Pump([&] { return load.has_value(); }));
+  EXPECT_EQ(load->kind, OnlineAnswer::Kind::NoAnswer);
+  EXPECT_TRUE(Logged("Not signed in to the game server in time"));
+}
+
+// Answers come in the order of the saves: each ends the oldest save still waiting, never a newer one.
+TEST_F(Session, EachSaveAnswerEndsTheOldestSaveWaiting) {
+  Start();
+  Connect();
+  SignIn();
+  std::optional<bool> first, second;
+  client->CloudSave("a_b", [&](bool ok) { first = ok; });
+  client->CloudSave("c_d", [&](bool ok) { second = ok; });
+  Emit("savefail");
+  ASSERT_TRUE(Pump([&] { return first.has_value(); }));
+  EXPECT_FALSE(*first);
+  EXPECT_FALSE(second.has_value()) << "the newer save still waits for its own answer";
+  Emit("saveok");
+  ASSERT_TRUE(Pump([&] { return second.has_value(); }));
+  EXPECT_TRUE(*second);
 }
 
 // A CA and a server certificate for 127.0.0.1 made here, with the openssl tool.
