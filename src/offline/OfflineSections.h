@@ -48,7 +48,7 @@ void SlimeLabSection(const OfflinePass& pass);
 void AdventureKillsAndWorldBosses(const OfflinePass& pass);
 void GatheringAndPlazaPrestige(const OfflinePass& pass);
 void Fishing(const OfflinePass& pass);
-void TimeBanks(const OfflinePass& pass);  // the alchemy time warp; battlefield warp, daily clock, injector to come
+void TimeBanks(const OfflinePass& pass);  // the alchemy and battlefield warps, the daily clock, the injector
 void HeroClasses(const OfflinePass& pass);
 void Synergy(const OfflinePass& pass);
 void SlimeAdventureAndBaitQuests(const OfflinePass& pass);
