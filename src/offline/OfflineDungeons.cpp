@@ -26,6 +26,7 @@
 #include "economy/BoostMana.h"
 #include "economy/Meditation.h"
 #include "economy/PowerMana.h"
+#include "economy/ReclaimMana.h"
 #include "companions/WaifuMain.h"
 #include "fishing/CookingMain.h"
 #include "offline/OfflineFactors.h"
@@ -175,6 +176,61 @@ void ManualDungeons(const OfflinePass& pass) {
   }
 }
 
+// The automatic choice as Dungeon::AutoDungeon makes it, with what a floor clear does not change worked out
+// once for the loop: the damage bonus and each dungeon's damage source times it. The times, the locks, the
+// toggles and the shadows in play are read afresh at every choice.
+class FloorChoice {
+ public:
+  FloorChoice(GameManager& gm, Dungeon& dg) : gm_(gm), dg_(dg) {
+    dg.DungeonDmgBonusBD = dg.DamageBonus(true);
+    for (int p = 0; p < Dungeon::kCount; ++p)
+      perShadow_[static_cast<std::size_t>(p)] = dg.DamageSource(p) * dg.DungeonDmgBonusBD;
+  }
+  // Every shadow into the dungeon that clears its floor soonest; the times to clear.
+  const std::array<BigValue, Dungeon::kCount>& Choose() {
+    const BigValue shadows(dg_.InvestedShadow + gm_.CurrentShadow);
+    std::array<BigValue, Dungeon::kCount>& times = dg_.TargetDungeons;
+    for (int p = 0; p < Dungeon::kCount; ++p) {
+      const auto k = static_cast<std::size_t>(p);
+      times[k] = Dungeon::CalcTime(dg_.CurrentHP(p), Weakened(gm_, p, perShadow_[k] * shadows));
+      if (dg_.LeftOut(p) || (p >= 2 && !dg_.Unlocked(p))) times[k] = Dungeon::Huge;
+    }
+    BigValue best = Dungeon::Huge;
+    dg_.AutoDungeonTarget = 0;
+    for (int p = 0; p < Dungeon::kCount; ++p) {
+      if (times[static_cast<std::size_t>(p)] < best) {
+        best = times[static_cast<std::size_t>(p)];
+        dg_.AutoDungeonTarget = p;
+      }
+    }
+    if (best == Dungeon::Huge) return times;  // nothing takes part: the shadows stay where they are
+    gm_.RM->ReclaimShadowClick();
+    dg_.Shadow(dg_.AutoDungeonTarget) = gm_.CurrentShadow;
+    dg_.InvestedShadow += gm_.CurrentShadow;
+    gm_.CurrentShadow = 0;
+    return times;
+  }
+
+ private:
+  GameManager& gm_;
+  Dungeon& dg_;
+  std::array<BigValue, Dungeon::kCount> perShadow_{};
+};
+
+// Clears the floors at or below 0 hit points, leaving out the choice the dungeon makes after each clear (the
+// loop makes it once, next). True when a floor fell.
+bool ClearDueFloors(GameManager& gm, Dungeon& dg) {
+  double floors = 0;
+  for (int p = 0; p < Dungeon::kCount; ++p) floors += dg.Floor(p);
+  const std::int32_t automatic = gm.SS->DungeonAuto;
+  gm.SS->DungeonAuto = 0;  // the dungeon's own choice only runs with the automatic dungeons owned
+  dg.DungeonStates();
+  gm.SS->DungeonAuto = automatic;
+  double after = 0;
+  for (int p = 0; p < Dungeon::kCount; ++p) after += dg.Floor(p);
+  return after != floors;
+}
+
 }  // namespace
 
 std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard) {
@@ -184,6 +240,8 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
   std::array<std::int32_t, Dungeon::kCount> done{};
   std::int64_t floors = 0;
   double r = pass.span;
+  FloorChoice choice(gm, dg);
+  bool cleared = false;
   while (r > 1) {
     if (floors >= floorGuard) {
       // No real save clears this many floors in 30 days: the rest of the time is left unspent.
@@ -192,9 +250,9 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
         log->Warning("Offline dungeons stopped after " + std::to_string(floors) + " floors");
       break;
     }
-    const std::array<BigValue, Dungeon::kCount>* times = dg.AutoDungeon();
+    const std::array<BigValue, Dungeon::kCount>& times = choice.Choose();
     const int i = dg.AutoDungeonTarget;
-    const BigValue t = times != nullptr ? (*times)[static_cast<std::size_t>(i)] : Dungeon::Huge;
+    const BigValue t = times[static_cast<std::size_t>(i)];
     if (t > BigValue(r)) {
       const BigValue damage =
           Weakened(gm, i, BigValue(r) * pass.tsc.DungeonBonusBD * dg.DamageSource(i) * BigValue(dg.Shadow(i)));
@@ -209,8 +267,9 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
       if (t > BigValue(0)) r -= t.ToDouble();
       ++floors;
     }
-    dg.DungeonStates();
+    cleared = ClearDueFloors(gm, dg);
   }
+  if (cleared) choice.Choose();  // the choice the dungeon makes after its last clear
   std::string lines;
   for (int i = 0; i < Dungeon::kCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -222,8 +281,11 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
   return floors;
 }
 
-void Dungeons(const OfflinePass& pass) {
+void Dungeons(const OfflinePass& pass) { DungeonsWithin(pass, kDungeonFloorGuard); }
+
+std::int64_t DungeonsWithin(const OfflinePass& pass, std::int64_t floorGuard) {
   GameManager& gm = pass.gm;
+  std::int64_t floors = 0;
   const BigValue kept = gm.ManaPerTickBD;
   if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver)
     PrepareHardest(pass);
@@ -231,10 +293,11 @@ void Dungeons(const OfflinePass& pass) {
     Prepare(pass);
   pass.Write("\nDungeons.\n");
   if (gm.SS->DungeonAuto == 1)
-    AutomaticDungeons(pass, kDungeonFloorGuard);
+    floors = AutomaticDungeons(pass, floorGuard);
   else
     ManualDungeons(pass);
   gm.ManaPerTickBD = kept;
+  return floors;
 }
 
 }  // namespace vork::offline

@@ -77,6 +77,8 @@ BigValue GeneratorEssence(const OfflinePass& pass);
 // report line and a log line. The floors cleared.
 inline constexpr std::int64_t kDungeonFloorGuard = 1'000'000;
 std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard);
+// The whole dungeons section with another guard; the floors cleared.
+std::int64_t DungeonsWithin(const OfflinePass& pass, std::int64_t floorGuard);
 
 // The stage push of the stage fights over `kills` kills (at most 10,000 count).
 void StagePush(GameManager& gm, const BigValue& kills);
