@@ -92,8 +92,8 @@ void BM_OfflineDemonsToBossesThirtyDays(benchmark::State& state) {
   gm.AM->WarriorLevel = gm.AM->DarkShadowLevel = 500;
   gm.SS->DullahanAuto = 1;
   WorldBoss& wb = *gm.WB;
-  for (BossId b : {BossId::Dullahan, BossId::Galg, BossId::Kane, BossId::Auburned, BossId::TerraScraper,
-                   BossId::Endavers})
+  for (BossId b :
+       {BossId::Dullahan, BossId::Galg, BossId::Kane, BossId::Auburned, BossId::TerraScraper, BossId::Endavers})
     wb.HP(b) = wb.MaxHP(b) = wb.RespawnHP(b);
   Dungeon& dg = *gm.DG;
   std::int64_t floors = 0;
@@ -102,7 +102,7 @@ void BM_OfflineDemonsToBossesThirtyDays(benchmark::State& state) {
     std::string report;
     const OfflinePass pass{tsc, gm, span, report};
     gm.CurrentShadow = 1e6;
-    gm.ManaPerTickBD = BigValue(1, 300);
+    gm.TrainingDamageBD = BigValue(1, 100000000);  // the Attack dungeon clears a floor in no time
     for (int p = 0; p < Dungeon::kCount; ++p) dg.RestartForChallenge(p);
     state.ResumeTiming();
     offline::MeditationAndReproduction(pass);

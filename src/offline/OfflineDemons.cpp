@@ -74,9 +74,8 @@ BigValue MeditationMultiplier(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   const double q = gm.LBS->LabimPower;
   const double a = pass.tsc.ConjBonus * Amplified(gm.SHS->ShabaPower, q) * DungeonFactor(gm, gm.DG->SlaveBonus) *
-                   gm.PAT->PagodaBonus / 100 * gm.POM->PowerMeditationCurrent / 100 *
-                   gm.POM->PowerMeditationPermanent / 100 * (Trophies(gm) / 2000 + 1) *
-                   (gm.PM->PullMeditation + 100) / 100;
+                   gm.PAT->PagodaBonus / 100 * gm.POM->PowerMeditationCurrent / 100 * gm.POM->PowerMeditationPermanent /
+                   100 * (Trophies(gm) / 2000 + 1) * (gm.PM->PullMeditation + 100) / 100;
   BigValue m = BigValue(a) * (pass.tsc.RB->ReincarnateBonusBD / BigValue(100));
   return Times(m, {static_cast<double>(gm.EVS->EventPointBonus) / 50 + 1,
                    gm.BFU->DemonicUpgradeMeditationLevel / 20 + 1, gm.CM->Line7Buffb + 1, gm.CM->Row3Perma / 100 + 1,
@@ -138,8 +137,9 @@ void MeditationAndReproduction(const OfflinePass& pass) {
   }
   if (!(rp.ReproductionV2CurrentSlaves > 0)) return;
   const TrophyMain& tm = *gm.TM;
-  const double c2 = std::floor(s * 100 * rp.ReproductionV2CurrentSlaves * dp /
-                               (rp.ReproductionV2Time - 50000 * tm.ReprodV2Timer1Bonus - 100000 * tm.ReprodV2Timer2Bonus));
+  const double c2 =
+      std::floor(s * 100 * rp.ReproductionV2CurrentSlaves * dp /
+                 (rp.ReproductionV2Time - 50000 * tm.ReprodV2Timer1Bonus - 100000 * tm.ReprodV2Timer2Bonus));
   pass.Write("\nYour Demons reproduced " + Short(gm, c2) + " times (V2).\n");
   cst.CSTReproCurrent += c2;
   gm.PowerPerTick += std::floor(r * c2 * 100);
@@ -163,12 +163,14 @@ void BabyDemons(const OfflinePass& pass) {
     const double x = babies * 50 * (cm.Line24Buffb + 1) * cooking * (gm.TTM->DemonistBDExpBonus + 1) * e;
     return (pass.span * x) / target;
   };
-  auto line = [&](double amount, std::string_view label) { pass.Write("Gained " + Short(gm, amount) + std::string(label)); };
+  auto line = [&](double amount, std::string_view label) {
+    pass.Write("Gained " + Short(gm, amount) + std::string(label));
+  };
 
   if (bb.HellSpiritCurrentBaby > 0) {
     const double n = completions(bb.HellSpiritCurrentBaby, bb.HellSpiritBoostTime);
-    const double p = gm.RPD->ReproductionMaxBabySlaves * (gm.PM->PullHellPowerRefill / 100 + 1) *
-                     (cm.Line23Buffb + 1) * (cm.Row8Perma + 1) * (Utils::Triangle(gm.PP->HSpiritRefPerk) * 0.01 + 1) *
+    const double p = gm.RPD->ReproductionMaxBabySlaves * (gm.PM->PullHellPowerRefill / 100 + 1) * (cm.Line23Buffb + 1) *
+                     (cm.Row8Perma + 1) * (Utils::Triangle(gm.PP->HSpiritRefPerk) * 0.01 + 1) *
                      std::pow(1.025, gm.AS->ATHellSpiritLevel) * std::pow(1.01, gm.TRM->AtomosHSpiRefLevel) *
                      (gm.CLM->DruidHSpiritRef + 1) * Mood(gm, WaifuMain::HELLPOWER);
     const double g = cs::Round(p * n);
@@ -253,17 +255,16 @@ BigValue GeneratorEssence(const OfflinePass& pass) {
   const TrophyMain& tm = *gm.TM;
   const double x = invested * k * DungeonFactor(gm, gm.DG->EssenceBonus) * (gm.EAT->EssenceAltarBonus / 100) *
                    (Trophies(gm) / 2000 + 1) * ((gm.PM->PullEssenceGenerated + 100) / 100);
-  const BigValue rate =
-      Times(BigValue(x) * reinc,
-            {events / 50 + 1, gm.BFU->DemonicUpgradeEssenceLevel / 20 + 1, gm.CM->Line2Buffb + 1,
-             gm.CM->Row1Perma / 100 + 1, Mood(gm, WaifuMain::ESSENCEGEN), Alchemy(gm, WaifuMain::ESSENCEGEN),
-             gm.PP->EssencePerkI / 50 + 1, gm.SYM->Layer6Bonus + 1,
-             std::pow(0.015 * tm.IFChallenge15Bonus + 1.1 + 0.035 * tm.IFChallenge35Bonus,
-                      static_cast<double>(gm.AC->IFChallenge4Completion)),
-             gm.AB->ABEssenceBonus + 1, Utils::Triangle(gm.PP->EssencePerk) * 0.025 + 1,
-             std::pow(1.025, gm.AS->ATEssenceLevel), std::pow(1.0025, gm.TRM->ComosEssenceLevel),
-             gm.DAM->EssenceAGLevel / 2000 + 1, gm.CLM->MachinistGenEssenceBonus + 1, gm.DRM->EssenceDumpBonus,
-             gm.DRM->EssenceDumpBonusAscend, gm.SS->SoulYogaTimeBonusb});
+  const BigValue rate = Times(
+      BigValue(x) * reinc, {events / 50 + 1, gm.BFU->DemonicUpgradeEssenceLevel / 20 + 1, gm.CM->Line2Buffb + 1,
+                            gm.CM->Row1Perma / 100 + 1, Mood(gm, WaifuMain::ESSENCEGEN),
+                            Alchemy(gm, WaifuMain::ESSENCEGEN), gm.PP->EssencePerkI / 50 + 1, gm.SYM->Layer6Bonus + 1,
+                            std::pow(0.015 * tm.IFChallenge15Bonus + 1.1 + 0.035 * tm.IFChallenge35Bonus,
+                                     static_cast<double>(gm.AC->IFChallenge4Completion)),
+                            gm.AB->ABEssenceBonus + 1, Utils::Triangle(gm.PP->EssencePerk) * 0.025 + 1,
+                            std::pow(1.025, gm.AS->ATEssenceLevel), std::pow(1.0025, gm.TRM->ComosEssenceLevel),
+                            gm.DAM->EssenceAGLevel / 2000 + 1, gm.CLM->MachinistGenEssenceBonus + 1,
+                            gm.DRM->EssenceDumpBonus, gm.DRM->EssenceDumpBonusAscend, gm.SS->SoulYogaTimeBonusb});
   const BigValue essence = BigValue(s) * rate;
   if (challenge == challenges::kUnstableExperience)
     return Pow(essence, std::pow(0.99, static_cast<double>(gm.AC->IFChallenge4Completion)));
@@ -283,8 +284,7 @@ void Generator(const OfflinePass& pass) {
   // The play clock turns what the countdowns owe into charges, one a second, up to the caps.
   PowerTimer& pt = *gm.PT;
   const TrophyMain& tm = *gm.TM;
-  if (pt.CurrentCharge <
-      pt.MaxCharge + gm.SS->SoulGenCharge + tm.GeneratorCharge1Bonus + tm.GeneratorCharge2Bonus)
+  if (pt.CurrentCharge < pt.MaxCharge + gm.SS->SoulGenCharge + tm.GeneratorCharge1Bonus + tm.GeneratorCharge2Bonus)
     pt.ShortenChargeCountdown(pass.span);
   if (pt.CurrentV2Charge < pt.MaxV2Charge + tm.GenV2Charge2Bonus + tm.GenV2Charge4Bonus)
     pt.ShortenV2Countdown(pass.span);

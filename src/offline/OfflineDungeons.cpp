@@ -16,6 +16,7 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/CrappisSpell.h"
 #include "conjuring/DabraSpell.h"
@@ -27,7 +28,6 @@
 #include "economy/Meditation.h"
 #include "economy/PowerMana.h"
 #include "economy/ReclaimMana.h"
-#include "companions/WaifuMain.h"
 #include "fishing/CookingMain.h"
 #include "offline/OfflineFactors.h"
 #include "offline/OfflineSections.h"
@@ -104,8 +104,8 @@ void PrepareHardest(const OfflinePass& pass) {
   mana *= BigValue(trophies / 50000 + 1);
   mana *= gm.ES->ExpUniqueBonusBD / BigValue(100);
   gm.ManaPerTickBD = Times(mana, {events / 100 + 1, gm.DR->DailyManaBonus + 1, gm.SS->SoulManaTimeBonusb});
-  pass.tsc.DungeonBonusBD = Times(BigValue(D0(gm)) * reinc, {trophies / 80000 + 1, events / 50 + 1,
-                                                             gm.SS->SoulYogaTimeBonusb});
+  pass.tsc.DungeonBonusBD =
+      Times(BigValue(D0(gm)) * reinc, {trophies / 80000 + 1, events / 50 + 1, gm.SS->SoulYogaTimeBonusb});
 }
 
 void Prepare(const OfflinePass& pass) {
@@ -133,27 +133,27 @@ void Prepare(const OfflinePass& pass) {
   mana *= reinc;
   mana *= BigValue(trophies / 2000 + 1);
   mana *= gm.ES->ExpUniqueBonusBD / BigValue(100);
-  gm.ManaPerTickBD = Times(
-      mana, {events / 100 + 1, Mood(gm, WaifuMain::MANAREFILL), gm.CM->Line4Buffb + 1, gm.CM->Row2Perma / 100 + 1,
-             gm.CLM->DruidManaRef + 1, gm.SYM->Layer10Bonus + 1, gm.AB->ABRefillBonus + 1,
-             Utils::Triangle(pp.ManaRefPerk) * 0.01 + 1, Alchemy(gm, WaifuMain::MANAREFILL),
-             std::pow(2.0, pp.ManaRefx10PerkIII) * (pp.ManaRefx10PerkI * 10 + pp.ManaRefx10PerkII * 0.4) / 10 + 1,
-             gm.TTM->DruidManaRefBonus + 1, gm.DRM->ManaRefillDumpBonus, gm.DRM->ManaRefillDumpBonusAscend,
-             gm.DR->DailyManaBonus + 1, std::pow(1.025, gm.AS->ATManaRefLevel),
-             std::pow(1.0025, gm.TRM->ComosManaRefLevel), gm.DAM->ManaRefAGLevel / 2000 + 1,
-             std::pow(Q(gm), static_cast<double>(gm.AC->IFChallenge3Completion)), gm.SS->SoulManaTimeBonusb});
+  gm.ManaPerTickBD =
+      Times(mana, {events / 100 + 1, Mood(gm, WaifuMain::MANAREFILL), gm.CM->Line4Buffb + 1, gm.CM->Row2Perma / 100 + 1,
+                   gm.CLM->DruidManaRef + 1, gm.SYM->Layer10Bonus + 1, gm.AB->ABRefillBonus + 1,
+                   Utils::Triangle(pp.ManaRefPerk) * 0.01 + 1, Alchemy(gm, WaifuMain::MANAREFILL),
+                   std::pow(2.0, pp.ManaRefx10PerkIII) * (pp.ManaRefx10PerkI * 10 + pp.ManaRefx10PerkII * 0.4) / 10 + 1,
+                   gm.TTM->DruidManaRefBonus + 1, gm.DRM->ManaRefillDumpBonus, gm.DRM->ManaRefillDumpBonusAscend,
+                   gm.DR->DailyManaBonus + 1, std::pow(1.025, gm.AS->ATManaRefLevel),
+                   std::pow(1.0025, gm.TRM->ComosManaRefLevel), gm.DAM->ManaRefAGLevel / 2000 + 1,
+                   std::pow(Q(gm), static_cast<double>(gm.AC->IFChallenge3Completion)), gm.SS->SoulManaTimeBonusb});
 
   const double first = D0(gm) * (gm.PM->PullDungeonDamage + 100) / 100;
-  pass.tsc.DungeonBonusBD = Times(
-      BigValue(first) * reinc,
-      {trophies / 4000 + 1, events / 50 + 1, gm.BFU->DemonicUpgradeDungeonLevel / 20 + 1, gm.CM->Line8Buffb + 1,
-       gm.CM->Row3Perma / 100 + 1, Mood(gm, WaifuMain::DUNGEONDAMAGE), Alchemy(gm, WaifuMain::DUNGEONDAMAGE),
-       pp.DungeonPerkI / 50 + 1, gm.SYM->Layer16Bonus + 1,
-       std::pow(Q(gm), static_cast<double>(gm.AC->IFChallenge5Completion)), gm.CLM->CultistDungeonDmgBonus + 1,
-       gm.DRM->DungeonDamageDumpBonus, gm.DRM->DungeonDamageDumpBonusAscend,
-       Utils::Triangle(pp.DungeonPerk) * 0.05 + 1, std::pow(1.05, gm.AS->ATDungeonDmgLevel),
-       std::pow(1.005, gm.TRM->ComosDungeonLevel), gm.DAM->DungeonAGLevel / 1000 + 1,
-       gm.TTM->CultistDungeonBeatBonus * gm.DG->TotalDungeonBeat + 1, gm.SS->SoulYogaTimeBonusb});
+  pass.tsc.DungeonBonusBD =
+      Times(BigValue(first) * reinc,
+            {trophies / 4000 + 1, events / 50 + 1, gm.BFU->DemonicUpgradeDungeonLevel / 20 + 1, gm.CM->Line8Buffb + 1,
+             gm.CM->Row3Perma / 100 + 1, Mood(gm, WaifuMain::DUNGEONDAMAGE), Alchemy(gm, WaifuMain::DUNGEONDAMAGE),
+             pp.DungeonPerkI / 50 + 1, gm.SYM->Layer16Bonus + 1,
+             std::pow(Q(gm), static_cast<double>(gm.AC->IFChallenge5Completion)), gm.CLM->CultistDungeonDmgBonus + 1,
+             gm.DRM->DungeonDamageDumpBonus, gm.DRM->DungeonDamageDumpBonusAscend,
+             Utils::Triangle(pp.DungeonPerk) * 0.05 + 1, std::pow(1.05, gm.AS->ATDungeonDmgLevel),
+             std::pow(1.005, gm.TRM->ComosDungeonLevel), gm.DAM->DungeonAGLevel / 1000 + 1,
+             gm.TTM->CultistDungeonBeatBonus * gm.DG->TotalDungeonBeat + 1, gm.SS->SoulYogaTimeBonusb});
 }
 
 // The Attack dungeon's damage in the challenge that weakens it.

@@ -105,8 +105,8 @@ constexpr std::array<SlimeLabRow, 6> kSlimeLabs{{
      " levels in Essence (Consumed "},
     {&SlimeLab::SliSlimeBonusCurrentFood, &SlimeLab::SliSlimeBonusLevel, &SlimeLab::SliSlimeBonus, 2500, 1, 2.5, 50,
      " levels in Slime Bonus (Consumed "},
-    {&SlimeLab::SliAlchemyBonusCurrentFood, &SlimeLab::SliAlchemyBonusLevel, &SlimeLab::SliAlchemyBonus, 50000,
-     1, 2.5, 100, " levels in Alchemy Bonus (Consumed "},
+    {&SlimeLab::SliAlchemyBonusCurrentFood, &SlimeLab::SliAlchemyBonusLevel, &SlimeLab::SliAlchemyBonus, 50000, 1, 2.5,
+     100, " levels in Alchemy Bonus (Consumed "},
 }};
 
 // The level the triangular experience curve of step k reaches with `exp` experience in all.
@@ -230,10 +230,10 @@ void MinionFactory(const OfflinePass& pass) {
     food[b] = std::floor(n * a);
     // The alchemy lab's pet point bonus is asked in its offline form only for the two slower bars.
     const bool offlineAlchemy = b >= 2;
-    const double p = std::floor((gm.PM->PullPetPointIncome + 1 + pp.PetPointPerkI) *
-                                std::pow(1.025, gm.AS->ATPetPointLevel) * (cm.Line29Buffb + 1) * (cm.Row10Perma + 1) *
-                                Mood(gm, WaifuMain::PETPOINTINCOME) *
-                                gm.AL->GetBonusValue(WaifuMain::PETPOINTINCOME, offlineAlchemy) * tsc.PerkPointMulti);
+    const double p =
+        std::floor((gm.PM->PullPetPointIncome + 1 + pp.PetPointPerkI) * std::pow(1.025, gm.AS->ATPetPointLevel) *
+                   (cm.Line29Buffb + 1) * (cm.Row10Perma + 1) * Mood(gm, WaifuMain::PETPOINTINCOME) *
+                   gm.AL->GetBonusValue(WaifuMain::PETPOINTINCOME, offlineAlchemy) * tsc.PerkPointMulti);
     points[b] = std::floor(n * p);
   }
   const double F = ((food[0] + food[1]) + food[2]) + food[3];

@@ -1,6 +1,7 @@
 // The adventure kills owed and the world bosses over the time away.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -30,7 +31,7 @@ TEST(OfflineAdventure, KillsOwedAreAddedToThoseStillOwedAndAOneHitMonsterTakesTh
   s.gm->PetStage = 12;
   MinionMain& pm = *s.gm->PM;
   pm.PetCriticalChance = pm.PetDoubleChance = 0;
-  pm.PetAttackSpeed = 100;  // one attack a second
+  pm.PetAttackSpeed = 100;          // one attack a second
   s.gm->MM->MonsterMaxHealth = 10;  // one hit kills
   s.gm->MM->MonsterRespawn = 3;
   s.gm->PTF->OfflineMobKilled = 7;  // from an earlier pass, not yet worked off
@@ -122,8 +123,8 @@ TEST(OfflineBosses, TheAutomaticFightPaysWholeCyclesUpTo100AndOtherwiseFightsOnl
   const Case cases[] = {
       {cycle, 50, "You killed Dullahan 1 times\n", 1, 400000, 50},
       {150 * cycle, 50, "You killed Dullahan 100 times\n", 100, 400000, 50},
-      {cycle - 1, 0, "", 0, 400000, 0},          // up in a second, not yet: no damage
-      {300, -1, "", 0, 100000, -1},              // up: the span's damage
+      {cycle - 1, 0, "", 0, 400000, 0},  // up in a second, not yet: no damage
+      {300, -1, "", 0, 100000, -1},      // up: the span's damage
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.span);
@@ -173,8 +174,8 @@ void LateGame(OfflineScene& s) {
   gm.AM->DarkShadowLevel = 500;
   gm.SS->DullahanAuto = 1;
   WorldBoss& wb = *gm.WB;
-  for (BossId b : {BossId::Dullahan, BossId::Galg, BossId::Kane, BossId::Auburned, BossId::TerraScraper,
-                   BossId::Endavers})
+  for (BossId b :
+       {BossId::Dullahan, BossId::Galg, BossId::Kane, BossId::Auburned, BossId::TerraScraper, BossId::Endavers})
     wb.HP(b) = wb.MaxHP(b) = wb.RespawnHP(b);
 }
 
@@ -182,6 +183,7 @@ struct Outcome {
   double souls;
   std::int32_t nextDraw;
   std::string report;
+  std::array<std::string, 6> rewards;  // each boss's last reward text
   bool operator==(const Outcome&) const = default;
 };
 
@@ -191,7 +193,8 @@ Outcome ThirtyDaysOfBosses(std::int32_t seed) {
   s.Get<SaveManager>().bossRand = std::make_shared<platform::SeededRandom>(seed);
   offline::AdventureKillsAndWorldBosses(s.PassOf(2592000));
   EXPECT_EQ(s.gm->WB->EndaversFirstKill, 1);
-  return {s.gm->CurrentSoul(), platform::SeededRandom(*s.Get<SaveManager>().bossRand).Next(), s.report};
+  return {s.gm->CurrentSoul(), platform::SeededRandom(*s.Get<SaveManager>().bossRand).Next(), s.report,
+          s.gm->WRR->LastRewardText};
 }
 
 TEST(OfflineBosses, ThirtyDaysOfAutomaticFightsGiveTheSameRewardsOnEveryReload) {
@@ -200,6 +203,9 @@ TEST(OfflineBosses, ThirtyDaysOfAutomaticFightsGiveTheSameRewardsOnEveryReload) 
                               "You killed Auburned 100 times\nYou killed Terra Scraper 100 times\n"
                               "You killed Endavers 100 times\n"),
             std::string::npos);
+  // The rewards of seed 42: the souls and where the boss stream stands after every reward's draws.
+  EXPECT_EQ(first.souls, 25000);
+  EXPECT_EQ(first.nextDraw, 811833283);
   EXPECT_EQ(ThirtyDaysOfBosses(42), first);
   EXPECT_NE(ThirtyDaysOfBosses(43).nextDraw, first.nextDraw);
 }

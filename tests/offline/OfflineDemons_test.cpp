@@ -80,10 +80,10 @@ TEST(OfflineReproduction, TheNextBabyComesNearerOnlyWithRoomForItAndWithoutWrapp
   };
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
   const Case cases[] = {
-      {2.5, 3, 50, 100000, 49},         // 2.5 owned rounds to 2: room for a third
-      {3.5, 4, 50, 100000, 50},         // 3.5 rounds to 4: no room
-      {0, 1, kMin + 5, 10000, kMin},    // ten reproductions from near the bottom hold at the 32-bit bottom
-      {0, 1, 50, 1e-5, 50},             // more than a billion in one pass: left alone
+      {2.5, 3, 50, 100000, 49},       // 2.5 owned rounds to 2: room for a third
+      {3.5, 4, 50, 100000, 50},       // 3.5 rounds to 4: no room
+      {0, 1, kMin + 5, 10000, kMin},  // ten reproductions from near the bottom hold at the 32-bit bottom
+      {0, 1, 50, 1e-5, 50},           // more than a billion in one pass: left alone
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.owned);

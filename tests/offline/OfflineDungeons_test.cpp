@@ -63,8 +63,8 @@ TEST(OfflineDungeons, TheManaPerTickIsPutBackInEveryMode) {
   struct Case {
     std::int32_t automatic, challenge;
   };
-  for (const Case c : {Case{0, challenges::kNone}, Case{1, challenges::kNone}, Case{0, challenges::kHardestChallengeEver},
-                       Case{1, challenges::kHardestChallengeEver}}) {
+  for (const Case c : {Case{0, challenges::kNone}, Case{1, challenges::kNone},
+                       Case{0, challenges::kHardestChallengeEver}, Case{1, challenges::kHardestChallengeEver}}) {
     SCOPED_TRACE(c.automatic * 100 + c.challenge);
     DungeonScene s;
     s.gm->SS->DungeonAuto = c.automatic;

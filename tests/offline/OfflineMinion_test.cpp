@@ -32,8 +32,8 @@ TEST(OfflineMinionFactory, EachBarPaysItsFractionOfCompletionsFlooredOnceAtTheSt
   MinionScene s;
   offline::MinionFactory(s.PassOf(9));
   // 0.9 × 3, 9/25 × 9, 9/67.5 × 27 and 9/170 × 81 pet food; one point a completion.
-  const double food = std::floor(0.9 * 3) + std::floor(9 / 25.0 * 9) + std::floor(9 / 67.5 * 27) +
-                      std::floor(9 / 170.0 * 81);
+  const double food =
+      std::floor(0.9 * 3) + std::floor(9 / 25.0 * 9) + std::floor(9 / 67.5 * 27) + std::floor(9 / 170.0 * 81);
   EXPECT_EQ(s.gm->FP->CurrentPetFood, food);
   EXPECT_EQ(food, 2 + 3 + 3 + 4);
   EXPECT_EQ(s.gm->FP->CurrentPetPoint, 0);  // no bar completes once
@@ -130,8 +130,7 @@ TEST(OfflineMinionLab, ThePointLabsGainAtMost50LevelsASecondAndClearStoredExperi
   EXPECT_EQ(ml.DropCurrentExp, 0);  // kept as the lab does it: stored experience is lost on a gain
   EXPECT_EQ(ml.RarityLevel, 0);
   EXPECT_EQ(ml.RarityCurrentExp, 2);
-  EXPECT_EQ(s.report,
-            "\nMinion Lab.\nGained 100 levels in Adventure Exp\nGained 2 levels in Drop Chance\n");
+  EXPECT_EQ(s.report, "\nMinion Lab.\nGained 100 levels in Adventure Exp\nGained 2 levels in Drop Chance\n");
 }
 
 TEST(OfflineMinionLab, TheRespawnBonusAtExactly100000LevelsUsesTheLowerLaw) {
