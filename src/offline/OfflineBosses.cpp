@@ -36,7 +36,9 @@ namespace {
 constexpr double kAdventurePetStage = 12;
 constexpr double kBossPetStage = 30;
 constexpr double kNoLevelGate = -std::numeric_limits<double>::infinity();  // Dullahan fights any level
-constexpr std::int32_t kMostKillsAPass = 100;  // the automatic fights pay at most this many kills a boss
+// The automatic fights pay at most this many kills a boss and pass, as they always have: the rest of a long
+// absence is not paid.
+constexpr std::int32_t kMostKillsAPass = 100;
 
 struct BossRow {
   BossId id;

@@ -43,7 +43,7 @@ constexpr std::array<Bar, 4> kBars{{
 }};
 
 // How a food lab's time-limited step rounds: Attack floors its whole figures, Defense and Critical Damage keep
-// fractions, Speed floors its level-ups first.
+// fractions (they gain fractional levels, as the lab always has), Speed floors its level-ups first.
 enum class TimeRounding : std::uint8_t { Whole, Fractional, WholeLevelUps };
 
 struct FoodLab {
