@@ -3,6 +3,9 @@
 // after a month away runs them in one frame. The goal is under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include "adventure/MinionMain.h"
+#include "adventure/WorldBoss.h"
+#include "battle/Dungeon.h"
 #include "battle/Fighting.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
@@ -11,6 +14,7 @@
 #include "economy/TrainingManager.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
+#include "offline/OfflineSections.h"
 #include "offline/TimeSpanComponent.h"
 #include "platform/Runtime.h"
 
@@ -48,5 +52,71 @@ void BM_OfflinePassThirtyDays(benchmark::State& state) {
   state.counters["stage"] = gm.Stage;
 }
 BENCHMARK(BM_OfflinePassThirtyDays)->Unit(benchmark::kMillisecond);
+
+// The demons-to-bosses sections of the pass over 30 days: meditation and reproduction, the baby demons, the
+// generator, the automatic dungeons clearing 10,000 floors, the minion factory and both labs, and six bosses at
+// 100 automatic kills each. The goal is under 25 ms.
+void BM_OfflineDemonsToBossesThirtyDays(benchmark::State& state) {
+  platform::Runtime runtime(platform::MakeHeadlessServices(3));
+  platform::Runtime::SetCurrent(&runtime);
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kGameSceneName);
+  runtime.Step(0.0f);
+  const GameSceneManagers m = GameScene::Find(runtime);
+  GameManager& gm = *m.Get<GameManager>();
+  TimeSpanComponent& tsc = *m.Get<TimeSpanComponent>();
+  const double span = 30 * 86400.0;
+  tsc.ConjBonus = 1;
+  tsc.Timeoffline = span;
+  gm.MD->ManaSlaves = gm.MD->StatsSlaves = gm.MD->IncomeSlaves = 100;
+  gm.RPD->ReproductionCurrentSlaves = gm.RPD->ReproductionV2CurrentSlaves = 50;
+  gm.TotalBabySlaves = 100;
+  BabySlavesBoost& bb = *m.Get<BabySlavesBoost>();
+  bb.HellSpiritCurrentBaby = bb.DemonicEssenceCurrentBaby = bb.PlazaPerkCurrentBaby = 10;
+  bb.FishingEnduranceCurrentBaby = bb.GenealogyExpCurrentBaby = bb.ArenaTokenCurrentBaby = 10;
+  bb.DumpTokenCurrentBaby = bb.SynergyEssenceCurrentBaby = 10;
+  gm.PU->PowerInvestedCurrent = 1e6;
+  gm.SS->DungeonAuto = 1;
+  gm.SS->AutoMinionLab = 1;
+  gm.AL->USlimeLab = 1;
+  gm.PetStage = 900;
+  gm.GameVersion = 1410;
+  MinionMain& pm = *gm.PM;
+  pm.SetPetLevel(600);
+  pm.SetPetDamage(1e9);
+  pm.SetPetDefense(1e9);
+  gm.AL->UWorldBoss3 = 1;
+  gm.AC->Challenge13Completion = 3;
+  gm.AC->Challenge14Completion = 1;
+  gm.AC->IFChallenge1Completion = 35;
+  gm.AM->WarriorLevel = gm.AM->DarkShadowLevel = 500;
+  gm.SS->DullahanAuto = 1;
+  WorldBoss& wb = *gm.WB;
+  for (BossId b :
+       {BossId::Dullahan, BossId::Galg, BossId::Kane, BossId::Auburned, BossId::TerraScraper, BossId::Endavers})
+    wb.HP(b) = wb.MaxHP(b) = wb.RespawnHP(b);
+  Dungeon& dg = *gm.DG;
+  std::int64_t floors = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string report;
+    const OfflinePass pass{tsc, gm, span, report};
+    gm.CurrentShadow = 1e6;
+    gm.TrainingDamageBD = BigValue(1, 100000000);  // the Attack dungeon clears a floor in no time
+    for (int p = 0; p < Dungeon::kCount; ++p) dg.RestartForChallenge(p);
+    state.ResumeTiming();
+    offline::MeditationAndReproduction(pass);
+    offline::BabyDemons(pass);
+    offline::Generator(pass);
+    floors = offline::DungeonsWithin(pass, 10000);
+    offline::MinionFactory(pass);
+    offline::MinionLabSection(pass);
+    offline::SlimeLabSection(pass);
+    offline::AdventureKillsAndWorldBosses(pass);
+    benchmark::DoNotOptimize(report.size());
+  }
+  state.counters["floors"] = static_cast<double>(floors);
+}
+BENCHMARK(BM_OfflineDemonsToBossesThirtyDays)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,18 +36,6 @@ std::span<const SectionRow> Sections() { return kSections; }
 // The sections not built yet: each moves to a file of its own when its feature's offline rules land. Until
 // then the pass goes on past them, writing nothing.
 
-// Demons and the generator.
-void MeditationAndReproduction(const OfflinePass& /*pass*/) {}  // "\nDemons meditation.\n"
-void BabyDemons(const OfflinePass& /*pass*/) {}                 // "\nBaby Demons.\n"
-void Generator(const OfflinePass& /*pass*/) {}                  // "\nGenerator.\n"
-void Dungeons(const OfflinePass& /*pass*/) {}                   // "\nDungeons.\n"
-
-// The minion and the slimes' lab.
-void MinionFactory(const OfflinePass& /*pass*/) {}                 // "\nMinion Factory.\n"
-void MinionLabSection(const OfflinePass& /*pass*/) {}              // "\nMinion Lab.\n"
-void SlimeLabSection(const OfflinePass& /*pass*/) {}               // "\nSlime Lab.\n"
-void AdventureKillsAndWorldBosses(const OfflinePass& /*pass*/) {}  // "\nAdventure"
-
 // Fishing.
 void Fishing(const OfflinePass& /*pass*/) {}  // "\nFishing\n"
 

@@ -4,6 +4,7 @@
 // its lines to the report. The sections not built yet are named empty functions at their places.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,6 +67,18 @@ class Slices {
  private:
   double step_, span_, elapsed_ = 0;
 };
+
+// The meditation and reproduction's lowering of the version-2 reproductions still needed before a baby.
+void LowerNextBabyIn(std::int32_t& nextBabyIn, double count);
+// The spirit generator's essence over the span, in the regime of the running challenge.
+BigValue GeneratorEssence(const OfflinePass& pass);
+
+// The automatic dungeons' floors, one clear after another; a count no real save reaches ends the loop with a
+// report line and a log line. The floors cleared.
+inline constexpr std::int64_t kDungeonFloorGuard = 1'000'000;
+std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard);
+// The whole dungeons section with another guard; the floors cleared.
+std::int64_t DungeonsWithin(const OfflinePass& pass, std::int64_t floorGuard);
 
 // The stage push of the stage fights over `kills` kills (at most 10,000 count).
 void StagePush(GameManager& gm, const BigValue& kills);

@@ -10,6 +10,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "crafting/Crafting.h"
+#include "economy/BabySlavesBoost.h"
 #include "economy/BoostAll.h"
 #include "economy/ReclaimMana.h"
 #include "economy/TrainingManager.h"
@@ -44,8 +45,9 @@ void TimeSpanComponent::SetSceneReferences(const GameSceneManagers& m) {
   ML = m.Get<MinionLab>();
   TRM = m.Get<TrainingManager>();
   AUP = m.Get<AutoPrestige>();
+  BSB = m.Get<BabySlavesBoost>();
   wired_ = GM != nullptr && SM != nullptr && ER != nullptr && CT != nullptr && RB != nullptr && ML != nullptr &&
-           TRM != nullptr && AUP != nullptr;
+           TRM != nullptr && AUP != nullptr && BSB != nullptr;
 }
 
 void TimeSpanComponent::Start() {

@@ -15,6 +15,7 @@
 namespace vork {
 
 class AutoPrestige;
+class BabySlavesBoost;
 class ChallengeTime;
 class ExportReward;
 class GameManager;
@@ -70,6 +71,11 @@ class TimeSpanComponent : public platform::Component {
   double PerkHellManaMulti = 0, PerkHellSpiritMulti = 0;
   double FightTimerReduc = 0;  // the pause between two stage kills, in seconds
   BigValue ManaGained;         // the mana the rates make over the span, for the plaza's automatic prestige
+  BigValue DungeonBonusBD;     // the dungeons' damage multiplier of the time away
+  double PerkFoodMulti = 0, PerkPointMulti = 0;  // the plaza perks' pet food and pet point multipliers
+  double TempPetFood = 0, TempPetPoint = 0;      // the factory's stock per automatically fed lab
+  // Kills of the automatic boss fights' whole cycles, per boss (only the bosses that had whole cycles).
+  std::int32_t DullaKill = 0, GalgKill = 0, KaneKill = 0, AuburnedKill = 0, TerraScraperKill = 0, EndaversKill = 0;
 
   // What the last pass did, for the front-ends and the tests.
   int Passes = 0;
@@ -85,6 +91,7 @@ class TimeSpanComponent : public platform::Component {
   MinionLab* ML = nullptr;
   TrainingManager* TRM = nullptr;
   AutoPrestige* AUP = nullptr;
+  BabySlavesBoost* BSB = nullptr;
 
  private:
   void Closing(double span, bool gatePassed);
