@@ -357,13 +357,16 @@ double AlchemyLab::GetBonusValue(int bonus, bool offline) const {
       OffInChallenge(bonus))
     return additive ? 0 : 1;
   const double m = (*completedMixes)[static_cast<std::size_t>(bonus)];
-  const double g = m > 0 ? std::pow(1.5, std::log(m) / std::log(2.5)) : 0;
+  KeptPower& growth = mixGrowth_[bonus];
+  if (!(growth.of == m)) growth = {m, m > 0 ? std::pow(1.5, std::log(m) / std::log(2.5)) : 0};
+  const double g = growth.value;
+  const double pomos = GM->TRM->PomosAlchemyBonusesLevel;
+  if (!(pomosGrowth_.of == pomos)) pomosGrowth_ = {pomos, std::pow(1.0025, pomos)};
   const CookingMain& cm = *GM->CM;
   const double cooking = offline ? cm.SRow6Buffb + 1 : (cm.SRow6Buff + 1) * (cm.SRow6Perma + 1);
   const double b = WaifuMain::BonusAdjust(bonus) * (GM->AB->ABAlchemyBonuses + 1) *
-                   (GM->DAM->AlchemyBonusAGLevel / 20 + 1) * (GM->SYM->Layer21Bonus + 1) *
-                   std::pow(1.0025, GM->TRM->PomosAlchemyBonusesLevel) * (GM->SL->SliAlchemyBonus + 1) *
-                   (GM->POM->PowerV2AlchemyBonusesPermanent / 100 + 1) * cooking;
+                   (GM->DAM->AlchemyBonusAGLevel / 20 + 1) * (GM->SYM->Layer21Bonus + 1) * pomosGrowth_.value *
+                   (GM->SL->SliAlchemyBonus + 1) * (GM->POM->PowerV2AlchemyBonusesPermanent / 100 + 1) * cooking;
   double value = additive ? g * b : 1 + 0.01 * g * b;
   if (bonus == WaifuMain::DROPCHANCE) value = std::min(value, 26.0);
   if (bonus == WaifuMain::MONSTERRARITY) value = std::min(value, 11.0);

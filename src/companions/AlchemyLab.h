@@ -164,6 +164,14 @@ class AlchemyLab : public platform::Component {
   std::int32_t ColorBlindMode = 0;
 
  private:
+  // The bonus asks two powers of values that change only when a mix completes or a level is bought, while
+  // the ticks ask the bonus millions of times an hour: each power is kept beside the value it was taken of.
+  struct KeptPower {
+    double of = 0;
+    double value = 0;
+  };
+  mutable KeptPower mixGrowth_[kBonusIds];
+  mutable KeptPower pomosGrowth_{0, 1};
   enum class Report;
   void Notify(Report report) const;
   void NotifyFound(const SlimeRecipe& recipe) const;

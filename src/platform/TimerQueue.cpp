@@ -1,6 +1,7 @@
 // TimerQueue: named timers of every component. The armed timers are kept in start order; a timer phase lists
 // every due time each of them reaches by the frame's time (each one period after the one before, summed as a
-// re-arm would), sorts that list by (due time, start order) and works through it. A frame's few dozen timers
+// re-arm would), sorts that list by (due time, start order) and works through it. The fast timers' order is
+// taken from the frame before when it still sorts them (see SortDue). A frame's few dozen timers
 // and a hundred or so due times cost one sort, where keeping the timers ordered cost a search and a move at
 // every firing. A cancelled timer is only marked: its remaining due times are passed over, and the timer is
 // dropped from the list at the next phase.
@@ -81,6 +82,36 @@ void TimerQueue::DropRetired() {
   retired_.clear();
 }
 
+// Every (time, start order) key of a phase is distinct, so there is one sorted order: last frame's order of
+// the fast timers is used when the same timers fell due as often and it still sorts them; otherwise they are
+// sorted again. The few slow ones are sorted on their own and merged in.
+void TimerQueue::SortDue() {
+  const std::size_t fast = fast_.size();
+  bool sameShape = fast == fastShape_.size();
+  for (std::size_t k = 0; sameShape && k < fast; ++k) sameShape = fast_[k].index == fastShape_[k];
+  bool sorted = false;
+  if (sameShape) {
+    fastSorted_.resize(fast);
+    for (std::size_t k = 0; k < fast; ++k) fastSorted_[k] = fast_[fastOrder_[k]];
+    sorted = std::is_sorted(fastSorted_.begin(), fastSorted_.end(), Earlier{});
+  }
+  if (!sorted) {
+    fastOrder_.resize(fast);
+    for (std::size_t k = 0; k < fast; ++k) fastOrder_[k] = static_cast<std::uint32_t>(k);
+    std::sort(fastOrder_.begin(), fastOrder_.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return Earlier{}(fast_[a], fast_[b]); });
+    fastShape_.resize(fast);
+    fastSorted_.resize(fast);
+    for (std::size_t k = 0; k < fast; ++k) {
+      fastShape_[k] = fast_[k].index;
+      fastSorted_[k] = fast_[fastOrder_[k]];
+    }
+  }
+  std::sort(rest_.begin(), rest_.end(), Earlier{});
+  due_.resize(fast + rest_.size());
+  std::merge(fastSorted_.begin(), fastSorted_.end(), rest_.begin(), rest_.end(), due_.begin(), Earlier{});
+}
+
 void TimerQueue::Fire(double now) {
   struct FiringScope {
     TimerQueue& q;
@@ -94,29 +125,36 @@ void TimerQueue::Fire(double now) {
   DropRetired();
 
   // Every due time of the phase, with what each timer's re-arms would leave as its next one.
-  due_.clear();
+  fast_.clear();
+  rest_.clear();
   for (std::size_t i = 0; i < armed_.size(); ++i) {
     Entry* entry = armed_[i];
     if (!(entry->due <= now)) continue;
     const auto index = static_cast<std::uint32_t>(i);
     if (!entry->repeating) {
-      due_.push_back(Due{entry->due, index});
+      rest_.push_back(Due{entry->due, index});
     } else if (!(entry->period > 0.0)) {
-      due_.push_back(Due{entry->due, index});
+      rest_.push_back(Due{entry->due, index});
       entry->due = now;  // no period: once per frame, from the next frame on
     } else if (entry->ticks && batching_) {
-      due_.push_back(Due{entry->due, index});
+      rest_.push_back(Due{entry->due, index});
       std::int64_t ticks = 0;
       for (; entry->due <= now; ++ticks) entry->due += entry->period;
       entry->phaseTicks = ticks;
     } else {
       // From the due time, not from now: no drift, and catch-up within the frame.
-      for (; entry->due <= now; entry->due += entry->period) due_.push_back(Due{entry->due, index});
+      const Due first{entry->due, index};
+      entry->due += entry->period;
       entry->phaseTicks = 1;
+      if (!(entry->due <= now)) {
+        rest_.push_back(first);
+        continue;
+      }
+      fast_.push_back(first);
+      for (; entry->due <= now; entry->due += entry->period) fast_.push_back(Due{entry->due, index});
     }
   }
-  std::sort(due_.begin(), due_.end(),
-            [](const Due& a, const Due& b) { return a.due < b.due || (a.due == b.due && a.index < b.index); });
+  SortDue();
 
   // The armed list only grows at the end of the phase and drops entries at the start of the next: the
   // places stay valid while the handlers run.

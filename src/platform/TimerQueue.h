@@ -63,16 +63,28 @@ class TimerQueue {
     double due;
     std::uint32_t index;
   };
+  struct Earlier {
+    bool operator()(const Due& a, const Due& b) const { return a.due < b.due || (a.due == b.due && a.index < b.index); }
+  };
 
   bool Add(const Component& owner, std::string_view name, double now, float delay, float period, bool repeating,
            std::function<void()> handler, TickHandler ticks);
   Entry* Find(const Component& owner, std::string_view name) const;
   void Retire(Entry* entry);  // unlinks a timer; memory is kept until no list or handler can reach it
   void DropRetired();         // out of the armed list, and freed
+  void SortDue();             // fast_ and rest_ into due_, in (time, start order)
 
   std::vector<Entry*> armed_;       // every armed timer in start order (and the cancelled until the next phase)
   std::vector<Entry*> armedLater_;  // started during a phase, armed when it ends
   std::vector<Due> due_;            // the running phase's due times, sorted
+  // The due times of timers that fall due more than once in the phase (the fast ones), the rest, and the order
+  // the fast ones took last time: from one frame to the next the same fast timers fall due as often and in
+  // the same order, so last frame's order, checked, spares the sort.
+  std::vector<Due> fast_;
+  std::vector<Due> rest_;
+  std::vector<Due> fastSorted_;
+  std::vector<std::uint32_t> fastShape_;  // the timer of each place in fast_, when fastOrder_ was made
+  std::vector<std::uint32_t> fastOrder_;  // places in fast_, in (time, start order)
   std::unordered_map<const Component*, std::vector<std::unique_ptr<Entry>>> byOwner_;
   std::vector<std::unique_ptr<Entry>> retired_;  // cancelled: freed at the next phase
   std::size_t live_ = 0;
