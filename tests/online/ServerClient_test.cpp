@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "TestPeer.h"
@@ -45,7 +47,8 @@ struct Session : ::testing::Test {
 
   void Start(std::vector<std::string> peerArgs = {}, std::string scheme = "ws", std::string caFile = {}) {
     peer = std::make_unique<test::TestPeer>(std::move(peerArgs));
-    ASSERT_TRUE(peer->Running());
+    // Ends the test, not only this helper: without a server the test's next steps would use no client.
+    if (!peer->Running()) throw std::runtime_error("the test server did not start");
     online::ServerSettings s;
     s.socket.url = scheme + "://127.0.0.1:" + peer->port();
     s.socket.reconnectSeconds = 0.2;

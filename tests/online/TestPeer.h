@@ -25,7 +25,11 @@ inline std::string ServerDir() { return VORK_ONLINE_SERVER_DIR; }
 inline bool PeerInstalled() {
   const std::string dir = ServerDir();
   if (std::filesystem::exists(dir + "/node_modules/socket.io/package.json")) return true;
-  const std::string command = "cd '" + dir + "' && npm ci --no-audit --no-fund >/dev/null 2>&1";
+  // Test programs run side by side: one installs under a lock while the others wait, and a finished install is
+  // not done again (a second `npm ci` would delete the packages under a running peer).
+  const std::string command = "cd '" + dir +
+                              "' && flock .install.lock sh -c '[ -f node_modules/socket.io/package.json ] || "
+                              "npm ci --no-audit --no-fund' >/dev/null 2>&1";
   return std::system(command.c_str()) == 0 && std::filesystem::exists(dir + "/node_modules/socket.io/package.json");
 }
 
