@@ -456,6 +456,11 @@ void DumpResMain::AcceptReset() {
   Display.ResetShown = false;
 }
 
+void DumpResMain::TakeTimeAway(double seconds) {
+  if (!(DumpResetTimer > 0)) return;
+  DumpResetTimer = std::max(0.0, DumpResetTimer - cs::Round(seconds));
+}
+
 void DumpResMain::BossLittleReset() { BankShare(ResetShare() * kLittleResetShare); }
 
 }  // namespace vork

@@ -93,6 +93,8 @@ class DumpResMain : public platform::Component {
   void CloseReset();
   void GetBonusesFormat();  // the twenty-two strings of the bonus list
   void BossLittleReset();   // the world boss's reward: a thousandth of a reset's share banked
+  // The offline pass: the reset countdown loses the whole seconds away (halves to even), never below 0.
+  void TakeTimeAway(double seconds);
 
   // The rules, for the texts, the tests and the readers.
   static double ResourcePrice(const DumpResourceRow& row, std::int32_t level, std::int32_t q);
