@@ -182,6 +182,15 @@ TEST(DumpBump, APurchaseWhoseCountsDoNotFitIn32BitsIsRefused) {
   s.d.GoldDumpLevel = DumpResMain::kMaxTokens;
   EXPECT_FALSE(s.d.ClickDRPurchase());
   EXPECT_EQ(s.d.DumpToken, DumpResMain::kMaxTokens);
+  // Counts only a damaged save holds: a cost field below 1 or a quantity below 1 buy nothing.
+  s.d.GoldDumpLevel = 0;
+  s.d.GoldDumpCost = 0;
+  EXPECT_FALSE(s.d.ClickDRPurchase());
+  s.d.GoldDumpCost = 1;
+  s.d.QtyInputAmount = -3;
+  EXPECT_FALSE(s.d.ClickDRPurchase());
+  EXPECT_EQ(s.d.DumpToken, DumpResMain::kMaxTokens);
+  s.Quantity(1);
   // A dump whose tokens would pass the range is refused and keeps the stock.
   s.food.CurrentPetFood = 1e21;
   s.d.Select(kPetFood);
@@ -266,7 +275,7 @@ TEST(DumpBump, TheQuantityReadsOnlyAPlainWholeNumberAndNeverStaysBelowOne) {
 TEST(DumpBump, TheMaxBuyStopsAtTheFirstUnaffordableStep) {
   DumpScene s;
   s.log().Clear();
-  s.d.DumpToken = 12;
+  s.d.DumpToken = 12;  // gold 1 + 2 + 3, mana refill 1, then gold 4; gold 5 is short
   s.d.Select(kGold);
   s.d.ClickDRBuyMax();
   s.d.ClickDRBuyMax();  // a click while it runs does nothing
@@ -280,14 +289,19 @@ TEST(DumpBump, TheMaxBuyStopsAtTheFirstUnaffordableStep) {
   EXPECT_EQ(s.d.GoldDumpLevel, 3);
   EXPECT_EQ(s.d.DumpToken, 6);
   EXPECT_TRUE(s.d.IsInvoking("ClickDRPurchase"));
+  s.d.Select(kManaRefill);  // another entry while it runs: the next step buys that one
+  s.Frames(1, 0.02f);
+  EXPECT_EQ(s.d.ManaRefillDumpLevel, 1);
+  EXPECT_EQ(s.d.DumpToken, 5);
+  s.d.Select(kGold);
   s.Frames(1, 0.04f);  // two steps due: 4 is paid, 5 is not and stops it
   EXPECT_EQ(s.d.GoldDumpLevel, 4);
-  EXPECT_EQ(s.d.DumpToken, 2);
+  EXPECT_EQ(s.d.DumpToken, 1);
   EXPECT_EQ(s.d.BuyMax, 0);
   EXPECT_FALSE(s.d.IsInvoking("ClickDRPurchase"));
-  EXPECT_EQ(s.Tries(), 5);
+  EXPECT_EQ(s.Tries(), 6);
   s.Frames(5, 0.02f);
-  EXPECT_EQ(s.Tries(), 5);
+  EXPECT_EQ(s.Tries(), 6);
 
   // The reset ends a running max buy.
   s.d.DumpToken = 1000;
