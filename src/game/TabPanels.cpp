@@ -33,6 +33,7 @@
 #include "save/PreLoaderPanel.h"
 #include "save/SaveBoxPanel.h"
 #include "shops/DailyRewardPanel.h"
+#include "shops/DumpPanel.h"
 #include "shops/EventPanel.h"
 #include "shops/EventShopPanel.h"
 #include "shops/ExpShopPanel.h"
@@ -92,6 +93,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"EventShopFeature", &EventShopPanel::Build, &EventShopPanel::Bind},
     {"ExpShopFeature", &ExpShopPanel::Build, &ExpShopPanel::Bind},
     {"DarknessFeature", &DarknessPanel::Build, &DarknessPanel::Bind},
+    {"DumpDumpFeature", &DumpPanel::Build, &DumpPanel::Bind},
 };
 
 }  // namespace

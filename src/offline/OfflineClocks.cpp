@@ -15,6 +15,7 @@
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengeTime.h"
 #include "prestige/StatsSaveChallenge.h"
+#include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
 
 namespace vork::offline {
@@ -71,6 +72,7 @@ void PlayClocks(const OfflinePass& pass) {
   }
   gm.AntiBreakMain();
   QuestCharges(pass);
+  gm.DRM->TakeTimeAway(s);
 }
 
 }  // namespace vork::offline

@@ -112,6 +112,8 @@
 #include "save/snapshot/SnapshotCopies.h"
 #include "save/snapshot/SnapshotRules.h"
 #include "shops/DailyReward.h"
+#include "shops/DumpPanel.h"
+#include "shops/DumpResMain.h"
 #include "shops/EventPanel.h"
 #include "shops/ExpShop.h"
 #include "shops/ExpShopPanel.h"
@@ -607,6 +609,7 @@ const std::vector<Place>& Places() {
       Tab("TrophyFeature"),
       Tab("DailyRewardFeature"),
       Tab("ExpShopFeature"),
+      Tab("DumpDumpFeature"),
       Tab("EventFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
@@ -2507,6 +2510,58 @@ std::vector<Row> MakeRows() {
            g.Frames(1);
          }});
   }
+
+  // ---- the Dump Bump: twenty selectors, the quantity, buy and max buy, the bonus list and the reset window ----
+  auto dumpWindow = [](Game& g) {
+    g.Get<DumpResMain>().OpenDumpDump();
+    g.Frames(1);
+  };
+  for (int p = 1; p <= kDumpResourceCount + kDumpBonusCount; ++p) {
+    const std::string& title = p < kFirstDumpBonus ? DumpResources()[static_cast<std::size_t>(p - 1)].title
+                                                   : DumpBonuses()[static_cast<std::size_t>(p - kFirstDumpBonus)].title;
+    add({"DumpDumpFeature", DumpPanel::SelectorName(p), "DumpResMain.Select(" + std::to_string(p) + ")",
+         TextBecomes("DumpMainTitleText", "<color=#FF3F39>" + title + "</color>"), Use::Click, dumpWindow});
+  }
+  add({"DumpDumpFeature", "QtyField", "DumpResMain.ChangeInput", Saved("QtyInputAmount", Change::Becomes, 3), Use::Type,
+       dumpWindow, "3"});
+  add({"DumpDumpFeature", "DumpPurchaseButton", "DumpResMain.ClickDRPurchase", Saved("GoldDumpLevel", Change::Rises),
+       Use::Click, [](Game& g) {
+         DumpResMain& d = g.Get<DumpResMain>();
+         d.OpenDumpDump();
+         d.DumpToken = 100;
+         d.Select(13);
+         g.Frames(1);
+       }});
+  add({"DumpDumpFeature", "DumpBuyMaxButton", "DumpResMain.ClickDRBuyMax", Saved("ManaPowerDumpLevel", Change::Rises),
+       Use::Click, [](Game& g) {
+         DumpResMain& d = g.Get<DumpResMain>();
+         d.OpenDumpDump();
+         d.QtyInputAmount = 1;
+         d.DumpToken = 10;  // four steps, then it stops
+         d.Select(12);
+         g.Frames(1);
+       }});
+  add({"DumpDumpFeature", "DumpBonusListButton", "DumpResMain.OpenBonusList", Shows("DumpBonusListWindow"), Use::Click,
+       dumpWindow});
+  add({"DumpDumpFeature", "DumpBackButton", "DumpResMain.OpenDumpDump", Hides("DumpBonusListWindow"), Use::Click,
+       [](Game& g) {
+         g.Get<DumpResMain>().OpenBonusList();
+         g.Frames(1);
+       }});
+  add({"DumpDumpFeature", "DumpResetButton", "DumpResMain.OpenReset", Shows("DumpResetWindow"), Use::Click,
+       dumpWindow});
+  add({"DumpDumpFeature", "DumpCloseResetButton", "DumpResMain.CloseReset", Hides("DumpResetWindow"), Use::Click,
+       [](Game& g) {
+         g.Get<DumpResMain>().OpenReset();
+         g.Frames(1);
+       }});
+  add({"DumpDumpFeature", "DumpAcceptResetButton", "DumpResMain.AcceptReset", Saved("DumpResetTimer", Change::Rises),
+       Use::Click, [](Game& g) {
+         DumpResMain& d = g.Get<DumpResMain>();
+         d.DumpResetTimer = 0;
+         d.OpenReset();
+         g.Frames(1);
+       }});
 
   // ---- the settings ----
   for (int i = 0; i < 4; ++i)

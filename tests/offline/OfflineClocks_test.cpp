@@ -96,3 +96,23 @@ TEST(OfflineClocks, TheRunningChallengesClockAndSetAsideCapsMoveOnlyInAChallenge
 
 }  // namespace
 }  // namespace vork::test
+
+namespace vork::test {
+namespace {
+
+// The Dump Bump's reset countdown loses the whole seconds away, halves to even, and stops at 0.
+TEST(OfflineClocks, TheDumpResetCountdownLosesTheWholeSecondsAwayDownTo0) {
+  struct Case {
+    double timer, span, after;
+  };
+  for (const Case c : {Case{1000, 100.5, 900}, Case{1000, 101.5, 898}, Case{50, 3600, 0}, Case{0, 10, 0}}) {
+    SCOPED_TRACE(c.span);
+    OfflineScene s;
+    s.gm->DRM->DumpResetTimer = c.timer;
+    offline::PlayClocks(s.PassOf(c.span));
+    EXPECT_EQ(s.gm->DRM->DumpResetTimer, c.after);
+  }
+}
+
+}  // namespace
+}  // namespace vork::test
