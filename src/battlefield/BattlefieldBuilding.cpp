@@ -11,9 +11,9 @@
 #include "battlefield/BattlefieldPanel.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
-#include "content/BattlefieldTables.h"
 #include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
+#include "content/BattlefieldTables.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/base/StringUtils.h"
@@ -69,8 +69,8 @@ BattlefieldBuilding::~BattlefieldBuilding() = default;
 void BattlefieldBuilding::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();
   MP = m.Get<MonsterPop>();
-  wired_ = GM && MP && GM->BFM && GM->BFA && GM->BFHS && GM->CM && GM->PM && GM->PP && GM->TRM && GM->CLM &&
-           GM->WM && GM->TM && GM->TTM && GM->AL;
+  wired_ = GM && MP && GM->BFM && GM->BFA && GM->BFHS && GM->CM && GM->PM && GM->PP && GM->TRM && GM->CLM && GM->WM &&
+           GM->TM && GM->TTM && GM->AL;
 }
 
 void BattlefieldBuilding::Start() {

@@ -17,17 +17,17 @@ std::string Troop(int n, std::string_view part) { return Name("Unit" + std::to_s
 
 constexpr float kCardW = 176, kCardH = 222, kCardGap = 6;
 constexpr float kSideX = 5 * (kCardW + kCardGap) + 10, kSideW = 1352 - kSideX;
-constexpr float kPageW = kSideX - 8, kPageTop = 36, kPageH = 400;
+constexpr float kPageW = kSideX - 8, kPageTop = 36, kPageH = 396;
 constexpr const char* kTroopTitles[] = {"Skeletons", "Goblins", "Succubus", "Cyclopes", "Fallen Angels"};
 constexpr const char* kPriceParts[] = {"AtkText", "CodText", "SpeedText"};
 constexpr const char* kPageParts[] = {"Units", "HellManaShop", "DemonicShop", "Buildings", "HellSpiritShop"};
 constexpr const char* kPageCaptions[] = {"Units", "Hell Mana", "Essence", "Buildings", "Hell Spirit"};
 constexpr const char* kBuildingTitles[] = {"Graveyard", "Tree Hut", "Whip House", "Cavern", "Heaven Gate"};
-constexpr const char* kDemonicCaptions[] = {"Troop damage",   "Plaza cost",      "Hell Mana gain", "Hell Mana speed",
-                                            "Wave HP",        "Reset timer",     "Essence",        "Gold",
-                                            "Exp",            "Meditation",      "Dungeon",        "Gathering cost",
-                                            "Gathering exp",  "Gathering speed", "Mana cap rate",  "Training"};
-constexpr const char* kSpiritCaptions[] = {"Wave HP", "Reset timer", "Mana cap rate",
+constexpr const char* kDemonicCaptions[] = {"Troop damage",  "Plaza cost",      "Hell Mana gain", "Hell Mana speed",
+                                            "Wave HP",       "Reset timer",     "Essence",        "Gold",
+                                            "Exp",           "Meditation",      "Dungeon",        "Gathering cost",
+                                            "Gathering exp", "Gathering speed", "Mana cap rate",  "Training"};
+constexpr const char* kSpiritCaptions[] = {"Wave HP",  "Reset timer",  "Mana cap rate",
                                            "Training", "Ancestry exp", "Plaza perks"};
 constexpr const char* kInfoCaptions[] = {"Unit reset", "Wave reset",  "Wave",       "Counter-attack",
                                          "Time warp",  "Unit switch", "Wave switch"};  // values 37 to 43
@@ -50,8 +50,9 @@ ui::Button& Entry(ui::Element& page, int p, int value, ui::Rect rect, std::strin
   return page.Add<ui::Button>(EntryName(p, value), rect, std::string(caption), ui::ButtonStyle::Secondary);
 }
 
-ui::Label& InfoLabel(ui::Element& page, int p, ui::Rect rect) {
-  auto& label = page.Add<ui::Label>(kLabelNames[p], rect, "", 13);
+// The page's information label, from `y` to the page's foot.
+ui::Label& InfoLabel(ui::Element& page, int p, float y) {
+  auto& label = page.Add<ui::Label>(kLabelNames[p], ui::Rect::At(0, y, kPageW, kPageH - y), "", 13);
   label.vAlign = ui::VAlign::Top;
   return label;
 }
@@ -82,7 +83,7 @@ void BuildUnits(ui::Element& page) {
     Entry(page, 0, n, ui::Rect::At(static_cast<float>(n - 1) * (kCardW + kCardGap), 232, kCardW, 26),
           kTroopTitles[n - 1]);
   InfoRow(page, 0, 264);
-  InfoLabel(page, 0, ui::Rect::At(0, 296, kPageW, 104));
+  InfoLabel(page, 0, 296);
 }
 
 void BuildHellManaShop(ui::Element& page) {
@@ -99,15 +100,14 @@ void BuildHellManaShop(ui::Element& page) {
     if (n > 1) screen::LockCover(page, Troop(n, "UpgradeLock"), ui::Rect::At(x, 22, kCardW, 176));
   }
   InfoRow(page, 1, 206);
-  InfoLabel(page, 1, ui::Rect::At(0, 238, kPageW, 162));
+  InfoLabel(page, 1, 238);
 }
 
 void BuildDemonicShop(ui::Element& page) {
   for (int k = 0; k < 16; ++k)
-    Entry(page, 2, 21 + k,
-          ui::Rect::At(static_cast<float>(k % 4) * 226, static_cast<float>(k / 4) * 34, 222, 30),
+    Entry(page, 2, 21 + k, ui::Rect::At(static_cast<float>(k % 4) * 226, static_cast<float>(k / 4) * 34, 222, 30),
           kDemonicCaptions[k]);
-  InfoLabel(page, 2, ui::Rect::At(0, 142, kPageW, 258));
+  InfoLabel(page, 2, 142);
 }
 
 void BuildBuildings(ui::Element& page) {
@@ -120,20 +120,19 @@ void BuildBuildings(ui::Element& page) {
         .bold = true;
     auto& text = Passive(card.Add<ui::Label>(BuildingTextName(k), ui::Rect::At(8, 22, kCardW - 16, 108), "", 11));
     text.vAlign = ui::VAlign::Top;
-    auto& bar = Passive(card.Add<ui::Slider>(Name("Building" + std::to_string(k) + "Bar"),
-                                             ui::Rect::At(8, 134, kCardW - 16, 8)));
+    auto& bar = Passive(
+        card.Add<ui::Slider>(Name("Building" + std::to_string(k) + "Bar"), ui::Rect::At(8, 134, kCardW - 16, 8)));
     bar.interactable = false;
   }
   screen::LockCover(page, "Building5Lock", ui::Rect::At(4 * (kCardW + kCardGap), 26, kCardW, 150), 14);
   InfoRow(page, 3, 184);
-  InfoLabel(page, 3, ui::Rect::At(0, 216, kPageW, 184));
+  InfoLabel(page, 3, 216);
 }
 
 void BuildHellSpiritShop(ui::Element& page) {
   for (int k = 1; k <= 5; ++k) {
     const float x = static_cast<float>(k - 1) * (kCardW + kCardGap);
-    Text(page, Name("SpiritShopTitle" + std::to_string(k)), ui::Rect::At(x, 0, kCardW, 20), 14,
-         kBuildingTitles[k - 1])
+    Text(page, Name("SpiritShopTitle" + std::to_string(k)), ui::Rect::At(x, 0, kCardW, 20), 14, kBuildingTitles[k - 1])
         .bold = true;
     for (int speed = 0; speed < 2; ++speed) {
       auto& cell = Entry(page, 4, 47 + 2 * k + speed, ui::Rect::At(x, 22 + static_cast<float>(speed) * 48, kCardW, 44));
@@ -145,7 +144,7 @@ void BuildHellSpiritShop(ui::Element& page) {
   for (int k = 0; k < 6; ++k)
     Entry(page, 4, 59 + k, ui::Rect::At(static_cast<float>(k) * 126, 122, 122, 26), kSpiritCaptions[k]);
   Entry(page, 4, 68, ui::Rect::At(6 * 126, 122, 122, 26), "Refill");
-  InfoLabel(page, 4, ui::Rect::At(0, 156, kPageW, 244));
+  InfoLabel(page, 4, 156);
 }
 
 void BuildSide(ui::Element& content) {
@@ -199,11 +198,11 @@ std::string PriceName(int upgrade) { return Troop(upgrade / 3 + 1, kPriceParts[u
 
 std::string PageName(int page) { return Name(std::string(kPageParts[page]) + "Window"); }
 std::string PageButtonName(int page) { return Name(std::string(kPageParts[page]) + "PageButton"); }
-std::string EntryName(int page, int value) { return Name(std::string(kPageParts[page]) + "Entry" + std::to_string(value)); }
-std::string BuildingTextName(int kind) { return Name("Building" + std::to_string(kind) + "Text"); }
-std::string SpiritPriceName(int kind, bool speed) {
-  return (speed ? "SmnSpd" : "Smn") + std::to_string(kind) + "Text";
+std::string EntryName(int page, int value) {
+  return Name(std::string(kPageParts[page]) + "Entry" + std::to_string(value));
 }
+std::string BuildingTextName(int kind) { return Name("Building" + std::to_string(kind) + "Text"); }
+std::string SpiritPriceName(int kind, bool speed) { return (speed ? "SmnSpd" : "Smn") + std::to_string(kind) + "Text"; }
 
 std::vector<int> EntriesOf(int page) {
   std::vector<int> values;

@@ -172,8 +172,8 @@ void BattlefieldTooltip::Demonic(int value) {
     case cb::DemonicShape::BonusNoPercent: text += "\n\nCurrent Bonus: " + N0(L * t.k); break;
     case cb::DemonicShape::Multiplier: text += "\n\nCurrent Multiplier: " + N4(1 / (L / t.k + 1)); break;
   }
-  text += "\n\nCost: " + StringUtils::ToShortString(bu.DemonicCostField(row), 9, 3, GM->NumberFormat) +
-          " Demonic Essence";
+  text +=
+      "\n\nCost: " + StringUtils::ToShortString(bu.DemonicCostField(row), 9, 3, GM->NumberFormat) + " Demonic Essence";
   Show(HellManaBuy);
   Set(DemonicShopLabel, std::move(text), value);
 }
@@ -206,9 +206,9 @@ void BattlefieldTooltip::WaveAndTimers(int value) {
     }
     case 40: {
       const double L = m.BattlefieldLevel;
-      text = L >= 49 ? cb::kCounterKill + FormatDouble(L + 1) + cb::kCounterBreak + N0(std::ceil((L - 48) / 5)) +
-                           " units"
-                     : cb::kCounterKill + N0(L + 1) + cb::kCounterEarly;
+      text = L >= 49
+                 ? cb::kCounterKill + FormatDouble(L + 1) + cb::kCounterBreak + N0(std::ceil((L - 48) / 5)) + " units"
+                 : cb::kCounterKill + N0(L + 1) + cb::kCounterEarly;
       break;
     }
     case 41: text = cb::kTimeWarpText; break;

@@ -125,9 +125,7 @@ void BattlefieldUpgrade::BuyDemonic(int k) {
 
 // ---- the labels ----
 
-bool BattlefieldUpgrade::PricesShown() const {
-  return GM->BFM->PageShown(BattlefieldMain::Page::HellManaShop);
-}
+bool BattlefieldUpgrade::PricesShown() const { return GM->BFM->PageShown(BattlefieldMain::Page::HellManaShop); }
 
 void BattlefieldUpgrade::WritePrices() {
   for (int k = 0; k < cb::kHellManaUpgradeCount; ++k) {

@@ -34,7 +34,7 @@ void OpenUpgrade::Start() {
 }
 
 void OpenUpgrade::Update(float /*deltaTime*/) {
-  if (binding_ && wired_ && GM->OCF->Shown(TabObject::BattlefieldFeature)) 
+  if (binding_ && wired_ && GM->OCF->Shown(TabObject::BattlefieldFeature))
     binding_->Write(Showing ? std::optional<int>(static_cast<int>(*Showing)) : std::nullopt);
 }
 

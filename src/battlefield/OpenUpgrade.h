@@ -35,7 +35,7 @@ class OpenUpgrade : public platform::Component {
   void OpenDemonicShop();
   void OpenBuilding();
   void OpenHellSpiritWindow();
-  void Open(Page page);  // the opener of `page`
+  void Open(Page page);                                       // the opener of `page`
   void OpenPage(int page) { Open(static_cast<Page>(page)); }  // by the page's number, for the page buttons
 
   bool Shows(Page page) const { return Showing == page; }

@@ -11,10 +11,10 @@ namespace vork::content::battlefield {
 struct TroopText {
   const char* first;
   const char* dps;
-  const char* word;         // the hell mana shop's word for the type
-  const char* attackStep;   // the attack upgrade's step as the text writes it
-  double attackStepValue;   // and as the bonus multiplies it
-  const char* locked;       // the hell mana shop's text while the type is shut ("" for skeletons)
+  const char* word;        // the hell mana shop's word for the type
+  const char* attackStep;  // the attack upgrade's step as the text writes it
+  double attackStepValue;  // and as the bonus multiplies it
+  const char* locked;      // the hell mana shop's text while the type is shut ("" for skeletons)
 };
 
 // clang-format off
@@ -121,10 +121,8 @@ inline constexpr const char* kCounterEarly =
 // The pages' hints, written when a page opens: units, hell mana shop, demonic essence shop, buildings, hell
 // spirit shop.
 inline constexpr const char* kPageHints[] = {
-    "Battlefield Units\n\nClick an Unit for info",
-    "Hell Mana Shop\n\nClick an Upgrade for info",
-    "Demonic Essence Shop\n\nClick an Upgrade for info",
-    "Battlefield Buildings\n\nClick a Building for info",
+    "Battlefield Units\n\nClick an Unit for info",       "Hell Mana Shop\n\nClick an Upgrade for info",
+    "Demonic Essence Shop\n\nClick an Upgrade for info", "Battlefield Buildings\n\nClick a Building for info",
     "Hell Spirit Shop\n\nClick an Upgrade for info",
 };
 static_assert(std::size(kPageHints) == 5);

@@ -120,7 +120,7 @@ inline constexpr Building kBuildings[] = {
 // clang-format on
 inline constexpr int kBuildingCount = 5;
 static_assert(std::size(kBuildings) == kBuildingCount);
-inline constexpr double kHeavenGateWave = 150;  // the fifth building and its two upgrades open at this wave
+inline constexpr double kHeavenGateWave = 150;     // the fifth building and its two upgrades open at this wave
 inline constexpr double kBuildingPagesWave = 100;  // with the second portal broken: the two late pages
 inline constexpr double kWarpSummonStep = 500;     // tenths of summoning a 0.1 s step while the warp runs
 
@@ -130,9 +130,9 @@ enum class SpiritLaw : std::uint8_t { Power, Training };
 struct SpiritUpgrade {
   int selector;
   double b, d;
-  double initial;  // a new game's cost
-  double cap;      // levels at most (rounded half to even for the reset timer)
-  bool lo;         // carries the necromancer's low-sum exponent
+  double initial;   // a new game's cost
+  double cap;       // levels at most (rounded half to even for the reset timer)
+  bool lo;          // carries the necromancer's low-sum exponent
   bool heavenGate;  // needs the highest wave at kHeavenGateWave
   SpiritLaw law;
 };

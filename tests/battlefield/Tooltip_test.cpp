@@ -68,11 +68,10 @@ TEST_F(Window, UpgradeTextsOfBothShops) {
   s.bfu->Unit5AtkUpgradeLevel = 2;
   s.bfa->BattlefieldHighestWaveCurrent = 150;
   t.Pick(18);
-  EXPECT_EQ(Label(L::HellManaShopLabel), "Increase fallen angels armies attack by 1,100\n\nCurrent Level: 2\n\n"
-                                         "Current Bonus: 2,200\n\nCost: " +
-                                             StringUtils::ToShortString(s.bfu->Unit5AtkUpgradePrice, 9, 3,
-                                                                        s.gm->NumberFormat) +
-                                             " Hell Mana");
+  EXPECT_EQ(Label(L::HellManaShopLabel),
+            "Increase fallen angels armies attack by 1,100\n\nCurrent Level: 2\n\n"
+            "Current Bonus: 2,200\n\nCost: " +
+                StringUtils::ToShortString(s.bfu->Unit5AtkUpgradePrice, 9, 3, s.gm->NumberFormat) + " Hell Mana");
   t.Pick(7);
   EXPECT_EQ(Label(L::HellManaShopLabel),
             "Decrease skeletons armies chance to die by (CoD / (1 + 0.01 * level))\n\nCurrent Level: 0\n\nCurrent "
@@ -82,8 +81,9 @@ TEST_F(Window, UpgradeTextsOfBothShops) {
   EXPECT_EQ(Label(L::DemonicShopLabel),
             "Increase Gathering base exp by 2\n\nCurrent Level: 3\n\nCurrent Bonus: 6\n\nCost: 50 Demonic Essence");
   t.Pick(25);
-  EXPECT_EQ(Label(L::DemonicShopLabel), "Decrease Wave HP by (HP / (1 + 0.02 * level))\n\nCurrent Level: 0\n\n"
-                                        "Current Multiplier: 1.0000\n\nCost: 15 Demonic Essence");
+  EXPECT_EQ(Label(L::DemonicShopLabel),
+            "Decrease Wave HP by (HP / (1 + 0.02 * level))\n\nCurrent Level: 0\n\n"
+            "Current Multiplier: 1.0000\n\nCost: 15 Demonic Essence");
   EXPECT_EQ(t.BattlefieldMainTooltip, 25);
 }
 
@@ -154,13 +154,15 @@ TEST_F(Window, BuildingAndSpiritShopTexts) {
   ou.OpenHellSpiritWindow();
   s.bfhs->Building2SmnSpdLevel = 3;
   t.Pick(52);
-  EXPECT_EQ(Label(L::HellSpiritShopLabel), "Increase Tree Hut summon spd by 2%\n\nCurrent Level: 3 (Max 45)\n\n"
-                                           "Current Bonus: 6%\n\nCost: 4,000 Hell Spirit");
+  EXPECT_EQ(Label(L::HellSpiritShopLabel),
+            "Increase Tree Hut summon spd by 2%\n\nCurrent Level: 3 (Max 45)\n\n"
+            "Current Bonus: 6%\n\nCost: 4,000 Hell Spirit");
   t.Pick(57);  // the Heaven Gate before wave 150
   EXPECT_EQ(t.BattlefieldMainTooltip, 52);
   t.Pick(59);
-  EXPECT_EQ(Label(L::HellSpiritShopLabel), "Decrease Wave HP by (HP / (1 + 0.02 * level))\n\nCurrent Level: 0\n\n"
-                                           "Current Multiplier: 1.0000\n\nCost: 2,500 Hell Spirit");
+  EXPECT_EQ(Label(L::HellSpiritShopLabel),
+            "Decrease Wave HP by (HP / (1 + 0.02 * level))\n\nCurrent Level: 0\n\n"
+            "Current Multiplier: 1.0000\n\nCost: 2,500 Hell Spirit");
   s.bfhs->HellSpiritUpgradeTrainingLevel = 2;
   t.Pick(62);
   EXPECT_EQ(Label(L::HellSpiritShopLabel),

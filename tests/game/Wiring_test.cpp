@@ -31,11 +31,13 @@
 #include "achievements/AchievementBattle.h"
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementsPanel.h"
+#include "achievements/BattlefieldAchievements.h"
 #include "achievements/GathCraftAchievement.h"
 #include "adventure/FightAction.h"
 #include "adventure/FoodProd.h"
 #include "adventure/MinionLab.h"
 #include "adventure/MinionMain.h"
+#include "adventure/MonsterPop.h"
 #include "adventure/PetFighting.h"
 #include "adventure/StageMap.h"
 #include "adventure/WorldBoss.h"
@@ -46,8 +48,6 @@
 #include "battle/StageReward.h"
 #include "battlefield/BattlefieldMain.h"
 #include "battlefield/BattlefieldPanel.h"
-#include "achievements/BattlefieldAchievements.h"
-#include "adventure/MonsterPop.h"
 #include "classes/ClassTable.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
@@ -2053,8 +2053,8 @@ std::vector<Row> MakeRows() {
         g.Click(EntryName(page, value));
       };
     };
-    add({"BattlefieldFeature", "UnitBuyButton", "BattlefieldTooltip.ClickBuyUnits", Saved("Unit1Quantity", Change::Rises),
-         Use::Click, picked(0, 1, [](Game& g) {
+    add({"BattlefieldFeature", "UnitBuyButton", "BattlefieldTooltip.ClickBuyUnits",
+         Saved("Unit1Quantity", Change::Rises), Use::Click, picked(0, 1, [](Game& g) {
            g.gm().HellMana = 1e15;
            g.gm().SetManaInputBD(BigValue(1));
          })});
