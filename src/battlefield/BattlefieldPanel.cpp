@@ -51,8 +51,8 @@ ui::Button& Entry(ui::Element& page, int p, int value, ui::Rect rect, std::strin
 }
 
 // The page's information label, from `y` to the page's foot.
-ui::Label& InfoLabel(ui::Element& page, int p, float y) {
-  auto& label = page.Add<ui::Label>(kLabelNames[p], ui::Rect::At(0, y, kPageW, kPageH - y), "", 13);
+ui::Label& InfoLabel(ui::Element& page, int p, float y, float size = 13) {
+  auto& label = page.Add<ui::Label>(kLabelNames[p], ui::Rect::At(0, y, kPageW, kPageH - y), "", size);
   label.vAlign = ui::VAlign::Top;
   return label;
 }
@@ -64,12 +64,12 @@ void InfoRow(ui::Element& page, int p, float y) {
   Entry(page, p, kRefillEntry[p], ui::Rect::At(7 * 108, y, 104, 26), "Refill");
 }
 
+// A troop's card; its title is the troop's entry.
 void BuildCard(ui::Element& page, int n) {
   const float x = static_cast<float>(n - 1) * (kCardW + kCardGap);
   auto& card = page.Add<ui::Panel>(Troop(n, "Card"), ui::Rect::At(x, 4, kCardW, kCardH), ui::PanelStyle::Card);
-  auto& title = Text(card, Troop(n, "Title"), ui::Rect::At(8, 4, kCardW - 16, 22), 15, kTroopTitles[n - 1]);
-  title.bold = true;
-  auto& text = card.Add<ui::Label>(CardName(n), ui::Rect::At(8, 28, kCardW - 16, 170), "", 13);
+  Entry(card, 0, n, ui::Rect::At(4, 4, kCardW - 8, 24), kTroopTitles[n - 1]);
+  auto& text = card.Add<ui::Label>(CardName(n), ui::Rect::At(8, 32, kCardW - 16, 170), "", 13);
   text.vAlign = ui::VAlign::Top;
   auto& bar = card.Add<ui::Slider>(Troop(n, "AttackBar"), ui::Rect::At(8, 204, kCardW - 16, 10));
   bar.interactable = false;
@@ -79,11 +79,8 @@ void BuildCard(ui::Element& page, int n) {
 
 void BuildUnits(ui::Element& page) {
   for (int n = 1; n <= 5; ++n) BuildCard(page, n);
-  for (int n = 1; n <= 5; ++n)
-    Entry(page, 0, n, ui::Rect::At(static_cast<float>(n - 1) * (kCardW + kCardGap), 232, kCardW, 26),
-          kTroopTitles[n - 1]);
-  InfoRow(page, 0, 264);
-  InfoLabel(page, 0, 296);
+  InfoRow(page, 0, 232);
+  InfoLabel(page, 0, 264, 12);
 }
 
 void BuildHellManaShop(ui::Element& page) {
