@@ -9,6 +9,7 @@
 #include "battlefield/BattlefieldMain.h"
 #include "battlefield/BattlefieldTexts.h"
 #include "battlefield/BattlefieldUpgrade.h"
+#include "battlefield/OpenUpgrade.h"
 #include "battlefield/TroopTable.h"
 #include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
@@ -169,7 +170,7 @@ void BattlefieldMain::TroopUnlock() {
 }
 
 bool BattlefieldMain::PageShown(Page page) const {
-  return wired_ && OCF->Shown(TabObject::BattlefieldFeature) && CurrentPage == page;
+  return wired_ && OCF->Shown(TabObject::BattlefieldFeature) && GM->OU->Shows(page);
 }
 
 BigValue BattlefieldMain::ArmyAttack() const {
@@ -179,17 +180,40 @@ BigValue BattlefieldMain::ArmyAttack() const {
 }
 
 void BattlefieldMain::PageDisplay() {
-  if (!PageShown(Page::Units)) return;  // the other pages come with the window's page buttons
+  // Only the first open page of the list: each shows its own counts and bars.
   const int f = GM->NumberFormat;
-  BattlefieldTexts::WavePanel(*this, Display);
-  Display.hellMana = StringUtils::ToShortString(GM->HellMana, 9, 3, f);
-  Display.demonicEssence = StringUtils::ToShortString(DemonicEssence, 9, 3, f);
-  for (int n = 1; n <= kTroopCount; ++n) {
-    const auto i = static_cast<std::size_t>(n - 1);
-    Display.attackBars[i] = static_cast<float>(UnitSpeed[i] / AttackTime(n));
+  auto wave = [&] {
+    BattlefieldTexts::WavePanel(*this, Display);
+    Display.reward = DEReward;
+  };
+  auto hellMana = [&] {
+    Display.hellMana = StringUtils::ToShortString(GM->HellMana, 9, 3, f);
+    Display.hellManaBar = static_cast<float>(GM->HellManaTickCurrent / GM->HellManaTickTime);
+  };
+  auto hellSpirit = [&] {
+    Display.hellSpirit = StringUtils::ToShortString(GM->HellPower, 9, 3, f);
+    Display.hellSpiritBar = static_cast<float>(GM->HellPowerTickCurrent / GM->HellPowerTickTime);
+  };
+  if (PageShown(Page::Units)) {
+    wave();
+    hellMana();
+    Display.demonicEssence = StringUtils::ToShortString(DemonicEssence, 9, 3, f);
+    for (int n = 1; n <= kTroopCount; ++n) {
+      const auto i = static_cast<std::size_t>(n - 1);
+      Display.attackBars[i] = static_cast<float>(UnitSpeed[i] / AttackTime(n));
+    }
+  } else if (PageShown(Page::HellManaShop)) {
+    hellSpirit();
+    hellMana();
+    wave();
+  } else if (PageShown(Page::DemonicEssenceShop)) {
+    Display.demonicEssence = StringUtils::ToShortString(DemonicEssence, 9, 3, f);
+  } else if (PageShown(Page::Buildings)) {
+    hellSpirit();
+    wave();
+  } else if (PageShown(Page::HellSpiritShop)) {
+    hellSpirit();
   }
-  Display.hellManaBar = static_cast<float>(GM->HellManaTickCurrent / GM->HellManaTickTime);
-  Display.reward = DEReward;
 }
 
 }  // namespace vork

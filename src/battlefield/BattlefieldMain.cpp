@@ -22,7 +22,7 @@ void BattlefieldMain::SetSceneReferences(const GameSceneManagers& m) {
   RB = m.Get<ReincarnationBonus>();
   wired_ = GM && OCF && RB && GM->PTO && GM->PP && GM->BFA && GM->BFU && GM->BFHS && GM->DG && GM->POM && GM->SS &&
            GM->CM && GM->JAS && GM->PM && GM->WM && GM->SYM && GM->AB && GM->DAM && GM->CLM && GM->TRM && GM->TM &&
-           GM->AC && GM->ESS && GM->DRM;
+           GM->AC && GM->ESS && GM->DRM && GM->OU;
 }
 
 void BattlefieldMain::Start() {

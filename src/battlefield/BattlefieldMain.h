@@ -55,7 +55,7 @@ class BattlefieldMain : public platform::Component {
   void BuyUnit(int troop);
   // Hell mana for n more troops of a type at price p: the prices p, p + step, ... summed.
   static double HireCost(int troop, double price, double n);
-  bool PageShown(Page page) const;  // the tab open on that page
+  bool PageShown(Page page) const;  // the tab open on that page (OpenUpgrade's pages)
   // The army's whole attack: each type's attack times its troops.
   BigValue ArmyAttack() const;
 
@@ -111,7 +111,6 @@ class BattlefieldMain : public platform::Component {
   OpenCloseFeature* OCF = nullptr;
   ReincarnationBonus* RB = nullptr;
   platform::IRandom* Rand = nullptr;  // the death rolls: the platform's, set at Start (tests may replace it)
-  Page CurrentPage = Page::Units;     // the window's page until the page buttons land: the units page
 
   // Not saved.
   std::array<double, kTroopCount> UnitSpeed{};  // Unit<N>Speed: progress towards the next attack

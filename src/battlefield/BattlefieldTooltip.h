@@ -1,12 +1,100 @@
-// BattlefieldTooltip (battlefield): one manager object of the game scene.
+// BattlefieldTooltip (battlefield): the information texts of the battlefield window's five pages and their buy
+// buttons. Picking an entry writes its text into its page's label, shows or hides the buy buttons and keeps
+// the entry's number (BattlefieldMainTooltip, 1 to 68); the buy buttons dispatch on that number to the
+// manager that owns the entry. While the tab is open the picked text is made again every frame; the five
+// troop DPS values are made every frame. The words are content/BattlefieldPanelTexts.h.
 #pragma once
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+namespace BattlefieldPanel {
+class TooltipBinding;
+}
+
 class BattlefieldTooltip : public platform::Component {
  public:
+  // The five pages' labels and the four buy buttons, by index.
+  enum Label : std::size_t { UnitsLabel, HellManaShopLabel, DemonicShopLabel, BuildingLabel, HellSpiritShopLabel };
+  enum BuyButton : std::size_t { UnitBuy, HellManaBuy, BuildingBuy, HellSpiritBuy };
+
+  BattlefieldTooltip();
+  ~BattlefieldTooltip() override;
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;                                // the buy buttons hidden, the window's binding
+  void Update(float deltaTime) override;                // the refresh step
+
+  // The builder of entry `value` (1 to 68); other values do nothing.
+  void Pick(int value);
+  void MouseOverBattlefieldSkeleton() { Pick(1); }
+  void MouseOverBattlefieldGoblin() { Pick(2); }
+  void MouseOverBattlefieldSuccubus() { Pick(3); }
+  void MouseOverBattlefieldGolem() { Pick(4); }
+  void MouseOverBattlefieldFallenAngel() { Pick(5); }
+  void MouseOverUnitsResetTimer() { Pick(37); }
+  void MouseOverWaveResetTimer() { Pick(38); }
+  void MouseOverWaveHP() { Pick(39); }
+  void MouseOverCounterTimer() { Pick(40); }
+  void MouseOverTimerWarp() { Pick(41); }
+  void MouseOverUnitResetOnOff() { Pick(42); }
+  void MouseOverWaveResetOnOff() { Pick(43); }
+  void MouseOverBuilding1() { Pick(44); }
+  void MouseOverBuilding2() { Pick(45); }
+  void MouseOverBuilding3() { Pick(46); }
+  void MouseOverBuilding4() { Pick(47); }
+  void MouseOverBuilding5() { Pick(48); }
+  void ClickHellManaInfo() { Pick(65); }
+  void ClickHellManaInfo2() { Pick(66); }
+  void ClickHellSpiritInfo() { Pick(67); }
+  void ClickHellSpiritInfo2() { Pick(68); }
+
+  // The buy buttons: each calls its owner's purchase for the values of its range and ignores the others.
+  void ClickBuyUnits();
+  void ClickUpgradeUnits();
+  void ClickBuyDemonicShop();
+  void ClickBuyBuilding();
+  void ClickBuyHellSpiritShop();
+
+  // The refresh step: the picked text again while the tab is open, then the five DPS values.
+  void Refresh();
+  void TroopDps();
+  // A page opening or closing: nothing picked, the four buttons hidden; the labels keep their texts.
+  void ClearSelection();
+  void SetLabel(Label label, std::string text) { Labels[label] = std::move(text); }
+
+  // The sum of the n prices P, P + s, ... of `troop`'s next n troops, as the units text shows it.
+  static double HireTotal(int troop, double price, double n);
+
+  GameManager* GM = nullptr;
+
+  // Not saved.
+  int BattlefieldMainTooltip = 0;
+  std::array<std::string, 5> Labels;  // BattlefieldMainTooltipText, HellManaShopDescription, ...
+  std::array<bool, 4> Buttons{};      // UnitBuyButton, HellManaBuyButton, BuildingBuyButton, HellSpiritBuyButton
+  BigValue SkelDpsBD, GobDpsBD, SucDpsBD, GolemDpsBD, AngelDpsBD;
+
+ private:
+  BigValue& Dps(int troop);
+  void Troop(int k);
+  void TroopUpgrade(int value);
+  void Demonic(int value);
+  void WaveAndTimers(int value);
+  void Building(int k);
+  void Spirit(int value);
+  void Refill(int value);
+  void Set(Label label, std::string text, int value);
+  void Show(BuyButton button) { Buttons[button] = true; }
+
+  bool wired_ = false;
+  std::unique_ptr<BattlefieldPanel::TooltipBinding> binding_;
 };
 
 }  // namespace vork

@@ -125,11 +125,7 @@ void BattlefieldUpgrade::BuyDemonic(int k) {
 
 // ---- the labels ----
 
-bool BattlefieldUpgrade::PricesShown() const {
-  // Until the window's page buttons land the prices stand on the units page.
-  using P = BattlefieldMain::Page;
-  return GM->BFM->PageShown(P::HellManaShop) || GM->BFM->PageShown(P::Units);
-}
+bool BattlefieldUpgrade::PricesShown() const { return GM->BFM->PageShown(BattlefieldMain::Page::HellManaShop); }
 
 void BattlefieldUpgrade::WritePrices() {
   for (int k = 0; k < cb::kHellManaUpgradeCount; ++k) {

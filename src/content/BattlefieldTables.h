@@ -99,6 +99,68 @@ inline constexpr DemonicUpgrade kDemonicUpgrades[] = {
 inline constexpr int kDemonicUpgradeCount = 16;
 static_assert(std::size(kDemonicUpgrades) == kDemonicUpgradeCount);
 
+// The five summoning buildings, one per troop type (building N summons type N). The price of the next
+// building at q owned is ((q + 1) × price)^(1 + q/200); the cycle is in tenths of a second.
+struct Building {
+  const char* name;  // the screen's name
+  double price;      // P
+  double cycle;      // B
+  int alchemyBonus;  // the alchemy lab's summon bonus id of the kind
+  int extraTroop;    // the lower type the necromancer's talent adds to (0: none)
+};
+
+// clang-format off
+inline constexpr Building kBuildings[] = {
+    {"Graveyard",   500,    3000,  30, 0},
+    {"Tree Hut",    2000,   6000,  31, 1},
+    {"Whip House",  8000,   9000,  32, 2},
+    {"Cavern",      32000,  12000, 33, 3},
+    {"Heaven Gate", 128000, 15000, 34, 4},
+};
+// clang-format on
+inline constexpr int kBuildingCount = 5;
+static_assert(std::size(kBuildings) == kBuildingCount);
+inline constexpr double kHeavenGateWave = 150;     // the fifth building and its two upgrades open at this wave
+inline constexpr double kBuildingPagesWave = 100;  // with the second portal broken: the two late pages
+inline constexpr double kWarpSummonStep = 500;     // tenths of summoning a 0.1 s step while the warp runs
+
+// The hell spirit shop's sixteen upgrades. Cost at level L: ((L + 1) × b)^(1 + L/d), or for the training row
+// b × (3^(L + 1)); rows with `lo` then take the power (1 − necromancer low-sum bonus). Costs round half to even.
+enum class SpiritLaw : std::uint8_t { Power, Training };
+struct SpiritUpgrade {
+  int selector;
+  double b, d;
+  double initial;   // a new game's cost
+  double cap;       // levels at most (rounded half to even for the reset timer)
+  bool lo;          // carries the necromancer's low-sum exponent
+  bool heavenGate;  // needs the highest wave at kHeavenGateWave
+  SpiritLaw law;
+};
+
+// clang-format off
+inline constexpr SpiritUpgrade kSpiritUpgrades[] = {
+    {49, 200,    200, 200,    kNoCap, false, false, SpiritLaw::Power},  // Graveyard summon amount
+    {50, 1000,   100, 1000,   45,     false, false, SpiritLaw::Power},  // Graveyard summon speed
+    {51, 800,    200, 800,    kNoCap, false, false, SpiritLaw::Power},
+    {52, 4000,   100, 4000,   45,     false, false, SpiritLaw::Power},
+    {53, 3200,   200, 3200,   kNoCap, false, false, SpiritLaw::Power},
+    {54, 16000,  100, 16000,  45,     false, false, SpiritLaw::Power},
+    {55, 12800,  200, 12800,  kNoCap, false, false, SpiritLaw::Power},
+    {56, 64000,  100, 64000,  45,     false, false, SpiritLaw::Power},
+    // The Heaven Gate's first summon-amount level is sold at 51600, above its law's 51200.
+    {57, 51200,  200, 51600,  kNoCap, false, true,  SpiritLaw::Power},
+    {58, 256000, 100, 256000, 45,     false, true,  SpiritLaw::Power},
+    {59, 2500,   150, 2500,   kNoCap, true,  false, SpiritLaw::Power},     // wave hit points
+    {60, 6000,   100, 6000,   200,    true,  false, SpiritLaw::Power},     // reset timers
+    {61, 3000,   200, 3000,   kNoCap, true,  false, SpiritLaw::Power},     // mana cap rate
+    {62, 5000,   3,   15000,  kNoCap, true,  false, SpiritLaw::Training},  // spell training
+    {63, 12500,  150, 12500,  kNoCap, true,  false, SpiritLaw::Power},     // ancestry experience
+    {64, 7500,   200, 7500,   kNoCap, true,  false, SpiritLaw::Power},     // plaza perks
+};
+// clang-format on
+inline constexpr int kSpiritUpgradeCount = 16;
+static_assert(std::size(kSpiritUpgrades) == kSpiritUpgradeCount);
+
 // The wave and its clocks.
 inline constexpr double kFirstWaveHP = 250000;
 inline constexpr double kUnitResetPeriod = 43200;   // 12 hours

@@ -2,6 +2,7 @@
 // hand-over of the time away to offline progress.
 #include <exception>
 
+#include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "companions/SlimeAdventures.h"
 #include "core/FancySlidersOnOff.h"
@@ -280,8 +281,12 @@ void SaveManager::UpgradeSlot(LoadedGame& slot) {
   context.random = services().random;
   if (auto* slimes = runtime().FindFirst<SlimeAdventures>())
     context.setSlimePrestigePoints = [slimes](double points) { slimes->SetPrestigePoints(points); };
-  if (auto* upgrades = runtime().FindFirst<BattlefieldUpgrade>())
-    context.refreshBattlefieldPrices = [upgrades] { upgrades->UpgradePriceStates(); };
+  auto* upgrades = runtime().FindFirst<BattlefieldUpgrade>();
+  auto* spiritShop = runtime().FindFirst<BattlefieldHellSpiritShop>();
+  context.refreshBattlefieldPrices = [upgrades, spiritShop] {
+    if (upgrades != nullptr) upgrades->UpgradePriceStates();
+    if (spiritShop != nullptr) spiritShop->BFBuildPriceStates();
+  };
   RunMigrations(*slot.mainData, slot.metaData->saveVersion, context);
 }
 

@@ -17,7 +17,12 @@ struct BattlefieldScene : HeadlessScene {
     bfm = m.Get<BattlefieldMain>();
     bfu = m.Get<BattlefieldUpgrade>();
     bfa = m.Get<BattlefieldAchievements>();
+    bfb = m.Get<BattlefieldBuilding>();
+    bfhs = m.Get<BattlefieldHellSpiritShop>();
+    bft = m.Get<BattlefieldTooltip>();
+    ou = m.Get<OpenUpgrade>();
     bfm->Rand = &rolls;
+    bfb->Rand = &summonRolls;
   }
   void Hire(int troop, double n, double hellMana) {
     gm->SetManaInputBD(BigValue(n));
@@ -42,7 +47,18 @@ struct BattlefieldScene : HeadlessScene {
     return b;
   }
 
+  // The second portal broken and wave 100 reached: the buildings page and the hell spirit shop open.
+  void OpenLatePages(double wave = 100) {
+    Get<MonsterPop>().DimensionalDead2 = 1;
+    bfa->BattlefieldHighestWaveCurrent = wave;
+  }
+
   platform::ScriptedRandom rolls;
+  platform::ScriptedRandom summonRolls;  // the buildings' triple rolls: an empty queue draws 0
+  BattlefieldBuilding* bfb = nullptr;
+  BattlefieldHellSpiritShop* bfhs = nullptr;
+  BattlefieldTooltip* bft = nullptr;
+  OpenUpgrade* ou = nullptr;
   BattlefieldMain* bfm = nullptr;
   BattlefieldUpgrade* bfu = nullptr;
   BattlefieldAchievements* bfa = nullptr;

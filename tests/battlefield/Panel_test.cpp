@@ -30,7 +30,6 @@ TEST_F(BattlefieldTab, ShowsTheArmyTheWaveTheClocksAndThePricesAsTheyMove) {
   EXPECT_EQ(Text("BattlefieldUnitResetTime"), "11:59:58");
   EXPECT_EQ(Text("BattlefieldWaveResetTime"), "2 Days 23:59:58");
   EXPECT_EQ(Text("BattlefieldWarpTime"), "0");
-  EXPECT_EQ(Text(BattlefieldPanel::PriceName(0)), "Attack\n\nCost\n10");
   EXPECT_TRUE(s.Element<ui::Panel>("BattlefieldUnit2Lock").active);
 
   s.Get<BattlefieldUpgrade>().Unit1AtkUpgradeLevel = 1;
@@ -38,10 +37,77 @@ TEST_F(BattlefieldTab, ShowsTheArmyTheWaveTheClocksAndThePricesAsTheyMove) {
   s.bfm->BattlefieldCurrentHPBD = BigValue(125000);
   s.bfa->BattlefieldUnitBoughtCurrent = 500;
   s.Frames(30);
-  EXPECT_EQ(Text(BattlefieldPanel::PriceName(0)), "Attack\n\nCost\n12");
   EXPECT_EQ(Text(BattlefieldPanel::CardName(1)), "Qty\n3\n\nAtk\n11\n\nCoD\n35.00%\n\nPrice\n4");
   EXPECT_EQ(Text("BattlefieldHPText"), "50.00%");
   EXPECT_FALSE(s.Element<ui::Panel>("BattlefieldUnit2Lock").active);
+  // The hell mana shop's prices live on its own page.
+  s.Click(BattlefieldPanel::PageButtonName(1));
+  s.Frames(1);
+  EXPECT_EQ(Text(BattlefieldPanel::PriceName(0)), "Attack\n\nCost\n12");
+}
+
+// Pages, entries and buy buttons under the pointer, while the buildings summon.
+TEST_F(BattlefieldTab, ThePlayerSwitchesPagesPicksEntriesAndBuysThroughAllFiveButtons) {
+  BattlefieldMain& b = *s.bfm;
+  s.gm->HellMana = 1e12;
+  s.gm->HellPower = 1e9;
+  s.gm->HellPowerPerTick = 1;
+  b.DemonicEssence = 1e9;
+  s.gm->SetManaInputBD(BigValue(2));
+  auto shown = [&](std::string_view name) { return s.Element<ui::Element>(name).ActiveInHierarchy(); };
+  // A click, then the frame that puts its outcome on the screen.
+  auto Press = [&](std::string_view name) {
+    s.Click(name);
+    s.Frames(1);
+  };
+
+  Press(BattlefieldPanel::EntryName(0, 1));
+  EXPECT_EQ(Text("BattlefieldMainTooltipText").rfind("Your armies of skeletons deal", 0), 0u);
+  Press("UnitBuyButton");
+  EXPECT_EQ(b.Unit1Quantity, 2);
+
+  Press(BattlefieldPanel::PageButtonName(1));
+  EXPECT_TRUE(shown(BattlefieldPanel::PageName(1)));
+  EXPECT_FALSE(shown(BattlefieldPanel::PageName(0)));
+  EXPECT_EQ(Text("HellManaShopDescription"), "Hell Mana Shop\n\nClick an Upgrade for info");
+  EXPECT_FALSE(shown("HellManaBuyButton"));
+  Press(BattlefieldPanel::EntryName(1, 8));
+  Press("HellManaBuyButton");
+  EXPECT_EQ(s.bfu->Unit1SpeedUpgradeLevel, 1);
+
+  Press(BattlefieldPanel::PageButtonName(2));
+  Press(BattlefieldPanel::EntryName(2, 27));
+  Press("HellManaBuyButton");
+  EXPECT_EQ(s.bfu->DemonicUpgradeEssenceLevel, 1);
+
+  // The late pages stay shut behind their covers until the portal and wave 100.
+  s.Frames(31);
+  EXPECT_TRUE(shown("BuildingButtonLock"));
+  Press(BattlefieldPanel::PageButtonName(3));
+  EXPECT_TRUE(shown(BattlefieldPanel::PageName(2)));
+  s.OpenLatePages();
+  s.Frames(31);
+  EXPECT_FALSE(shown("HSSButtonLock"));
+  Press(BattlefieldPanel::PageButtonName(3));
+  EXPECT_TRUE(shown(BattlefieldPanel::PageName(3)));
+  EXPECT_TRUE(shown("Building5Lock"));
+  Press(BattlefieldPanel::EntryName(3, 44));
+  Press("BuildingBuyButton");
+  EXPECT_EQ(s.bfb->Building1Quantity, 1);
+  EXPECT_EQ(Text("BuildingDescription"), "Your Graveyard summons\n1 Skeleton\nevery\n300.00 seconds");
+
+  Press(BattlefieldPanel::PageButtonName(4));
+  Press(BattlefieldPanel::EntryName(4, 50));
+  Press("HellSpiritBuyButton");
+  EXPECT_EQ(s.bfhs->Building1SmnSpdLevel, 1);
+  s.Frames(1);
+  EXPECT_EQ(Text("SmnSpd1Text"), "Smn Speed\n\n2,158");
+  EXPECT_NE(Text("HellSpiritShopDescription").find("Current Level: 1 (Max 45)"), std::string::npos);
+
+  // The Graveyard's cycle, 2940 tenths at speed level 1, completes within five minutes of play.
+  const double before = b.Unit1Quantity;
+  for (int f = 0; f < 30 * 300 && b.Unit1Quantity == before; ++f) s.Frames(1);
+  EXPECT_GT(b.Unit1Quantity, before);
 }
 
 TEST_F(BattlefieldTab, TheWarpButtonAndTheResetSwitchesWorkWithThePointer) {

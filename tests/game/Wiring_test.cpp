@@ -31,11 +31,13 @@
 #include "achievements/AchievementBattle.h"
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementsPanel.h"
+#include "achievements/BattlefieldAchievements.h"
 #include "achievements/GathCraftAchievement.h"
 #include "adventure/FightAction.h"
 #include "adventure/FoodProd.h"
 #include "adventure/MinionLab.h"
 #include "adventure/MinionMain.h"
+#include "adventure/MonsterPop.h"
 #include "adventure/PetFighting.h"
 #include "adventure/StageMap.h"
 #include "adventure/WorldBoss.h"
@@ -2023,6 +2025,52 @@ std::vector<Row> MakeRows() {
        Saved("UnitResetOn", Change::Falls), Use::Click, battlefieldResets});
   add({"BattlefieldFeature", BattlefieldPanel::kWaveResetSwitch, "BattlefieldMain.WaveResetSwitch",
        Saved("WaveResetOn", Change::Falls), Use::Click, battlefieldResets});
+
+  // ---- the battlefield window: its five pages, every entry of each, and the four buy buttons ----
+  {
+    using BattlefieldPanel::EntryName;
+    using BattlefieldPanel::PageButtonName;
+    // The late pages and the Heaven Gate open, the page of the row showing with its hint.
+    auto onPage = [](int page) {
+      return [page](Game& g) {
+        g.Get<MonsterPop>().DimensionalDead2 = 1;
+        g.Get<BattlefieldAchievements>().BattlefieldHighestWaveCurrent = 150;
+        g.Get<BattlefieldAchievements>().BattlefieldUnitBoughtCurrent = 500;
+        g.Get<BattlefieldMain>().Unit2Bought = 1000;
+        g.Click(PageButtonName(page));
+      };
+    };
+    const char* openers[] = {"OpenUnits", "OpenUpgradeWindow", "OpenDemonicShop", "OpenBuilding",
+                             "OpenHellSpiritWindow"};
+    for (int p = 0; p < BattlefieldPanel::kPages; ++p) {
+      add({"BattlefieldFeature", PageButtonName(p), std::string("OpenUpgrade.") + openers[p],
+           Shows(BattlefieldPanel::PageName(p)), Use::Click, onPage((p + 1) % BattlefieldPanel::kPages)});
+      for (int v : BattlefieldPanel::EntriesOf(p))
+        add({"BattlefieldFeature", EntryName(p, v), "BattlefieldTooltip.Pick(" + std::to_string(v) + ")",
+             TextChanges(BattlefieldPanel::kLabelNames[p]), Use::Click, onPage(p)});
+    }
+    auto picked = [onPage](int page, int value, std::function<void(Game&)> funds) {
+      return [=](Game& g) {
+        onPage(page)(g);
+        funds(g);
+        g.Click(EntryName(page, value));
+      };
+    };
+    add({"BattlefieldFeature", "UnitBuyButton", "BattlefieldTooltip.ClickBuyUnits",
+         Saved("Unit1Quantity", Change::Rises), Use::Click, picked(0, 1, [](Game& g) {
+           g.gm().HellMana = 1e15;
+           g.gm().SetManaInputBD(BigValue(1));
+         })});
+    add({"BattlefieldFeature", "HellManaBuyButton", "BattlefieldTooltip.ClickUpgradeUnits / ClickBuyDemonicShop",
+         Saved("DemonicUpgradeUnitsAtkLevel", Change::Rises), Use::Click,
+         picked(2, 21, [](Game& g) { g.Get<BattlefieldMain>().DemonicEssence = 1e15; })});
+    add({"BattlefieldFeature", "BuildingBuyButton", "BattlefieldTooltip.ClickBuyBuilding",
+         Saved("Building1Quantity", Change::Rises), Use::Click,
+         picked(3, 44, [](Game& g) { g.gm().HellPower = 1e15; })});
+    add({"BattlefieldFeature", "HellSpiritBuyButton", "BattlefieldTooltip.ClickBuyHellSpiritShop",
+         Saved("Building1SmnLevel", Change::Rises), Use::Click,
+         picked(4, 49, [](Game& g) { g.gm().HellPower = 1e15; })});
+  }
 
   // ---- the darkness ----
   StripRows(rows, "DarknessFeature", "Darkness");
