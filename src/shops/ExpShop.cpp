@@ -65,6 +65,7 @@ void ExpShop::TryBind() {
   h.manaPage = platform::WeakCall(this, [](ExpShop& es) { es.OCF->ExpShopManaOpening(); });
   h.miscPage = platform::WeakCall(this, [](ExpShop& es) { es.OCF->ExpShopMiscOpening(); });
   binding_->SetHandlers(h);
+  binding_->LongPresses(*s, h);
 }
 
 // The shop's frame only writes texts: it runs while its tab shows, the mana texts while their page shows.
@@ -73,7 +74,9 @@ void ExpShop::Update(float /*deltaTime*/) {
   const bool shown = OCF->Shown(TabObject::ExpShopFeature);
   if (shown && !wasShown_) {
     // The tab opens on the mana page.
-    if (!OCF->Shown(TabObject::ExpShopMana) && !OCF->Shown(TabObject::ExpShopMisc)) OCF->ExpShopManaOpening();
+    if (!OCF->Shown(TabObject::ExpShopMana) && !OCF->Shown(TabObject::ExpShopMisc) &&
+        !OCF->Shown(TabObject::ExpShopSpecial) && !OCF->Shown(TabObject::ExpShopSpecial2))
+      OCF->ExpShopManaOpening();
     ExpShopStates();
     ExpAutoStates();
   }

@@ -11,6 +11,7 @@ namespace {
 using test::ShopScene;
 
 struct ExpScene : ShopScene {
+  explicit ExpScene(bool withScreen = false) : ShopScene(withScreen) {}
   ExpShop& es = Get<ExpShop>();
   void SetExp(double exp) const { gm->CurrentExpBD = BigValue(exp); }
   double Exp() const { return gm->CurrentExpBD.ToDouble(); }
@@ -175,6 +176,37 @@ TEST(ExpShopAuto, TheAutoBuyTriesItsPurchaseAt1_3And5Seconds) {
   s.es.AutoPow = 1;
   s.es.ExpAuto();
   EXPECT_EQ(s.es.ExpPowerBonusBD, BigValue(1));
+}
+
+// The soul shop's Experience Auto tells the player to hold a buy button for 0.5 s: the hold switches the
+// button's auto choice and buys nothing; a shorter press is still a purchase.
+TEST(ExpShopAuto, AHalfSecondHoldOnABuyButtonSwitchesItsAutoChoice) {
+  ExpScene s(true);
+  s.Frames(2);
+  s.es.CancelInvoke();  // the auto-buy's own timer stays out of it
+  s.Shop().ExpAuto = 1;
+  s.Tabs().ExpShopOpening();
+  s.SetExp(1e9);
+  s.Frames(1);
+  auto press = [&s](int frames) {
+    s.canvas.Layout();
+    const ui::Box box = s.canvas.Find("ExpRefill100")->WorldBox();
+    s.canvas.PointerMove({box.x + box.w / 2, box.y + box.h / 2});
+    s.canvas.PointerDown(ui::PointerButton::Left);
+    s.Frames(frames);
+    s.canvas.PointerUp(ui::PointerButton::Left);
+    s.Frames(1);
+  };
+  press(16);  // 0.53 s
+  EXPECT_EQ(s.es.AutoRef, 3);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(0));
+  EXPECT_TRUE(s.canvas.Find("Refill3AutoOn")->ActiveInHierarchy());
+  press(12);  // 0.4 s: a click
+  EXPECT_EQ(s.es.AutoRef, 3);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(100));
+  press(16);  // held again: off
+  EXPECT_EQ(s.es.AutoRef, 0);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(100));
 }
 
 }  // namespace
