@@ -177,12 +177,12 @@ void ExpShop::ExpAutoStates() {
 }
 
 void ExpShop::BuyChoice(ExpLine line, std::int32_t choice) {
-  if (choice >= 1 && choice <= kExpSizeCount)
-    BuySize(line, choice - 1);
-  else if (choice == kAutoHalfMax)
-    BuyShare(line, kHalfShare);
-  else if (choice == kAutoMax)
-    BuyShare(line, kMaxShare);
+  if (choice < 1 || choice > kAutoChoices) return;
+  const ExpChoice& c = ExpChoiceOf(choice);
+  if (c.size >= 0)
+    BuySize(line, c.size);
+  else
+    BuyShare(line, ExpShares()[static_cast<std::size_t>(c.share)].share);
 }
 
 // A stored choice keeps buying whether or not the soul shop's item is still owned.
@@ -251,7 +251,7 @@ void ExpShop::ManaTexts() {
   for (int l = 0; l < kExpLineCount; ++l) {
     const auto line = static_cast<ExpLine>(l);
     const double perShown = line == ExpLine::Limit ? 1000 : 1;
-    const ExpCount all = CountQuery(line, kMaxShare), half = CountQuery(line, kHalfShare);
+    const ExpCount all = CountQuery(line, MaxShare()), half = CountQuery(line, HalfShare());
     Display.MaxLabels[static_cast<std::size_t>(l)] = s6(all.cost) + " exp for\n" + s6(all.n * BigValue(perShown));
     Display.HalfMaxLabels[static_cast<std::size_t>(l)] = s6(half.cost) + " exp for\n" + s6(half.n * BigValue(perShown));
   }

@@ -16,14 +16,17 @@ constexpr float kColumnW = 436, kColumnGap = 8, kButtonW = 138, kButtonH = 58, k
 constexpr const char* kTitles[kExpLineCount] = {"Mana Limit", "Mana Refill", "Mana Power"};
 constexpr const char* kBaseNames[kExpLineCount] = {"SpeedBase", "RefillBase", "PowerBase"};
 constexpr const char* kTotalNames[kExpLineCount] = {"SpeedTotal", "RefillTotal", "PowerTotal"};
-constexpr const char* kChoiceCaptions[kAutoChoices] = {"x1",  "x10",   "x100",     "x1,000", "x10,000",
-                                                       "x1m", "x100m", "Half Max", "Max"};
-
 std::string LabelSuffix(int choice) {
-  if (choice == kAutoHalfMax) return "HalfMax";
-  if (choice == kAutoMax) return "Max";
-  return std::string(ExpSizes()[static_cast<std::size_t>(choice - 1)].suffix);
+  const ExpChoice& c = ExpChoiceOf(choice);
+  if (c.size >= 0) return ExpSizes()[static_cast<std::size_t>(c.size)].suffix;
+  return ExpShares()[static_cast<std::size_t>(c.share)].suffix;
 }
+std::string Caption(int choice) {
+  const ExpChoice& c = ExpChoiceOf(choice);
+  if (c.size >= 0) return ExpSizes()[static_cast<std::size_t>(c.size)].caption;
+  return ExpShares()[static_cast<std::size_t>(c.share)].caption;
+}
+bool IsShare(int choice) { return ExpChoiceOf(choice).share >= 0; }
 
 ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, int size) {
   auto& l = parent.Add<ui::Label>(name, rect, "", size);
@@ -98,7 +101,7 @@ void BuildSpecials(ui::Element& content) {
 
 std::string BuyName(ExpLine line, int choice) {
   const ExpLineRow& row = ExpLineOf(line);
-  if (choice >= kAutoHalfMax) return std::string(row.share) + LabelSuffix(choice);
+  if (IsShare(choice)) return std::string(row.share) + LabelSuffix(choice);
   return std::string(row.handler) + LabelSuffix(choice);
 }
 std::string LabelName(ExpLine line, int choice) { return std::string(ExpLineOf(line).label) + LabelSuffix(choice); }
@@ -132,9 +135,8 @@ void Build(ui::Element& content) {
     for (int c = 1; c <= kAutoChoices; ++c) {
       const float bx = 8 + static_cast<float>((c - 1) % 3) * (kButtonW + kButtonGap);
       const float by = 78 + static_cast<float>((c - 1) / 3) * (kButtonH + kButtonGap);
-      auto& b =
-          column.Add<ui::Button>(BuyName(line, c), ui::Rect::At(bx, by, kButtonW, kButtonH), kChoiceCaptions[c - 1],
-                                 c >= kAutoHalfMax ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary);
+      auto& b = column.Add<ui::Button>(BuyName(line, c), ui::Rect::At(bx, by, kButtonW, kButtonH), Caption(c),
+                                       IsShare(c) ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary);
       b.Caption().rect = ui::Rect::At(4, 2, kButtonW - 8, 18);
       b.Caption().SetFontSize(13);
       auto& price = b.Add<ui::Label>(LabelName(line, c), ui::Rect::At(4, 20, kButtonW - 8, 36), "", 11);

@@ -22,7 +22,7 @@ namespace vork {
 namespace {
 
 constexpr double kNewGameWarpPrice = 1e7, kNewGameRarityPrice = 1e7;
-constexpr double kSlots = 2;         // slime pit and party slots on sale
+constexpr double kSlots = 2;           // slime pit and party slots on sale
 constexpr int kRarityCompletions = 4;  // of challenge 1, before Drop & Rarity is on sale
 
 template <class T>

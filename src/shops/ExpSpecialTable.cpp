@@ -137,7 +137,8 @@ std::vector<ExpSpecialRow> ParseExpSpecials(std::string_view name, std::string_v
     if (w[3] != "-") row.marker = std::string(w[3]);
     if (w[4] != "-") {
       const std::optional<SpecialField> f = FieldNamed(w[4]);
-      if (!f || f->outside != SpecialOutside::None) lines.Fail("no count of the specials named \"" + std::string(w[4]) + "\"");
+      if (!f || f->outside != SpecialOutside::None)
+        lines.Fail("no count of the specials named \"" + std::string(w[4]) + "\"");
       row.field = *f;
     }
     row.sale = SaleNamed(lines, w[5]);

@@ -41,8 +41,8 @@ struct SpecialStep {
 };
 
 struct SpecialPrice {
-  double base = 0;                           // a fixed price, or the base of a growing one
-  double factor = 0;                         // above 0: base x factor^count
+  double base = 0;                          // a fixed price, or the base of a growing one
+  double factor = 0;                        // above 0: base x factor^count
   double ExpShopSpecial::*field = nullptr;  // the price kept in a field of the specials
 };
 

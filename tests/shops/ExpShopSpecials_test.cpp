@@ -158,7 +158,8 @@ TEST(ExpShopSpecials, TheSlimeSlotsStopAtTwoWhileTheVatsGoOnWithoutACap) {
   // The vats have no cap, so their count stands without "/2".
   EXPECT_TRUE(s.ess.Display.DescriptionText.find("Current\n3\n\nCost\n") != std::string::npos)
       << s.ess.Display.DescriptionText;
-  EXPECT_EQ(s.ess.Display.SlimesVatsText, StringUtils::ToShortString(BigValue(5e14), 9, 3, s.gm->NumberFormat) + " Exp");
+  EXPECT_EQ(s.ess.Display.SlimesVatsText,
+            StringUtils::ToShortString(BigValue(5e14), 9, 3, s.gm->NumberFormat) + " Exp");
 }
 
 TEST(ExpShopSpecials, TheWaveBoostCountsTheBestWaveBetween1000And2000OnlyOnceBought) {
@@ -200,7 +201,8 @@ TEST(ExpShopSpecials, OpeningTheShopAfterALoadShowsTheLoadedMarkers) {
 }
 
 TEST(ExpShopSpecials, TheTableFileRefusesWhatItCannotSell) {
-  const std::string good = R"(1 BuySpeed1 1 SpeedBought ExpSpecialSpeed1 once 50000 N0 ExpSpeedBonus+10 "Mana" "Faster")";
+  const std::string good =
+      R"(1 BuySpeed1 1 SpeedBought ExpSpecialSpeed1 once 50000 N0 ExpSpeedBonus+10 "Mana" "Faster")";
   const char* bad[] = {
       R"(2 BuySpeed1 1 SpeedBought ExpSpecialSpeed1 once 50000 N0 ExpSpeedBonus+10 "Mana" "Faster")",  // numbering
       R"(1 BuySpeed1 3 SpeedBought ExpSpecialSpeed1 once 50000 N0 ExpSpeedBonus+10 "Mana" "Faster")",  // page
