@@ -83,7 +83,10 @@ void ExpShop::Update(float /*deltaTime*/) {
   wasShown_ = shown;
   if (!shown) return;
   const bool mana = OCF->Shown(TabObject::ExpShopMana);
-  if (mana) ManaTexts();
+  if (mana)
+    ManaTexts();
+  else  // the experience stands above every page
+    Display.ExpShopInfo = StringUtils::ToShortString(GM->CurrentExpBD, 9, 3, GM->NumberFormat);
   if (binding_) binding_->Write(Display, mana, OCF->Shown(TabObject::ExpShopMisc));
 }
 

@@ -254,6 +254,7 @@ TEST(ExpShopSpecials, TheFourPagesWorkWithThePointer) {
   EXPECT_TRUE(s.Text("ExpShopDescriptionText").starts_with("<size=25>Double Gathering Ore Chance</size>"));
   s.Press("ExpShopBuyButton");
   EXPECT_EQ(s.Get<Gathering>().GatheringOreChance, 20);
+  EXPECT_EQ(s.Text("ExpShopInfo"), StringUtils::ToShortString(BigValue(1e9 - 2.5e7), 9, 3, s.gm->NumberFormat));
   EXPECT_TRUE(s.Shown("Gathering2Bought"));
   EXPECT_FALSE(s.Shown("ExpShopBuyButton"));
   s.Press("ExpShopSpecial2PageButton");
