@@ -112,7 +112,7 @@ BigValue HeroDamage::FullFormula(bool offense) const {
         1 + gm.FM->FishingOffDefBonuses,
         std::pow(1.1 + 0.015 * tm.IFChallenge15Bonus + 0.035 * tm.IFChallenge35Bonus,
                  static_cast<double>(ac.IFChallenge1Completion)),
-        1 + gm.ESS->BFWaveOffDefBonus})
+        gm.ESS->BFWaveBoostOffDef == 1 ? 1 + gm.ESS->BFWaveOffDefBonus : 1.0})
     v *= BigValue(f);
   return v;
 }

@@ -65,6 +65,7 @@ void ExpShop::TryBind() {
   h.manaPage = platform::WeakCall(this, [](ExpShop& es) { es.OCF->ExpShopManaOpening(); });
   h.miscPage = platform::WeakCall(this, [](ExpShop& es) { es.OCF->ExpShopMiscOpening(); });
   binding_->SetHandlers(h);
+  binding_->LongPresses(*s, h);
 }
 
 // The shop's frame only writes texts: it runs while its tab shows, the mana texts while their page shows.
@@ -73,14 +74,19 @@ void ExpShop::Update(float /*deltaTime*/) {
   const bool shown = OCF->Shown(TabObject::ExpShopFeature);
   if (shown && !wasShown_) {
     // The tab opens on the mana page.
-    if (!OCF->Shown(TabObject::ExpShopMana) && !OCF->Shown(TabObject::ExpShopMisc)) OCF->ExpShopManaOpening();
+    if (!OCF->Shown(TabObject::ExpShopMana) && !OCF->Shown(TabObject::ExpShopMisc) &&
+        !OCF->Shown(TabObject::ExpShopSpecial) && !OCF->Shown(TabObject::ExpShopSpecial2))
+      OCF->ExpShopManaOpening();
     ExpShopStates();
     ExpAutoStates();
   }
   wasShown_ = shown;
   if (!shown) return;
   const bool mana = OCF->Shown(TabObject::ExpShopMana);
-  if (mana) ManaTexts();
+  if (mana)
+    ManaTexts();
+  else  // the experience stands above every page
+    Display.ExpShopInfo = StringUtils::ToShortString(GM->CurrentExpBD, 9, 3, GM->NumberFormat);
   if (binding_) binding_->Write(Display, mana, OCF->Shown(TabObject::ExpShopMisc));
 }
 
@@ -174,12 +180,12 @@ void ExpShop::ExpAutoStates() {
 }
 
 void ExpShop::BuyChoice(ExpLine line, std::int32_t choice) {
-  if (choice >= 1 && choice <= kExpSizeCount)
-    BuySize(line, choice - 1);
-  else if (choice == kAutoHalfMax)
-    BuyShare(line, kHalfShare);
-  else if (choice == kAutoMax)
-    BuyShare(line, kMaxShare);
+  if (choice < 1 || choice > kAutoChoices) return;
+  const ExpChoice& c = ExpChoiceOf(choice);
+  if (c.size >= 0)
+    BuySize(line, c.size);
+  else
+    BuyShare(line, ExpShares()[static_cast<std::size_t>(c.share)].share);
 }
 
 // A stored choice keeps buying whether or not the soul shop's item is still owned.
@@ -248,7 +254,7 @@ void ExpShop::ManaTexts() {
   for (int l = 0; l < kExpLineCount; ++l) {
     const auto line = static_cast<ExpLine>(l);
     const double perShown = line == ExpLine::Limit ? 1000 : 1;
-    const ExpCount all = CountQuery(line, kMaxShare), half = CountQuery(line, kHalfShare);
+    const ExpCount all = CountQuery(line, MaxShare()), half = CountQuery(line, HalfShare());
     Display.MaxLabels[static_cast<std::size_t>(l)] = s6(all.cost) + " exp for\n" + s6(all.n * BigValue(perShown));
     Display.HalfMaxLabels[static_cast<std::size_t>(l)] = s6(half.cost) + " exp for\n" + s6(half.n * BigValue(perShown));
   }

@@ -1,5 +1,6 @@
 #include "shops/ExpShopPanel.h"
 
+#include "core/screen/GameScreen.h"
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -15,14 +16,17 @@ constexpr float kColumnW = 436, kColumnGap = 8, kButtonW = 138, kButtonH = 58, k
 constexpr const char* kTitles[kExpLineCount] = {"Mana Limit", "Mana Refill", "Mana Power"};
 constexpr const char* kBaseNames[kExpLineCount] = {"SpeedBase", "RefillBase", "PowerBase"};
 constexpr const char* kTotalNames[kExpLineCount] = {"SpeedTotal", "RefillTotal", "PowerTotal"};
-constexpr const char* kChoiceCaptions[kAutoChoices] = {"x1",  "x10",   "x100",     "x1,000", "x10,000",
-                                                       "x1m", "x100m", "Half Max", "Max"};
-
 std::string LabelSuffix(int choice) {
-  if (choice == kAutoHalfMax) return "HalfMax";
-  if (choice == kAutoMax) return "Max";
-  return std::string(ExpSizes()[static_cast<std::size_t>(choice - 1)].suffix);
+  const ExpChoice& c = ExpChoiceOf(choice);
+  if (c.size >= 0) return ExpSizes()[static_cast<std::size_t>(c.size)].suffix;
+  return ExpShares()[static_cast<std::size_t>(c.share)].suffix;
 }
+std::string Caption(int choice) {
+  const ExpChoice& c = ExpChoiceOf(choice);
+  if (c.size >= 0) return ExpSizes()[static_cast<std::size_t>(c.size)].caption;
+  return ExpShares()[static_cast<std::size_t>(c.share)].caption;
+}
+bool IsShare(int choice) { return ExpChoiceOf(choice).share >= 0; }
 
 ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, int size) {
   auto& l = parent.Add<ui::Label>(name, rect, "", size);
@@ -30,11 +34,74 @@ ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, int
   return l;
 }
 
+// The special pages: the buttons in four columns on the left, the description and the buy button on the right.
+constexpr float kSpecialW = 236, kSpecialH = 60, kSpecialGap = 6, kDescriptionX = 4 * (kSpecialW + kSpecialGap) + 8;
+
+// The price label a counted special shows on its button, if any.
+const char* PriceLabelOf(const ExpSpecialRow& row) {
+  switch (row.sale) {
+    case SpecialSale::Warp: return "AdvTimeWarpText";
+    case SpecialSale::Rarity: return "AdvDropRarityText";
+    case SpecialSale::Vats: return "SlimesVatsText";
+    case SpecialSale::Slot:
+      return row.field.value == &ExpShopSpecial::SlimesBedsSlot ? "SlimesBedPriceText" : "SlimesPartyPriceText";
+    case SpecialSale::Once: break;
+  }
+  return nullptr;
+}
+const char* TitleLabelOf(const ExpSpecialRow& row) {
+  if (row.sale != SpecialSale::Slot) return nullptr;
+  return row.field.value == &ExpShopSpecial::SlimesBedsSlot ? "SlimesBedTitleText" : "SlimesPartyTitleText";
+}
+
+void BuildSpecials(ui::Element& content) {
+  ui::Element* pages[2] = {
+      &content.Add<ui::Element>("ExpShopSpecialPage", ui::Rect::At(0, kTop, kDescriptionX, 336)),
+      &content.Add<ui::Element>("ExpShopSpecial2Page", ui::Rect::At(0, kTop, kDescriptionX, 336)),
+  };
+  int placed[2] = {0, 0};
+  for (const ExpSpecialRow& row : ExpSpecials()) {
+    ui::Element& page = *pages[row.page - 1];
+    const int n = placed[row.page - 1]++;
+    const float x = static_cast<float>(n % 4) * (kSpecialW + kSpecialGap);
+    const float y = static_cast<float>(n / 4) * (kSpecialH + kSpecialGap);
+    auto& b = page.Add<ui::Button>(row.selector, ui::Rect::At(x, y, kSpecialW, kSpecialH), row.title,
+                                   ui::ButtonStyle::Secondary);
+    b.Caption().SetFontSize(13);
+    if (const char* title = TitleLabelOf(row)) {
+      b.Caption().active = false;
+      auto& t = Text(b, title, ui::Rect::At(4, 4, kSpecialW - 8, 22), 13);
+      t.pointerTarget = false;
+    }
+    if (const char* price = PriceLabelOf(row)) {
+      b.Caption().rect = ui::Rect::At(4, 4, kSpecialW - 8, 22);
+      auto& p = Text(b, price, ui::Rect::At(4, 30, kSpecialW - 8, 22), 12);
+      p.color = screen::kGoldText;
+      p.pointerTarget = false;
+    }
+    if (row.marker.empty()) continue;
+    auto& m = b.Add<ui::Label>(row.marker, ui::Rect::At(4, kSpecialH - 22, kSpecialW - 8, 18), "BOUGHT", 12);
+    m.hAlign = ui::HAlign::Center;
+    m.bold = true;
+    m.color = screen::kGoldText;
+    m.pointerTarget = false;
+    m.active = false;
+  }
+  for (ui::Element* p : pages) p->active = false;
+  auto& panel = content.Add<ui::Panel>(
+      "ExpShopDescription", ui::Rect::At(kDescriptionX, kTop, 1352 - kDescriptionX, 330), ui::PanelStyle::Inset);
+  panel.active = false;
+  auto& text = panel.Add<ui::Label>("ExpShopDescriptionText", ui::Rect::Fill(12, 10, 12, 60), "", 14);
+  text.vAlign = ui::VAlign::Top;
+  panel.Add<ui::Button>("ExpShopBuyButton", ui::Rect::Anchored({0.5f, 1}, {0.5f, 1}, 0, -10, 160, 40), "Buy").active =
+      false;
+}
+
 }  // namespace
 
 std::string BuyName(ExpLine line, int choice) {
   const ExpLineRow& row = ExpLineOf(line);
-  if (choice >= kAutoHalfMax) return std::string(row.share) + LabelSuffix(choice);
+  if (IsShare(choice)) return std::string(row.share) + LabelSuffix(choice);
   return std::string(row.handler) + LabelSuffix(choice);
 }
 std::string LabelName(ExpLine line, int choice) { return std::string(ExpLineOf(line).label) + LabelSuffix(choice); }
@@ -46,8 +113,11 @@ std::string UniqueLabelName(int k) { return "Buy" + UniqueName(k); }
 
 void Build(ui::Element& content) {
   content.Add<ui::Button>("ExpShopManaPageButton", ui::Rect::At(0, 0, 160, 34), "Mana", ui::ButtonStyle::Tab);
-  content.Add<ui::Button>("ExpShopMiscPageButton", ui::Rect::At(170, 0, 160, 34), "Upgrades", ui::ButtonStyle::Tab);
-  auto& info = content.Add<ui::Label>("ExpShopInfo", ui::Rect::At(360, 2, 600, 30), "", 18);
+  content.Add<ui::Button>("ExpShopSpecialPageButton", ui::Rect::At(170, 0, 160, 34), "Specials", ui::ButtonStyle::Tab);
+  content.Add<ui::Button>("ExpShopSpecial2PageButton", ui::Rect::At(340, 0, 160, 34), "Specials 2",
+                          ui::ButtonStyle::Tab);
+  content.Add<ui::Button>("ExpShopMiscPageButton", ui::Rect::At(510, 0, 160, 34), "Upgrades", ui::ButtonStyle::Tab);
+  auto& info = content.Add<ui::Label>("ExpShopInfo", ui::Rect::At(700, 2, 600, 30), "", 18);
   info.bold = true;
   info.color = screen::kGoldText;
 
@@ -65,9 +135,8 @@ void Build(ui::Element& content) {
     for (int c = 1; c <= kAutoChoices; ++c) {
       const float bx = 8 + static_cast<float>((c - 1) % 3) * (kButtonW + kButtonGap);
       const float by = 78 + static_cast<float>((c - 1) / 3) * (kButtonH + kButtonGap);
-      auto& b =
-          column.Add<ui::Button>(BuyName(line, c), ui::Rect::At(bx, by, kButtonW, kButtonH), kChoiceCaptions[c - 1],
-                                 c >= kAutoHalfMax ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary);
+      auto& b = column.Add<ui::Button>(BuyName(line, c), ui::Rect::At(bx, by, kButtonW, kButtonH), Caption(c),
+                                       IsShare(c) ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary);
       b.Caption().rect = ui::Rect::At(4, 2, kButtonW - 8, 18);
       b.Caption().SetFontSize(13);
       auto& price = b.Add<ui::Label>(LabelName(line, c), ui::Rect::At(4, 20, kButtonW - 8, 36), "", 11);
@@ -93,6 +162,7 @@ void Build(ui::Element& content) {
     label.hAlign = ui::HAlign::Center;
     label.pointerTarget = false;
   }
+  BuildSpecials(content);
 }
 
 Binding::Binding(const ui::Binder& tab) {
@@ -138,6 +208,15 @@ void Binding::SetHandlers(const Handlers& h) const {
   ui::OnClick(miscButton_, h.miscPage);
 }
 
+void Binding::LongPresses(screen::GameScreen& s, const Handlers& h) const {
+  for (int l = 0; l < kExpLineCount; ++l) {
+    const auto line = static_cast<ExpLine>(l);
+    for (int c = 1; c <= kAutoChoices; ++c)
+      if (auto* b = ui::As<ui::Button>(buttons_[static_cast<std::size_t>(l)][static_cast<std::size_t>(c - 1)]))
+        s.LongPress(*b, [sw = h.autoSwitch, line, c] { sw(line, c); });
+  }
+}
+
 void Binding::Write(const ExpShopDisplay& d, bool manaShown, bool miscShown) const {
   ui::SetText(info_, d.ExpShopInfo);
   ui::Show(mana_, manaShown);
@@ -160,6 +239,59 @@ void Binding::Write(const ExpShopDisplay& d, bool manaShown, bool miscShown) con
   for (std::size_t k = 0; k < uniqueLabels_.size(); ++k) ui::SetText(uniqueLabels_[k], d.UniqueLabels[k]);
 }
 
-void Bind(const ui::Binder& tab) { Binding binding(tab); }
+SpecialBinding::SpecialBinding(const ui::Binder& tab) {
+  for (const ExpSpecialRow& row : ExpSpecials()) {
+    const auto i = static_cast<std::size_t>(row.number - 1);
+    buttons_[i] = tab.Bind<ui::Button>(row.selector).Ref();
+    if (!row.marker.empty()) markers_[i] = tab.Bind<ui::Label>(row.marker).Ref();
+  }
+  page_ = tab.Bind<ui::Element>("ExpShopSpecialPage").Ref();
+  page2_ = tab.Bind<ui::Element>("ExpShopSpecial2Page").Ref();
+  pageButton_ = tab.Bind<ui::Button>("ExpShopSpecialPageButton").Ref();
+  page2Button_ = tab.Bind<ui::Button>("ExpShopSpecial2PageButton").Ref();
+  description_ = tab.Bind<ui::Panel>("ExpShopDescription").Ref();
+  descriptionText_ = tab.Bind<ui::Label>("ExpShopDescriptionText").Ref();
+  buy_ = tab.Bind<ui::Button>("ExpShopBuyButton").Ref();
+  warp_ = tab.Bind<ui::Label>("AdvTimeWarpText").Ref();
+  rarity_ = tab.Bind<ui::Label>("AdvDropRarityText").Ref();
+  vats_ = tab.Bind<ui::Label>("SlimesVatsText").Ref();
+  bedTitle_ = tab.Bind<ui::Label>("SlimesBedTitleText").Ref();
+  bedPrice_ = tab.Bind<ui::Label>("SlimesBedPriceText").Ref();
+  partyTitle_ = tab.Bind<ui::Label>("SlimesPartyTitleText").Ref();
+  partyPrice_ = tab.Bind<ui::Label>("SlimesPartyPriceText").Ref();
+}
+
+void SpecialBinding::SetHandlers(const SpecialHandlers& h) const {
+  for (const ExpSpecialRow& row : ExpSpecials())
+    ui::OnClick(buttons_[static_cast<std::size_t>(row.number - 1)], [s = h.select, k = row.number] { s(k); });
+  ui::OnClick(buy_, h.buy);
+  ui::OnClick(pageButton_, h.specialPage);
+  ui::OnClick(page2Button_, h.special2Page);
+}
+
+void SpecialBinding::Write(const ExpSpecialDisplay& d, bool specialShown, bool special2Shown) const {
+  ui::Show(page_, specialShown);
+  ui::Show(page2_, special2Shown);
+  ui::Show(description_, specialShown || special2Shown);
+  if (auto* b = ui::As<ui::Button>(pageButton_)) b->selected = specialShown;
+  if (auto* b = ui::As<ui::Button>(page2Button_)) b->selected = special2Shown;
+  if (!specialShown && !special2Shown) return;
+  ui::SetText(descriptionText_, d.DescriptionText);
+  ui::Show(buy_, d.BuyShown);
+  for (std::size_t i = 0; i < markers_.size(); ++i)
+    if (markers_[i]) ui::Show(markers_[i], d.Bought[i]);
+  ui::SetText(warp_, d.AdvTimeWarpText);
+  ui::SetText(rarity_, d.AdvDropRarityText);
+  ui::SetText(vats_, d.SlimesVatsText);
+  ui::SetText(bedTitle_, d.SlimesBedTitleText);
+  ui::SetText(bedPrice_, d.SlimesBedPriceText);
+  ui::SetText(partyTitle_, d.SlimesPartyTitleText);
+  ui::SetText(partyPrice_, d.SlimesPartyPriceText);
+}
+
+void Bind(const ui::Binder& tab) {
+  Binding binding(tab);
+  SpecialBinding specials(tab);
+}
 
 }  // namespace vork::ExpShopPanel

@@ -287,6 +287,15 @@ struct Game {
       Frames(2);
     }
   }
+  // A press of the primary button held for 0.6 s, then released.
+  void Hold(ui::Element& e) {
+    canvas().PointerMove(Centre(e));
+    canvas().PointerDown(ui::PointerButton::Left);
+    input().PressButton(platform::PointerButton::Left);
+    Frames(18);
+    canvas().PointerUp(ui::PointerButton::Left);
+    input().ReleaseButton(platform::PointerButton::Left);
+  }
   void Hover(ui::Element& e) { canvas().PointerMove(Centre(e)); }
   void Leave() { canvas().PointerMove({-1, -1}); }
   bool Type(ui::InputField& field, std::string_view text) {
@@ -499,7 +508,7 @@ void NoCompletions(Game& g, int id) {
 
 // ==== the rows ==============================================================================================
 
-enum class Use { Click, RightClick, ShiftClick, Hover, Leave, Type, Pick, Key, ShiftKey };
+enum class Use { Click, RightClick, ShiftClick, Hover, Leave, Type, Pick, Key, ShiftKey, Hold };
 
 struct Row {
   std::string place;      // the tab or window the control is on ("SpellFeature", "SaveBox", "Frame", "Keys")
@@ -2520,7 +2529,8 @@ std::vector<Row> MakeRows() {
          g.Frames(1);
        }});
 
-  // ---- the experience shop: the two pages, 27 buy buttons and their auto switches, ten unique upgrades ----
+  // ---- the experience shop: the four pages, 27 buy buttons and their auto switches (a right click or a hold),
+  // thirty specials and their buy button, ten unique upgrades ----
   add({"ExpShopFeature", "ExpShopMiscPageButton", "OpenCloseFeature.ExpShopMiscOpening", Shows("ExpShopMiscPage")});
   add({"ExpShopFeature", "ExpShopManaPageButton", "OpenCloseFeature.ExpShopManaOpening", Shows("ExpShopManaPage"),
        Use::Click, [](Game& g) {
@@ -2547,8 +2557,39 @@ std::vector<Row> MakeRows() {
              es.AutoCap = es.AutoRef = es.AutoPow = 0;
              mana(g);
            }});
+      add({"ExpShopFeature", button, "ExpShop.AutoSwitch(" + std::to_string(l) + ", " + std::to_string(c) + ")",
+           Saved(expAuto[l], Change::Becomes, c), Use::Hold, [mana](Game& g) {
+             ExpShop& es = g.Get<ExpShop>();
+             g.Get<SoulShop>().ExpAuto = 1;
+             es.AutoCap = es.AutoRef = es.AutoPow = 0;
+             mana(g);
+           }});
     }
   }
+  add({"ExpShopFeature", "ExpShopSpecialPageButton", "OpenCloseFeature.ExpShopSpecialOpening",
+       Shows("ExpShopSpecialPage")});
+  add({"ExpShopFeature", "ExpShopSpecial2PageButton", "OpenCloseFeature.ExpShopSpecial2Opening",
+       Shows("ExpShopSpecial2Page")});
+  for (const ExpSpecialRow& row : ExpSpecials()) {
+    const int k = row.number;
+    add({"ExpShopFeature", row.selector, "ExpShopSpecial.Select(" + std::to_string(k) + ")",
+         Number(
+             "the special is selected", [](Game& g) { return g.Get<ExpShopSpecial>().CurrentBuy; }, Change::Becomes, k),
+         Use::Click, [page = row.page](Game& g) {
+           if (page == 1)
+             g.Get<OpenCloseFeature>().ExpShopSpecialOpening();
+           else
+             g.Get<OpenCloseFeature>().ExpShopSpecial2Opening();
+           g.Frames(1);
+         }});
+  }
+  add({"ExpShopFeature", "ExpShopBuyButton", "ExpShopSpecial.ClickBuyButton", Saved("SlimesVatsSlot", Change::Rises),
+       Use::Click, [](Game& g) {
+         g.gm().CurrentExpBD = BigValue(1e300);
+         g.Get<OpenCloseFeature>().ExpShopSpecial2Opening();
+         g.Get<ExpShopSpecial>().Select(25);
+         g.Frames(1);
+       }});
   for (int k = 1; k <= kUniqueCount; ++k) {
     add({"ExpShopFeature", ExpShopPanel::UniqueName(k), "ExpShop.BuyUnique(" + std::to_string(k) + ")",
          Saved("UniqueBought", Change::Becomes, k), Use::Click, [k](Game& g) {
@@ -3065,6 +3106,7 @@ bool HasHandler(ui::Element& e, Use use) {
     case Use::Hover: return e.Element::Wants(ui::PointerEventType::Enter) || !e.Tooltip().empty();
     case Use::Leave: return e.Element::Wants(ui::PointerEventType::Exit);
     case Use::RightClick: return e.Element::Wants(ui::PointerEventType::Click);
+    case Use::Hold: return e.Element::Wants(ui::PointerEventType::Down);
     default: break;
   }
   if (auto* b = dynamic_cast<ui::Button*>(&e))
@@ -3100,6 +3142,7 @@ std::string RunRow(Game& g, const Place& place, const Row& r) {
   switch (r.use) {
     case Use::Click: g.Click(*e); break;
     case Use::RightClick: g.Click(*e, ui::PointerButton::Right); break;
+    case Use::Hold: g.Hold(*e); break;
     case Use::ShiftClick:
       g.input().PressKey(platform::Key::LeftShift);
       g.Frames(1);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ShopScene.h"
+#include "content/Content.h"
+#include "core/base/KeyedTexts.h"
 #include "core/base/StringUtils.h"
+#include "shops/ExpShopPanel.h"
 
 namespace vork {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 using test::ShopScene;
 
 struct ExpScene : ShopScene {
+  explicit ExpScene(bool withScreen = false) : ShopScene(withScreen) {}
   ExpShop& es = Get<ExpShop>();
   void SetExp(double exp) const { gm->CurrentExpBD = BigValue(exp); }
   double Exp() const { return gm->CurrentExpBD.ToDouble(); }
@@ -44,10 +48,10 @@ TEST(ExpShopMana, TheShareBuysTakeTheMostTheShareAffordsByTheLevelRule) {
     double units, cost;
   };
   const Case cases[] = {
-      {ExpLine::Refill, 20, 0, kMaxShare, 0, 0},  // 99.999 % of 20 is short of the first unit
-      {ExpLine::Refill, 1000, 0, kMaxShare, 9, 900},   {ExpLine::Refill, 1000, 0, kHalfShare, 6, 420},
-      {ExpLine::Refill, 1100, 0, kMaxShare, 9, 900},   {ExpLine::Refill, 1100, 0, 1, 10, 1100},  // a triangle
-      {ExpLine::Limit, 1000, 9000, kMaxShare, 4, 920},
+      {ExpLine::Refill, 20, 0, MaxShare(), 0, 0},  // 99.999 % of 20 is short of the first unit
+      {ExpLine::Refill, 1000, 0, MaxShare(), 9, 900},   {ExpLine::Refill, 1000, 0, HalfShare(), 6, 420},
+      {ExpLine::Refill, 1100, 0, MaxShare(), 9, 900},   {ExpLine::Refill, 1100, 0, 1, 10, 1100},  // a triangle
+      {ExpLine::Limit, 1000, 9000, MaxShare(), 4, 920},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exp);
@@ -71,10 +75,10 @@ TEST(ExpShopMana, InChallenge13TheFixedSizesStartAt200AndTheShareBuysAt20) {
   s.Get<StatsSaveChallenge>().ChallengeResetExpShop();
   s.SetExp(200);
   EXPECT_EQ(s.es.Cost(ExpLine::Refill, BigValue(1)), BigValue(200));
-  const ExpCount q = s.es.CountQuery(ExpLine::Refill, kMaxShare);
+  const ExpCount q = s.es.CountQuery(ExpLine::Refill, MaxShare());
   EXPECT_EQ(s.Units(q), 3);
   EXPECT_NEAR(q.cost.ToDouble(), 120, 1e-9);
-  s.es.BuyShare(ExpLine::Refill, kMaxShare);
+  s.es.BuyShare(ExpLine::Refill, MaxShare());
   EXPECT_EQ(s.es.BuyRefillPriceBD, BigValue(260));
   EXPECT_NEAR(s.Exp(), 80, 1e-9);
   s.SetExp(200);
@@ -175,6 +179,77 @@ TEST(ExpShopAuto, TheAutoBuyTriesItsPurchaseAt1_3And5Seconds) {
   s.es.AutoPow = 1;
   s.es.ExpAuto();
   EXPECT_EQ(s.es.ExpPowerBonusBD, BigValue(1));
+}
+
+// The soul shop's Experience Auto tells the player to hold a buy button for 0.5 s: the hold switches the
+// button's auto choice and buys nothing; a shorter press is still a purchase.
+TEST(ExpShopAuto, AHalfSecondHoldOnABuyButtonSwitchesItsAutoChoice) {
+  ExpScene s(true);
+  s.Frames(2);
+  s.es.CancelInvoke();  // the auto-buy's own timer stays out of it
+  s.Shop().ExpAuto = 1;
+  s.Tabs().ExpShopOpening();
+  s.SetExp(1e9);
+  s.Frames(1);
+  auto press = [&s](int frames) {
+    s.canvas.Layout();
+    const ui::Box box = s.canvas.Find("ExpRefill100")->WorldBox();
+    s.canvas.PointerMove({box.x + box.w / 2, box.y + box.h / 2});
+    s.canvas.PointerDown(ui::PointerButton::Left);
+    s.Frames(frames);
+    s.canvas.PointerUp(ui::PointerButton::Left);
+    s.Frames(1);
+  };
+  press(16);  // 0.53 s
+  EXPECT_EQ(s.es.AutoRef, 3);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(0));
+  EXPECT_TRUE(s.canvas.Find("Refill3AutoOn")->ActiveInHierarchy());
+  press(12);  // 0.4 s: a click
+  EXPECT_EQ(s.es.AutoRef, 3);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(100));
+  press(16);  // held again: off
+  EXPECT_EQ(s.es.AutoRef, 0);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(100));
+}
+
+// The page's tables come from content/data/shops/expshop.txt: 21 fixed buys, 6 share buys, 27 switches in
+// the order the save's choices mean them, ten uniques adding 300 %.
+TEST(ExpShopTables, TheFileHoldsTheShopsTablesAndRefusesAnotherShape) {
+  EXPECT_EQ(ExpSizes()[5].units, 1e6);  // no 100,000 and no 10,000,000 size
+  EXPECT_EQ(ExpSizes()[6].units, 1e8);
+  EXPECT_EQ(MaxShare(), 0.99999);
+  EXPECT_EQ(HalfShare(), 0.5);
+  EXPECT_EQ(ExpShopPanel::BuyName(ExpLine::Limit, 6), "ExpLimit1m");
+  EXPECT_EQ(ExpShopPanel::BuyName(ExpLine::Power, 8), "BuyExpPowerHalfMax");
+  EXPECT_EQ(ExpShopPanel::LabelName(ExpLine::Refill, 9), "BuyRefMax");
+  double added = 0;
+  for (const ExpUniqueRow& u : ExpUniques()) added += u.adds;
+  EXPECT_EQ(added, 300);
+
+  const std::string file(*content::File("shops/expshop.txt"));
+  EXPECT_NO_THROW(ParseExpShop("copy", file));
+  auto without = [&file](std::string_view line) {
+    std::string t = file;
+    t.erase(t.find(line), line.size());
+    return t;
+  };
+  auto swapped = [&file](std::string_view from, std::string_view to) {
+    std::string t = file;
+    t.replace(t.find(from), from.size(), to);
+    return t;
+  };
+  const std::string bad[] = {
+      without("size 1e8   100m  long  \"x100m\"\n"),  // six sizes
+      without("unique ExpUnique502nd 50 \"Buy 50% for \"\n"),
+      swapped("choice 8 HalfMax", "choice 8 Max"),  // choice 8 is the Half Max button
+      swapped("choice 3 100", "choice 3 1000"),
+      swapped("choice 5 10000", "choice 5 5000"),  // no such size
+      swapped("share Max     0.99999", "share Max     1.5"),
+      swapped("size 10    10    short", "size -10   10    short"),
+      swapped("unique ExpUnique10    10", "unique ExpUnique10    ten"),
+      file + "bonus 5\n",
+  };
+  for (const std::string& t : bad) EXPECT_THROW(ParseExpShop("copy", t), content::ContentError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/screen/TutorialLayer.h"
 #include "ui/Button.h"
 #include "ui/ClickHoldRepeater.h"
+#include "ui/ClickLongPress.h"
 #include "ui/FoldoutMenu.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -439,6 +440,11 @@ ui::ClickHoldRepeater& GameScreen::HoldRepeat(ui::Button& button) {
   return *repeaters_.back();
 }
 
+ui::ClickLongPress& GameScreen::LongPress(ui::Button& button, std::function<void()> onHold) {
+  longPresses_.push_back(std::make_unique<ui::ClickLongPress>(button, std::move(onHold)));
+  return *longPresses_.back();
+}
+
 ui::FoldoutMenu& GameScreen::Foldout(ui::Element& menu, ui::Element& opener) {
   foldouts_.push_back(std::make_unique<ui::FoldoutMenu>(menu, opener));
   return *foldouts_.back();
@@ -448,6 +454,7 @@ void GameScreen::Pulse(ui::Element& marker) { pulses_.push_back(std::make_unique
 
 void GameScreen::StepWidgets(float deltaTime) {
   for (const auto& r : repeaters_) r->Update(deltaTime);
+  for (const auto& l : longPresses_) l->Update(deltaTime);
   for (const auto& f : foldouts_) f->Update(deltaTime);
   widgetTime_ += static_cast<double>(deltaTime);
   for (const auto& p : pulses_) p->Update(widgetTime_);

@@ -21,6 +21,7 @@
 namespace vork::ui {
 class Button;
 class ClickHoldRepeater;
+class ClickLongPress;
 class FoldoutMenu;
 class PulsingHighlight;
 }  // namespace vork::ui
@@ -73,6 +74,8 @@ class GameScreen {
   // Makes `button` repeat its action while held (first after 0.5 s, then faster down to every 0.05 s); the
   // screen's driver steps the repeaters each frame.
   ui::ClickHoldRepeater& HoldRepeat(ui::Button& button);
+  // Gives `button` a second action on a 0.5 s hold (ui::ClickLongPress); the driver steps it each frame.
+  ui::ClickLongPress& LongPress(ui::Button& button, std::function<void()> onHold);
   // A fold-out menu: `menu` is shown while the pointer is over it or over `opener`, and hides 0.2 s after it
   // has left both.
   ui::FoldoutMenu& Foldout(ui::Element& menu, ui::Element& opener);
@@ -119,6 +122,7 @@ class GameScreen {
   std::vector<bool> shown_;  // per tab, in table order
   std::string shownMenu_;
   std::vector<std::unique_ptr<ui::ClickHoldRepeater>> repeaters_;
+  std::vector<std::unique_ptr<ui::ClickLongPress>> longPresses_;
   std::vector<std::unique_ptr<ui::FoldoutMenu>> foldouts_;
   std::vector<std::unique_ptr<ui::PulsingHighlight>> pulses_;
   double widgetTime_ = 0;  // seconds of frames stepped, for the pulses
