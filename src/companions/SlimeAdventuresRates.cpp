@@ -96,8 +96,9 @@ double SlimeAdventures::BaseSlimeXPPerSecond(bool offline) const {
                    (1 + gm.AB->ABDungeonBonuses) * (1 + gm.DAM->DungeonBonusAGLevel / 20) * (1 + cm.SRow3Buff) *
                    (1 + cm.SRow3Perma) * (1 + gm.CLM->CultistDungeonBonusBonus);
   // Offline the pot and the meal are their averages and the companion, who is not there, adds nothing.
-  const double w = offline ? ss.SoulSlimesTimeBonusb * (1 + cm.Line19Buffb)
-                           : ss.SoulSlimesTimeBonus * gm.WM->GetBonusMultiMood(kSlimeExpId, false) * (1 + cm.Line19Buff);
+  const double w = offline
+                       ? ss.SoulSlimesTimeBonusb * (1 + cm.Line19Buffb)
+                       : ss.SoulSlimesTimeBonus * gm.WM->GetBonusMultiMood(kSlimeExpId, false) * (1 + cm.Line19Buff);
   return b * (1 + d * std::pow(1.0025, trm.RomosDungeonBonusesLevel) * std::pow(1.01, trm.RomosSlimeExpLevel)) * w;
 }
 

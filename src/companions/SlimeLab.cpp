@@ -62,9 +62,7 @@ void SlimeLab::Start() {
   InvokeRepeatingBatched("SlimeLabSkill", 1.0f, 0.1f, [this](std::int64_t n) { SlimeLabSkill(n); });
 }
 
-double SlimeLab::BonusOf(double level, double divisor) {
-  return std::pow(10.0, 0.5 * std::log10(level) - 1) / divisor;
-}
+double SlimeLab::BonusOf(double level, double divisor) { return std::pow(10.0, 0.5 * std::log10(level) - 1) / divisor; }
 
 double SlimeLab::FoodFactor() const { return 1 + GM->TM->SlimeLabLevel1Bonus + GM->TM->SlimeLabLevel2Bonus; }
 

@@ -35,7 +35,7 @@ struct UpgradeRow {
   double priceFactor;  // b: the level from L to L + 1 costs b x (L + 1)
   std::int32_t cap;    // -1 for none
 };
-constexpr UpgradeRow kUpgrades[SlimeAdventures::kUpgradeCount] = {{1, -1}, {1, 900}, {5, -1},
+constexpr UpgradeRow kUpgrades[SlimeAdventures::kUpgradeCount] = {{1, -1},  {1, 900}, {5, -1},
                                                                   {20, -1}, {2, 450}, {2, -1}};
 const UpgradeRow& RowOf(int id) {
   static constexpr UpgradeRow kOther{1, -1};
