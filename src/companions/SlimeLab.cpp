@@ -7,11 +7,13 @@
 #include "companions/AlchemyLab.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
+#include "core/OpenCloseFeature.h"
 #include "core/base/KeyedTexts.h"
 #include "core/base/StringUtils.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
+#include "platform/WeakCall.h"
 #include "shops/TrophyMain.h"
 
 namespace vork {
@@ -54,12 +56,26 @@ void SlimeLab::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();
   NM = m.Get<NotificationManager>();
   FP = m.Get<FoodProd>();
-  wired_ = GM != nullptr && NM != nullptr && FP != nullptr && GM->AL != nullptr && GM->TM != nullptr;
+  wired_ =
+      GM != nullptr && NM != nullptr && FP != nullptr && GM->AL != nullptr && GM->TM != nullptr && GM->OCF != nullptr;
 }
 
 void SlimeLab::Start() {
   if (!wired_) return;
   InvokeRepeatingBatched("SlimeLabSkill", 1.0f, 0.1f, [this](std::int64_t n) { SlimeLabSkill(n); });
+  OpenCloseFeature& ocf = *GM->OCF;
+  ocf.Calls.SlimeLab.ResetTooltip = platform::WeakCall(this, &SlimeLab::ResetTooltip);
+  ocf.Calls.SlimeLab.MaxSlimeFood = platform::WeakCall(this, &SlimeLab::MaxSlimeFood);
+  ocf.Calls.SlimeLab.SlimeLabStates = platform::WeakCall(this, &SlimeLab::SlimeLabStates);
+}
+
+void SlimeLab::SlimeLabStates() {
+  for (int k = EXP; k < kLabs; ++k) LabNames[static_cast<std::size_t>(k)] = LabName(static_cast<Lab>(k));
+}
+
+void SlimeLab::ResetTooltip() {
+  SlimeLabTooltip = 0;
+  SlimeLabTooltipText1 = Texts()["info"];
 }
 
 double SlimeLab::BonusOf(double level, double divisor) { return std::pow(10.0, 0.5 * std::log10(level) - 1) / divisor; }

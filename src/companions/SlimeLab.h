@@ -59,6 +59,8 @@ class SlimeLab : public platform::Component {
   void Lower(Lab lab);
   // ---- texts ----
   std::string LabName(Lab lab) const;  // "Locked" until the lab's unlock
+  void SlimeLabStates();               // the names of labs 2-6 into LabNames (the tab's opening)
+  void ResetTooltip();                 // the general tooltip (the tab's opening)
   void Hover(std::int32_t tooltip);    // writes the tooltip of id 1-9 (nothing without its unlock)
   std::string TooltipText(std::int32_t tooltip) const;
 
@@ -99,6 +101,7 @@ class SlimeLab : public platform::Component {
   std::int32_t WhichInput = NONE;  // which handler writes a field, so a write from code does not re-enter
   std::int32_t SlimeLabTooltip = 0;
   std::string SlimeLabTooltipText1;
+  std::array<std::string, kLabs> LabNames;  // what the labs' name labels show
 
   GameManager* GM = nullptr;
   NotificationManager* NM = nullptr;

@@ -79,12 +79,9 @@ void SnapshotHooks::ClearSlimeParty(const GameSceneManagers& m) {
 void SnapshotHooks::SlimePartyRestored(const GameSceneManagers& m) {
   if (auto* sa = m.Get<SlimeAdventures>()) sa->PartyRestored();
 }
-// A bulk-buy choice none of the six buttons makes reads as one level at a time.
+// The saved choice as it is: a count no button makes still buys that many, an unknown share buys none.
 void SnapshotHooks::BuyMultiSet(const GameSceneManagers& m) {
-  if (auto* sa = m.Get<SlimeAdventures>()) {
-    const std::int32_t b = sa->BuyMulti;
-    sa->SetBuyMulti(b == 1 || b == 10 || b == 100 || b == -1 || b == -2 || b == -3 ? b : 1);
-  }
+  if (auto* sa = m.Get<SlimeAdventures>()) sa->SetBuyMulti(sa->BuyMulti);
 }
 void SnapshotHooks::ColorWheelToggled(const GameSceneManagers& m) {
   if (auto* al = m.Get<AlchemyLab>()) al->ApplyWheel();

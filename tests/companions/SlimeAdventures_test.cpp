@@ -337,9 +337,10 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   for (int k = 0; k < 1500 && lb.EnemyHealth > 0; ++k) lb.Tick();
   EXPECT_EQ(lb.EnemyHealth, 0);
 
-  record->SlimeUpgradeBuyMulti = 7;  // no button makes it
+  record->SlimeUpgradeBuyMulti = -9;  // no button makes it: it buys nothing
   ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
-  EXPECT_EQ(lb.BuyMulti, 1);
+  lb.SetPrestigePoints(1e6);
+  EXPECT_EQ(lb.CalcPrestigeCost(SlimeAdventures::PU_ATTACK)[1], 0);
 }
 
 TEST_F(Adventure, StageArrowsStayBetweenOneAndTheFrontierAndRestartALivingWave) {

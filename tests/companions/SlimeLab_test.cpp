@@ -59,9 +59,9 @@ TEST_F(SlimeLabs, NStepsAtOnceEqualNSingleSteps) {
     double food, trophies, time;
     std::int64_t n;
   };
-  const Case cases[] = {{100, 0, 0, 37},     {100, 0, 0, 1000},    {9.5, 0, 0, 20},    {10.5, 0, 0, 20},
-                        {1e6, 1, 0, 12345},  {123457, 0, 30, 999}, {1e9, 0, 0, 3},     {5, 0, 20, 100},
-                        {250001, 0, 0, 25921}};
+  const Case cases[] = {{100, 0, 0, 37},  {100, 0, 0, 1000},  {9.5, 0, 0, 20},
+                        {10.5, 0, 0, 20}, {1e6, 1, 0, 12345}, {123457, 0, 30, 999},
+                        {1e9, 0, 0, 3},   {5, 0, 20, 100},    {250001, 0, 0, 25921}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "food " << c.food << " m " << 1 + c.trophies << " n " << c.n);
     test::HeadlessScene one, bulk;
