@@ -53,6 +53,7 @@ TEST(SlimeAdventuresCreation, StartsAtStageOneBuyingOneLevelWithSixUpgrades) {
   EXPECT_EQ(sa.CurrentStage, 1);
   EXPECT_EQ(sa.MaxStage, 1);
   EXPECT_EQ(sa.BuyMulti, 1);
+  EXPECT_EQ(sa.PrestigesLeft, 0);  // a new game's charges come with its first daily resets
 }
 
 TEST(SlimeAdventuresLaws, ConvertFromCountsSpeedIdsAndMovesSpeedPastFiveIntoStrength) {
