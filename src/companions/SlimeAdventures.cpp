@@ -1,13 +1,20 @@
 #include "companions/SlimeAdventures.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "achievements/AchievementsWaifu.h"
 #include "companions/AlchemyLab.h"
+#include "companions/WaifuMain.h"
+#include "companions/WaifuSO.h"
+#include "core/DebugWindowManager.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
 #include "core/base/ManagerLookup.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
 #include "prestige/AcceptChallenge.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
@@ -19,6 +26,9 @@ namespace vork {
 void SlimeAdventures::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();
   NM = m.Get<NotificationManager>();
+  AW = m.Get<AchievementsWaifu>();
+  wired_ = GM != nullptr && NM != nullptr && AW != nullptr && GM->WM != nullptr && GM->AL != nullptr &&
+           GM->SS != nullptr && GM->TM != nullptr;
 }
 
 SlimeAdventures* SlimeAdventures::i() {
@@ -26,14 +36,16 @@ SlimeAdventures* SlimeAdventures::i() {
   return ManagerLookup::GetManager(cache, "SlimeAdventures");
 }
 
+void SlimeAdventures::Start() {
+  if (Rand == nullptr) Rand = services().random;
+  if (!wired_) return;
+  InvokeRepeatingBatched("Tick", 1.0f, TickTime, [this](std::int64_t n) { Ticks(n); });
+}
+
 double SlimeAdventures::BestPrestigePoints() const {
   const double value = bestPrestigePoints_ - kBestPrestigeOffset;
   return value < 0 ? 0 : value;
 }
-
-}  // namespace vork
-
-namespace vork {
 
 double SlimeAdventures::SlimePartyLimit() const {
   if (GM == nullptr) return 1;
@@ -95,6 +107,233 @@ void SlimeAdventures::ConvertWaifuToAdventure(const WaifuData& wd) {
   ConvertFrom(*slime, wd);
   slime->SlimeID = nextSlimeID();
   SlimeParty.push_back(std::move(slime));
+  timeToAttack_.resize(SlimeParty.size() - 1, 0);
+  timeToAttack_.push_back(1);  // a new fighter waits a second before its first hit
 }
+
+// ---- the fight -----------------------------------------------------------------------------------------------
+
+void SlimeAdventures::Ticks(std::int64_t n) {
+  for (std::int64_t k = 0; k < n && !SlimeParty.empty(); ++k) Tick();
+}
+
+void SlimeAdventures::Tick() {
+  if (!wired_ || SlimeParty.empty()) return;
+  const double dt = TickTime;
+  // A slime restored by a load has no clock yet: it hits at once.
+  timeToAttack_.resize(SlimeParty.size(), 0);
+  WaifuMain& wm = *GM->WM;
+  for (const auto& s : SlimeParty) {
+    if (!s) continue;
+    wm.AncestryExp += wm.AncestryXPPerSecond(cs::WrapAdd(s->level, s->trainingLevel), false) * 0.1 * dt;
+    const double cost = SlimeLevelCost(s->level);
+    if (s->experience > cost) {
+      s->experience -= cost;
+      s->level = cs::WrapAdd(s->level, 1);
+    }
+  }
+  if (EnemyHealth <= 0) {
+    TimeToSpawn += dt;
+    if (TimeToSpawn > RespawnWait()) SpawnWave();
+    return;
+  }
+  TimeLeft -= dt;
+  if (TimeLeft <= 0) {
+    LoseWave();
+    return;
+  }
+  for (std::size_t k = 0; k < SlimeParty.size() && EnemyHealth > 0; ++k) {
+    if (!SlimeParty[k]) continue;
+    timeToAttack_[k] -= SlimeParty[k]->SpeedBonus * dt;
+    if (timeToAttack_[k] <= 0) Hit(k);
+  }
+  if (EnemyHealth <= 0) WinWave();
+}
+
+void SlimeAdventures::GiveShares() {
+  const double q = static_cast<double>(0.6f / static_cast<float>(EnemyParty.size()));
+  for (std::size_t k = 0; k < EnemyParty.size(); ++k) {
+    SlimeEnemy& e = EnemyParty[k];
+    e.MaxHealth = (k == 0 ? q + 0.4 : q) * EnemyMaxHealth;
+    e.CurHealth = e.MaxHealth;
+  }
+}
+
+void SlimeAdventures::SpawnWave() {
+  platform::IRandom& random = *Rand;
+  EnemyParty.clear();
+  // 1 enemy in 29 % of waves, then 2, 3, 4, 6 and 8; never 5 or 7.
+  const int r = random.Range(1, 100);
+  const std::size_t size = r < 30 ? 1 : r < 50 ? 2 : r < 60 ? 3 : r < 80 ? 4 : r < 90 ? 6 : 8;
+  EnemyHealth = EnemyMaxHealth = EnemyHealthAtStage(CurrentStage);
+  TimeToSpawn = 0;
+  TimeLeft = kWaveTime;
+  EnemyParty.resize(size);
+  for (std::size_t k = 0; k < size; ++k) {
+    SlimeEnemy& e = EnemyParty[k];
+    e.SlimeColorType = random.Range(0, 8);
+    e.bodyType = random.Range(0, 3);
+    // The first enemy is the big one.
+    e.sx = k == 0 ? random.Range(0.8f, 2.5f) : random.Range(0.5f, 1.2f);
+    e.sy = k == 0 ? random.Range(0.8f, 2.5f) : random.Range(0.5f, 1.2f);
+  }
+  GiveShares();
+}
+
+void SlimeAdventures::LoseWave() {
+  TimeLeft = kWaveTime;
+  TimeToSpawn = 0;
+  EnemyHealth = -1;
+  // Back to where the party wins within 27.5 s.
+  const double reach = 27.5 * SlimePartyDPS();
+  while (reach < EnemyHealthAtStage(CurrentStage) && CurrentStage > 1) --CurrentStage;
+}
+
+// The hit goes through the wave from its last enemy to its first; what kills one goes on to the next.
+void SlimeAdventures::Hit(std::size_t index) {
+  double d = 2.5 * AttackDamage(*SlimeParty[index]);
+  bool anyAlive = false;
+  for (std::size_t k = EnemyParty.size(); k-- > 0;) {
+    SlimeEnemy& e = EnemyParty[k];
+    if (e.CurHealth <= 0) continue;
+    if (d < e.CurHealth) {
+      e.CurHealth -= d;
+      EnemyHealth -= d;
+      anyAlive = true;
+      break;
+    }
+    EnemyHealth -= e.CurHealth;
+    d -= e.CurHealth;
+    e.CurHealth = 0;
+  }
+  // The shares are rounded, so the wave's health can outlast its last enemy by a hair: no enemy left is a win.
+  if (EnemyHealth < 0 || !anyAlive) EnemyHealth = 0;
+  timeToAttack_[index] += 2.5 * HitInterval();
+}
+
+void SlimeAdventures::WinWave() {
+  const double jps = PartyResourceBonus(true) * CurrentStage * 0.05;
+  if (jps > HighestJPS) {
+    HighestJPS = jps;
+    AW->HighestJPSCurrent = jps;
+  }
+  HighestStage = std::max(HighestStage, CurrentStage);
+  AW->HighestStageCurrent = HighestStage;
+  // The live kill applies the companion's slime experience again, on top of the base rate's.
+  const double xp = 2 * GM->WM->GetBonusMultiMood(26, false) * BaseSlimeXPPerSecond(false) * EnemyMaxHealth * 0.025 *
+                    (1 + 0.05 * Level(PU_MOREEXP)) / static_cast<double>(SlimeParty.size());
+  for (const auto& s : SlimeParty)
+    if (s) s->experience += xp;
+  // The wave pays the juice rate for its whole cycle (the wait and the fight), split by the health shares.
+  const double cycleJuice = PartyResourceBonus(false) * CurrentStage * 0.05 * (RespawnWait() + kWaveTime - TimeLeft);
+  for (const SlimeEnemy& e : EnemyParty) AddReward(e.SlimeColorType, cycleJuice * (e.MaxHealth / EnemyMaxHealth));
+  if (CurrentStage == MaxStage) BeatFrontier();
+  if (GM->SS->SoulAutoAdvance == 1) AutoAdvance();
+}
+
+void SlimeAdventures::BeatFrontier() {
+  if (MaxStage >= 6) SetNextPrestigePoints(NextPrestigePoints() + SlimeEssence(MaxStage));
+  MaxStage = cs::WrapAdd(MaxStage, 1);
+}
+
+bool SlimeAdventures::CanAdvance() const {
+  return 27.5 * SlimePartyDPS() > EnemyHealthAtStage(cs::WrapAdd(CurrentStage, 1));
+}
+
+// Up to N stages past the frontier count as beaten on the way; one more move lands the next fight.
+void SlimeAdventures::AutoAdvance() {
+  const double bonus = GM->TM->SlimeAutoAdvance3Bonus + GM->TM->SlimeAutoAdvance7Bonus;
+  const auto n = static_cast<std::int64_t>(std::floor(std::clamp(bonus, 0.0, 1e6)));
+  for (std::int64_t k = 0; k < n && CanAdvance() && CurrentStage < MaxStage; ++k) {
+    NextStage();
+    if (CurrentStage == MaxStage) BeatFrontier();
+  }
+  if (CanAdvance()) {
+    NextStage();
+  } else if (AutoPrestige) {
+    SlimePrestigeConfirmed();
+    if (PrestigesLeft < 1) AutoPrestige = false;
+  }
+}
+
+void SlimeAdventures::NextStage() {
+  if (CurrentStage >= MaxStage) return;
+  ++CurrentStage;
+  if (EnemyHealth > 0) ResetFight();
+}
+
+void SlimeAdventures::PreviousStage() {
+  if (CurrentStage < 2) return;
+  --CurrentStage;
+  if (EnemyHealth > 0) ResetFight();
+}
+
+// A wave that was never spawned (a new game, a load) has nothing to restart: the next spawn comes as usual.
+void SlimeAdventures::ResetFight() {
+  if (EnemyParty.empty()) return;
+  EnemyHealth = EnemyMaxHealth = EnemyHealthAtStage(CurrentStage);
+  TimeLeft = kWaveTime;
+  GiveShares();
+}
+
+void SlimeAdventures::ToggleAdvance() {
+  if (GM == nullptr) return;
+  GM->SS->SoulAutoAdvance = GM->SS->SoulAutoAdvance == 1 ? 2 : 1;
+}
+
+void SlimeAdventures::AddReward(std::int32_t color, double Total) {
+  if (GM == nullptr || color < 0 || color > 7 || !GM->AL->SlimeJuices) return;
+  std::vector<double>& juices = *GM->AL->SlimeJuices;
+  if (static_cast<std::size_t>(color) < juices.size()) juices[static_cast<std::size_t>(color)] += Total;
+}
+
+void SlimeAdventures::ClearParty() {
+  SlimeParty.clear();
+  timeToAttack_.clear();
+}
+
+void SlimeAdventures::PartyRestored() {
+  timeToAttack_.assign(SlimeParty.size(), 0);
+  EnemyParty.clear();
+  EnemyHealth = 0;
+  EnemyMaxHealth = 30;
+  TimeToSpawn = 0;
+  TimeLeft = kWaveTime;
+  if (GM == nullptr) return;
+  for (const auto& s : SlimeParty)
+    if (s && GM->WM->GetWaifuTemplateByID(s->waifuSOID) == nullptr)
+      DebugWindowManager::i()->LogWarning("A party slime has no template " + std::to_string(s->waifuSOID) +
+                                          ": it keeps its place with a plain look");
+}
+
+double SlimeAdventures::RecycleEssence() const { return std::ceil(BestPrestigePoints() * 0.05 * DailyPrestiges()); }
+
+void SlimeAdventures::DismissSlime(std::int32_t id) {
+  dismissingId = id;
+  dismissOrPrestige = 0;
+  const auto it =
+      std::find_if(SlimeParty.begin(), SlimeParty.end(), [id](const auto& s) { return s && s->SlimeID == id; });
+  if (it == SlimeParty.end()) return;
+  ConfirmMessage = RecycleMessage(**it);
+  ConfirmBoxShown = true;
+}
+
+void SlimeAdventures::DismissSlimeConfirmed() {
+  ConfirmBoxShown = false;
+  if (dismissOrPrestige != 0) {
+    SlimePrestigeConfirmed();
+    return;
+  }
+  const double essence = RecycleEssence();
+  for (std::size_t k = SlimeParty.size(); k-- > 0;) {
+    if (!SlimeParty[k] || SlimeParty[k]->SlimeID != dismissingId) continue;
+    SetPrestigePoints(PrestigePoints() + essence);
+    TotalSlimeEssense += essence;
+    SlimeParty.erase(SlimeParty.begin() + static_cast<std::ptrdiff_t>(k));
+    if (k < timeToAttack_.size()) timeToAttack_.erase(timeToAttack_.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+}
+
+void SlimeAdventures::CancelDismiss() { ConfirmBoxShown = false; }
 
 }  // namespace vork

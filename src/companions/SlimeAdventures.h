@@ -1,9 +1,13 @@
 // SlimeAdventures (slime companions, slime adventure and alchemy): one manager object of the game scene.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// The party's fight and stages (SlimeAdventures.cpp), its rates (SlimeAdventuresRates.cpp) and the slime
+// prestige with its six upgrades (SlimePrestige.cpp).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/base/Persisted.h"
@@ -12,18 +16,38 @@
 
 namespace vork {
 
+namespace platform {
+class IRandom;
+}
+
 struct GameSceneManagers;
 class GameManager;
 class NotificationManager;
+class AchievementsWaifu;
+
+// One enemy of the current wave (never saved: after a load the fight starts with no wave).
+struct SlimeEnemy {
+  double CurHealth = 10;
+  double MaxHealth = 10;
+  std::int32_t SlimeColorType = 0;  // the juice colour 0-7 it pays
+  std::int32_t bodyType = 0;        // its figure's body 0-2
+  float sx = 1, sy = 1;             // its figure's size
+};
 
 class SlimeAdventures : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   static SlimeAdventures* i();  // the scene's SlimeAdventures, made on first use when there is none
+  void Start() override;
 
   // Prestiges the daily reset adds, and the most it keeps.
   static constexpr std::int32_t DailyPrestiges() { return 2; }
   static constexpr std::int32_t MaxPrestiges() { return 6; }
+  static constexpr double RespawnTime = 5;  // seconds between waves before the spawn upgrade
+  static constexpr double kWaveTime = 30;   // seconds to beat a wave
+  enum Upgrade : int { PU_ATTACK = 0, PU_SPEED, PU_MOREJUICE, PU_MORESLIMEESSENCE, PU_FASTERSPAWN, PU_MOREEXP };
+  static constexpr int kUpgradeCount = 6;
+
   // How many slimes the party holds: one, and a place more for each trophy, recipe, perk and purchase.
   double SlimePartyLimit() const;
   std::int32_t nextSlimeID() const;
@@ -33,21 +57,93 @@ class SlimeAdventures : public platform::Component {
   // A companion joins the party (the slime screen checks the room first and removes it from its lists).
   void ConvertWaifuToAdventure(const WaifuData& wd);
 
+  // ---- the fight ----
+  void Tick();                 // one fight step of TickTime
+  void Ticks(std::int64_t n);  // n fight steps in order (the batched timer)
+  void NextStage();            // the stage arrows: up while below the frontier,
+  void PreviousStage();        // down while above stage 1
+  void ResetFight();           // the current wave again at the current stage's health
+  void ToggleAdvance();        // the soul shop's auto advance on (1) or off (2)
+  void TogglePause() { PauseAnimation = !PauseAnimation; }
+  void ClearParty();                   // every slime out (the load, before the saved party comes in)
+  void PartyRestored();                // after a load: templates checked, fight clocks fresh
+  void DismissSlime(std::int32_t id);  // offers a party slime for recycling in the confirm box
+  void DismissSlimeConfirmed();        // the box's yes: recycles, or prestiges when the box was the prestige's
+  void CancelDismiss();
+  // Juice into the lab's stock of `color` (a popup shows it unless paused).
+  void AddReward(std::int32_t color, double Total);
+  static double EnemyHealthAtStage(std::int32_t Stage);  // 30 x s^(s/50 + 3)
+  static double SlimeLevelCost(std::int32_t level);      // experience from `level` to the next
+  // The essence the confirm box offers for recycling: a tenth of the best prestige, rounded up.
+  double RecycleEssence() const;
+  std::string RecycleMessage(const SlimeData& slime) const;  // the confirm box's text
+  std::string PrestigeMessage() const;
+  // A party row's role: the largest of strength, speed and 1 + resource (speed first, then resource on ties).
+  static std::string Role(const SlimeData& slime);
+  // The party slime's fight clock (TimeToAttack), by party index.
+  double TimeToAttack(std::size_t index) const { return index < timeToAttack_.size() ? timeToAttack_[index] : 0; }
+
+  // ---- the rates (each reads its inputs fresh) ----
+  double AttackDamage(const SlimeData& slime) const;  // a hit deals 2.5 times this
+  double SlimePartyDPS() const;
+  double PartyResourceBonus(bool offline) const;
+  // Juice per second at `Stage`, all colours together; the offline pass's closed form.
+  double PotPS(std::int32_t Stage, bool offline) const;
+  double BaseSlimeXPPerSecond(bool offline) const;
+  // Experience per second of each party slime while every wave of `Stage` is beaten; the offline pass's
+  // closed form. 0 for an empty party (no slime to gain it).
+  double ExpPS(std::int32_t Stage, bool offline) const;
+  double RespawnWait() const;  // RespawnTime shortened by the spawn upgrade
+  double HitInterval() const;  // 100/(L1 + 100): the speed upgrade's share of the time between hits
+
+  // ---- prestige and upgrades ----
+  double SlimeEssence(std::int32_t stage) const;  // essence for beating `stage` at the frontier
+  void SlimePrestige();                           // opens the confirm box for a prestige
+  void SlimePrestigeConfirmed();                  // the prestige itself
+  void ToggleAutoPrestige();
+  // [price, levels] of the next purchase of upgrade `prestigeid` under BuyMulti.
+  std::array<double, 2> CalcPrestigeCost(int prestigeid) const;
+  static double CalcPrestigePower(int prestigeid, double prestigelevel);
+  static std::string PrestigeDescription(int prestigeid);
+  static double OldCalcPrestigeCost(int prestigeid, std::int32_t level);  // the price law of older saves
+  static double Triangle(double level) { return (level + 1) * level * 0.5; }
+  static std::int32_t UpgradeLimit(int prestigeid);   // the row's level cap, -1 for none
+  void BuyUpgrade(int prestigeid);                    // a row's buy button
+  void SetBuyMulti(std::int32_t i) { BuyMulti = i; }  // 1, 10, 100, -1 all, -2 10 %, -3 50 %
+  void ToggleUpgradesWindow() { UpgradesWindowShown = !UpgradesWindowShown; }
+  double Level(int prestigeid) const { return (*PrestigeUpgrades)[static_cast<std::size_t>(prestigeid)]; }
+
   // Saved.
-  std::int32_t CurrentStage = 0;                                                     // saved as SAdvCurrentStage
-  std::int32_t MaxStage = 0;                                                         // saved as SAdvMaxStage
+  std::int32_t CurrentStage = 1;                                                     // saved as SAdvCurrentStage
+  std::int32_t MaxStage = 1;                                                         // saved as SAdvMaxStage
   NetArray<double> PrestigeUpgrades = MakeNetArray<double>(std::vector<double>(6));  // saved as SAPrestigeUpgradesD
   std::int32_t PrestigesLeft = 0;                                                    // saved as SAChargesLeft
   bool PauseAnimation = false;                                                       // saved as SAPauseAnimation
   double HighestJPS = 0;                                                             // saved as SAHighestJPS
   std::int32_t HighestStage = 0;                                                     // saved as SAHighestStage
   double TotalSlimeEssense = 0;                                                      // saved as SATotalSlimeEssence
-  std::int32_t BuyMulti = 0;                                                         // saved as SlimeUpgradeBuyMulti
+  std::int32_t BuyMulti = 1;                                                         // saved as SlimeUpgradeBuyMulti
 
   std::vector<std::shared_ptr<SlimeData>> SlimeParty;  // saved as SAdvSlimePartyData
 
+  // Not saved: the wave and its clocks.
+  std::vector<SlimeEnemy> EnemyParty;
+  double TimeToSpawn = 0;      // seconds waited since the last wave ended
+  double EnemyHealth = 0;      // the wave's health left; 0 beaten, -1 lost, both no wave
+  double EnemyMaxHealth = 30;  // the wave's full health
+  double TimeLeft = kWaveTime;
+  float TickTime = 0.02f;               // one fight step, also the timer's period
+  bool AutoPrestige = false;            // off each time the game starts
+  std::int32_t dismissOrPrestige = -1;  // what the confirm box does: 0 recycle, 1 prestige
+  std::int32_t dismissingId = -1;       // the slime offered for recycling
+  bool ConfirmBoxShown = false;
+  std::string ConfirmMessage;
+  bool UpgradesWindowShown = false;
+
   GameManager* GM = nullptr;
   NotificationManager* NM = nullptr;
+  AchievementsWaifu* AW = nullptr;
+  platform::IRandom* Rand = nullptr;  // the waves' draws: the platform's, set at start (tests may replace it)
 
   // Slime essence is held negated (spendable, pending) or with an offset (best) so the shown number never
   // sits in memory; the save record holds the plain values.
@@ -60,9 +156,20 @@ class SlimeAdventures : public platform::Component {
   void SetBestPrestigePoints(double value) { bestPrestigePoints_ = value + kBestPrestigeOffset; }
 
  private:
+  void SpawnWave();
+  void LoseWave();
+  void Hit(std::size_t index);
+  void WinWave();
+  void BeatFrontier();  // the frontier stage counts as beaten: essence from stage 6 on, MaxStage one up
+  bool CanAdvance() const;
+  void AutoAdvance();
+  void GiveShares();  // each enemy's share of the wave's health
+
   double prestigePoints_ = 0;
   double nextPrestigePoints_ = 0;
   double bestPrestigePoints_ = kBestPrestigeOffset;
+  std::vector<double> timeToAttack_;  // the party slimes' fight clocks, by party index
+  bool wired_ = false;
 };
 
 }  // namespace vork

@@ -1,13 +1,69 @@
 // SlimeLab (slime companions, slime adventure and alchemy): one manager object of the game scene.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
+// Pet food becomes slime food at a fixed price; six labs eat slime food on fixed cycles for levels whose square
+// root is a bonus the slime adventure, the companions and the alchemy lab read.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include "platform/Component.h"
 
 namespace vork {
 
+struct GameSceneManagers;
+class GameManager;
+class NotificationManager;
+class AlchemyLab;
+class FoodProd;
+
 class SlimeLab : public platform::Component {
  public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+
+  enum Lab : int { ATTACK = 0, EXP, JUICE, ESSENCE, SLIMEBONUS, ALCHEMYBONUS, kLabs };
+  // One lab: its four fields, its unlock, the food one cycle eats, the cycle in hundredths of a second and the
+  // divisor of its bonus.
+  struct LabRow {
+    double SlimeLab::*food;
+    double SlimeLab::*time;
+    double SlimeLab::*level;
+    double SlimeLab::*bonus;
+    std::int32_t AlchemyLab::*flag;
+    double foodPerCycle;
+    double cycle;
+    double divisor;
+  };
+  static const std::array<LabRow, kLabs>& Labs();
+  static constexpr double kStepTime = 10;               // hundredths of a second one step adds to a fed lab
+  static constexpr double ConversionCost = 10'000'000;  // pet food for one slime food
+  enum Input : std::int32_t { NONE = 0, PET = 1, SLIME = 2, WRITING_MAX = 3 };
+
+  // n steps of 0.1 s at once, equal to n single steps (the timer batches them, the offline pass its span).
+  void SlimeLabSkill(std::int64_t n = 1);
+  // What a lab's level gives: sqrt(level) / (10 x divisor).
+  static double BonusOf(double level, double divisor);
+  double FoodFactor() const;  // m: the trophies' lab-level bonuses, a cycle eats m portions for m levels
+  bool Unlocked(Lab lab) const;
+
+  // ---- conversion ----
+  void ModifyPetFoodInput();    // the pet food field's text changed
+  void ModifySlimeFoodInput();  // the slime food field's text changed
+  void EditEnded();
+  void MaxSlimeFood();  // as much as the pet food buys
+  void ConvertFood();
+  // ---- feeding: the transfer amount into a lab, or back ----
+  void Add(Lab lab);
+  void Lower(Lab lab);
+  // ---- texts ----
+  std::string LabName(Lab lab) const;  // "Locked" until the lab's unlock
+  void SlimeLabStates();               // the names of labs 2-6 into LabNames (the tab's opening)
+  void ResetTooltip();                 // the general tooltip (the tab's opening)
+  void Hover(std::int32_t tooltip);    // writes the tooltip of id 1-9 (nothing without its unlock)
+  std::string TooltipText(std::int32_t tooltip) const;
+
   // Saved.
   double CurrentSlimeFood = 0;
   double SliAttackCurrentFood = 0;
@@ -36,6 +92,25 @@ class SlimeLab : public platform::Component {
   double SliEssenceTime = 0;
   double SliSlimeBonusTime = 0;
   double SliAlchemyTime = 0;
+
+  // Not saved: the conversion in hand and the two fields' texts.
+  double PetFoodInputValue = 0;
+  double SlimeFoodInputValue = 0;
+  std::string PetFoodInput;
+  std::string SlimeFoodInput;
+  std::int32_t WhichInput = NONE;  // which handler writes a field, so a write from code does not re-enter
+  std::int32_t SlimeLabTooltip = 0;
+  std::string SlimeLabTooltipText1;
+  std::array<std::string, kLabs> LabNames;  // what the labs' name labels show
+
+  GameManager* GM = nullptr;
+  NotificationManager* NM = nullptr;
+  FoodProd* FP = nullptr;
+
+ private:
+  void StepLab(const LabRow& row, std::int64_t n, double m);
+  std::string Short(double v) const;
+  bool wired_ = false;
 };
 
 }  // namespace vork

@@ -41,7 +41,7 @@ struct LineFields {
 constexpr std::array<LineFields, CM::kLines> kLineFields{{
     VORK_L(1),   VORK_LA(2),  VORK_LA(3),  VORK_LA(4),  VORK_LA(5),  VORK_LA(6),  VORK_LA(7),  VORK_LA(8),
     VORK_L(9),   VORK_LA(10), VORK_LA(11), VORK_LA(12), VORK_LA(13), VORK_L(14),  VORK_L(15),  VORK_L(16),
-    VORK_L(17),  VORK_L(18),  VORK_L(19),  VORK_LA(20), VORK_L(21),  VORK_L(22),  VORK_LA(23), VORK_LA(24),
+    VORK_L(17),  VORK_L(18),  VORK_LA(19), VORK_LA(20), VORK_L(21),  VORK_L(22),  VORK_LA(23), VORK_LA(24),
     VORK_L(25),  VORK_L(26),  VORK_L(27),  VORK_LA(28), VORK_LA(29), VORK_L(30),  VORK_L(31),  VORK_LA(32),
     VORK_L(33),  VORK_LA(34), VORK_LA(35), VORK_L(36),
 }};

@@ -257,7 +257,8 @@ class CookingMain : public platform::Component {
 
   // Not saved: the buffs averaged over the last time away (fractions, 0 until a pass sets them).
   double Line2Buffb = 0, Line3Buffb = 0, Line4Buffb = 0, Line5Buffb = 0, Line6Buffb = 0, Line7Buffb = 0;
-  double Line8Buffb = 0, Line10Buffb = 0, Line11Buffb = 0, Line12Buffb = 0, Line13Buffb = 0, Line20Buffb = 0;
+  double Line8Buffb = 0, Line10Buffb = 0, Line11Buffb = 0, Line12Buffb = 0, Line13Buffb = 0, Line19Buffb = 0;
+  double Line20Buffb = 0;
   double Line23Buffb = 0, Line24Buffb = 0, Line28Buffb = 0, Line29Buffb = 0, Line32Buffb = 0, Line34Buffb = 0;
   double Line35Buffb = 0;
   double SRow1Buffb = 0, SRow2Buffb = 0, SRow3Buffb = 0, SRow4Buffb = 0, SRow6Buffb = 0;

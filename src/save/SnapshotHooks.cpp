@@ -9,6 +9,7 @@
 #include "battle/HeroDamage.h"
 #include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
+#include "companions/SlimeAdventures.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
@@ -71,9 +72,17 @@ void SnapshotHooks::WaifuModeSet(const GameSceneManagers& m) {
 void SnapshotHooks::AutoFeederLimitsSet(const GameSceneManagers& m) {
   if (auto* feeder = m.Get<AutoFeeder>()) feeder->ShowStoredLimits();
 }
-void SnapshotHooks::ClearSlimeParty(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::SlimePartyRestored(const GameSceneManagers& /*m*/) {}
-void SnapshotHooks::BuyMultiSet(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::ClearSlimeParty(const GameSceneManagers& m) {
+  if (auto* sa = m.Get<SlimeAdventures>()) sa->ClearParty();
+}
+// Fresh fight clocks and no wave; a slime whose template is gone is logged and keeps a plain look.
+void SnapshotHooks::SlimePartyRestored(const GameSceneManagers& m) {
+  if (auto* sa = m.Get<SlimeAdventures>()) sa->PartyRestored();
+}
+// The saved choice as it is: a count no button makes still buys that many, an unknown share buys none.
+void SnapshotHooks::BuyMultiSet(const GameSceneManagers& m) {
+  if (auto* sa = m.Get<SlimeAdventures>()) sa->SetBuyMulti(sa->BuyMulti);
+}
 void SnapshotHooks::ColorWheelToggled(const GameSceneManagers& m) {
   if (auto* al = m.Get<AlchemyLab>()) al->ApplyWheel();
 }

@@ -1,7 +1,24 @@
-// Slime essence accessors: spendable and pending held negated, best held with an offset and never below 0.
+// The slime adventure: essence accessors, fighters from companions, the stage and level laws, the rates, a
+// scripted fight (kill times, juice, experience, stage drops, auto advance, auto prestige, a load mid-run), the
+// prestige and its upgrades, recycling.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "../support/HeadlessScene.h"
+#include "companions/AlchemyLab.h"
 #include "companions/SlimeAdventures.h"
+#include "companions/WaifuMain.h"
+#include "core/GameManager.h"
+#include "save/GameDataManager.h"
+#include "save/SaveManager.h"
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
+#include "shops/SoulShop.h"
+#include "shops/TrophyMain.h"
 
 namespace vork {
 namespace {
@@ -28,11 +45,419 @@ TEST(SlimeAdventuresEssence, BestNeverReadsBelowZero) {
   EXPECT_EQ(sa.BestPrestigePoints(), 0.0);
 }
 
-TEST(SlimeAdventuresCreation, AllocatesTheSixPrestigeUpgradeLevels) {
+TEST(SlimeAdventuresCreation, StartsAtStageOneBuyingOneLevelWithSixUpgrades) {
   const SlimeAdventures sa;
   ASSERT_TRUE(sa.PrestigeUpgrades);
   EXPECT_EQ(*sa.PrestigeUpgrades, std::vector<double>(6));
   EXPECT_TRUE(sa.SlimeParty.empty());
+  EXPECT_EQ(sa.CurrentStage, 1);
+  EXPECT_EQ(sa.MaxStage, 1);
+  EXPECT_EQ(sa.BuyMulti, 1);
+  EXPECT_EQ(sa.PrestigesLeft, 0);  // a new game's charges come with its first daily resets
+}
+
+TEST(SlimeAdventuresLaws, ConvertFromCountsSpeedIdsAndMovesSpeedPastFiveIntoStrength) {
+  struct Case {
+    std::int32_t level;
+    double speed, attack;
+  };
+  for (const Case c : {Case{10, 1.1, 1}, Case{500, 5, 2}}) {
+    SCOPED_TRACE(c.level);
+    WaifuData wd;
+    wd.Level = c.level;
+    wd.Rarity = 6;
+    wd.BonusIDs = MakeNetArray<std::int32_t>({1, 11, 20, 21, 39, 99});
+    SlimeData s;
+    SlimeAdventures::ConvertFrom(s, wd);
+    EXPECT_NEAR(s.SpeedBonus, c.speed, 1e-12);
+    EXPECT_NEAR(s.AttackBonus, c.attack, 1e-12);
+    EXPECT_EQ(s.ResourceBonus, 0);
+    EXPECT_EQ(s.trainingLevel, c.level);
+    EXPECT_EQ(s.level, 1);
+  }
+}
+
+TEST(SlimeAdventuresLaws, EnemyHealthAndLevelCostFollowTheirPowers) {
+  EXPECT_DOUBLE_EQ(SlimeAdventures::EnemyHealthAtStage(1), 30);
+  EXPECT_DOUBLE_EQ(SlimeAdventures::EnemyHealthAtStage(50), 30 * std::pow(50.0, 4));
+  // The exponent's s/50 is a real division: stage 10 is 10^3.2, not 10^3.
+  EXPECT_DOUBLE_EQ(SlimeAdventures::EnemyHealthAtStage(10), 30 * std::pow(10.0, 3.2));
+  const auto c = [](double l) { return (300 * l + 1000) * std::pow(l, l / 100 + 1); };
+  EXPECT_DOUBLE_EQ(SlimeAdventures::SlimeLevelCost(1), 1300);
+  EXPECT_DOUBLE_EQ(SlimeAdventures::SlimeLevelCost(499), c(499));
+  EXPECT_DOUBLE_EQ(SlimeAdventures::SlimeLevelCost(500), c(500));
+  EXPECT_DOUBLE_EQ(SlimeAdventures::SlimeLevelCost(1000), std::pow(c(1000), 1.5));
+}
+
+TEST(SlimeAdventuresLaws, RolesTakeTheLargestMultiplierSpeedFirst) {
+  struct Case {
+    double a, s, r;
+    const char* role;
+  };
+  for (const Case c :
+       {Case{2, 2, 0, "Assassin"}, Case{2, 1, 0, "Warrior"}, Case{1, 1, 0, "Assassin"}, Case{1, 1, 0.5, "T. Hunter"}}) {
+    SlimeData s;
+    s.AttackBonus = c.a;
+    s.SpeedBonus = c.s;
+    s.ResourceBonus = c.r;
+    EXPECT_EQ(SlimeAdventures::Role(s), c.role) << c.a << " " << c.s << " " << c.r;
+  }
+}
+
+// The party's draws: whole numbers from a script (wave size, then colour and body of each enemy), fractions the
+// lower end.
+class Script final : public platform::IRandom {
+ public:
+  float Range(float min, float /*max*/) override { return min; }
+  int Range(int min, int /*max*/) override {
+    if (ints.empty()) return min;
+    const int v = ints.front();
+    ints.pop_front();
+    return v;
+  }
+  std::deque<int> ints;
+};
+
+struct Adventure : ::testing::Test {
+  test::HeadlessScene s;
+  SlimeAdventures& sa = s.Get<SlimeAdventures>();
+  GameManager& gm = *s.gm;
+  Script script;
+
+  Adventure() {
+    sa.Rand = &script;
+    sa.CancelInvoke();
+  }
+  SlimeData& Add(std::int32_t training, double attack = 1, double speed = 1, double resource = 0) {
+    auto slime = std::make_shared<SlimeData>();
+    slime->SlimeID = sa.nextSlimeID();
+    slime->level = 1;
+    slime->trainingLevel = training;
+    slime->AttackBonus = attack;
+    slime->SpeedBonus = speed;
+    slime->ResourceBonus = resource;
+    sa.SlimeParty.push_back(slime);
+    return *slime;
+  }
+  // The next wave: `size` enemies (the draw that makes it) in the colours given.
+  void NextWave(int sizeDraw, std::vector<int> colours) {
+    script.ints.push_back(sizeDraw);
+    for (int c : colours) {
+      script.ints.push_back(c);
+      script.ints.push_back(0);
+    }
+  }
+  int TicksUntil(bool (*done)(const SlimeAdventures&), int limit = 100000) {
+    for (int k = 1; k <= limit; ++k) {
+      sa.Tick();
+      if (done(sa)) return k;
+    }
+    return -1;
+  }
+  static bool Alive(const SlimeAdventures& a) { return a.EnemyHealth > 0; }
+  static bool Over(const SlimeAdventures& a) { return a.EnemyHealth <= 0; }
+  std::vector<double> Juice() const { return *s.Get<AlchemyLab>().SlimeJuices; }
+};
+
+TEST_F(Adventure, NeutralRatesGiveTheDamageAndJuiceRate) {
+  SlimeData& weak = Add(0, 7, 3);
+  EXPECT_EQ(sa.AttackDamage(weak), 2.5);  // no training: 2.5 a level whatever the bonuses
+  sa.SlimeParty.clear();
+  const SlimeData& trained = Add(10, 1, 1, 0.01);
+  EXPECT_DOUBLE_EQ(sa.AttackDamage(trained), 34);
+  EXPECT_DOUBLE_EQ(sa.PotPS(10, false), 0.505);
+  s.Get<SoulShop>().SoulSlimesTimeBonusb = 1;  // the slime-time pot's average over a time away
+  EXPECT_DOUBLE_EQ(sa.PotPS(10, true), 0.505);
+  EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 34);
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 100;  // hits twice as often
+  EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 68);
+}
+
+TEST_F(Adventure, ExpPSIsTheKillRateOfTheStageAndZeroWithoutAParty) {
+  EXPECT_EQ(sa.ExpPS(5, false), 0);
+  Add(10);
+  const double h = SlimeAdventures::EnemyHealthAtStage(5);
+  const double perKill = 2 * sa.BaseSlimeXPPerSecond(false) * h * 0.025;
+  EXPECT_DOUBLE_EQ(sa.ExpPS(5, false), perKill / (h / 34 + 5));
+  sa.SlimeParty.front()->trainingLevel = 0;
+  sa.SlimeParty.front()->level = 0;  // no damage: waves are never beaten
+  EXPECT_EQ(sa.ExpPS(5, false), 0);
+}
+
+TEST_F(Adventure, AWaveSpawnsAfterTheRespawnWaitAndFallsToItsHits) {
+  Add(0);  // 6.25 a hit, one hit each 2.5 s: stage 1's 30 health takes five
+  NextWave(10, {3});
+  const int wait = TicksUntil(Alive);
+  EXPECT_NEAR(wait * 0.02, 5, 0.03);
+  ASSERT_EQ(sa.EnemyParty.size(), 1u);
+  EXPECT_EQ(sa.EnemyMaxHealth, 30);
+  const int fight = TicksUntil(Over);
+  EXPECT_NEAR(fight, 4 * 125 + 1, 5);
+  EXPECT_EQ(sa.EnemyHealth, 0);
+  // The wave pays the juice rate of stage 1 for the wait and the fight, all in its one colour.
+  const double cycle = 5 + 30 - sa.TimeLeft;
+  EXPECT_NEAR(Juice()[3], 0.05 * cycle, 1e-6);
+  EXPECT_EQ(Juice()[0], 0);
+  EXPECT_NEAR(sa.SlimeParty.front()->experience, 2 * sa.BaseSlimeXPPerSecond(false) * 30 * 0.025, 1e-12);
+  EXPECT_EQ(sa.HighestStage, 1);
+  EXPECT_EQ(sa.MaxStage, 2);
+  EXPECT_EQ(sa.CurrentStage, 1);  // no auto advance owned
+}
+
+TEST_F(Adventure, AWaveOfEightPaysTheFirstColourItsBiggerShare) {
+  Add(10, 1000);
+  NextWave(95, {0, 1, 2, 3, 4, 5, 6, 7});
+  TicksUntil(Alive);
+  ASSERT_EQ(sa.EnemyParty.size(), 8u);
+  TicksUntil(Over);
+  const std::vector<double> j = Juice();
+  double total = 0;
+  for (double v : j) total += v;
+  EXPECT_NEAR(j[0] / total, 0.475, 1e-6);
+  for (int c = 1; c < 8; ++c) EXPECT_NEAR(j[static_cast<std::size_t>(c)] / total, 0.075, 1e-6) << c;
+}
+
+TEST_F(Adventure, ALostWaveDropsToTheStageThePartyCanWinAndAStrongPartyStays) {
+  Add(10, 19);  // 601 damage a second: 27.5 s cover stage 7, not stage 8, and never stage 10 within 30 s
+  sa.CurrentStage = 10;
+  sa.MaxStage = 11;
+  NextWave(10, {0});
+  TicksUntil(Alive);
+  const int lost = TicksUntil([](const SlimeAdventures& a) { return a.EnemyHealth < 0; });
+  EXPECT_NEAR(lost * 0.02, 30, 0.03);
+  EXPECT_EQ(sa.CurrentStage, 7);
+  EXPECT_EQ(Juice()[0], 0);
+
+  sa.SlimeParty.front()->AttackBonus = 1e6;
+  sa.CurrentStage = 10;
+  NextWave(10, {0});
+  TicksUntil(Alive);
+  sa.TimeLeft = 0.01;
+  sa.Tick();
+  EXPECT_EQ(sa.EnemyHealth, -1);
+  EXPECT_EQ(sa.CurrentStage, 10);
+}
+
+TEST_F(Adventure, AutoAdvanceMovesOneStageAWinOrCreditsNStagesOnTheWay) {
+  Add(10, 1e6);
+  s.Get<SoulShop>().SoulAutoAdvance = 1;
+  for (int win = 1; win <= 3; ++win) {
+    TicksUntil(Alive);
+    TicksUntil(Over);
+    EXPECT_EQ(sa.CurrentStage, 1 + win);
+    EXPECT_EQ(sa.MaxStage, 1 + win);
+  }
+  EXPECT_EQ(sa.NextPrestigePoints(), 0);
+
+  // N = 2 from the frontier at stage 5: 5 beaten, 6 and 7 credited with their essence, the next fight at 8.
+  s.Get<TrophyMain>().SlimeAutoAdvance3Bonus = 1;
+  s.Get<TrophyMain>().SlimeAutoAdvance7Bonus = 1.5;
+  sa.CurrentStage = sa.MaxStage = 5;
+  TicksUntil(Alive);
+  TicksUntil(Over);
+  EXPECT_EQ(sa.CurrentStage, 8);
+  EXPECT_EQ(sa.MaxStage, 8);
+  EXPECT_NEAR(sa.NextPrestigePoints(), sa.SlimeEssence(6) + sa.SlimeEssence(7), 1e-12);
+
+  s.Get<SoulShop>().SoulAutoAdvance = 2;  // switched off: the party stays on the beaten stage
+  TicksUntil(Alive);
+  TicksUntil(Over);
+  EXPECT_EQ(sa.CurrentStage, 8);
+  EXPECT_EQ(sa.MaxStage, 9);
+}
+
+TEST_F(Adventure, AutoPrestigeBanksWhenThePartyCannotGoOnAndStopsWithoutCharges) {
+  Add(10, 12.6);  // about 400 a second: beats stage 6 in time, cannot advance to 7
+  s.Get<SoulShop>().SoulAutoAdvance = 1;
+  sa.PrestigesLeft = 1;
+  sa.ToggleAutoPrestige();
+  ASSERT_TRUE(sa.AutoPrestige);
+  sa.CurrentStage = sa.MaxStage = 6;
+  sa.SlimeParty.front()->experience = 77;
+  ASSERT_GT(TicksUntil([](const SlimeAdventures& a) { return a.PrestigesLeft == 0; }), 0);
+  EXPECT_EQ(sa.PrestigePoints(), 6);                // 5.2 rounded up
+  EXPECT_NEAR(sa.BestPrestigePoints(), 5.2, 1e-9);  // the offset it is held with costs the last bits
+  EXPECT_EQ(sa.NextPrestigePoints(), 0);
+  EXPECT_EQ(sa.PrestigesLeft, 0);
+  EXPECT_FALSE(sa.AutoPrestige);
+  EXPECT_EQ(sa.CurrentStage, 1);
+  EXPECT_EQ(sa.MaxStage, 1);
+  EXPECT_EQ(sa.SlimeParty.front()->experience, 0);
+  EXPECT_EQ(sa.SlimeParty.front()->level, 1);
+  EXPECT_EQ(sa.EnemyHealth, 30);  // the beaten wave stands again at stage 1's health
+}
+
+std::shared_ptr<GameData> ThroughASaveString(test::HeadlessScene& s) {
+  auto* gdm = s.m.Get<GameDataManager>();
+  gdm->SetManagers(s.m);
+  auto record = gdm->GetDataSnapshot();
+  if (!record) return nullptr;
+  SaveManager saves;
+  LoadedGame loaded;
+  loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
+  return loaded.ValidSave() ? loaded.mainData : nullptr;
+}
+
+TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
+  Add(10, 50, 2, 0.25).waifuSOID = 987654;  // a template no build has: a plain look and a log line
+  Add(3);
+  sa.CurrentStage = 4;
+  sa.MaxStage = 9;
+  sa.SetNextPrestigePoints(10.2);
+  sa.SetPrestigePoints(3.5);
+  sa.BuyMulti = -2;
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_MOREJUICE] = 7;
+  TicksUntil(Alive);
+  for (int k = 0; k < 100; ++k) sa.Tick();
+  auto record = ThroughASaveString(s);
+  ASSERT_TRUE(record);
+
+  test::HeadlessScene b;
+  auto* gdm = b.m.Get<GameDataManager>();
+  gdm->SetManagers(b.m);
+  ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+  SlimeAdventures& lb = b.Get<SlimeAdventures>();
+  ASSERT_EQ(lb.SlimeParty.size(), 2u);
+  EXPECT_EQ(lb.SlimeParty[0]->waifuSOID, 987654);
+  EXPECT_EQ(lb.SlimeParty[0]->SpeedBonus, 2);
+  EXPECT_EQ(lb.SlimeParty[1]->SlimeID, sa.SlimeParty[1]->SlimeID);
+  EXPECT_EQ(lb.CurrentStage, 4);
+  EXPECT_EQ(lb.MaxStage, 9);
+  EXPECT_EQ(lb.NextPrestigePoints(), 10.2);
+  EXPECT_EQ(lb.PrestigePoints(), 3.5);
+  EXPECT_EQ(lb.BuyMulti, -2);
+  EXPECT_EQ(lb.Level(SlimeAdventures::PU_MOREJUICE), 7);
+  EXPECT_EQ(lb.EnemyHealth, 0);
+  EXPECT_TRUE(lb.EnemyParty.empty());
+  // The fight goes on: a wave comes after the wait and falls.
+  Script script;
+  lb.Rand = &script;
+  lb.CancelInvoke();
+  for (int k = 0; k < 260 && lb.EnemyHealth <= 0; ++k) lb.Tick();
+  ASSERT_GT(lb.EnemyHealth, 0);
+  for (int k = 0; k < 1500 && lb.EnemyHealth > 0; ++k) lb.Tick();
+  EXPECT_EQ(lb.EnemyHealth, 0);
+
+  record->SlimeUpgradeBuyMulti = -9;  // no button makes it: it buys nothing
+  ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+  lb.SetPrestigePoints(1e6);
+  EXPECT_EQ(lb.CalcPrestigeCost(SlimeAdventures::PU_ATTACK)[1], 0);
+}
+
+TEST_F(Adventure, StageArrowsStayBetweenOneAndTheFrontierAndRestartALivingWave) {
+  Add(0);
+  sa.MaxStage = 3;
+  sa.PreviousStage();
+  EXPECT_EQ(sa.CurrentStage, 1);
+  TicksUntil(Alive);
+  sa.NextStage();
+  sa.NextStage();
+  sa.NextStage();
+  EXPECT_EQ(sa.CurrentStage, 3);
+  EXPECT_EQ(sa.EnemyHealth, SlimeAdventures::EnemyHealthAtStage(3));
+  EXPECT_EQ(sa.TimeLeft, 30);
+}
+
+// ---- prestige and upgrades -------------------------------------------------------------------------------------
+
+TEST_F(Adventure, EssenceOfAStageAndThePrestigeThatBanksIt) {
+  EXPECT_DOUBLE_EQ(sa.SlimeEssence(6), 5.2);
+  EXPECT_DOUBLE_EQ(sa.SlimeEssence(100), 24);
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_MORESLIMEESSENCE] = 2;
+  EXPECT_DOUBLE_EQ(sa.SlimeEssence(100), 24 * 1.1);
+
+  sa.SetNextPrestigePoints(10.2);
+  sa.SlimePrestigeConfirmed();  // no charge: nothing
+  EXPECT_EQ(sa.NextPrestigePoints(), 10.2);
+  // An empty party's stages go back to 1 as well.
+  sa.PrestigesLeft = 2;
+  sa.CurrentStage = 40;
+  sa.MaxStage = 41;
+  sa.SetPrestigePoints(0.5);  // rounds to 0 (halves to even) before the bank
+  sa.SlimePrestigeConfirmed();
+  EXPECT_EQ(sa.PrestigePoints(), 11);
+  EXPECT_NEAR(sa.BestPrestigePoints(), 10.2, 1e-9);
+  EXPECT_EQ(sa.TotalSlimeEssense, 11);
+  EXPECT_EQ(sa.PrestigesLeft, 1);
+  EXPECT_EQ(sa.CurrentStage, 1);
+  EXPECT_EQ(sa.MaxStage, 1);
+}
+
+TEST_F(Adventure, UpgradePricesAndBulkCounts) {
+  struct Case {
+    int id;
+    double level;
+    std::int32_t multi;
+    double essence;
+    double price, levels;
+  };
+  const Case cases[] = {
+      {SlimeAdventures::PU_MOREJUICE, 0, 1, 0, 5, 1},
+      {SlimeAdventures::PU_MORESLIMEESSENCE, 0, 1, 0, 20, 1},
+      {SlimeAdventures::PU_ATTACK, 0, 10, 0, 55, 10},
+      {SlimeAdventures::PU_ATTACK, 0, -1, 100, 91, 13},
+      {SlimeAdventures::PU_ATTACK, 0, -3, 100, 45, 9},
+      {SlimeAdventures::PU_SPEED, 850, 100, 0, 50 * 851 + 50 * 49 / 2.0 + 50 * 0, 50},
+      {SlimeAdventures::PU_SPEED, 900, 100, 0, 0, 0},
+      {SlimeAdventures::PU_FASTERSPAWN, 449, -1, 1e9, 2 * 450, 1},
+      {SlimeAdventures::PU_ATTACK, 0, -2, 5, 0, 0},    // 10 % of 5 buys no level
+      {SlimeAdventures::PU_ATTACK, 3, -1, -50, 0, 0},  // never a level sold back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "id " << c.id << " level " << c.level << " multi " << c.multi);
+    (*sa.PrestigeUpgrades)[static_cast<std::size_t>(c.id)] = c.level;
+    sa.SetBuyMulti(c.multi);
+    sa.SetPrestigePoints(c.essence);
+    const auto [price, levels] = sa.CalcPrestigeCost(c.id);
+    EXPECT_DOUBLE_EQ(levels, c.levels);
+    EXPECT_DOUBLE_EQ(price, c.price);
+    (*sa.PrestigeUpgrades)[static_cast<std::size_t>(c.id)] = 0;
+  }
+}
+
+TEST_F(Adventure, BuyingComparesTheRoundedEssenceAndStopsAtTheCap) {
+  const int juice = SlimeAdventures::PU_MOREJUICE;
+  sa.SetPrestigePoints(4.5);  // counts as 4
+  sa.BuyUpgrade(juice);
+  EXPECT_EQ(sa.Level(juice), 0);
+  sa.SetPrestigePoints(5.5);  // counts as 6
+  sa.BuyUpgrade(juice);
+  EXPECT_EQ(sa.Level(juice), 1);
+  EXPECT_DOUBLE_EQ(sa.PrestigePoints(), 0.5);
+
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 900;
+  sa.SetPrestigePoints(1e9);
+  sa.BuyUpgrade(SlimeAdventures::PU_SPEED);
+  EXPECT_EQ(sa.Level(SlimeAdventures::PU_SPEED), 900);
+  EXPECT_EQ(sa.PrestigePoints(), 1e9);
+  EXPECT_EQ(SlimeAdventures::CalcPrestigePower(SlimeAdventures::PU_SPEED, 900), 0.1);
+  EXPECT_EQ(SlimeAdventures::CalcPrestigePower(9, 5), 0);
+  EXPECT_EQ(SlimeAdventures::PrestigeDescription(9), "I dunno");
+  EXPECT_EQ(SlimeAdventures::OldCalcPrestigeCost(2, 2), 5 * (6 - 1));  // T(T(2)) = 6, T(T(1)) = 1
+}
+
+TEST_F(Adventure, RecyclingPaysATenthOfTheBestPrestigeAtAnyPetStage) {
+  Add(1);
+  Add(2);
+  sa.SetBestPrestigePoints(10.2);
+  gm.PetStage = 100;
+  sa.DismissSlime(1);
+  ASSERT_TRUE(sa.ConfirmBoxShown);
+  EXPECT_EQ(sa.ConfirmMessage.find("Gain Slime Essence"), std::string::npos);
+  sa.DismissSlimeConfirmed();
+  ASSERT_EQ(sa.SlimeParty.size(), 1u);
+  EXPECT_EQ(sa.SlimeParty.front()->SlimeID, 0);
+  EXPECT_EQ(sa.PrestigePoints(), 2);
+  EXPECT_EQ(sa.TotalSlimeEssense, 2);
+
+  gm.PetStage = 300;
+  sa.DismissSlime(0);
+  EXPECT_NE(sa.ConfirmMessage.find("Gain Slime Essence: 2.00"), std::string::npos);
+  sa.CancelDismiss();
+  EXPECT_EQ(sa.SlimeParty.size(), 1u);
+  sa.ConfirmBoxShown = false;
+  sa.DismissSlime(42);  // no such slime: no box
+  EXPECT_FALSE(sa.ConfirmBoxShown);
 }
 
 }  // namespace
