@@ -115,7 +115,22 @@ class TributeMain : public platform::Component {
   void ClickRefinedComosBox() { ClickConverter(3); }
   void ClickRefinedComosTierLevel() { ClickConverter(4); }
   void ClickPureComosBox() { ClickConverter(5); }
-  // The twenty panels by code (the other resources' handlers are codes 6 to 20).
+  void ClickRomosBox() { ClickConverter(6); }
+  void ClickRomosTierLevel() { ClickConverter(7); }
+  void ClickRefinedRomosBox() { ClickConverter(8); }
+  void ClickRefinedRomosTierLevel() { ClickConverter(9); }
+  void ClickPureRomosBox() { ClickConverter(10); }
+  void ClickAtomosBox() { ClickConverter(11); }
+  void ClickAtomosTierLevel() { ClickConverter(12); }
+  void ClickRefinedAtomosBox() { ClickConverter(13); }
+  void ClickRefinedAtomosTierLevel() { ClickConverter(14); }
+  void ClickPureAtomosBox() { ClickConverter(15); }
+  void ClickPomosBox() { ClickConverter(16); }
+  void ClickPomosTierLevel() { ClickConverter(17); }
+  void ClickRefinedPomosBox() { ClickConverter(18); }
+  void ClickRefinedPomosTierLevel() { ClickConverter(19); }
+  void ClickPurePomosBox() { ClickConverter(20); }
+  // The twenty panels by code (the table in content/TributePages.h).
   void ClickConverter(int code);
   void AddComos() { AddRaw(Resource::Comos); }
   void RemoveComos() { RemoveRaw(Resource::Comos); }

@@ -227,7 +227,7 @@ TEST(TributeConverter, BoxesStateTheirOutputAndSwitchToTheShortFormAtAThousand) 
   EXPECT_TRUE(Has(t.ConverterInfoBonusText, "generate " + Short(4374, 6, 2) + " Refined")) << "twice with both";
 
   t.PureRomosCurrent = 12.5;
-  t.ClickConverter(10);  // the pure Romos box
+  t.ClickPureRomosBox();
   EXPECT_EQ(t.ConverterInfoBonusText,
             "You have 12.50 Pure Romos\n\nPure Romos is used in the bottom Romos Mech feature to gain various bonuses");
 }
