@@ -2,6 +2,9 @@
 // 2 µs): the clocks advance by a 30 fps delta with everything invested and parked, so most frames do nothing
 // and one in three runs a 0.1 s mech pass. A 6000 s batch frame (goal: under 500 µs): both clocks hold 6000 s,
 // so the frame runs 100 passes of the eight refining bars (800 fills) and of the thirty-six mechs (3,600).
+// The same batch with the tab open on the converter page, a converter box and a mech selected (goal: under
+// 1 ms): every fill keeps the pages current. A mech page refresh (goal: under 20 µs): a frame with nothing
+// banked and the Comos mech window shown writes its stock and nine rows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -56,6 +59,36 @@ void BM_TributeFrameBatch(benchmark::State& state) {
   state.counters["ComosOffDefLevel"] = t.ComosOffDefLevel;
 }
 BENCHMARK(BM_TributeFrameBatch)->Unit(benchmark::kMicrosecond);
+
+void BM_TributeFrameBatchConverterShown(benchmark::State& state) {
+  LiveTribute c;
+  TributeMain& t = *c.trm;
+  c.m.Get<OpenCloseFeature>()->TributeOpening();
+  t.OpenConverter();
+  t.ClickRefinedComosBox();
+  t.ComosMechWindow = true;
+  t.ClickComosOffDef();
+  for (auto _ : state) {
+    t.TributeTime = t.TributeTime2 = 6000;
+    t.Update(0.0f);
+    benchmark::DoNotOptimize(t.ConverterInfoBonusText.data());
+  }
+}
+BENCHMARK(BM_TributeFrameBatchConverterShown)->Unit(benchmark::kMicrosecond);
+
+void BM_TributeMechPageRefresh(benchmark::State& state) {
+  LiveTribute c;
+  TributeMain& t = *c.trm;
+  c.m.Get<OpenCloseFeature>()->TributeOpening();
+  t.OpenComosMech();
+  t.ClickComosOffDef();
+  for (auto _ : state) {
+    t.TributeTime = t.TributeTime2 = 0;
+    t.Update(0.0f);
+    benchmark::DoNotOptimize(t.MechRows[0].bonus.data());
+  }
+}
+BENCHMARK(BM_TributeMechPageRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vork

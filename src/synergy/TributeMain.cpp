@@ -20,6 +20,7 @@
 #include "synergy/TributeShop.h"
 #include "synergy/TributeTexts.h"
 #include "towns/PlazaPrestige.h"
+#include "ui/InputField.h"
 
 namespace vork {
 
@@ -37,7 +38,6 @@ constexpr double kMechShortAmount = 5;     // fiftieths in 0.1 s
 // The mech clock's smallest step is 0.1 taken as a float, slightly above the double 0.1.
 constexpr double kMechShortStep = static_cast<double>(0.1f);
 constexpr double kMechDivisor = 500;
-constexpr double kLockLevel = 100;
 
 constexpr std::array<bool TributeMain::*, tribute::kResourceCount> kMechWindows{
     &TributeMain::ComosMechWindow, &TributeMain::RomosMechWindow, &TributeMain::AtomosMechWindow,
@@ -59,7 +59,9 @@ void TributeMain::Start() {
   if (!wired_) return;
   OpenCloseInfo();
   ExchangeInputAmount = 1;
+  ExitInput();  // the field shows "1"
   OCF->Calls.TributeMain.OpenCloseInfo = platform::WeakCall(this, &TributeMain::OpenCloseInfo);
+  OCF->Calls.TributeMain.ExitInput = platform::WeakCall(this, &TributeMain::ExitInput);
   BindTab();
 }
 
@@ -81,6 +83,7 @@ void TributeMain::Update(float deltaTime) {
     TributeTime2 += static_cast<double>(deltaTime);
     RefiningStep();
     MechStep();
+    FormatDuePanels();
   }
   if (PanelShown()) RefreshShownPage();
 }
@@ -160,7 +163,9 @@ void TributeMain::BarFill(Stage s, float seconds) {
   float& timer = this->*row.timer;
   timer += seconds;  // single precision, as the bar has always counted
   const double t = static_cast<double>(timer);
-  if (cs::Round(t) >= row.length) {
+  const bool full = cs::Round(t) >= row.length;
+  bool leveled = false;
+  if (full) {
     const double invested = this->*row.invested;
     const double bars = t * row.timeFactor;
     const double o = std::pow(row.outputBase, std::log10(invested)) * std::pow(1.1, this->*row.tier) *
@@ -174,12 +179,11 @@ void TributeMain::BarFill(Stage s, float seconds) {
     if (exp >= target) {
       exp -= target;
       this->*row.level += 1;
+      leveled = true;
     }
   }
-  RefiningFillEnd(s);
+  RefiningFillEnd(s, leveled, full);
 }
-
-void TributeMain::RefiningFillEnd(Stage /*s*/) {}
 
 // ---- the mech fills --------------------------------------------------------------------------------------------
 
@@ -208,11 +212,11 @@ void TributeMain::MechBarFill(MechId m, double offline) {
     slider = std::min(static_cast<float>(E / target), 1.0f);
     if (Q / kMechDivisor >= target / 10) AntiFlickering = 1;
   }
-  bool reachedHundred = false;
+  bool leveled = false;
   if (cs::Round(E) >= target) {
     E -= target;
     L += 1;
-    reachedHundred = L == kLockLevel;
+    leveled = true;
     if (open) {
       if (AntiFlickering == 1) {
         AntiFlickering = 0;
@@ -221,44 +225,12 @@ void TributeMain::MechBarFill(MechId m, double offline) {
       }
     }
   }
-  MechFillEnd(m, reachedHundred);
+  MechFillEnd(m, leveled);
 }
-
-void TributeMain::MechFillEnd(MechId /*m*/, bool /*reachedHundred*/) {}
 
 // ---- the window ------------------------------------------------------------------------------------------------
 
 bool TributeMain::PanelShown() const { return wired_ && OCF->Shown(TabObject::TributeFeature); }
-
-// Until the exchange, converter and mech pages are built the window opens on the shop, the one page it has.
-void TributeMain::OpenCloseInfo() {
-  CurrentEnergy = 0;
-  CurrentResource = 0;
-  CurrentConverter = 0;
-  CurrentComosMech = 0;
-  TributeUILock();
-  OpenTributeShop();
-}
-
-void TributeMain::OpenTributeShop() {
-  TRS->ResetSelection();
-  TributeUILock();
-  TRS->PureComosItemsStates();
-  TRS->SoulItemsStates();
-  ExchangeWindow = ConverterWindow = false;
-  for (auto window : kMechWindows) this->*window = false;
-  TSPage2Window = TSPage3Window = false;
-  TSPage1Window = true;
-  ShopWindow = true;
-}
-
-void TributeMain::ShowShopPage(int page) {
-  TRS->ResetSelection();
-  TributeUILock();
-  TSPage1Window = page == 1;
-  TSPage2Window = page == 2;
-  TSPage3Window = page == 3;
-}
 
 void TributeMain::RefreshShownPage() {
   if (ExchangeWindow) {
@@ -288,6 +260,17 @@ void TributeMain::BindTab() {
   binding_ = std::make_unique<TributePanel::Binding>(s->TabBinder(TributePanel::kFeature));
   binding_->SetHandlers(
       platform::WeakCall(this, [](TributeMain& tm, TributePanel::Action action, int item) { tm.Act(action, item); }));
+  ui::InputField* field = &binding_->ExchangeInput();
+  field->onValidateInput = [](const std::string& text, int at, char c) { return ValidateInput(text, at, c); };
+  field->onValueChanged = platform::WeakCall(this, [field](TributeMain& tm, const std::string& text) {
+    tm.ExchangeInputText = text;
+    tm.ExchangeInputEditing = field->IsFocused();
+    tm.ChangeInput();
+  });
+  field->onEndEdit = platform::WeakCall(this, [](TributeMain& tm, const std::string& /*text*/) {
+    tm.ExchangeInputEditing = false;
+    tm.ExitInput();
+  });
 }
 
 void TributeMain::Act(TributePanel::Action action, int item) {
@@ -298,21 +281,77 @@ void TributeMain::Act(TributePanel::Action action, int item) {
     case A::ShopPage3: OpenTributeShopPage3(); break;
     case A::SelectItem: TRS->Select(item); break;
     case A::Purchase: TRS->ClickPurchase(); break;
+    case A::Page: Open(static_cast<content::tribute::OpenerId>(item)); break;
+    case A::Resource: ClickResource(static_cast<Resource>(item)); break;
+    case A::Energy: ClickEnergy(item); break;
+    case A::Exchange: ClickExchange(); break;
+    case A::Converter: ClickConverter(item); break;
+    case A::AddRaw: AddRaw(static_cast<Resource>(item)); break;
+    case A::RemoveRaw: RemoveRaw(static_cast<Resource>(item)); break;
+    case A::TierUp: ClickTieringUp(); break;
+    case A::Mech: ClickMech(tribute::MechAt(item)); break;
+    case A::AddMech: AddMech(tribute::MechAt(item)); break;
+    case A::RemoveMech: RemoveMech(tribute::MechAt(item)); break;
   }
   if (PanelShown()) WriteTab();
 }
 
+// Only the shown page's labels are copied: the others keep what they showed until their page shows again.
 void TributeMain::WriteTab() {
-  const TributeShop::Labels& t = TRS->Texts;
-  display_.shopWindow = ShopWindow;
-  display_.shopPages = {TSPage1Window, TSPage2Window, TSPage3Window};
-  display_.stock = CurrentResourceText;
-  display_.title = t.MainTitleText;
-  display_.description = t.DescriptionText;
-  display_.purchaseCaption = t.PurchaseButtonText;
-  display_.purchaseShown = t.PurchaseButtonShown;
-  display_.counters = t.BoughtTexts;
-  if (binding_) binding_->Write(display_);
+  TributeDisplay& d = display_;
+  d.pages = {ExchangeWindow,   ConverterWindow, ComosMechWindow, RomosMechWindow,
+             AtomosMechWindow, PomosMechWindow, ShopWindow};
+  d.resourceLocks = ResourceLocks;
+  if (ExchangeWindow) {
+    d.resourceMarks = ResourceSelected;
+    d.energyMarks = EnergySelected;
+    d.prices = PriceTexts;
+    d.energies = ExchangeEnergyTexts;
+    d.stocks = ExchangeStockTexts;
+    d.exchangeDescription = ExchangeDescription;
+    d.exchangeInput = ExchangeInputText;
+    d.exchangeInputShown = ExchangeInputShown;
+    d.exchangeButtonShown = ExchangeButtonShown;
+  }
+  if (ConverterWindow) {
+    d.converterTitle = ConverterTitleText;
+    d.converterInfo = ConverterInfoBonusText;
+    d.upgradeCaption = UpgradeButtonText.empty() ? TributeTexts::Fixed("TierUp") : UpgradeButtonText;
+    d.summary = ConverterSummaryText;
+    d.upgradeShown = UpgradeButton;
+    d.converterMarks = ConverterSelected;
+    d.converterRows = ConverterRows;
+  }
+  d.mechResource = -1;
+  for (int k = 0; k < tribute::kResourceCount; ++k) {
+    const auto r = static_cast<Resource>(k);
+    if (!MechWindow(r) || ExchangeWindow || ConverterWindow) continue;
+    d.mechResource = k;
+    const auto i = static_cast<std::size_t>(k);
+    d.mechTitle = MechTitle[i];
+    d.mechDescription = MechDescription[i];
+    d.mechStock = MechStockTexts[i];
+    for (int place = 1; place <= tribute::kMechsPerResource; ++place) {
+      const MechId m = tribute::MechOf(r, place);
+      const auto p = static_cast<std::size_t>(place - 1);
+      d.mechRows[p] = MechRows[static_cast<std::size_t>(m)];
+      d.mechSliders[p] = ExpSlider(m);
+      d.mechLocks[p] = MechLocked(m);
+    }
+    break;
+  }
+  d.shopWindow = ShopWindow;
+  if (ShopWindow) {
+    const TributeShop::Labels& t = TRS->Texts;
+    d.shopPages = {TSPage1Window, TSPage2Window, TSPage3Window};
+    d.stock = CurrentResourceText;
+    d.title = t.MainTitleText;
+    d.description = t.DescriptionText;
+    d.purchaseCaption = t.PurchaseButtonText;
+    d.purchaseShown = t.PurchaseButtonShown;
+    d.counters = t.BoughtTexts;
+  }
+  if (binding_) binding_->Write(d);
 }
 
 }  // namespace vork

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "content/TributePages.h"
 #include "platform/Component.h"
 #include "synergy/TributeDisplay.h"
 #include "synergy/TributeTables.h"
@@ -30,6 +32,7 @@ enum class Action : std::uint8_t;
 
 class TributeMain : public platform::Component {
  public:
+  using Resource = tribute::Resource;
   static constexpr std::int32_t kOpenCompletions = 2;  // completions of challenge 14 that open the feature
   static constexpr double kBatchSeconds = 6000;        // the most of each clock one frame works off
 
@@ -83,11 +86,106 @@ class TributeMain : public platform::Component {
   bool& MechWindow(tribute::Resource r);
   bool MechWindow(tribute::Resource r) const;
 
+  // ---- the exchange: raw resources bought with the three synergy energies ----
+  void ClickComos() { ClickResource(Resource::Comos); }
+  void ClickRomos() { ClickResource(Resource::Romos); }
+  void ClickAtomos() { ClickResource(Resource::Atomos); }
+  void ClickPomos() { ClickResource(Resource::Pomos); }
+  void ClickResource(Resource r);
+  void ClickSin() { ClickEnergy(1); }
+  void ClickCos() { ClickEnergy(2); }
+  void ClickTan() { ClickEnergy(3); }
+  void ClickEnergy(int energy);  // 1 Sin, 2 Cos, 3 Tan
+  // Buys ExchangeInputAmount units of the selected resource when the selected energy covers them.
+  void ClickExchange();
+  // The amount field: ChangeInput reads its text while it is edited, ExitInput and InputUpdated write the amount.
+  void ChangeInput();
+  void ExitInput();
+  void InputUpdated();
+  static char ValidateInput(std::string_view text, int charIndex, char addedChar);
+  void ResourceSelectedOff() { ResourceSelected.fill(false); }
+  void EnergySelectedOff() { EnergySelected.fill(false); }
+  void InfoUpdate();  // the description, and the field and exchange button shown once both are chosen
+  // The price of one unit of resource r (0 to 3) in energy e (1 to 3).
+  static double ExchangePrice(int r, int e);
+
+  // ---- the converter: raw resource invested, the stages' panels and tiers ----
+  void ClickComosBox() { ClickConverter(1); }
+  void ClickComosTierLevel() { ClickConverter(2); }
+  void ClickRefinedComosBox() { ClickConverter(3); }
+  void ClickRefinedComosTierLevel() { ClickConverter(4); }
+  void ClickPureComosBox() { ClickConverter(5); }
+  void ClickRomosBox() { ClickConverter(6); }
+  void ClickRomosTierLevel() { ClickConverter(7); }
+  void ClickRefinedRomosBox() { ClickConverter(8); }
+  void ClickRefinedRomosTierLevel() { ClickConverter(9); }
+  void ClickPureRomosBox() { ClickConverter(10); }
+  void ClickAtomosBox() { ClickConverter(11); }
+  void ClickAtomosTierLevel() { ClickConverter(12); }
+  void ClickRefinedAtomosBox() { ClickConverter(13); }
+  void ClickRefinedAtomosTierLevel() { ClickConverter(14); }
+  void ClickPureAtomosBox() { ClickConverter(15); }
+  void ClickPomosBox() { ClickConverter(16); }
+  void ClickPomosTierLevel() { ClickConverter(17); }
+  void ClickRefinedPomosBox() { ClickConverter(18); }
+  void ClickRefinedPomosTierLevel() { ClickConverter(19); }
+  void ClickPurePomosBox() { ClickConverter(20); }
+  // The twenty panels by code (the table in content/TributePages.h).
+  void ClickConverter(int code);
+  void AddComos() { AddRaw(Resource::Comos); }
+  void RemoveComos() { RemoveRaw(Resource::Comos); }
+  void AddRomos() { AddRaw(Resource::Romos); }
+  void RemoveRomos() { RemoveRaw(Resource::Romos); }
+  void AddAtomos() { AddRaw(Resource::Atomos); }
+  void RemoveAtomos() { RemoveRaw(Resource::Atomos); }
+  void AddPomos() { AddRaw(Resource::Pomos); }
+  void RemovePomos() { RemoveRaw(Resource::Pomos); }
+  void AddRaw(Resource r);     // the transfer amount from the raw stock into the raw stage
+  void RemoveRaw(Resource r);  // ... and back
+  void ClickTieringUp();       // the next tier of the selected tier panel's stage
+  void ConverterSelectedOff() { ConverterSelected.fill(false); }
+  void ConverterUISlider();  // the sixteen bar and experience sliders
+  // Romos opens at level 100 of the Comos mech 9, Atomos of the Romos one, Pomos of the Atomos one.
+  bool ResourceUnlocked(Resource r) const;
+
+  // ---- the mechs: panels, investment, locks and sliders ----
+#define VORK_TRIBUTE_MECH_CLICK(stem) \
+  void Click##stem() { ClickMech(tribute::MechId::stem); }
+  VORK_TRIBUTE_MECHS(VORK_TRIBUTE_MECH_CLICK)
+#undef VORK_TRIBUTE_MECH_CLICK
+  void ClickMech(tribute::MechId m);   // selects the mech and writes its window's title and description
+  void AddMech(tribute::MechId m);     // the transfer amount from the pure stock into the mech
+  void RemoveMech(tribute::MechId m);  // ... and back; experience and level stay
+  // The time left to the mech's next level at the rate its quantity gives (else the resource's whole pure
+  // amount would give), at least 0.1 experience a second.
+  std::string TributeTimeleft(double QtyInvested, double TotalQty, double Target, double Current) const;
+  void TributeComosMechUnlock() { MechUnlock(Resource::Comos); }
+  void TributeRomosMechUnlock() { MechUnlock(Resource::Romos); }
+  void TributeAtomosMechUnlock() { MechUnlock(Resource::Atomos); }
+  void TributePomosMechUnlock() { MechUnlock(Resource::Pomos); }
+  void MechUnlock(Resource r);  // the eight mech locks of a resource
+  void TributeUILock();         // the locks of Romos, Atomos and Pomos
+  void ComosMechSliderUI() { MechSliderUI(Resource::Comos); }
+  void RomosMechSliderUI() { MechSliderUI(Resource::Romos); }
+  void AtomosMechSliderUI() { MechSliderUI(Resource::Atomos); }
+  void PomosMechSliderUI() { MechSliderUI(Resource::Pomos); }
+  void MechSliderUI(Resource r);  // the nine experience sliders, whatever the flicker guard
+  std::int32_t& CurrentMech(Resource r);
+  bool MechLocked(tribute::MechId m) const { return MechLocks[static_cast<std::size_t>(m)]; }
+  bool ResourceLocked(Resource r) const { return ResourceLocks[static_cast<std::size_t>(r)]; }
+
   // ---- the window ----
   void OpenCloseInfo();  // the window's opening state (the tab's opening calls it)
-  void OpenTributeShop();
-  void OpenTributeShopPage2() { ShowShopPage(2); }
-  void OpenTributeShopPage3() { ShowShopPage(3); }
+  void OpenExchange() { Open(content::tribute::OpenerId::Exchange); }
+  void OpenConverter() { Open(content::tribute::OpenerId::Converter); }
+  void OpenComosMech() { Open(content::tribute::OpenerId::ComosMech); }
+  void OpenRomosMech() { Open(content::tribute::OpenerId::RomosMech); }
+  void OpenAtomosMech() { Open(content::tribute::OpenerId::AtomosMech); }
+  void OpenPomosMech() { Open(content::tribute::OpenerId::PomosMech); }
+  void OpenTributeShop() { Open(content::tribute::OpenerId::Shop); }
+  void OpenTributeShopPage2() { Open(content::tribute::OpenerId::ShopPage2); }
+  void OpenTributeShopPage3() { Open(content::tribute::OpenerId::ShopPage3); }
+  void Open(content::tribute::OpenerId id);
   bool PanelShown() const;  // the Synergy V2 tab shows
   // A control of the tab: the buttons call the operation they stand for (an item button passes its number).
   void Act(TributePanel::Action action, int item);
@@ -296,25 +394,69 @@ class TributeMain : public platform::Component {
   bool TSPage3Window = false;
   std::string CurrentResourceText;  // the shop's stock label
 
+  // Not saved: the exchange page.
+  std::array<bool, tribute::kResourceCount> ResourceSelected{};  // the selection marks
+  std::array<bool, 3> EnergySelected{};
+  std::array<std::string, 3> PriceTexts;  // beside Sin, Cos and Tan
+  std::string ExchangeDescription;
+  bool ExchangeInputShown = false, ExchangeButtonShown = false, ExchangeMaxButtonShown = false;
+  std::string ExchangeInputText;      // the amount field's text
+  bool ExchangeInputEditing = false;  // the field has the focus
+  std::array<std::string, tribute::kResourceCount> ExchangeStockTexts;
+  std::array<std::string, 3> ExchangeEnergyTexts;
+
+  // Not saved: the converter page.
+  std::string ConverterTitleText, ConverterInfoBonusText, UpgradeButtonText;
+  bool UpgradeButton = false;
+  std::array<bool, content::tribute::kConverterPanels> ConverterSelected{};  // the marks, by code - 1
+  using ConverterRow = TributeConverterRow;
+  std::array<ConverterRow, tribute::kResourceCount> ConverterRows;
+  std::string ConverterSummaryText;  // the raw stocks, one line per unlocked resource
+
+  // Not saved: the mech windows (title and description by resource, rows by mech) and the locks.
+  std::array<std::string, tribute::kResourceCount> MechTitle, MechDescription;
+  std::array<std::string, tribute::kResourceCount> MechStockTexts;
+  using MechRowTexts = TributeMechRowTexts;
+  std::array<MechRowTexts, tribute::kMechCount> MechRows;
+  std::array<bool, tribute::kMechCount> MechLocks{};          // mech 1 of a resource has none
+  std::array<bool, tribute::kResourceCount> ResourceLocks{};  // Romos, Atomos, Pomos (Comos has none)
+
  private:
   void BarPass(float seconds);
   void MechPass(double offline);
   // Where the pages of the exchange, the converter and the mechs plug in: the end of every fill and the refresh
   // of the one page shown. Empty until those pages are built.
-  void RefiningFillEnd(tribute::Stage s);
-  void MechFillEnd(tribute::MechId m, bool reachedHundred);
-  void RefreshExchangePage() {}
-  void RefreshConverterPage() {}
-  void RefreshMechPage(tribute::Resource /*r*/) {}
-  void TributeUILock() {}  // the resource locks
+  void RefiningFillEnd(tribute::Stage s, bool leveled, bool fullBar);
+  void MechFillEnd(tribute::MechId m, bool leveled);
+  void RefreshExchangePage();
+  void RefreshConverterPage();
+  void RefreshMechPage(tribute::Resource r);
   void RefreshShopPage();  // the shop's stock label
   void RefreshShownPage();
-  void ShowShopPage(int page);
+  // A panel handler's state at once; its text is formatted from the values it saw, now by a click or once a
+  // frame after the fills (a batch runs a selected panel's handler up to 800 times, the last one is shown).
+  void SelectConverter(int code);
+  void SelectMech(tribute::MechId m);
+  void FormatConverterPanel();
+  void FormatMechPanel(tribute::Resource r);
+  void FormatDuePanels();
   void BindTab();
   void WriteTab();
   double CachedMechTarget(tribute::MechId m);
 
   bool wired_ = false;
+  struct ConverterValues {
+    int code = 0;
+    double amount = 0, tier = 0, level = 0, bonus = 1;
+  };
+  struct MechValues {
+    tribute::MechId mech{};
+    double level = 0, qty = 0, exp = 0, expBonus = 0, pureTotal = 0;
+  };
+  ConverterValues converterPanel_;
+  std::array<MechValues, tribute::kResourceCount> mechPanels_{};
+  bool converterPanelDue_ = false, convertersSlidersDue_ = false;
+  std::array<bool, tribute::kResourceCount> mechPanelDue_{};
   std::array<float, tribute::kMechCount> expSliders_{};
   // T(L) of each mech for the level it was computed at: a level changes at most once a fill, so a catch-up
   // batch evaluates the power only at level-ups.

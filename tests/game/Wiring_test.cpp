@@ -61,6 +61,7 @@
 #include "conjuring/SpellTable.h"
 #include "content/AchievementCatalogue.h"
 #include "content/SynergyLayers.h"
+#include "content/TributePages.h"
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
 #include "core/FancySlidersOnOff.h"
@@ -1989,25 +1990,120 @@ std::vector<Row> MakeRows() {
          synergyWorking(g, 4);
        }});
 
-  // ---- synergy V2: the shop ----
+  // ---- synergy V2: the page bar, the exchange, the converter, the mech windows and the shop ----
+  StripRows(rows, "TributeFeature", "Tribute");
+  namespace ctr = content::tribute;
+  // Every mech at level 100 (every lock open), an amount of 5, a page opened through its own opener.
+  auto tributeOpen = [](Game& g, ctr::OpenerId page) {
+    TributeMain& t = g.Get<TributeMain>();
+    for (int k = 0; k < tribute::kMechCount; ++k) t.MechLevel(tribute::MechAt(k)) = 100;
+    g.gm().SetManaInputBD(BigValue(5));
+    t.Open(page);
+    g.Frames(1);
+  };
+  constexpr std::array<ctr::OpenerId, 7> kTributePages{
+      ctr::OpenerId::Exchange,   ctr::OpenerId::Converter, ctr::OpenerId::ComosMech, ctr::OpenerId::RomosMech,
+      ctr::OpenerId::AtomosMech, ctr::OpenerId::PomosMech, ctr::OpenerId::Shop};
+  for (std::size_t k = 0; k < kTributePages.size(); ++k) {
+    const ctr::OpenerId other = kTributePages[(k + 1) % kTributePages.size()];
+    add({"TributeFeature", TributePanel::PageButtonName(kTributePages[k]),
+         "TributeMain." + std::string(ctr::OpenerOf(kTributePages[k]).name),
+         Shows(TributePanel::WindowName(static_cast<int>(k))), Use::Click,
+         [tributeOpen, other](Game& g) { tributeOpen(g, other); }});
+  }
+  for (int r = 0; r < tribute::kResourceCount; ++r) {
+    const std::string name(ctr::kResourceNames[static_cast<std::size_t>(r)]);
+    add({"TributeFeature", TributePanel::ResourceButtonName(r), "TributeMain.Click" + name,
+         Shows("Tribute" + name + "Selected"), Use::Click,
+         [tributeOpen](Game& g) { tributeOpen(g, ctr::OpenerId::Exchange); }});
+  }
+  for (int e = 1; e <= 3; ++e) {
+    const std::string name(ctr::kEnergyNames[static_cast<std::size_t>(e - 1)]);
+    add({"TributeFeature", TributePanel::EnergyButtonName(e), "TributeMain.Click" + name,
+         Shows("Tribute" + name + "Selected"), Use::Click,
+         [tributeOpen](Game& g) { tributeOpen(g, ctr::OpenerId::Exchange); }});
+  }
+  auto tributeChosen = [tributeOpen](Game& g) {
+    tributeOpen(g, ctr::OpenerId::Exchange);
+    g.Get<SynergyMain>().TanEnergyCurrent = 1e12;
+    g.Click(TributePanel::ResourceButtonName(0));
+    g.Click(TributePanel::EnergyButtonName(3));
+    g.Frames(1);
+  };
+  add({"TributeFeature", std::string(TributePanel::kExchangeInput), "TributeMain.ChangeInput",
+       Saved("ExchangeInputAmount", Change::Becomes, 25), Use::Type, tributeChosen, "25"});
+  add({"TributeFeature", std::string(TributePanel::kExchangeButton), "TributeMain.ClickExchange",
+       Saved("ComosCurrent", Change::Rises), Use::Click, tributeChosen});
+  for (const ctr::ConverterPanel& panel : ctr::kConverterPanelTable) {
+    add({"TributeFeature", TributePanel::ConverterPanelName(panel.code), "TributeMain." + std::string(panel.handler),
+         TextIncludes("TributeConverterTitleText", std::string(panel.title)), Use::Click,
+         [tributeOpen](Game& g) { tributeOpen(g, ctr::OpenerId::Converter); }});
+  }
+  for (int r = 0; r < tribute::kResourceCount; ++r) {
+    const std::string name(ctr::kResourceNames[static_cast<std::size_t>(r)]);
+    add({"TributeFeature", TributePanel::RawButtonName(true, r), "TributeMain.Add" + name,
+         Saved(name + "Invested", Change::Rises), Use::Click, [tributeOpen, r](Game& g) {
+           tributeOpen(g, ctr::OpenerId::Converter);
+           double* const stocks[] = {&g.Get<TributeMain>().ComosCurrent, &g.Get<TributeMain>().RomosCurrent,
+                                     &g.Get<TributeMain>().AtomosCurrent, &g.Get<TributeMain>().PomosCurrent};
+           *stocks[r] = 100;
+         }});
+    add({"TributeFeature", TributePanel::RawButtonName(false, r), "TributeMain.Remove" + name,
+         Saved(name + "Invested", Change::Falls), Use::Click, [tributeOpen, r](Game& g) {
+           tributeOpen(g, ctr::OpenerId::Converter);
+           g.Get<TributeMain>().*tribute::StageOf(tribute::StageAt(2 * r)).invested = 100;
+         }});
+  }
+  add({"TributeFeature", std::string(TributePanel::kUpgradeButton), "TributeMain.ClickTieringUp",
+       Saved("ComosTier", Change::Rises), Use::Click, [tributeOpen](Game& g) {
+         tributeOpen(g, ctr::OpenerId::Converter);
+         g.Get<TributeMain>().ComosCurrent = 1e9;
+         g.Click(TributePanel::ConverterPanelName(2));
+         g.Frames(1);
+       }});
+  for (int k = 0; k < tribute::kMechCount; ++k) {
+    const tribute::MechId m = tribute::MechAt(k);
+    const ctr::MechPanel& row = ctr::kMechPanels[static_cast<std::size_t>(k)];
+    const int r = static_cast<int>(tribute::ResourceOf(m));
+    const auto window = static_cast<ctr::OpenerId>(static_cast<int>(ctr::OpenerId::ComosMech) + r);
+    const std::string stem(row.stem),
+        title = "Tribute" + std::string(ctr::kResourceNames[static_cast<std::size_t>(r)]) + "MechTitle";
+    add({"TributeFeature", TributePanel::MechName(m, "Button"), "TributeMain.Click" + stem,
+         TextIncludes(title, std::string(row.title)), Use::Click,
+         [tributeOpen, window](Game& g) { tributeOpen(g, window); }});
+    add({"TributeFeature", TributePanel::MechName(m, "AddButton"), "TributeMain." + std::string(row.adder),
+         Saved(stem + "Qty", Change::Rises), Use::Click, [tributeOpen, window, r](Game& g) {
+           tributeOpen(g, window);
+           g.Get<TributeMain>().*tribute::StageOf(tribute::StageAt(2 * r + 1)).output = 100;
+         }});
+    add({"TributeFeature", TributePanel::MechName(m, "RemoveButton"), "TributeMain." + std::string(row.remover),
+         Saved(stem + "Qty", Change::Falls), Use::Click, [tributeOpen, window, m](Game& g) {
+           tributeOpen(g, window);
+           g.Get<TributeMain>().MechQty(m) = 100;
+         }});
+  }
   for (int page = 1; page <= tribute::kShopPageCount; ++page) {
     const int other = page % tribute::kShopPageCount + 1;
     add({"TributeFeature", TributePanel::ShopPageButtonName(page),
          page == 1 ? std::string("TributeMain.OpenTributeShop")
                    : "TributeMain.OpenTributeShopPage" + std::to_string(page),
-         Shows("TributeTSPage" + std::to_string(page) + "Window"), Use::Click,
-         [other](Game& g) { g.Click(TributePanel::ShopPageButtonName(other)); }});
+         Shows("TributeTSPage" + std::to_string(page) + "Window"), Use::Click, [tributeOpen, other](Game& g) {
+           tributeOpen(g, ctr::OpenerId::Shop);
+           g.Click(TributePanel::ShopPageButtonName(other));
+         }});
   }
   for (int n = 1; n <= tribute::kShopItemCount; ++n) {
     const tribute::ShopRow& row = tribute::ShopRowOf(n);
     add({"TributeFeature", TributePanel::ItemButtonName(n), "TributeShop." + std::string(row.handler),
-         TextIncludes("TributeMainTitleText", TributeTexts::Title(n)), Use::Click,
-         [n](Game& g) { g.Click(TributePanel::ShopPageButtonName(tribute::ShopPageOf(n))); }});
+         TextIncludes("TributeMainTitleText", TributeTexts::Title(n)), Use::Click, [tributeOpen, n](Game& g) {
+           tributeOpen(g, ctr::OpenerId::Shop);
+           g.Click(TributePanel::ShopPageButtonName(tribute::ShopPageOf(n)));
+         }});
   }
   add({"TributeFeature", "TributePurchaseButton", "TributeShop.ClickPurchase", Saved("TSDailyTrophy", Change::Rises),
-       Use::Click, [](Game& g) {
+       Use::Click, [tributeOpen](Game& g) {
+         tributeOpen(g, ctr::OpenerId::Shop);
          g.Get<TributeMain>().PureComosCurrent = 1e9;
-         g.Click(TributePanel::ShopPageButtonName(1));
          g.Click(TributePanel::ItemButtonName(4));
          g.Frames(1);
        }});

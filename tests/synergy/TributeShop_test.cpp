@@ -131,7 +131,7 @@ TEST(TributeShop, OpeningTheShopClearsTheSelectionAndOnlyPageOneRefreshesCounter
   EXPECT_EQ(shop.Texts.DescriptionText, "Select an Item for more info");
   EXPECT_TRUE(t.TSPage2Window);
   EXPECT_FALSE(t.TSPage1Window);
-  EXPECT_EQ(shop.Texts.BoughtTexts[23], "0/5");
+  EXPECT_EQ(shop.Texts.BoughtTexts[23], "") << "only the shop's own opener writes the counters";
   t.OpenTributeShop();
   EXPECT_TRUE(t.TSPage1Window && t.ShopWindow && !t.TSPage2Window);
   EXPECT_EQ(shop.Texts.BoughtTexts[23], "2/5");
@@ -143,6 +143,7 @@ TEST(TributeShop, TheShopPageShowsTheStocksWhileTheTabShows) {
   s.trm->PureComosCurrent = 1234567;
   s.gm->SetCurrentSoul(250000);
   s.Get<OpenCloseFeature>().TributeOpening();
+  s.trm->OpenTributeShop();
   s.Frames(1);
   EXPECT_EQ(s.trm->CurrentResourceText, TributeTexts::Stock(1234567, 250000, s.gm->NumberFormat));
   EXPECT_EQ(s.trm->CurrentResourceText.rfind("Pure Comos\n", 0), 0u);
