@@ -345,7 +345,17 @@ void Dungeon::DungeonStates() {
   }
 }
 
-void Dungeon::ClearFloor(int p) {
+bool Dungeon::ClearDueFloors() {
+  bool cleared = false;
+  for (int p = 0; p < kCount; ++p) {
+    if (!Unlocked(p) || !(CurrentHP(p) <= BigValue(0))) continue;
+    ClearFloor(p, false);
+    cleared = true;
+  }
+  return cleared;
+}
+
+void Dungeon::ClearFloor(int p, bool choose) {
   const Row& r = kRows[p];
   const std::int32_t challenge = GM->AC->CurrentChallenge;
   const double cleared = Floor(p);
@@ -388,7 +398,7 @@ void Dungeon::ClearFloor(int p) {
       PaySouls(newFloor < 50 ? 500 : 50);
       break;
   }
-  AutoDungeon();
+  if (choose) AutoDungeon();
 }
 
 void Dungeon::FloorLaw(int p) {

@@ -49,6 +49,9 @@ class Dungeon : public platform::Component {
 
   void AttackDamage();   // the damage step, once a second
   void DungeonStates();  // the refresh: toggles, due floors cleared, labels while the panel is open
+  // The due floors (at or below 0 hit points) cleared without the automatic choice after each clear, for a
+  // caller that makes that choice itself; true when a floor fell.
+  bool ClearDueFloors();
 
   // The damage sources: 10^0.7 × q^(1/5) of the dungeon's quantity (Attack: half of it); 0 for a
   // quantity of 0 or less.
@@ -242,7 +245,7 @@ class Dungeon : public platform::Component {
   bool PanelOpen() const;
 
  private:
-  void ClearFloor(int position);
+  void ClearFloor(int position, bool choose = true);
   void FloorLaw(int position);
   void PaySouls(double r);
   void Notify(int position, double clearedFloor);

@@ -217,20 +217,6 @@ class FloorChoice {
   std::array<BigValue, Dungeon::kCount> perShadow_{};
 };
 
-// Clears the floors at or below 0 hit points, leaving out the choice the dungeon makes after each clear (the
-// loop makes it once, next). True when a floor fell.
-bool ClearDueFloors(GameManager& gm, Dungeon& dg) {
-  double floors = 0;
-  for (int p = 0; p < Dungeon::kCount; ++p) floors += dg.Floor(p);
-  const std::int32_t automatic = gm.SS->DungeonAuto;
-  gm.SS->DungeonAuto = 0;  // the dungeon's own choice only runs with the automatic dungeons owned
-  dg.DungeonStates();
-  gm.SS->DungeonAuto = automatic;
-  double after = 0;
-  for (int p = 0; p < Dungeon::kCount; ++p) after += dg.Floor(p);
-  return after != floors;
-}
-
 }  // namespace
 
 std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard) {
@@ -267,7 +253,7 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
       if (t > BigValue(0)) r -= t.ToDouble();
       ++floors;
     }
-    cleared = ClearDueFloors(gm, dg);
+    cleared = dg.ClearDueFloors();
   }
   if (cleared) choice.Choose();  // the choice the dungeon makes after its last clear
   std::string lines;
@@ -281,16 +267,20 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
   return floors;
 }
 
+void PrepareDungeons(const OfflinePass& pass) {
+  if (pass.gm.AC->CurrentChallenge == challenges::kHardestChallengeEver)
+    PrepareHardest(pass);
+  else
+    Prepare(pass);
+}
+
 void Dungeons(const OfflinePass& pass) { DungeonsWithin(pass, kDungeonFloorGuard); }
 
 std::int64_t DungeonsWithin(const OfflinePass& pass, std::int64_t floorGuard) {
   GameManager& gm = pass.gm;
   std::int64_t floors = 0;
   const BigValue kept = gm.ManaPerTickBD;
-  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver)
-    PrepareHardest(pass);
-  else
-    Prepare(pass);
+  PrepareDungeons(pass);
   pass.Write("\nDungeons.\n");
   if (gm.SS->DungeonAuto == 1)
     floors = AutomaticDungeons(pass, floorGuard);

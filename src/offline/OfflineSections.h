@@ -73,6 +73,9 @@ void LowerNextBabyIn(std::int32_t& nextBabyIn, double count);
 // The spirit generator's essence over the span, in the regime of the running challenge.
 BigValue GeneratorEssence(const OfflinePass& pass);
 
+// The dungeons' preparation: the demon boosts of mana, the mana per tick the Mana dungeon measures (the section
+// puts it back after its damage) and the offline damage multiplier `DungeonBonusBD`.
+void PrepareDungeons(const OfflinePass& pass);
 // The automatic dungeons' floors, one clear after another; a count no real save reaches ends the loop with a
 // report line and a log line. The floors cleared.
 inline constexpr std::int64_t kDungeonFloorGuard = 1'000'000;

@@ -44,18 +44,23 @@ TEST(OfflineAdventure, AMonsterOfSeveralHitsTakesThemUnroundedAndAPetWithoutDama
   struct Case {
     double damage, health;
     double kills;
+    double attackSpeed;
+    float respawn;
   };
-  const Case cases[] = {{1000, 2500, 100}, {0, 2500, 0}, {0, 0, 0}};  // 2.5 hits + 2.5 s respawn = 5 s
+  // 2.5 hits + 2.5 s respawn = 5 s. No damage against no health is 0/0 kills, and a one-hit monster with
+  // no attack interval and no respawn is 500/0: neither may stay owed, or play would work it off forever.
+  const Case cases[] = {
+      {1000, 2500, 100, 100, 2.5f}, {0, 2500, 0, 100, 2.5f}, {0, 0, 0, 100, 2.5f}, {1000, 10, 0, 0, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.health);
+    SCOPED_TRACE(c.health + c.attackSpeed);
     BossScene s;
     s.gm->PetStage = 12;
     MinionMain& pm = *s.gm->PM;
     pm.SetPetDamage(c.damage);
     pm.PetCriticalChance = pm.PetDoubleChance = 0;
-    pm.PetAttackSpeed = 100;
+    pm.PetAttackSpeed = c.attackSpeed;
     s.gm->MM->MonsterMaxHealth = c.health;
-    s.gm->MM->MonsterRespawn = 2.5f;
+    s.gm->MM->MonsterRespawn = c.respawn;
     offline::AdventureKillsAndWorldBosses(s.PassOf(500));
     EXPECT_EQ(s.gm->PTF->OfflineMobKilled, c.kills);
   }
@@ -206,6 +211,15 @@ TEST(OfflineBosses, ThirtyDaysOfAutomaticFightsGiveTheSameRewardsOnEveryReload) 
   // The rewards of seed 42: the souls and where the boss stream stands after every reward's draws.
   EXPECT_EQ(first.souls, 25000);
   EXPECT_EQ(first.nextDraw, 811833283);
+  // Each boss's last reward: its calls come in the family's order, each drawing from where the one before left
+  // the stream, so a boss's reward called out of turn or a wrong reward shows here.
+  const std::array<std::string, 6> rewards{"+ 250 Souls",
+                                           "+12min time warp",
+                                           "+0 Slime Essences & 12min Slime Injector",
+                                           "+3% Exp to all classes",
+                                           "Terra Scraper is exhausted and has no Arena Nuke left",
+                                           "Dump Bump Reset Trigger with 0.1% Power and Mount"};
+  for (std::size_t b = 0; b < rewards.size(); ++b) EXPECT_EQ(first.rewards[b], rewards[b]) << b;
   EXPECT_EQ(ThirtyDaysOfBosses(42), first);
   EXPECT_NE(ThirtyDaysOfBosses(43).nextDraw, first.nextDraw);
 }

@@ -58,6 +58,110 @@ TEST(OfflineMeditation, MeditatingDemonsEarnHalfTheMultiplierPerSecondEachIntoTh
   EXPECT_EQ(s.Get<CSTAchievements>().CSTTotalExpCurrentBD, mana + s.gm->MD->StatsCurrentExpBD);
 }
 
+// Within rounding: the products below are formed in another order than the game forms them.
+void ExpectClose(const BigValue& actual, double expected) {
+  EXPECT_NEAR((actual / BigValue(expected)).ToDouble(), 1, 1e-12) << actual.ToDouble() << " against " << expected;
+}
+
+TEST(OfflineMeditation, TheMultiplierAndTheSpiritRefillTakeEachOfTheirFactors) {
+  DemonScene s;
+  const OfflinePass pass = s.PassOf(100000);
+  GameManager& gm = *s.gm;
+  // Every factor off its start, each a different value.
+  s.tsc->ConjBonus = 1.5;
+  gm.SHS->ShabaPower = 300;
+  gm.LBS->LabimPower = 2;  // 300 % amplified: 5
+  const double dungeon = s.RaiseDungeonMultiplier();
+  gm.DG->SlaveBonus = 150;
+  gm.PAT->PagodaBonus = 120;
+  gm.POM->PowerMeditationCurrent = 130;
+  gm.POM->PowerMeditationPermanent = 140;
+  gm.ACB->AchievementTrophy = 1000;
+  gm.PM->PullMeditation = 10;
+  s.tsc->RB->ReincarnateBonusBD = BigValue(250);
+  gm.EVS->EventPointBonus = 25;
+  gm.BFU->DemonicUpgradeMeditationLevel = 4;
+  gm.CM->Line7Buffb = 0.7;
+  gm.CM->Row3Perma = 30;
+  gm.PP->MeditPerkI = 5;
+  gm.CLM->DemonistMeditationBonus = 0.9;
+  gm.SYM->Layer2Bonus = 0.2;
+  gm.PP->MeditPerk = 3;  // triangle 6
+  gm.AS->ATMeditationLevel = 2;
+  gm.TRM->ComosMeditationLevel = 3;
+  gm.DAM->MeditationAGLevel = 50;
+  gm.MD->ManaSlaves = 4;
+  // The refill one reproduction adds: (2 × 3 × 1.5 + 1 + 0.5 + 0.25 + 2 × 5 + 0.125) × 1.5 × 1.25 × 1.3.
+  gm.HAS->HappisPower = 2;
+  gm.WS->WizzyPower = 3;
+  gm.PM->PullPowerRefill = 0.5;
+  gm.EVS->EventPowerRefill = 0.25;
+  gm.PP->SpiritRefillPerkI = 2;
+  gm.DR->DailySpiritRefill = 0.125;
+  gm.CLM->DruidSpiritRef = 0.5;
+  gm.TTM->DruidSpiritRefBonus = 0.25;
+  gm.PP->SpiritRefillBonus = 3;
+  s.rp().ReproductionCurrentSlaves = 1;
+  s.rp().ReproductionTime = 1000;  // 10,000 reproductions in the span
+  offline::MeditationAndReproduction(pass);
+
+  const double m = 1.5 * 5 * (1.5 * dungeon) * 1.2 * 1.3 * 1.4 * 1.5 * 1.1 * 2.5 * 1.5 * 1.2 * 1.7 * 1.3 * 1.1 * 1.9 *
+                   1.2 * 1.3 * 1.21 * 1.030301 * 1.05;
+  ExpectClose(gm.MD->ManaCurrentExpBD, 4 * 0.5 * m * 100000);
+  EXPECT_EQ(s.Get<CSTAchievements>().CSTReproCurrent, 10000);
+  EXPECT_EQ(gm.PowerPerTick, std::floor(20.875 * 1.5 * 1.25 * 1.3 * 10000));
+}
+
+// Every essence factor off its start, each a different value; the products the two regimes take of them.
+struct EssenceScene : OfflineScene {
+  EssenceScene(std::int32_t challenge) : pass(PassOf(100)) {
+    GameManager& g = *gm;
+    g.AC->CurrentChallenge = challenge;
+    g.PU->PowerInvestedCurrent = 1000;
+    g.JMS->JantarMantarPower = 200;
+    g.LBS->LabimPower = 1;
+    g.ATC->ConjuringBonusTotal = 1.5;  // the conjuring term: 3
+    g.DG->EssenceBonus = 150;
+    g.EAT->EssenceAltarBonus = 200;
+    g.ACB->AchievementTrophy = 25000;
+    tsc->RB->ReincarnateBonusBD = BigValue(400);
+    g.EVS->EventPointBonus = 25;
+    g.SS->SoulYogaTimeBonusb = 2;
+    dungeon = RaiseDungeonMultiplier();
+    g.PM->PullEssenceGenerated = 10;
+    g.BFU->DemonicUpgradeEssenceLevel = 2;
+    g.CM->Line2Buffb = 0.2;
+    g.CM->Row1Perma = 40;
+    g.PP->EssencePerkI = 10;
+    g.SYM->Layer6Bonus = 0.6;
+    g.TM->IFChallenge15Bonus = 2;
+    g.TM->IFChallenge35Bonus = 1;  // 1.165 a completion
+    g.AC->IFChallenge4Completion = 2;
+    g.AB->ABEssenceBonus = 0.35;
+    g.PP->EssencePerk = 4;  // triangle 10
+    g.AS->ATEssenceLevel = 2;
+    g.TRM->ComosEssenceLevel = 2;
+    g.DAM->EssenceAGLevel = 100;
+    g.CLM->MachinistGenEssenceBonus = 0.15;
+    g.DRM->EssenceDumpBonus = 1.6;
+    g.DRM->EssenceDumpBonusAscend = 1.7;
+  }
+  OfflinePass pass;
+  double dungeon = 1;
+};
+
+TEST(OfflineGenerator, EachRegimeTakesEachOfItsEssenceFactors) {
+  EssenceScene normal(challenges::kNone);
+  const double q = 1.1 + 0.015 * 2 + 0.035;
+  const double rate = 1000 * 3 * (1.5 * normal.dungeon) * 2 * (25000.0 / 2000 + 1) * 1.1 * 4 * 1.5 * 1.1 * 1.2 * 1.4 *
+                      1.2 * 1.6 * q * q * 1.35 * 1.25 * 1.050625 * 1.00500625 * 1.05 * 1.15 * 1.6 * 1.7 * 2;
+  ExpectClose(offline::GeneratorEssence(normal.pass), 100 * rate);
+  // Without demons: a fiftieth of the spirit, the trophies per 50,000 and none of the other factors, exactly.
+  EssenceScene hardest(challenges::kHardestChallengeEver);
+  EXPECT_EQ(offline::GeneratorEssence(hardest.pass), BigValue(100 * 20 * 3 * 1.5 * 2 * 1.5 * 4 * 1.5 * 2));
+  EXPECT_EQ(offline::GeneratorEssence(hardest.pass), BigValue(324000));
+}
+
 TEST(OfflineReproduction, OneV2ReproductionRaisesTheRefillAHundredfoldAndBringsTheNextBabyNearer) {
   DemonScene s;
   Reproduction& rp = s.rp();
@@ -218,6 +322,18 @@ TEST(OfflineBabyDemons, OneOfflineStepMatchesTheLiveTicksOverASpanEndingOnACompl
     bb.SynergyEssenceTime = 250000;
     bb.DumpTokenCurrentBaby = 1;
     bb.DumpTokenTime = 100000;
+    s.gm->PP->PlazaPrestigeTotalPerks = 2000;
+    bb.PlazaPerkCurrentBaby = 1;
+    bb.PlazaPerkTime = 500000;
+    s.gm->SA->HighestJPS = 2;
+    s.gm->MBQ->Quest1 = 15;
+    s.gm->MBQ->Quest1Item1 = 8;
+    bb.FishingEnduranceCurrentBaby = 1;
+    bb.FishingEnduranceTime = 300000;
+    bb.GenealogyExpCurrentBaby = 1;
+    bb.GenealogyExpTime = 500000;
+    s.gm->SYM->CosEnergyTotal = 4000;
+    s.gm->SYM->TanEnergyTotal = 5000;
   };
   BabyScene live;
   setUp(live);
@@ -232,6 +348,19 @@ TEST(OfflineBabyDemons, OneOfflineStepMatchesTheLiveTicksOverASpanEndingOnACompl
   EXPECT_EQ(away.gm->SYM->SinEnergyCurrent, live.gm->SYM->SinEnergyCurrent);
   EXPECT_EQ(away.gm->DRM->DumpToken, live.gm->DRM->DumpToken);
   EXPECT_EQ(away.gm->DRM->DumpToken, 15);
+  EXPECT_EQ(away.gm->PP->PlazaPrestigePerks, live.gm->PP->PlazaPrestigePerks);
+  EXPECT_EQ(away.gm->PP->PlazaPrestigePerks, 6);
+  EXPECT_EQ(*away.gm->AL->SlimeJuices, *live.gm->AL->SlimeJuices);
+  EXPECT_EQ((*away.gm->AL->SlimeJuices)[0], 200);
+  EXPECT_EQ(away.gm->MBQ->Quest1Item1, live.gm->MBQ->Quest1Item1);
+  EXPECT_EQ(away.gm->MBQ->Quest1Item1, 13);
+  // Play pays 1 % of the level's cost a completion; away it is floored once for the whole span.
+  EXPECT_EQ(away.gm->WM->AncestryExp, std::floor(live.gm->WM->AncestryExp));
+  EXPECT_GT(away.gm->WM->AncestryExp, 0);
+  EXPECT_EQ(away.gm->SYM->CosEnergyCurrent, live.gm->SYM->CosEnergyCurrent);
+  EXPECT_EQ(away.gm->SYM->CosEnergyCurrent, 24);
+  EXPECT_EQ(away.gm->SYM->TanEnergyCurrent, live.gm->SYM->TanEnergyCurrent);
+  EXPECT_EQ(away.gm->SYM->TanEnergyCurrent, 30);
 }
 
 TEST(OfflineGenerator, WithNothingInvestedNoEssenceIsMadeButBothCountdownsMove) {

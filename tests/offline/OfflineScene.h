@@ -28,6 +28,19 @@ struct OfflineScene : HeadlessScene {
     tsc->Timeoffline = seconds;
     return OfflinePass{*tsc, *gm, seconds, report};
   }
+  // Every factor of the dungeon bonus multiplier off its start, each a different value; their product.
+  double RaiseDungeonMultiplier() {
+    gm->PTO->AdventureSaveLevel = 2;               // 1.1
+    gm->POM->PowerV2DungeonBonusesPermanent = 50;  // 1.5
+    gm->SYM->Layer13Bonus = 0.13;                  // 1.13
+    gm->AB->ABDungeonBonuses = 0.2;                // 1.2
+    gm->DAM->DungeonBonusAGLevel = 1;              // 1.05
+    gm->CM->SRow3Buffb = 0.3;                      // 1.3 (the averaged buff; the live one stays at its start)
+    gm->CM->SRow3Perma = 0.35;                     // 1.35
+    gm->CLM->CultistDungeonBonusBonus = 0.4;       // 1.4
+    gm->TRM->RomosDungeonBonusesLevel = 4;         // 1.0025^4
+    return 1.1 * 1.5 * 1.13 * 1.2 * 1.05 * 1.3 * 1.35 * 1.4 * 1.0100375625390625;
+  }
   bool Has(const std::string& text) const { return tsc->OfflineText.find(text) != std::string::npos; }
 
   TimeSpanComponent* tsc = nullptr;
