@@ -15,7 +15,7 @@ struct ArenaDisplay {
   bool nukeLockShown = true, skillsLockShown = false, nukeView = false;
   std::array<std::string, 4> pitTexts;      // Warrior MP, DS MP, Warrior CP, DS CP
   std::array<std::string, 4> entryButtons;  // the same order
-  std::string windowText;  // the shown sub-window's text
+  std::string windowText;                   // the shown sub-window's text
   std::string shopTokens, shopSouls;
 
   // The pit window.

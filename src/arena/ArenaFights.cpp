@@ -81,8 +81,7 @@ void ArenaMain::CancelFightCalls(Fight f) {
   const std::string_view base = FightNameOf(f);
   CancelInvoke(base);
   std::erase_if(pendingCalls_, [&](const std::string& name) {
-    if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0 || name[base.size()] != '#')
-      return false;
+    if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0 || name[base.size()] != '#') return false;
     CancelInvoke(name);
     return true;
   });

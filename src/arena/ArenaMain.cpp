@@ -73,9 +73,8 @@ void ArenaMain::Start() {
   if (Rand == nullptr) Rand = services().random;
   if (!wired_) return;
   OCF().Calls.ArenaMain.HideWindows = platform::WeakCall(this, &ArenaMain::HideWindows);
-  OCF().Calls.ArenaMain.SetInfoBoxText = platform::WeakCall(this, [](ArenaMain& a, std::string_view text) {
-    a.InfoBoxText = std::string(text);
-  });
+  OCF().Calls.ArenaMain.SetInfoBoxText =
+      platform::WeakCall(this, [](ArenaMain& a, std::string_view text) { a.InfoBoxText = std::string(text); });
   // The Terra Scraper's share of the best runs ends in the level-ups.
   WorldRaidReward& wrr = *GM->WRR;
   wrr.Calls.ArenaLevelup = platform::WeakCall(this, &ArenaMain::ArenaLevelup);
@@ -89,8 +88,8 @@ OpenCloseFeature& ArenaMain::OCF() const { return *GM->OCF; }
 bool ArenaMain::LightSpeed() const { return wired_ && GM->ESS->ArenaLightSpeed >= 1; }
 
 int ArenaMain::PendingLightSpeedCalls() const {
-  return static_cast<int>(
-      std::count_if(pendingCalls_.begin(), pendingCalls_.end(), [this](const std::string& n) { return IsInvoking(n); }));
+  return static_cast<int>(std::count_if(pendingCalls_.begin(), pendingCalls_.end(),
+                                        [this](const std::string& n) { return IsInvoking(n); }));
 }
 
 bool ArenaMain::PitWindowShown() const { return wired_ && OCF().Shown(TabObject::ArenaPitFeature); }
@@ -134,8 +133,8 @@ void ArenaMain::DarkShadowStats() {
   const double L = DarkShadowLevel;
   // No arena-shop doubling for the Dark Shadow: its multiplier grows with the level instead.
   DarkShadowAttack = (DarkShadowChampionPitAtkBonus + L + 49) * LevelFactor(DarkShadowLevel) *
-                     std::pow(1.01, sm.DSAtkLevel) * (1 + g.AB->ABArenaDmgBonus) *
-                     (1 + 0.25 * g.AS->SoulDamageBoost) * g.SS->SoulArenaTimeBonus;
+                     std::pow(1.01, sm.DSAtkLevel) * (1 + g.AB->ABArenaDmgBonus) * (1 + 0.25 * g.AS->SoulDamageBoost) *
+                     g.SS->SoulArenaTimeBonus;
   DarkShadowFreezeChance = std::pow(1.02, sm.DSFreezeChanceLevel) - 1;
   DarkShadowFreezeDuration = sm.DSFreezeDurationLevel + 2.0;
   DarkShadowSpeed = 2 / (1 + 0.02 * sm.DSSpeedLevel);

@@ -56,9 +56,10 @@ void Build(ui::Element& content) {
     const char* stem;
     const char* caption;
   };
-  constexpr Window kWindows[] = {{"Warrior", "Warrior"}, {"DarkShadow", "Dark Shadow"}, {"Skills", "Skills"},
-                                 {"Shop", "Shop"},       {"Bonus", "Arena Bonus"},      {"Info", "Info"},
-                                 {"Story", "Story"},     {"Nuke", "Nuke"}};
+  constexpr Window kWindows[] = {{"Warrior", "Warrior"},   {"DarkShadow", "Dark Shadow"},
+                                 {"Skills", "Skills"},     {"Shop", "Shop"},
+                                 {"Bonus", "Arena Bonus"}, {"Info", "Info"},
+                                 {"Story", "Story"},       {"Nuke", "Nuke"}};
   x = 0;
   for (const Window& w : kWindows) {
     content.Add<ui::Button>(Name(std::string(w.stem) + "Button"), ui::Rect::At(x, 34, 110, 28), w.caption,
@@ -75,7 +76,8 @@ void Build(ui::Element& content) {
     text.vAlign = ui::VAlign::Top;
     card.Add<ui::Button>(Name(std::string(kPitStems[i]) + "Button"), ui::Rect::At(8, 132, kCardW - 16, 30), "");
   }
-  auto& side = content.Add<ui::Panel>(Name("WindowPanel"), ui::Rect::At(kSideX, 34, kSideW, 340), ui::PanelStyle::Inset);
+  auto& side =
+      content.Add<ui::Panel>(Name("WindowPanel"), ui::Rect::At(kSideX, 34, kSideW, 340), ui::PanelStyle::Inset);
   side.pointerTarget = false;
   auto& text = side.Add<ui::Label>(Name("WindowText"), ui::Rect::At(8, 6, kSideW - 16, 328), "", 12);
   text.vAlign = ui::VAlign::Top;
@@ -163,7 +165,8 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
   click(a_.infoButton, Action::Info, 0);
   click(a_.storyButton, Action::Story, 0);
   click(a_.nukeButton, Action::Nuke, 0);
-  for (std::size_t i = 0; i < a_.entryButtons.size(); ++i) click(a_.entryButtons[i], Action::Entry, static_cast<int>(i));
+  for (std::size_t i = 0; i < a_.entryButtons.size(); ++i)
+    click(a_.entryButtons[i], Action::Entry, static_cast<int>(i));
   click(p_.exitButton, Action::Exit, 0);
 }
 
@@ -190,7 +193,8 @@ void Binding::Write(const ArenaDisplay& d) const {
   ui::Show(p_.timeLeft, d.timeLeftTextShown);
   ui::SetText(p_.timeLeft, d.timeLeft);
   ui::SetBar(p_.timeLeftBar, d.timeLeftBar);
-  if (auto* bar = ui::As<ui::Slider>(p_.timeLeftBar)) bar->fillColor = d.frozenColour ? screen::kManaBlue : screen::kGold;
+  if (auto* bar = ui::As<ui::Slider>(p_.timeLeftBar))
+    bar->fillColor = d.frozenColour ? screen::kManaBlue : screen::kGold;
   ui::SetText(p_.exp, d.exp);
   ui::SetBar(p_.expBar, d.expBar);
   ui::SetText(p_.fightStats, d.fightStats);

@@ -36,7 +36,7 @@ void BindPit(const ui::Binder& tab);
 std::string Name(std::string_view part);
 // The four pits in the save's order (Warrior MP, DS MP, Warrior CP, DS CP): their stems.
 inline constexpr std::array<std::string_view, 4> kPitStems = {"WarriorMonsterPit", "DarkShadowMonsterPit",
-                                                             "WarriorChampionPit", "DarkShadowChampionPit"};
+                                                              "WarriorChampionPit", "DarkShadowChampionPit"};
 
 enum class Action : std::uint8_t {
   ArenaPoint,

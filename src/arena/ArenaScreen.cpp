@@ -6,6 +6,7 @@
 #include "arena/ArenaMain.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaTexts.h"
+#include "arena/SkillsMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/screen/GameScreen.h"
@@ -14,7 +15,6 @@
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
-#include "arena/SkillsMain.h"
 
 namespace vork {
 
@@ -25,8 +25,8 @@ using Kind = A::Kind;
 void ArenaMain::BindTab() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
-  binding_ = std::make_unique<ArenaPanel::Binding>(s->TabBinder(ArenaPanel::kFeature),
-                                                   s->TabBinder(ArenaPanel::kPitFeature));
+  binding_ =
+      std::make_unique<ArenaPanel::Binding>(s->TabBinder(ArenaPanel::kFeature), s->TabBinder(ArenaPanel::kPitFeature));
   binding_->SetHandlers(platform::WeakCall(this, [](ArenaMain& m, ArenaPanel::Action action, int index) {
     using Ac = ArenaPanel::Action;
     switch (action) {
@@ -71,24 +71,22 @@ void ArenaMain::FillDisplay() {
   d.questTokens = shortText(g.QuestToken);
   d.tokens = shortText(ArenaToken);
   const SkillsMain& sm = *g.SM;
-  d.warriorStats = T::Fill(
-      "Stats.Warrior", {{"level", std::to_string(WarriorLevel)},
-                        {"exp", exp6(WarriorCurrentExp)},
-                        {"target", exp6(WarriorTargetExp)},
-                        {"attack", shortText(WarriorAttack)},
-                        {"speed", FormatDouble((1 + 0.02 * sm.WarSpeedLevel) * 0.5, "N2")},
-                        {"crit", FormatDouble(WarriorCritChance * 100, "N2")},
-                        {"critdmg", FormatDouble((1 + WarriorCritDmg) * 100)},
-                        {"piercing", FormatDouble(WarriorPiercing, "N0")}});
-  d.darkShadowStats = T::Fill(
-      "Stats.DarkShadow", {{"level", std::to_string(DarkShadowLevel)},
-                           {"exp", exp6(DarkShadowCurrentExp)},
-                           {"target", exp6(DarkShadowTargetExp)},
-                           {"attack", shortText(DarkShadowAttack)},
-                           {"speed", FormatDouble((1 + 0.02 * sm.DSSpeedLevel) * 0.5, "N2")},
-                           {"freeze", FormatDouble(DarkShadowFreezeChance * 100, "N2")},
-                           {"duration", FormatDouble(DarkShadowFreezeDuration)},
-                           {"multi", FormatDouble(DarkShadowMulti, "N0")}});
+  d.warriorStats = T::Fill("Stats.Warrior", {{"level", std::to_string(WarriorLevel)},
+                                             {"exp", exp6(WarriorCurrentExp)},
+                                             {"target", exp6(WarriorTargetExp)},
+                                             {"attack", shortText(WarriorAttack)},
+                                             {"speed", FormatDouble((1 + 0.02 * sm.WarSpeedLevel) * 0.5, "N2")},
+                                             {"crit", FormatDouble(WarriorCritChance * 100, "N2")},
+                                             {"critdmg", FormatDouble((1 + WarriorCritDmg) * 100)},
+                                             {"piercing", FormatDouble(WarriorPiercing, "N0")}});
+  d.darkShadowStats = T::Fill("Stats.DarkShadow", {{"level", std::to_string(DarkShadowLevel)},
+                                                   {"exp", exp6(DarkShadowCurrentExp)},
+                                                   {"target", exp6(DarkShadowTargetExp)},
+                                                   {"attack", shortText(DarkShadowAttack)},
+                                                   {"speed", FormatDouble((1 + 0.02 * sm.DSSpeedLevel) * 0.5, "N2")},
+                                                   {"freeze", FormatDouble(DarkShadowFreezeChance * 100, "N2")},
+                                                   {"duration", FormatDouble(DarkShadowFreezeDuration)},
+                                                   {"multi", FormatDouble(DarkShadowMulti, "N0")}});
   const bool nuke = NukeWindowOn == 1;
   d.nukeView = nuke;
   const bool challenge14 = g.AC->CurrentChallenge == challenges::kHardestChallengeEver;
@@ -115,12 +113,12 @@ void ArenaMain::FillDisplay() {
       d.pitTexts[i] = T::Fill("View.MonsterPit", {{"round", std::to_string(this->*f.lastRound)}});
     } else {
       const std::string best = std::to_string(this->*f.cpBest), current = std::to_string(this->*f.cpRoundReset);
-      d.pitTexts[i] = this->*f.cpRoundReset > 1
-                          ? T::Fill("View.ChampionPitHP",
-                                    {{"best", best},
-                                     {"current", current},
-                                     {"percent", shortText(this->*f.cpHP / (this->*f.cpMaxHP) * 100)}})
-                          : T::Fill("View.ChampionPit", {{"best", best}, {"current", current}});
+      d.pitTexts[i] =
+          this->*f.cpRoundReset > 1
+              ? T::Fill("View.ChampionPitHP", {{"best", best},
+                                               {"current", current},
+                                               {"percent", shortText(this->*f.cpHP / (this->*f.cpMaxHP) * 100)}})
+              : T::Fill("View.ChampionPit", {{"best", best}, {"current", current}});
     }
     // The entry buttons: this pit's own words while it runs, "LOCKED" while another one does.
     const auto fight = static_cast<std::int32_t>(pit.fight);
@@ -186,8 +184,8 @@ void ArenaMain::FillDisplay() {
         d.fightStats = T::Fill(
             "Fight.WarriorMonsterPit",
             {{"attack", shortText(WarriorAttack)},
-             {"chance", FormatDouble(std::min(WarriorCritChance * 100 / round * std::pow(0.9, WarCritCount), 100.0),
-                                     "N2")},
+             {"chance",
+              FormatDouble(std::min(WarriorCritChance * 100 / round * std::pow(0.9, WarCritCount), 100.0), "N2")},
              {"critdmg", FormatDouble((1 + WarriorCritDmg) * 100)},
              {"piercing", FormatDouble(WarriorPiercing, "N0")}});
         break;
@@ -195,8 +193,8 @@ void ArenaMain::FillDisplay() {
         d.fightStats = T::Fill(
             "Fight.DarkShadowMonsterPit",
             {{"attack", shortText(DarkShadowAttack * DarkShadowMulti)},
-             {"chance", FormatDouble(
-                            std::min(DarkShadowFreezeChance * 100 / round * std::pow(0.9, DSFreezeCount), 100.0), "N2")},
+             {"chance",
+              FormatDouble(std::min(DarkShadowFreezeChance * 100 / round * std::pow(0.9, DSFreezeCount), 100.0), "N2")},
              {"duration", shortText(DarkShadowFreezeDuration)},
              {"multi", FormatDouble(DarkShadowMulti, "N0")}});
         break;
@@ -209,7 +207,8 @@ void ArenaMain::FillDisplay() {
                                  {"tokens", shortText(LastRound.tokens)},
                                  {"points", shortText(LastRound.points)}});
     if (LastRound.champion) {
-      d.roundLog += T::Fill(LastRound.warrior ? "Log.Warrior" : "Log.DarkShadow", {{"attack", shortText(LastRound.baseAttack)}});
+      d.roundLog +=
+          T::Fill(LastRound.warrior ? "Log.Warrior" : "Log.DarkShadow", {{"attack", shortText(LastRound.baseAttack)}});
     }
   } else {
     d.roundLog.clear();

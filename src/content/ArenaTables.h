@@ -60,7 +60,7 @@ inline constexpr double kNukeStage = 625;       // and of the nuke
 
 // The fight's clock: a step is 0.05 s of fight time; a round's end pauses 0.5 s in normal mode; a light-speed
 // call schedules the next one 0.02 s after its step of index 48.
-inline constexpr float kStep = 0.05f;        // the timers' period
+inline constexpr float kStep = 0.05f;         // the timers' period
 inline constexpr double kStepSeconds = 0.05;  // what a step adds to the fight's clocks
 inline constexpr float kPause = 0.5f;
 inline constexpr float kLightSpeedDelay = 0.02f;

@@ -60,17 +60,31 @@ TEST(ArenaLevels, ArenaPointsBuyLevelsAtMostAHundredACall) {
   EXPECT_EQ(s.am->ArenaLevelS, 109);  // 47,500 left buys nine more
 }
 
+TEST(ArenaLevels, TheTerraScraperShareEndsInTheArenasLevelUps) {
+  ArenaScene s;
+  auto& calls = s.Get<WorldRaidReward>().Calls;
+  s.am->ArenaCurrentPoint = 50;
+  s.am->WarriorCurrentExp = 20;
+  s.am->DarkShadowCurrentExp = 10;
+  calls.ArenaLevelup();
+  calls.WarriorLevelup();
+  calls.DarkShadowLevelup();
+  EXPECT_EQ(s.am->ArenaLevelS, 1);
+  EXPECT_EQ(s.am->WarriorLevel, 2);
+  EXPECT_EQ(s.am->DarkShadowLevel, 2);
+}
+
 TEST(ArenaLevels, TheTargetGrowsByTheBandOfTheNewLevel) {
   struct Case {
     Fighter who;
     int oldLevel;
     double increment;
   };
-  for (const Case c : {Case{Fighter::Warrior, 1, 20}, Case{Fighter::Warrior, 10, 40}, Case{Fighter::DarkShadow, 10, 20},
-                       Case{Fighter::Warrior, 99, 200}, Case{Fighter::Warrior, 100, 500},
-                       Case{Fighter::DarkShadow, 100, 250}, Case{Fighter::Warrior, 749, 74000},
-                       Case{Fighter::Warrior, 750, 187500}, Case{Fighter::DarkShadow, 99999, 500000.0 * 9999},
-                       Case{Fighter::Warrior, 100000, 5e9 * 10000 * 11}}) {
+  for (const Case c :
+       {Case{Fighter::Warrior, 1, 20}, Case{Fighter::Warrior, 10, 40}, Case{Fighter::DarkShadow, 10, 20},
+        Case{Fighter::Warrior, 99, 200}, Case{Fighter::Warrior, 100, 500}, Case{Fighter::DarkShadow, 100, 250},
+        Case{Fighter::Warrior, 749, 74000}, Case{Fighter::Warrior, 750, 187500},
+        Case{Fighter::DarkShadow, 99999, 500000.0 * 9999}, Case{Fighter::Warrior, 100000, 5e9 * 10000 * 11}}) {
     EXPECT_EQ(ArenaMain::TargetIncrement(c.who, c.oldLevel), c.increment) << c.oldLevel;
   }
   // Fifty levels a call, the rest kept: 1e9 experience at level 1.
@@ -152,7 +166,7 @@ TEST(ArenaFees, ANukePaysTheBestRunAgainWithoutAFight) {
   EXPECT_EQ(a.WarriorLevel, 2);  // 25 experience: level 2, 5 left
   EXPECT_EQ(a.WarriorCurrentExp, 5);
   EXPECT_EQ(a.WarMonsterPitTotalAT, 0);  // no run total changes
-  a.WarriorMonsterPitEntry();  // 3,000 > 2,000 quest tokens: nothing
+  a.WarriorMonsterPitEntry();            // 3,000 > 2,000 quest tokens: nothing
   EXPECT_EQ(s.gm->QuestToken, 2000);
 }
 
