@@ -293,7 +293,7 @@ TEST(ArenaChampionPit, ADayKeepsItsRoundAcrossEntriesUntilTheDailyReset) {
     s.am->WarriorChampionPitEntry();  // the same day: round 7 at 40 %, a full 180 s
     EXPECT_EQ(s.am->ArenaCurrentFight, 3);
     EXPECT_EQ(s.am->WarriorChampionPitStage, 7);
-    EXPECT_EQ(s.am->ChampionPitTimer, light ? 180 : 180);
+    EXPECT_EQ(s.am->ChampionPitTimer, 180);
     EXPECT_EQ(s.gm->QuestToken, 1000);
     s.UntilFightEnds(400);  // the time runs out
     EXPECT_EQ(s.am->ArenaCurrentFight, 0) << light;
