@@ -5,6 +5,7 @@
 #include "adventure/MinionLabPanel.h"
 #include "adventure/MinionPanel.h"
 #include "adventure/WorldBossPanel.h"
+#include "arena/ArenaPanel.h"
 #include "battle/DungeonPanel.h"
 #include "battlefield/BattlefieldPanel.h"
 #include "classes/ClassesPanel.h"
@@ -86,6 +87,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"SlimesAlchemyFeature", &AlchemyPanel::Build, &AlchemyPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
+    {"ArenaFeature", &ArenaPanel::Build, &ArenaPanel::Bind},
+    {"ArenaPitFeature", &ArenaPanel::BuildPit, &ArenaPanel::BindPit},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
     {"BattlefieldFeature", &BattlefieldPanel::Build, &BattlefieldPanel::Bind},
     {"DailyRewardFeature", &DailyRewardPanel::Build, &DailyRewardPanel::Bind},

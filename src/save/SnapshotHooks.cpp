@@ -6,6 +6,7 @@
 #include "adventure/MinionMain.h"
 #include "adventure/PetFighting.h"
 #include "adventure/StageMap.h"
+#include "arena/ArenaMain.h"
 #include "battle/HeroDamage.h"
 #include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
@@ -153,7 +154,9 @@ void SnapshotHooks::BaitDropdownsChanged(const GameSceneManagers& m) {
 void SnapshotHooks::StoryEffect(const GameSceneManagers& m) {
   if (Story* story = m.Get<Story>()) story->StoryEffect();
 }
-void SnapshotHooks::ResumeArenaFight(const GameSceneManagers& /*m*/) {}
+void SnapshotHooks::ResumeArenaFight(const GameSceneManagers& m) {
+  if (auto* arena = m.Get<ArenaMain>()) arena->ResumeFight();
+}
 void SnapshotHooks::RewriteAchievementLabels(const GameSceneManagers& m) {
   if (auto* am = m.Get<AchievementManager>()) am->RewriteLabels();
 }

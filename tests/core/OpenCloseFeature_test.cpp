@@ -383,6 +383,7 @@ TEST(TabOpenings, EveryScreenButtonHasAnOpening) {
   for (const screen::TabInfo& tab : screen::Tabs()) {
     // The talent page has no button of its own: the class window's switch shows it.
     if (tab.feature == "ClassesTalentFeature") continue;
+    if (tab.feature == "ArenaPitFeature") continue;  // nor the arena's pit window: the entry buttons show it
     EXPECT_NE(OpenCloseFeature::OpeningFor(tab.feature), nullptr) << tab.feature;
   }
   EXPECT_EQ(OpenCloseFeature::OpeningFor("SettingsFeature")->name, "SettingOpening");

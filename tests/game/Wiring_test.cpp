@@ -42,6 +42,8 @@
 #include "adventure/StageMap.h"
 #include "adventure/WorldBoss.h"
 #include "adventure/ZoneTable.h"
+#include "arena/ArenaPanel.h"
+#include "arena/ArenaTexts.h"
 #include "battle/Dungeon.h"
 #include "battle/DungeonPanel.h"
 #include "battle/Fighting.h"
@@ -600,6 +602,20 @@ const std::vector<Place>& Places() {
       Tab("TributeFeature"),
       Tab("BattlefieldFeature"),
       Tab("DarknessFeature"),
+      Tab("ArenaFeature"),
+      // The pit window has no menu button: a pit's entry button shows it.
+      {"ArenaPitFeature",
+       [](Game& g) {
+         g.CloseWindows();
+         if (g.OpenTab() == "ArenaPitFeature") return true;
+         if (!g.OpenAsPlayer("ArenaFeature")) return false;
+         g.gm().QuestToken = 100000;
+         g.Get<ArenaMain>().NukeWindowOn = 0;
+         g.Click(ArenaPanel::Name("WarriorMonsterPitButton"));
+         g.Frames(1);
+         return g.OpenTab() == "ArenaPitFeature";
+       },
+       [](Game& g) { return g.OpenTab() == "ArenaPitFeature"; }},
       Tab("SlimesFeature"),
       Tab("SlimesAlchemyFeature"),
       Tab("AchievementsFeature"),
@@ -2273,6 +2289,50 @@ std::vector<Row> MakeRows() {
            darknessOpen(Name("ShopButton"))(g);
            g.Click(DarknessPanel::ShopItemName(darkness::ShopRowOf(1), "Button"));
          }});
+  }
+
+  // ---- the arena ----
+  {
+    using ArenaPanel::Name;
+    using W = ArenaMain::Window;
+    auto arena = [](Game& g) {
+      if (g.Get<ArenaMain>().ArenaCurrentFight != 0) g.Get<ArenaMain>().ArenaFightExit();
+      g.gm().QuestToken = 100000;
+      g.Get<ArenaMain>().ShownWindow = W::None;
+      g.Get<ArenaMain>().NukeWindowOn = 0;
+    };
+    const std::pair<const char*, const char*> counters[] = {{"PointButton", "ArenaPoint"},
+                                                            {"LevelButton", "ArenaLevel"},
+                                                            {"QuestTokenButton", "QuestToken"},
+                                                            {"TokenButton", "ArenaToken"}};
+    for (const auto& [button, op] : counters)
+      add({"ArenaFeature", Name(button), "ArenaMain.Click" + std::string(op),
+           TextBecomes(Name("InfoBoxText"), ArenaTexts::Fixed("InfoBox." + std::string(op))), Use::Click, arena});
+    const std::tuple<const char*, const char*, W> windows[] = {
+        {"WarriorButton", "WarriorWindowOpening", W::Warrior},
+        {"DarkShadowButton", "DarkShadowWindowOpening", W::DarkShadow},
+        {"SkillsButton", "SkillsWindowOpening", W::Skills},
+        {"ShopButton", "ShopWindowOpening", W::Shop},
+        {"BonusButton", "ArenaBonusWindowOpening", W::ArenaBonus},
+        {"InfoButton", "InfoWindowOpening", W::Info},
+        {"StoryButton", "StoryWindowOpening", W::Story}};
+    for (const auto& [button, op, window] : windows) {
+      const W w = window;
+      add({"ArenaFeature", Name(button), "ArenaMain." + std::string(op),
+           Number(
+               "its window shows", [](Game& g) { return static_cast<double>(g.Get<ArenaMain>().ShownWindow); },
+               Change::Becomes, static_cast<double>(w)),
+           Use::Click, arena});
+    }
+    add({"ArenaFeature", Name("NukeButton"), "ArenaMain.NukeWindowOpening", TextBecomes(Name("NukeButton"), "Pit"),
+         Use::Click, arena});
+    for (int i = 0; i < 4; ++i) {
+      const std::string stem(ArenaPanel::kPitStems[i]);
+      add({"ArenaFeature", Name(stem + "Button"), "ArenaMain." + stem + "Entry", OpensTab("ArenaPitFeature"),
+           Use::Click, arena});
+    }
+    add({"ArenaPitFeature", Name("ExitButton"), "ArenaMain.ArenaFightExit", OpensTab("ArenaFeature"), Use::Click,
+         nullptr});
   }
 
   // ---- the achievements ----

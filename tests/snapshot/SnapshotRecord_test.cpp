@@ -191,6 +191,12 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
          return r.FishingOffDefBonuses == scene.Get<FishingMain>().OffDefBonusAt(r.FishingSkill);
        }},
       {MemberId::FatigueRecoveryTimer, [](const GameData& r) { return r.FatigueRecoveryTimer == 0; }},
+      // A fight number that names none of the four pits is read as none.
+      {MemberId::ArenaCurrentFight,
+       [&saved](const GameData& r) {
+         const std::int32_t f = saved.ArenaCurrentFight;
+         return r.ArenaCurrentFight == (f >= 0 && f <= 4 ? f : 0);
+       }},
       {MemberId::MasterBaitDropdown1,
        [&saved](const GameData& r) { return r.MasterBaitDropdown1 == std::clamp(saved.MasterBaitDropdown1, 0, 31); }},
       {MemberId::MasterBaitDropdown2,
@@ -224,7 +230,7 @@ TEST(SnapshotRecord, EveryMemberComesBackButTheDocumentedOnes) {
       ++same;
     }
   });
-  EXPECT_EQ(same, 3063u - 24u);  // every member read, less the twenty-four read ones documented above
+  EXPECT_EQ(same, 3063u - 25u);  // every member read, less the twenty-five read ones documented above
 
   // The collections the managers took over are the record's own objects.
   EXPECT_EQ((*again->HaremWaifu)[1], (*saved.HaremWaifu)[1]);

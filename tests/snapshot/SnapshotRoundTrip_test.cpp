@@ -49,6 +49,7 @@ TEST(SnapshotRoundTrip, EveryRuleFieldComesBack) {
     if (!IsScalar(snapshot::kMemberKinds[k]) || !snapshot::ReadByRule(id)) continue;  // the others: SnapshotByHand
     if (id == MemberId::GeneratorBonusBonus) continue;  // the generator's pass after the load replaces it
     if (id == MemberId::PetCurrentHealth) continue;     // the load refills the minion to its maximum
+    if (id == MemberId::ArenaCurrentFight) continue;    // a number of none of the four pits is read as none
     // A running mix without three colours in its slots is stopped by the load.
     if (id == MemberId::ALabmixProgress || id == MemberId::ALabMixing) continue;
     if (id == MemberId::Stage1 || id == MemberId::FancyOnOff) continue;  // not distinct values: checked below

@@ -9,7 +9,7 @@ constexpr std::array<std::string_view, 7> kBottomMenus{"BottomMainMenu",   "Bott
                                                        "BottomSlimesMenu", "BottomSkillsMenu", "BottomArenaMenu",
                                                        "BottomMoreMenu"};
 
-constexpr std::array<TabInfo, 40> kTabs{{
+constexpr std::array<TabInfo, 41> kTabs{{
     {"SpellFeature", "Spells", "BottomMainMenu"},
     {"ConjuringFeature", "Conjuring", "BottomMainMenu"},
     {"DemonFeature", "Demons", "BottomMainMenu"},
@@ -34,6 +34,7 @@ constexpr std::array<TabInfo, 40> kTabs{{
     {"CookingFeature", "Cooking", "BottomSkillsMenu"},
     {"SynergyFeature", "Synergy", "BottomSkillsMenu"},
     {"ArenaFeature", "Arena", "BottomArenaMenu"},
+    {"ArenaPitFeature", "Arena Pit", ""},  // the arena's fight window, through the pits' entry buttons
     {"ClassesFeature", "Classes", "BottomArenaMenu"},
     {"ClassesTalentFeature", "Talents", ""},  // the classes tab's talent page, through its switch
     {"DarknessFeature", "Darkness", "BottomArenaMenu"},

@@ -1,0 +1,27 @@
+// What the arena's two panels show (the arena window and the pit window), filled by ArenaMain while one of
+// them shows; the panels copy it in and hold no numbers of their own.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vork {
+
+struct ArenaDisplay {
+  // The arena window.
+  std::string points, level, questTokens, tokens, infoBox;
+  std::string warriorStats, darkShadowStats;
+  std::string nukeButton, skillsButton;
+  bool nukeLockShown = true, skillsLockShown = false, nukeView = false;
+  std::array<std::string, 4> pitTexts;      // Warrior MP, DS MP, Warrior CP, DS CP
+  std::array<std::string, 4> entryButtons;  // the same order
+  std::string windowText;                   // the shown sub-window's text
+  std::string shopTokens, shopSouls;
+
+  // The pit window.
+  std::string pitName, monsterHP, exp, timeLeft, fighterHP, fightStats, roundLog;
+  double pitBar = 0, expBar = 0, timeLeftBar = 0, fighterHPBar = 0;
+  bool timeLeftTextShown = false, fighterHPShown = false, frozenColour = false;
+};
+
+}  // namespace vork

@@ -1,0 +1,204 @@
+#include "arena/ArenaPanel.h"
+
+#include "arena/ArenaDisplay.h"
+#include "core/screen/ScreenStyle.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/ElementWrites.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Slider.h"
+
+namespace vork::ArenaPanel {
+namespace {
+
+constexpr float kCardW = 220, kCardGap = 10, kSideX = 4 * (kCardW + kCardGap) + 10, kSideW = 1352 - kSideX;
+
+ui::Label& AddLabel(ui::Element& parent, const std::string& name, ui::Rect rect, float size = 13) {
+  auto& label = parent.Add<ui::Label>(name, rect, "", size);
+  label.shrinkToFit = true;
+  return label;
+}
+
+ui::Slider& AddBar(ui::Element& parent, const std::string& name, ui::Rect rect, ui::Color colour) {
+  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 0);
+  bar.interactable = false;
+  bar.fillColor = colour;
+  return bar;
+}
+
+void SetCaption(const ui::ElementRef& ref, std::string_view text) {
+  if (auto* b = ui::As<ui::Button>(ref); b != nullptr && b->Caption().Text() != text) b->SetCaption(text);
+}
+
+}  // namespace
+
+std::string Name(std::string_view part) { return "Arena" + std::string(part); }
+
+void Build(ui::Element& content) {
+  // The counters, each behind its info button.
+  struct Counter {
+    const char* stem;
+    const char* caption;
+  };
+  constexpr Counter kCounters[] = {
+      {"Point", "Arena Point"}, {"Level", "Arena Level"}, {"QuestToken", "Quest Token"}, {"Token", "Arena Token"}};
+  float x = 0;
+  for (const Counter& c : kCounters) {
+    content.Add<ui::Button>(Name(std::string(c.stem) + "Button"), ui::Rect::At(x, 0, 100, 26), c.caption,
+                            ui::ButtonStyle::Flat);
+    AddLabel(content, Name(std::string(c.stem) + "Text"), ui::Rect::At(x + 104, 0, 120, 26), 14);
+    x += kCardW + kCardGap;
+  }
+  AddLabel(content, Name("InfoBoxText"), ui::Rect::At(kSideX, 0, kSideW, 26), 13).color = screen::kDimText;
+  // The window buttons.
+  struct Window {
+    const char* stem;
+    const char* caption;
+  };
+  constexpr Window kWindows[] = {{"Warrior", "Warrior"},   {"DarkShadow", "Dark Shadow"},
+                                 {"Skills", "Skills"},     {"Shop", "Shop"},
+                                 {"Bonus", "Arena Bonus"}, {"Info", "Info"},
+                                 {"Story", "Story"},       {"Nuke", "Nuke"}};
+  x = 0;
+  for (const Window& w : kWindows) {
+    content.Add<ui::Button>(Name(std::string(w.stem) + "Button"), ui::Rect::At(x, 34, 110, 28), w.caption,
+                            ui::ButtonStyle::Secondary);
+    x += 116;
+  }
+  // The four pit cards.
+  for (std::size_t i = 0; i < kPitStems.size(); ++i) {
+    const float cx = static_cast<float>(i) * (kCardW + kCardGap);
+    auto& card = content.Add<ui::Panel>(Name(std::string(kPitStems[i]) + "Card"), ui::Rect::At(cx, 72, kCardW, 170),
+                                        ui::PanelStyle::Inset);
+    card.pointerTarget = false;
+    auto& text = AddLabel(card, Name(std::string(kPitStems[i]) + "Text"), ui::Rect::At(8, 6, kCardW - 16, 118));
+    text.vAlign = ui::VAlign::Top;
+    card.Add<ui::Button>(Name(std::string(kPitStems[i]) + "Button"), ui::Rect::At(8, 132, kCardW - 16, 30), "");
+  }
+  auto& side =
+      content.Add<ui::Panel>(Name("WindowPanel"), ui::Rect::At(kSideX, 34, kSideW, 340), ui::PanelStyle::Inset);
+  side.pointerTarget = false;
+  auto& text = side.Add<ui::Label>(Name("WindowText"), ui::Rect::At(8, 6, kSideW - 16, 328), "", 12);
+  text.vAlign = ui::VAlign::Top;
+  text.shrinkToFit = true;
+}
+
+void Bind(const ui::Binder& tab) { ArenaElements elements(tab); }
+
+void BuildPit(ui::Element& content) {
+  AddLabel(content, Name("PitName"), ui::Rect::At(0, 0, 400, 48), 18).bold = true;
+  content.Add<ui::Button>(Name("ExitButton"), ui::Rect::At(1352 - 120, 0, 120, 30), "Exit", ui::ButtonStyle::Secondary);
+  AddLabel(content, Name("MonsterHPText"), ui::Rect::At(0, 56, 400, 22));
+  AddBar(content, Name("MonsterHPBar"), ui::Rect::At(0, 80, 400, 10), screen::kDemonRed);
+  AddLabel(content, Name("FighterHPText"), ui::Rect::At(0, 100, 400, 22));
+  AddBar(content, Name("FighterHPBar"), ui::Rect::At(0, 124, 400, 10), screen::kExpGreen);
+  AddLabel(content, Name("TimeLeftText"), ui::Rect::At(0, 144, 400, 22));
+  AddBar(content, Name("TimeLeftBar"), ui::Rect::At(0, 168, 400, 10), screen::kGold);
+  AddLabel(content, Name("ExpText"), ui::Rect::At(0, 188, 400, 22));
+  AddBar(content, Name("ExpBar"), ui::Rect::At(0, 212, 400, 10), screen::kManaBlue);
+  auto& stats = AddLabel(content, Name("FightStatsText"), ui::Rect::At(430, 56, 260, 200));
+  stats.vAlign = ui::VAlign::Top;
+  auto& log = AddLabel(content, Name("RoundLogText"), ui::Rect::At(710, 56, 400, 200));
+  log.vAlign = ui::VAlign::Top;
+}
+
+void BindPit(const ui::Binder& pit) { PitElements elements(pit); }
+
+ArenaElements::ArenaElements(const ui::Binder& tab) {
+  auto button = [&](const std::string& name) { return tab.Bind<ui::Button>(name).Ref(); };
+  auto label = [&](const std::string& name) { return tab.Bind<ui::Label>(name).Ref(); };
+  points = label(Name("PointText"));
+  level = label(Name("LevelText"));
+  questTokens = label(Name("QuestTokenText"));
+  tokens = label(Name("TokenText"));
+  infoBox = label(Name("InfoBoxText"));
+  pointButton = button(Name("PointButton"));
+  levelButton = button(Name("LevelButton"));
+  questButton = button(Name("QuestTokenButton"));
+  tokenButton = button(Name("TokenButton"));
+  warriorButton = button(Name("WarriorButton"));
+  darkShadowButton = button(Name("DarkShadowButton"));
+  skillsButton = button(Name("SkillsButton"));
+  shopButton = button(Name("ShopButton"));
+  bonusButton = button(Name("BonusButton"));
+  infoButton = button(Name("InfoButton"));
+  storyButton = button(Name("StoryButton"));
+  nukeButton = button(Name("NukeButton"));
+  for (std::size_t i = 0; i < kPitStems.size(); ++i) {
+    pitTexts[i] = label(Name(std::string(kPitStems[i]) + "Text"));
+    entryButtons[i] = button(Name(std::string(kPitStems[i]) + "Button"));
+  }
+  windowText = label(Name("WindowText"));
+}
+
+PitElements::PitElements(const ui::Binder& pit) {
+  auto label = [&](const std::string& name) { return pit.Bind<ui::Label>(name).Ref(); };
+  auto bar = [&](const std::string& name) { return pit.Bind<ui::Slider>(name).Ref(); };
+  pitName = label(Name("PitName"));
+  monsterHP = label(Name("MonsterHPText"));
+  monsterBar = bar(Name("MonsterHPBar"));
+  fighterHP = label(Name("FighterHPText"));
+  fighterBar = bar(Name("FighterHPBar"));
+  timeLeft = label(Name("TimeLeftText"));
+  timeLeftBar = bar(Name("TimeLeftBar"));
+  exp = label(Name("ExpText"));
+  expBar = bar(Name("ExpBar"));
+  fightStats = label(Name("FightStatsText"));
+  roundLog = label(Name("RoundLogText"));
+  exitButton = pit.Bind<ui::Button>(Name("ExitButton")).Ref();
+}
+
+void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const {
+  auto click = [&](const ui::ElementRef& ref, Action action, int index) {
+    ui::OnClick(ref, [handler, action, index] { handler(action, index); });
+  };
+  click(a_.pointButton, Action::ArenaPoint, 0);
+  click(a_.levelButton, Action::ArenaLevel, 0);
+  click(a_.questButton, Action::QuestToken, 0);
+  click(a_.tokenButton, Action::ArenaToken, 0);
+  click(a_.warriorButton, Action::Warrior, 0);
+  click(a_.darkShadowButton, Action::DarkShadow, 0);
+  click(a_.skillsButton, Action::Skills, 0);
+  click(a_.shopButton, Action::Shop, 0);
+  click(a_.bonusButton, Action::ArenaBonus, 0);
+  click(a_.infoButton, Action::Info, 0);
+  click(a_.storyButton, Action::Story, 0);
+  click(a_.nukeButton, Action::Nuke, 0);
+  for (std::size_t i = 0; i < a_.entryButtons.size(); ++i)
+    click(a_.entryButtons[i], Action::Entry, static_cast<int>(i));
+  click(p_.exitButton, Action::Exit, 0);
+}
+
+void Binding::Write(const ArenaDisplay& d) const {
+  ui::SetText(a_.points, d.points);
+  ui::SetText(a_.level, d.level);
+  ui::SetText(a_.questTokens, d.questTokens);
+  ui::SetText(a_.tokens, d.tokens);
+  ui::SetText(a_.infoBox, d.infoBox);
+  SetCaption(a_.nukeButton, d.nukeButton);
+  SetCaption(a_.skillsButton, d.skillsButton);
+  for (std::size_t i = 0; i < a_.pitTexts.size(); ++i) {
+    ui::SetText(a_.pitTexts[i], d.pitTexts[i]);
+    SetCaption(a_.entryButtons[i], d.entryButtons[i]);
+  }
+  ui::SetText(a_.windowText, d.windowText);
+  ui::SetText(p_.pitName, d.pitName);
+  ui::SetText(p_.monsterHP, d.monsterHP);
+  ui::SetBar(p_.monsterBar, d.pitBar);
+  ui::Show(p_.fighterHP, d.fighterHPShown);
+  ui::Show(p_.fighterBar, d.fighterHPShown);
+  ui::SetText(p_.fighterHP, d.fighterHP);
+  ui::SetBar(p_.fighterBar, d.fighterHPBar);
+  ui::Show(p_.timeLeft, d.timeLeftTextShown);
+  ui::SetText(p_.timeLeft, d.timeLeft);
+  ui::SetBar(p_.timeLeftBar, d.timeLeftBar);
+  if (auto* bar = ui::As<ui::Slider>(p_.timeLeftBar))
+    bar->fillColor = d.frozenColour ? screen::kManaBlue : screen::kGold;
+  ui::SetText(p_.exp, d.exp);
+  ui::SetBar(p_.expBar, d.expBar);
+  ui::SetText(p_.fightStats, d.fightStats);
+  ui::SetText(p_.roundLog, d.roundLog);
+}
+
+}  // namespace vork::ArenaPanel
