@@ -29,6 +29,8 @@ class ServerClient {
   virtual bool Connected() const = 0;      // the socket is connected
   virtual bool Authenticated() const = 0;  // the player is signed in
   virtual std::string Credentials() const = 0;
+  // A sign-in has been started and not answered yet (the start-up waits for it no longer than that).
+  virtual bool SignInUnderWay() const { return false; }
 
   // The reachability check of the start-up: `done(true)` on any answer of the server (an error status
   // included), `done(false)` on a network failure or a time-out. May answer at once or in a later frame.
