@@ -103,6 +103,10 @@ void AuthIAPStorage::Emit(const std::string& name, const nlohmann::ordered_json&
 }
 
 bool AuthIAPStorage::MayCarryCredentials(const std::string& what) {
+  if (!ioConnected) {
+    SaveLog::LogWarning(what + " not sent: not connected to the game server");
+    return false;
+  }
   if (CredentialsAllowed(settings_.socket.url)) return true;
   SaveLog::LogError(what + " not sent: the game server's address is neither wss:// nor on this machine");
   return false;
@@ -177,7 +181,11 @@ bool AuthIAPStorage::LoginViaHWID(const std::string& hwid) {
   return true;
 }
 
-void AuthIAPStorage::LinkAccount() { Emit(LoginViaKongregate ? "LinkKong" : "LinkSteam"); }
+bool AuthIAPStorage::LinkAccount() {
+  if (!ioConnected) return false;
+  Emit(LoginViaKongregate ? "LinkKong" : "LinkSteam");
+  return true;
+}
 
 std::string AuthIAPStorage::GetAndroidID() {
   platform::IPreferences* prefs = runtime_ != nullptr ? runtime_->services().prefs : nullptr;

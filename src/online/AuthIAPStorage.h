@@ -58,10 +58,11 @@ class AuthIAPStorage final : public ServerClient {
   void StartAuth();
   void AuthCallback(const std::string& code);
   // False, with nothing sent, when credentials may not go to this server (or there is no connection).
-  bool LoginViaUNP(const std::string& username, const std::string& password);
+  bool LoginViaUNP(const std::string& username, const std::string& password) override;
   bool LoginViaHWID(const std::string& hwid);
-  bool CreateUNP(const std::string& username, const std::string& pass, const std::string& email);
-  void LinkAccount();  // "LinkKong" on the portal's build, "LinkSteam" on the others
+  bool CreateUNP(const std::string& username, const std::string& pass, const std::string& email) override;
+  bool LinkAccount() override;  // "LinkKong" on the portal's build, "LinkSteam" on the others
+  std::optional<std::string> PlayerName() const override { return authenticated ? UserName : std::nullopt; }
   // The device id under the preference "Guid": made once and kept (also when the key holds an empty text).
   std::string GetAndroidID();
 
