@@ -103,10 +103,6 @@ void AuthIAPStorage::Emit(const std::string& name, const nlohmann::ordered_json&
 }
 
 bool AuthIAPStorage::MayCarryCredentials(const std::string& what) {
-  if (!ioConnected) {
-    SaveLog::LogWarning(what + " not sent: not connected to the game server");
-    return false;
-  }
   if (CredentialsAllowed(settings_.socket.url)) return true;
   SaveLog::LogError(what + " not sent: the game server's address is neither wss:// nor on this machine");
   return false;

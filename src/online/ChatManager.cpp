@@ -7,8 +7,8 @@
 #include "core/base/ManagerLookup.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/registry/GameSceneManagers.h"
-#include "online/ChatPanel.h"
 #include "online/AuthIAPStorage.h"
+#include "online/ChatPanel.h"
 #include "online/ServerLink.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -32,9 +32,8 @@ platform::Ref<ChatManager> instance;
 char Folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Folded(x) == Folded(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
 }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
@@ -240,7 +239,8 @@ void ChatManager::AppendMessage(std::string username, std::string message, std::
 }
 
 bool ChatManager::NotBlocked(std::string_view name) const {
-  return std::none_of(blocks_.begin(), blocks_.end(), [&](const std::string& b) { return EqualsIgnoringCase(b, name); });
+  return std::none_of(blocks_.begin(), blocks_.end(),
+                      [&](const std::string& b) { return EqualsIgnoringCase(b, name); });
 }
 
 void ChatManager::HandleInput(const std::string& input) {

@@ -34,8 +34,7 @@ struct ChatMessageData {
 
 // The message types of a chat line.
 namespace ChatMessage {
-inline constexpr std::int32_t MT_NORMAL = 0, MT_WHISPER = 1, MT_SYSTEM_INFO = 2, MT_SELF_SENT = 3,
-                              MT_SELF_NORMAL = 4;
+inline constexpr std::int32_t MT_NORMAL = 0, MT_WHISPER = 1, MT_SYSTEM_INFO = 2, MT_SELF_SENT = 3, MT_SELF_NORMAL = 4;
 // The line's rich-text label; a line of an unknown type shows nothing.
 std::optional<std::string> Label(const ChatMessageData& line);
 }  // namespace ChatMessage
@@ -126,7 +125,7 @@ class ChatManager : public platform::Component {
   std::vector<ChatUserRow> users_;
   std::vector<ChatRoomRow> rooms_;
   std::vector<std::string> blocks_;
-  float connectingLeft_ = 0;  // the open button says "Connecting" while this runs
+  float connectingLeft_ = 0;        // the open button says "Connecting" while this runs
   OpenCloseFeature* OCF = nullptr;  // the navigation keeps whether the window is open
   std::shared_ptr<const ChatPanel::Binding> screen_;
 };

@@ -88,7 +88,8 @@ std::shared_ptr<const Binding> Bind(ChatManager& chat, screen::GameScreen& scree
                                                                            : ChatManager::Button::Other);
                }));
   if (auto* field = ui::As<ui::InputField>(binding->input)) {
-    field->onValueChanged = platform::WeakCall(&chat, [](ChatManager& c, const std::string& t) { c.Display.input = t; });
+    field->onValueChanged =
+        platform::WeakCall(&chat, [](ChatManager& c, const std::string& t) { c.Display.input = t; });
     field->onSubmit = platform::WeakCall(&chat, [](ChatManager& c, const std::string& t) { c.HandleInput(t); });
   }
   return binding;

@@ -83,7 +83,7 @@ void PreLoaderControls::ForgetPasswords() {
 
 void PreLoaderControls::ManualLogin() {
   online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
-  if (!server.LoginViaUNP(LoginUsername, LoginPassword))
+  if (!server.Connected() || !server.LoginViaUNP(LoginUsername, LoginPassword))
     SetMessage("Not sent: the game is not connected to the game server.");
   ForgetPasswords();
 }
@@ -94,7 +94,7 @@ void PreLoaderControls::PlayfabSignup() {
     return;
   }
   online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
-  if (!server.CreateUNP(SignupUsername, SignupPass1, SignupEmail))
+  if (!server.Connected() || !server.CreateUNP(SignupUsername, SignupPass1, SignupEmail))
     SetMessage("Not sent: the game is not connected to the game server.");
   ForgetPasswords();
 }
