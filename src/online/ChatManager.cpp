@@ -13,6 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/WeakCall.h"
+#include "ui/RichText.h"
 
 namespace vork {
 using online::AuthIAPStorage;
@@ -81,17 +82,9 @@ std::string WordsFrom(const std::vector<std::string>& words, std::size_t from) {
 
 }  // namespace
 
-std::string StripLessThan(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '<')
-      out += "\xEF\xB9\xA4";  // U+FE64 SMALL LESS-THAN SIGN
-    else
-      out += c;
-  }
-  return out;
-}
+// Every "<" is shown as itself and opens no tag (the small less-than sign U+FE64 would do the same, but the
+// game's fonts have no such glyph).
+std::string StripLessThan(std::string_view text) { return ui::EscapeRichText(text); }
 
 std::optional<std::string> ChatMessage::Label(const ChatMessageData& line) {
   const std::string name = StripLessThan(line.username);
@@ -343,7 +336,7 @@ void ChatManager::ClickRoom(std::size_t index) {
 
 void ChatManager::SortUsers() {
   std::stable_sort(users_.begin(), users_.end(),
-                   [](const ChatUserRow& a, const ChatUserRow& b) { return Before(a.Label(), b.Label()); });
+                   [](const ChatUserRow& a, const ChatUserRow& b) { return Before(a.name, b.name); });
 }
 
 void ChatManager::UpdatePlayers(const PlayerList& list) {

@@ -1,8 +1,8 @@
 // ChatManager: the chat window of the game scene. It keeps the lines shown (at most 1,001, oldest dropped),
 // the users of the room and the list of rooms, both sorted, and a block list that lives as long as the scene;
 // nothing of it is saved. Everything typed goes to the game server through AuthIAPStorage. Every text that
-// came from outside (names, lines, room names, the server's system lines) is shown with each "<" replaced
-// by a small less-than sign, so markup in a label comes only from the game's own texts.
+// came from outside (names, lines, room names, the server's system lines) is shown with its "<" as plain
+// characters, so markup in a label comes only from the game's own texts.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,7 @@ inline constexpr std::int32_t MT_NORMAL = 0, MT_WHISPER = 1, MT_SYSTEM_INFO = 2,
 std::optional<std::string> Label(const ChatMessageData& line);
 }  // namespace ChatMessage
 
-// "<" replaced by U+FE64, so that the text cannot open a tag.
+// The text as it is, each "<" shown and opening no tag.
 std::string StripLessThan(std::string_view text);
 
 struct ChatRoomRow {

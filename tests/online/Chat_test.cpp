@@ -20,7 +20,7 @@ namespace {
 using nlohmann::json;
 using online::AuthIAPStorage;
 
-const std::string kLt = "\xEF\xB9\xA4";  // what a received "<" shows as
+const std::string kLt = "<noparse><</noparse>";  // a received "<" as the label holds it: shown, opening no tag
 
 // The chat with a server client that never connects: the rules that need no wire.
 struct Chat : ::testing::Test {
@@ -114,14 +114,15 @@ TEST_F(Chat, UsersJoinAndLeaveAndTheRoomCountFollows) {
   chat->UpdateRooms({{{"Lobby", "", 2}}});
   chat->UpdatePlayers({{{"bob"}, {"Ann"}, {"<x>"}}});
   ASSERT_EQ(chat->users().size(), 3u);
-  EXPECT_EQ(chat->users()[0].name, "Ann") << "ignoring case";
-  EXPECT_EQ(chat->users()[1].name, "bob");
-  EXPECT_EQ(chat->users()[2].name, "<x>") << "by the shown label";
+  EXPECT_EQ(chat->users()[0].name, "<x>");
+  EXPECT_EQ(chat->users()[1].name, "Ann") << "ignoring case";
+  EXPECT_EQ(chat->users()[2].name, "bob");
   chat->RoomJoined({"Lobby", "Cid", 3});
-  EXPECT_EQ(chat->users()[2].name, "Cid");
+  EXPECT_EQ(chat->users()[3].name, "Cid");
   EXPECT_EQ(chat->rooms()[0].Label(), "Lobby  3");
   chat->RoomExit({"Lobby", "<x>", 2});
   EXPECT_EQ(chat->users().size(), 3u);
+  EXPECT_EQ(chat->users()[0].name, "Ann");
   EXPECT_EQ(chat->rooms()[0].Label(), "Lobby  2") << "the count is redrawn when the user's row goes too";
   chat->RoomExit({"Lobby", "nobody", 1});
   EXPECT_EQ(chat->rooms()[0].Label(), "Lobby  1");

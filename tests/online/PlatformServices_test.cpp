@@ -118,8 +118,8 @@ TEST(LegacyImport, ReadsALinkString) {
   const struct {
     const char* text;
     K kind;
-  } kCases[] = {{"kong|12|tok", K::Kongregate}, {"KONG|12|tok", K::Kongregate}, {"kong|12", K::WrongPieces},
-                {"steam|0aff", K::Steam},       {"steam|a|b", K::WrongPieces},   {"unlinkkong", K::UnlinkKongregate},
+  } kCases[] = {{"kong|12|tok", K::Kongregate},  {"KONG|12|tok", K::Kongregate}, {"kong|12", K::WrongPieces},
+                {"steam|0aff", K::Steam},        {"steam|a|b", K::WrongPieces},  {"unlinkkong", K::UnlinkKongregate},
                 {"unlinksteam", K::UnlinkSteam}, {"android|code", K::None}};
   for (const auto& c : kCases) EXPECT_EQ(PlayFabManager::ReadLink(c.text).kind, c.kind) << c.text;
   EXPECT_EQ(PlayFabManager::ReadLink("kong|12|tok").ticket, "tok");
