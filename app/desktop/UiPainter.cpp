@@ -507,6 +507,15 @@ void UiPainter::PaintDropdown(const ui::Element& e, float alpha) {
   dl_->AddTriangleFilled({cx - 5, cy - 3}, {cx + 5, cy - 3}, {cx, cy + 4}, U32(kTitleText, alpha));
 }
 
+namespace {
+// A password as drawn: one star per character (UTF-8 continuation bytes are no characters).
+std::string Stars(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return std::string(n, '*');
+}
+}  // namespace
+
 void UiPainter::PaintInput(const ui::Element& e, float alpha) {
   const auto& field = static_cast<const ui::InputField&>(e);
   const ui::Box& b = e.WorldBox();
@@ -520,10 +529,11 @@ void UiPainter::PaintInput(const ui::Element& e, float alpha) {
   if (field.Text().empty() && !field.IsFocused()) {
     DrawText(field.placeholder, fonts_.italic[0], 15, b.x + 10, ty, kDimText, alpha);
   } else {
-    DrawText(field.Text(), font, 15, b.x + 10, ty, kText, alpha);
+    DrawText(field.masked ? Stars(field.Text()) : field.Text(), font, 15, b.x + 10, ty, kText, alpha);
   }
   if (field.IsFocused() && std::fmod(time_, 1.0) < 0.6) {
-    const std::string before = field.Text().substr(0, static_cast<std::size_t>(field.Caret()));
+    std::string before = field.Text().substr(0, static_cast<std::size_t>(field.Caret()));
+    if (field.masked) before = Stars(before);
     const float cx = b.x + 10 + font->CalcTextSizeA(15, FLT_MAX, 0, before.c_str()).x;
     dl_->AddLine({cx + 1, b.y + 6}, {cx + 1, b.Bottom() - 6}, U32(kTitleText, alpha), 1.5f);
   }

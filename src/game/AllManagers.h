@@ -111,6 +111,7 @@
 #include "items/LoadoutUnlocked.h"
 #include "items/ZoneLoot.h"
 #include "offline/TimeSpanComponent.h"
+#include "online/ChatManager.h"
 #include "panels/Tooltip.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"

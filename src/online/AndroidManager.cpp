@@ -19,6 +19,21 @@ AndroidManager& AndroidManager::Of(platform::Runtime& runtime) {
   return *manager;
 }
 
+void AndroidManager::InitGooglePlay() {
+  if (initialized) return;
+  initialized = true;
+  HasAttemptedGPLogin = true;
+  LoggedIn = static_cast<bool>(codeSource);
+  // Logged rather than shown: on a build without Google Play the failure is the normal case, not news.
+  if (!LoggedIn) runtime().log().Info("Logged in GP failure: Failed");
+}
+
+void AndroidManager::GetAnotherAuthCode(std::function<void(const std::string&)> callback) {
+  if (!LoggedIn || !codeSource || !callback) return;
+  serverAuthCode = codeSource();
+  callback(serverAuthCode);
+}
+
 void AndroidManager::OnApplicationPause(bool paused) {
   const platform::DateTime now = services().clock->LocalNow();
   if (paused)

@@ -1,10 +1,14 @@
-// AndroidManager (online services): the platform manager that outlives the scenes. Of its services the game
-// uses here the resume hook: the time between going to the background and coming back is handed to the
-// offline pass. Desktop builds have no such events; a gap of the local clock of more than 5 s between two
-// frames (the process stopped, the machine asleep) counts as a pause at the first frame and a resume now.
+// AndroidManager (online services): the platform manager that outlives the scenes. The resume hook hands the
+// time between going to the background and coming back to the offline pass. Desktop builds have no such
+// events; a gap of the local clock of more than 5 s between two frames (the process stopped, the machine
+// asleep) counts as a pause at the first frame and a resume now.
+// This build has no Google Play: the sign-in reports "Failed" at once, so no server code is ever asked for
+// and the game server's "android" sign-in never happens. A platform that has one plugs in `codeSource`.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/DateTime.h"
@@ -32,7 +36,20 @@ class AndroidManager : public platform::Component {
   // of the local time (a daylight-saving step) is no pause; the span handed over is the local one.
   void FrameClock(platform::DateTime utcNow, platform::DateTime localNow);
 
+  // ---- Google Play ----
+  void InitGooglePlay();  // the one sign-in; does nothing once made
+  // A fresh server code for `callback`, only while signed in; otherwise the callback is never called.
+  void GetAnotherAuthCode(std::function<void(const std::string&)> callback);
+  std::string GetAndroidName() const { return {}; }  // no player name without a sign-in
+
+  // The platform's code service: absent on this build. Given one, a sign-in reports "Success".
+  std::function<std::string()> codeSource;
+
   platform::DateTime lastPause{};
+  bool HasAttemptedGPLogin = false;
+  bool LoggedIn = false;
+  bool initialized = false;
+  std::string serverAuthCode;  // a credential: never logged or saved
 
  private:
   bool paused_ = false;

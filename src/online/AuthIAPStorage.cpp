@@ -3,12 +3,15 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "core/NotificationManager.h"
+#include "online/AndroidManager.h"
 #include "online/ServerLink.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
+#include "platform/Services.h"
 #include "save/PreLoaderControls.h"
 #include "save/SaveManager.h"
 #include "save/format/SaveLog.h"
@@ -48,16 +51,32 @@ AuthIAPStorage& AuthIAPStorage::Install(platform::Runtime& runtime, ServerSettin
   return made;
 }
 
-void AuthIAPStorage::Update(platform::Runtime& runtime, float /*deltaTime*/) {
+void AuthIAPStorage::Update(platform::Runtime& runtime, float deltaTime) {
   runtime_ = &runtime;
   if (!started_) {
     started_ = true;
     socket_->SetHandler([this](const platform::SocketIoIncoming& in) { Handle(in); });
     if (!platform::ServerUrl::Parse(settings_.socket.url))
       SaveLog::LogError("The game server's address is not a ws:// or wss:// address: playing offline");
+    // The platform sign-in starts with the client, so its answer is known by the first "connect".
+    AndroidManager::Of(runtime).InitGooglePlay();
     socket_->Connect();
   }
   socket_->Dispatch();
+  if (waitingForPlatform_ && AndroidManager::Of(runtime).HasAttemptedGPLogin) {
+    waitingForPlatform_ = false;
+    StartAuth();
+  }
+  // The scheduled sign-in retries run on game time, as timed calls of the scene do.
+  for (std::size_t k = 0; k < authRetriesDue_.size();) {
+    authRetriesDue_[k] -= deltaTime;
+    if (authRetriesDue_[k] > 0) {
+      ++k;
+      continue;
+    }
+    authRetriesDue_.erase(authRetriesDue_.begin() + static_cast<std::ptrdiff_t>(k));
+    StartAuth();
+  }
   while (!pendingSaves_.empty() && Now() >= pendingSaves_.front().deadline) {
     ++lateSaveAnswers_;
     EndOldestSave(false, "no answer to the online save");
@@ -126,8 +145,96 @@ void AuthIAPStorage::GetServerTime() {
     if (auto* saves = runtime_->FindFirst<SaveManager>()) saves->Time().FailedServerTime();
 }
 
+bool AuthIAPStorage::SignInUnderWay() const {
+  if (authenticated) return false;
+  if (authAwaited_ || waitingForPlatform_) return true;
+  // Not connected yet: a sign-in follows the connection only when the platform has one to offer.
+  const AndroidManager* platform = runtime_ != nullptr ? runtime_->FindFirst<AndroidManager>() : nullptr;
+  return !ioConnected && platform != nullptr && (!platform->HasAttemptedGPLogin || platform->LoggedIn);
+}
+
+void AuthIAPStorage::StartAuth() {
+  if (runtime_ == nullptr) return;
+  AndroidManager& platform = AndroidManager::Of(*runtime_);
+  if (!platform.HasAttemptedGPLogin) {
+    waitingForPlatform_ = true;  // Update asks again once the platform has answered
+    return;
+  }
+  // Answered at once or not at all, while this client lives.
+  platform.GetAnotherAuthCode([this](const std::string& code) { AuthCallback(code); });
+}
+
+void AuthIAPStorage::AuthCallback(const std::string& code) {
+  if (!MayCarryCredentials("The platform sign-in")) return;
+  authAwaited_ = true;
+  Emit("Auth", ToJson(AuthDetails{"android", code, ""}), true);
+}
+
+bool AuthIAPStorage::LoginViaHWID(const std::string& hwid) {
+  if (!MayCarryCredentials("The device sign-in")) return false;
+  authAwaited_ = true;
+  Emit("Auth", ToJson(AuthDetails{"hwid", "", hwid}), true);
+  return true;
+}
+
+bool AuthIAPStorage::LinkAccount() {
+  if (!ioConnected) return false;
+  Emit(LoginViaKongregate ? "LinkKong" : "LinkSteam");
+  return true;
+}
+
+std::string AuthIAPStorage::GetAndroidID() {
+  platform::IPreferences* prefs = runtime_ != nullptr ? runtime_->services().prefs : nullptr;
+  if (prefs != nullptr && prefs->HasKey("Guid")) {
+    std::string stored = prefs->GetString("Guid");
+    if (!stored.empty()) return stored;
+  }
+  // A device id from the system's entropy, as 8-4-4-4-12 lower-case hexadecimal digits. An empty stored
+  // text gets one too and keeps it: a different id on every call would make every sign-in a new device.
+  std::random_device entropy;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (int i = 0; i < 32; ++i) {
+    if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
+    id += kHex[entropy() & 15u];
+  }
+  if (prefs != nullptr) {
+    prefs->SetString("Guid", id);
+    prefs->Save();
+  }
+  return id;
+}
+
+void AuthIAPStorage::SetCredentials(std::string text) {
+  credentials = std::move(text);
+  Calls.CredentialsChanged(Masked(credentials));
+}
+
+std::string AuthIAPStorage::Masked(const std::string& credentials) {
+  if (credentials.empty()) return {};
+  const std::size_t bar = credentials.find('|');
+  const std::string kind = bar == std::string::npos ? std::string() : credentials.substr(0, bar);
+  const std::string rest = bar == std::string::npos ? credentials : credentials.substr(bar + 1);
+  const std::string tail = rest.size() > 4 ? rest.substr(rest.size() - 4) : rest;
+  return (kind.empty() ? std::string() : kind + "|") + "..." + tail;
+}
+
+void AuthIAPStorage::EnterChat() {
+  inChat = true;
+  if (!ioConnected || !authenticated) return;
+  Calls.ChatEntered();
+  Emit("EnterChat");
+}
+
+void AuthIAPStorage::LeaveChat(bool relog) {
+  inChat = relog;
+  if (!Calls.ChatLeft()) return;  // no chat window (the pre-loader)
+  if (ioConnected && authenticated) Emit("ExitChat");
+}
+
 bool AuthIAPStorage::LoginViaUNP(const std::string& username, const std::string& password) {
   if (!MayCarryCredentials("The login")) return false;
+  authAwaited_ = true;
   Emit("Auth", ToJson(AuthDetails{"UNP", username, password}), true);
   return true;
 }
@@ -195,19 +302,20 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
       ioConnected = true;
       connectFailing_ = false;
       SaveLog::LogWarning("SocketIO connected: ");
-      Calls.StartAuth();
+      StartAuth();
       return;
     case K::Disconnect:
       SaveLog::LogWarning("Disconnected: " + Shown(in.detail));
       ioConnected = false;
       authenticated = false;
+      authAwaited_ = false;
       // Answers of the lost connection can no longer come.
       while (!pendingSaves_.empty()) EndOldestSave(false, "the connection dropped");
       lateSaveAnswers_ = 0;
       if (loadSent_) {
         EndPendingLoad({OnlineAnswer::Kind::NoAnswer, {}});
       }
-      Calls.LeaveChat(inChat);
+      LeaveChat(inChat);  // hides the chat, keeps the wish to be in it
       return;
     case K::ConnectFailed:
       // Once per streak: a server that stays down would otherwise fill the log every few seconds.
@@ -246,6 +354,7 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
   if (name == "Auth") {
     if (auto r = record((PlayerData*)nullptr)) {
       authenticated = true;
+      authAwaited_ = false;
       const auto name = payload.find("username");
       SetUserName(name != payload.end() && name->is_string() ? std::optional(r->username) : std::nullopt);
       if (RequestSaveOnAuth && pendingLoad_) {
@@ -254,7 +363,19 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
       }
       if (inChat) Calls.ChatLogin();
     }
-  } else if (name == "AuthError" || name == "Error") {
+  } else if (name == "AuthError") {
+    if (auto r = record((Message*)nullptr)) {
+      authAwaited_ = false;
+      ShowServerText(r->message);
+      // The first three refusals are retried soon, every later one (also after a success) much later.
+      if (authRetries <= 2) {
+        ++authRetries;
+        authRetriesDue_.push_back(kShortRetrySeconds);
+      } else {
+        authRetriesDue_.push_back(kLongRetrySeconds);
+      }
+    }
+  } else if (name == "Error") {
     if (auto r = record((Message*)nullptr)) ShowServerText(r->message);
   } else if (name == "savefile") {
     const std::string* save = text("a text");

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Hook.h"
 #include "online/ServerClient.h"
@@ -49,32 +50,58 @@ class AuthIAPStorage final : public ServerClient {
   // Registers the handlers and connects on the first frame; then the events of each frame, the time-outs.
   void Update(platform::Runtime& runtime, float deltaTime) override;
 
+  bool SignInUnderWay() const override;
+
+  // ---- sign-in ----
+  // The platform sign-in: once the platform has answered, a fresh code from it goes out as an "android"
+  // sign-in. Without a platform sign-in (this build) nothing is sent and the client stays connected.
+  void StartAuth();
+  void AuthCallback(const std::string& code);
+  // False, with nothing sent, when credentials may not go to this server (or there is no connection).
+  bool LoginViaUNP(const std::string& username, const std::string& password) override;
+  bool LoginViaHWID(const std::string& hwid);
+  bool CreateUNP(const std::string& username, const std::string& pass, const std::string& email) override;
+  bool LinkAccount() override;  // "LinkKong" on the portal's build, "LinkSteam" on the others
+  std::optional<std::string> PlayerName() const override { return authenticated ? UserName : std::nullopt; }
+  // The device id under the preference "Guid": made once and kept (also when the key holds an empty text).
+  std::string GetAndroidID();
+
   // ---- operations ----
   void GetServerTime();
-  // False, with nothing sent, when credentials may not go to this server (or there is no connection).
-  bool LoginViaUNP(const std::string& username, const std::string& password);
-  bool CreateUNP(const std::string& username, const std::string& pass, const std::string& email);
   void SendChatMessage(const std::string& message);
   void SendPrivateMessage(const std::string& message, const std::string& towho);
   bool JoinRoom(const std::string& room, const std::string& pass);
+  void EnterChat();
+  void LeaveChat(bool relog);
+  void EnableChat() { Calls.EnableChat(); }
+  // The game scene's link holder wakes: the chat's open button becomes usable.
+  void GetLinks() { EnableChat(); }
   void SetUserName(std::optional<std::string> name);
-  void SetCredentials(std::string text) { credentials = std::move(text); }
+  void SetCredentials(std::string text);
+  // The account string as the screens show and copy it: its kind and its last four characters only.
+  static std::string Masked(const std::string& credentials);
 
   // ---- state ----
   bool ioConnected = false;
   bool authenticated = false;  // the server accepted a sign-in on this connection
   bool RequestSaveOnAuth = false;
   bool inChat = false;
-  std::int32_t authRetries = 0;
+  std::int32_t authRetries = 0;  // short sign-in retries used; never reset
+  // The platforms this build signs in through: none (no portal, no Steam client, no Google Play).
+  bool LoginViaKongregate = false;
+  bool LoginViaSteam = false;
+  bool LoginViaAndroid = false;
+  static constexpr double kShortRetrySeconds = 30, kLongRetrySeconds = 300;
   std::optional<std::string> UserName;
   std::string credentials;
 
-  // Calls into features not built yet: the platform sign-in (a fresh code, then "Auth" of method "android"),
-  // the chat's screens, the legacy import after "nosave".
+  // Calls into the chat window (set by ChatManager while the game scene lives) and the legacy import.
   struct CallTable {
-    Hook<void()> StartAuth;
-    Hook<void()> ChatLogin;  // re-enters the chat after a sign-in
-    Hook<void(bool relog)> LeaveChat;
+    Hook<void()> ChatLogin;        // re-enters the chat after a sign-in
+    Hook<void()> ChatEntered;      // the in-chat panel shows, the open button hides
+    Hook<bool()> ChatLeft{false};  // the open button shows, the in-chat panel hides; false without a chat window
+    Hook<void()> EnableChat;
+    Hook<void(const std::string& shown)> CredentialsChanged;  // the masked account string
     Hook<void(const ChatMessageIO&)> ChatMessage;
     Hook<void(const PlayerList&)> Players;
     Hook<void(const RoomList&)> Rooms;
@@ -107,7 +134,10 @@ class AuthIAPStorage final : public ServerClient {
     double deadline;
   };
   std::deque<PendingSave> pendingSaves_;
-  int lateSaveAnswers_ = 0;  // answers still owed to saves that timed out: dropped when they come
+  int lateSaveAnswers_ = 0;             // answers still owed to saves that timed out: dropped when they come
+  bool authAwaited_ = false;            // an "Auth" is on the wire
+  bool waitingForPlatform_ = false;     // StartAuth waits for the platform sign-in's answer
+  std::vector<double> authRetriesDue_;  // seconds of game time until each scheduled StartAuth
   std::function<void(OnlineAnswer)> pendingLoad_;
   bool loadSent_ = false;  // "GetSave" is on the wire (the time-out runs from then)
   double loadDeadline_ = 0;

@@ -29,6 +29,15 @@ class ServerClient {
   virtual bool Connected() const = 0;      // the socket is connected
   virtual bool Authenticated() const = 0;  // the player is signed in
   virtual std::string Credentials() const = 0;
+  // A sign-in has been started and not answered yet (the start-up waits for it no longer than that).
+  virtual bool SignInUnderWay() const { return false; }
+  // The pre-loader's account forms. False when nothing could be sent (no connection, no server).
+  virtual bool LoginViaUNP(const std::string& /*username*/, const std::string& /*password*/) { return false; }
+  virtual bool CreateUNP(const std::string& /*username*/, const std::string& /*pass*/, const std::string& /*email*/) {
+    return false;
+  }
+  virtual bool LinkAccount() { return false; }
+  virtual std::optional<std::string> PlayerName() const { return std::nullopt; }  // the name the server knows
 
   // The reachability check of the start-up: `done(true)` on any answer of the server (an error status
   // included), `done(false)` on a network failure or a time-out. May answer at once or in a later frame.

@@ -6,6 +6,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/registry/SceneNames.h"
+#include "online/AuthIAPStorage.h"
 #include "online/ServerLink.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
@@ -17,6 +18,7 @@
 #include "save/format/GameData.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
+#include "ui/RichText.h"
 
 namespace vork {
 namespace {
@@ -56,6 +58,59 @@ void PreLoaderControls::OnDestroy() {
 
 void PreLoaderControls::Update(float /*deltaTime*/) {
   if (load_ && !load_->isDone()) Display.Progress = std::clamp(load_->progress() / 0.9f, 0.0f, 1.0f);
+  const online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
+  if (server.Configured()) {
+    const std::optional<std::string> name = server.PlayerName();
+    Display.ServerText = name                 ? "Signed in to the game server as " + ui::EscapeRichText(*name)
+                         : server.Connected() ? std::string("Connected to the game server: not signed in")
+                                              : std::string("Not connected to the game server");
+  }
+  Display.ExportCredentials = online::AuthIAPStorage::Masked(server.Credentials());
+  Write();
+}
+
+void PreLoaderControls::OpenLinkScreen(bool open) {
+  Display.LinkScreenGO = open;
+  Write();
+}
+
+void PreLoaderControls::ForgetPasswords() {
+  LoginPassword.clear();
+  SignupPass1.clear();
+  SignupPass2.clear();
+  if (screen_) screen_->ClearPasswords();
+}
+
+void PreLoaderControls::ManualLogin() {
+  online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
+  if (!server.Connected() || !server.LoginViaUNP(LoginUsername, LoginPassword))
+    SetMessage("Not sent: the game is not connected to the game server.");
+  ForgetPasswords();
+}
+
+void PreLoaderControls::PlayfabSignup() {
+  if (SignupPass1 != SignupPass2) {
+    SetMessage("Your password fields do not match, retype them to make sure they are the same.");
+    return;
+  }
+  online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
+  if (!server.Connected() || !server.CreateUNP(SignupUsername, SignupPass1, SignupEmail))
+    SetMessage("Not sent: the game is not connected to the game server.");
+  ForgetPasswords();
+}
+
+void PreLoaderControls::LinkAccount() {
+  if (!online::ServerLink::Of(runtime()).Client().LinkAccount())
+    SetMessage("Not sent: the game is not connected to the game server.");
+}
+
+void PreLoaderControls::CopyCredentialsToClipboard() {
+  if (services().clipboard != nullptr) services().clipboard->SetText(Display.ExportCredentials);
+}
+
+void PreLoaderControls::PasteCredentialsFromClipboard() {
+  const std::string text = services().clipboard != nullptr ? services().clipboard->GetText() : std::string();
+  Display.ImportCredentials = online::AuthIAPStorage::Masked(text);
   Write();
 }
 

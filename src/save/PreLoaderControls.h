@@ -27,6 +27,8 @@ struct PreLoaderDisplay {
   bool messageGO = false;
   std::string messageText;
   std::string ServerText;  // how the game server stands
+  bool LinkScreenGO = false;
+  std::string ExportCredentials, ImportCredentials;  // account strings, shown masked
   bool ProgressShown = false;
   float Progress = 0;
 };
@@ -51,6 +53,15 @@ class PreLoaderControls : public platform::Component {
   void ImportPlayfabSave(const std::string& save);
   void SetMessage(std::string text);
   void CloseMessage();
+
+  // ---- the account screen: sign in, sign up, the account string for linking another device ----
+  void OpenLinkScreen(bool open);
+  void ManualLogin();    // LoginUsername and LoginPassword
+  void PlayfabSignup();  // only when both password fields are the same
+  void LinkAccount();
+  void CopyCredentialsToClipboard();     // the masked account string: the whole one never leaves the game
+  void PasteCredentialsFromClipboard();  // shown (masked), nothing else is done with it
+  std::string LoginUsername, LoginPassword, SignupEmail, SignupUsername, SignupPass1, SignupPass2;
   bool SceneChangeStarted() const { return load_ != nullptr; }
 
   std::shared_ptr<LoadedGame> OnlineSave, OfflineSave;
@@ -62,6 +73,7 @@ class PreLoaderControls : public platform::Component {
  private:
   void ChangeScene();
   void Write();
+  void ForgetPasswords();
 
   std::shared_ptr<const platform::AsyncLoad> load_;
   std::shared_ptr<const PreLoaderPanel::Binding> screen_;

@@ -6,6 +6,7 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
@@ -22,6 +23,39 @@ void AddCard(ui::Element& parent, const std::string& name, float x, const char* 
   stats.vAlign = ui::VAlign::Top;
   card.Add<ui::Button>(std::string("Load") + (name == "OnlineStats" ? "Online" : "Offline") + "GO",
                        screen::BottomStrip(16, 40, 90), button);
+}
+
+// The account screen: sign in on the left, sign up on the right, the account string below.
+void AddLinkScreen(ui::Element& content) {
+  auto& screen = content.Add<ui::Panel>("LinkScreenGO", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 760, 470),
+                                        ui::PanelStyle::Window, "Account");
+  const auto field = [&](const char* name, float x, float y, const char* placeholder, bool masked) {
+    auto& f = screen.Add<ui::InputField>(name, ui::Rect::At(x, y, 330, 34), placeholder);
+    f.masked = masked;
+  };
+  auto& signIn = screen.Add<ui::Label>("LoginCaption", ui::Rect::At(30, 50, 330, 26), "Sign in", 17);
+  signIn.bold = true;
+  field("LoginUsername", 30, 82, "user name", false);
+  field("LoginPassword", 30, 124, "password", true);
+  screen.Add<ui::Button>("ManualLoginButton", ui::Rect::At(30, 166, 160, 38), "Sign in", ui::ButtonStyle::Primary);
+  auto& signUp = screen.Add<ui::Label>("SignupCaption", ui::Rect::At(400, 50, 330, 26), "Sign up", 17);
+  signUp.bold = true;
+  field("SignupEmail", 400, 82, "e-mail", false);
+  field("SignupUsername", 400, 124, "user name", false);
+  field("SignupPass1", 400, 166, "password", true);
+  field("SignupPass2", 400, 208, "password again", true);
+  screen.Add<ui::Button>("SignupButton", ui::Rect::At(400, 250, 160, 38), "Sign up", ui::ButtonStyle::Primary);
+  auto& caption = screen.Add<ui::Label>("CredentialsCaption", ui::Rect::At(30, 300, 700, 22),
+                                        "This device's account (shown shortened):", 14);
+  caption.color = screen::kDimText;
+  screen.Add<ui::Label>("ExportCredentials", ui::Rect::At(30, 326, 450, 30), "", 15);
+  screen.Add<ui::Button>("CopyCredentialsButton", ui::Rect::At(500, 322, 110, 34), "Copy", ui::ButtonStyle::Secondary);
+  screen.Add<ui::Button>("LinkAccountButton", ui::Rect::At(620, 322, 110, 34), "Link", ui::ButtonStyle::Secondary);
+  screen.Add<ui::Label>("ImportCredentials", ui::Rect::At(30, 366, 450, 30), "", 15);
+  screen.Add<ui::Button>("PasteCredentialsButton", ui::Rect::At(500, 362, 110, 34), "Paste",
+                         ui::ButtonStyle::Secondary);
+  screen.Add<ui::Button>("CloseLinkScreenButton", screen::BottomStrip(16, 38, 230), "Close");
+  screen.active = false;
 }
 
 }  // namespace
@@ -46,6 +80,7 @@ void Build(ui::Element& content) {
   row.Add<ui::Button>("NewGameButton", ui::Rect::Sized(200, 44), "New game", ui::ButtonStyle::Secondary);
   row.Add<ui::Button>("ImportSaveButton", ui::Rect::Sized(260, 44), "Import from clipboard",
                       ui::ButtonStyle::Secondary);
+  row.Add<ui::Button>("OpenLinkScreenButton", ui::Rect::Sized(160, 44), "Account", ui::ButtonStyle::Secondary);
   auto& server = content.Add<ui::Label>("PreLoaderServerText", screen::BottomStrip(50, 28, 300), "", 14);
   server.hAlign = ui::HAlign::Center;
   server.color = screen::kDimText;
@@ -53,6 +88,7 @@ void Build(ui::Element& content) {
   progress.interactable = false;
   progress.active = false;
 
+  AddLinkScreen(content);  // under the message box, which tells the account forms' results
   auto& box = content.Add<ui::Panel>("messageGO", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 620, 230),
                                      ui::PanelStyle::Window, "Message");
   auto& text = box.Add<ui::Label>("messageText", ui::Rect::Fill(24, 50, 24, 70), "", 16);
@@ -76,6 +112,24 @@ Binding::Binding(const ui::Binder& cover) {
   message_ = cover.Bind<ui::Panel>("messageGO").Ref();
   messageText_ = cover.Bind<ui::Label>("messageText").Ref();
   closeMessage = cover.Bind<ui::Button>("CloseMessageButton").Ref();
+  openLink = cover.Bind<ui::Button>("OpenLinkScreenButton").Ref();
+  linkScreen_ = cover.Bind<ui::Panel>("LinkScreenGO").Ref();
+  for (std::size_t k = 0; k < kFields.size(); ++k) fields[k] = cover.Bind<ui::InputField>(kFields[k]).Ref();
+  manualLogin = cover.Bind<ui::Button>("ManualLoginButton").Ref();
+  signup = cover.Bind<ui::Button>("SignupButton").Ref();
+  copyCredentials = cover.Bind<ui::Button>("CopyCredentialsButton").Ref();
+  pasteCredentials = cover.Bind<ui::Button>("PasteCredentialsButton").Ref();
+  linkAccount = cover.Bind<ui::Button>("LinkAccountButton").Ref();
+  closeLink = cover.Bind<ui::Button>("CloseLinkScreenButton").Ref();
+  exportCredentials_ = cover.Bind<ui::Label>("ExportCredentials").Ref();
+  importCredentials_ = cover.Bind<ui::Label>("ImportCredentials").Ref();
+}
+
+void Binding::ClearPasswords() const {
+  for (const char* name : {"LoginPassword", "SignupPass1", "SignupPass2"})
+    for (std::size_t k = 0; k < kFields.size(); ++k)
+      if (std::string_view(kFields[k]) == name)
+        if (auto* f = ui::As<ui::InputField>(fields[k])) f->SetTextWithoutNotify("");
 }
 
 void Binding::SetShown(bool shown) const { Show(cover_, shown); }
@@ -91,6 +145,9 @@ void Binding::Write(const PreLoaderDisplay& d) const {
   Show(message_, d.messageGO);
   SetText(messageText_, d.messageText);
   Show(progress_, d.ProgressShown);
+  Show(linkScreen_, d.LinkScreenGO);
+  SetText(exportCredentials_, d.ExportCredentials.empty() ? std::string("(none)") : d.ExportCredentials);
+  SetText(importCredentials_, d.ImportCredentials);
   ui::SetBar(progress_, d.Progress);
 }
 
@@ -107,6 +164,21 @@ std::shared_ptr<const Binding> Bind(PreLoaderControls& controls, const ui::Binde
   on(binding->newGame, &PreLoaderControls::NewGame);
   on(binding->import, &PreLoaderControls::ImportSave);
   on(binding->closeMessage, &PreLoaderControls::CloseMessage);
+  ui::OnClick(binding->openLink, platform::WeakCall(&controls, &PreLoaderControls::OpenLinkScreen, true));
+  ui::OnClick(binding->closeLink, platform::WeakCall(&controls, &PreLoaderControls::OpenLinkScreen, false));
+  on(binding->manualLogin, &PreLoaderControls::ManualLogin);
+  on(binding->signup, &PreLoaderControls::PlayfabSignup);
+  on(binding->copyCredentials, &PreLoaderControls::CopyCredentialsToClipboard);
+  on(binding->pasteCredentials, &PreLoaderControls::PasteCredentialsFromClipboard);
+  on(binding->linkAccount, &PreLoaderControls::LinkAccount);
+  std::string PreLoaderControls::*const kTexts[] = {
+      &PreLoaderControls::LoginUsername,  &PreLoaderControls::LoginPassword, &PreLoaderControls::SignupEmail,
+      &PreLoaderControls::SignupUsername, &PreLoaderControls::SignupPass1,   &PreLoaderControls::SignupPass2};
+  static_assert(std::size(kTexts) == kFields.size());
+  for (std::size_t k = 0; k < kFields.size(); ++k)
+    if (auto* f = ui::As<ui::InputField>(binding->fields[k]))
+      f->onValueChanged = platform::WeakCall(
+          &controls, [text = kTexts[k]](PreLoaderControls& c, const std::string& typed) { c.*text = typed; });
   binding->SetShown(true);
   return binding;
 }

@@ -3,6 +3,7 @@
 // of the scene change. PreLoaderControls binds it and owns the handlers.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "ui/Element.h"
@@ -19,15 +20,23 @@ namespace PreLoaderPanel {
 
 void Build(ui::Element& content);
 
+// The account screen's fields, in the order of PreLoaderControls' texts.
+inline constexpr std::array<const char*, 6> kFields{"LoginUsername",  "LoginPassword", "SignupEmail",
+                                                    "SignupUsername", "SignupPass1",   "SignupPass2"};
+
 class Binding {
  public:
   explicit Binding(const ui::Binder& cover);
   void SetShown(bool shown) const;
   void Write(const PreLoaderDisplay& d) const;
+  void ClearPasswords() const;
 
   ui::ElementRef loadOnline, loadOffline, loadCurrent, newGame, import, closeMessage;
+  ui::ElementRef openLink, manualLogin, signup, copyCredentials, pasteCredentials, linkAccount, closeLink;
+  std::array<ui::ElementRef, kFields.size()> fields;
 
  private:
+  ui::ElementRef linkScreen_, exportCredentials_, importCredentials_;
   ui::ElementRef cover_, onlineStats_, offlineStats_, currentSave_, message_, messageText_, serverText_, progress_;
 };
 

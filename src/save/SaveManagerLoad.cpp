@@ -77,8 +77,9 @@ platform::Flow SaveManager::StartUp() {
   float logCounter = 0, total = 0;
   for (;;) {
     online::ServerClient& server = Server();
-    // Without a configured server there is no sign-in to wait for.
-    if (!server.Configured() || (server.Connected() && server.Authenticated()) || total >= 7) {
+    // Without a configured server, or with no sign-in started, there is no sign-in to wait for.
+    if (!server.Configured() || (server.Connected() && server.Authenticated()) || !server.SignInUnderWay() ||
+        total >= 7) {
       AutoLoad();
       co_return;
     }

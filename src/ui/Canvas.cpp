@@ -271,7 +271,12 @@ void Canvas::EditKeyPressed(EditKey key) {
     case EditKey::Right: focused_->MoveCaret(1); break;
     case EditKey::Home: focused_->CaretHome(); break;
     case EditKey::End: focused_->CaretEnd(); break;
-    case EditKey::Submit:
+    case EditKey::Submit: {
+      InputField* field = focused_;
+      Focus(nullptr);
+      if (field->onSubmit) field->onSubmit(field->Text());
+      break;
+    }
     case EditKey::Cancel: Focus(nullptr); break;
   }
 }

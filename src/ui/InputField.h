@@ -40,6 +40,7 @@ class InputField : public Element {
   void EndEdit();  // loses the focus and runs onEndEdit with the text
 
   std::string placeholder;
+  bool masked = false;  // drawn as one '*' a character (a password)
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;  // bytes; 0 for no limit
   bool interactable = true;
@@ -47,6 +48,7 @@ class InputField : public Element {
   Validator onValidateInput;
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
+  std::function<void(const std::string&)> onSubmit;  // Enter, after the edit has ended
 
   bool Wants(PointerEventType type) const override;
 

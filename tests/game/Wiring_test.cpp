@@ -99,6 +99,7 @@
 #include "items/LoadoutUnlocked.h"
 #include "items/SlotScript.h"
 #include "offline/TimeSpanComponent.h"
+#include "online/ChatPanel.h"
 #include "online/ServerLink.h"
 #include "panels/DetailPanel.h"
 #include "panels/Tooltip.h"
@@ -221,7 +222,8 @@ struct Game {
                                                            {"StoryBook", "CloseStoryButton"},
                                                            {"DebugWindow", "DebugCloseButton"},
                                                            {"PatchBox", "ClosePatchNoteButton"},
-                                                           {"InfoBox", "CloseInfoBoxButton"}};
+                                                           {"InfoBox", "CloseInfoBoxButton"},
+                                                           {"ChatWindow", "ChatHideButton"}};
     for (const auto& [window, close] : windows)
       if (window != keep && Shown(window) && Shown(close)) Click(close);
   }
@@ -650,6 +652,7 @@ const std::vector<Place>& Places() {
        },
        [](Game& g) { return g.Shown("OfflineGain"); }},
       Window("StoryBook", {"StoryButton"}),
+      Window("ChatWindow", {"ChatButton"}),
       Window("DebugWindow", {"LogButton"}),
       Window("PatchBox", {"PatchNotesButton"}, "InfoFeature"),
       {"Inventory",
@@ -3238,6 +3241,66 @@ std::vector<Row> MakeRows() {
            "the game quits", [](Game& g) { return Flag(g.scene->runtime->QuitRequested()); }, Change::Becomes, 1),
        Use::Click, [](Game& g) { g.Get<ExitGame>().ShowExitBox(), g.Frames(1); }});
 
+  // The chat window. Without a game server the in-chat part shows only when a row makes it so.
+  add({"Frame", "ChatButton", "OpenCloseFeature.ChatOpening", Shows("ChatWindow")});
+  const auto inChat = [](std::function<void(ChatManager&)> more = nullptr) {
+    return [more](Game& g) {
+      ChatManager& c = g.Get<ChatManager>();
+      c.Display.openButtonShown = false;
+      c.SetChatActive(true);
+      if (more) more(c);
+      g.Frames(1);
+    };
+  };
+  const auto input = [](Game& g) { return g.Get<ChatManager>().Display.input; };
+  const auto lines = [](Game& g) { return static_cast<double>(g.Get<ChatManager>().Lines().size()); };
+  add({"ChatWindow", "ChatLoginButton", "ChatManager.Login",
+       Words(
+           "the open button says it is connecting",
+           [](Game& g) { return g.Get<ChatManager>().Display.openButtonLabel; }, Change::Becomes, "Connecting"),
+       Use::Click, [](Game& g) {
+         ChatManager& c = g.Get<ChatManager>();
+         c.SetChatActive(false);
+         c.Display.openButtonShown = true;
+         c.EnableChat();
+         g.Frames(1);
+       }});
+  add({"ChatWindow", "ChatSendButton", "ChatManager.SendClicked",
+       Number("the command's line shows", lines, Change::Rises), Use::Click,
+       inChat([](ChatManager& c) { c.Display.input = "/silence Bob"; })});
+  add({"ChatWindow", "ChatInput", "ChatManager.HandleInput: Enter sends the line",
+       Number("the command's line shows", lines, Change::Rises), Use::Type, inChat(), "/silence Bob"});
+  add({"ChatWindow", "ChatHelpButton", "ChatManager.Help", Number("the help shows", lines, Change::Rises), Use::Click,
+       inChat()});
+  for (int k = 0; k < ChatPanel::kShownUsers; ++k)
+    add({"ChatWindow", "ChatUser" + std::to_string(k), "ChatManager.ClickShownUser: whisper to the user",
+         Words("the input whispers", input, Change::Becomes, "/w U" + std::to_string(k) + " "), Use::Click,
+         inChat([](ChatManager& c) {
+           online::PlayerList list;
+           for (int n = 0; n < ChatPanel::kShownUsers; ++n) list.players.push_back({"U" + std::to_string(n)});
+           c.UpdatePlayers(list);
+           c.Display.input.clear();
+         })});
+  for (int k = 0; k < ChatPanel::kShownRooms; ++k)
+    add({"ChatWindow", "ChatRoom" + std::to_string(k), "ChatManager.ClickShownRoom: join the room",
+         Words("the input joins", input, Change::Becomes, "/r R" + std::to_string(k)), Use::Click,
+         inChat([](ChatManager& c) {
+           online::RoomList list;
+           for (int n = 0; n < ChatPanel::kShownRooms; ++n) list.rooms.push_back({"R" + std::to_string(n), "", 1});
+           c.UpdateRooms(list);
+         })});
+  for (int k = 0; k < ChatPanel::kShownLines; ++k)
+    add({"ChatWindow", "ChatLine" + std::to_string(k), "ChatManager.ClickShownLine: copy the line",
+         Words(
+             "the clipboard holds the line", [](Game& g) { return g.scene->runtime->services().clipboard->GetText(); },
+             Change::Becomes, "line <" + std::to_string(k) + ">"),
+         Use::RightClick, inChat([](ChatManager& c) {
+           c.ClearChat();
+           for (int n = 0; n < ChatPanel::kShownLines; ++n) c.Received({"Bob", "line <" + std::to_string(n) + ">", 0});
+         })});
+  add({"ChatWindow", "ChatLeaveButton", "ChatManager.CloseChat", Hides("ChatLoggedInPanel"), Use::Click, inChat()});
+  add({"ChatWindow", "ChatHideButton", "ChatManager.ToggleChat", Hides("ChatWindow")});
+
   return rows;
 }
 
@@ -3524,6 +3587,46 @@ TEST(WiringPreLoader, EveryButtonOfThePreLoaderDoesWhatItSays) {
   ASSERT_EQ(p.Click("ImportSaveButton"), "");
   EXPECT_EQ(p.Click("CloseMessageButton"), "");
   EXPECT_FALSE(p.Shown("messageGO")) << "CloseMessageButton (PreLoaderControls.CloseMessage) leaves the box open";
+}
+
+// The account screen: its forms reach the server (this one sends nothing: the message box says so).
+TEST(WiringPreLoader, TheAccountScreensControlsDoWhatTheySay) {
+  std::string save;
+  {
+    Game maker;
+    save = maker.Get<SaveManager>().GetExportData();
+  }
+  PreLoaderGame p(save, save);
+  const auto message = [&p] { return p.Shown("messageGO") ? p.canvas.FindAs<ui::Label>("messageText")->Text() : ""; };
+  const auto type = [&p](const char* field, const char* text) {
+    p.canvas.FindAs<ui::InputField>(field)->SetText(text);
+  };
+  ASSERT_EQ(p.Click("OpenLinkScreenButton"), "");
+  EXPECT_TRUE(p.Shown("LinkScreenGO")) << "OpenLinkScreenButton (PreLoaderControls.OpenLinkScreen)";
+  type("SignupPass1", "a");
+  type("SignupPass2", "b");
+  ASSERT_EQ(p.Click("SignupButton"), "");
+  EXPECT_EQ(message(), "Your password fields do not match, retype them to make sure they are the same.");
+  ASSERT_EQ(p.Click("CloseMessageButton"), "");
+  type("SignupPass2", "a");
+  ASSERT_EQ(p.Click("SignupButton"), "");
+  EXPECT_EQ(message(), "Not sent: the game is not connected to the game server.") << "SignupButton (PlayfabSignup)";
+  EXPECT_EQ(p.canvas.FindAs<ui::InputField>("SignupPass1")->Text(), "") << "a password is not kept";
+  ASSERT_EQ(p.Click("CloseMessageButton"), "");
+  for (const char* button : {"ManualLoginButton", "LinkAccountButton"}) {
+    ASSERT_EQ(p.Click(button), "");
+    EXPECT_EQ(message(), "Not sent: the game is not connected to the game server.") << button;
+    ASSERT_EQ(p.Click("CloseMessageButton"), "");
+  }
+  p.runtime->services().clipboard->SetText("steam|00112233445566778899aabbccdd");
+  ASSERT_EQ(p.Click("PasteCredentialsButton"), "");
+  EXPECT_EQ(p.canvas.FindAs<ui::Label>("ImportCredentials")->Text(), "steam|...ccdd")
+      << "PasteCredentialsButton (PasteCredentialsFromClipboard) shows the pasted string masked";
+  ASSERT_EQ(p.Click("CopyCredentialsButton"), "");
+  EXPECT_EQ(p.runtime->services().clipboard->GetText(), "")
+      << "CopyCredentialsButton (CopyCredentialsToClipboard): this server has no account string";
+  ASSERT_EQ(p.Click("CloseLinkScreenButton"), "");
+  EXPECT_FALSE(p.Shown("LinkScreenGO")) << "CloseLinkScreenButton (OpenLinkScreen(false))";
 }
 
 TEST(WiringCheck, RowsPerPlace) {

@@ -70,6 +70,24 @@ TEST(PreLoaderOnline, ShowsBothSavesAndLoadsTheNewer) {
   }
 }
 
+// No platform sign-in and no login typed: no sign-in is under way, so the start-up does not wait 7 s for one.
+TEST(PreLoaderOnline, WithNoSignInUnderWayTheWaitEndsAtOnce) {
+  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+  test::TestPeer peer;
+  ASSERT_TRUE(peer.Running());
+  platform::Runtime runtime(platform::MakeHeadlessServices(1));
+  platform::Runtime::SetCurrent(&runtime);
+  online::ServerSettings settings;
+  settings.socket.url = "ws://127.0.0.1:" + peer.port();
+  settings.reachPort = peer.port();
+  settings.requestTimeoutSeconds = 1;  // the online load waits for a sign-in that never comes
+  online::AuthIAPStorage::Install(runtime, settings);
+  const StartUpShown shown = RunStartUp(runtime, 1.0f / 30, nullptr);
+  EXPECT_EQ(shown.current, "No saves found");
+  EXPECT_LT(shown.seconds, 5) << "waited for a sign-in nobody started";
+  platform::Runtime::SetCurrent(nullptr);
+}
+
 TEST(PreLoaderOnline, WithoutAServerNoSocketOrThreadStarts) {
   platform::Runtime runtime;
   platform::Runtime::SetCurrent(&runtime);

@@ -12,8 +12,10 @@
 #include <thread>
 
 #include "TestPeer.h"
+#include "online/AndroidManager.h"
 #include "online/AuthIAPStorage.h"
 #include "platform/Runtime.h"
+#include "platform/Services.h"
 #include "save/SaveManager.h"
 #include "save/format/SaveLog.h"
 
@@ -62,7 +64,7 @@ struct Session : ::testing::Test {
     s.logRawMessages = logRaw;
     client = std::make_unique<AuthIAPStorage>(s);
   }
-  void Frame() { client->Update(runtime, 1.0f / 30); }
+  void Frame() { client->Update(runtime, frameDelta); }
   bool Pump(const std::function<bool()>& done, double seconds = 5) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
@@ -100,6 +102,7 @@ struct Session : ::testing::Test {
     return n;
   }
 
+  float frameDelta = 1.0f / 30;  // game time a frame advances (0: only the time a test steps itself)
   double timeout = 30;
   double pingInterval = 0, pingTimeout = 0;  // 0: the server's
   bool logRaw = false;
@@ -159,6 +162,86 @@ TEST_F(Session, SignsInLoadsAndSavesOnline) {
   Emit("GetTimeResult", {"28/12/2026 10:30"});
   ASSERT_TRUE(Pump([&] { return Logged("not an ISO 8601"); }));
   EXPECT_EQ(saves->Time().currentTimestamp, platform::DateTime::FromParts(2026, 12, 28, 9, 30, 0));
+}
+
+// A platform that can sign in (Google Play on a phone): every connection signs in with a fresh code; each
+// refusal is retried, the first three after 30 s of game time, every later one after 300 s.
+TEST_F(Session, SignInRefusalsAreRetriedSoonThreeTimesThenSeldom) {
+  frameDelta = 0;
+  int codes = 0;
+  online::AndroidManager::Of(runtime).codeSource = [&] { return "code-" + std::to_string(++codes); };
+  Start();
+  Connect();
+  EXPECT_EQ(Received(), R"(2["Auth",{"method":"android","userid":"code-1","auth":""}])");
+  EXPECT_TRUE(client->SignInUnderWay());
+  const auto refuse = [&](int n) {
+    Emit("AuthError", {{{"message", "refused <b>" + std::to_string(n) + "</b>"}}});
+    ASSERT_TRUE(Pump([&] { return Lines("refused ") == static_cast<std::size_t>(n); }));
+  };
+  const auto retriedAfter = [&](float seconds) {
+    client->Update(runtime, seconds - 0.5f);
+    if (peer->WaitFor("RECV ", 0.3, [this] { Frame(); })) return false;  // too early
+    client->Update(runtime, 0.6f);
+    return peer->WaitFor("RECV ", 5, [this] { Frame(); }).has_value();
+  };
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    refuse(n);
+    EXPECT_FALSE(client->SignInUnderWay());
+    EXPECT_TRUE(retriedAfter(30));
+  }
+  refuse(4);
+  client->Update(runtime, 299);
+  EXPECT_FALSE(peer->WaitFor("RECV ", 0.3, [this] { Frame(); }).has_value()) << "not before 300 s";
+  client->Update(runtime, 1.1f);
+  EXPECT_TRUE(peer->WaitFor("RECV ", 5, [this] { Frame(); }).has_value()) << "the fourth after 300 s";
+  SignIn();
+  EXPECT_FALSE(client->SignInUnderWay());
+  refuse(5);
+  EXPECT_TRUE(client->authenticated) << "a refusal after a success leaves the sign-in";
+  EXPECT_TRUE(retriedAfter(300)) << "also after a success between";
+  EXPECT_EQ(client->authRetries, 3);
+  EXPECT_EQ(codes, 6);
+  EXPECT_FALSE(Logged("code-")) << "no code reaches the log";
+}
+
+// Without a platform sign-in (this build) a connection signs nothing in and no sign-in is under way.
+TEST_F(Session, WithoutAPlatformSignInNothingIsSentUntilThePlayerLogsIn) {
+  Start();
+  Connect();
+  EXPECT_FALSE(peer->WaitFor("RECV ", 0.3, [this] { Frame(); }).has_value());
+  EXPECT_FALSE(client->SignInUnderWay());
+  EXPECT_TRUE(client->LoginViaUNP("ann", "pw"));
+  EXPECT_TRUE(client->SignInUnderWay());
+  EXPECT_EQ(Received(), R"(2["Auth",{"method":"UNP","userid":"ann","auth":"pw"}])");
+  Emit("AuthError", {{{"message", "wrong"}}});
+  ASSERT_TRUE(Pump([&] { return !client->SignInUnderWay(); }));
+  EXPECT_TRUE(client->LoginViaHWID("device-1"));
+  EXPECT_EQ(Received(), R"(2["Auth",{"method":"hwid","userid":"","auth":"device-1"}])");
+  client->LinkAccount();
+  EXPECT_EQ(Received(), R"(2["LinkSteam"])") << "not the portal's build";
+}
+
+TEST(DeviceId, IsMadeOnceAndKeptAlsoWhenTheStoredTextIsEmpty) {
+  platform::Runtime runtime(platform::MakeHeadlessServices(1));
+  AuthIAPStorage client(online::ServerSettings{});
+  client.Update(runtime, 0);  // no address: plays offline, but has the runtime's preferences
+  runtime.services().prefs->SetString("Guid", "");
+  const std::string id = client.GetAndroidID();
+  EXPECT_EQ(id.size(), 36u);
+  for (std::size_t i : {8u, 13u, 18u, 23u}) EXPECT_EQ(id[i], '-');
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef-"), std::string::npos) << id;
+  EXPECT_EQ(runtime.services().prefs->GetString("Guid"), id);
+  EXPECT_EQ(client.GetAndroidID(), id);
+  runtime.services().prefs->DeleteKey("Guid");
+  EXPECT_NE(client.GetAndroidID(), id) << "a missing key gets a new one";
+}
+
+TEST(AccountString, IsShownOnlyAsItsKindAndLastFourCharacters) {
+  EXPECT_EQ(AuthIAPStorage::Masked("steam|0aff12cd"), "steam|...12cd");
+  EXPECT_EQ(AuthIAPStorage::Masked("android|4/abc"), "android|.../abc");
+  EXPECT_EQ(AuthIAPStorage::Masked("xy"), "...xy");
+  EXPECT_EQ(AuthIAPStorage::Masked(""), "");
 }
 
 TEST_F(Session, EveryEventCarriesItsExactJson) {
@@ -248,7 +331,7 @@ TEST_F(Session, ADropReconnectsAndEndsWhatWasInFlight) {
   client->CloudSave("a_b", [&](bool ok) { saved = ok; });
   EXPECT_EQ(Received(), R"(2["Save","a_b"])");
   bool left = false;
-  client->Calls.LeaveChat = [&](bool) { left = true; };
+  client->Calls.ChatLeft = [&] { return left = true; };
   peer->Command(R"({"drop":true})");
   ASSERT_TRUE(Pump([&] { return !client->ioConnected; }));
   EXPECT_FALSE(client->authenticated);

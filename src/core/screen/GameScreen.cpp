@@ -114,6 +114,8 @@ GameScreen::GameScreen(ui::Canvas& canvas, std::span<const TabPanel> panels) : c
   // The detail panels' info box is built in here when they bind, so that it lies over the tabs and the
   // inventory and under the frame's windows built below (a box appended later would cover the exit box).
   canvas_.Add<ui::Element>("InfoBoxLayer", ui::Rect::Fill());
+  // The chat window, built by the chat when it binds: over the tabs, under the frame's windows.
+  canvas_.Add<ui::Element>("ChatLayer", ui::Rect::Fill());
   BuildTutorialLayer(canvas_);
   BuildSettings(panelOf[tabs]);
   BuildStoryBook(panelOf[tabs + 1]);
@@ -258,6 +260,11 @@ void GameScreen::BuildMenus() {
   marker.pointerTarget = false;
   marker.active = false;
   Pulse(marker);
+  // The chat window's toggle (the navigation's chat opening).
+  auto& chat =
+      row.Add<ui::Button>("ChatButton", ui::Rect::Sized(84, kMainBarHeight), "Chat", ui::ButtonStyle::Secondary);
+  chat.Caption().SetFontSize(17);
+  chat.SetOnClick([this] { Request("ChatFeature"); });
 }
 
 // The settings overlay: the open tab stays open beneath it. The desktop's window size is a setting of the

@@ -1,0 +1,374 @@
+#include "online/ChatManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/OpenCloseFeature.h"
+#include "core/base/ManagerLookup.h"
+#include "core/screen/GameScreenDriver.h"
+#include "game/registry/GameSceneManagers.h"
+#include "online/AuthIAPStorage.h"
+#include "online/ChatPanel.h"
+#include "online/ServerLink.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "platform/WeakCall.h"
+#include "ui/RichText.h"
+
+namespace vork {
+using online::AuthIAPStorage;
+using online::ChatMessageIO;
+using online::PlayerData;
+using online::PlayerList;
+using online::RoomData;
+using online::RoomJoinData;
+using online::RoomList;
+using online::ServerLink;
+
+namespace {
+
+platform::Ref<ChatManager> instance;
+
+// Case is ignored the same way on every machine (ASCII letters), whatever the player's locale.
+char Folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+
+// One fixed order for the lists: ignoring case, then by the exact text.
+bool Before(std::string_view a, std::string_view b) {
+  const auto folded = [](std::string_view s) {
+    std::string f(s);
+    for (char& c : f) c = Folded(c);
+    return f;
+  };
+  const std::string fa = folded(a), fb = folded(b);
+  return fa != fb ? fa < fb : a < b;
+}
+
+std::string Trimmed(std::string_view s) {
+  const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return std::string(s);
+}
+
+// At every single blank: two blanks in a row give an empty word.
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> words;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t at = s.find(' ', from);
+    words.push_back(s.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) return words;
+    from = at + 1;
+  }
+}
+
+// Words `from` (0-based) to the last, each followed by one blank.
+std::string WordsFrom(const std::vector<std::string>& words, std::size_t from) {
+  std::string out;
+  for (std::size_t k = from; k < words.size(); ++k) out += words[k] + " ";
+  return out;
+}
+
+}  // namespace
+
+// Every "<" is shown as itself and opens no tag (the small less-than sign U+FE64 would do the same, but the
+// game's fonts have no such glyph).
+std::string StripLessThan(std::string_view text) { return ui::EscapeRichText(text); }
+
+std::optional<std::string> ChatMessage::Label(const ChatMessageData& line) {
+  const std::string name = StripLessThan(line.username);
+  switch (line.messageType) {
+    case MT_NORMAL: return "<color=#ffffff>" + name + "</color>> " + StripLessThan(line.message);
+    case MT_WHISPER: return "<color=#55FF55>From: " + name + "</color>> " + StripLessThan(line.message);
+    // The game's own system lines keep their markup; the server's are escaped when they arrive.
+    case MT_SYSTEM_INFO: return "<color=#55FF55> <b>" + name + " " + line.message + "</b></color>";
+    case MT_SELF_SENT: return "<color=#ff1111>To: " + name + "</color>> " + StripLessThan(line.message);
+    case MT_SELF_NORMAL: return "<color=#ff1111>" + name + "</color>> " + StripLessThan(line.message);
+    default: return std::nullopt;
+  }
+}
+
+std::string ChatRoomRow::Label() const {
+  return StripLessThan(roomname) + " " + (hasPass == "Y" ? "(Pass)" : "") + " " + std::to_string(users);
+}
+
+const std::string ChatManager::kHelpText =
+    "/w <name> <message> - <color=#ffffff>Send a private message</color>\n/clear <color=#ffffff>Erases the chat "
+    "screen</color>\n\n/block <name> - <color=#ffffff>Block/ignore user</color>\n/unblock <name> - "
+    "<color=#ffffff>Unblock user</color>\n/unblockall - <color=#ffffff>Clear your block list</color>\n/blocklist - "
+    "<color=#ffffff>List all users you have blocked</color>\nLeft click message or a username to whisper to "
+    "someone.\n\n";
+
+ChatManager* ChatManager::i() { return ManagerLookup::MyInstance(instance); }
+
+AuthIAPStorage* ChatManager::Server() const {
+  return dynamic_cast<AuthIAPStorage*>(&ServerLink::Of(runtime()).Client());
+}
+
+void ChatManager::SetSceneReferences(const GameSceneManagers& m) { OCF = m.Get<OpenCloseFeature>(); }
+
+std::size_t ChatManager::FirstShownLine() const {
+  const auto shown = static_cast<std::size_t>(ChatPanel::kShownLines);
+  return lines_.size() > shown ? lines_.size() - shown : 0;
+}
+
+void ChatManager::Write() {
+  if (OCF != nullptr) Display.windowShown = OCF->ChatOpen != 0;
+  if (screen_) ChatPanel::Write(*screen_, *this);
+}
+
+void ChatManager::Start() {
+  if (AuthIAPStorage* server = Server()) {
+    auto& c = server->Calls;
+    c.ChatLogin = platform::WeakCall(this, &ChatManager::Login);
+    c.ChatEntered = platform::WeakCall(this, [](ChatManager& m) {
+      m.Display.openButtonShown = false;
+      m.SetChatActive(true);
+    });
+    c.ChatLeft = platform::WeakCall(this, [](ChatManager& m) {
+      m.Display.openButtonShown = true;
+      m.SetChatActive(false);
+      return true;
+    });
+    c.EnableChat = platform::WeakCall(this, &ChatManager::EnableChat);
+    c.ChatMessage = platform::WeakCall(this, &ChatManager::Received);
+    c.Players = platform::WeakCall(this, &ChatManager::UpdatePlayers);
+    c.Rooms = platform::WeakCall(this, &ChatManager::UpdateRooms);
+    c.RoomJoined = platform::WeakCall(this, &ChatManager::RoomJoined);
+    c.RoomLeft = platform::WeakCall(this, &ChatManager::RoomExit);
+    // The game scene is up: the chat can be opened.
+    server->GetLinks();
+  }
+  if (auto* s = screen::GameScreenDriver::ScreenOf(runtime())) screen_ = ChatPanel::Bind(*this, *s);
+  Write();
+}
+
+void ChatManager::OnDestroy() {
+  if (AuthIAPStorage* server = Server()) {
+    // The pre-loader has no chat window: leaving the chat there changes nothing on the screen.
+    server->Calls.ChatLeft = [] { return false; };
+  }
+}
+
+void ChatManager::Update(float deltaTime) {
+  if (connectingLeft_ > 0) {
+    connectingLeft_ -= deltaTime;
+    if (connectingLeft_ <= 0) {
+      Display.openButtonEnabled = true;
+      Display.openButtonLabel = "Open Chat";
+    }
+  }
+  Write();
+}
+
+void ChatManager::EnableChat() {
+  Display.openButtonEnabled = true;
+  Display.openButtonLabel = "Open Chat";
+}
+
+void ChatManager::Login() {
+  if (AuthIAPStorage* server = Server()) server->EnterChat();
+  Display.openButtonEnabled = false;
+  Display.openButtonLabel = "Connecting";
+  connectingLeft_ = kConnectingSeconds;
+}
+
+void ChatManager::CloseChat() {
+  if (AuthIAPStorage* server = Server()) {
+    server->LeaveChat(false);
+    return;
+  }
+  Display.openButtonShown = true;
+  SetChatActive(false);
+}
+
+void ChatManager::ToggleChat() {
+  if (OCF != nullptr)
+    OCF->ChatOpening();
+  else
+    Display.windowShown = !Display.windowShown;
+  Write();
+}
+
+void ChatManager::SetChatActive(bool active) { Display.loggedInShown = active; }
+
+void ChatManager::Help() {
+  AppendMessage("Help", kHelpText, ChatMessage::MT_SYSTEM_INFO);
+  Display.inputFocused = true;
+}
+
+std::string ChatManager::OwnName() const {
+  const AuthIAPStorage* server = Server();
+  std::string own = server != nullptr && server->UserName ? *server->UserName : std::string();
+  own.erase(std::remove(own.begin(), own.end(), ' '), own.end());
+  if (own.size() > 17) own.resize(17);
+  return own;
+}
+
+void ChatManager::Received(const ChatMessageIO& line) {
+  if (line.user == OwnName()) {
+    AppendMessage(line.user, line.message, ChatMessage::MT_SELF_NORMAL);
+  } else if (NotBlocked(line.user)) {
+    // A system line from the server is outside text too: its markup is shown, not applied.
+    AppendMessage(line.user, line.mtype == ChatMessage::MT_SYSTEM_INFO ? StripLessThan(line.message) : line.message,
+                  line.mtype);
+  }
+}
+
+void ChatManager::AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage) {
+  if (lines_.size() > kMaxLines) lines_.pop_front();
+  lines_.push_back({std::move(username), std::move(message), typeOfMessage});
+}
+
+bool ChatManager::NotBlocked(std::string_view name) const {
+  return std::none_of(blocks_.begin(), blocks_.end(),
+                      [&](const std::string& b) { return EqualsIgnoringCase(b, name); });
+}
+
+void ChatManager::HandleInput(const std::string& input) {
+  const std::string trimmed = Trimmed(input);
+  std::string& field = Display.input;
+  if (trimmed.empty()) {
+    Display.inputFocused = true;
+    return;
+  }
+  AuthIAPStorage* server = Server();
+  if (!StartsWith(input, "/")) {
+    // Shown once the server relays it back.
+    if (server != nullptr) server->SendChatMessage(input);
+    field.clear();
+    Display.inputFocused = true;
+    return;
+  }
+  const std::vector<std::string> w = Words(trimmed);
+  const std::size_t n = w.size();
+  // Every test that matches acts; the player's own words shown in a line are escaped like outside text.
+  if (StartsWithIgnoringCase(input, "/clear")) {
+    ClearChat();
+    field.clear();
+  }
+  if (StartsWithIgnoringCase(input, "/block") && n >= 2) {
+    AppendMessage("Blocked", StripLessThan(w[1]), ChatMessage::MT_SYSTEM_INFO);
+    blocks_.push_back(w[1]);
+    field.clear();
+  }
+  if (StartsWith(input, "/unblock")) {
+    if (n >= 2) {
+      AppendMessage("Unblocked", StripLessThan(w[1]), ChatMessage::MT_SYSTEM_INFO);
+      if (auto it = std::find(blocks_.begin(), blocks_.end(), w[1]); it != blocks_.end()) blocks_.erase(it);
+    }
+    field.clear();
+  }
+  if (StartsWith(input, "/unblockall")) {
+    AppendMessage("Unblocked All", "Chat was boring without some trolls.", ChatMessage::MT_SYSTEM_INFO);
+    blocks_.clear();
+    field.clear();
+  }
+  if (StartsWith(input, "/blocklist")) {
+    std::string list;
+    for (const std::string& b : blocks_) list += StripLessThan(b) + ", ";
+    AppendMessage("Blocks List", list, ChatMessage::MT_SYSTEM_INFO);
+    field.clear();
+  }
+  if (StartsWithIgnoringCase(input, "/ban") && n >= 4) {
+    AppendMessage(w[1], "(Not implemented) Ban " + w[1] + " for " + w[2] + " because " + WordsFrom(w, 3),
+                  ChatMessage::MT_SELF_SENT);
+    field.clear();
+  }
+  if (StartsWithIgnoringCase(input, "/silence") && n >= 2) {
+    AppendMessage(w[1], "(Not implemented) Silence " + w[1] + " for " + (n == 2 ? std::string("1m") : w[2]),
+                  ChatMessage::MT_SELF_SENT);
+    field.clear();
+  }
+  if (StartsWithIgnoringCase(input, "/w") && n >= 2) {
+    const std::string message = WordsFrom(w, 2);
+    AppendMessage(w[1], message, ChatMessage::MT_SELF_SENT);
+    if (server != nullptr) server->SendPrivateMessage(message, w[1]);
+    field.clear();
+  }
+  if (StartsWithIgnoringCase(input, "/r") && n >= 2) {
+    const std::string own = server != nullptr && server->UserName ? *server->UserName : std::string();
+    const std::string password = n >= 3 ? WordsFrom(w, 2) : std::string();
+    AppendMessage(own, "Trying to join " + StripLessThan(w[1]) + (n >= 3 ? " with a password" : ""),
+                  ChatMessage::MT_SYSTEM_INFO);
+    if (server != nullptr) server->JoinRoom(w[1], password);
+    field.clear();
+  }
+  Display.inputFocused = true;
+}
+
+void ChatManager::WhisperTo(const std::string& name) {
+  Display.input = "/w " + name + " " + Display.input;
+  Display.inputFocused = true;
+}
+
+void ChatManager::ClickLine(std::size_t index, Button button) {
+  if (index >= lines_.size()) return;
+  const ChatMessageData& line = lines_[index];
+  if (button == Button::Right) {
+    if (services().clipboard != nullptr) services().clipboard->SetText(line.message);
+  } else if (button == Button::Left &&
+             (line.messageType == ChatMessage::MT_NORMAL || line.messageType == ChatMessage::MT_WHISPER)) {
+    WhisperTo(line.username);
+  }
+}
+
+void ChatManager::ClickUser(std::size_t index) {
+  if (index < users_.size()) WhisperTo(users_[index].name);
+}
+
+void ChatManager::ClickRoom(std::size_t index) {
+  if (index >= rooms_.size()) return;
+  Display.input = "/r " + rooms_[index].roomname;
+  Display.inputFocused = true;
+}
+
+void ChatManager::SortUsers() {
+  std::stable_sort(users_.begin(), users_.end(),
+                   [](const ChatUserRow& a, const ChatUserRow& b) { return Before(a.name, b.name); });
+}
+
+void ChatManager::UpdatePlayers(const PlayerList& list) {
+  users_.clear();
+  for (const PlayerData& p : list.players) users_.push_back({p.username});
+  SortUsers();
+}
+
+void ChatManager::UpdateRooms(const RoomList& list) {
+  rooms_.clear();
+  for (const RoomData& r : list.rooms) rooms_.push_back({r.room, r.haspass, r.people});
+  std::stable_sort(rooms_.begin(), rooms_.end(),
+                   [](const ChatRoomRow& a, const ChatRoomRow& b) { return Before(a.roomname, b.roomname); });
+}
+
+void ChatManager::UpdateRoomCount(const std::string& room, std::int32_t people) {
+  for (ChatRoomRow& r : rooms_)
+    if (r.roomname == room) r.users = people;
+}
+
+void ChatManager::RoomJoined(const RoomJoinData& data) {
+  users_.push_back({data.username});
+  SortUsers();
+  UpdateRoomCount(data.room, data.people);
+}
+
+void ChatManager::RoomExit(const RoomJoinData& data) {
+  // The room's row shows the new count whether or not the user's row was found.
+  UpdateRoomCount(data.room, data.people);
+  const auto it =
+      std::find_if(users_.begin(), users_.end(), [&](const ChatUserRow& u) { return u.name == data.username; });
+  if (it != users_.end()) users_.erase(it);
+}
+
+}  // namespace vork

@@ -1,0 +1,133 @@
+// ChatManager: the chat window of the game scene. It keeps the lines shown (at most 1,001, oldest dropped),
+// the users of the room and the list of rooms, both sorted, and a block list that lives as long as the scene;
+// nothing of it is saved. Everything typed goes to the game server through AuthIAPStorage. Every text that
+// came from outside (names, lines, room names, the server's system lines) is shown with its "<" as plain
+// characters, so markup in a label comes only from the game's own texts.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/ServerRecords.h"
+#include "platform/Component.h"
+
+namespace vork {
+
+namespace online {
+class AuthIAPStorage;
+}
+class OpenCloseFeature;
+struct GameSceneManagers;
+namespace ChatPanel {
+class Binding;
+}
+
+struct ChatMessageData {
+  std::string username, message;
+  std::int32_t messageType = 0;
+};
+
+// The message types of a chat line.
+namespace ChatMessage {
+inline constexpr std::int32_t MT_NORMAL = 0, MT_WHISPER = 1, MT_SYSTEM_INFO = 2, MT_SELF_SENT = 3, MT_SELF_NORMAL = 4;
+// The line's rich-text label; a line of an unknown type shows nothing.
+std::optional<std::string> Label(const ChatMessageData& line);
+}  // namespace ChatMessage
+
+// The text as it is, each "<" shown and opening no tag.
+std::string StripLessThan(std::string_view text);
+
+struct ChatRoomRow {
+  std::string roomname, hasPass;
+  std::int32_t users = 0;
+  std::string Label() const;  // name, " ", "(Pass)" or nothing, " ", the count
+};
+struct ChatUserRow {
+  std::string name;  // as the server sent it
+  std::string Label() const { return StripLessThan(name); }
+};
+
+struct ChatDisplay {
+  bool windowShown = false;    // the whole chat window
+  bool loggedInShown = false;  // the part shown while in the chat
+  bool openButtonShown = true, openButtonEnabled = false;
+  std::string openButtonLabel = "Open Chat";
+  std::string input;
+  bool inputFocused = false;
+};
+
+class ChatManager : public platform::Component {
+ public:
+  static constexpr std::size_t kMaxLines = 1000;  // more than this: the oldest goes before the next is added
+  static constexpr float kConnectingSeconds = 5;
+
+  static ChatManager* i();
+
+  void SetSceneReferences(const GameSceneManagers& m);
+  void Start() override;  // takes the server client's chat calls and binds the window when there is a screen
+  void Update(float deltaTime) override;
+  void OnDestroy() override;
+
+  // ---- the window's controls ----
+  void Login();      // the open button: enter the chat ("Connecting" for 5 s)
+  void CloseChat();  // leave it for good
+  void ToggleChat();
+  void SetChatActive(bool active);
+  void SendClicked() { HandleInput(Display.input); }
+  void HandleInput(const std::string& input);
+  void Help();
+  void ClearChat() { lines_.clear(); }
+  // A click on a shown line: the right button copies its text, the left one whispers to a player's line.
+  enum class Button { Left, Right, Other };
+  void ClickLine(std::size_t index, Button button);
+  void ClickUser(std::size_t index);  // whisper to that user
+  void ClickRoom(std::size_t index);  // "/r" and the room's name in the input
+  // The same for the rows in sight: the newest lines, the first users and rooms.
+  void ClickShownLine(int row, Button button) { ClickLine(FirstShownLine() + static_cast<std::size_t>(row), button); }
+  void ClickShownUser(int row) { ClickUser(static_cast<std::size_t>(row)); }
+  void ClickShownRoom(int row) { ClickRoom(static_cast<std::size_t>(row)); }
+  std::size_t FirstShownLine() const;
+
+  // ---- from the server ----
+  void Received(const online::ChatMessageIO& line);
+  void UpdatePlayers(const online::PlayerList& list);
+  void UpdateRooms(const online::RoomList& list);
+  void RoomJoined(const online::RoomJoinData& data);
+  void RoomExit(const online::RoomJoinData& data);
+  void EnableChat();
+
+  void AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage);
+  bool NotBlocked(std::string_view name) const;
+
+  const std::deque<ChatMessageData>& Lines() const { return lines_; }
+  const std::vector<ChatUserRow>& users() const { return users_; }
+  const std::vector<ChatRoomRow>& rooms() const { return rooms_; }
+  const std::vector<std::string>& blocks() const { return blocks_; }
+
+  ChatDisplay Display;
+  // The help text, shown as a system line from "Help".
+  static const std::string kHelpText;
+
+ private:
+  online::AuthIAPStorage* Server() const;
+  std::string OwnName() const;  // the player's name as the server relays it: no blanks, at most 17 characters
+  void WhisperTo(const std::string& name);
+  void UpdateRoomCount(const std::string& room, std::int32_t people);
+  void SortUsers();
+  void Write();
+
+  std::deque<ChatMessageData> lines_;
+  std::vector<ChatUserRow> users_;
+  std::vector<ChatRoomRow> rooms_;
+  std::vector<std::string> blocks_;
+  float connectingLeft_ = 0;        // the open button says "Connecting" while this runs
+  OpenCloseFeature* OCF = nullptr;  // the navigation keeps whether the window is open
+  std::shared_ptr<const ChatPanel::Binding> screen_;
+};
+
+}  // namespace vork

@@ -1,0 +1,249 @@
+// The chat window's rules: what a typed line or command does, what a received line shows, the lists of users
+// and rooms, the line limit and the clicks; and, against the test server, what goes on the wire and how a
+// drop and the next sign-in close and reopen the chat.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "TestPeer.h"
+#include "online/AuthIAPStorage.h"
+#include "online/ChatManager.h"
+#include "online/ServerLink.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "save/format/SaveLog.h"
+
+namespace vork {
+namespace {
+
+using nlohmann::json;
+using online::AuthIAPStorage;
+
+const std::string kLt = "<noparse><</noparse>";  // a received "<" as the label holds it: shown, opening no tag
+
+// The chat with a server client that never connects: the rules that need no wire.
+struct Chat : ::testing::Test {
+  void SetUp() override {
+    previous = SaveLog::SetSink([](platform::LogLevel, std::string_view) {});
+    online::ServerSettings s;
+    s.socket.url = "ws://127.0.0.1:1";
+    s.socket.reconnectSeconds = 1000;
+    client = &AuthIAPStorage::Install(runtime, s);
+    chat = runtime.CreateObjectWith<ChatManager>("ChatManager");
+    runtime.Step(0.01f);
+  }
+  void TearDown() override { SaveLog::SetSink(std::move(previous)); }
+  std::string LastLabel() const { return chat->Lines().empty() ? "" : *ChatMessage::Label(chat->Lines().back()); }
+
+  platform::Runtime runtime{platform::MakeHeadlessServices(1)};
+  AuthIAPStorage* client = nullptr;
+  ChatManager* chat = nullptr;
+  SaveLog::Sink previous;
+};
+
+TEST_F(Chat, CommandsShowTheirLinesAndKeepOrClearTheInput) {
+  const struct {
+    std::string input, label;  // label: the last line afterwards ("" for none)
+    bool inputKept;
+  } kCases[] = {
+      {"/W Bob hi there", "<color=#ff1111>To: Bob</color>> hi there ", false},
+      {"/silence x", "<color=#ff1111>To: x</color>> (Not implemented) Silence x for 1m", false},
+      {"/silence x 5m", "<color=#ff1111>To: x</color>> (Not implemented) Silence x for 5m", false},
+      {"/ban x 1d for spam", "<color=#ff1111>To: x</color>> (Not implemented) Ban x for 1d because for spam ", false},
+      {"/r Den", "<color=#55FF55> <b> Trying to join Den</b></color>", false},
+      {"/r Den a b", "<color=#55FF55> <b> Trying to join Den with a password</b></color>", false},
+      {"/w", "", true},
+      {"/r", "", true},
+      {"/ban x 1d", "", true},
+      {"/nothing here", "", true},
+      {"/unblock", "", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    chat->ClearChat();
+    chat->Display.input = c.input;
+    chat->SendClicked();
+    EXPECT_EQ(LastLabel(), c.label);
+    EXPECT_EQ(chat->Display.input, c.inputKept ? c.input : "");
+  }
+}
+
+TEST_F(Chat, TheBlockListDropsABlockedSenderInAnyCase) {
+  chat->HandleInput("/block Troll");
+  chat->Received({"tROLL", "hi", 0});
+  chat->Received({"TROLL", "hi", 1});
+  EXPECT_EQ(LastLabel(), "<color=#55FF55> <b>Blocked Troll</b></color>");
+  // "/blocklist" begins with "/block": a name after it is blocked too, then listed.
+  chat->HandleInput("/blocklist Ann");
+  EXPECT_EQ(LastLabel(), "<color=#55FF55> <b>Blocks List Troll, Ann, </b></color>");
+  chat->HandleInput("/unblock Troll");
+  chat->Received({"Troll", "back", 0});
+  EXPECT_EQ(LastLabel(), "<color=#ffffff>Troll</color>> back");
+  chat->HandleInput("/unblockall");
+  EXPECT_TRUE(chat->blocks().empty());
+  EXPECT_EQ(LastLabel(), "<color=#55FF55> <b>Unblocked All Chat was boring without some trolls.</b></color>");
+}
+
+TEST_F(Chat, ReceivedTextShowsItsMarkupLiterally) {
+  // The player's own line: the name without blanks, cut to 17 characters.
+  client->UserName = "Abcdefghij klmnopqr";
+  chat->Received({"Abcdefghijklmnopq", "mine", 0});
+  EXPECT_EQ(LastLabel(), "<color=#ff1111>Abcdefghijklmnopq</color>> mine");
+  chat->Received({"Abcdefghijklmnopqr", "not mine", 0});
+  EXPECT_EQ(LastLabel(), "<color=#ffffff>Abcdefghijklmnopqr</color>> not mine");
+
+  chat->Received({"<b>Eve", "<i>hi</i>", 1});
+  EXPECT_EQ(LastLabel(), "<color=#55FF55>From: " + kLt + "b>Eve</color>> " + kLt + "i>hi" + kLt + "/i>");
+  chat->Received({"Server", "<color=red>restart</color>", ChatMessage::MT_SYSTEM_INFO});
+  EXPECT_EQ(LastLabel(), "<color=#55FF55> <b>Server " + kLt + "color=red>restart" + kLt + "/color></b></color>");
+  chat->Received({"Odd", "type", 9});
+  EXPECT_EQ(ChatMessage::Label(chat->Lines().back()), std::nullopt);
+
+  chat->Help();
+  EXPECT_EQ(chat->Lines().back().message, ChatManager::kHelpText) << "the game's own markup stays";
+
+  chat->UpdateRooms({{{"Zoo", "N", 1}, {"<b>Den", "Y", 3}, {"apes", "y", 2}}});
+  ASSERT_EQ(chat->rooms().size(), 3u);
+  EXPECT_EQ(chat->rooms()[0].Label(), kLt + "b>Den (Pass) 3");
+  EXPECT_EQ(chat->rooms()[1].Label(), "apes  2") << "only an exact Y marks a password";
+  EXPECT_EQ(chat->rooms()[2].Label(), "Zoo  1");
+}
+
+TEST_F(Chat, UsersJoinAndLeaveAndTheRoomCountFollows) {
+  chat->UpdateRooms({{{"Lobby", "", 2}}});
+  chat->UpdatePlayers({{{"bob"}, {"Ann"}, {"<x>"}}});
+  ASSERT_EQ(chat->users().size(), 3u);
+  EXPECT_EQ(chat->users()[0].name, "<x>");
+  EXPECT_EQ(chat->users()[1].name, "Ann") << "ignoring case";
+  EXPECT_EQ(chat->users()[2].name, "bob");
+  chat->RoomJoined({"Lobby", "Cid", 3});
+  EXPECT_EQ(chat->users()[3].name, "Cid");
+  EXPECT_EQ(chat->rooms()[0].Label(), "Lobby  3");
+  chat->RoomExit({"Lobby", "<x>", 2});
+  EXPECT_EQ(chat->users().size(), 3u);
+  EXPECT_EQ(chat->users()[0].name, "Ann");
+  EXPECT_EQ(chat->rooms()[0].Label(), "Lobby  2") << "the count is redrawn when the user's row goes too";
+  chat->RoomExit({"Lobby", "nobody", 1});
+  EXPECT_EQ(chat->rooms()[0].Label(), "Lobby  1");
+}
+
+TEST_F(Chat, KeepsAtMost1001LinesDroppingTheOldest) {
+  for (int n = 1; n <= 1002; ++n) chat->AppendMessage("u", std::to_string(n), 0);
+  ASSERT_EQ(chat->Lines().size(), 1001u);
+  EXPECT_EQ(chat->Lines().front().message, "2");
+  EXPECT_EQ(chat->Lines().back().message, "1002");
+}
+
+TEST_F(Chat, ARightClickCopiesALeftClickWhispers) {
+  chat->Received({"Bob", "look <here>", 0});
+  chat->Received({"Srv", "info", ChatMessage::MT_SYSTEM_INFO});
+  chat->ClickLine(0, ChatManager::Button::Right);
+  EXPECT_EQ(runtime.services().clipboard->GetText(), "look <here>") << "the text as sent, no colour tags";
+  chat->Display.input = "hello";
+  chat->ClickLine(1, ChatManager::Button::Left);
+  EXPECT_EQ(chat->Display.input, "hello") << "a system line starts no whisper";
+  chat->ClickLine(0, ChatManager::Button::Left);
+  EXPECT_EQ(chat->Display.input, "/w Bob hello");
+  chat->UpdateRooms({{{"Den", "Y", 1}}});
+  chat->ClickRoom(0);
+  EXPECT_EQ(chat->Display.input, "/r Den");
+  chat->UpdatePlayers({{{"Ann"}}});
+  chat->ClickUser(0);
+  EXPECT_EQ(chat->Display.input, "/w Ann /r Den");
+}
+
+// Against the test server: what the commands send, and the chat through a drop and the next sign-in.
+struct ChatOnline : ::testing::Test {
+  void SetUp() override {
+    if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+    previous = SaveLog::SetSink([](platform::LogLevel, std::string_view) {});
+    peer = std::make_unique<test::TestPeer>();
+    ASSERT_TRUE(peer->Running());
+    online::ServerSettings s;
+    s.socket.url = "ws://127.0.0.1:" + peer->port();
+    s.socket.reconnectSeconds = 0.2;
+    client = &AuthIAPStorage::Install(runtime, s);
+    chat = runtime.CreateObjectWith<ChatManager>("ChatManager");
+    ASSERT_TRUE(peer->WaitFor("CONNECT", 5, [this] { Frame(); }));
+    ASSERT_TRUE(Pump([this] { return client->ioConnected; }));
+    SignIn();
+  }
+  void TearDown() override {
+    if (previous) SaveLog::SetSink(std::move(previous));
+  }
+  void Frame() { runtime.Step(1.0f / 30); }
+  bool Pump(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+      Frame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  void SignIn() {
+    client->authenticated = false;
+    peer->Command(json{{"emit", "Auth"}, {"args", {{{"username", "Me"}}}}}.dump());
+    ASSERT_TRUE(Pump([this] { return client->authenticated; }));
+  }
+  std::string Received(double seconds = 5) {
+    auto line = peer->WaitFor("RECV ", seconds, [this] { Frame(); });
+    return line ? json::parse(line->substr(5)).get<std::string>() : "(nothing)";
+  }
+
+  platform::Runtime runtime{platform::MakeHeadlessServices(1)};
+  std::unique_ptr<test::TestPeer> peer;
+  AuthIAPStorage* client = nullptr;
+  ChatManager* chat = nullptr;
+  SaveLog::Sink previous;
+};
+
+TEST_F(ChatOnline, CommandsSendTheirEvents) {
+  const struct {
+    const char *input, *sent;
+  } kCases[] = {
+      {"/W Bob hi there", R"(2["PM",{"towho":"Bob","message":"hi there "}])"},
+      {"/r Den", R"(2["JR",{"room":"Den","pass":""}])"},
+      {"/r Den a b", R"(2["JR",{"room":"Den","pass":"a b "}])"},
+      {" /w Bob hi", R"(2["CM"," /w Bob hi"])"},
+      {"hello <b>all</b>", R"(2["CM","hello <b>all</b>"])"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    chat->HandleInput(c.input);
+    EXPECT_EQ(Received(), c.sent);
+  }
+  for (const char* silent : {"/w", "/silence x", "/ban a b c", "/blocklist x", "/nothing"}) {
+    SCOPED_TRACE(silent);
+    chat->HandleInput(silent);
+    EXPECT_EQ(Received(0.3), "(nothing)");
+  }
+}
+
+TEST_F(ChatOnline, ADropHidesTheChatAndTheNextSignInReentersIt) {
+  chat->Login();
+  EXPECT_EQ(Received(), R"(2["EnterChat"])");
+  EXPECT_TRUE(chat->Display.loggedInShown);
+  EXPECT_FALSE(chat->Display.openButtonShown);
+  EXPECT_EQ(chat->Display.openButtonLabel, "Connecting");
+  peer->Command(R"({"drop":true})");
+  ASSERT_TRUE(Pump([this] { return !client->ioConnected; }));
+  EXPECT_FALSE(chat->Display.loggedInShown);
+  EXPECT_TRUE(chat->Display.openButtonShown);
+  EXPECT_TRUE(client->inChat) << "the wish to be in the chat is kept";
+  ASSERT_TRUE(peer->WaitFor("CONNECT", 5, [this] { Frame(); }));
+  ASSERT_TRUE(Pump([this] { return client->ioConnected; }));
+  SignIn();
+  EXPECT_EQ(Received(), R"(2["EnterChat"])");
+  EXPECT_TRUE(chat->Display.loggedInShown);
+  // Closing the chat leaves it for good: the next sign-in does not enter it.
+  chat->CloseChat();
+  EXPECT_EQ(Received(), R"(2["ExitChat"])");
+  EXPECT_FALSE(client->inChat);
+  SignIn();
+  EXPECT_EQ(Received(0.3), "(nothing)");
+}
+
+}  // namespace
+}  // namespace vork
