@@ -61,10 +61,10 @@ void Build(ui::Element& content) {
   window.Add<ui::Button>("DumpResetButton", ui::Rect::At(210, 322, 200, 44), "Reset", ui::ButtonStyle::Danger);
 
   auto& info = window.Add<ui::Panel>("DumpInfoPanel", ui::Rect::At(kInfoX, 0, kInfoW, kHeight));
-  auto& title = info.Add<ui::Label>("DumpMainTitleText", ui::Rect::At(10, 8, kInfoW - 20, 26), "", 18);
+  auto& title = info.Add<ui::Label>("MainTitleText", ui::Rect::At(10, 8, kInfoW - 20, 26), "", 18);
   title.bold = true;
   title.hAlign = ui::HAlign::Center;
-  auto& description = Body(info, "DumpDescriptionText", ui::Rect::At(10, 40, kInfoW - 20, 210), 15);
+  auto& description = Body(info, "DescriptionText", ui::Rect::At(10, 40, kInfoW - 20, 210), 15);
   description.hAlign = ui::HAlign::Center;
   info.Add<ui::Label>("DumpQtyCaption", ui::Rect::At(10, 262, 110, 36), "Quantity", 15);
   auto& field = info.Add<ui::InputField>("QtyField", ui::Rect::At(120, 262, 200, 36), "quantity");
@@ -72,8 +72,7 @@ void Build(ui::Element& content) {
   info.Add<ui::Button>("DumpPurchaseButton", ui::Rect::At(10, 314, 220, 52), "Buy", ui::ButtonStyle::Primary);
   info.Add<ui::Button>("DumpBuyMaxButton", ui::Rect::At(242, 314, 220, 52), "Buy Max", ui::ButtonStyle::Primary);
 
-  auto& list =
-      content.Add<ui::Panel>("DumpBonusListWindow", ui::Rect::At(0, 0, kLeftW, kHeight), ui::PanelStyle::Window);
+  auto& list = content.Add<ui::Panel>("BonusListWindow", ui::Rect::At(0, 0, kLeftW, kHeight), ui::PanelStyle::Window);
   list.active = false;
   Heading(list, "DumpCurrentBonusTitle", ui::Rect::At(12, 8, 400, 24), "Current Bonus");
   Heading(list, "DumpPermanentBonusTitle", ui::Rect::At(436, 8, 400, 24), "Permanent Bonus");
@@ -81,7 +80,7 @@ void Build(ui::Element& content) {
   Body(list, "PermanentBonusText", ui::Rect::At(436, 36, 400, 280), 14);
   list.Add<ui::Button>("DumpBackButton", ui::Rect::At(12, 322, 200, 44), "Back", ui::ButtonStyle::Secondary);
 
-  auto& reset = content.Add<ui::Panel>("DumpResetWindow", ui::Rect::At(150, 30, 580, 320), ui::PanelStyle::Window);
+  auto& reset = content.Add<ui::Panel>("ResetWindow", ui::Rect::At(150, 30, 580, 320), ui::PanelStyle::Window);
   reset.active = false;
   auto& resetText = Body(reset, "ResetBonusText", ui::Rect::At(14, 12, 552, 230), 15);
   resetText.hAlign = ui::HAlign::Center;
@@ -95,18 +94,18 @@ Binding::Binding(const ui::Binder& tab) {
   tab.Bind<ui::Element>("DumpDumpWindow");
   tokens_ = tab.Bind<ui::Label>("DumpTokenText").Ref();
   timer_ = tab.Bind<ui::Label>("ResetTimerText").Ref();
-  title_ = tab.Bind<ui::Label>("DumpMainTitleText").Ref();
-  description_ = tab.Bind<ui::Label>("DumpDescriptionText").Ref();
+  title_ = tab.Bind<ui::Label>("MainTitleText").Ref();
+  description_ = tab.Bind<ui::Label>("DescriptionText").Ref();
   field_ = tab.Bind<ui::InputField>("QtyField").Ref();
   purchase_ = tab.Bind<ui::Button>("DumpPurchaseButton").Ref();
   buyMax_ = tab.Bind<ui::Button>("DumpBuyMaxButton").Ref();
   bonusListButton_ = tab.Bind<ui::Button>("DumpBonusListButton").Ref();
   resetButton_ = tab.Bind<ui::Button>("DumpResetButton").Ref();
-  bonusList_ = tab.Bind<ui::Panel>("DumpBonusListWindow").Ref();
+  bonusList_ = tab.Bind<ui::Panel>("BonusListWindow").Ref();
   current_ = tab.Bind<ui::Label>("CurrentBonusText").Ref();
   permanent_ = tab.Bind<ui::Label>("PermanentBonusText").Ref();
   back_ = tab.Bind<ui::Button>("DumpBackButton").Ref();
-  resetWindow_ = tab.Bind<ui::Panel>("DumpResetWindow").Ref();
+  resetWindow_ = tab.Bind<ui::Panel>("ResetWindow").Ref();
   resetText_ = tab.Bind<ui::Label>("ResetBonusText").Ref();
   accept_ = tab.Bind<ui::Button>("DumpAcceptResetButton").Ref();
   close_ = tab.Bind<ui::Button>("DumpCloseResetButton").Ref();

@@ -1,7 +1,7 @@
 // DumpPanel: the Dump Bump tab (DumpDumpFeature). The dump window (DumpDumpWindow): the ten resource and ten
 // bonus selectors, the tokens and the reset countdown, the selection's title and description, the quantity
 // field and the buy and max-buy buttons, and the buttons of the two other windows: the bonus list
-// (DumpBonusListWindow: current and permanent bonuses, a back button) and the reset window (DumpResetWindow:
+// (BonusListWindow: current and permanent bonuses, a back button) and the reset window (ResetWindow:
 // the share kept, accept and close). DumpResMain fills DumpDisplay and handles the controls.
 #pragma once
 

@@ -128,6 +128,7 @@ void DumpResMain::Update(float /*deltaTime*/) {
     QtyInputAmount = 1;
     QtyFieldText = "1";
     if (binding_) binding_->ShowQuantity(QtyFieldText);
+    GetCost();  // prices worked out for 0 levels are 0 and must not outlive the 0
   }
   InputUpdated();
   if (describeOwed_) Describe();
@@ -344,7 +345,8 @@ bool DumpResMain::ClickDRPurchase() {
 bool DumpResMain::DumpResource(int k, std::int32_t q) {
   const DumpResourceRow& r = DumpResources()[static_cast<std::size_t>(k)];
   const double price = this->*r.price;
-  if (!Covers(k, price)) return false;
+  // A price of 0 (a quantity of 0 still in the field) would pay tokens for nothing.
+  if (!(price > 0) || !Covers(k, price)) return false;
   const double perLevel = cs::Round(Yield(k));
   // A yield or a level past the 32-bit counts is refused rather than wrapped.
   if (!(perLevel >= 0 && perLevel <= static_cast<double>(kInt32Max))) return false;
@@ -406,13 +408,13 @@ char DumpResMain::ValidateInput(std::string_view text, int charIndex, char added
 void DumpResMain::ChangeInput(std::string_view text, bool editing) {
   if (!editing) return;  // the game's own writes into the field
   QtyFieldText = std::string(text);
-  if (text.empty() || text.size() > 10) return;
+  if (text.empty()) return;
   std::int64_t v = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return;
     v = v * 10 + (c - '0');
+    if (v > kInt32Max) return;  // leading zeros keep v at 0, so only the value limits the length
   }
-  if (v > kInt32Max) return;
   QtyInputAmount = static_cast<std::int32_t>(v);
   GetCost();
 }

@@ -244,6 +244,7 @@ SpecialBinding::SpecialBinding(const ui::Binder& tab) {
     const auto i = static_cast<std::size_t>(row.number - 1);
     buttons_[i] = tab.Bind<ui::Button>(row.selector).Ref();
     if (!row.marker.empty()) markers_[i] = tab.Bind<ui::Label>(row.marker).Ref();
+    if (row.sale == SpecialSale::Slot) (row.field.value == &ExpShopSpecial::SlimesBedsSlot ? bedRow_ : partyRow_) = i;
   }
   page_ = tab.Bind<ui::Element>("ExpShopSpecialPage").Ref();
   page2_ = tab.Bind<ui::Element>("ExpShopSpecial2Page").Ref();
@@ -287,6 +288,15 @@ void SpecialBinding::Write(const ExpSpecialDisplay& d, bool specialShown, bool s
   ui::SetText(bedPrice_, d.SlimesBedPriceText);
   ui::SetText(partyTitle_, d.SlimesPartyTitleText);
   ui::SetText(partyPrice_, d.SlimesPartyPriceText);
+  // A full slot's count and price are no longer written: BOUGHT and the button's own title replace them.
+  auto slot = [&](std::size_t row, const ui::ElementRef& title, const ui::ElementRef& price) {
+    const bool full = d.Bought[row];
+    ui::Show(title, !full);
+    ui::Show(price, !full);
+    if (auto* b = ui::As<ui::Button>(buttons_[row])) b->Caption().active = full;
+  };
+  slot(bedRow_, bedTitle_, bedPrice_);
+  slot(partyRow_, partyTitle_, partyPrice_);
 }
 
 void Bind(const ui::Binder& tab) {

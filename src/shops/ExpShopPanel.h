@@ -73,6 +73,7 @@ class SpecialBinding {
   std::array<ui::ElementRef, kExpSpecialCount> buttons_, markers_;
   ui::ElementRef page_, page2_, pageButton_, page2Button_, description_, descriptionText_, buy_;
   ui::ElementRef warp_, rarity_, vats_, bedTitle_, bedPrice_, partyTitle_, partyPrice_;
+  std::size_t bedRow_ = 0, partyRow_ = 0;  // the two slot specials' rows
 };
 
 void Bind(const ui::Binder& tab);

@@ -144,19 +144,26 @@ std::string ExpShopSpecial::Description(const ExpSpecialRow& row) const {
   const std::string head = "<size=25>" + row.title + "</size>\n\n";
   const std::string text = head + row.line + "\n\n";
   const std::string count = FormatDouble(Count(row), "N0");
+  // Green when the experience covers the price, red when not, decided now: experience gained while the
+  // special stays selected does not recolour it.
+  const bool affordable = !(GM->CurrentExpBD < Price(row));
+  auto cost = [affordable](const std::string& shown) {
+    return (affordable ? "<color=green>Cost\n" : "<color=red>Cost\n") + shown + "</color>";
+  };
   switch (row.sale) {
     case SpecialSale::Once:
       if (SoldOut(row)) return text + "Cost\nBOUGHT";
-      return text + "Cost\n" + (row.thousands ? FormatDouble(Price(row).ToDouble(), "N0") : " " + price);
+      return text + cost(row.thousands ? FormatDouble(Price(row).ToDouble(), "N0") : " " + price);
     case SpecialSale::Warp:
-      return text + "Current\n" + FormatDouble(GM->PTF->AdvTimeWarpLimit / 3600, "N0") + " hours\n\nCost\n" + price;
+      return text + "Current\n" + FormatDouble(GM->PTF->AdvTimeWarpLimit / 3600, "N0") + " hours\n\n" + cost(price);
     case SpecialSale::Rarity:
       if (Locked(row)) return head + "Beat First Step 4 to unlock";
-      return text + "Current\n" + FormatDouble(AdvDropRarityBonus * 10, "N0") + "%\n\nCost\n" + price;
+      return text + "Current\n" + FormatDouble(AdvDropRarityBonus * 10, "N0") + "%\n\n" + cost(price);
     case SpecialSale::Slot:
-      return text + "Current\n" + count + "/2\n\nCost\n" + (SoldOut(row) ? std::string("BOUGHT") : price);
+      if (SoldOut(row)) return text + "Current\n" + count + "/2\n\nCost\nBOUGHT";
+      return text + "Current\n" + count + "/2\n\n" + cost(price);
     case SpecialSale::Vats:  // no cap, so the count stands alone
-      return text + "Current\n" + count + "\n\nCost\n" + price;
+      return text + "Current\n" + count + "\n\n" + cost(price);
   }
   return text;
 }

@@ -10,6 +10,12 @@ ClickLongPress::ClickLongPress(Button& target, std::function<void()> onHold, dou
     : target_(target.Ref()), onHold_(std::move(onHold)), holdSeconds_(holdSeconds) {
   target.On(PointerEventType::Down, [this](const PointerEvent& e) { PointerDown(e); });
   target.On(PointerEventType::Up, [this](const PointerEvent& e) { PointerUp(e); });
+  target.On(PointerEventType::Exit, [this](const PointerEvent& e) { PointerExit(e); });
+}
+
+// Dragging off the button before the hold fires gives the press up: the hold is for the button under it.
+void ClickLongPress::PointerExit(const PointerEvent& /*e*/) {
+  if (!fired_) pressing = false;
 }
 
 void ClickLongPress::PointerDown(const PointerEvent& e) {

@@ -1,6 +1,7 @@
 // ClickLongPress: gives a button a second action, run once when the primary pointer button has held it down
 // for a while (0.5 s unless told): a long press. A shorter press stays the button's click; after a long press
-// the release adds no click (the button carries an empty action until the first frame after the release).
+// the release adds no click (the button carries an empty action until the first frame after the release). A
+// press whose pointer leaves the button before the hold fires is no hold.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@ class ClickLongPress {
   // The pointer handlers (the button calls them; tests may too).
   void PointerDown(const PointerEvent& e);
   void PointerUp(const PointerEvent& e);
+  void PointerExit(const PointerEvent& e);
 
   double held = 0;  // seconds the current press has lasted
   bool pressing = false;

@@ -254,5 +254,28 @@ TEST(HeroStats, TheFactorsOfTheFullFormulaAndTheTwoChallenges) {
   EXPECT_NEAR(D(s.ft->PlayerDamageBD), std::pow(110.0, 0.99), 1e-9);
 }
 
+// The battlefield keeps the wave factor up to date at every new best wave, but the hero only feels it once the
+// experience shop's wave boost is bought.
+TEST(HeroStats, TheWaveFactorCountsOnlyOnceTheWaveBoostIsBought) {
+  BattleScene s;
+  HeroDamage& hd = s.Get<HeroDamage>();
+  ExpShopSpecial& ess = s.Get<ExpShopSpecial>();
+  s.gm->TrainingDefenseBD = BigValue(1000);
+  s.gm->TrainingDamageBD = BigValue(2000);
+  s.Get<BattlefieldAchievements>().BattlefieldHighestWaveCurrent = 1500;
+  ess.BFWaveOffDefBonus = BattlefieldMain::WaveOffDefBonus(1500);
+  ASSERT_GT(ess.BFWaveOffDefBonus, 0);
+  hd.Recompute();
+  EXPECT_EQ(s.ft->PlayerDefenseBD, BigValue(50 + 1000));
+  EXPECT_EQ(s.ft->PlayerDamageBD, BigValue(100 + 2000));
+  s.gm->CurrentExpBD = BigValue(1e68);
+  ess.Select(29);
+  ess.ClickBuyButton();
+  ASSERT_EQ(ess.BFWaveBoostOffDef, 1);
+  hd.Recompute();
+  EXPECT_NEAR(D(s.ft->PlayerDefenseBD) / 1050, std::pow(1.05, 500), std::pow(1.05, 500) * 1e-9);
+  EXPECT_NEAR(D(s.ft->PlayerDamageBD) / 2100, std::pow(1.05, 500), std::pow(1.05, 500) * 1e-9);
+}
+
 }  // namespace
 }  // namespace vork

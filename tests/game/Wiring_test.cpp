@@ -2768,7 +2768,7 @@ std::vector<Row> MakeRows() {
     const std::string& title = p < kFirstDumpBonus ? DumpResources()[static_cast<std::size_t>(p - 1)].title
                                                    : DumpBonuses()[static_cast<std::size_t>(p - kFirstDumpBonus)].title;
     add({"DumpDumpFeature", DumpPanel::SelectorName(p), "DumpResMain.Select(" + std::to_string(p) + ")",
-         TextBecomes("DumpMainTitleText", "<color=#FF3F39>" + title + "</color>"), Use::Click, dumpWindow});
+         TextBecomes("MainTitleText", "<color=#FF3F39>" + title + "</color>"), Use::Click, dumpWindow});
   }
   add({"DumpDumpFeature", "QtyField", "DumpResMain.ChangeInput", Saved("QtyInputAmount", Change::Becomes, 3), Use::Type,
        dumpWindow, "3"});
@@ -2789,16 +2789,15 @@ std::vector<Row> MakeRows() {
          d.Select(12);
          g.Frames(1);
        }});
-  add({"DumpDumpFeature", "DumpBonusListButton", "DumpResMain.OpenBonusList", Shows("DumpBonusListWindow"), Use::Click,
+  add({"DumpDumpFeature", "DumpBonusListButton", "DumpResMain.OpenBonusList", Shows("BonusListWindow"), Use::Click,
        dumpWindow});
-  add({"DumpDumpFeature", "DumpBackButton", "DumpResMain.OpenDumpDump", Hides("DumpBonusListWindow"), Use::Click,
+  add({"DumpDumpFeature", "DumpBackButton", "DumpResMain.OpenDumpDump", Hides("BonusListWindow"), Use::Click,
        [](Game& g) {
          g.Get<DumpResMain>().OpenBonusList();
          g.Frames(1);
        }});
-  add({"DumpDumpFeature", "DumpResetButton", "DumpResMain.OpenReset", Shows("DumpResetWindow"), Use::Click,
-       dumpWindow});
-  add({"DumpDumpFeature", "DumpCloseResetButton", "DumpResMain.CloseReset", Hides("DumpResetWindow"), Use::Click,
+  add({"DumpDumpFeature", "DumpResetButton", "DumpResMain.OpenReset", Shows("ResetWindow"), Use::Click, dumpWindow});
+  add({"DumpDumpFeature", "DumpCloseResetButton", "DumpResMain.CloseReset", Hides("ResetWindow"), Use::Click,
        [](Game& g) {
          g.Get<DumpResMain>().OpenReset();
          g.Frames(1);

@@ -260,12 +260,25 @@ TEST(DumpBump, TheQuantityReadsOnlyAPlainWholeNumberAndNeverStaysBelowOne) {
   }
   s.d.ChangeInput("40", false);  // the game's own write
   EXPECT_EQ(s.d.QtyInputAmount, 25);
+  s.d.ChangeInput("00000000005", true);  // zero padding is still a number in range
+  EXPECT_EQ(s.d.QtyInputAmount, 5);
   s.d.ChangeInput("2147483647", true);
   EXPECT_EQ(s.d.QtyInputAmount, 2147483647);
+  // A 0 makes every price 0 until the next frame: nothing may be dumped for free meanwhile or after.
+  s.food.CurrentPetFood = 0;
+  s.d.Select(kPetFood);
   s.d.ChangeInput("0", true);
   EXPECT_EQ(s.d.QtyInputAmount, 0);
+  EXPECT_EQ(s.d.PetFoodCost, 0);
+  EXPECT_FALSE(s.d.ClickDRPurchase());
   s.Frames(1);
   EXPECT_EQ(s.d.QtyInputAmount, 1);
+  EXPECT_EQ(s.d.PetFoodCost, 1e20);
+  EXPECT_FALSE(s.d.ClickDRPurchase());
+  s.d.PetFoodCost = 0;  // a damaged save's price: still no free dump
+  EXPECT_FALSE(s.d.ClickDRPurchase());
+  EXPECT_EQ(s.d.DumpToken, 0);
+  EXPECT_EQ(s.d.PetFoodLevelDump, 0);
   s.d.QtyInputAmount = 12345;
   s.d.ExitInput();
   EXPECT_EQ(s.d.QtyFieldText, "12,345");

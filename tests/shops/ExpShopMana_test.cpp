@@ -210,6 +210,18 @@ TEST(ExpShopAuto, AHalfSecondHoldOnABuyButtonSwitchesItsAutoChoice) {
   press(16);  // held again: off
   EXPECT_EQ(s.es.AutoRef, 0);
   EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(100));
+  // Dragged off before 0.5 s: no hold, and the release away from the button buys nothing.
+  const ui::Box box = s.canvas.Find("ExpRefill100")->WorldBox();
+  s.canvas.PointerMove({box.x + box.w / 2, box.y + box.h / 2});
+  s.canvas.PointerDown(ui::PointerButton::Left);
+  s.Frames(6);
+  s.canvas.PointerMove({box.x + box.w / 2, box.y - 40});
+  ASSERT_NE(s.canvas.HitTest({box.x + box.w / 2, box.y - 40}), s.canvas.Find("ExpRefill100"));
+  s.Frames(12);  // 0.6 s in all
+  s.canvas.PointerUp(ui::PointerButton::Left);
+  s.Frames(1);
+  EXPECT_EQ(s.es.AutoRef, 0);
+  EXPECT_EQ(s.es.ExpRefillBonusBD, BigValue(100));
 }
 
 // The page's tables come from content/data/shops/expshop.txt: 21 fixed buys, 6 share buys, 27 switches in

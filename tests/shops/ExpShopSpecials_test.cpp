@@ -71,6 +71,17 @@ TEST(ExpShopSpecials, AOneTimeSpecialSellsOnceForExactlyItsPriceAndSwitchesItsFi
   }
 }
 
+// The reincarnation generator's row is locked by the special alone: its purchase opens it at once.
+TEST(ExpShopSpecials, TheGeneratorSpecialOpensItsGeneratorRowAtOnce) {
+  SpecialScene s;
+  Tooltip& tips = s.Get<Tooltip>();
+  tips.GeneratorV1Unlock();
+  EXPECT_TRUE(tips.Display.GenV1Locks[2]);
+  s.SetExp(3.5e5);
+  s.Buy(3);
+  EXPECT_FALSE(tips.Display.GenV1Locks[2]);
+}
+
 TEST(ExpShopSpecials, BothSpeedSpecialsGive130AndTheirMarkersHold5) {
   SpecialScene s;
   s.SetExp(1e9);
@@ -110,8 +121,8 @@ TEST(ExpShopSpecials, TheTimeWarpDoublesItsPriceAndAddsTwelveHours) {
   EXPECT_TRUE(s.ess.Display.BuyShown);
   EXPECT_EQ(s.ess.Display.DescriptionText,
             "<size=25>Adventure Time Warp</size>\n\nIncrease Adventure Warp limit by 12 hours\n\nCurrent\n" +
-                FormatDouble((cap + 86400) / 3600, "N0") + " hours\n\nCost\n" +
-                StringUtils::ToShortString(BigValue(4e7), 9, 3, s.gm->NumberFormat));
+                FormatDouble((cap + 86400) / 3600, "N0") + " hours\n\n<color=red>Cost\n" +
+                StringUtils::ToShortString(BigValue(4e7), 9, 3, s.gm->NumberFormat) + "</color>");
 }
 
 TEST(ExpShopSpecials, DropAndRarityWaitsForTheFourthFirstStepAndThenGrowsTenfold) {
@@ -129,16 +140,21 @@ TEST(ExpShopSpecials, DropAndRarityWaitsForTheFourthFirstStepAndThenGrowsTenfold
   EXPECT_EQ(s.ess.AdvDropRarityBonus, 3);
   EXPECT_EQ(s.ess.AdvDropRarityPrice, 1e10);
   EXPECT_DOUBLE_EQ(s.Exp(), 1e12 - 1e7 - 1e8 - 1e9);
-  EXPECT_TRUE(s.ess.Display.DescriptionText.find("Current\n30%\n\nCost\n") != std::string::npos);
+  EXPECT_TRUE(s.ess.Display.DescriptionText.find("Current\n30%\n\n<color=green>Cost\n") != std::string::npos);
 }
 
 TEST(ExpShopSpecials, TheSlimeSlotsStopAtTwoWhileTheVatsGoOnWithoutACap) {
   SpecialScene s;
+  const auto exp = [&](double v) { return StringUtils::ToShortString(BigValue(v), 9, 3, s.gm->NumberFormat) + " Exp"; };
+  s.ess.ExpSpecialStates();
+  EXPECT_EQ(s.ess.Display.SlimesBedPriceText, exp(5e7));
+  EXPECT_EQ(s.ess.Display.SlimesPartyPriceText, exp(5e11));
   s.SetExp(5e7);
   s.Buy(23);
   EXPECT_EQ(s.ess.SlimesBedsSlot, 1);
   EXPECT_EQ(s.ess.Price(*ExpSpecialOf(23)), BigValue(5e10));  // slots 5e7, then 5e10
   EXPECT_EQ(s.ess.Display.SlimesBedTitleText, "Slime Pit Slot 1/2");
+  EXPECT_EQ(s.ess.Display.SlimesBedPriceText, exp(5e10));
   s.SetExp(5e10);
   s.ess.ClickBuyButton();
   EXPECT_EQ(s.ess.SlimesBedsSlot, 2);
@@ -156,7 +172,7 @@ TEST(ExpShopSpecials, TheSlimeSlotsStopAtTwoWhileTheVatsGoOnWithoutACap) {
   EXPECT_EQ(s.ess.SlimesVatsSlot, 3);
   EXPECT_NEAR(s.Exp(), 0, 1e-3);
   // The vats have no cap, so their count stands without "/2".
-  EXPECT_TRUE(s.ess.Display.DescriptionText.find("Current\n3\n\nCost\n") != std::string::npos)
+  EXPECT_TRUE(s.ess.Display.DescriptionText.find("Current\n3\n\n<color=red>Cost\n") != std::string::npos)
       << s.ess.Display.DescriptionText;
   EXPECT_EQ(s.ess.Display.SlimesVatsText,
             StringUtils::ToShortString(BigValue(5e14), 9, 3, s.gm->NumberFormat) + " Exp");
@@ -180,14 +196,23 @@ TEST(ExpShopSpecials, TheWaveBoostCountsTheBestWaveBetween1000And2000OnlyOnceBou
 
 TEST(ExpShopSpecials, DescriptionsWriteTheFirstTenPricesInFullAndTheRestShort) {
   SpecialScene s;
+  s.SetExp(5e4 * (1 - 1e-12));
   s.ess.Select(1);
   EXPECT_EQ(s.ess.Display.DescriptionText,
-            "<size=25>Mana Refill Speed</size>\n\nIncrease Mana Refill speed by 10%\n\nCost\n50,000");
+            "<size=25>Mana Refill Speed</size>\n\nIncrease Mana Refill speed by "
+            "10%\n\n<color=red>Cost\n50,000</color>");
+  s.SetExp(5e4);  // the colour is decided at the selection, so it waits for the next one
+  EXPECT_TRUE(s.ess.Display.DescriptionText.ends_with("<color=red>Cost\n50,000</color>"));
+  s.ess.Select(1);
+  EXPECT_EQ(s.ess.Display.DescriptionText,
+            "<size=25>Mana Refill Speed</size>\n\nIncrease Mana Refill speed by "
+            "10%\n\n<color=green>Cost\n50,000</color>");
   s.ess.Select(10);
-  EXPECT_TRUE(s.ess.Display.DescriptionText.ends_with("Cost\n200,000,000"));
+  EXPECT_TRUE(s.ess.Display.DescriptionText.ends_with("<color=red>Cost\n200,000,000</color>"));
   s.ess.Select(12);
-  EXPECT_EQ(s.ess.Display.DescriptionText, "<size=25>2nd Fishing Rod</size>\n\nUnlock the 2nd Fishing Rod\n\nCost\n " +
-                                               StringUtils::ToShortString(BigValue(8e7), 9, 3, s.gm->NumberFormat));
+  EXPECT_EQ(s.ess.Display.DescriptionText,
+            "<size=25>2nd Fishing Rod</size>\n\nUnlock the 2nd Fishing Rod\n\n<color=red>Cost\n " +
+                StringUtils::ToShortString(BigValue(8e7), 9, 3, s.gm->NumberFormat) + "</color>");
 }
 
 TEST(ExpShopSpecials, OpeningTheShopAfterALoadShowsTheLoadedMarkers) {
@@ -265,6 +290,18 @@ TEST(ExpShopSpecials, TheFourPagesWorkWithThePointer) {
   s.Press("ExpShopBuyButton");
   EXPECT_EQ(s.ess.SlimesBedsSlot, 1);
   EXPECT_EQ(s.Text("SlimesBedTitleText"), "Slime Pit Slot 1/2");
+  EXPECT_EQ(s.Text("SlimesBedPriceText"),
+            StringUtils::ToShortString(BigValue(5e10), 9, 3, s.gm->NumberFormat) + " Exp");
+  EXPECT_FALSE(s.Shown("SlimeBedBought"));
+  // The second slot fills it: the count and price give way to BOUGHT, the button keeps its title.
+  s.SetExp(5e10);
+  s.Press("ExpShopBuyButton");
+  EXPECT_EQ(s.ess.SlimesBedsSlot, 2);
+  EXPECT_TRUE(s.Shown("SlimeBedBought"));
+  EXPECT_FALSE(s.Shown("SlimesBedTitleText"));
+  EXPECT_FALSE(s.Shown("SlimesBedPriceText"));
+  EXPECT_TRUE(s.canvas.FindAs<ui::Button>("BuySlimesBedSlot")->Caption().ActiveInHierarchy());
+  EXPECT_TRUE(s.Shown("SlimesPartyTitleText") && s.Shown("SlimesPartyPriceText"));
   s.Press("ExpShopMiscPageButton");
   EXPECT_TRUE(s.Shown("ExpShopMiscPage") && !s.Shown("ExpShopSpecial2Page") && !s.Shown("ExpShopDescription"));
 }
