@@ -39,6 +39,37 @@ class BattlefieldTooltip : public platform::Component {
   void MouseOverBattlefieldSuccubus() { Pick(3); }
   void MouseOverBattlefieldGolem() { Pick(4); }
   void MouseOverBattlefieldFallenAngel() { Pick(5); }
+  void MouseOverUnit1AtkUpgrade() { Pick(6); }
+  void MouseOverUnit1CoDUpgrade() { Pick(7); }
+  void MouseOverUnit1SpeedUpgrade() { Pick(8); }
+  void MouseOverUnit2AtkUpgrade() { Pick(9); }
+  void MouseOverUnit2CoDUpgrade() { Pick(10); }
+  void MouseOverUnit2SpeedUpgrade() { Pick(11); }
+  void MouseOverUnit3AtkUpgrade() { Pick(12); }
+  void MouseOverUnit3CoDUpgrade() { Pick(13); }
+  void MouseOverUnit3SpeedUpgrade() { Pick(14); }
+  void MouseOverUnit4AtkUpgrade() { Pick(15); }
+  void MouseOverUnit4CoDUpgrade() { Pick(16); }
+  void MouseOverUnit4SpeedUpgrade() { Pick(17); }
+  void MouseOverUnit5AtkUpgrade() { Pick(18); }
+  void MouseOverUnit5CoDUpgrade() { Pick(19); }
+  void MouseOverUnit5SpeedUpgrade() { Pick(20); }
+  void MouseOverUnitsAtkUpgrade() { Pick(21); }
+  void MouseOverBuildingUpgrade() { Pick(22); }
+  void MouseOverHellManaGainUpgrade() { Pick(23); }
+  void MouseOverHellManaSpeedUpgrade() { Pick(24); }
+  void MouseOverWaveHPUpgrade() { Pick(25); }
+  void MouseOverResetTimerUpgrade() { Pick(26); }
+  void MouseOverEssenceUpgrade() { Pick(27); }
+  void MouseOverGoldUpgrade() { Pick(28); }
+  void MouseOverExpUpgrade() { Pick(29); }
+  void MouseOverMeditationUpgrade() { Pick(30); }
+  void MouseOverDungeonUpgrade() { Pick(31); }
+  void MouseOverGatheringCostUpgrade() { Pick(32); }
+  void MouseOverGatheringExpUpgrade() { Pick(33); }
+  void MouseOverGatheringSpeedUpgrade() { Pick(34); }
+  void MouseOverManaRateUpgrade() { Pick(35); }
+  void MouseOverTrainingUpgrade() { Pick(36); }
   void MouseOverUnitsResetTimer() { Pick(37); }
   void MouseOverWaveResetTimer() { Pick(38); }
   void MouseOverWaveHP() { Pick(39); }
@@ -51,6 +82,22 @@ class BattlefieldTooltip : public platform::Component {
   void MouseOverBuilding3() { Pick(46); }
   void MouseOverBuilding4() { Pick(47); }
   void MouseOverBuilding5() { Pick(48); }
+  void MouseOverHellSpiritUpgradeBuild1Smn() { Pick(49); }
+  void MouseOverHellSpiritUpgradeBuild1SmnSpd() { Pick(50); }
+  void MouseOverHellSpiritUpgradeBuild2Smn() { Pick(51); }
+  void MouseOverHellSpiritUpgradeBuild2SmnSpd() { Pick(52); }
+  void MouseOverHellSpiritUpgradeBuild3Smn() { Pick(53); }
+  void MouseOverHellSpiritUpgradeBuild3SmnSpd() { Pick(54); }
+  void MouseOverHellSpiritUpgradeBuild4Smn() { Pick(55); }
+  void MouseOverHellSpiritUpgradeBuild4SmnSpd() { Pick(56); }
+  void MouseOverHellSpiritUpgradeBuild5Smn() { Pick(57); }
+  void MouseOverHellSpiritUpgradeBuild5SmnSpd() { Pick(58); }
+  void MouseOverHellSpiritUpgradeWaveHP() { Pick(59); }
+  void MouseOverHellSpiritUpgradeResetTimer() { Pick(60); }
+  void MouseOverHellSpiritUpgradeManaCapRate() { Pick(61); }
+  void MouseOverHellSpiritUpgradeTrainingEffeciency() { Pick(62); }
+  void MouseOverHellSpiritUpgradeAncestryExp() { Pick(63); }
+  void MouseOverHellSpiritUpgradePlazaPerk() { Pick(64); }
   void ClickHellManaInfo() { Pick(65); }
   void ClickHellManaInfo2() { Pick(66); }
   void ClickHellSpiritInfo() { Pick(67); }
