@@ -2,7 +2,7 @@
 // buttons. Picking an entry writes its text into its page's label, shows or hides the buy buttons and keeps
 // the entry's number (BattlefieldMainTooltip, 1 to 68); the buy buttons dispatch on that number to the
 // manager that owns the entry. While the tab is open the picked text is made again every frame; the five
-// troop DPS values are made every frame. The words are content/BattlefieldPanelTexts.h.
+// troop DPS values are made every frame. The entry table and the words are content/BattlefieldPanelTexts.h.
 #pragma once
 
 #include <array>
@@ -130,15 +130,17 @@ class BattlefieldTooltip : public platform::Component {
 
  private:
   BigValue& Dps(int troop);
-  void Troop(int k);
+  void Troop(int value);
   void TroopUpgrade(int value);
   void Demonic(int value);
   void WaveAndTimers(int value);
-  void Building(int k);
+  void Building(int value);
   void Spirit(int value);
   void Refill(int value);
   void Set(Label label, std::string text, int value);
-  void Show(BuyButton button) { Buttons[button] = true; }
+  // The entry's text into its label (`open` for the entries written on the page showing), its buttons as
+  // the entry table says, and its number.
+  void Write(int value, std::string text, Label open = UnitsLabel);
 
   bool wired_ = false;
   std::unique_ptr<BattlefieldPanel::TooltipBinding> binding_;
