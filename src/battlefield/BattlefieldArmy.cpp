@@ -180,39 +180,21 @@ BigValue BattlefieldMain::ArmyAttack() const {
 }
 
 void BattlefieldMain::PageDisplay() {
-  // Only the first open page of the list: each shows its own counts and bars.
+  // The counts, bars and wave panel stand in one top row and one side panel seen over every page, so they
+  // are written whichever page shows; only the attack bars belong to the units page alone.
+  if (!wired_ || !OCF->Shown(TabObject::BattlefieldFeature) || !GM->OU->Showing) return;
   const int f = GM->NumberFormat;
-  auto wave = [&] {
-    BattlefieldTexts::WavePanel(*this, Display);
-    Display.reward = DEReward;
-  };
-  auto hellMana = [&] {
-    Display.hellMana = StringUtils::ToShortString(GM->HellMana, 9, 3, f);
-    Display.hellManaBar = static_cast<float>(GM->HellManaTickCurrent / GM->HellManaTickTime);
-  };
-  auto hellSpirit = [&] {
-    Display.hellSpirit = StringUtils::ToShortString(GM->HellPower, 9, 3, f);
-    Display.hellSpiritBar = static_cast<float>(GM->HellPowerTickCurrent / GM->HellPowerTickTime);
-  };
-  if (PageShown(Page::Units)) {
-    wave();
-    hellMana();
-    Display.demonicEssence = StringUtils::ToShortString(DemonicEssence, 9, 3, f);
-    for (int n = 1; n <= kTroopCount; ++n) {
-      const auto i = static_cast<std::size_t>(n - 1);
-      Display.attackBars[i] = static_cast<float>(UnitSpeed[i] / AttackTime(n));
-    }
-  } else if (PageShown(Page::HellManaShop)) {
-    hellSpirit();
-    hellMana();
-    wave();
-  } else if (PageShown(Page::DemonicEssenceShop)) {
-    Display.demonicEssence = StringUtils::ToShortString(DemonicEssence, 9, 3, f);
-  } else if (PageShown(Page::Buildings)) {
-    hellSpirit();
-    wave();
-  } else if (PageShown(Page::HellSpiritShop)) {
-    hellSpirit();
+  BattlefieldTexts::WavePanel(*this, Display);
+  Display.reward = DEReward;
+  Display.hellMana = StringUtils::ToShortString(GM->HellMana, 9, 3, f);
+  Display.hellManaBar = static_cast<float>(GM->HellManaTickCurrent / GM->HellManaTickTime);
+  Display.hellSpirit = StringUtils::ToShortString(GM->HellPower, 9, 3, f);
+  Display.hellSpiritBar = static_cast<float>(GM->HellPowerTickCurrent / GM->HellPowerTickTime);
+  Display.demonicEssence = StringUtils::ToShortString(DemonicEssence, 9, 3, f);
+  if (!PageShown(Page::Units)) return;
+  for (int n = 1; n <= kTroopCount; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    Display.attackBars[i] = static_cast<float>(UnitSpeed[i] / AttackTime(n));
   }
 }
 

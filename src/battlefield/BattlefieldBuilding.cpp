@@ -85,10 +85,8 @@ void BattlefieldBuilding::Start() {
 }
 
 void BattlefieldBuilding::Update(float /*deltaTime*/) {
-  // The covers stand on the page bar, seen from every page; the count only on the buildings page.
+  // The covers stand on the page bar, seen from every page.
   if (!wired_ || !GM->OCF->Shown(TabObject::BattlefieldFeature)) return;
-  if (GM->BFM->PageShown(BattlefieldMain::Page::Buildings))
-    Display.hellSpirit = StringUtils::ToShortString(GM->HellPower, 9, 3, GM->NumberFormat);
   WriteScreen();
 }
 

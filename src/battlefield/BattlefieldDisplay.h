@@ -27,10 +27,9 @@ struct BattlefieldDisplay {
   bool resetMarkers = false, waveMarkers = false;
 };
 
-// The buildings page (BattlefieldBuilding): the hell spirit count, a text and a summon bar per kind, and the
-// covers over the two late page buttons and the fifth building.
+// The buildings page (BattlefieldBuilding): a text and a summon bar per kind, and the covers over the two
+// late page buttons and the fifth building.
 struct BuildingsDisplay {
-  std::string hellSpirit;
   std::array<std::string, 5> texts;
   std::array<float, 5> bars{};
   bool pageLocks = true;       // BuildingButtonLock and HSSButtonLock

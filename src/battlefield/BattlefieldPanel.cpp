@@ -108,7 +108,6 @@ void BuildDemonicShop(ui::Element& page) {
 }
 
 void BuildBuildings(ui::Element& page) {
-  Text(page, Name("BuildingHellSpiritText"), ui::Rect::At(0, 0, 400, 24), 14);
   for (int k = 1; k <= 5; ++k) {
     const float x = static_cast<float>(k - 1) * (kCardW + kCardGap);
     auto& card = Entry(page, 3, 43 + k, ui::Rect::At(x, 26, kCardW, 150));
@@ -385,7 +384,6 @@ BuildingBinding::BuildingBinding(const ui::Binder& tab) {
     texts_[static_cast<std::size_t>(k - 1)] = tab.Bind<ui::Label>(BuildingTextName(k)).Ref();
     bars_[static_cast<std::size_t>(k - 1)] = tab.Bind<ui::Slider>(Name("Building" + std::to_string(k) + "Bar")).Ref();
   }
-  hellSpirit_ = tab.Bind<ui::Label>(Name("BuildingHellSpiritText")).Ref();
   buildingLock_ = tab.Bind<ui::Panel>("BuildingButtonLock").Ref();
   spiritLock_ = tab.Bind<ui::Panel>("HSSButtonLock").Ref();
   gateLock_ = tab.Bind<ui::Panel>("Building5Lock").Ref();
@@ -396,7 +394,6 @@ void BuildingBinding::Write(const BuildingsDisplay& d) const {
     ui::SetText(texts_[i], d.texts[i]);
     ui::SetBar(bars_[i], d.bars[i]);
   }
-  ui::SetText(hellSpirit_, "Hell Spirit: " + d.hellSpirit);
   ui::Show(buildingLock_, d.pageLocks);
   ui::Show(spiritLock_, d.pageLocks);
   ui::Show(gateLock_, d.heavenGateLock);

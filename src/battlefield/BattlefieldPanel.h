@@ -122,7 +122,7 @@ class BuildingBinding {
 
  private:
   std::array<ui::ElementRef, 5> texts_, bars_;
-  ui::ElementRef hellSpirit_, buildingLock_, spiritLock_, gateLock_;
+  ui::ElementRef buildingLock_, spiritLock_, gateLock_;
 };
 
 // The hell spirit shop's ten prices (BattlefieldHellSpiritShop).

@@ -91,15 +91,44 @@ void BattlefieldTooltip::Set(Label label, std::string text, int value) {
 
 // ---- the builders ----
 
+namespace {
+// The table's labels and buttons are the component's own, in the same order.
+static_assert(static_cast<std::size_t>(cb::Label::HellSpiritShop) == BattlefieldTooltip::HellSpiritShopLabel);
+static_assert(static_cast<std::size_t>(cb::Button::HellSpirit) == BattlefieldTooltip::HellSpiritBuy);
+const cb::Selector* SelectorOf(int value) {
+  return value >= 1 && value < static_cast<int>(std::size(cb::kSelectors)) ? &cb::kSelectors[At(value)] : nullptr;
+}
+// The row of `value` when its entry is of kind `entry`, else -1.
+int RowOf(int value, cb::Entry entry) {
+  const cb::Selector* e = SelectorOf(value);
+  return e && e->entry == entry ? e->row : -1;
+}
+}  // namespace
+
 void BattlefieldTooltip::Pick(int value) {
-  if (!wired_) return;
-  if (value >= 1 && value <= 5) return Troop(value);
-  if (value >= 6 && value <= 20) return TroopUpgrade(value);
-  if (value >= 21 && value <= 36) return Demonic(value);
-  if (value >= 37 && value <= 43) return WaveAndTimers(value);
-  if (value >= 44 && value <= 48) return Building(value - 43);
-  if (value >= 49 && value <= 64) return Spirit(value);
-  if (value >= 65 && value <= 68) return Refill(value);
+  const cb::Selector* e = SelectorOf(value);
+  if (!wired_ || !e) return;
+  switch (e->entry) {
+    case cb::Entry::Troop: return Troop(value);
+    case cb::Entry::HellManaUpgrade: return TroopUpgrade(value);
+    case cb::Entry::Demonic: return Demonic(value);
+    case cb::Entry::WaveOrTimer: return WaveAndTimers(value);
+    case cb::Entry::Building: return Building(value);
+    case cb::Entry::SpiritUpgrade: return Spirit(value);
+    case cb::Entry::Refill: return Refill(value);
+    case cb::Entry::None: return;
+  }
+}
+
+void BattlefieldTooltip::Write(int value, std::string text, Label open) {
+  const cb::Selector& e = cb::kSelectors[At(value)];
+  switch (e.button) {
+    case cb::Button::HideUnit: Buttons[UnitBuy] = false; break;
+    case cb::Button::HideAll: Buttons = {}; break;
+    case cb::Button::None: break;
+    default: Buttons[static_cast<std::size_t>(e.button)] = true; break;
+  }
+  Set(e.label == cb::Label::Open ? open : static_cast<Label>(e.label), std::move(text), value);
 }
 
 double BattlefieldTooltip::HireTotal(int troop, double price, double n) {
@@ -108,7 +137,8 @@ double BattlefieldTooltip::HireTotal(int troop, double price, double n) {
   return price * n + n * n * s * 0.5 - n * s * 0.5;
 }
 
-void BattlefieldTooltip::Troop(int k) {
+void BattlefieldTooltip::Troop(int value) {
+  const int k = RowOf(value, cb::Entry::Troop);
   BattlefieldMain& m = *GM->BFM;
   if (!m.TroopUnlocked(k)) return;  // the previous entry stays picked
   const int f = GM->NumberFormat;
@@ -119,63 +149,58 @@ void BattlefieldTooltip::Troop(int k) {
   army += GolemDpsBD;
   army += AngelDpsBD;
   const double n = GM->ManaInputBD().ToDouble();
-  Show(UnitBuy);
-  Set(UnitsLabel,
-      std::string(t.first) + StringUtils::ToShortString(m.Attack(k) * BigValue(m.Quantity(k)), 9, 3, f) +
-          " damage\nevery\n" + FormatDouble(m.AttackTime(k) / 100, "N3") + t.dps +
-          StringUtils::ToShortString(Dps(k), 9, 3, f) + "\nArmy DPS: " + StringUtils::ToShortString(army, 9, 3, f) +
-          "\n\nBuying " + StringUtils::ToShortString(n, 9, 3, f) + " units cost\n" +
-          StringUtils::ToShortString(HireTotal(k, m.Price(k), n), 9, 3, f),
-      k);
+  Write(value, std::string(t.first) + StringUtils::ToShortString(m.Attack(k) * BigValue(m.Quantity(k)), 9, 3, f) +
+                   cb::kTroopDamage + FormatDouble(m.AttackTime(k) / 100, "N3") + t.dps +
+                   StringUtils::ToShortString(Dps(k), 9, 3, f) + cb::kArmyDps +
+                   StringUtils::ToShortString(army, 9, 3, f) + cb::kBuying + StringUtils::ToShortString(n, 9, 3, f) +
+                   cb::kUnitsCost + StringUtils::ToShortString(HireTotal(k, m.Price(k), n), 9, 3, f));
 }
 
 void BattlefieldTooltip::TroopUpgrade(int value) {
-  const int row = value - 6;
+  const int row = RowOf(value, cb::Entry::HellManaUpgrade);
   const cb::HellManaUpgrade& u = battlefield::HellManaRows()[At(row)].upgrade;
   const cb::TroopText& t = cb::kTroopTexts[At(u.troop - 1)];
   if (!GM->BFM->TroopUnlocked(u.troop)) {
-    Set(HellManaShopLabel, t.locked, 0);  // the buy button keeps its state and buys nothing
+    // The buy button keeps its state and buys nothing.
+    Set(static_cast<Label>(cb::kSelectors[At(value)].label), t.locked, 0);
     return;
   }
   BattlefieldUpgrade& bu = *GM->BFU;
   const double L = bu.HellManaLevel(row);
   const std::string cost =
-      "\n\nCost: " + StringUtils::ToShortString(bu.HellManaPriceField(row), 9, 3, GM->NumberFormat) + " Hell Mana";
+      cb::kCost + StringUtils::ToShortString(bu.HellManaPriceField(row), 9, 3, GM->NumberFormat) + cb::kHellManaUnit;
   const std::string word = t.word;
   std::string text;
   switch (u.stat) {
     case cb::TroopStat::Attack:
-      text = "Increase " + word + " armies attack by " + t.attackStep + "\n\nCurrent Level: " + N0(L) +
-             "\n\nCurrent Bonus: " + N0(L * t.attackStepValue);
+      text = cb::kIncrease + word + cb::kArmiesAttackBy + t.attackStep + cb::kCurrentLevel + N0(L) + cb::kCurrentBonus +
+             N0(L * t.attackStepValue);
       break;
     case cb::TroopStat::Death:
-      text = "Decrease " + word + " armies chance to die by (CoD / (1 + 0.01 * level))\n\nCurrent Level: " + N0(L) +
-             "\n\nCurrent Multiplier: " + N4(1 / (L / 100 + 1));
+      text = cb::kDecrease + word + cb::kArmiesChanceToDie + cb::kCurrentLevel + N0(L) + cb::kCurrentMultiplier +
+             N4(1 / (L / 100 + 1));
       break;
     case cb::TroopStat::Speed:
-      text = "Increase " + word + " armies speed by (Speed / (1 + 0.02 * level))\n\nCurrent Level: " + N0(L) +
-             "\n\nCurrent Multiplier: " + N4(1 / (L / 50 + 1));
+      text = cb::kIncrease + word + cb::kArmiesSpeed + cb::kCurrentLevel + N0(L) + cb::kCurrentMultiplier +
+             N4(1 / (L / 50 + 1));
       break;
   }
-  Show(HellManaBuy);
-  Set(HellManaShopLabel, text + cost, value);
+  Write(value, text + cost);
 }
 
 void BattlefieldTooltip::Demonic(int value) {
-  const int row = value - 21;
+  const int row = RowOf(value, cb::Entry::Demonic);
   const cb::DemonicText& t = cb::kDemonicTexts[At(row)];
   BattlefieldUpgrade& bu = *GM->BFU;
   const double L = bu.DemonicLevel(row);
   std::string text = std::string(t.first) + N0(L);
   switch (t.shape) {
-    case cb::DemonicShape::Bonus: text += "\n\nCurrent Bonus: " + N0(L * t.k) + "%"; break;
-    case cb::DemonicShape::BonusNoPercent: text += "\n\nCurrent Bonus: " + N0(L * t.k); break;
-    case cb::DemonicShape::Multiplier: text += "\n\nCurrent Multiplier: " + N4(1 / (L / t.k + 1)); break;
+    case cb::DemonicShape::Bonus: text += cb::kCurrentBonus + N0(L * t.k) + cb::kPercentCost; break;
+    case cb::DemonicShape::BonusNoPercent: text += cb::kCurrentBonus + N0(L * t.k) + cb::kCost; break;
+    case cb::DemonicShape::Multiplier: text += cb::kCurrentMultiplier + N4(1 / (L / t.k + 1)) + cb::kCost; break;
   }
-  text +=
-      "\n\nCost: " + StringUtils::ToShortString(bu.DemonicCostField(row), 9, 3, GM->NumberFormat) + " Demonic Essence";
-  Show(HellManaBuy);
-  Set(DemonicShopLabel, std::move(text), value);
+  text += StringUtils::ToShortString(bu.DemonicCostField(row), 9, 3, GM->NumberFormat) + cb::kDemonicEssenceUnit;
+  Write(value, std::move(text));
 }
 
 void BattlefieldTooltip::WaveAndTimers(int value) {
@@ -192,22 +217,22 @@ void BattlefieldTooltip::WaveAndTimers(int value) {
     return;
   const BattlefieldMain& m = *GM->BFM;
   std::string text;
-  switch (value) {
+  switch (RowOf(value, cb::Entry::WaveOrTimer)) {
     case 37: text = cb::kUnitResetTimerText; break;
     case 38: text = cb::kWaveResetTimerText; break;
     case 39: {
       // The wave number without separators, as the wave counts past 1,000.
       const std::string hp = m.BattlefieldCurrentHPBD >= BigValue(0)
                                  ? StringUtils::ToShortString(m.BattlefieldCurrentHPBD, 9, 3, GM->NumberFormat)
-                                 : "0";
-      text = "Currently fighting wave " + FormatDouble(m.BattlefieldLevel + 1) + "\n\nCurrent HP: " + hp +
-             "\n\nReward: " + m.DEReward + " Demonic Essence";
+                                 : cb::kNoHp;
+      text = cb::kFightingWave + FormatDouble(m.BattlefieldLevel + 1) + cb::kCurrentHp + hp + cb::kReward + m.DEReward +
+             cb::kDemonicEssenceUnit;
       break;
     }
     case 40: {
       const double L = m.BattlefieldLevel;
       text = L >= 49
-                 ? cb::kCounterKill + FormatDouble(L + 1) + cb::kCounterBreak + N0(std::ceil((L - 48) / 5)) + " units"
+                 ? cb::kCounterKill + FormatDouble(L + 1) + cb::kCounterBreak + N0(std::ceil((L - 48) / 5)) + cb::kUnits
                  : cb::kCounterKill + N0(L + 1) + cb::kCounterEarly;
       break;
     }
@@ -215,81 +240,76 @@ void BattlefieldTooltip::WaveAndTimers(int value) {
     case 42: text = cb::kUnitResetSwitchText; break;
     default: text = cb::kWaveResetSwitchText; break;
   }
-  Buttons[UnitBuy] = false;
-  Set(label, std::move(text), value);
+  Write(value, std::move(text), label);
 }
 
-void BattlefieldTooltip::Building(int k) {
+void BattlefieldTooltip::Building(int value) {
+  const int k = RowOf(value, cb::Entry::Building);
   const BattlefieldBuilding& b = *GM->BFB;
   if (k == 5 && !b.HeavenGateOpen()) return;
   const cb::BuildingText& t = cb::kBuildingTexts[At(k - 1)];
   BattlefieldBuilding& bb = *GM->BFB;
   const double s = cs::Round(b.SummonProduct(k));
-  Show(BuildingBuy);
-  Set(BuildingLabel,
-      t.first + StringUtils::ToShortString(s, 9, 3, GM->NumberFormat) + (b.Quantity(k) < 2 ? t.singular : t.plural) +
-          FormatDouble(bb.SummonTime(k) / 10, "N2") + " seconds",
-      43 + k);
+  Write(value, t.first + StringUtils::ToShortString(s, 9, 3, GM->NumberFormat) +
+                   (b.Quantity(k) < 2 ? t.singular : t.plural) + FormatDouble(bb.SummonTime(k) / 10, "N2") +
+                   cb::kSeconds);
 }
 
 void BattlefieldTooltip::Spirit(int value) {
   if ((value == 57 || value == 58) && !GM->BFB->HeavenGateOpen()) return;
-  const int row = value - 49;
+  const int row = RowOf(value, cb::Entry::SpiritUpgrade);
   BattlefieldHellSpiritShop& hs = *GM->BFHS;
   const int f = GM->NumberFormat;
   const double L = hs.Level(row);
-  const std::string cost = "%\n\nCost: " + StringUtils::ToShortString(hs.Cost(row), 9, 3, f) + " Hell Spirit";
+  const std::string cost = cb::kPercentCost + StringUtils::ToShortString(hs.Cost(row), 9, 3, f) + cb::kHellSpiritUnit;
   std::string text;
   if (row < 10) {
     const std::string name = cb::kBuildings[At(row / 2)].name;
-    text = row % 2 == 0 ? "Increase " + name + " summon amount by 5%\n\nCurrent Level: " + N0(L) +
-                              "\n\nCurrent Bonus: " + StringUtils::ToShortString(L * 5, 9, 3, f) + cost
-                        : "Increase " + name + " summon spd by 2%\n\nCurrent Level: " + N0(L) +
-                              " (Max 45)\n\nCurrent Bonus: " + StringUtils::ToShortString(L * 2, 9, 3, f) + cost;
+    text = row % 2 == 0 ? cb::kIncrease + name + cb::kSummonAmount + cb::kCurrentLevel + N0(L) + cb::kCurrentBonus +
+                              StringUtils::ToShortString(L * 5, 9, 3, f) + cost
+                        : cb::kIncrease + name + cb::kSummonSpeed + cb::kCurrentLevel + N0(L) + cb::kSpeedMax +
+                              cb::kCurrentBonus + StringUtils::ToShortString(L * 2, 9, 3, f) + cost;
   } else {
     const cb::SpiritText& t = cb::kSpiritTexts[At(row - 10)];
     text = std::string(t.first) + N0(L) +
-           (t.multiplier ? "\n\nCurrent Multiplier: " + N4(1 / (L / t.k + 1)) + cost.substr(1)
-                         : "\n\nBonus: " + StringUtils::ToShortString(L * t.k, 9, 3, f) + cost);
+           (t.multiplier ? cb::kCurrentMultiplier + N4(1 / (L / t.k + 1)) + cost.substr(1)
+                         : cb::kBonus + StringUtils::ToShortString(L * t.k, 9, 3, f) + cost);
   }
-  Show(HellSpiritBuy);
-  Set(HellSpiritShopLabel, std::move(text), value);
+  Write(value, std::move(text));
 }
 
 void BattlefieldTooltip::Refill(int value) {
   const GameManager& g = *GM;
-  const bool mana = value <= 66;
+  const bool mana = RowOf(value, cb::Entry::Refill) <= 66;
   const std::string text =
-      mana ? "Hell Mana Per Refill\n" + StringUtils::ToShortString(g.HellManaPerTick, 9, 3, g.NumberFormat) +
-                 "\n\nRefill time\n" + FormatDouble(g.HellManaTickTime / 100, "N2") + "s"
-           : "Hell Spirit Per Refill\n" + StringUtils::ToShortString(g.HellPowerPerTick, 9, 3, g.NumberFormat) +
-                 "\n\nRefill time\n" + FormatDouble(g.HellPowerTickTime / 100, "N2") + "s";
-  constexpr Label kLabels[] = {UnitsLabel, HellManaShopLabel, BuildingLabel, HellSpiritShopLabel};
-  Buttons = {};
-  Set(kLabels[At(value - 65)], text, value);
+      mana ? cb::kHellManaRefill + StringUtils::ToShortString(g.HellManaPerTick, 9, 3, g.NumberFormat) +
+                 cb::kRefillTime + FormatDouble(g.HellManaTickTime / 100, "N2") + cb::kRefillSeconds
+           : cb::kHellSpiritRefill + StringUtils::ToShortString(g.HellPowerPerTick, 9, 3, g.NumberFormat) +
+                 cb::kRefillTime + FormatDouble(g.HellPowerTickTime / 100, "N2") + cb::kRefillSeconds;
+  Write(value, text);
 }
 
 // ---- the buy buttons ----
 
 void BattlefieldTooltip::ClickBuyUnits() {
-  const int v = BattlefieldMainTooltip;
-  if (wired_ && v >= 1 && v <= 5) GM->BFM->BuyUnit(v);
+  const int k = RowOf(BattlefieldMainTooltip, cb::Entry::Troop);
+  if (wired_ && k >= 0) GM->BFM->BuyUnit(k);
 }
 void BattlefieldTooltip::ClickUpgradeUnits() {
-  const int v = BattlefieldMainTooltip;
-  if (wired_ && v >= 6 && v <= 20) GM->BFU->BuyHellMana(v - 6);
+  const int row = RowOf(BattlefieldMainTooltip, cb::Entry::HellManaUpgrade);
+  if (wired_ && row >= 0) GM->BFU->BuyHellMana(row);
 }
 void BattlefieldTooltip::ClickBuyDemonicShop() {
-  const int v = BattlefieldMainTooltip;
-  if (wired_ && v >= 21 && v <= 36) GM->BFU->BuyDemonic(v - 21);
+  const int row = RowOf(BattlefieldMainTooltip, cb::Entry::Demonic);
+  if (wired_ && row >= 0) GM->BFU->BuyDemonic(row);
 }
 void BattlefieldTooltip::ClickBuyBuilding() {
-  const int v = BattlefieldMainTooltip;
-  if (wired_ && v >= 44 && v <= 48) GM->BFB->BuyBuilding(v - 43);
+  const int k = RowOf(BattlefieldMainTooltip, cb::Entry::Building);
+  if (wired_ && k >= 0) GM->BFB->BuyBuilding(k);
 }
 void BattlefieldTooltip::ClickBuyHellSpiritShop() {
-  const int v = BattlefieldMainTooltip;
-  if (wired_ && v >= 49 && v <= 64) GM->BFHS->Buy(v - 49);
+  const int row = RowOf(BattlefieldMainTooltip, cb::Entry::SpiritUpgrade);
+  if (wired_ && row >= 0) GM->BFHS->Buy(row);
 }
 
 }  // namespace vork

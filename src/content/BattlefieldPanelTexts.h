@@ -118,6 +118,128 @@ inline constexpr const char* kCounterEarly =
     " units\n\nFrom wave 25 they start to counter faster and from wave 50 they start to break your defense, killing "
     "extra units with 100% chance.";
 
+// The entries of the window by their number (BattlefieldMainTooltip, 1 to 68): which builder makes the text,
+// the row it reads in its owner's table (troop and building kinds count from 1; wave and timer entries keep
+// their number), the label written and what happens to the buy buttons. The buy dispatches call the owner's
+// purchase of the same row.
+enum class Entry : std::uint8_t { None, Troop, HellManaUpgrade, Demonic, WaveOrTimer, Building, SpiritUpgrade, Refill };
+// The five pages' labels; Open is the label of the page showing (units, hell mana shop, buildings).
+enum class Label : std::uint8_t { Units, HellManaShop, DemonicShop, Buildings, HellSpiritShop, Open };
+// Shows one buy button, hides the units' button, or hides all four.
+enum class Button : std::uint8_t { Unit, HellMana, Building, HellSpirit, HideUnit, HideAll, None };
+struct Selector {
+  Entry entry;
+  int row;
+  Label label;
+  Button button;
+};
+
+inline constexpr Selector kSelectors[] = {
+    {Entry::None, 0, Label::Open, Button::None},                            // 0: nothing picked
+    {Entry::Troop, 1, Label::Units, Button::Unit},                          // 1
+    {Entry::Troop, 2, Label::Units, Button::Unit},                          // 2
+    {Entry::Troop, 3, Label::Units, Button::Unit},                          // 3
+    {Entry::Troop, 4, Label::Units, Button::Unit},                          // 4
+    {Entry::Troop, 5, Label::Units, Button::Unit},                          // 5
+    {Entry::HellManaUpgrade, 0, Label::HellManaShop, Button::HellMana},     // 6
+    {Entry::HellManaUpgrade, 1, Label::HellManaShop, Button::HellMana},     // 7
+    {Entry::HellManaUpgrade, 2, Label::HellManaShop, Button::HellMana},     // 8
+    {Entry::HellManaUpgrade, 3, Label::HellManaShop, Button::HellMana},     // 9
+    {Entry::HellManaUpgrade, 4, Label::HellManaShop, Button::HellMana},     // 10
+    {Entry::HellManaUpgrade, 5, Label::HellManaShop, Button::HellMana},     // 11
+    {Entry::HellManaUpgrade, 6, Label::HellManaShop, Button::HellMana},     // 12
+    {Entry::HellManaUpgrade, 7, Label::HellManaShop, Button::HellMana},     // 13
+    {Entry::HellManaUpgrade, 8, Label::HellManaShop, Button::HellMana},     // 14
+    {Entry::HellManaUpgrade, 9, Label::HellManaShop, Button::HellMana},     // 15
+    {Entry::HellManaUpgrade, 10, Label::HellManaShop, Button::HellMana},    // 16
+    {Entry::HellManaUpgrade, 11, Label::HellManaShop, Button::HellMana},    // 17
+    {Entry::HellManaUpgrade, 12, Label::HellManaShop, Button::HellMana},    // 18
+    {Entry::HellManaUpgrade, 13, Label::HellManaShop, Button::HellMana},    // 19
+    {Entry::HellManaUpgrade, 14, Label::HellManaShop, Button::HellMana},    // 20
+    {Entry::Demonic, 0, Label::DemonicShop, Button::HellMana},              // 21
+    {Entry::Demonic, 1, Label::DemonicShop, Button::HellMana},              // 22
+    {Entry::Demonic, 2, Label::DemonicShop, Button::HellMana},              // 23
+    {Entry::Demonic, 3, Label::DemonicShop, Button::HellMana},              // 24
+    {Entry::Demonic, 4, Label::DemonicShop, Button::HellMana},              // 25
+    {Entry::Demonic, 5, Label::DemonicShop, Button::HellMana},              // 26
+    {Entry::Demonic, 6, Label::DemonicShop, Button::HellMana},              // 27
+    {Entry::Demonic, 7, Label::DemonicShop, Button::HellMana},              // 28
+    {Entry::Demonic, 8, Label::DemonicShop, Button::HellMana},              // 29
+    {Entry::Demonic, 9, Label::DemonicShop, Button::HellMana},              // 30
+    {Entry::Demonic, 10, Label::DemonicShop, Button::HellMana},             // 31
+    {Entry::Demonic, 11, Label::DemonicShop, Button::HellMana},             // 32
+    {Entry::Demonic, 12, Label::DemonicShop, Button::HellMana},             // 33
+    {Entry::Demonic, 13, Label::DemonicShop, Button::HellMana},             // 34
+    {Entry::Demonic, 14, Label::DemonicShop, Button::HellMana},             // 35
+    {Entry::Demonic, 15, Label::DemonicShop, Button::HellMana},             // 36
+    {Entry::WaveOrTimer, 37, Label::Open, Button::HideUnit},                // 37
+    {Entry::WaveOrTimer, 38, Label::Open, Button::HideUnit},                // 38
+    {Entry::WaveOrTimer, 39, Label::Open, Button::HideUnit},                // 39
+    {Entry::WaveOrTimer, 40, Label::Open, Button::HideUnit},                // 40
+    {Entry::WaveOrTimer, 41, Label::Open, Button::HideUnit},                // 41
+    {Entry::WaveOrTimer, 42, Label::Open, Button::HideUnit},                // 42
+    {Entry::WaveOrTimer, 43, Label::Open, Button::HideUnit},                // 43
+    {Entry::Building, 1, Label::Buildings, Button::Building},               // 44
+    {Entry::Building, 2, Label::Buildings, Button::Building},               // 45
+    {Entry::Building, 3, Label::Buildings, Button::Building},               // 46
+    {Entry::Building, 4, Label::Buildings, Button::Building},               // 47
+    {Entry::Building, 5, Label::Buildings, Button::Building},               // 48
+    {Entry::SpiritUpgrade, 0, Label::HellSpiritShop, Button::HellSpirit},   // 49
+    {Entry::SpiritUpgrade, 1, Label::HellSpiritShop, Button::HellSpirit},   // 50
+    {Entry::SpiritUpgrade, 2, Label::HellSpiritShop, Button::HellSpirit},   // 51
+    {Entry::SpiritUpgrade, 3, Label::HellSpiritShop, Button::HellSpirit},   // 52
+    {Entry::SpiritUpgrade, 4, Label::HellSpiritShop, Button::HellSpirit},   // 53
+    {Entry::SpiritUpgrade, 5, Label::HellSpiritShop, Button::HellSpirit},   // 54
+    {Entry::SpiritUpgrade, 6, Label::HellSpiritShop, Button::HellSpirit},   // 55
+    {Entry::SpiritUpgrade, 7, Label::HellSpiritShop, Button::HellSpirit},   // 56
+    {Entry::SpiritUpgrade, 8, Label::HellSpiritShop, Button::HellSpirit},   // 57
+    {Entry::SpiritUpgrade, 9, Label::HellSpiritShop, Button::HellSpirit},   // 58
+    {Entry::SpiritUpgrade, 10, Label::HellSpiritShop, Button::HellSpirit},  // 59
+    {Entry::SpiritUpgrade, 11, Label::HellSpiritShop, Button::HellSpirit},  // 60
+    {Entry::SpiritUpgrade, 12, Label::HellSpiritShop, Button::HellSpirit},  // 61
+    {Entry::SpiritUpgrade, 13, Label::HellSpiritShop, Button::HellSpirit},  // 62
+    {Entry::SpiritUpgrade, 14, Label::HellSpiritShop, Button::HellSpirit},  // 63
+    {Entry::SpiritUpgrade, 15, Label::HellSpiritShop, Button::HellSpirit},  // 64
+    {Entry::Refill, 65, Label::Units, Button::HideAll},                     // 65
+    {Entry::Refill, 66, Label::HellManaShop, Button::HideAll},              // 66
+    {Entry::Refill, 67, Label::Buildings, Button::HideAll},                 // 67
+    {Entry::Refill, 68, Label::HellSpiritShop, Button::HideAll},            // 68
+};
+static_assert(std::size(kSelectors) == 69);
+
+// The pieces between the numbers.
+inline constexpr const char* kTroopDamage = " damage\nevery\n";
+inline constexpr const char* kArmyDps = "\nArmy DPS: ";
+inline constexpr const char* kBuying = "\n\nBuying ";
+inline constexpr const char* kUnitsCost = " units cost\n";
+inline constexpr const char* kIncrease = "Increase ";
+inline constexpr const char* kDecrease = "Decrease ";
+inline constexpr const char* kArmiesAttackBy = " armies attack by ";
+inline constexpr const char* kArmiesChanceToDie = " armies chance to die by (CoD / (1 + 0.01 * level))";
+inline constexpr const char* kArmiesSpeed = " armies speed by (Speed / (1 + 0.02 * level))";
+inline constexpr const char* kCurrentLevel = "\n\nCurrent Level: ";
+inline constexpr const char* kCurrentBonus = "\n\nCurrent Bonus: ";
+inline constexpr const char* kCurrentMultiplier = "\n\nCurrent Multiplier: ";
+inline constexpr const char* kBonus = "\n\nBonus: ";
+inline constexpr const char* kCost = "\n\nCost: ";
+inline constexpr const char* kPercentCost = "%\n\nCost: ";
+inline constexpr const char* kHellManaUnit = " Hell Mana";
+inline constexpr const char* kDemonicEssenceUnit = " Demonic Essence";
+inline constexpr const char* kHellSpiritUnit = " Hell Spirit";
+inline constexpr const char* kSummonAmount = " summon amount by 5%";
+inline constexpr const char* kSummonSpeed = " summon spd by 2%";
+inline constexpr const char* kSpeedMax = " (Max 45)";
+inline constexpr const char* kSeconds = " seconds";
+inline constexpr const char* kFightingWave = "Currently fighting wave ";
+inline constexpr const char* kCurrentHp = "\n\nCurrent HP: ";
+inline constexpr const char* kNoHp = "0";
+inline constexpr const char* kReward = "\n\nReward: ";
+inline constexpr const char* kUnits = " units";
+inline constexpr const char* kHellManaRefill = "Hell Mana Per Refill\n";
+inline constexpr const char* kHellSpiritRefill = "Hell Spirit Per Refill\n";
+inline constexpr const char* kRefillTime = "\n\nRefill time\n";
+inline constexpr const char* kRefillSeconds = "s";
+
 // The pages' hints, written when a page opens: units, hell mana shop, demonic essence shop, buildings, hell
 // spirit shop.
 inline constexpr const char* kPageHints[] = {

@@ -46,13 +46,16 @@ TEST_F(BattlefieldTab, ShowsTheArmyTheWaveTheClocksAndThePricesAsTheyMove) {
   EXPECT_EQ(Text(BattlefieldPanel::PriceName(0)), "Attack\n\nCost\n12");
 }
 
-// Pages, entries and buy buttons under the pointer, while the buildings summon.
+// Pages, entries and buy buttons under the pointer, while a Graveyard owned from the start summons between
+// the buys.
 TEST_F(BattlefieldTab, ThePlayerSwitchesPagesPicksEntriesAndBuysThroughAllFiveButtons) {
   BattlefieldMain& b = *s.bfm;
+  BattlefieldBuilding& bb = *s.bfb;
   s.gm->HellMana = 1e12;
   s.gm->HellPower = 1e9;
   s.gm->HellPowerPerTick = 1;
   b.DemonicEssence = 1e9;
+  bb.Building1Quantity = 1;
   s.gm->SetManaInputBD(BigValue(2));
   auto shown = [&](std::string_view name) { return s.Element<ui::Element>(name).ActiveInHierarchy(); };
   // A click, then the frame that puts its outcome on the screen.
@@ -60,11 +63,25 @@ TEST_F(BattlefieldTab, ThePlayerSwitchesPagesPicksEntriesAndBuysThroughAllFiveBu
     s.Click(name);
     s.Frames(1);
   };
+  // The Graveyard's cycle wound to its last step, then one completion with the triple roll r: the skeletons
+  // it summoned.
+  auto Cycle = [&](float r) {
+    s.summonRolls.Push(r);
+    bb.Building1SummonCurrentTime = bb.Building1SummonTime - 1;
+    const double before = b.Unit1Quantity;
+    const std::size_t draws = s.summonRolls.Draws();
+    s.Frames(4);  // a 0.1 s step at least, and only one completion
+    EXPECT_EQ(s.summonRolls.Draws(), draws + 1);
+    return b.Unit1Quantity - before;
+  };
+  s.Frames(15);  // the buildings' clock starts after half a second
+  EXPECT_EQ(Cycle(100), 1);
 
   Press(BattlefieldPanel::EntryName(0, 1));
   EXPECT_EQ(Text("BattlefieldMainTooltipText").rfind("Your armies of skeletons deal", 0), 0u);
   Press("UnitBuyButton");
-  EXPECT_EQ(b.Unit1Quantity, 2);
+  EXPECT_EQ(b.Unit1Quantity, 3);
+  EXPECT_EQ(Cycle(100), 1);
 
   Press(BattlefieldPanel::PageButtonName(1));
   EXPECT_TRUE(shown(BattlefieldPanel::PageName(1)));
@@ -74,11 +91,14 @@ TEST_F(BattlefieldTab, ThePlayerSwitchesPagesPicksEntriesAndBuysThroughAllFiveBu
   Press(BattlefieldPanel::EntryName(1, 8));
   Press("HellManaBuyButton");
   EXPECT_EQ(s.bfu->Unit1SpeedUpgradeLevel, 1);
+  EXPECT_EQ(Cycle(0), 3);  // a triple
 
   Press(BattlefieldPanel::PageButtonName(2));
   Press(BattlefieldPanel::EntryName(2, 27));
   Press("HellManaBuyButton");
   EXPECT_EQ(s.bfu->DemonicUpgradeEssenceLevel, 1);
+  EXPECT_EQ(Cycle(100), 1);
+  EXPECT_EQ(b.Unit1Quantity, 8);
 
   // The late pages stay shut behind their covers until the portal and wave 100.
   s.Frames(31);
@@ -93,8 +113,9 @@ TEST_F(BattlefieldTab, ThePlayerSwitchesPagesPicksEntriesAndBuysThroughAllFiveBu
   EXPECT_TRUE(shown("Building5Lock"));
   Press(BattlefieldPanel::EntryName(3, 44));
   Press("BuildingBuyButton");
-  EXPECT_EQ(s.bfb->Building1Quantity, 1);
-  EXPECT_EQ(Text("BuildingDescription"), "Your Graveyard summons\n1 Skeleton\nevery\n300.00 seconds");
+  EXPECT_EQ(bb.Building1Quantity, 2);
+  EXPECT_EQ(Text("BuildingDescription"), "Your Graveyard summons\n2 Skeletons\nevery\n300.00 seconds");
+  EXPECT_EQ(Cycle(100), 2);
 
   Press(BattlefieldPanel::PageButtonName(4));
   Press(BattlefieldPanel::EntryName(4, 50));
@@ -103,11 +124,29 @@ TEST_F(BattlefieldTab, ThePlayerSwitchesPagesPicksEntriesAndBuysThroughAllFiveBu
   s.Frames(1);
   EXPECT_EQ(Text("SmnSpd1Text"), "Smn Speed\n\n2,158");
   EXPECT_NE(Text("HellSpiritShopDescription").find("Current Level: 1 (Max 45)"), std::string::npos);
+  EXPECT_EQ(Cycle(0), 6);
+  EXPECT_DOUBLE_EQ(bb.Building1SummonTime, 2940);
+  EXPECT_EQ(b.Unit1Quantity, 16);
+}
 
-  // The Graveyard's cycle, 2940 tenths at speed level 1, completes within five minutes of play.
-  const double before = b.Unit1Quantity;
-  for (int f = 0; f < 30 * 300 && b.Unit1Quantity == before; ++f) s.Frames(1);
-  EXPECT_GT(b.Unit1Quantity, before);
+// The top row and the wave panel stand over every page, so they move whichever page shows.
+TEST_F(BattlefieldTab, TheTopRowAndTheWavePanelMoveOnEveryPage) {
+  s.OpenLatePages();
+  s.Frames(31);
+  for (int p = 0; p < 5; ++p) {
+    s.Click(BattlefieldPanel::PageButtonName(p));
+    s.Frames(1);
+    ASSERT_TRUE(s.Element<ui::Element>(BattlefieldPanel::PageName(p)).ActiveInHierarchy()) << p;
+    const std::string counter = Text("BattlefieldCounterText");
+    s.gm->HellMana = 100 + p;
+    s.gm->HellPower = 200 + p;
+    s.bfm->DemonicEssence = 300 + p;
+    s.Frames(31);
+    EXPECT_EQ(Text("BattlefieldHellManaText"), "Hell Mana: " + std::to_string(100 + p)) << p;
+    EXPECT_EQ(Text("BattlefieldHellSpiritText"), "Hell Spirit: " + std::to_string(200 + p)) << p;
+    EXPECT_EQ(Text("BattlefieldDemonicEssenceText"), "Demonic Essence: " + std::to_string(300 + p)) << p;
+    EXPECT_NE(Text("BattlefieldCounterText"), counter) << p;
+  }
 }
 
 TEST_F(BattlefieldTab, TheWarpButtonAndTheResetSwitchesWorkWithThePointer) {

@@ -1,6 +1,8 @@
 // The battlefield window's entry texts, the buy dispatch on the picked entry, and the five pages.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "BattlefieldScene.h"
 #include "core/base/StringUtils.h"
 
@@ -29,17 +31,31 @@ TEST_F(Window, TroopTextsShowTheDamageAndThePriceOfTheTransferAmount) {
             "Buying 3 units cost\n6");
   EXPECT_EQ(t.BattlefieldMainTooltip, 1);
   EXPECT_TRUE(t.Buttons[BattlefieldTooltip::UnitBuy]);
-  struct Case {
-    int troop;
-    double price, n, total;
-  };
-  const Case cases[] = {{1, 1, 3, 6}, {2, 20, 3, 90}, {1, 7, 0, 0}, {3, 100, 2, 300}};
-  for (const Case& c : cases) EXPECT_EQ(BattlefieldTooltip::HireTotal(c.troop, c.price, c.n), c.total) << c.troop;
   // The text's total is what hiring takes.
   s.gm->HellMana = 6;
   t.ClickBuyUnits();
   EXPECT_EQ(s.bfm->Unit1Quantity, 3);
   EXPECT_EQ(s.gm->HellMana, 0);
+
+  struct Case {
+    int troop;
+    double price, n, total;
+    const char* tail;  // the end of the text
+  };
+  const Case cases[] = {{1, 1, 3, 6, "Buying 3 units cost\n6"},
+                        {2, 20, 3, 90, "Buying 3 units cost\n90"},
+                        {1, 7, 0, 0, "Buying 0 units cost\n0"},
+                        {3, 100, 2, 300, "Buying 2 units cost\n300"}};
+  s.bfa->BattlefieldUnitBoughtCurrent = 500;
+  s.bfm->Unit2Bought = 1000;
+  for (const Case& c : cases) {
+    s.bfm->Price(c.troop) = c.price;
+    s.gm->SetManaInputBD(BigValue(c.n));
+    t.Pick(c.troop);
+    const std::string& text = Label(L::UnitsLabel);
+    EXPECT_EQ(text.substr(text.rfind("Buying")), c.tail) << c.troop;
+    EXPECT_EQ(BattlefieldTooltip::HireTotal(c.troop, c.price, c.n), c.total) << c.troop;
+  }
 }
 
 TEST_F(Window, ALockedTroopKeepsThePreviousPickAndALockedUpgradeSelectsNothing) {
@@ -62,6 +78,29 @@ TEST_F(Window, ALockedTroopKeepsThePreviousPickAndALockedUpgradeSelectsNothing) 
   s.gm->HellMana = 1e9;
   t.ClickUpgradeUnits();
   EXPECT_EQ(s.bfu->Unit1AtkUpgradeLevel + s.bfu->Unit2AtkUpgradeLevel, 0);
+}
+
+TEST_F(Window, TheNamedBuildersPickTheirEntries) {
+  s.OpenLatePages(150);
+  s.bfa->BattlefieldUnitBoughtCurrent = 500;
+  s.bfm->Unit2Bought = 1000;
+  using T = BattlefieldTooltip;
+  const std::pair<void (T::*)(), int> cases[] = {
+      {&T::MouseOverUnit1AtkUpgrade, 6},
+      {&T::MouseOverUnit3CoDUpgrade, 13},
+      {&T::MouseOverUnit5SpeedUpgrade, 20},
+      {&T::MouseOverUnitsAtkUpgrade, 21},
+      {&T::MouseOverGatheringExpUpgrade, 33},
+      {&T::MouseOverTrainingUpgrade, 36},
+      {&T::MouseOverHellSpiritUpgradeBuild1Smn, 49},
+      {&T::MouseOverHellSpiritUpgradeBuild5SmnSpd, 58},
+      {&T::MouseOverHellSpiritUpgradeWaveHP, 59},
+      {&T::MouseOverHellSpiritUpgradePlazaPerk, 64},
+  };
+  for (const auto& [builder, value] : cases) {
+    (t.*builder)();
+    EXPECT_EQ(t.BattlefieldMainTooltip, value);
+  }
 }
 
 TEST_F(Window, UpgradeTextsOfBothShops) {
