@@ -266,6 +266,7 @@ void TributeMain::BindTab() {
     tm.ExchangeInputText = text;
     tm.ExchangeInputEditing = field->IsFocused();
     tm.ChangeInput();
+    tm.InputUpdated();  // a text set while the field is not edited is rewritten as the amount
   });
   field->onEndEdit = platform::WeakCall(this, [](TributeMain& tm, const std::string& /*text*/) {
     tm.ExchangeInputEditing = false;

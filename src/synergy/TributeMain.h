@@ -98,7 +98,8 @@ class TributeMain : public platform::Component {
   void ClickEnergy(int energy);  // 1 Sin, 2 Cos, 3 Tan
   // Buys ExchangeInputAmount units of the selected resource when the selected energy covers them.
   void ClickExchange();
-  // The amount field: ChangeInput reads its text while it is edited, ExitInput and InputUpdated write the amount.
+  // The amount field: every change of its text runs ChangeInput (reads it while edited) and InputUpdated (writes
+  // the amount while not); the end of editing runs ExitInput.
   void ChangeInput();
   void ExitInput();
   void InputUpdated();

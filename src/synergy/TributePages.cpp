@@ -87,13 +87,14 @@ void TributeMain::ClickExchange() {
 void TributeMain::ChangeInput() {
   if (!ExchangeInputEditing) return;
   const std::string& text = ExchangeInputText;
-  if (text.empty() || text.size() > 10) return;
+  if (text.empty()) return;
+  // Leading zeros may make the text long; the value stops being read once it leaves the range.
   std::int64_t value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return;
     value = value * 10 + (c - '0');
+    if (value > INT32_MAX) return;
   }
-  if (value > INT32_MAX) return;
   ExchangeInputAmount = static_cast<std::int32_t>(value);
   InfoUpdate();
 }

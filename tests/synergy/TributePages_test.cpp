@@ -10,6 +10,7 @@
 #include "core/base/StringUtils.h"
 #include "synergy/SynergyMain.h"
 #include "synergy/TributePageTexts.h"
+#include "synergy/TributePanel.h"
 #include "synergy/TributeTables.h"
 
 namespace vork::test {
@@ -94,6 +95,8 @@ TEST(TributeExchange, TheAmountReadsOnlyAPlainRunOfDigitsWhileEditing) {
       {"2147483647", 2'147'483'647},
       {"2147483648", 2'147'483'647},
       {"12345678901", 2'147'483'647},
+      {"0000000000002147483648", 2'147'483'647},
+      {"000000000007", 7},
       {"0042", 42},
   };
   for (const Case& c : cases) {
@@ -110,6 +113,27 @@ TEST(TributeExchange, TheAmountReadsOnlyAPlainRunOfDigitsWhileEditing) {
   EXPECT_EQ(t.ExchangeInputText, "42");
   EXPECT_EQ(TributeMain::ValidateInput("12", 2, 'x'), StringUtils::ValidateInput("12", 2, 'x'));
   EXPECT_EQ(TributeMain::ValidateInput("12", 2, '7'), '7');
+}
+
+// Through the field on the screen: typing is read and left as typed; a text set while the field is not
+// edited is not read and gives way to the amount.
+TEST(TributeExchange, TheFieldReadsTypingAndRewritesATextSetWhileNotEdited) {
+  TributeScene s(/*withScreen=*/true);
+  TributeMain& t = *s.trm;
+  s.Get<OpenCloseFeature>().TributeOpening();
+  t.ClickComos();
+  t.ClickSin();
+  s.Frames(1);
+  ASSERT_TRUE(s.Type(TributePanel::kExchangeInput, "2500"));
+  EXPECT_EQ(t.ExchangeInputAmount, 2500);
+  EXPECT_EQ(t.ExchangeInputText, "2500") << "no rewrite while editing";
+  auto& field = s.Element<ui::InputField>(TributePanel::kExchangeInput);
+  field.EndEdit();
+  EXPECT_EQ(t.ExchangeInputText, "2,500");
+  s.Frames(1);
+  field.SetText("9");
+  EXPECT_EQ(t.ExchangeInputAmount, 2500);
+  EXPECT_EQ(t.ExchangeInputText, "2,500");
 }
 
 TEST(TributeExchange, ThePageLiftsAnAmountBelowOneAndANegativeOneBuysNothing) {
@@ -460,6 +484,10 @@ TEST(TributeMechs, OpeningAWindowSetsItsSliders) {
   EXPECT_EQ(t.ExpSlider(MechId::ComosGold), static_cast<float>(1503.0 / 3008));
   EXPECT_EQ(t.ExpSlider(MechId::ComosManaPow), 1.0f);
   EXPECT_EQ(tribute::MechTarget(MechId::ComosOffDef, 1), 1503);
+  t.ComosOffDefLevel = 1;
+  t.ComosOffDefExpCurrent = 751.5;
+  t.OpenComosMech();
+  EXPECT_EQ(t.ExpSlider(MechId::ComosOffDef), 0.5f) << "half of the level-1 target, 1503";
 }
 
 // ---- the window ------------------------------------------------------------------------------------------------
@@ -565,6 +593,68 @@ TEST(TributePlay, FromEnergyToTheSecondMech) {
 }
 
 // A 6000 s batch with the converter shown and a mech selected ends with the texts one handler call gives.
+// Which fills rewrite a selected panel, and when the converter sliders move: a level rewrites the stage's
+// selected box whether the page shows or not; a full bar rewrites the receiving box and every fill moves the
+// sliders only with the page shown. A mech's fill rewrites its window's panel only with the window open and
+// that mech selected.
+TEST(TributePlay, FillsRewriteASelectedPanelOnlyWhenThePageAndTheSelectionAllow) {
+  struct ConverterCase {
+    const char* name;
+    bool shown;
+    int selected;  // 1 the Comos box, 3 the refined Comos box (the raw bar's receiver), 4 another panel
+    bool levels, panel, sliders;
+  };
+  const ConverterCase converterCases[] = {
+      {"hidden, a level", false, 1, true, true, false},      {"shown, a level", true, 1, true, true, true},
+      {"hidden, a full bar", false, 3, false, false, false}, {"shown, a full bar", true, 3, false, true, true},
+      {"shown, another panel", true, 4, true, false, true},
+  };
+  const tribute::StageRow& raw = tribute::StageOf(tribute::Stage::ComosRaw);
+  for (const ConverterCase& c : converterCases) {
+    SCOPED_TRACE(c.name);
+    TributeScene s;
+    TributeMain& t = *s.trm;
+    t.TributeTime = t.TributeTime2 = 0;  // no pass of the frame's own
+    t.*raw.invested = 1;
+    t.*raw.exp = c.levels ? tribute::StageTarget(tribute::Stage::ComosRaw, 0) : 0;
+    t.OpenConverter();
+    t.ClickConverter(c.selected);
+    if (!c.shown) t.OpenExchange();
+    t.ConverterInfoBonusText = "stale";
+    t.ConverterRows[0].rawTimer = -1;
+    t.ComosBarfill(static_cast<float>(raw.length));
+    ASSERT_EQ(t.*raw.level, c.levels ? 1 : 0);
+    s.Frames(1);
+    EXPECT_EQ(t.ConverterInfoBonusText != "stale", c.panel) << t.ConverterInfoBonusText;
+    EXPECT_EQ(t.ConverterRows[0].rawTimer != -1, c.sliders);
+  }
+
+  struct MechCase {
+    const char* name;
+    bool open;
+    int selected;  // the Comos window's selected place; the fill is mech 1's
+    bool panel;
+  };
+  const MechCase mechCases[] = {
+      {"open, selected", true, 1, true},
+      {"open, another selected", true, 2, false},
+      {"open, none selected", true, 0, false},
+      {"closed, selected", false, 1, false},
+  };
+  for (const MechCase& c : mechCases) {
+    SCOPED_TRACE(c.name);
+    TributeScene s;
+    TributeMain& t = *s.trm;
+    t.TributeTime = t.TributeTime2 = 0;
+    t.ComosMechWindow = c.open;
+    t.CurrentComosMech = c.selected;
+    t.MechDescription[0] = "stale";
+    t.ComosOffDefBarFill(0);
+    s.Frames(1);
+    EXPECT_EQ(t.MechDescription[0] != "stale", c.panel) << t.MechDescription[0];
+  }
+}
+
 TEST(TributePlay, ABatchFrameEndsWithTheLastFillsTexts) {
   TributeScene s;
   TributeMain& t = *s.trm;
