@@ -10,6 +10,7 @@
 #include "classes/ClassesPanel.h"
 #include "classes/TalentTreePanel.h"
 #include "companions/AlchemyPanel.h"
+#include "companions/SlimeAdventurePanel.h"
 #include "companions/SlimesPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -83,6 +84,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"SynergyFeature", &SynergyPanel::Build, &SynergyPanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
     {"SlimesAlchemyFeature", &AlchemyPanel::Build, &AlchemyPanel::Bind},
+    {"SlimesAdvFeature", &SlimeAdventurePanel::Build, &SlimeAdventurePanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},
