@@ -90,8 +90,7 @@ void BuildControls(ui::Element& content) {
                           ui::ButtonStyle::Secondary);
   content.Add<ui::Button>("SlimeAdvAutoPrestigeButton", ui::Rect::At(546, 286, 130, 32), "Auto prestige",
                           ui::ButtonStyle::Secondary);
-  content.Add<ui::Button>("SlimeAdvPauseButton", ui::Rect::At(682, 286, 138, 32), "Pause",
-                          ui::ButtonStyle::Secondary);
+  content.Add<ui::Button>("SlimeAdvPauseButton", ui::Rect::At(682, 286, 138, 32), "Pause", ui::ButtonStyle::Secondary);
   content.Add<ui::Button>("SlimeAdvPrestigeButton", ui::Rect::At(0, 326, 200, 48), "NO PRESTIGE\n+0");
   content.Add<ui::Button>("SlimeAdvUpgradeButton", ui::Rect::At(208, 326, 160, 48), "Upgrades",
                           ui::ButtonStyle::Secondary);
@@ -118,7 +117,8 @@ void BuildParty(ui::Element& content) {
     auto& xp = row.Add<ui::Slider>(name + "XpBar", ui::Rect::At(32, 30, 89.8f, 4), 0, 1, 0);
     xp.interactable = false;
     xp.fillColor = screen::kExpGreen;
-    row.Add<ui::Button>(name + "Dismiss", ui::Rect::At(kRowsW - 8 - 50, 10, 44, 32), "Recycle", ui::ButtonStyle::Danger);
+    row.Add<ui::Button>(name + "Dismiss", ui::Rect::At(kRowsW - 8 - 50, 10, 44, 32), "Recycle",
+                        ui::ButtonStyle::Danger);
   }
 }
 
@@ -211,9 +211,12 @@ Binding::Binding(const ui::Binder& tab) {
     party_[k] = figure(SlimeAnchor(k));
     enemies_[k] = figure(EnemyAnchor(k));
     const std::string row = PartyRow(k);
-    rows_[k] = {tab.Bind<ui::Panel>(row).Ref(),          tab.Bind<ui::Label>(row + "Name").Ref(),
-                tab.Bind<ui::Label>(row + "Level").Ref(), tab.Bind<ui::Label>(row + "Text").Ref(),
-                tab.Bind<ui::Slider>(row + "XpBar").Ref(), tab.Bind<ui::Button>(row + "Dismiss").Ref()};
+    rows_[k] = {tab.Bind<ui::Panel>(row).Ref(),
+                tab.Bind<ui::Label>(row + "Name").Ref(),
+                tab.Bind<ui::Label>(row + "Level").Ref(),
+                tab.Bind<ui::Label>(row + "Text").Ref(),
+                tab.Bind<ui::Slider>(row + "XpBar").Ref(),
+                tab.Bind<ui::Button>(row + "Dismiss").Ref()};
   }
   for (int k = 0; k < 6; ++k) {
     buyMulti_[k] = tab.Bind<ui::Button>(BuyMultiButton(k)).Ref();
@@ -325,7 +328,8 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
     const auto i = static_cast<std::size_t>(k);
     ui::SetText(upgradeText_[i], d.upgradeTexts[i]);
     if (auto* b = ui::As<ui::Button>(upgradeBuy_[i])) b->colors.normal = d.upgradeBuyable[i] ? kInactiveCB : kGrey;
-    if (auto* b = ui::As<ui::Button>(buyMulti_[i])) b->colors.normal = d.buyMulti == kBuyMultis[i] ? kActiveCB : kInactiveCB;
+    if (auto* b = ui::As<ui::Button>(buyMulti_[i]))
+      b->colors.normal = d.buyMulti == kBuyMultis[i] ? kActiveCB : kInactiveCB;
   }
   ui::Show(confirmBox_, d.confirmShown);
   ui::SetText(confirmText_, d.confirmText);

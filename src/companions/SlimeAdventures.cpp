@@ -249,7 +249,7 @@ void SlimeAdventures::WinWave() {
   for (const SlimeEnemy& e : EnemyParty) AddReward(e.SlimeColorType, cycleJuice * (e.MaxHealth / EnemyMaxHealth));
   if (CurrentStage == MaxStage) BeatFrontier();
   for (SlimeFigure& f : PartyFigures)
-    if (f.shown) f.SetWalking();
+    if (f.shown && f.curAction != SlimeFigure::ATTACK) f.SetWalking();
   if (GM->SS->SoulAutoAdvance == 1) AutoAdvance();
 }
 

@@ -151,6 +151,7 @@ void SlimeFigure::Step(float dt, double realTime, bool waveGone) {
         scaleY = 0.1f;
       } else {
         SetIdle();
+        if (friendly && waveGone) SetWalking();  // the last jump of a won wave lands in the walk
       }
     }
   } else if (curAction != DIE) {
@@ -274,8 +275,8 @@ void SlimeAdventures::FillDisplay(SlimeAdventureDisplay& d) const {
     const std::array<double, 2> cost = CalcPrestigeCost(k);
     const std::int32_t cap = UpgradeLimit(k);
     d.upgradeTexts[i] = PrestigeDescription(k) + "\nLevel: " + Plain(Level(k)) +
-                        (cap >= 0 ? " / " + std::to_string(cap) : std::string()) + "\nCost: " +
-                        Short(GM, cost[0], 9, 3) + " for " + Plain(cost[1]) + " levels";
+                        (cap >= 0 ? " / " + std::to_string(cap) : std::string()) +
+                        "\nCost: " + Short(GM, cost[0], 9, 3) + " for " + Plain(cost[1]) + " levels";
     d.upgradeBuyable[i] = cost[1] > 0 && std::round(PrestigePoints()) >= cost[0];
   }
   d.confirmShown = ConfirmBoxShown;
@@ -294,9 +295,9 @@ std::string SlimeAdventures::TooltipText(std::int32_t tooltip) const {
     case 8: {
       if (tooltipSlime_ >= SlimeParty.size() || !SlimeParty[tooltipSlime_]) return SlimeAdventureToolTipText;
       const SlimeData& s = *SlimeParty[tooltipSlime_];
-      return content::Fill("tooltip.8", Texts()["tooltip.8"],
-                           {{"xp", Short(GM, std::floor(s.experience), 9, 3)},
-                            {"cost", Short(GM, SlimeLevelCost(s.level), 9, 3)}});
+      return content::Fill(
+          "tooltip.8", Texts()["tooltip.8"],
+          {{"xp", Short(GM, std::floor(s.experience), 9, 3)}, {"cost", Short(GM, SlimeLevelCost(s.level), 9, 3)}});
     }
     default:
       if (tooltip < 0 || tooltip > 9) return {};
