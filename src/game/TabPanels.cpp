@@ -11,6 +11,7 @@
 #include "classes/TalentTreePanel.h"
 #include "companions/AlchemyPanel.h"
 #include "companions/SlimeAdventurePanel.h"
+#include "companions/SlimeLabPanel.h"
 #include "companions/SlimesPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -85,6 +86,7 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
     {"SlimesAlchemyFeature", &AlchemyPanel::Build, &AlchemyPanel::Bind},
     {"SlimesAdvFeature", &SlimeAdventurePanel::Build, &SlimeAdventurePanel::Bind},
+    {"SlimesLabFeature", &SlimeLabPanel::Build, &SlimeLabPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"AchievementsFeature", &AchievementsPanel::Build, &AchievementsPanel::Bind},

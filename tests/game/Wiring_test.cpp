@@ -54,6 +54,8 @@
 #include "companions/AutoFeeder.h"
 #include "companions/SlimeAdventurePanel.h"
 #include "companions/SlimeAdventures.h"
+#include "companions/SlimeLab.h"
+#include "companions/SlimeLabPanel.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringPanel.h"
@@ -590,6 +592,13 @@ const std::vector<Place>& Places() {
       Tab("SlimesFeature"),
       Tab("SlimesAlchemyFeature"),
       Tab("SlimesAdvFeature"),
+      // The lab's tab opens with the alchemy's lab recipe.
+      {"SlimesLabFeature",
+       [](Game& g) {
+         g.Get<AlchemyLab>().USlimeLab = 1;
+         return Tab("SlimesLabFeature").open(g);
+       },
+       [](Game& g) { return g.OpenTab() == "SlimesLabFeature"; }},
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
@@ -3036,6 +3045,59 @@ std::vector<Row> MakeRows() {
            AdventureParty(g, 1).PauseAnimation = false;
            g.Get<AlchemyLab>().UAutoPrestigeSlimes = 1;
            g.Get<SoulShop>().SoulAutoAdvance = 1;
+           g.Leave();
+           g.Frames(1);
+         }});
+
+  // ---- the slime lab tab ----
+  const std::string slab = "SlimesLabFeature";
+  StripRows(rows, slab, "SlimesLab");
+  auto slimeLabReady = [](Game& g) -> SlimeLab& {
+    AlchemyLab& al = g.Get<AlchemyLab>();
+    al.USlimeLab = al.USLExp = al.USLJuice = al.USLSlimeEssence = al.USLSlimeBonus = al.USLAlchemyBonus = 1;
+    g.gm().SetManaInputBD(BigValue(10));
+    SlimeLab& lab = g.Get<SlimeLab>();
+    lab.CurrentSlimeFood = 1000;
+    g.Get<FoodProd>().CurrentPetFood = 5e7;
+    return lab;
+  };
+  for (int k = 0; k < SlimeLab::kLabs; ++k) {
+    auto food = [k](Game& g) { return g.Get<SlimeLab>().*SlimeLab::Labs()[static_cast<std::size_t>(k)].food; };
+    const std::string card = SlimeLabPanel::LabCard(k);
+    add({slab, card + "AddButton", "SlimeLab.Add(" + std::to_string(k) + ")",
+         Number("the lab's food rises", food, Change::Rises), Use::Click,
+         [slimeLabReady](Game& g) { slimeLabReady(g); }});
+    add({slab, card + "LowerButton", "SlimeLab.Lower(" + std::to_string(k) + ")",
+         Number("the lab's food falls", food, Change::Falls), Use::Click,
+         [slimeLabReady, k](Game& g) { slimeLabReady(g).*SlimeLab::Labs()[static_cast<std::size_t>(k)].food = 100; }});
+    add({slab, card, "SlimeLab.MouseOverSliLab(" + std::to_string(k) + ")",
+         TextIncludes("SlimeLabTooltipText1", "Current Bonus"), Use::Hover, [slimeLabReady](Game& g) {
+           slimeLabReady(g).ResetTooltip();
+           g.Leave();
+           g.Frames(1);
+         }});
+  }
+  auto slimeToMake = [](Game& g) { return g.Get<SlimeLab>().SlimeFoodInputValue; };
+  add({slab, "SlimeLabMaxButton", "SlimeLab.MaxSlimeFood",
+       Number("the conversion takes all the pet food buys", slimeToMake, Change::Becomes, 5), Use::Click,
+       [slimeLabReady](Game& g) { slimeLabReady(g).SlimeFoodInputValue = 0; }});
+  add({slab, "SlimeLabConvertButton", "SlimeLab.ConvertFood", Saved("CurrentSlimeFood", Change::Rises), Use::Click,
+       [slimeLabReady](Game& g) { slimeLabReady(g).MaxSlimeFood(); }});
+  add({slab, "PetFoodInput", "SlimeLab.ModifyPetFoodInput",
+       Number("25,000,000 pet food makes 2 slime food", slimeToMake, Change::Becomes, 2), Use::Type,
+       [slimeLabReady](Game& g) { slimeLabReady(g); }, "25000000"});
+  add({slab, "SlimeFoodInput", "SlimeLab.ModifySlimeFoodInput",
+       Number(
+           "1.5 slime food costs 15,000,000 pet food", [](Game& g) { return g.Get<SlimeLab>().PetFoodInputValue; },
+           Change::Becomes, 15e6),
+       Use::Type, [slimeLabReady](Game& g) { slimeLabReady(g); }, "1.5"});
+  const std::pair<std::string, std::string> labHovers[] = {{"SlimeLabConvertButton", "Press the convert button"},
+                                                           {"PetFoodInput", "Enter how much pet food"},
+                                                           {"SlimeFoodInput", "Enter how much slime food"}};
+  for (const auto& [element, text] : labHovers)
+    add({slab, element, "SlimeLab.MouseOver", TextIncludes("SlimeLabTooltipText1", text), Use::Hover,
+         [slimeLabReady](Game& g) {
+           slimeLabReady(g).ResetTooltip();
            g.Leave();
            g.Frames(1);
          }});
