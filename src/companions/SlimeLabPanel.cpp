@@ -110,7 +110,9 @@ void Binding::SetHandler(std::function<void(Action, int, std::string_view)> hand
   auto click = [this](const ui::ElementRef& e, Action a, int index = 0) {
     ui::OnClick(e, [h = handler_, a, index] { h(a, index, {}); });
   };
-  auto hover = [this](const ui::ElementRef& e, int id) { OnEnter(e, [h = handler_, id] { h(Action::Hover, id, {}); }); };
+  auto hover = [this](const ui::ElementRef& e, int id) {
+    OnEnter(e, [h = handler_, id] { h(Action::Hover, id, {}); });
+  };
   for (int k = 0; k < 6; ++k) {
     click(cards_[k].add, Action::Add, k);
     click(cards_[k].lower, Action::Lower, k);
@@ -124,7 +126,9 @@ void Binding::SetHandler(std::function<void(Action, int, std::string_view)> hand
   auto field = [this](const ui::ElementRef& ref, Action a) {
     auto* f = ui::As<ui::InputField>(ref);
     if (f == nullptr) return;
-    f->onValidateInput = [](const std::string& text, int at, char c) { return StringUtils::ValidateInput(text, at, c); };
+    f->onValidateInput = [](const std::string& text, int at, char c) {
+      return StringUtils::ValidateInput(text, at, c);
+    };
     f->onValueChanged = [h = handler_, a](const std::string& text) { h(a, 0, text); };
     f->onEndEdit = [h = handler_](const std::string&) { h(Action::EditEnded, 0, {}); };
   };

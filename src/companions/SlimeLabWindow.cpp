@@ -52,6 +52,7 @@ void SlimeLab::TypeSlimeFood(std::string_view text) {
 
 void SlimeLab::Update(float /*deltaTime*/) {
   if (!wired_ || !GM->OCF->Shown(TabObject::SlimesLabFeature)) return;
+  if (LabNames[EXP].empty()) SlimeLabStates();  // a tab shown without its opening still names its labs
   if (SlimeLabTooltip == 0)
     ResetTooltip();
   else
