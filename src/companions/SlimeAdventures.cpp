@@ -40,6 +40,8 @@ void SlimeAdventures::Start() {
   if (Rand == nullptr) Rand = services().random;
   if (!wired_) return;
   InvokeRepeatingBatched("Tick", 1.0f, TickTime, [this](std::int64_t n) { Ticks(n); });
+  TryBind();
+  RefreshParty();
 }
 
 double SlimeAdventures::BestPrestigePoints() const {
@@ -109,6 +111,7 @@ void SlimeAdventures::ConvertWaifuToAdventure(const WaifuData& wd) {
   SlimeParty.push_back(std::move(slime));
   timeToAttack_.resize(SlimeParty.size() - 1, 0);
   timeToAttack_.push_back(1);  // a new fighter waits a second before its first hit
+  RefreshParty();
 }
 
 // ---- the fight -----------------------------------------------------------------------------------------------
@@ -178,6 +181,14 @@ void SlimeAdventures::SpawnWave() {
     e.sy = k == 0 ? random.Range(0.8f, 2.5f) : random.Range(0.5f, 1.2f);
   }
   GiveShares();
+  for (std::size_t k = 0; k < EnemyFigures.size(); ++k) {
+    EnemyFigures[k].shown = false;
+    if (k < size)
+      EnemyFigures[k].Setup(EnemyParty[k].SlimeColorType, EnemyParty[k].bodyType, false, 1, EnemyParty[k].sx,
+                            EnemyParty[k].sy);
+  }
+  for (SlimeFigure& f : PartyFigures)
+    if (f.shown) f.SetIdle();
 }
 
 void SlimeAdventures::LoseWave() {
@@ -196,15 +207,24 @@ void SlimeAdventures::Hit(std::size_t index) {
   for (std::size_t k = EnemyParty.size(); k-- > 0;) {
     SlimeEnemy& e = EnemyParty[k];
     if (e.CurHealth <= 0) continue;
+    if (index < PartyFigures.size() && k < EnemyFigures.size()) {
+      // The figure jumps at the enemy the hit reaches first.
+      const ui::Vec2 from = SlimeAdventurePanel::AnchorPosition(false, static_cast<int>(index));
+      const ui::Vec2 to = SlimeAdventurePanel::AnchorPosition(true, static_cast<int>(k));
+      if (PartyFigures[index].curAction != SlimeFigure::ATTACK)
+        PartyFigures[index].SetAttack(to.x - from.x, from.y - to.y);
+    }
     if (d < e.CurHealth) {
       e.CurHealth -= d;
       EnemyHealth -= d;
       anyAlive = true;
+      if (k < EnemyFigures.size()) EnemyFigures[k].SetDefense();
       break;
     }
     EnemyHealth -= e.CurHealth;
     d -= e.CurHealth;
     e.CurHealth = 0;
+    if (k < EnemyFigures.size()) EnemyFigures[k].SetDying();
   }
   // The shares are rounded, so the wave's health can outlast its last enemy by a hair: no enemy left is a win.
   if (EnemyHealth < 0 || !anyAlive) EnemyHealth = 0;
@@ -228,6 +248,8 @@ void SlimeAdventures::WinWave() {
   const double cycleJuice = PartyResourceBonus(false) * CurrentStage * 0.05 * (RespawnWait() + kWaveTime - TimeLeft);
   for (const SlimeEnemy& e : EnemyParty) AddReward(e.SlimeColorType, cycleJuice * (e.MaxHealth / EnemyMaxHealth));
   if (CurrentStage == MaxStage) BeatFrontier();
+  for (SlimeFigure& f : PartyFigures)
+    if (f.shown && f.curAction != SlimeFigure::ATTACK) f.SetWalking();
   if (GM->SS->SoulAutoAdvance == 1) AutoAdvance();
 }
 
@@ -285,11 +307,21 @@ void SlimeAdventures::AddReward(std::int32_t color, double Total) {
   if (GM == nullptr || color < 0 || color > 7 || !GM->AL->SlimeJuices) return;
   std::vector<double>& juices = *GM->AL->SlimeJuices;
   if (static_cast<std::size_t>(color) < juices.size()) juices[static_cast<std::size_t>(color)] += Total;
+  if (PauseAnimation) return;
+  // A popup still well before its fade takes the amount; otherwise a fresh one shows it for 2 s.
+  PotNotification& popup = CurrentPotNotifications[static_cast<std::size_t>(color)];
+  if (popup.fadeTime > 0.25f) {
+    popup.DamageCount += Total;
+  } else {
+    popup.DamageCount = Total;
+    popup.fadeTime = 2;
+  }
 }
 
 void SlimeAdventures::ClearParty() {
   SlimeParty.clear();
   timeToAttack_.clear();
+  RefreshParty();
 }
 
 void SlimeAdventures::PartyRestored() {
@@ -304,6 +336,8 @@ void SlimeAdventures::PartyRestored() {
     if (s && GM->WM->GetWaifuTemplateByID(s->waifuSOID) == nullptr)
       DebugWindowManager::i()->LogWarning("A party slime has no template " + std::to_string(s->waifuSOID) +
                                           ": it keeps its place with a plain look");
+  for (SlimeFigure& f : EnemyFigures) f.shown = false;
+  RefreshParty();
 }
 
 double SlimeAdventures::RecycleEssence() const { return std::ceil(BestPrestigePoints() * 0.05 * DailyPrestiges()); }
@@ -332,6 +366,7 @@ void SlimeAdventures::DismissSlimeConfirmed() {
     SlimeParty.erase(SlimeParty.begin() + static_cast<std::ptrdiff_t>(k));
     if (k < timeToAttack_.size()) timeToAttack_.erase(timeToAttack_.begin() + static_cast<std::ptrdiff_t>(k));
   }
+  RefreshParty();
 }
 
 void SlimeAdventures::CancelDismiss() { ConfirmBoxShown = false; }

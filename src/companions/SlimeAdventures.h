@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "companions/SlimeAdventurePanel.h"
 #include "core/base/Persisted.h"
 #include "platform/Component.h"
 #include "save/format/SaveRecords.h"
@@ -32,6 +33,31 @@ struct SlimeEnemy {
   std::int32_t SlimeColorType = 0;  // the juice colour 0-7 it pays
   std::int32_t bodyType = 0;        // its figure's body 0-2
   float sx = 1, sy = 1;             // its figure's size
+};
+
+// One animated figure of the window, a party slime's or an enemy's (the fight drives its actions).
+struct SlimeFigure {
+  enum Action : int { IDLE = 0, WALK, ATTACK, DEFEND, DIE };
+  bool shown = false;
+  bool friendly = true;
+  std::int32_t SlimeColorType = 0;
+  std::int32_t bodyType = 0;
+  float SlimeSpeed = 1;
+  float sx = 1, sy = 1;  // base scale
+  std::int32_t curAction = IDLE;
+  float timer = 0;
+  float targetX = 0, targetY = 0;  // the attacked anchor, from the figure's own
+  float x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
+  std::int32_t face = 0;
+
+  void Setup(std::int32_t sct, std::int32_t body, bool isFriendly, float speed, float scaleX0, float scaleY0);
+  void SetIdle();
+  void SetWalking();
+  void SetAttack(float tx, float ty);
+  void SetDefense();
+  void SetDying();
+  // One frame: the action's clock and motion; `waveGone` lets a dead wave drift away.
+  void Step(float dt, double realTime, bool waveGone);
 };
 
 class SlimeAdventures : public platform::Component {
@@ -113,6 +139,23 @@ class SlimeAdventures : public platform::Component {
   void ToggleUpgradesWindow() { UpgradesWindowShown = !UpgradesWindowShown; }
   double Level(int prestigeid) const { return (*PrestigeUpgrades)[static_cast<std::size_t>(prestigeid)]; }
 
+  // ---- the window ----
+  void Update(float deltaTime) override;  // figures, popups and, while the tab shows, its texts
+  void RefreshParty();                    // the party rows and figures again (after sending, recycling, a load)
+  void MouseOver(std::int32_t tooltip);   // a hover of tooltip id 0-9 (8: the party row last hovered)
+  void MouseOverSlimeParty(std::size_t index);
+  void ClickUpgradeButton();
+  std::string TooltipText(std::int32_t tooltip) const;
+  void FillDisplay(SlimeAdventureDisplay& d) const;
+  std::array<SlimeFigure, 8> PartyFigures, EnemyFigures;
+  struct PotNotification {
+    double DamageCount = 0;
+    float fadeTime = 0;  // seconds of life left
+  };
+  std::array<PotNotification, 8> CurrentPotNotifications;
+  std::int32_t SlimeAdventureTT = 0;
+  std::string SlimeAdventureToolTipText;
+
   // Saved.
   std::int32_t CurrentStage = 1;                                                     // saved as SAdvCurrentStage
   std::int32_t MaxStage = 1;                                                         // saved as SAdvMaxStage
@@ -170,6 +213,12 @@ class SlimeAdventures : public platform::Component {
   double bestPrestigePoints_ = kBestPrestigeOffset;
   std::vector<double> timeToAttack_;  // the party slimes' fight clocks, by party index
   bool wired_ = false;
+  void TryBind();
+  bool WindowShown() const;
+  std::shared_ptr<SlimeAdventurePanel::Binding> binding_;
+  std::unique_ptr<SlimeAdventureDisplay> display_;
+  std::size_t tooltipSlime_ = 0;  // the party row of tooltip 8
+  double realTime_ = 0;
 };
 
 }  // namespace vork

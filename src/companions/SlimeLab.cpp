@@ -67,6 +67,7 @@ void SlimeLab::Start() {
   ocf.Calls.SlimeLab.ResetTooltip = platform::WeakCall(this, &SlimeLab::ResetTooltip);
   ocf.Calls.SlimeLab.MaxSlimeFood = platform::WeakCall(this, &SlimeLab::MaxSlimeFood);
   ocf.Calls.SlimeLab.SlimeLabStates = platform::WeakCall(this, &SlimeLab::SlimeLabStates);
+  TryBind();
 }
 
 void SlimeLab::SlimeLabStates() {

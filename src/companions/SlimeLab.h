@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 
@@ -17,11 +19,16 @@ class GameManager;
 class NotificationManager;
 class AlchemyLab;
 class FoodProd;
+struct SlimeLabDisplay;
+namespace SlimeLabPanel {
+class Binding;
+}
 
 class SlimeLab : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;
+  void Update(float deltaTime) override;  // while the tab shows: its texts and the current tooltip again
 
   enum Lab : int { ATTACK = 0, EXP, JUICE, ESSENCE, SLIMEBONUS, ALCHEMYBONUS, kLabs };
   // One lab: its four fields, its unlock, the food one cycle eats, the cycle in hundredths of a second and the
@@ -63,6 +70,10 @@ class SlimeLab : public platform::Component {
   void ResetTooltip();                 // the general tooltip (the tab's opening)
   void Hover(std::int32_t tooltip);    // writes the tooltip of id 1-9 (nothing without its unlock)
   std::string TooltipText(std::int32_t tooltip) const;
+  void FillDisplay(SlimeLabDisplay& d) const;
+  // A field's text as typed (the change handlers read it).
+  void TypePetFood(std::string_view text);
+  void TypeSlimeFood(std::string_view text);
 
   // Saved.
   double CurrentSlimeFood = 0;
@@ -111,6 +122,9 @@ class SlimeLab : public platform::Component {
   void StepLab(const LabRow& row, std::int64_t n, double m);
   std::string Short(double v) const;
   bool wired_ = false;
+  void TryBind();
+  std::shared_ptr<SlimeLabPanel::Binding> binding_;
+  std::shared_ptr<SlimeLabDisplay> display_;
 };
 
 }  // namespace vork

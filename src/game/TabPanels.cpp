@@ -11,6 +11,8 @@
 #include "classes/ClassesPanel.h"
 #include "classes/TalentTreePanel.h"
 #include "companions/AlchemyPanel.h"
+#include "companions/SlimeAdventurePanel.h"
+#include "companions/SlimeLabPanel.h"
 #include "companions/SlimesPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/InfoPanel.h"
@@ -85,6 +87,8 @@ constexpr screen::TabPanel kTabPanels[] = {
     {"SynergyFeature", &SynergyPanel::Build, &SynergyPanel::Bind},
     {"SlimesFeature", &SlimesPanel::Build, &SlimesPanel::Bind},
     {"SlimesAlchemyFeature", &AlchemyPanel::Build, &AlchemyPanel::Bind},
+    {"SlimesAdvFeature", &SlimeAdventurePanel::Build, &SlimeAdventurePanel::Bind},
+    {"SlimesLabFeature", &SlimeLabPanel::Build, &SlimeLabPanel::Bind},
     {"ClassesFeature", &ClassesPanel::Build, &ClassesPanel::Bind},
     {"ClassesTalentFeature", &TalentTreePanel::Build, &TalentTreePanel::Bind},
     {"ArenaFeature", &ArenaPanel::Build, &ArenaPanel::Bind},

@@ -462,3 +462,114 @@ TEST_F(Adventure, RecyclingPaysATenthOfTheBestPrestigeAtAnyPetStage) {
 
 }  // namespace
 }  // namespace vork
+
+// ---- the window: figures, popups, rows and texts ----
+namespace vork {
+namespace {
+
+TEST_F(Adventure, ARebuiltPartyWalksAfterABeatenWaveAndStandsAfterALostOne) {
+  Add(0);
+  Add(0);
+  for (const auto& [health, action] : {std::pair{0.0, int{SlimeFigure::WALK}}, {-1.0, int{SlimeFigure::IDLE}}}) {
+    sa.EnemyHealth = health;
+    sa.RefreshParty();
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_TRUE(sa.PartyFigures[static_cast<std::size_t>(k)].shown);
+      EXPECT_EQ(sa.PartyFigures[static_cast<std::size_t>(k)].curAction, action) << health;
+    }
+    EXPECT_FALSE(sa.PartyFigures[2].shown);
+  }
+  // A recycled slime's figure goes with it.
+  sa.DismissSlime(sa.SlimeParty[1]->SlimeID);
+  sa.DismissSlimeConfirmed();
+  EXPECT_FALSE(sa.PartyFigures[1].shown);
+}
+
+TEST_F(Adventure, AWaveSetsUpItsFiguresAndTheHitsMakeThemJumpDefendAndDie) {
+  Add(0, 1000);
+  sa.RefreshParty();
+  NextWave(50, {1, 5, 6});  // three enemies
+  TicksUntil(Alive);
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(sa.EnemyFigures[static_cast<std::size_t>(k)].shown) << k;
+  EXPECT_FALSE(sa.EnemyFigures[3].shown);
+  EXPECT_EQ(sa.EnemyFigures[1].SlimeColorType, 5);
+  EXPECT_FALSE(sa.EnemyFigures[0].friendly);
+  TicksUntil(Over);  // one hit kills all three
+  EXPECT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::ATTACK);
+  sa.Update(1.1f);  // the jump lands, and the party walks on
+  EXPECT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::WALK);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(sa.EnemyFigures[static_cast<std::size_t>(k)].curAction, SlimeFigure::DIE);
+}
+
+TEST(SlimeFigures, AnAttackHopsAtItsTargetAndComesBackAndADeathFlattens) {
+  SlimeFigure f;
+  f.Setup(2, 0, true, 1, 1, 1);
+  f.SetAttack(100, 0);
+  f.Step(0.5f, 0, false);  // t = 0.5 of the way out: 0.5 / 0.7, past the hop's top
+  EXPECT_NEAR(f.x, 100 * 0.5 / 0.7, 1e-3);
+  EXPECT_NEAR(f.y, 120 * 0.25, 1e-3);
+  EXPECT_EQ(f.face, 2);
+  f.Step(0.35f, 0, false);  // 0.15 left: half way back, no hop
+  EXPECT_NEAR(f.x, 50, 1e-3);
+  EXPECT_NEAR(f.y, 0, 1e-3);
+  f.Step(0.2f, 0, false);
+  EXPECT_EQ(f.curAction, SlimeFigure::IDLE);
+  EXPECT_EQ(f.x, 0);
+  f.SetDying();
+  f.Step(1.5f, 0, false);
+  EXPECT_EQ(f.scaleX, 2);
+  EXPECT_NEAR(f.scaleY, 0.1f, 1e-6);
+  // An enemy of a dead wave drifts away.
+  SlimeFigure e;
+  e.Setup(0, 2, false, 1, 1, 1);
+  e.Step(0.5f, 0, true);
+  EXPECT_LT(e.x, 0);
+}
+
+TEST_F(Adventure, RewardPopupsAddUpBeforeTheirFadeAndShowNothingWhilePaused) {
+  sa.AddReward(2, 1.5);
+  sa.AddReward(2, 2);
+  EXPECT_EQ(sa.CurrentPotNotifications[2].DamageCount, 3.5);
+  EXPECT_EQ(sa.CurrentPotNotifications[2].fadeTime, 2);
+  sa.CurrentPotNotifications[2].fadeTime = 0.2f;  // fading: a new popup takes the next amount
+  sa.AddReward(2, 1);
+  EXPECT_EQ(sa.CurrentPotNotifications[2].DamageCount, 1);
+  EXPECT_EQ(sa.CurrentPotNotifications[2].fadeTime, 2);
+  sa.TogglePause();
+  sa.AddReward(4, 5);
+  EXPECT_EQ(Juice()[4], 5);  // paid all the same
+  EXPECT_EQ(sa.CurrentPotNotifications[4].fadeTime, 0);
+}
+
+TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {
+  SlimeAdventureDisplay d;
+  sa.FillDisplay(d);
+  EXPECT_EQ(d.extraInfo, "Goto the Slimes screen to send a Slime on an adventure.");
+  EXPECT_EQ(d.prestigeLabel, "NO PRESTIGE\n+0");
+  EXPECT_FALSE(d.prestigeShown);
+  EXPECT_TRUE(d.previousGrey);
+  EXPECT_TRUE(d.nextGrey);
+  SlimeData& slime = Add(3, 2, 2);
+  slime.experience = 3 * SlimeAdventures::SlimeLevelCost(slime.level);
+  sa.PrestigesLeft = 2;
+  sa.SetNextPrestigePoints(4.2);
+  sa.MaxStage = 3;
+  sa.FillDisplay(d);
+  EXPECT_EQ(d.prestigeLabel, "PRESTIGE FOR\n+5");
+  EXPECT_TRUE(d.prestigeShown);
+  EXPECT_FALSE(d.nextGrey);
+  EXPECT_EQ(d.stage, "Stage: 1");
+  EXPECT_EQ(d.prestigeCount, "Prestiges: 2/6");
+  ASSERT_TRUE(d.rows[0].shown);
+  EXPECT_FALSE(d.rows[1].shown);
+  EXPECT_EQ(d.rows[0].xp, 1);  // full once the experience reaches the cost
+  EXPECT_EQ(d.rows[0].levelMood, "Lvl: 1 +3");
+  EXPECT_NE(d.rows[0].nameRarity.find("\nAssassin"), std::string::npos);
+  EXPECT_NE(d.rows[0].text.find("Att: x2.00\nSpd: x2.00\nRes: +0.00%"), std::string::npos);
+  // The party tooltip reads the hovered slime's experience.
+  sa.MouseOverSlimeParty(0);
+  EXPECT_NE(sa.SlimeAdventureToolTipText.find("experience to level up"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vork

@@ -8,6 +8,7 @@
 #include "adventure/FoodProd.h"
 #include "companions/AlchemyLab.h"
 #include "companions/SlimeLab.h"
+#include "companions/SlimeLabPanel.h"
 #include "core/GameManager.h"
 #include "shops/TrophyMain.h"
 
@@ -175,6 +176,23 @@ TEST_F(SlimeLabs, EveryTooltipFillsAndAHoverWithoutItsUnlockChangesNothing) {
   sl.Hover(1);
   sl.Hover(7);
   EXPECT_EQ(sl.SlimeLabTooltip, 1);
+}
+
+// The window's bars show each lab's cycle done, its food and level, and the names once the tab names them.
+TEST_F(SlimeLabs, TheWindowShowsEachLabsCycleFoodAndLevel) {
+  al.USLExp = 1;
+  sl.SliJuiceCurrentFood = 1000;  // its cycle is not done in 0.3 s: the food stays
+  sl.SliExpCurrentFood = 100;
+  sl.SlimeLabSkill(3);  // 30 of the experience lab's 50
+  sl.SlimeLabStates();
+  SlimeLabDisplay d;
+  sl.FillDisplay(d);
+  EXPECT_FLOAT_EQ(d.progress[SlimeLab::EXP], 0.6f);
+  EXPECT_FLOAT_EQ(d.progress[SlimeLab::ALCHEMYBONUS], 0);
+  EXPECT_EQ(d.names[SlimeLab::EXP], "Slime Exp");
+  EXPECT_EQ(d.names[SlimeLab::SLIMEBONUS], "Locked");
+  EXPECT_EQ(d.food[SlimeLab::JUICE], "1,000");
+  EXPECT_EQ(d.level[SlimeLab::ATTACK], "0");
 }
 
 }  // namespace

@@ -56,7 +56,10 @@
 #include "companions/AlchemyLab.h"
 #include "companions/AlchemyPanel.h"
 #include "companions/AutoFeeder.h"
+#include "companions/SlimeAdventurePanel.h"
 #include "companions/SlimeAdventures.h"
+#include "companions/SlimeLab.h"
+#include "companions/SlimeLabPanel.h"
 #include "companions/WaifuMain.h"
 #include "conjuring/AutoConjuring.h"
 #include "conjuring/ConjuringPanel.h"
@@ -620,6 +623,14 @@ const std::vector<Place>& Places() {
        [](Game& g) { return g.OpenTab() == "ArenaPitFeature"; }},
       Tab("SlimesFeature"),
       Tab("SlimesAlchemyFeature"),
+      Tab("SlimesAdvFeature"),
+      // The lab's tab opens with the alchemy's lab recipe.
+      {"SlimesLabFeature",
+       [](Game& g) {
+         g.Get<AlchemyLab>().USlimeLab = 1;
+         return Tab("SlimesLabFeature").open(g);
+       },
+       [](Game& g) { return g.OpenTab() == "SlimesLabFeature"; }},
       Tab("AchievementsFeature"),
       Tab("InfoFeature"),
       Tab("ReincarnationFeature"),
@@ -893,6 +904,22 @@ Effect MoodRises() {
 }
 
 // The alchemy lab idle: no mix, no box, the list of recipes shown, plenty of every juice.
+// A slime party of `n` (the party limit raised to hold it), no box or window open.
+SlimeAdventures& AdventureParty(Game& g, int n) {
+  SlimeAdventures& sa = g.Get<SlimeAdventures>();
+  g.Get<SoulShop>().SoulPartyLimit = 8;
+  sa.ClearParty();
+  for (int k = 0; k < n; ++k) {
+    auto slime = std::make_shared<SlimeData>();
+    slime->SlimeID = k;
+    slime->AttackBonus = slime->SpeedBonus = 1;
+    sa.SlimeParty.push_back(std::move(slime));
+  }
+  sa.PartyRestored();
+  sa.ConfirmBoxShown = sa.UpgradesWindowShown = false;
+  return sa;
+}
+
 AlchemyLab& AlchemyReady(Game& g) {
   AlchemyLab& lab = g.Get<AlchemyLab>();
   lab.CancelMix();
@@ -3221,6 +3248,161 @@ std::vector<Row> MakeRows() {
        Use::Hover, alchemyReady});
   add({alch, "AlchemyMixButton", "AlchemyLabTooltip.ClickColorsVats",
        TextIncludes("AlchemyTooltipText", "current mixing progress"), Use::Click, alchemyReady});
+
+  // ---- the slime adventure tab ----
+  const std::string adv = "SlimesAdvFeature";
+  auto advStage = [](Game& g) { return double(g.Get<SlimeAdventures>().CurrentStage); };
+  auto midStage = [](Game& g) {
+    SlimeAdventures& sa = AdventureParty(g, 1);
+    sa.MaxStage = 10;
+    sa.CurrentStage = 5;
+  };
+  add({adv, "SlimeAdvPreviousButton", "SlimeAdventures.PreviousStage",
+       Number("the stage goes down", advStage, Change::Becomes, 4), Use::Click, midStage});
+  add({adv, "SlimeAdvNextButton", "SlimeAdventures.NextStage",
+       Number("the stage goes up", advStage, Change::Becomes, 6), Use::Click, midStage});
+  add({adv, "SlimeAdvAutoAdvanceButton", "SlimeAdventures.ToggleAdvance",
+       Number(
+           "auto advance is on", [](Game& g) { return double(g.Get<SoulShop>().SoulAutoAdvance); }, Change::Becomes, 1),
+       Use::Click, [](Game& g) { AdventureParty(g, 1), g.Get<SoulShop>().SoulAutoAdvance = 2, g.Frames(1); }});
+  add({adv, "SlimeAdvAutoPrestigeButton", "SlimeAdventures.ToggleAutoPrestige",
+       Number(
+           "auto prestige is on", [](Game& g) { return Flag(g.Get<SlimeAdventures>().AutoPrestige); }, Change::Becomes,
+           1),
+       Use::Click, [](Game& g) {
+         AdventureParty(g, 1).PrestigesLeft = 3;
+         g.Get<AlchemyLab>().UAutoPrestigeSlimes = 1;
+         g.Frames(1);
+       }});
+  add({adv, "SlimeAdvPauseButton", "SlimeAdventures.TogglePause",
+       Number(
+           "the figures stop", [](Game& g) { return Flag(g.Get<SlimeAdventures>().PauseAnimation); }, Change::Becomes,
+           1),
+       Use::Click, [](Game& g) { AdventureParty(g, 1).PauseAnimation = false; }});
+  auto prestigeReady = [](Game& g) {
+    SlimeAdventures& sa = AdventureParty(g, 1);
+    sa.PrestigesLeft = 3;
+    sa.SetNextPrestigePoints(50);
+    g.Frames(1);
+  };
+  add({adv, "SlimeAdvPrestigeButton", "SlimeAdventures.SlimePrestige", Shows("SlimeAdvConfirmBox"), Use::Click,
+       prestigeReady});
+  auto prestigeBox = [prestigeReady](Game& g) {
+    prestigeReady(g);
+    g.Get<SlimeAdventures>().SlimePrestige();
+    g.Frames(1);
+  };
+  add({adv, "SlimeAdvConfirmYesButton", "SlimeAdventures.DismissSlimeConfirmed: the prestige banks its essence",
+       Number(
+           "the essence rises", [](Game& g) { return g.Get<SlimeAdventures>().PrestigePoints(); }, Change::Rises),
+       Use::Click, prestigeBox});
+  add({adv, "SlimeAdvConfirmNoButton", "SlimeAdventures.CancelDismiss", Hides("SlimeAdvConfirmBox"), Use::Click,
+       prestigeBox});
+  auto upgradesOpen = [](bool open) {
+    return [open](Game& g) {
+      AdventureParty(g, 1).UpgradesWindowShown = open;
+      g.Frames(1);
+    };
+  };
+  add({adv, "SlimeAdvUpgradeButton", "SlimeAdventures.ToggleUpgradesWindow", Shows("SlimeAdvUpgradesWindow"),
+       Use::Click, upgradesOpen(false)});
+  add({adv, "SlimeAdvUpgradeButton", "SlimeAdventureTooltip.ClickUpgradeButton",
+       TextIncludes("SlimeAdvTooltipText", "Gain Slime Essence"), Use::Click, upgradesOpen(false)});
+  add({adv, "SlimeAdvUpgradesClose", "SlimeAdventures.ToggleUpgradesWindow", Hides("SlimeAdvUpgradesWindow"),
+       Use::Click, upgradesOpen(true)});
+  for (int k = 0; k < 6; ++k) {
+    const int multi = SlimeAdventurePanel::kBuyMultis[static_cast<std::size_t>(k)];
+    add({adv, SlimeAdventurePanel::BuyMultiButton(k), "SlimeAdventures.SetBuyMulti(" + std::to_string(multi) + ")",
+         Saved("SlimeUpgradeBuyMulti", Change::Becomes, multi), Use::Click, [k, upgradesOpen](Game& g) {
+           upgradesOpen(true)(g);
+           g.Get<SlimeAdventures>().BuyMulti = k == 0 ? 10 : 1;
+         }});
+    add({adv, SlimeAdventurePanel::UpgradeRow(k) + "Buy", "SlimeAdventures.BuyUpgrade(" + std::to_string(k) + ")",
+         Number(
+             "the upgrade's level rises", [k](Game& g) { return g.Get<SlimeAdventures>().Level(k); }, Change::Rises),
+         Use::Click, [upgradesOpen](Game& g) {
+           upgradesOpen(true)(g);
+           g.Get<SlimeAdventures>().BuyMulti = 1;
+           g.Get<SlimeAdventures>().SetPrestigePoints(1e6);
+         }});
+  }
+  for (int k = 0; k < SlimeAdventurePanel::kSlots; ++k) {
+    add({adv, SlimeAdventurePanel::PartyRow(k) + "Dismiss", "SlimePartyDisplayItem.Dismiss",
+         TextIncludes("SlimeAdvConfirmText", "Recycle Slime?"), Use::Click,
+         [k](Game& g) { AdventureParty(g, k + 1), g.Frames(1); }});
+  }
+  const std::pair<std::string, std::string> hovers[] = {{SlimeAdventurePanel::JuiceLabel(0), "slime juices"},
+                                                        {"SlimeAdvAutoAdvanceButton", "Auto Advance will move you"},
+                                                        {"SlimeAdvPartyLimitText", "maximum size of your slime party"},
+                                                        {"SlimeAdvStageText", "Higher stages have more health"},
+                                                        {"SlimeAdvBossHealthBar", "Boss health display"},
+                                                        {"SlimeAdvTimeBar", "how long you have to defeat"},
+                                                        {"SlimeAdvPrestigeCount", "Number of prestiges left for today"},
+                                                        {"SlimeAdvPauseButton", "Pause the animations"},
+                                                        {SlimeAdventurePanel::PartyRow(0), "experience to level up"},
+                                                        {"SlimeAdvAutoPrestigeButton", "Automatically prestige"}};
+  for (const auto& [element, text] : hovers)
+    add({adv, element, "SlimeAdventureTooltip.MouseOver", TextIncludes("SlimeAdvTooltipText", text), Use::Hover,
+         [](Game& g) {
+           AdventureParty(g, 1).PauseAnimation = false;
+           g.Get<AlchemyLab>().UAutoPrestigeSlimes = 1;
+           g.Get<SoulShop>().SoulAutoAdvance = 1;
+           g.Leave();
+           g.Frames(1);
+         }});
+
+  // ---- the slime lab tab ----
+  const std::string slab = "SlimesLabFeature";
+  StripRows(rows, slab, "SlimesLab");
+  auto slimeLabReady = [](Game& g) -> SlimeLab& {
+    AlchemyLab& al = g.Get<AlchemyLab>();
+    al.USlimeLab = al.USLExp = al.USLJuice = al.USLSlimeEssence = al.USLSlimeBonus = al.USLAlchemyBonus = 1;
+    g.gm().SetManaInputBD(BigValue(10));
+    SlimeLab& lab = g.Get<SlimeLab>();
+    lab.CurrentSlimeFood = 1000;
+    g.Get<FoodProd>().CurrentPetFood = 5e7;
+    return lab;
+  };
+  for (int k = 0; k < SlimeLab::kLabs; ++k) {
+    auto food = [k](Game& g) { return g.Get<SlimeLab>().*SlimeLab::Labs()[static_cast<std::size_t>(k)].food; };
+    const std::string card = SlimeLabPanel::LabCard(k);
+    add({slab, card + "AddButton", "SlimeLab.Add(" + std::to_string(k) + ")",
+         Number("the lab's food rises", food, Change::Rises), Use::Click,
+         [slimeLabReady](Game& g) { slimeLabReady(g); }});
+    add({slab, card + "LowerButton", "SlimeLab.Lower(" + std::to_string(k) + ")",
+         Number("the lab's food falls", food, Change::Falls), Use::Click,
+         [slimeLabReady, k](Game& g) { slimeLabReady(g).*SlimeLab::Labs()[static_cast<std::size_t>(k)].food = 100; }});
+    add({slab, card, "SlimeLab.MouseOverSliLab(" + std::to_string(k) + ")",
+         TextIncludes("SlimeLabTooltipText1", "Current Bonus"), Use::Hover, [slimeLabReady](Game& g) {
+           slimeLabReady(g).ResetTooltip();
+           g.Leave();
+           g.Frames(1);
+         }});
+  }
+  auto slimeToMake = [](Game& g) { return g.Get<SlimeLab>().SlimeFoodInputValue; };
+  add({slab, "SlimeLabMaxButton", "SlimeLab.MaxSlimeFood",
+       Number("the conversion takes all the pet food buys", slimeToMake, Change::Becomes, 5), Use::Click,
+       [slimeLabReady](Game& g) { slimeLabReady(g).SlimeFoodInputValue = 0; }});
+  add({slab, "SlimeLabConvertButton", "SlimeLab.ConvertFood", Saved("CurrentSlimeFood", Change::Rises), Use::Click,
+       [slimeLabReady](Game& g) { slimeLabReady(g).MaxSlimeFood(); }});
+  add({slab, "PetFoodInput", "SlimeLab.ModifyPetFoodInput",
+       Number("25,000,000 pet food makes 2 slime food", slimeToMake, Change::Becomes, 2), Use::Type,
+       [slimeLabReady](Game& g) { slimeLabReady(g); }, "25000000"});
+  add({slab, "SlimeFoodInput", "SlimeLab.ModifySlimeFoodInput",
+       Number(
+           "1.5 slime food costs 15,000,000 pet food", [](Game& g) { return g.Get<SlimeLab>().PetFoodInputValue; },
+           Change::Becomes, 15e6),
+       Use::Type, [slimeLabReady](Game& g) { slimeLabReady(g); }, "1.5"});
+  const std::pair<std::string, std::string> labHovers[] = {{"SlimeLabConvertButton", "Press the convert button"},
+                                                           {"PetFoodInput", "Enter how much pet food"},
+                                                           {"SlimeFoodInput", "Enter how much slime food"}};
+  for (const auto& [element, text] : labHovers)
+    add({slab, element, "SlimeLab.MouseOver", TextIncludes("SlimeLabTooltipText1", text), Use::Hover,
+         [slimeLabReady](Game& g) {
+           slimeLabReady(g).ResetTooltip();
+           g.Leave();
+           g.Frames(1);
+         }});
 
   // ---- the exit box ----
   add({"ExitBox", "ExitStayButton", "ExitGame.CloseExitBox", Hides("ExitBox"), Use::Click,

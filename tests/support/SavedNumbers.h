@@ -46,6 +46,8 @@ inline double FloorOf(std::string_view member) {
   // A finished gather takes its cost from the shadow spirit too, and the next recount lowers the shadows
   // made by the difference: both may fall below 0.
   if (member == "PowerShadow" || member == "ShadowCreatedCurrent") return -HUGE_VAL;
+  // The slime upgrades' bulk choice: -1 all, -2 10 %, -3 50 %.
+  if (member == "SlimeUpgradeBuyMulti") return -3;
   return bossClocks.count(member) ? -1 : 0;
 }
 

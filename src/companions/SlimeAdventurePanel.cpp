@@ -1,0 +1,338 @@
+#include "companions/SlimeAdventurePanel.h"
+
+#include <string_view>
+
+#include "companions/AlchemyDisplay.h"
+#include "core/screen/ScreenStyle.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/ElementWrites.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/Slider.h"
+
+namespace vork::SlimeAdventurePanel {
+namespace {
+
+// The tab's content is 1352 x 432: the battle and its controls on the left, the rates, the party rows.
+constexpr float kBattleW = 820, kBattleH = 250, kInfoX = 828, kInfoW = 200, kRowsX = 1036, kRowsW = 316;
+constexpr float kRowH = 52;
+// A figure's body at scale 1, in window units.
+constexpr float kBodyW = 40, kBodyH = 30, kOutline = 3;
+constexpr ui::Color kText = ui::Color::Rgb(0xE8E0D0);
+// The bulk buttons' colour blocks: the chosen one bright, the others plain.
+constexpr ui::Color kActiveCB = ui::Color::Rgb(0x9CE89C), kInactiveCB = ui::Color::Rgb(0xFFFFFF);
+constexpr ui::Color kGrey = ui::Color::Rgb(0x7A7A7A);
+constexpr std::array<std::string_view, 6> kBuyCaptions = {"x1", "x10", "x100", "All", "10%", "50%"};
+constexpr std::array<std::string_view, 4> kFaces = {"^_^", "x_x", ">o<", "o_o"};
+
+ui::Label& AddLabel(ui::Element& parent, const std::string& name, ui::Rect rect, std::string text, float size,
+                    ui::Color color = kText) {
+  auto& label = parent.Add<ui::Label>(name, rect, std::move(text), size);
+  label.color = color;
+  label.shrinkToFit = true;
+  return label;
+}
+
+// A label the pointer hovers for its tooltip line.
+ui::Label& AddHoverLabel(ui::Element& parent, const std::string& name, ui::Rect rect, float size) {
+  auto& label = AddLabel(parent, name, rect, "", size);
+  label.pointerTarget = true;
+  return label;
+}
+
+void AddFigure(ui::Element& battle, const std::string& name, float x, float y) {
+  auto& anchor = battle.Add<ui::Element>(name, ui::Rect::At(x, y, 80, 80));
+  auto& outline = anchor.Add<ui::Image>(name + "Outline", ui::Rect::At(0, 0, kBodyW, kBodyH));
+  outline.active = false;
+  auto& fill = anchor.Add<ui::Image>(name + "Fill", ui::Rect::At(0, 0, kBodyW, kBodyH));
+  fill.active = false;
+  auto& face = anchor.Add<ui::Label>(name + "Face", ui::Rect::At(0, 0, kBodyW, kBodyH), "", 11);
+  face.color = ui::Color::Rgb(0x101010);
+  face.hAlign = ui::HAlign::Center;
+  face.active = false;
+}
+
+void BuildBattle(ui::Element& content) {
+  auto& battle =
+      content.Add<ui::Panel>("SlimeAdvBattle", ui::Rect::At(0, 0, kBattleW, kBattleH), ui::PanelStyle::Inset);
+  auto& health = battle.Add<ui::Slider>("SlimeAdvBossHealthBar", ui::Rect::At(10, 8, 393, 22), 0, 1, 0);
+  health.interactable = false;
+  health.fillColor = screen::kDemonRed;
+  health.pointerTarget = true;
+  AddLabel(battle, "SlimeAdvBossHealthText", ui::Rect::At(10, 8, 393, 22), "", 13).hAlign = ui::HAlign::Center;
+  auto& timer = battle.Add<ui::Slider>("SlimeAdvTimeBar", ui::Rect::At(416, 8, 393, 12), 0, 1, 0);
+  timer.interactable = false;
+  timer.fillColor = screen::kGold;
+  timer.pointerTarget = true;
+  AddLabel(battle, "SlimeAdvTimeLeftText", ui::Rect::At(416, 20, 393, 14), "", 11).hAlign = ui::HAlign::Center;
+  for (int k = 0; k < kSlots; ++k) {
+    const ui::Vec2 slime = AnchorPosition(false, k), enemy = AnchorPosition(true, k);
+    AddFigure(battle, SlimeAnchor(k), slime.x, slime.y);
+    AddFigure(battle, EnemyAnchor(k), enemy.x, enemy.y);
+  }
+}
+
+void BuildControls(ui::Element& content) {
+  for (int k = 0; k < 8; ++k) {
+    const float x = static_cast<float>(k) * 102;
+    auto& juice = AddHoverLabel(content, JuiceLabel(k), ui::Rect::At(x, 256, 98, 22), 14);
+    juice.color = PotionColors[static_cast<std::size_t>(k)];
+    auto& popup = AddLabel(juice, JuiceLabel(k) + "Popup", ui::Rect::At(32, -18, 66, 18), "", 12);
+    popup.active = false;
+  }
+  content.Add<ui::Button>("SlimeAdvPreviousButton", ui::Rect::At(0, 286, 40, 32), "<", ui::ButtonStyle::Secondary);
+  AddHoverLabel(content, "SlimeAdvStageText", ui::Rect::At(44, 286, 120, 32), 15).hAlign = ui::HAlign::Center;
+  content.Add<ui::Button>("SlimeAdvNextButton", ui::Rect::At(168, 286, 40, 32), ">", ui::ButtonStyle::Secondary);
+  AddHoverLabel(content, "SlimeAdvPartyLimitText", ui::Rect::At(220, 286, 180, 32), 13);
+  content.Add<ui::Button>("SlimeAdvAutoAdvanceButton", ui::Rect::At(410, 286, 130, 32), "Auto advance",
+                          ui::ButtonStyle::Secondary);
+  content.Add<ui::Button>("SlimeAdvAutoPrestigeButton", ui::Rect::At(546, 286, 130, 32), "Auto prestige",
+                          ui::ButtonStyle::Secondary);
+  content.Add<ui::Button>("SlimeAdvPauseButton", ui::Rect::At(682, 286, 138, 32), "Pause", ui::ButtonStyle::Secondary);
+  content.Add<ui::Button>("SlimeAdvPrestigeButton", ui::Rect::At(0, 326, 200, 48), "NO PRESTIGE\n+0");
+  content.Add<ui::Button>("SlimeAdvUpgradeButton", ui::Rect::At(208, 326, 160, 48), "Upgrades",
+                          ui::ButtonStyle::Secondary);
+  AddHoverLabel(content, "SlimeAdvPrestigeCount", ui::Rect::At(376, 326, 200, 22), 13);
+  AddLabel(content, "SlimeAdvPrestigePointsLeft", ui::Rect::At(376, 350, 200, 22), "", 13, screen::kGoldText);
+  auto& tip = AddLabel(content, "SlimeAdvTooltipText", ui::Rect::At(0, 380, kBattleW, 52), "", 12, screen::kDimText);
+  tip.vAlign = ui::VAlign::Top;
+  auto& info = content.Add<ui::Panel>("SlimeAdvInfo", ui::Rect::At(kInfoX, 0, kInfoW, 432), ui::PanelStyle::Card);
+  AddLabel(info, "SlimeAdvExtraInfoText", ui::Rect::Fill(10, 10, 10, 10), "", 13).vAlign = ui::VAlign::Top;
+}
+
+void BuildParty(ui::Element& content) {
+  auto& list = content.Add<ui::Panel>("SlimeAdvPartyList", ui::Rect::At(kRowsX, 0, kRowsW, 432), ui::PanelStyle::Card);
+  for (int k = 0; k < kSlots; ++k) {
+    const std::string name = PartyRow(k);
+    auto& row = list.Add<ui::Panel>(name, ui::Rect::At(4, 4 + static_cast<float>(k) * (kRowH + 1), kRowsW - 8, kRowH),
+                                    ui::PanelStyle::Inset);
+    row.pointerTarget = true;
+    row.active = false;
+    row.Add<ui::Image>(name + "Icon", ui::Rect::At(4, 4, 24, 24), "SlimeIcon").pointerTarget = false;
+    AddLabel(row, name + "Name", ui::Rect::At(32, 2, 100, 30), "", 11).pointerTarget = false;
+    AddLabel(row, name + "Level", ui::Rect::At(4, 32, 110, 16), "", 11).pointerTarget = false;
+    AddLabel(row, name + "Text", ui::Rect::At(136, 2, 120, 48), "", 10).pointerTarget = false;
+    auto& xp = row.Add<ui::Slider>(name + "XpBar", ui::Rect::At(32, 30, 89.8f, 4), 0, 1, 0);
+    xp.interactable = false;
+    xp.fillColor = screen::kExpGreen;
+    row.Add<ui::Button>(name + "Dismiss", ui::Rect::At(kRowsW - 8 - 50, 10, 44, 32), "Recycle",
+                        ui::ButtonStyle::Danger);
+  }
+}
+
+void BuildWindows(ui::Element& content) {
+  auto& win = content.Add<ui::Panel>("SlimeAdvUpgradesWindow", ui::Rect::At(80, 10, 660, 410), ui::PanelStyle::Window);
+  win.active = false;
+  AddLabel(win, "SlimeAdvUpgradesTitle", ui::Rect::At(16, 8, 400, 24), "Slime prestige upgrades", 16,
+           screen::kGoldText);
+  win.Add<ui::Button>("SlimeAdvUpgradesClose", ui::Rect::At(660 - 46, 6, 40, 30), "X", ui::ButtonStyle::Danger);
+  for (int k = 0; k < 6; ++k)
+    win.Add<ui::Button>(BuyMultiButton(k), ui::Rect::At(16 + static_cast<float>(k) * 80, 40, 74, 30),
+                        std::string(kBuyCaptions[static_cast<std::size_t>(k)]), ui::ButtonStyle::Secondary);
+  for (int k = 0; k < 6; ++k) {
+    const float y = 80 + static_cast<float>(k) * 54;
+    AddLabel(win, UpgradeRow(k) + "Text", ui::Rect::At(16, y, 500, 50), "", 12).vAlign = ui::VAlign::Top;
+    win.Add<ui::Button>(UpgradeRow(k) + "Buy", ui::Rect::At(530, y + 6, 110, 36), "Buy");
+  }
+  auto& box = content.Add<ui::Panel>("SlimeAdvConfirmBox", ui::Rect::At(160, 60, 500, 240), ui::PanelStyle::Window);
+  box.active = false;
+  AddLabel(box, "SlimeAdvConfirmText", ui::Rect::Fill(16, 12, 16, 60), "", 14).vAlign = ui::VAlign::Top;
+  box.Add<ui::Button>("SlimeAdvConfirmYesButton", ui::Rect::At(16, 240 - 52, 180, 38), "Confirm");
+  box.Add<ui::Button>("SlimeAdvConfirmNoButton", ui::Rect::At(500 - 196, 240 - 52, 180, 38), "Cancel",
+                      ui::ButtonStyle::Secondary);
+}
+
+void OnEnter(const ui::ElementRef& ref, std::function<void()> enter) {
+  if (ui::Element* e = ref.get()) e->On(ui::PointerEventType::Enter, [enter](const ui::PointerEvent&) { enter(); });
+}
+
+void WriteFigure(const auto& f, const SlimeFigureDisplay& d, bool enemy) {
+  ui::Show(f.outline, d.shown);
+  ui::Show(f.fill, d.shown);
+  ui::Show(f.face, d.shown);
+  if (!d.shown) return;
+  // Body 0 is a wide round blob, 1 a square, 2 a tall block; an enemy stands on its anchor's floor.
+  const float w = (d.body == 1 ? kBodyH : d.body == 2 ? kBodyW * 0.6f : kBodyW) * d.sx;
+  const float h = (d.body == 2 ? kBodyW * 1.2f : kBodyH) * d.sy;
+  const float cx = 40 + d.x, floor = enemy ? 80 - d.y : 40 + h / 2 - d.y;
+  const ui::Rect body = ui::Rect::At(cx - w / 2, floor - h, w, h);
+  if (auto* o = ui::As<ui::Image>(f.outline)) {
+    o->rect = ui::Rect::At(cx - w / 2 - kOutline, floor - h - kOutline, w + 2 * kOutline, h + 2 * kOutline);
+    o->color = ui::Color::Rgb(0x202020);
+    o->rounded = d.body != 1;
+    o->rotation = d.rotation;
+  }
+  if (auto* fi = ui::As<ui::Image>(f.fill)) {
+    fi->rect = body;
+    fi->color = ui::Color{d.color.r, d.color.g, d.color.b, 0.75f};
+    fi->rounded = d.body != 1;
+    fi->rotation = d.rotation;
+  }
+  if (auto* face = ui::As<ui::Label>(f.face)) {
+    face->rect = body;
+    face->SetText(kFaces[static_cast<std::size_t>(d.face & 3)]);
+  }
+}
+
+}  // namespace
+
+ui::Vec2 AnchorPosition(bool enemy, int k) {
+  // The party faces right from the left half, the wave faces left from the right half; the first of each nearest.
+  const float col = static_cast<float>(k % 4), row = static_cast<float>(k / 4);
+  return enemy ? ui::Vec2{440 + col * 90, 50 + row * 95} : ui::Vec2{290 - col * 90, 50 + row * 95};
+}
+
+std::string EnemyAnchor(int k) { return "SlimeAdvEnemyPosition" + std::to_string(k); }
+std::string SlimeAnchor(int k) { return "SlimeAdvSlimePosition" + std::to_string(k); }
+std::string PartyRow(int k) { return "SlimeAdvPartyRow" + std::to_string(k); }
+std::string JuiceLabel(int k) { return "SlimeAdvJuice" + std::to_string(k); }
+std::string BuyMultiButton(int k) { return "SlimeAdvBuyMulti" + std::to_string(k) + "Button"; }
+std::string UpgradeRow(int k) { return "SlimeAdvUpgrade" + std::to_string(k); }
+
+void Build(ui::Element& content) {
+  BuildBattle(content);
+  BuildControls(content);
+  BuildParty(content);
+  BuildWindows(content);
+}
+
+void Bind(const ui::Binder& tab) { Binding binding(tab); }
+
+Binding::Binding(const ui::Binder& tab) {
+  auto figure = [&tab](const std::string& name) {
+    return Figure{tab.Bind<ui::Element>(name).Ref(), tab.Bind<ui::Image>(name + "Outline").Ref(),
+                  tab.Bind<ui::Image>(name + "Fill").Ref(), tab.Bind<ui::Label>(name + "Face").Ref()};
+  };
+  for (int k = 0; k < kSlots; ++k) {
+    juice_[k] = tab.Bind<ui::Label>(JuiceLabel(k)).Ref();
+    popup_[k] = tab.Bind<ui::Label>(JuiceLabel(k) + "Popup").Ref();
+    party_[k] = figure(SlimeAnchor(k));
+    enemies_[k] = figure(EnemyAnchor(k));
+    const std::string row = PartyRow(k);
+    rows_[k] = {tab.Bind<ui::Panel>(row).Ref(),
+                tab.Bind<ui::Label>(row + "Name").Ref(),
+                tab.Bind<ui::Label>(row + "Level").Ref(),
+                tab.Bind<ui::Label>(row + "Text").Ref(),
+                tab.Bind<ui::Slider>(row + "XpBar").Ref(),
+                tab.Bind<ui::Button>(row + "Dismiss").Ref()};
+  }
+  for (int k = 0; k < 6; ++k) {
+    buyMulti_[k] = tab.Bind<ui::Button>(BuyMultiButton(k)).Ref();
+    upgradeText_[k] = tab.Bind<ui::Label>(UpgradeRow(k) + "Text").Ref();
+    upgradeBuy_[k] = tab.Bind<ui::Button>(UpgradeRow(k) + "Buy").Ref();
+  }
+  prestigePoints_ = tab.Bind<ui::Label>("SlimeAdvPrestigePointsLeft").Ref();
+  prestigeCount_ = tab.Bind<ui::Label>("SlimeAdvPrestigeCount").Ref();
+  timeLeft_ = tab.Bind<ui::Label>("SlimeAdvTimeLeftText").Ref();
+  bossHealth_ = tab.Bind<ui::Label>("SlimeAdvBossHealthText").Ref();
+  stage_ = tab.Bind<ui::Label>("SlimeAdvStageText").Ref();
+  partyLimit_ = tab.Bind<ui::Label>("SlimeAdvPartyLimitText").Ref();
+  extraInfo_ = tab.Bind<ui::Label>("SlimeAdvExtraInfoText").Ref();
+  previous_ = tab.Bind<ui::Button>("SlimeAdvPreviousButton").Ref();
+  next_ = tab.Bind<ui::Button>("SlimeAdvNextButton").Ref();
+  timeBar_ = tab.Bind<ui::Slider>("SlimeAdvTimeBar").Ref();
+  healthBar_ = tab.Bind<ui::Slider>("SlimeAdvBossHealthBar").Ref();
+  prestige_ = tab.Bind<ui::Button>("SlimeAdvPrestigeButton").Ref();
+  upgrade_ = tab.Bind<ui::Button>("SlimeAdvUpgradeButton").Ref();
+  pause_ = tab.Bind<ui::Button>("SlimeAdvPauseButton").Ref();
+  autoAdvance_ = tab.Bind<ui::Button>("SlimeAdvAutoAdvanceButton").Ref();
+  autoPrestige_ = tab.Bind<ui::Button>("SlimeAdvAutoPrestigeButton").Ref();
+  tooltip_ = tab.Bind<ui::Label>("SlimeAdvTooltipText").Ref();
+  upgradesWindow_ = tab.Bind<ui::Panel>("SlimeAdvUpgradesWindow").Ref();
+  upgradesClose_ = tab.Bind<ui::Button>("SlimeAdvUpgradesClose").Ref();
+  confirmBox_ = tab.Bind<ui::Panel>("SlimeAdvConfirmBox").Ref();
+  confirmText_ = tab.Bind<ui::Label>("SlimeAdvConfirmText").Ref();
+  confirmYes_ = tab.Bind<ui::Button>("SlimeAdvConfirmYesButton").Ref();
+  confirmNo_ = tab.Bind<ui::Button>("SlimeAdvConfirmNoButton").Ref();
+}
+
+void Binding::SetHandler(std::function<void(Action, int)> handler) {
+  handler_ = std::move(handler);
+  auto click = [this](const ui::ElementRef& e, Action a, int index = 0) {
+    ui::OnClick(e, [h = handler_, a, index] { h(a, index); });
+  };
+  auto hover = [this](const ui::ElementRef& e, int id) { OnEnter(e, [h = handler_, id] { h(Action::Hover, id); }); };
+  click(previous_, Action::PreviousStage);
+  click(next_, Action::NextStage);
+  click(autoAdvance_, Action::AutoAdvance);
+  click(autoPrestige_, Action::AutoPrestige);
+  click(pause_, Action::Pause);
+  click(prestige_, Action::Prestige);
+  click(upgrade_, Action::Upgrades);
+  click(upgradesClose_, Action::Upgrades);
+  click(confirmYes_, Action::ConfirmYes);
+  click(confirmNo_, Action::ConfirmNo);
+  for (int k = 0; k < 6; ++k) {
+    click(buyMulti_[k], Action::BuyMulti, k);
+    click(upgradeBuy_[k], Action::Buy, k);
+  }
+  for (int k = 0; k < kSlots; ++k) {
+    hover(juice_[k], 0);
+    click(rows_[k].dismiss, Action::Dismiss, k);
+    OnEnter(rows_[k].row, [h = handler_, k] { h(Action::RowHover, k); });
+  }
+  // The tooltip ids of the hovered displays.
+  hover(autoAdvance_, 1);
+  hover(partyLimit_, 2);
+  hover(stage_, 3);
+  hover(healthBar_, 4);
+  hover(timeBar_, 5);
+  hover(prestigeCount_, 6);
+  hover(pause_, 7);
+  hover(autoPrestige_, 9);
+}
+
+void Binding::Write(const SlimeAdventureDisplay& d) {
+  static constexpr std::array<std::string_view, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  for (int k = 0; k < kSlots; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    ui::SetText(juice_[i], d.letters ? std::string(kLetters[i]) + ": " + d.juices[i] : d.juices[i]);
+    ui::Show(popup_[i], !d.popups[i].empty());
+    ui::SetText(popup_[i], d.popups[i]);
+    if (auto* p = ui::As<ui::Label>(popup_[i])) p->color = ui::Color{kText.r, kText.g, kText.b, d.popupAlpha[i]};
+    WriteFigure(party_[i], d.party[i], false);
+    WriteFigure(enemies_[i], d.enemies[i], true);
+    const SlimePartyRowDisplay& r = d.rows[i];
+    ui::Show(rows_[i].row, r.shown);
+    if (!r.shown) continue;
+    ui::SetText(rows_[i].name, r.nameRarity);
+    ui::SetText(rows_[i].level, r.levelMood);
+    ui::SetText(rows_[i].text, r.text);
+    ui::SetBar(rows_[i].xp, r.xp);
+  }
+  ui::SetText(prestigePoints_, d.prestigePoints);
+  ui::SetText(prestigeCount_, d.prestigeCount);
+  ui::SetText(timeLeft_, d.timeLeft);
+  ui::SetText(bossHealth_, d.bossHealth);
+  ui::SetText(stage_, d.stage);
+  ui::SetText(partyLimit_, d.partyLimit);
+  ui::SetText(extraInfo_, d.extraInfo);
+  ui::SetBar(timeBar_, d.timeBar);
+  ui::SetBar(healthBar_, d.healthBar);
+  // A greyed arrow still takes the click; the stage simply stays.
+  if (auto* b = ui::As<ui::Button>(previous_)) b->colors.normal = d.previousGrey ? kGrey : kInactiveCB;
+  if (auto* b = ui::As<ui::Button>(next_)) b->colors.normal = d.nextGrey ? kGrey : kInactiveCB;
+  ui::Show(prestige_, d.prestigeShown);
+  if (auto* b = ui::As<ui::Button>(prestige_); b != nullptr && b->Caption().Text() != d.prestigeLabel)
+    b->SetCaption(d.prestigeLabel);
+  if (auto* b = ui::As<ui::Button>(pause_)) b->SetCaption(d.paused ? "Play" : "Pause");
+  ui::Show(autoAdvance_, d.autoAdvance != 0);
+  if (auto* b = ui::As<ui::Button>(autoAdvance_)) b->selected = d.autoAdvance == 1;
+  ui::Show(autoPrestige_, d.autoPrestige != 0);
+  if (auto* b = ui::As<ui::Button>(autoPrestige_)) b->selected = d.autoPrestige == 1;
+  ui::SetText(tooltip_, d.tooltip);
+  ui::Show(upgradesWindow_, d.upgradesShown);
+  for (int k = 0; k < 6; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    ui::SetText(upgradeText_[i], d.upgradeTexts[i]);
+    if (auto* b = ui::As<ui::Button>(upgradeBuy_[i])) b->colors.normal = d.upgradeBuyable[i] ? kInactiveCB : kGrey;
+    if (auto* b = ui::As<ui::Button>(buyMulti_[i]))
+      b->colors.normal = d.buyMulti == kBuyMultis[i] ? kActiveCB : kInactiveCB;
+  }
+  ui::Show(confirmBox_, d.confirmShown);
+  ui::SetText(confirmText_, d.confirmText);
+}
+
+}  // namespace vork::SlimeAdventurePanel
