@@ -365,6 +365,56 @@ TEST(ArenaLoad, ARunningFightGoesOnAfterALoadWithItsStatsAsSaved) {
   EXPECT_FALSE(b->am->IsInvoking());
 }
 
+TEST(ArenaLoad, ALoadOverARunningFightStopsEverythingOfTheOldOne) {
+  struct Case {
+    bool light, lossPending;  // the live Warrior run: its steps or chained calls, or its loss in its pause
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    ArenaScene saved;  // a Dark Shadow run that lasts
+    saved.gm->QuestToken = 500;
+    saved.am->DarkShadowMonsterPitEntry();
+    saved.am->DarkShadowMonsterPitHP = 1e12;
+    ArenaScene live;
+    if (c.light) live.LightSpeed();
+    live.gm->QuestToken = 500;
+    live.am->WarriorMonsterPitEntry();
+    if (c.lossPending) {
+      live.am->WarriorAttack = 0;
+      live.am->WarriorCurrentHP = 1;
+      for (int k = 0; k < 40 && live.am->WarriorCurrentHP > 0; ++k) live.runtime->Step(0.05f);
+      ASSERT_TRUE(live.am->IsInvoking("ArenaFightLost"));
+    } else {
+      live.Seconds(0.3);
+      ASSERT_TRUE(live.am->IsInvoking());
+    }
+    live.am->PiercingLeft = 3;
+    live.am->WarriorOverDamage = 50;
+    live.am->TimerFrozen = 1;
+    live.am->Speedatkbonus2 = 2;
+    ASSERT_TRUE(saved.LoadedInto(live, c.light)) << c.light;
+    EXPECT_EQ(live.am->ArenaCurrentFight, 2) << c.light;
+    EXPECT_FALSE(live.am->IsInvoking("ArenaFightLost")) << c.light;
+    EXPECT_FALSE(live.am->IsInvoking("WarriorMonsterPitFight")) << c.light;
+    EXPECT_EQ(live.am->PiercingLeft, 0) << c.light;
+    EXPECT_EQ(live.am->WarriorOverDamage, 0) << c.light;
+    if (c.light) {
+      EXPECT_EQ(live.am->PendingLightSpeedCalls(), 1);  // one chain, not two (its call at once set its own state)
+    } else {
+      EXPECT_EQ(live.am->TimerFrozen, 0);
+      EXPECT_EQ(live.am->Speedatkbonus2, 0);
+    }
+    // The loaded Warrior (attack 100 on a 50 HP monster) would win rounds if the old run's steps went on.
+    // (Light speed runs the loaded clock out within seconds, so it is watched for less.)
+    const int warriorRound = live.am->WarriorMonsterPitStage;
+    live.Seconds(c.light ? 0.5 : 3);
+    EXPECT_EQ(live.am->ArenaCurrentFight, 2) << c.light;
+    EXPECT_EQ(live.am->WarriorMonsterPitStage, warriorRound) << c.light;
+    if (c.light) {
+      EXPECT_LE(live.am->PendingLightSpeedCalls(), 1);
+    }
+  }
+}
+
 TEST(ArenaTexts, TheEntryButtonsSayWhatEachPitCanDo) {
   struct Case {
     int fight;
