@@ -266,6 +266,7 @@ void ArenaMain::ResumeFight() {
   // (or end) the loaded one.
   CancelInvoke();
   pendingCalls_.clear();
+  championRoundPaid_ = {};
   AttackSpeedBase = PitAttackSpeed = PiercingLeft = WarriorOverDamage = TimerFrozen = Speedatkbonus2 = 0;
   if (ArenaCurrentFight < 0 || ArenaCurrentFight > A::kFightCount) {
     DebugWindowManager::i()->LogWarning("Arena: the saved fight " + std::to_string(ArenaCurrentFight) +

@@ -334,6 +334,30 @@ TEST(ArenaChampionPit, ARoundLeftInItsPauseIsNotPaidTwice) {
   EXPECT_EQ(s.am->ArenaToken, tokens);
 }
 
+TEST(ArenaChampionPit, AHitLeavingExactlyNothingIsNoWonRoundAcrossAnExit) {
+  ArenaScene s;
+  s.gm->QuestToken = 2000;
+  s.am->WarriorChampionPitEntry();
+  s.am->WarriorChampionPitHP = 1;
+  ASSERT_TRUE(UntilRoundWon(s));  // round 1 paid; round 2 waits its 0.5 s
+  s.Seconds(0.6);
+  ASSERT_EQ(s.am->WarriorChampionPitStage, 2);
+  const double tokens = s.am->ArenaToken;
+  s.am->WarriorChampionPitHP = s.am->WarriorAttack;  // the next step's hit leaves exactly 0: not yet won
+  s.am->AttackSpeedBase = s.am->WarriorSpeed - 0.05;
+  s.runtime->Step(0.05f);
+  ASSERT_EQ(s.am->WarriorChampionPitHP, 0);
+  ASSERT_EQ(s.am->ArenaToken, tokens);
+  s.am->ArenaFightExit();
+  s.am->WarriorChampionPitEntry();  // the same round, still to be won and paid
+  EXPECT_EQ(s.am->WarriorChampionPitStage, 2);
+  EXPECT_EQ(s.am->WarriorChampionPitHP, 0);
+  EXPECT_EQ(s.am->ArenaToken, tokens);
+  ASSERT_TRUE(UntilRoundWon(s));
+  EXPECT_EQ(s.am->LastRound.round, 2);
+  EXPECT_GT(s.am->ArenaToken, tokens);
+}
+
 TEST(ArenaLoad, ARunningFightGoesOnAfterALoadWithItsStatsAsSaved) {
   for (const bool light : {false, true}) {
     ArenaScene s;
