@@ -365,7 +365,7 @@ void ArenaMain::DarkShadowStep(bool light) {
         DSFreezeCount += 1;
       }
     }
-    if (DarkShadowMonsterPitHP < 0 && ArenaCurrentFight != 0) {
+    if (DarkShadowMonsterPitHP < 0 && (!light || ArenaCurrentFight != 0)) {
       MonsterRoundWon(Fighter::DarkShadow, light);
       won = true;
     }
@@ -497,7 +497,7 @@ void ArenaMain::ChampionPitFightNextRound(Fighter who) {
 void ArenaMain::ArenaFightLost() {
   ArenaCurrentFight = 0;
   if (PitWindowShown()) {
-    HideWindows();
+    HideWindowsButTheBonuses();
     ShowPitWindow(false);
   }
 }
@@ -533,8 +533,14 @@ void ArenaMain::ArenaFightExit() {
   }
   // A loss's call still waiting in its pause would otherwise end the next run.
   CancelInvoke(kFightLost);
+  const bool champion = ArenaCurrentFight == static_cast<std::int32_t>(Fight::WarriorChampionPit) ||
+                        ArenaCurrentFight == static_cast<std::int32_t>(Fight::DarkShadowChampionPit);
   ArenaCurrentFight = 0;
-  HideWindows();
+  if (champion) {
+    HideWindows();
+  } else {
+    HideWindowsButTheBonuses();
+  }
   ShowPitWindow(false);
   OCF().ArenaOpening();
 }

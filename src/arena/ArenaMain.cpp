@@ -216,6 +216,10 @@ void ArenaMain::ClickArenaLevel() { InfoBoxText = ArenaTexts::Fixed("InfoBox.Are
 void ArenaMain::ClickArenaToken() { InfoBoxText = ArenaTexts::Fixed("InfoBox.ArenaToken"); }
 
 void ArenaMain::HideWindows() { ShownWindow = Window::None; }
+// The end of a Monster Pit run or any loss leaves the arena bonus window as it was.
+void ArenaMain::HideWindowsButTheBonuses() {
+  if (ShownWindow != Window::ArenaBonus) ShownWindow = Window::None;
+}
 
 void ArenaMain::WarriorWindowOpening() {
   WarriorStats();

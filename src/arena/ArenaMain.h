@@ -87,6 +87,7 @@ class ArenaMain : public platform::Component {
   void Info();
   void Story();
   void HideWindows();  // the tab's opening: every sub-window hidden
+  void HideWindowsButTheBonuses();
 
   // ---- the fight calls (timers by these names) ----
   void WarriorMonsterPitFight();

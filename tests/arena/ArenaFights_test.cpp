@@ -181,6 +181,46 @@ TEST(ArenaMonsterPit, ARoundWonInTheTimersLastStepStands) {
   EXPECT_LT(s.am->DarkShadowCurrentTimer, 0.5);  // the next round's half second, running down
 }
 
+TEST(ArenaMonsterPit, ANormalDarkShadowStepWinsItsRoundWhateverTheFightNumber) {
+  ArenaScene s;
+  s.gm->QuestToken = 500;
+  s.am->DarkShadowMonsterPitEntry();
+  s.am->CancelInvoke();
+  s.am->ArenaCurrentFight = 0;
+  s.am->DarkShadowMonsterPitHP = 1;
+  s.am->AttackSpeedBase = s.am->DarkShadowSpeed - 0.05;
+  s.am->LastRound = {};
+  s.am->DarkShadowMonsterPitFight();
+  EXPECT_TRUE(s.am->LastRound.shown);
+}
+
+TEST(ArenaMonsterPit, ALossLeavesTheBonusWindowOpenAndOnlyTheChampionExitClosesIt) {
+  struct Case {
+    const char* how;
+    ArenaMain::Window before, after;
+  };
+  for (const Case c : {Case{"loss", ArenaMain::Window::ArenaBonus, ArenaMain::Window::ArenaBonus},
+                       Case{"loss", ArenaMain::Window::Info, ArenaMain::Window::None},
+                       Case{"champion exit", ArenaMain::Window::ArenaBonus, ArenaMain::Window::None}}) {
+    ArenaScene s;
+    s.gm->QuestToken = 1000;
+    if (std::string_view(c.how) == "loss") {
+      s.am->WarriorMonsterPitEntry();
+      s.am->WarriorAttack = 0;
+      s.am->WarriorCurrentHP = 1;
+      s.am->ShownWindow = c.before;
+      s.Seconds(2);
+    } else {
+      s.am->WarriorChampionPitEntry();
+      s.am->ShownWindow = c.before;
+      s.am->ArenaFightExit();
+    }
+    EXPECT_EQ(s.am->ArenaCurrentFight, 0) << c.how;
+    EXPECT_FALSE(s.am->PitWindowShown()) << c.how;
+    EXPECT_EQ(s.am->ShownWindow, c.after) << c.how << " " << static_cast<int>(c.before);
+  }
+}
+
 TEST(ArenaLightSpeed, ACallRunsAHundredStepsAndCountsTheCallsItLeaves) {
   ArenaScene s;
   s.LightSpeed();
@@ -466,6 +506,24 @@ TEST(ArenaTexts, TheEntryButtonsSayWhatEachPitCanDo) {
   s.am->FillDisplay();
   EXPECT_EQ(s.am->Display().pitTexts[0], "Nuke Reward\n3 AP\n0 AT\n0 Exp");
   EXPECT_EQ(s.am->Display().pitTexts[3], "Can't Nuke Champion Pit");
+}
+
+TEST(ArenaTexts, TheArenaWindowWritesPlainNumbersWholeAndThePitWindowShort) {
+  ArenaScene s;
+  s.gm->QuestToken = 500;
+  s.am->WarriorMonsterPitEntry();
+  s.am->WarriorAttack = 1.5e10;
+  s.am->WarriorCritDmg = 1e8;
+  s.am->WarMonsterPitTotalAPWarp = 2.5e10;
+  s.am->FillDisplay();
+  const ArenaDisplay& d = s.am->Display();
+  EXPECT_NE(d.warriorStats.find("\n\n\n15000000000\n\n\n"), std::string::npos) << d.warriorStats;
+  EXPECT_NE(d.warriorStats.find("\n10000000100%"), std::string::npos) << d.warriorStats;
+  EXPECT_EQ(d.fightStats.find("10000000100"), std::string::npos) << d.fightStats;
+  EXPECT_EQ(d.fightStats.find("15000000000"), std::string::npos) << d.fightStats;
+  s.am->NukeWindowOn = 1;
+  s.am->FillDisplay();
+  EXPECT_EQ(d.pitTexts[0], "Nuke Reward\n25000000000 AP\n0 AT\n0 Exp");
 }
 
 TEST(ArenaTexts, ChallengeFourteenLocksTheSkillsAndTheInfoTextIsWhole) {
