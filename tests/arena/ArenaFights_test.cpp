@@ -4,6 +4,7 @@
 
 #include "ArenaScene.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "ui/Panel.h"
 
 namespace vork::test {
 namespace {
@@ -524,6 +525,19 @@ TEST(ArenaTexts, TheArenaWindowWritesPlainNumbersWholeAndThePitWindowShort) {
   s.am->NukeWindowOn = 1;
   s.am->FillDisplay();
   EXPECT_EQ(d.pitTexts[0], "Nuke Reward\n25000000000 AP\n0 AT\n0 Exp");
+}
+
+TEST(ArenaTexts, TheNukeAndSkillsButtonsWearALockWhileTheyCannotOpen) {
+  ArenaScene s(true, 600);
+  s.Get<OpenCloseFeature>().ArenaOpening();
+  s.Frames(2);
+  EXPECT_TRUE(s.Element<ui::Panel>("ArenaNukeLock").active);
+  EXPECT_FALSE(s.Element<ui::Panel>("ArenaSkillsLock").active);
+  s.gm->PetStage = 625;
+  s.Get<AcceptChallenge>().CurrentChallenge = challenges::kHardestChallengeEver;
+  s.Frames(2);
+  EXPECT_FALSE(s.Element<ui::Panel>("ArenaNukeLock").active);
+  EXPECT_TRUE(s.Element<ui::Panel>("ArenaSkillsLock").active);
 }
 
 TEST(ArenaTexts, ChallengeFourteenLocksTheSkillsAndTheInfoTextIsWhole) {
