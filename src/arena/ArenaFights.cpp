@@ -146,6 +146,7 @@ void ArenaMain::ChampionPitEntry(Fighter who) {
     g.QuestToken = cs::WrapSub(g.QuestToken, A::kChampionPitFee);
     this->*f.cpStage = 1;
     this->*f.cpHP = this->*f.cpMaxHP = pit.firstHP;
+    ChampionRoundPaid(who) = false;
     StartFight(pit.fight, false);
   } else if (ArenaCurrentFight == id) {
     ShowPitWindow(true);
@@ -155,7 +156,7 @@ void ArenaMain::ChampionPitEntry(Fighter who) {
     ChampionPitTimer = A::kChampionSeconds;
     g.QuestToken = cs::WrapSub(g.QuestToken, A::kChampionPitFee);
     // A round already paid (left in the pause after its win) is not fought again: its next round starts.
-    if (this->*f.cpHP <= 0) {
+    if (ChampionRoundPaid(who)) {
       ChampionPitFightNextRound(who);
     } else {
       StartFight(pit.fight, false);
@@ -364,7 +365,7 @@ void ArenaMain::DarkShadowStep(bool light) {
         DSFreezeCount += 1;
       }
     }
-    if (DarkShadowMonsterPitHP < 0 && ArenaCurrentFight != 0) {
+    if (DarkShadowMonsterPitHP < 0 && (!light || ArenaCurrentFight != 0)) {
       MonsterRoundWon(Fighter::DarkShadow, light);
       won = true;
     }
@@ -453,6 +454,7 @@ void ArenaMain::ChampionRoundWon(Fighter who, bool light) {
   const A::Pit& pit = A::PitOf(who, Kind::ChampionPit);
   const double s = this->*f.cpStage;
   this->*f.cpHP = 0;
+  ChampionRoundPaid(who) = true;
   const double x = this->*f.expBonus * (5 * s);
   this->*f.currentExp += x;
   if (this->*f.currentExp >= this->*f.targetExp) FighterLevelup(who);
@@ -481,6 +483,7 @@ void ArenaMain::ChampionRoundWon(Fighter who, bool light) {
 void ArenaMain::ChampionPitFightNextRound(Fighter who) {
   const Fields& f = Of(who);
   const A::Pit& pit = A::PitOf(who, Kind::ChampionPit);
+  ChampionRoundPaid(who) = false;
   if (this->*f.cpReset > 0) this->*f.cpRoundReset = cs::WrapAdd(this->*f.cpRoundReset, 1);
   this->*f.cpStage = cs::WrapAdd(this->*f.cpStage, 1);
   this->*f.cpMaxHP *= pit.growth;
@@ -494,7 +497,7 @@ void ArenaMain::ChampionPitFightNextRound(Fighter who) {
 void ArenaMain::ArenaFightLost() {
   ArenaCurrentFight = 0;
   if (PitWindowShown()) {
-    HideWindows();
+    HideWindowsButTheBonuses();
     ShowPitWindow(false);
   }
 }
@@ -530,8 +533,14 @@ void ArenaMain::ArenaFightExit() {
   }
   // A loss's call still waiting in its pause would otherwise end the next run.
   CancelInvoke(kFightLost);
+  const bool champion = ArenaCurrentFight == static_cast<std::int32_t>(Fight::WarriorChampionPit) ||
+                        ArenaCurrentFight == static_cast<std::int32_t>(Fight::DarkShadowChampionPit);
   ArenaCurrentFight = 0;
-  HideWindows();
+  if (champion) {
+    HideWindows();
+  } else {
+    HideWindowsButTheBonuses();
+  }
   ShowPitWindow(false);
   OCF().ArenaOpening();
 }

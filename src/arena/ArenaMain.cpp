@@ -1,5 +1,5 @@
 // ArenaMain: the state, the fighters' stats and levels, the fees, the panel's buttons and its per-frame texts.
-// The fights are ArenaMonsterPit.cpp and ArenaChampionPit.cpp.
+// The fights are in ArenaFights.cpp.
 #include "arena/ArenaMain.h"
 
 #include <algorithm>
@@ -216,6 +216,10 @@ void ArenaMain::ClickArenaLevel() { InfoBoxText = ArenaTexts::Fixed("InfoBox.Are
 void ArenaMain::ClickArenaToken() { InfoBoxText = ArenaTexts::Fixed("InfoBox.ArenaToken"); }
 
 void ArenaMain::HideWindows() { ShownWindow = Window::None; }
+// The end of a Monster Pit run or any loss leaves the arena bonus window as it was.
+void ArenaMain::HideWindowsButTheBonuses() {
+  if (ShownWindow != Window::ArenaBonus) ShownWindow = Window::None;
+}
 
 void ArenaMain::WarriorWindowOpening() {
   WarriorStats();
@@ -262,6 +266,12 @@ void ArenaMain::Story() { StoryText = ArenaTexts::Fixed("Story"); }
 // ---- the load --------------------------------------------------------------------------------------------------
 
 void ArenaMain::ResumeFight() {
+  // A load can land in a running game: the old fight's timers, pauses and step state must not run on beside
+  // (or end) the loaded one.
+  CancelInvoke();
+  pendingCalls_.clear();
+  championRoundPaid_ = {};
+  AttackSpeedBase = PitAttackSpeed = PiercingLeft = WarriorOverDamage = TimerFrozen = Speedatkbonus2 = 0;
   if (ArenaCurrentFight < 0 || ArenaCurrentFight > A::kFightCount) {
     DebugWindowManager::i()->LogWarning("Arena: the saved fight " + std::to_string(ArenaCurrentFight) +
                                         " is none of the four pits; no fight runs");

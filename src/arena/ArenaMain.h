@@ -2,6 +2,8 @@
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -85,6 +87,7 @@ class ArenaMain : public platform::Component {
   void Info();
   void Story();
   void HideWindows();  // the tab's opening: every sub-window hidden
+  void HideWindowsButTheBonuses();
 
   // ---- the fight calls (timers by these names) ----
   void WarriorMonsterPitFight();
@@ -180,6 +183,9 @@ class ArenaMain : public platform::Component {
   bool wired_ = false;
   bool loopEnded_ = false;  // a light-speed call's loop stops (a loss)
   std::vector<std::string> pendingCalls_;
+  // A Champion round paid whose next round has not started yet (left in the pause after its win), per fighter.
+  std::array<bool, 2> championRoundPaid_{};
+  bool& ChampionRoundPaid(Fighter who) { return championRoundPaid_[static_cast<std::size_t>(who)]; }
   std::uint64_t callSerial_ = 0;
   ArenaDisplay display_;
   std::unique_ptr<ArenaPanel::Binding> binding_;

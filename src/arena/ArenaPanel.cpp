@@ -64,6 +64,9 @@ void Build(ui::Element& content) {
   for (const Window& w : kWindows) {
     content.Add<ui::Button>(Name(std::string(w.stem) + "Button"), ui::Rect::At(x, 34, 110, 28), w.caption,
                             ui::ButtonStyle::Secondary);
+    const std::string_view stem = w.stem;
+    if (stem == "Skills" || stem == "Nuke")
+      screen::LockCover(content, Name(stem) + "Lock", ui::Rect::At(x, 34, 110, 28));
     x += 116;
   }
   // The four pit cards.
@@ -125,6 +128,8 @@ ArenaElements::ArenaElements(const ui::Binder& tab) {
   infoButton = button(Name("InfoButton"));
   storyButton = button(Name("StoryButton"));
   nukeButton = button(Name("NukeButton"));
+  skillsLock = tab.Bind<ui::Panel>(Name("SkillsLock")).Ref();
+  nukeLock = tab.Bind<ui::Panel>(Name("NukeLock")).Ref();
   for (std::size_t i = 0; i < kPitStems.size(); ++i) {
     pitTexts[i] = label(Name(std::string(kPitStems[i]) + "Text"));
     entryButtons[i] = button(Name(std::string(kPitStems[i]) + "Button"));
@@ -178,6 +183,8 @@ void Binding::Write(const ArenaDisplay& d) const {
   ui::SetText(a_.infoBox, d.infoBox);
   SetCaption(a_.nukeButton, d.nukeButton);
   SetCaption(a_.skillsButton, d.skillsButton);
+  ui::Show(a_.skillsLock, d.skillsLockShown);
+  ui::Show(a_.nukeLock, d.nukeLockShown);
   for (std::size_t i = 0; i < a_.pitTexts.size(); ++i) {
     ui::SetText(a_.pitTexts[i], d.pitTexts[i]);
     SetCaption(a_.entryButtons[i], d.entryButtons[i]);

@@ -62,6 +62,7 @@ struct ArenaElements {
   ui::ElementRef pointButton, levelButton, questButton, tokenButton;
   ui::ElementRef warriorButton, darkShadowButton, skillsButton, shopButton, bonusButton, infoButton, storyButton,
       nukeButton;
+  ui::ElementRef skillsLock, nukeLock;  // covers over the two buttons while they cannot open
   std::array<ui::ElementRef, 4> pitTexts, entryButtons;
   ui::ElementRef windowText;
 };

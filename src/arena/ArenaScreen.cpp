@@ -74,7 +74,7 @@ void ArenaMain::FillDisplay() {
   d.warriorStats = T::Fill("Stats.Warrior", {{"level", std::to_string(WarriorLevel)},
                                              {"exp", exp6(WarriorCurrentExp)},
                                              {"target", exp6(WarriorTargetExp)},
-                                             {"attack", shortText(WarriorAttack)},
+                                             {"attack", FormatDouble(WarriorAttack)},
                                              {"speed", FormatDouble((1 + 0.02 * sm.WarSpeedLevel) * 0.5, "N2")},
                                              {"crit", FormatDouble(WarriorCritChance * 100, "N2")},
                                              {"critdmg", FormatDouble((1 + WarriorCritDmg) * 100)},
@@ -82,7 +82,7 @@ void ArenaMain::FillDisplay() {
   d.darkShadowStats = T::Fill("Stats.DarkShadow", {{"level", std::to_string(DarkShadowLevel)},
                                                    {"exp", exp6(DarkShadowCurrentExp)},
                                                    {"target", exp6(DarkShadowTargetExp)},
-                                                   {"attack", shortText(DarkShadowAttack)},
+                                                   {"attack", FormatDouble(DarkShadowAttack)},
                                                    {"speed", FormatDouble((1 + 0.02 * sm.DSSpeedLevel) * 0.5, "N2")},
                                                    {"freeze", FormatDouble(DarkShadowFreezeChance * 100, "N2")},
                                                    {"duration", FormatDouble(DarkShadowFreezeDuration)},
@@ -105,9 +105,9 @@ void ArenaMain::FillDisplay() {
     const Fields& f = Of(pit.fighter);
     const bool monster = pit.kind == Kind::MonsterPit;
     if (nuke) {
-      d.pitTexts[i] = monster ? T::Fill("View.Nuke", {{"ap", shortText(this->*f.bestAP)},
-                                                      {"at", shortText(this->*f.bestAT)},
-                                                      {"exp", shortText(this->*f.bestExp)}})
+      d.pitTexts[i] = monster ? T::Fill("View.Nuke", {{"ap", FormatDouble(this->*f.bestAP)},
+                                                      {"at", FormatDouble(this->*f.bestAT)},
+                                                      {"exp", FormatDouble(this->*f.bestExp)}})
                               : T::Fixed("View.CantNukeChampion");
     } else if (monster) {
       d.pitTexts[i] = T::Fill("View.MonsterPit", {{"round", std::to_string(this->*f.lastRound)}});
@@ -186,7 +186,7 @@ void ArenaMain::FillDisplay() {
             {{"attack", shortText(WarriorAttack)},
              {"chance",
               FormatDouble(std::min(WarriorCritChance * 100 / round * std::pow(0.9, WarCritCount), 100.0), "N2")},
-             {"critdmg", FormatDouble((1 + WarriorCritDmg) * 100)},
+             {"critdmg", shortText((1 + WarriorCritDmg) * 100)},
              {"piercing", FormatDouble(WarriorPiercing, "N0")}});
         break;
       case Fight::DarkShadowMonsterPit:

@@ -4,6 +4,7 @@
 
 #include "ArenaScene.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "ui/Panel.h"
 
 namespace vork::test {
 namespace {
@@ -181,6 +182,46 @@ TEST(ArenaMonsterPit, ARoundWonInTheTimersLastStepStands) {
   EXPECT_LT(s.am->DarkShadowCurrentTimer, 0.5);  // the next round's half second, running down
 }
 
+TEST(ArenaMonsterPit, ANormalDarkShadowStepWinsItsRoundWhateverTheFightNumber) {
+  ArenaScene s;
+  s.gm->QuestToken = 500;
+  s.am->DarkShadowMonsterPitEntry();
+  s.am->CancelInvoke();
+  s.am->ArenaCurrentFight = 0;
+  s.am->DarkShadowMonsterPitHP = 1;
+  s.am->AttackSpeedBase = s.am->DarkShadowSpeed - 0.05;
+  s.am->LastRound = {};
+  s.am->DarkShadowMonsterPitFight();
+  EXPECT_TRUE(s.am->LastRound.shown);
+}
+
+TEST(ArenaMonsterPit, ALossLeavesTheBonusWindowOpenAndOnlyTheChampionExitClosesIt) {
+  struct Case {
+    const char* how;
+    ArenaMain::Window before, after;
+  };
+  for (const Case c : {Case{"loss", ArenaMain::Window::ArenaBonus, ArenaMain::Window::ArenaBonus},
+                       Case{"loss", ArenaMain::Window::Info, ArenaMain::Window::None},
+                       Case{"champion exit", ArenaMain::Window::ArenaBonus, ArenaMain::Window::None}}) {
+    ArenaScene s;
+    s.gm->QuestToken = 1000;
+    if (std::string_view(c.how) == "loss") {
+      s.am->WarriorMonsterPitEntry();
+      s.am->WarriorAttack = 0;
+      s.am->WarriorCurrentHP = 1;
+      s.am->ShownWindow = c.before;
+      s.Seconds(2);
+    } else {
+      s.am->WarriorChampionPitEntry();
+      s.am->ShownWindow = c.before;
+      s.am->ArenaFightExit();
+    }
+    EXPECT_EQ(s.am->ArenaCurrentFight, 0) << c.how;
+    EXPECT_FALSE(s.am->PitWindowShown()) << c.how;
+    EXPECT_EQ(s.am->ShownWindow, c.after) << c.how << " " << static_cast<int>(c.before);
+  }
+}
+
 TEST(ArenaLightSpeed, ACallRunsAHundredStepsAndCountsTheCallsItLeaves) {
   ArenaScene s;
   s.LightSpeed();
@@ -334,6 +375,30 @@ TEST(ArenaChampionPit, ARoundLeftInItsPauseIsNotPaidTwice) {
   EXPECT_EQ(s.am->ArenaToken, tokens);
 }
 
+TEST(ArenaChampionPit, AHitLeavingExactlyNothingIsNoWonRoundAcrossAnExit) {
+  ArenaScene s;
+  s.gm->QuestToken = 2000;
+  s.am->WarriorChampionPitEntry();
+  s.am->WarriorChampionPitHP = 1;
+  ASSERT_TRUE(UntilRoundWon(s));  // round 1 paid; round 2 waits its 0.5 s
+  s.Seconds(0.6);
+  ASSERT_EQ(s.am->WarriorChampionPitStage, 2);
+  const double tokens = s.am->ArenaToken;
+  s.am->WarriorChampionPitHP = s.am->WarriorAttack;  // the next step's hit leaves exactly 0: not yet won
+  s.am->AttackSpeedBase = s.am->WarriorSpeed - 0.05;
+  s.runtime->Step(0.05f);
+  ASSERT_EQ(s.am->WarriorChampionPitHP, 0);
+  ASSERT_EQ(s.am->ArenaToken, tokens);
+  s.am->ArenaFightExit();
+  s.am->WarriorChampionPitEntry();  // the same round, still to be won and paid
+  EXPECT_EQ(s.am->WarriorChampionPitStage, 2);
+  EXPECT_EQ(s.am->WarriorChampionPitHP, 0);
+  EXPECT_EQ(s.am->ArenaToken, tokens);
+  ASSERT_TRUE(UntilRoundWon(s));
+  EXPECT_EQ(s.am->LastRound.round, 2);
+  EXPECT_GT(s.am->ArenaToken, tokens);
+}
+
 TEST(ArenaLoad, ARunningFightGoesOnAfterALoadWithItsStatsAsSaved) {
   for (const bool light : {false, true}) {
     ArenaScene s;
@@ -365,6 +430,56 @@ TEST(ArenaLoad, ARunningFightGoesOnAfterALoadWithItsStatsAsSaved) {
   EXPECT_FALSE(b->am->IsInvoking());
 }
 
+TEST(ArenaLoad, ALoadOverARunningFightStopsEverythingOfTheOldOne) {
+  struct Case {
+    bool light, lossPending;  // the live Warrior run: its steps or chained calls, or its loss in its pause
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    ArenaScene saved;  // a Dark Shadow run that lasts
+    saved.gm->QuestToken = 500;
+    saved.am->DarkShadowMonsterPitEntry();
+    saved.am->DarkShadowMonsterPitHP = 1e12;
+    ArenaScene live;
+    if (c.light) live.LightSpeed();
+    live.gm->QuestToken = 500;
+    live.am->WarriorMonsterPitEntry();
+    if (c.lossPending) {
+      live.am->WarriorAttack = 0;
+      live.am->WarriorCurrentHP = 1;
+      for (int k = 0; k < 40 && live.am->WarriorCurrentHP > 0; ++k) live.runtime->Step(0.05f);
+      ASSERT_TRUE(live.am->IsInvoking("ArenaFightLost"));
+    } else {
+      live.Seconds(0.3);
+      ASSERT_TRUE(live.am->IsInvoking());
+    }
+    live.am->PiercingLeft = 3;
+    live.am->WarriorOverDamage = 50;
+    live.am->TimerFrozen = 1;
+    live.am->Speedatkbonus2 = 2;
+    ASSERT_TRUE(saved.LoadedInto(live, c.light)) << c.light;
+    EXPECT_EQ(live.am->ArenaCurrentFight, 2) << c.light;
+    EXPECT_FALSE(live.am->IsInvoking("ArenaFightLost")) << c.light;
+    EXPECT_FALSE(live.am->IsInvoking("WarriorMonsterPitFight")) << c.light;
+    EXPECT_EQ(live.am->PiercingLeft, 0) << c.light;
+    EXPECT_EQ(live.am->WarriorOverDamage, 0) << c.light;
+    if (c.light) {
+      EXPECT_EQ(live.am->PendingLightSpeedCalls(), 1);  // one chain, not two (its call at once set its own state)
+    } else {
+      EXPECT_EQ(live.am->TimerFrozen, 0);
+      EXPECT_EQ(live.am->Speedatkbonus2, 0);
+    }
+    // The loaded Warrior (attack 100 on a 50 HP monster) would win rounds if the old run's steps went on.
+    // (Light speed runs the loaded clock out within seconds, so it is watched for less.)
+    const int warriorRound = live.am->WarriorMonsterPitStage;
+    live.Seconds(c.light ? 0.5 : 3);
+    EXPECT_EQ(live.am->ArenaCurrentFight, 2) << c.light;
+    EXPECT_EQ(live.am->WarriorMonsterPitStage, warriorRound) << c.light;
+    if (c.light) {
+      EXPECT_LE(live.am->PendingLightSpeedCalls(), 1);
+    }
+  }
+}
+
 TEST(ArenaTexts, TheEntryButtonsSayWhatEachPitCanDo) {
   struct Case {
     int fight;
@@ -392,6 +507,37 @@ TEST(ArenaTexts, TheEntryButtonsSayWhatEachPitCanDo) {
   s.am->FillDisplay();
   EXPECT_EQ(s.am->Display().pitTexts[0], "Nuke Reward\n3 AP\n0 AT\n0 Exp");
   EXPECT_EQ(s.am->Display().pitTexts[3], "Can't Nuke Champion Pit");
+}
+
+TEST(ArenaTexts, TheArenaWindowWritesPlainNumbersWholeAndThePitWindowShort) {
+  ArenaScene s;
+  s.gm->QuestToken = 500;
+  s.am->WarriorMonsterPitEntry();
+  s.am->WarriorAttack = 1.5e10;
+  s.am->WarriorCritDmg = 1e8;
+  s.am->WarMonsterPitTotalAPWarp = 2.5e10;
+  s.am->FillDisplay();
+  const ArenaDisplay& d = s.am->Display();
+  EXPECT_NE(d.warriorStats.find("\n\n\n15000000000\n\n\n"), std::string::npos) << d.warriorStats;
+  EXPECT_NE(d.warriorStats.find("\n10000000100%"), std::string::npos) << d.warriorStats;
+  EXPECT_EQ(d.fightStats.find("10000000100"), std::string::npos) << d.fightStats;
+  EXPECT_EQ(d.fightStats.find("15000000000"), std::string::npos) << d.fightStats;
+  s.am->NukeWindowOn = 1;
+  s.am->FillDisplay();
+  EXPECT_EQ(d.pitTexts[0], "Nuke Reward\n25000000000 AP\n0 AT\n0 Exp");
+}
+
+TEST(ArenaTexts, TheNukeAndSkillsButtonsWearALockWhileTheyCannotOpen) {
+  ArenaScene s(true, 600);
+  s.Get<OpenCloseFeature>().ArenaOpening();
+  s.Frames(2);
+  EXPECT_TRUE(s.Element<ui::Panel>("ArenaNukeLock").active);
+  EXPECT_FALSE(s.Element<ui::Panel>("ArenaSkillsLock").active);
+  s.gm->PetStage = 625;
+  s.Get<AcceptChallenge>().CurrentChallenge = challenges::kHardestChallengeEver;
+  s.Frames(2);
+  EXPECT_FALSE(s.Element<ui::Panel>("ArenaNukeLock").active);
+  EXPECT_TRUE(s.Element<ui::Panel>("ArenaSkillsLock").active);
 }
 
 TEST(ArenaTexts, ChallengeFourteenLocksTheSkillsAndTheInfoTextIsWhole) {

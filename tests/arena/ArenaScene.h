@@ -32,18 +32,22 @@ struct ArenaScene : HeadlessScene {
   }
 
   std::unique_ptr<ArenaScene> SavedAndLoaded(bool lightSpeed = false) {
+    auto b = std::make_unique<ArenaScene>();
+    if (!LoadedInto(*b, lightSpeed)) return nullptr;
+    return b;
+  }
+  // This scene's save, through the save string, loaded into `into` (which may be running a game of its own).
+  bool LoadedInto(ArenaScene& into, bool lightSpeed = false) {
     auto* gdm = m.Get<GameDataManager>();
     gdm->SetManagers(m);
     auto record = gdm->GetDataSnapshot();
     SaveManager saves;
     LoadedGame loaded;
     loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
-    if (!loaded.ValidSave()) return nullptr;
+    if (!loaded.ValidSave()) return false;
     if (lightSpeed) loaded.mainData->ArenaLightSpeed = 1;
-    auto b = std::make_unique<ArenaScene>();
-    b->m.Get<GameDataManager>()->SetManagers(b->m);
-    if (!b->m.Get<GameDataManager>()->LoadDataFromSnapshot(*loaded.mainData)) return nullptr;
-    return b;
+    into.m.Get<GameDataManager>()->SetManagers(into.m);
+    return into.m.Get<GameDataManager>()->LoadDataFromSnapshot(*loaded.mainData);
   }
 
   platform::ScriptedRandom rolls;
