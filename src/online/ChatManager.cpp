@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/OpenCloseFeature.h"
 #include "core/base/ManagerLookup.h"
@@ -125,7 +126,11 @@ std::size_t ChatManager::FirstShownLine() const {
 
 void ChatManager::Write() {
   if (OCF != nullptr) Display.windowShown = OCF->ChatOpen != 0;
-  if (screen_) ChatPanel::Write(*screen_, *this);
+  if (!screen_) return;
+  ChatPanel::Write(*screen_, *this);
+  // After a line is sent, a help or a whisper click the player types on without clicking the field.
+  if (std::exchange(Display.inputFocused, false) && Display.windowShown && Display.loggedInShown)
+    ChatPanel::FocusInput(*screen_);
 }
 
 void ChatManager::Start() {
