@@ -106,7 +106,7 @@ class SaveManager : public platform::Component {
   void FullAutoLoad();
   void OfflineOnlyLoad();
   void AutoLoadCallback(SaveLoadResult result);
-  void ReloadAfterSignIn();  // the pre-loader's start-up load again, once signed in (see reloadOnSignIn_)
+  void ReloadAfterSignIn();    // the pre-loader's start-up load again, once signed in (see reloadOnSignIn_)
   void OfflineLoading();       // reload the local save over the running game
   void CloudLoad();            // reload the online save over the running game
   void LocalLoad();            // import a save file over the running game

@@ -141,8 +141,7 @@ void SaveManager::FullAutoLoad() {
     if (!s || s != sm.secondaryLoadedGame) return;  // an answer for a cycle that has ended
     // Not signed in yet, so the server's save is unknown: a sign-in on this screen fetches it after all,
     // or the player could play on from an older save and upload it over the server's.
-    if (answer.kind == online::OnlineAnswer::Kind::NoAnswer && !sm.Server().Authenticated())
-      sm.reloadOnSignIn_ = true;
+    if (answer.kind == online::OnlineAnswer::Kind::NoAnswer && !sm.Server().Authenticated()) sm.reloadOnSignIn_ = true;
     EndOnlineLoad(*s, answer);
   }));
 }
