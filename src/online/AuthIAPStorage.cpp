@@ -212,10 +212,18 @@ void AuthIAPStorage::SetCredentials(std::string text) {
 
 std::string AuthIAPStorage::Masked(const std::string& credentials) {
   if (credentials.empty()) return {};
+  // Only a kind the game writes is shown: any other text before a "|" may be the secret itself.
   const std::size_t bar = credentials.find('|');
-  const std::string kind = bar == std::string::npos ? std::string() : credentials.substr(0, bar);
-  const std::string rest = bar == std::string::npos ? credentials : credentials.substr(bar + 1);
-  const std::string tail = rest.size() > 4 ? rest.substr(rest.size() - 4) : rest;
+  std::string kind = bar == std::string::npos ? std::string() : credentials.substr(0, bar);
+  if (kind != "android" && kind != "steam" && kind != "kong") kind.clear();
+  const std::string rest = kind.empty() ? credentials : credentials.substr(bar + 1);
+  // The last four characters only of a value long enough to keep most of it hidden.
+  std::string tail;
+  if (rest.size() >= 8) {
+    std::size_t from = rest.size() - 4;
+    while (from > 0 && (static_cast<unsigned char>(rest[from]) & 0xC0) == 0x80) --from;  // whole characters
+    tail = rest.substr(from);
+  }
   return (kind.empty() ? std::string() : kind + "|") + "..." + tail;
 }
 

@@ -78,7 +78,8 @@ class AuthIAPStorage final : public ServerClient {
   void GetLinks() { EnableChat(); }
   void SetUserName(std::optional<std::string> name);
   void SetCredentials(std::string text);
-  // The account string as the screens show and copy it: its kind and its last four characters only.
+  // The account string as the screens show and copy it: its kind (android, steam, kong) and, of a value of
+  // eight characters or more, its last four; never the whole value.
   static std::string Masked(const std::string& credentials);
 
   // ---- state ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/OpenCloseFeature.h"
 #include "core/base/ManagerLookup.h"
@@ -91,8 +92,10 @@ std::optional<std::string> ChatMessage::Label(const ChatMessageData& line) {
   switch (line.messageType) {
     case MT_NORMAL: return "<color=#ffffff>" + name + "</color>> " + StripLessThan(line.message);
     case MT_WHISPER: return "<color=#55FF55>From: " + name + "</color>> " + StripLessThan(line.message);
-    // The game's own system lines keep their markup; the server's are escaped when they arrive.
-    case MT_SYSTEM_INFO: return "<color=#55FF55> <b>" + name + " " + line.message + "</b></color>";
+    // The game's own system lines keep their markup; the server's and the player's words are shown literally.
+    case MT_SYSTEM_INFO:
+      return "<color=#55FF55> <b>" + name + " " + (line.literal ? StripLessThan(line.message) : line.message) +
+             "</b></color>";
     case MT_SELF_SENT: return "<color=#ff1111>To: " + name + "</color>> " + StripLessThan(line.message);
     case MT_SELF_NORMAL: return "<color=#ff1111>" + name + "</color>> " + StripLessThan(line.message);
     default: return std::nullopt;
@@ -125,7 +128,11 @@ std::size_t ChatManager::FirstShownLine() const {
 
 void ChatManager::Write() {
   if (OCF != nullptr) Display.windowShown = OCF->ChatOpen != 0;
-  if (screen_) ChatPanel::Write(*screen_, *this);
+  if (!screen_) return;
+  ChatPanel::Write(*screen_, *this);
+  // After a line is sent, a help or a whisper click the player types on without clicking the field.
+  if (std::exchange(Display.inputFocused, false) && Display.windowShown && Display.loggedInShown)
+    ChatPanel::FocusInput(*screen_);
 }
 
 void ChatManager::Start() {
@@ -221,14 +228,13 @@ void ChatManager::Received(const ChatMessageIO& line) {
     AppendMessage(line.user, line.message, ChatMessage::MT_SELF_NORMAL);
   } else if (NotBlocked(line.user)) {
     // A system line from the server is outside text too: its markup is shown, not applied.
-    AppendMessage(line.user, line.mtype == ChatMessage::MT_SYSTEM_INFO ? StripLessThan(line.message) : line.message,
-                  line.mtype);
+    AppendMessage(line.user, line.message, line.mtype, line.mtype == ChatMessage::MT_SYSTEM_INFO);
   }
 }
 
-void ChatManager::AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage) {
+void ChatManager::AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage, bool literal) {
   if (lines_.size() > kMaxLines) lines_.pop_front();
-  lines_.push_back({std::move(username), std::move(message), typeOfMessage});
+  lines_.push_back({std::move(username), std::move(message), typeOfMessage, literal});
 }
 
 bool ChatManager::NotBlocked(std::string_view name) const {
@@ -259,13 +265,13 @@ void ChatManager::HandleInput(const std::string& input) {
     field.clear();
   }
   if (StartsWithIgnoringCase(input, "/block") && n >= 2) {
-    AppendMessage("Blocked", StripLessThan(w[1]), ChatMessage::MT_SYSTEM_INFO);
+    AppendMessage("Blocked", w[1], ChatMessage::MT_SYSTEM_INFO, true);
     blocks_.push_back(w[1]);
     field.clear();
   }
   if (StartsWith(input, "/unblock")) {
     if (n >= 2) {
-      AppendMessage("Unblocked", StripLessThan(w[1]), ChatMessage::MT_SYSTEM_INFO);
+      AppendMessage("Unblocked", w[1], ChatMessage::MT_SYSTEM_INFO, true);
       if (auto it = std::find(blocks_.begin(), blocks_.end(), w[1]); it != blocks_.end()) blocks_.erase(it);
     }
     field.clear();
@@ -277,8 +283,8 @@ void ChatManager::HandleInput(const std::string& input) {
   }
   if (StartsWith(input, "/blocklist")) {
     std::string list;
-    for (const std::string& b : blocks_) list += StripLessThan(b) + ", ";
-    AppendMessage("Blocks List", list, ChatMessage::MT_SYSTEM_INFO);
+    for (const std::string& b : blocks_) list += b + ", ";
+    AppendMessage("Blocks List", list, ChatMessage::MT_SYSTEM_INFO, true);
     field.clear();
   }
   if (StartsWithIgnoringCase(input, "/ban") && n >= 4) {
@@ -300,8 +306,8 @@ void ChatManager::HandleInput(const std::string& input) {
   if (StartsWithIgnoringCase(input, "/r") && n >= 2) {
     const std::string own = server != nullptr && server->UserName ? *server->UserName : std::string();
     const std::string password = n >= 3 ? WordsFrom(w, 2) : std::string();
-    AppendMessage(own, "Trying to join " + StripLessThan(w[1]) + (n >= 3 ? " with a password" : ""),
-                  ChatMessage::MT_SYSTEM_INFO);
+    AppendMessage(own, "Trying to join " + w[1] + (n >= 3 ? " with a password" : ""), ChatMessage::MT_SYSTEM_INFO,
+                  true);
     if (server != nullptr) server->JoinRoom(w[1], password);
     field.clear();
   }

@@ -28,8 +28,9 @@ class Binding;
 }
 
 struct ChatMessageData {
-  std::string username, message;
+  std::string username, message;  // as received or typed: a right click copies the message as it is
   std::int32_t messageType = 0;
+  bool literal = false;  // a system line of outside text or the player's words: its markup is shown, not applied
 };
 
 // The message types of a chat line.
@@ -101,7 +102,7 @@ class ChatManager : public platform::Component {
   void RoomExit(const online::RoomJoinData& data);
   void EnableChat();
 
-  void AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage);
+  void AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage, bool literal = false);
   bool NotBlocked(std::string_view name) const;
 
   const std::deque<ChatMessageData>& Lines() const { return lines_; }

@@ -8,6 +8,7 @@
 #include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/ElementWrites.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
@@ -127,6 +128,18 @@ void Write(const Binding& b, const ChatManager& chat) {
   }
   if (auto* field = ui::As<ui::InputField>(b.input); field != nullptr && field->Text() != d.input)
     field->SetTextWithoutNotify(d.input);
+}
+
+bool FocusInput(const Binding& b) {
+  auto* field = ui::As<ui::InputField>(b.input);
+  if (field == nullptr) return false;
+  ui::Element* root = field;
+  while (root->Parent() != nullptr) root = root->Parent();
+  auto* canvas = dynamic_cast<ui::Canvas*>(root);
+  if (canvas == nullptr) return false;
+  canvas->Focus(field);
+  field->CaretEnd();  // also when it had the keyboard already: a whisper click put a name before the text
+  return canvas->FocusedField() == field;
 }
 
 }  // namespace vork::ChatPanel

@@ -33,6 +33,8 @@ class Binding {
 // Builds the window when it is not there yet, binds it and sets the controls' handlers.
 std::shared_ptr<const Binding> Bind(ChatManager& chat, screen::GameScreen& screen);
 void Write(const Binding& b, const ChatManager& chat);
+// Gives the input the keyboard with the caret at its end (false when it is not on a canvas or not shown).
+bool FocusInput(const Binding& b);
 
 }  // namespace ChatPanel
 }  // namespace vork

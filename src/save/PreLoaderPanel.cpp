@@ -10,6 +10,7 @@
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
+#include "ui/RichText.h"
 #include "ui/Slider.h"
 
 namespace vork::PreLoaderPanel {
@@ -146,8 +147,10 @@ void Binding::Write(const PreLoaderDisplay& d) const {
   SetText(messageText_, d.messageText);
   Show(progress_, d.ProgressShown);
   Show(linkScreen_, d.LinkScreenGO);
-  SetText(exportCredentials_, d.ExportCredentials.empty() ? std::string("(none)") : d.ExportCredentials);
-  SetText(importCredentials_, d.ImportCredentials);
+  // Pasted or received text: its markup is shown, not applied.
+  SetText(exportCredentials_,
+          d.ExportCredentials.empty() ? std::string("(none)") : ui::EscapeRichText(d.ExportCredentials));
+  SetText(importCredentials_, ui::EscapeRichText(d.ImportCredentials));
   ui::SetBar(progress_, d.Progress);
 }
 

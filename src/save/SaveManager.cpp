@@ -99,6 +99,7 @@ void SaveManager::Update(float /*deltaTime*/) {
     timeSinceSaveLoadStart = UtcNow();
   }
   if (AutoSaveTime <= 4) AutoSaveTime = 5;
+  if (reloadOnSignIn_) ReloadAfterSignIn();
   if (saveBox_ && shownInteractable_ != SaveButtonsInteractable) {
     shownInteractable_ = SaveButtonsInteractable;
     saveBox_->SetButtonsInteractable(SaveButtonsInteractable);

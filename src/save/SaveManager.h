@@ -106,6 +106,7 @@ class SaveManager : public platform::Component {
   void FullAutoLoad();
   void OfflineOnlyLoad();
   void AutoLoadCallback(SaveLoadResult result);
+  void ReloadAfterSignIn();    // the pre-loader's start-up load again, once signed in (see reloadOnSignIn_)
   void OfflineLoading();       // reload the local save over the running game
   void CloudLoad();            // reload the online save over the running game
   void LocalLoad();            // import a save file over the running game
@@ -227,6 +228,8 @@ class SaveManager : public platform::Component {
   bool startUpDone_ = false;  // the game scene's start-up load ran (it runs once)
   std::uint64_t cycle_ = 0;   // the pre-loader's load cycle: a late answer of an older one is dropped
   int cyclesEnded_ = 0;
+  // The pre-loader's online load ended unanswered while not signed in: a later sign-in there loads again.
+  bool reloadOnSignIn_ = false;
 };
 
 }  // namespace vork

@@ -140,8 +140,24 @@ void SaveManager::FullAutoLoad() {
   Server().RequestSave(platform::WeakCall(this, [slot](SaveManager& sm, online::OnlineAnswer answer) {
     const std::shared_ptr<LoadedGame> s = slot.lock();
     if (!s || s != sm.secondaryLoadedGame) return;  // an answer for a cycle that has ended
+    // Not signed in yet, so the server's save is unknown: a sign-in on this screen fetches it after all,
+    // or the player could play on from an older save and upload it over the server's.
+    if (answer.kind == online::OnlineAnswer::Kind::NoAnswer && !sm.Server().Authenticated()) sm.reloadOnSignIn_ = true;
     EndOnlineLoad(*s, answer);
   }));
+}
+
+void SaveManager::ReloadAfterSignIn() {
+  if (!InPreLoader()) {
+    reloadOnSignIn_ = false;
+    return;
+  }
+  if (!Server().Authenticated()) return;
+  reloadOnSignIn_ = false;
+  const PreLoaderControls* controls = runtime().FindFirst<PreLoaderControls>();
+  if (controls == nullptr || controls->SceneChangeStarted()) return;  // the player has chosen already
+  SaveLog::Log("Signed in: loading the online save again");
+  RequestAutoLoad();
 }
 
 void SaveManager::AutoLoadCallback(SaveLoadResult /*result*/) {

@@ -3810,6 +3810,33 @@ TEST(WiringPreLoader, TheAccountScreensControlsDoWhatTheySay) {
   EXPECT_FALSE(p.Shown("LinkScreenGO")) << "CloseLinkScreenButton (OpenLinkScreen(false))";
 }
 
+// The chat input keeps the keyboard after a line is sent, and a whisper click gives it the keyboard with the
+// caret after the name: the player types on without clicking the field first.
+TEST(WiringChat, TheInputHasTheKeyboardAfterASendAndAWhisperClick) {
+  Game g;
+  g.Click("ChatButton");
+  ChatManager& c = g.Get<ChatManager>();
+  c.Display.openButtonShown = false;
+  c.SetChatActive(true);
+  g.Frames(1);
+  auto* field = dynamic_cast<ui::InputField*>(g.Find("ChatInput"));
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(g.Type(*field, "/silence Bob"));
+  g.Frames(1);
+  EXPECT_EQ(g.canvas().FocusedField(), field) << "the field lost the keyboard after the line was sent";
+  EXPECT_EQ(field->Text(), "");
+
+  g.canvas().Focus(nullptr);
+  online::PlayerList list;
+  list.players.push_back({"Ann"});
+  c.UpdatePlayers(list);
+  g.Frames(1);
+  g.Click("ChatUser0");
+  EXPECT_EQ(g.canvas().FocusedField(), field) << "a whisper click left the field without the keyboard";
+  EXPECT_EQ(field->Text(), "/w Ann ");
+  EXPECT_EQ(field->Caret(), 7);
+}
+
 TEST(WiringCheck, RowsPerPlace) {
   std::map<std::string, int> count;
   for (const Row& r : Rows()) ++count[r.place];

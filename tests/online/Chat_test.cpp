@@ -137,9 +137,16 @@ TEST_F(Chat, KeepsAtMost1001LinesDroppingTheOldest) {
 
 TEST_F(Chat, ARightClickCopiesALeftClickWhispers) {
   chat->Received({"Bob", "look <here>", 0});
-  chat->Received({"Srv", "info", ChatMessage::MT_SYSTEM_INFO});
+  chat->Received({"Srv", "<i>restart</i> at 5", ChatMessage::MT_SYSTEM_INFO});
   chat->ClickLine(0, ChatManager::Button::Right);
   EXPECT_EQ(runtime.services().clipboard->GetText(), "look <here>") << "the text as sent, no colour tags";
+  // System lines of outside text and of the player's own words are shown literally but copied as they are.
+  chat->ClickLine(1, ChatManager::Button::Right);
+  EXPECT_EQ(runtime.services().clipboard->GetText(), "<i>restart</i> at 5");
+  chat->HandleInput("/block <b>Eve");
+  EXPECT_EQ(LastLabel(), "<color=#55FF55> <b>Blocked " + kLt + "b>Eve</b></color>");
+  chat->ClickLine(chat->Lines().size() - 1, ChatManager::Button::Right);
+  EXPECT_EQ(runtime.services().clipboard->GetText(), "<b>Eve");
   chat->Display.input = "hello";
   chat->ClickLine(1, ChatManager::Button::Left);
   EXPECT_EQ(chat->Display.input, "hello") << "a system line starts no whisper";

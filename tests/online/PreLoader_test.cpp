@@ -2,16 +2,20 @@
 // newer one is loaded, headless as the runner starts it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "TestPeer.h"
+#include "game/GameScene.h"
 #include "game/StartUpRun.h"
 #include "online/AuthIAPStorage.h"
 #include "online/ServerLink.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "save/PreLoaderControls.h"
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
 
@@ -85,6 +89,53 @@ TEST(PreLoaderOnline, WithNoSignInUnderWayTheWaitEndsAtOnce) {
   const StartUpShown shown = RunStartUp(runtime, 1.0f / 30, nullptr);
   EXPECT_EQ(shown.current, "No saves found");
   EXPECT_LT(shown.seconds, 5) << "waited for a sign-in nobody started";
+  platform::Runtime::SetCurrent(nullptr);
+}
+
+// The online load gives up on a sign-in that does not come; the player signs in on the Account screen later
+// and the server's save is fetched and shown after all (else an older local one could be uploaded over it).
+TEST(PreLoaderOnline, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) {
+  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+  test::TestPeer peer;
+  ASSERT_TRUE(peer.Running());
+  peer.Command(R"({"reply":{"Auth":{"emit":"Auth","args":[{"username":"Tester"}]}}})");
+  ASSERT_TRUE(peer.WaitFor("OK", 5));
+  peer.Command(nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {Fixture("mid.txt")}}}}}}}.dump());
+  ASSERT_TRUE(peer.WaitFor("OK", 5));
+  platform::Runtime runtime(platform::MakeHeadlessServices(1));
+  platform::Runtime::SetCurrent(&runtime);
+  online::ServerSettings settings;
+  settings.socket.url = "ws://127.0.0.1:" + peer.port();
+  settings.reachPort = peer.port();
+  settings.requestTimeoutSeconds = 1;
+  online::AuthIAPStorage::Install(runtime, settings);
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  SaveManager* saves = nullptr;
+  for (SaveManager* s : runtime.FindAll<SaveManager>())
+    if (s->InPreLoader()) saves = s;
+  PreLoaderControls* controls = runtime.FindFirst<PreLoaderControls>();
+  ASSERT_NE(saves, nullptr);
+  ASSERT_NE(controls, nullptr);
+  const auto runUntil = [&](const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      runtime.Step(1.0f / 30);
+    }
+    return done();
+  };
+  ASSERT_TRUE(runUntil([&] { return saves->StartUpCyclesEnded() >= 2; })) << "the online load never gave up";
+  EXPECT_EQ(controls->Display.CurrentSave, "No saves found");
+  EXPECT_FALSE(peer.WaitFor(R"(RECV "[\"GetSave\")", 0.2).has_value()) << "asked for the save before a sign-in";
+
+  controls->LoginUsername = "Tester";
+  controls->LoginPassword = "secret";
+  controls->ManualLogin();
+  EXPECT_TRUE(runUntil([&] { return controls->Display.CurrentSave == "<= Online"; }))
+      << "the sign-in did not fetch the online save: " << controls->Display.CurrentSave;
+  EXPECT_EQ(PlainText(controls->Display.OnlineStats).rfind("Online:\n ", 0), 0u) << controls->Display.OnlineStats;
+  EXPECT_TRUE(online::ServerLink::Of(runtime).Client().Authenticated());
   platform::Runtime::SetCurrent(nullptr);
 }
 

@@ -238,10 +238,22 @@ TEST(DeviceId, IsMadeOnceAndKeptAlsoWhenTheStoredTextIsEmpty) {
 }
 
 TEST(AccountString, IsShownOnlyAsItsKindAndLastFourCharacters) {
-  EXPECT_EQ(AuthIAPStorage::Masked("steam|0aff12cd"), "steam|...12cd");
-  EXPECT_EQ(AuthIAPStorage::Masked("android|4/abc"), "android|.../abc");
-  EXPECT_EQ(AuthIAPStorage::Masked("xy"), "...xy");
-  EXPECT_EQ(AuthIAPStorage::Masked(""), "");
+  const struct {
+    const char *value, *shown;
+  } kCases[] = {
+      {"steam|0aff12cd", "steam|...12cd"},
+      {"kong|12345678", "kong|...5678"},
+      {"android|4/abc", "android|..."},  // too short to show a part of it
+      {"hunter2|x", "...r2|x"},          // not a kind: the text before "|" may be the secret
+      {"hunter22|secretpass", "...pass"},
+      {"xy", "..."},  // a short value is never shown whole
+      {"abcdefgh\xc3\xa9"
+       "fgh",
+       "...\xc3\xa9"
+       "fgh"},  // no character is cut in half
+      {"", ""},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(AuthIAPStorage::Masked(c.value), c.shown) << c.value;
 }
 
 TEST_F(Session, EveryEventCarriesItsExactJson) {
