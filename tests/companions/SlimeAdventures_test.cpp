@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -342,6 +343,14 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
   lb.SetPrestigePoints(1e6);
   EXPECT_EQ(lb.CalcPrestigeCost(SlimeAdventures::PU_ATTACK)[1], 0);
+}
+
+TEST_F(Adventure, TheNextSlimeIdFollowsTheLargestAndWrapsAtTheTop) {
+  EXPECT_EQ(sa.nextSlimeID(), 0);
+  Add(0).SlimeID = 41;
+  EXPECT_EQ(sa.nextSlimeID(), 42);
+  sa.SlimeParty.front()->SlimeID = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(sa.nextSlimeID(), 0);  // the wrapped id is below the start, so the next free id is 0
 }
 
 TEST_F(Adventure, StageArrowsStayBetweenOneAndTheFrontierAndRestartALivingWave) {
