@@ -3,6 +3,7 @@
 // prestige and its upgrades, recycling.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -338,6 +339,16 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   ASSERT_GT(lb.EnemyHealth, 0);
   for (int k = 0; k < 1500 && lb.EnemyHealth > 0; ++k) lb.Tick();
   EXPECT_EQ(lb.EnemyHealth, 0);
+
+  // A damaged save's stages: the fight starts at stage 1 and the frontier is never behind it.
+  for (const auto& [current, max, wantCurrent, wantMax] :
+       std::vector<std::array<std::int32_t, 4>>{{0, 0, 1, 1}, {-5, 3, 1, 3}, {6, 2, 6, 6}, {4, 9, 4, 9}}) {
+    record->SAdvCurrentStage = current;
+    record->SAdvMaxStage = max;
+    ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+    EXPECT_EQ(lb.CurrentStage, wantCurrent) << current << " " << max;
+    EXPECT_EQ(lb.MaxStage, wantMax) << current << " " << max;
+  }
 
   record->SlimeUpgradeBuyMulti = -9;  // no button makes it: it buys nothing
   ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
