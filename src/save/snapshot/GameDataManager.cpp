@@ -287,8 +287,8 @@ void GameDataManager::RestoreSlimeAdventure(const GameData& d) {
   Read(d, MemberId::SAdvCurrentStage, MemberId::SAPrestigeUpgradesD);
   // Stage 0 has no health and a negative stage none that is a number: a damaged save would stall the fight.
   if (sa.CurrentStage < 1 || sa.MaxStage < sa.CurrentStage) {
-    SaveLog::LogWarning("Save: slime stages " + std::to_string(sa.CurrentStage) + " / " +
-                        std::to_string(sa.MaxStage) + " are out of order; held to stage 1 and the frontier");
+    SaveLog::LogWarning("Save: slime stages " + std::to_string(sa.CurrentStage) + " / " + std::to_string(sa.MaxStage) +
+                        " are out of order; held to stage 1 and the frontier");
     sa.CurrentStage = std::max(1, sa.CurrentStage);
     sa.MaxStage = std::max(sa.CurrentStage, sa.MaxStage);
   }
