@@ -173,6 +173,13 @@ TEST_F(Adventure, NeutralRatesGiveTheDamageAndJuiceRate) {
   EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 34);
   (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 100;  // hits twice as often
   EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 68);
+  // A record with no bonuses of its own (a saved slime missing them) fights at the neutral rate.
+  auto plain = std::make_shared<SlimeData>();
+  plain->level = 1;
+  plain->trainingLevel = 10;
+  sa.SlimeParty = {plain};
+  EXPECT_DOUBLE_EQ(sa.AttackDamage(*plain), 34);
+  EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 68);
 }
 
 TEST_F(Adventure, ExpPSIsTheKillRateOfTheStageAndZeroWithoutAParty) {
