@@ -197,11 +197,11 @@ TEST_F(Adventure, AWaveSpawnsAfterTheRespawnWaitAndFallsToItsHits) {
   Add(0);  // 6.25 a hit, one hit each 2.5 s: stage 1's 30 health takes five
   NextWave(10, {3});
   const int wait = TicksUntil(Alive);
-  EXPECT_NEAR(wait * 0.02, 5, 0.03);
+  EXPECT_EQ(wait, 251);  // the 5 s wait in 0.02 s steps, then the step that spawns the wave
   ASSERT_EQ(sa.EnemyParty.size(), 1u);
   EXPECT_EQ(sa.EnemyMaxHealth, 30);
   const int fight = TicksUntil(Over);
-  EXPECT_NEAR(fight, 4 * 125 + 1, 5);
+  EXPECT_EQ(fight, 4 * 125 + 1);  // four more 2.5 s hit clocks after the first hit
   EXPECT_EQ(sa.EnemyHealth, 0);
   // The wave pays the juice rate of stage 1 for the wait and the fight, all in its one colour.
   const double cycle = 5 + 30 - sa.TimeLeft;
