@@ -58,8 +58,9 @@ double SlimeAdventures::SlimePartyLimit() const {
 
 std::int32_t SlimeAdventures::nextSlimeID() const {
   std::int32_t next = 0;
+  // A saved id of INT_MAX must not overflow: 32-bit ids wrap like every other counter.
   for (const auto& s : SlimeParty)
-    if (s) next = std::max(next, s->SlimeID + 1);
+    if (s) next = std::max(next, cs::WrapAdd(s->SlimeID, 1));
   return next;
 }
 

@@ -3,8 +3,10 @@
 // prestige and its upgrades, recycling.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -171,6 +173,13 @@ TEST_F(Adventure, NeutralRatesGiveTheDamageAndJuiceRate) {
   EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 34);
   (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 100;  // hits twice as often
   EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 68);
+  // A record with no bonuses of its own (a saved slime missing them) fights at the neutral rate.
+  auto plain = std::make_shared<SlimeData>();
+  plain->level = 1;
+  plain->trainingLevel = 10;
+  sa.SlimeParty = {plain};
+  EXPECT_DOUBLE_EQ(sa.AttackDamage(*plain), 34);
+  EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 68);
 }
 
 TEST_F(Adventure, ExpPSIsTheKillRateOfTheStageAndZeroWithoutAParty) {
@@ -188,11 +197,11 @@ TEST_F(Adventure, AWaveSpawnsAfterTheRespawnWaitAndFallsToItsHits) {
   Add(0);  // 6.25 a hit, one hit each 2.5 s: stage 1's 30 health takes five
   NextWave(10, {3});
   const int wait = TicksUntil(Alive);
-  EXPECT_NEAR(wait * 0.02, 5, 0.03);
+  EXPECT_EQ(wait, 251);  // the 5 s wait in 0.02 s steps, then the step that spawns the wave
   ASSERT_EQ(sa.EnemyParty.size(), 1u);
   EXPECT_EQ(sa.EnemyMaxHealth, 30);
   const int fight = TicksUntil(Over);
-  EXPECT_NEAR(fight, 4 * 125 + 1, 5);
+  EXPECT_EQ(fight, 4 * 125 + 1);  // four more 2.5 s hit clocks after the first hit
   EXPECT_EQ(sa.EnemyHealth, 0);
   // The wave pays the juice rate of stage 1 for the wait and the fight, all in its one colour.
   const double cycle = 5 + 30 - sa.TimeLeft;
@@ -338,10 +347,28 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   for (int k = 0; k < 1500 && lb.EnemyHealth > 0; ++k) lb.Tick();
   EXPECT_EQ(lb.EnemyHealth, 0);
 
+  // A damaged save's stages: the fight starts at stage 1 and the frontier is never behind it.
+  for (const auto& [current, max, wantCurrent, wantMax] :
+       std::vector<std::array<std::int32_t, 4>>{{0, 0, 1, 1}, {-5, 3, 1, 3}, {6, 2, 6, 6}, {4, 9, 4, 9}}) {
+    record->SAdvCurrentStage = current;
+    record->SAdvMaxStage = max;
+    ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+    EXPECT_EQ(lb.CurrentStage, wantCurrent) << current << " " << max;
+    EXPECT_EQ(lb.MaxStage, wantMax) << current << " " << max;
+  }
+
   record->SlimeUpgradeBuyMulti = -9;  // no button makes it: it buys nothing
   ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
   lb.SetPrestigePoints(1e6);
   EXPECT_EQ(lb.CalcPrestigeCost(SlimeAdventures::PU_ATTACK)[1], 0);
+}
+
+TEST_F(Adventure, TheNextSlimeIdFollowsTheLargestAndWrapsAtTheTop) {
+  EXPECT_EQ(sa.nextSlimeID(), 0);
+  Add(0).SlimeID = 41;
+  EXPECT_EQ(sa.nextSlimeID(), 42);
+  sa.SlimeParty.front()->SlimeID = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(sa.nextSlimeID(), 0);  // the wrapped id is below the start, so the next free id is 0
 }
 
 TEST_F(Adventure, StageArrowsStayBetweenOneAndTheFrontierAndRestartALivingWave) {

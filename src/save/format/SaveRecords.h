@@ -91,8 +91,8 @@ struct SlimeData {
   std::int32_t level = 0;
   std::int32_t trainingLevel = 0;
   double experience = 0;
-  double AttackBonus = 0;
-  double SpeedBonus = 0;
+  double AttackBonus = 1;  // a record missing its bonuses still hits, at the neutral rate
+  double SpeedBonus = 1;
   double ResourceBonus = 0;
   std::int32_t waifuSOID = 0;
   std::int32_t SlimeColorType = 0;

@@ -285,6 +285,13 @@ void GameDataManager::RestoreSlimeAdventure(const GameData& d) {
   sa.SlimeParty = Present(d.SAdvSlimePartyData, "SAdvSlimePartyData");
   hooks_->SlimePartyRestored(m);
   Read(d, MemberId::SAdvCurrentStage, MemberId::SAPrestigeUpgradesD);
+  // Stage 0 has no health and a negative stage none that is a number: a damaged save would stall the fight.
+  if (sa.CurrentStage < 1 || sa.MaxStage < sa.CurrentStage) {
+    SaveLog::LogWarning("Save: slime stages " + std::to_string(sa.CurrentStage) + " / " + std::to_string(sa.MaxStage) +
+                        " are out of order; held to stage 1 and the frontier");
+    sa.CurrentStage = std::max(1, sa.CurrentStage);
+    sa.MaxStage = std::max(sa.CurrentStage, sa.MaxStage);
+  }
   sa.SetPrestigePoints(d.SAPrestigePoints);
   sa.SetNextPrestigePoints(d.SANextPrestigePoints);
   Read(d, MemberId::SAChargesLeft, MemberId::SAPauseAnimation);
