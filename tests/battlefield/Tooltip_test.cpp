@@ -1,6 +1,7 @@
 // The battlefield window's entry texts, the buy dispatch on the picked entry, and the five pages.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "BattlefieldScene.h"
@@ -218,10 +219,10 @@ TEST_F(Window, EachBuyButtonBuysOnlyItsOwnEntries) {
   s.gm->HellMana = s.gm->HellPower = 1e12;
   s.bfm->DemonicEssence = 1e12;
   s.gm->SetManaInputBD(BigValue(1));
-  using Click = void (BattlefieldTooltip::*)();
-  const Click all[] = {&BattlefieldTooltip::ClickBuyUnits, &BattlefieldTooltip::ClickUpgradeUnits,
-                       &BattlefieldTooltip::ClickBuyDemonicShop, &BattlefieldTooltip::ClickBuyBuilding,
-                       &BattlefieldTooltip::ClickBuyHellSpiritShop};
+  // Plain calls, not an array of member pointers: the sanitizer build misreads an index into one of those.
+  const std::function<void()> all[] = {[&] { t.ClickBuyUnits(); }, [&] { t.ClickUpgradeUnits(); },
+                                       [&] { t.ClickBuyDemonicShop(); }, [&] { t.ClickBuyBuilding(); },
+                                       [&] { t.ClickBuyHellSpiritShop(); }};
   struct Case {
     int value;
     int dispatch;  // index into all
@@ -239,13 +240,13 @@ TEST_F(Window, EachBuyButtonBuysOnlyItsOwnEntries) {
     SCOPED_TRACE(c.value);
     t.BattlefieldMainTooltip = c.value;
     for (std::size_t d = 0; d < std::size(all); ++d)
-      if (static_cast<int>(d) != c.dispatch) (t.*all[d])();
+      if (static_cast<int>(d) != c.dispatch) all[d]();
     EXPECT_EQ(c.bought(), 0);
-    (t.*all[static_cast<std::size_t>(c.dispatch)])();
+    all[static_cast<std::size_t>(c.dispatch)]();
     EXPECT_EQ(c.bought(), 1);
   }
   t.BattlefieldMainTooltip = 41;  // no purchase
-  for (Click c : all) (t.*c)();
+  for (const auto& c : all) c();
   EXPECT_EQ(s.bfm->TimeWarpOnOff, 0);
 }
 
