@@ -237,21 +237,21 @@ TEST_F(TimerFixture, ABatchedTimerCanCancelAndRestartItself) {
 // in exact (time, start order) beside slow ones and a one-shot: the order of each frame against a model that
 // lists every due time and sorts it.
 TEST_F(TimerFixture, FastTimersThatDriftApartKeepTheExactTimeOrder) {
-  struct Spec {
+  struct Plan {
     char name;
     float delay, period;
     bool repeating;
-  } const specs[] = {{'A', 0.011f, 0.02f, true}, {'B', 0.013f, 0.0201f, true}, {'C', 0.05f, 0.05f, true},
+  } const plans[] = {{'A', 0.011f, 0.02f, true}, {'B', 0.013f, 0.0201f, true}, {'C', 0.05f, 0.05f, true},
                      {'D', 0.3f, 0.0f, false},   {'E', 1.0f, 1.0f, true},      {'F', 0.02f, 0.02f, true}};
   std::string fired;
   std::vector<double> due;
-  for (const Spec& spec : specs) {
-    const char name = spec.name;
-    if (spec.repeating)
-      host->InvokeRepeating(std::string(1, name), spec.delay, spec.period, [&fired, name] { fired += name; });
+  for (const Plan& plan : plans) {
+    const char name = plan.name;
+    if (plan.repeating)
+      host->InvokeRepeating(std::string(1, name), plan.delay, plan.period, [&fired, name] { fired += name; });
     else
-      host->Invoke(std::string(1, name), spec.delay, [&fired, name] { fired += name; });
-    due.push_back(rt.Time() + static_cast<double>(spec.delay));
+      host->Invoke(std::string(1, name), plan.delay, [&fired, name] { fired += name; });
+    due.push_back(rt.Time() + static_cast<double>(plan.delay));
   }
   bool oneShotDone = false;
   int flips = 0;
@@ -261,16 +261,16 @@ TEST_F(TimerFixture, FastTimersThatDriftApartKeepTheExactTimeOrder) {
     rt.Step(0.1f);
     const double now = rt.Time();
     std::vector<std::pair<double, std::size_t>> expected;
-    for (std::size_t k = 0; k < std::size(specs); ++k) {
-      if (!specs[k].repeating) {
+    for (std::size_t k = 0; k < std::size(plans); ++k) {
+      if (!plans[k].repeating) {
         if (!oneShotDone && due[k] <= now) expected.emplace_back(due[k], k), oneShotDone = true;
         continue;
       }
-      for (; due[k] <= now; due[k] += static_cast<double>(specs[k].period)) expected.emplace_back(due[k], k);
+      for (; due[k] <= now; due[k] += static_cast<double>(plans[k].period)) expected.emplace_back(due[k], k);
     }
     std::sort(expected.begin(), expected.end());
     std::string want;
-    for (const auto& e : expected) want += specs[e.second].name;
+    for (const auto& e : expected) want += plans[e.second].name;
     ASSERT_EQ(fired, want) << "frame " << frame;
     std::string ab;
     for (char c : fired)
