@@ -1,6 +1,7 @@
 #include "arena/ArenaPanel.h"
 
 #include "arena/ArenaDisplay.h"
+#include "arena/ArenaShopPanel.h"
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -85,9 +86,13 @@ void Build(ui::Element& content) {
   auto& text = side.Add<ui::Label>(Name("WindowText"), ui::Rect::At(8, 6, kSideW - 16, 328), "", 12);
   text.vAlign = ui::VAlign::Top;
   text.shrinkToFit = true;
+  ArenaShopPanel::Build(side);
 }
 
-void Bind(const ui::Binder& tab) { ArenaElements elements(tab); }
+void Bind(const ui::Binder& tab) {
+  ArenaElements elements(tab);
+  ArenaShopPanel::Bind(tab);
+}
 
 void BuildPit(ui::Element& content) {
   AddLabel(content, Name("PitName"), ui::Rect::At(0, 0, 400, 48), 18).bold = true;

@@ -146,7 +146,7 @@ void ArenaMain::FillDisplay() {
     case Window::Shop:
       d.shopTokens = T::Fill("Shop.Tokens", {{"tokens", shortText(ArenaToken)}});
       d.shopSouls = T::Fill("Shop.Souls", {{"souls", shortText(g.CurrentSoul())}});
-      d.windowText = d.shopTokens + "\n\n" + d.shopSouls;
+      d.windowText.clear();  // the shop's own window shows the two balances
       break;
     default: d.windowText.clear(); break;
   }
