@@ -53,8 +53,7 @@ void Build(ui::Element& side) {
   root.Add<ui::Button>(Name("TokenShopButton"), ui::Rect::At(108, 6, 96, 24), ArenaShopTexts::Fixed("Window.Token"),
                        ui::ButtonStyle::Tab);
   AddLabel(root, Name("TokensText"), ui::Rect::At(kInfoX, 2, kInfoW / 2, 32), 11).color = screen::kGoldText;
-  AddLabel(root, Name("SoulsText"), ui::Rect::At(kInfoX + kInfoW / 2, 2, kInfoW / 2, 32), 11).color =
-      screen::kSoulTeal;
+  AddLabel(root, Name("SoulsText"), ui::Rect::At(kInfoX + kInfoW / 2, 2, kInfoW / 2, 32), 11).color = screen::kSoulTeal;
 
   auto& souls = AddWindow(root, Name("SoulWindow"), ui::Rect::At(0, 64, kListW, 270));
   auto& tokens = AddWindow(root, Name("TokenWindow"), ui::Rect::At(0, 36, kListW, 298));
@@ -66,7 +65,8 @@ void Build(ui::Element& side) {
   }
   std::array<int, arenashop::kTokenPages + 1> rows{};
   for (const arenashop::Item& item : arenashop::Items()) {
-    ui::Element& list = item.page == 0 ? static_cast<ui::Element&>(souls) : *pages[static_cast<std::size_t>(item.page - 1)];
+    ui::Element& list =
+        item.page == 0 ? static_cast<ui::Element&>(souls) : *pages[static_cast<std::size_t>(item.page - 1)];
     AddItem(list, item, rows[static_cast<std::size_t>(item.page)]++);
   }
 
@@ -110,7 +110,8 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
   };
   click(soulButton_, Action::SoulShop, 0);
   click(tokenButton_, Action::TokenShop, 0);
-  for (int p = 1; p <= arenashop::kTokenPages; ++p) click(pageButtons_[static_cast<std::size_t>(p - 1)], Action::Page, p);
+  for (int p = 1; p <= arenashop::kTokenPages; ++p)
+    click(pageButtons_[static_cast<std::size_t>(p - 1)], Action::Page, p);
   for (std::size_t i = 0; i < itemButtons_.size(); ++i) click(itemButtons_[i], Action::Item, static_cast<int>(i + 1));
   click(purchase_, Action::Purchase, 0);
 }

@@ -16,7 +16,8 @@ struct Named {
   std::string_view name;
   double AS::*field;
 };
-#define VORK_FIELD(f) {#f, &AS::f}
+#define VORK_FIELD(f) \
+  { #f, &AS::f }
 // The levels the file may name: every field an item raises.
 constexpr Named kFields[] = {
     VORK_FIELD(SoulDamageBoost),       VORK_FIELD(SoulSkillsSpeed),      VORK_FIELD(SoulArenaReward),
@@ -43,8 +44,11 @@ struct Word {
   std::string_view name;
   E value;
 };
-constexpr Word<Kind> kKinds[] = {
-    {"soul", Kind::Soul}, {"daily", Kind::Daily}, {"token", Kind::Token}, {"level", Kind::Level}, {"fishing", Kind::Fishing}};
+constexpr Word<Kind> kKinds[] = {{"soul", Kind::Soul},
+                                 {"daily", Kind::Daily},
+                                 {"token", Kind::Token},
+                                 {"level", Kind::Level},
+                                 {"fishing", Kind::Fishing}};
 constexpr Word<Law> kLaws[] = {{"fixed", Law::Fixed}, {"linear", Law::Linear}, {"affine", Law::Affine},
                                {"pow", Law::Pow},     {"round", Law::Round},   {"grow", Law::Grow},
                                {"kept", Law::Kept}};
@@ -111,7 +115,8 @@ std::vector<Item> ParseItems(std::string_view name, std::string_view text) {
     std::string_view tail = open == std::string_view::npos ? std::string_view{} : line.substr(open);
     const std::vector<std::string_view> w = content::Words(line.substr(0, open));
     if (w.size() != 12)
-      lines.Fail("an item reads: number handler field kind law a b limit factor shortfrom page extra \"title\" \"text\"");
+      lines.Fail(
+          "an item reads: number handler field kind law a b limit factor shortfrom page extra \"title\" \"text\"");
     Item item;
     item.title = Quoted(lines, tail);
     item.description = Quoted(lines, tail);

@@ -34,7 +34,7 @@ struct Item {
   Kind kind = Kind::Token;
   Law law = Law::Fixed;
   double a = 0, b = 0;
-  double limit = 0;  // 0: none (the level items)
+  double limit = 0;   // 0: none (the level items)
   double factor = 1;  // a level item's bonus is factor^L
   int shortFrom = 0;  // and is written in the short form from this level on
   int page = 0;       // 0 the soul shop, 1 to 4 the token pages

@@ -57,8 +57,8 @@ std::string Description(const Item& item, const Offer& o) {
     }
     default: break;
   }
-  const std::string own = content::Fill(item.handler, item.description,
-                                        {{"amount", Short(o.questTokens, o.numberFormat)}});
+  const std::string own =
+      content::Fill(item.handler, item.description, {{"amount", Short(o.questTokens, o.numberFormat)}});
   if (o.atLimit) return own + Fixed(item.Souls() ? "Zero.Soul" : "Zero.Token");
   if (item.Souls())
     return own + Fill(covered ? "Cost.Soul.Green" : "Cost.Soul.Red", {{"price", FormatDouble(o.price, "N0")}});

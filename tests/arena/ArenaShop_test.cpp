@@ -39,15 +39,15 @@ TEST(ArenaShop, TheTableHoldsEachItemsFieldAndPriceLaw) {
     std::vector<double> prices;  // at levels 0, 1, 2, ...
   };
   const Case cases[] = {
-      {31, {100, 206, 318.27}},            // (100 L + 100) × 1.03^L
-      {9, {50, 55, 61, 67, 73, 81}},       // 50 × 1.1² lies a hair above 60.5 and rounds up
-      {23, {5000, 50000}},                 // Warrior Damage
-      {19, {500, 2000, 8000, 32000}},      // Quest Token
-      {20, {500, 1500, 4500, 13500}},      // Arena Point
-      {6, {10, 20, 30}},                   // Daily Soul Cap
-      {18, {50, 75, 112.5}},               // Auto Quest Timer, not rounded
-      {1, {250000, 250000}},               // souls
-      {43, {5000}},                        // fishing
+      {31, {100, 206, 318.27}},        // (100 L + 100) × 1.03^L
+      {9, {50, 55, 61, 67, 73, 81}},   // 50 × 1.1² lies a hair above 60.5 and rounds up
+      {23, {5000, 50000}},             // Warrior Damage
+      {19, {500, 2000, 8000, 32000}},  // Quest Token
+      {20, {500, 1500, 4500, 13500}},  // Arena Point
+      {6, {10, 20, 30}},               // Daily Soul Cap
+      {18, {50, 75, 112.5}},           // Auto Quest Timer, not rounded
+      {1, {250000, 250000}},           // souls
+      {43, {5000}},                    // fishing
   };
   for (const Case& c : cases) {
     for (std::size_t L = 0; L < c.prices.size(); ++L) {
@@ -127,8 +127,9 @@ TEST(ArenaShop, TheCostShowsGreenExactlyWhenThePurchaseWouldGoThrough) {
   EXPECT_NE(s.shop->DescriptionText.find("<color=red>Cost : "), std::string::npos);
   s.am->ArenaToken = price;
   s.shop->Select(33);
-  EXPECT_EQ(s.shop->DescriptionText, "Multiply Mana Power by 5% per level\n\nCurrent Bonus\n15.76%\n\n<color=green>Cost : " +
-                                         StringUtils::ToShortString(price, 9, 3, s.gm->NumberFormat) + " Tokens</color>");
+  EXPECT_EQ(s.shop->DescriptionText,
+            "Multiply Mana Power by 5% per level\n\nCurrent Bonus\n15.76%\n\n<color=green>Cost : " +
+                StringUtils::ToShortString(price, 9, 3, s.gm->NumberFormat) + " Tokens</color>");
   EXPECT_EQ(s.shop->TitleText, "<color=#FF3F39>Mana Power</color>");
   EXPECT_EQ(s.shop->PurchaseText, "Purchase");
   EXPECT_TRUE(s.shop->PurchaseShown);

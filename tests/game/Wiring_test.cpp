@@ -43,6 +43,8 @@
 #include "adventure/WorldBoss.h"
 #include "adventure/ZoneTable.h"
 #include "arena/ArenaPanel.h"
+#include "arena/ArenaShopPanel.h"
+#include "arena/ArenaShopTexts.h"
 #include "arena/ArenaTexts.h"
 #include "battle/Dungeon.h"
 #include "battle/DungeonPanel.h"
@@ -2363,6 +2365,35 @@ std::vector<Row> MakeRows() {
     }
     add({"ArenaPitFeature", Name("ExitButton"), "ArenaMain.ArenaFightExit", OpensTab("ArenaFeature"), Use::Click,
          nullptr});
+
+    // The arena shop, in the arena window's side panel: `window` 0 the soul shop, 1 to 4 the token pages.
+    namespace P = ArenaShopPanel;
+    auto shop = [arena](int window) {
+      return [arena, window](Game& g) {
+        arena(g);
+        g.Click(Name("ShopButton"));
+        g.Frames(1);
+        if (window == 0) g.Click(P::Name("SoulShopButton"));
+        if (window > 1) g.Click(P::PageButtonName(window));
+        g.Frames(1);
+      };
+    };
+    add({"ArenaFeature", P::Name("SoulShopButton"), "ArenaShop.OpenSoulShopWindow", Shows(P::Name("SoulWindow")),
+         Use::Click, shop(1)});
+    add({"ArenaFeature", P::Name("TokenShopButton"), "ArenaShop.OpenTokenShopWindow", Shows(P::Name("TokenWindow")),
+         Use::Click, shop(0)});
+    for (int p = 1; p <= arenashop::kTokenPages; ++p)
+      add({"ArenaFeature", P::PageButtonName(p), "ArenaShop.OpenTokenShopPage" + std::to_string(p),
+           Shows(P::PageName(p)), Use::Click, shop(p == 1 ? 2 : 1)});
+    for (const arenashop::Item& item : arenashop::Items())
+      add({"ArenaFeature", P::ItemName(item, "Button"), "ArenaShop." + item.handler,
+           TextBecomes(P::Name("TitleText"), ArenaShopTexts::Title(item)), Use::Click, shop(item.page)});
+    add({"ArenaFeature", P::Name("PurchaseButton"), "ArenaShop.ClickPurchase", Saved("ATOffDefLevel", Change::Rises),
+         Use::Click, [shop](Game& g) {
+           shop(4)(g);
+           g.Get<ArenaMain>().ArenaToken = 1e9;
+           g.Click(ArenaShopPanel::ItemName(*arenashop::ItemOf(31), "Button"));
+         }});
   }
 
   // ---- the achievements ----
