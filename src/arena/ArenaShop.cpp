@@ -6,6 +6,7 @@
 #include "arena/ArenaMain.h"
 #include "arena/ArenaShopPanel.h"
 #include "arena/ArenaShopTexts.h"
+#include "arena/ArenaTexts.h"
 #include "classes/ClassesMain.h"
 #include "core/GameManager.h"
 #include "core/screen/GameScreen.h"
@@ -206,8 +207,10 @@ void ArenaShop::Show() {
   v.soulShop = SoulShopShown;
   v.tokenShop = TokenShopShown;
   v.page = TokenPage;
-  v.tokens = AM->Display().shopTokens;
-  v.souls = AM->Display().shopSouls;
+  // The balances as they are now, whichever of this frame's updates ran first.
+  const int nf = GM->NumberFormat;
+  v.tokens = ArenaTexts::Fill("Shop.Tokens", {{"tokens", ArenaTexts::Short(AM->ArenaToken, nf)}});
+  v.souls = ArenaTexts::Fill("Shop.Souls", {{"souls", ArenaTexts::Short(GM->CurrentSoul(), nf)}});
   v.title = &TitleText;
   v.description = &DescriptionText;
   v.purchase = &PurchaseText;

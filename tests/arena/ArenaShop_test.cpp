@@ -6,11 +6,15 @@
 #include <string>
 
 #include "ArenaScene.h"
+#include "arena/ArenaShopPanel.h"
 #include "arena/ArenaShopTexts.h"
 #include "content/Content.h"
 #include "core/base/KeyedTexts.h"
 #include "core/base/StringUtils.h"
 #include "platform/NumberFormat.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
 
 namespace vork::test {
 namespace {
@@ -283,6 +287,35 @@ TEST(ArenaShop, TheWindowsClearTheSelectionAndTheShopOpensOnTheFirstTokenPage) {
   EXPECT_FALSE(s.shop->SoulShopShown);
   EXPECT_EQ(s.shop->TokenPage, 1);
   EXPECT_EQ(s.shop->Counters[5], "0/100");
+}
+
+TEST(ArenaShop, ThePointerBuysThroughTheShopWindowWhichShowsOnlyWithTheShop) {
+  ArenaScene s(true);
+  namespace P = ArenaShopPanel;
+  s.Get<OpenCloseFeature>().ArenaOpening();
+  s.Frames(2);
+  EXPECT_FALSE(s.Element<ui::Panel>(P::Name("Window")).active);
+  s.Click("ArenaShopButton");
+  s.Frames(1);
+  ASSERT_TRUE(s.Element<ui::Panel>(P::Name("Window")).active);
+  EXPECT_TRUE(s.Element<ui::Panel>(P::PageName(1)).active);
+  EXPECT_FALSE(s.Element<ui::Panel>(P::Name("SoulWindow")).active);
+  EXPECT_FALSE(s.Element<ui::Button>(P::Name("PurchaseButton")).active);
+  s.am->ArenaToken = 30;
+  s.Click(P::ItemName(*S::ItemOf(6), "Button"));
+  s.Frames(1);
+  EXPECT_EQ(s.Element<ui::Label>(P::Name("TitleText")).Text(), "<color=#FF3F39>Daily Soul Cap</color>");
+  for (int i = 0; i < 2; ++i) {
+    s.Click(P::Name("PurchaseButton"));
+    s.Frames(1);
+  }
+  EXPECT_EQ(s.Get<ArenaShop>().ATDailySoulCap, 2);  // 10, then 20 tokens
+  EXPECT_EQ(s.am->ArenaToken, 0);
+  EXPECT_EQ(s.Element<ui::Label>(P::ItemName(*S::ItemOf(6), "Text")).Text(), "2/100");
+  EXPECT_EQ(s.Element<ui::Label>(P::Name("TokensText")).Text(), "ARENA TOKEN\n0");
+  s.Click("ArenaWarriorButton");
+  s.Frames(1);
+  EXPECT_FALSE(s.Element<ui::Panel>(P::Name("Window")).active);
 }
 
 TEST(ArenaShop, AReincarnationKeepsEveryLevel) {
