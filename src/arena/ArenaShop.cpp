@@ -204,6 +204,10 @@ void ArenaShop::Show() {
   if (!binding_ || !wired_) return;
   ArenaShopPanel::View v;
   v.shown = AM->ShownWindow == ArenaMain::Window::Shop;
+  if (!v.shown) {  // nothing is built for a hidden window
+    binding_->Write(v);
+    return;
+  }
   v.soulShop = SoulShopShown;
   v.tokenShop = TokenShopShown;
   v.page = TokenPage;
