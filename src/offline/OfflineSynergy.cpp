@@ -85,6 +85,9 @@ SynergyLayerGain ReplaySynergyLayer(GameManager& gm, int n, std::uint64_t cycles
   const bool first = layers::FirstOfPage(n);
   double* before = first ? nullptr : &(sm.*SynergyMain::FieldsOf(n - 1).powCurrent);
   SynergyLayerGain gain;
+  // After a level the experience starts from 0 again: the sums from 0 are laid out once for every level.
+  const bool growing = gains.exp > 0 && std::isfinite(gains.exp);
+  const cs::RepeatedSumFromZero fromZero(growing ? gains.exp : 1, growing ? cycles : 0);
   std::uint64_t done = 0;
   while (done < cycles) {
     const double level = sm.*f.level;
@@ -92,7 +95,14 @@ SynergyLayerGain ReplaySynergyLayer(GameManager& gm, int n, std::uint64_t cycles
     const double expStart = sm.*f.expCurrent;
     // The cycles up to the next level-up, then as many of them as the layer before can pay.
     cs::RepeatedSum exp(expStart, gains.exp);
-    const std::uint64_t toLevel = exp.AddUntilAtLeast(cycles - done, target);
+    std::uint64_t toLevel = 0;
+    if (growing && expStart == 0) {
+      double sum = 0;
+      toLevel = fromZero.UntilAtLeast(cycles - done, target, sum);
+      exp = cs::RepeatedSum(sum, gains.exp);
+    } else {
+      toLevel = exp.AddUntilAtLeast(cycles - done, target);
+    }
     std::uint64_t run = toLevel;
     if (before != nullptr) {
       const double cost = cs::Round(2 * level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 namespace vork::cs {
 namespace {
@@ -40,20 +41,19 @@ bool Same(double x, double y) {
 
 }  // namespace
 
-double RepeatedSum::Run::At(std::uint64_t t) const {
+double AdditionRun::At(std::uint64_t t) const {
   const auto a_t = static_cast<std::uint64_t>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(t) * step);
   return Join(sign, exponent, a_t);
 }
 
-RepeatedSum::Run RepeatedSum::RunFromHere() const {
-  Run run;
+AdditionRun AdditionRun::From(double start, double addend) {
+  AdditionRun run;
   Parts p0, p1, p2;
-  if (!Split(y_, p0) || p0.a == 0) return run;
-  const double y1 = y_ + d_;
-  const double y2 = y1 + d_;
+  if (!Split(start, p0) || p0.a == 0) return run;
+  const double y1 = start + addend;
+  const double y2 = y1 + addend;
   if (!Split(y1, p1) || !Split(y2, p2)) return run;
-  if (p1.sign != p0.sign || p2.sign != p0.sign || p1.exponent != p0.exponent || p2.exponent != p0.exponent)
-    return run;
+  if (p1.sign != p0.sign || p2.sign != p0.sign || p1.exponent != p0.exponent || p2.exponent != p0.exponent) return run;
   const std::uint64_t low = Floor(p0.exponent);
   if (p1.a < low || p2.a < low || p1.a > kTop || p2.a > kTop) return run;
   const auto step = static_cast<std::int64_t>(p1.a) - static_cast<std::int64_t>(p0.a);
@@ -73,9 +73,28 @@ RepeatedSum::Run RepeatedSum::RunFromHere() const {
   return run;
 }
 
+namespace {
+
+// The first t in [lo, hi] at which the value crosses `limit` (`pred` holds from there on); hi + 1 when it does
+// not cross there. The crossing is guessed from the line through the ends, then settled by its neighbours.
 template <class Pred>
-std::uint64_t RepeatedSum::FirstFrom(const Run& run, std::uint64_t lo, std::uint64_t hi, Pred pred) {
+std::uint64_t FirstFrom(const AdditionRun& run, std::uint64_t lo, std::uint64_t hi, double limit, Pred pred) {
   if (lo > hi || !pred(run.At(hi))) return hi + 1;
+  const double vlo = run.At(lo);
+  if (pred(vlo)) return lo;
+  // pred fails at lo and holds at hi.
+  const double share = (limit - vlo) / (run.At(hi) - vlo);
+  if (share > 0 && share < 1) {
+    std::uint64_t t = lo + static_cast<std::uint64_t>(share * static_cast<double>(hi - lo));
+    t = std::clamp(t, lo + 1, hi);
+    if (pred(run.At(t))) {
+      if (!pred(run.At(t - 1))) return t;
+      hi = t - 1;
+    } else {
+      if (t + 1 <= hi && pred(run.At(t + 1))) return t + 1;
+      lo = t + 1;
+    }
+  }
   while (lo < hi) {
     const std::uint64_t mid = lo + (hi - lo) / 2;
     if (pred(run.At(mid))) {
@@ -87,9 +106,22 @@ std::uint64_t RepeatedSum::FirstFrom(const Run& run, std::uint64_t lo, std::uint
   return lo;
 }
 
+// Whole numbers below 2^52 in magnitude: every sum of them up to 2^53 is exact, so no addition rounds.
+constexpr double kWholeBound = 4503599627370496.0;
+bool SmallWhole(double v) { return std::fabs(v) < kWholeBound && v == std::trunc(v); }
+
+}  // namespace
+
 void RepeatedSum::Add(std::uint64_t count) {
+  if (count > 0 && SmallWhole(y_) && SmallWhole(d_)) {
+    const double total = d_ * static_cast<double>(count);
+    if (std::fabs(total) < kWholeBound) {
+      y_ += total;
+      return;
+    }
+  }
   while (count > 0) {
-    const Run run = RunFromHere();
+    const AdditionRun run = AdditionRun::From(y_, d_);
     if (run.steps == 0) {
       const double next = y_ + d_;
       --count;
@@ -108,7 +140,7 @@ void RepeatedSum::Add(std::uint64_t count) {
 std::uint64_t RepeatedSum::AddUntilAtLeast(std::uint64_t count, double limit) {
   std::uint64_t done = 0;
   while (done < count) {
-    const Run run = RunFromHere();
+    const AdditionRun run = AdditionRun::From(y_, d_);
     if (run.steps == 0 || run.step == 0) {
       const double next = y_ + d_;
       ++done;
@@ -119,10 +151,10 @@ std::uint64_t RepeatedSum::AddUntilAtLeast(std::uint64_t count, double limit) {
       continue;
     }
     const std::uint64_t m = std::min(count - done, run.steps);
-    const bool rising = (run.sign == 0) == (run.step > 0);
+    const bool rising = run.Rising();
     std::uint64_t t = m + 1;
     if (rising) {
-      t = FirstFrom(run, 1, m, [limit](double v) { return v >= limit; });
+      t = FirstFrom(run, 1, m, limit, [limit](double v) { return v >= limit; });
     } else if (run.At(1) >= limit) {
       t = 1;  // falling: only the first addition can still be at the limit
     }
@@ -137,10 +169,17 @@ std::uint64_t RepeatedSum::AddUntilAtLeast(std::uint64_t count, double limit) {
 }
 
 std::uint64_t RepeatedSum::AddWhileNotBelow(std::uint64_t count, double limit) {
+  if (SmallWhole(y_) && SmallWhole(d_) && SmallWhole(limit) && d_ < 0) {
+    if (y_ < limit) return 0;
+    const auto room = static_cast<std::uint64_t>(static_cast<std::int64_t>(y_) - static_cast<std::int64_t>(limit));
+    const std::uint64_t made = std::min(count, room / static_cast<std::uint64_t>(-static_cast<std::int64_t>(d_)) + 1);
+    y_ += d_ * static_cast<double>(made);  // stays above limit + d: exact
+    return made;
+  }
   std::uint64_t done = 0;
   while (done < count) {
     if (y_ < limit) return done;
-    const Run run = RunFromHere();
+    const AdditionRun run = AdditionRun::From(y_, d_);
     if (run.steps == 0 || run.step == 0) {
       const double next = y_ + d_;
       ++done;
@@ -150,9 +189,9 @@ std::uint64_t RepeatedSum::AddWhileNotBelow(std::uint64_t count, double limit) {
       continue;
     }
     const std::uint64_t m = std::min(count - done, run.steps);
-    const bool rising = (run.sign == 0) == (run.step > 0);
+    const bool rising = run.Rising();
     // Rising values never fall below a limit the start is not below.
-    const std::uint64_t t = rising ? m + 1 : FirstFrom(run, 1, m, [limit](double v) { return v < limit; });
+    const std::uint64_t t = rising ? m + 1 : FirstFrom(run, 1, m, limit, [limit](double v) { return v < limit; });
     if (t <= m) {
       y_ = run.At(t);
       return done + t;
@@ -161,6 +200,54 @@ std::uint64_t RepeatedSum::AddWhileNotBelow(std::uint64_t count, double limit) {
     done += m;
   }
   return done;
+}
+
+RepeatedSumFromZero::RepeatedSumFromZero(double addend, std::uint64_t most) {
+  double y = 0;
+  std::uint64_t done = 0;
+  while (done < most) {
+    const AdditionRun run = AdditionRun::From(y, addend);
+    Piece piece{done, 1, run, 0};
+    if (run.steps == 0 || run.step == 0) {
+      // One addition by itself: a run of one step from y.
+      piece.run = AdditionRun{};
+      piece.last = y + addend;
+    } else {
+      piece.length = std::min(most - done, run.steps);
+      piece.last = run.At(piece.length);
+    }
+    const bool fixed = Same(piece.last, y);
+    pieces_.push_back(piece);
+    done += piece.length;
+    y = piece.last;
+    if (fixed) break;  // the sum no longer moves
+  }
+}
+
+std::uint64_t RepeatedSumFromZero::UntilAtLeast(std::uint64_t count, double limit, double& sum) const {
+  sum = 0;
+  // The sums only grow: the first piece whose last sum reaches the limit holds the answer.
+  auto it = std::partition_point(pieces_.begin(), pieces_.end(),
+                                 [&](const Piece& p) { return p.first + p.length <= count && !(p.last >= limit); });
+  if (it == pieces_.end()) {
+    // Every addition asked for is made (a sum that stopped moving stays where it stopped).
+    if (!pieces_.empty()) sum = pieces_.back().last;
+    return count;
+  }
+  const Piece& p = *it;
+  const std::uint64_t within = std::min(p.length, count - p.first);
+  if (within == 0) {  // the count ran out where this piece starts
+    sum = it == pieces_.begin() ? 0 : std::prev(it)->last;
+    return count;
+  }
+  if (p.run.steps == 0) {
+    sum = p.last;
+    return p.first + 1;
+  }
+  const std::uint64_t t = FirstFrom(p.run, 1, within, limit, [limit](double v) { return v >= limit; });
+  const std::uint64_t taken = t <= within ? t : within;
+  sum = p.run.At(taken);
+  return p.first + taken;
 }
 
 }  // namespace vork::cs

@@ -23,8 +23,8 @@ using offline::SynergyLayerGain;
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 // The layer's cycles one at a time, in the section's order: cost, pow, energy, experience, level.
-SynergyLayerGain LiteralLayer(SynergyMain& sm, int n, std::uint64_t cycles, const SynergyCycleGains& g,
-                              double& page, double& pass) {
+SynergyLayerGain LiteralLayer(SynergyMain& sm, int n, std::uint64_t cycles, const SynergyCycleGains& g, double& page,
+                              double& pass) {
   const SynergyLayerFields& f = SynergyMain::FieldsOf(n);
   const bool first = content::synergy::FirstOfPage(n);
   const double energy = content::synergy::LayerOf(n).energy * g.essence;
@@ -64,14 +64,28 @@ constexpr std::uint64_t kDay = 864'000;  // a day of cycles at ten a second
 
 const std::vector<LayerCase> kLayerCases = {
     {"neutral gains from the start", 1, {1, 1, 1}, 1, 0, 0, 0, 0, 0},
-    {"a tenth of experience, pow ties of 2.5, energy ties from an odd significand", 1, {0.1, 2.5, 3}, 1, 0.05, 0, 0,
-     kTwo53 + 2, kTwo53 + 2},
+    {"a tenth of experience, pow ties of 2.5, energy ties from an odd significand",
+     1,
+     {0.1, 2.5, 3},
+     1,
+     0.05,
+     0,
+     0,
+     kTwo53 + 2,
+     kTwo53 + 2},
     {"every cycle a level until the curve overtakes the gain", 8, {1e7, 1.3, 0.7}, 1, 0, 0, 0, 0, 0},
     {"experience far past its target levels at the first cycle", 15, {1, 1, 1}, 5, kTwo53, 0, 0, 0, 0},
     {"experience parked on a tie below a target past 2^53", 15, {1, 1, 1}, 30000, kTwo53, 0, 0, 0, 0},
     {"a cost paid until the layer before runs dry", 2, {3.7, 1.1, 1}, 3, 0, 4e6 + 5, 0, 0, 0},
-    {"a cost paid from a pool across binades, ties in the pool", 9, {0.3, 0.5, 1.5}, 3, 0, 18014398509481988.0, 7,
-     0, 0},
+    {"a cost paid from a pool across binades, ties in the pool",
+     9,
+     {0.3, 0.5, 1.5},
+     3,
+     0,
+     18014398509481988.0,
+     7,
+     0,
+     0},
     {"a last layer with plenty of pow before it", 21, {2000, 3.5, 0.01}, 40, 17, 1e15, 1e15, 1e300, 0},
     {"a level past 1000 with its power curve", 7, {5e5, 1.9, 2}, 1200, 0, 1e12, 0, 0, 0},
 };
@@ -222,9 +236,9 @@ TEST(OfflineSynergy, TheLinesOfTheFirstLayersOfPagesAndOfTheLastLayer) {
   SynergyScene s;
   for (int n : {1, 8, 15, 21}) s.Babies(n, 1e6);
   const std::string r = s.Run(1);
-  for (const char* line : {"\nSynergy\nOff/Def gained 10 exp (1 levels).\n", "\nGold gained 10exp (0 levels).\n", "\nExp gained 10exp (0 levels).\n",
-                           "\nAlchemy Bonuses 0 exp (0 levels).\n", "Gained 10 Sin Energy.\n",
-                           "Gained 10 Cos Energy.\n", "Gained 10 Tan Energy.\n"})
+  for (const char* line : {"\nSynergy\nOff/Def gained 10 exp (1 levels).\n", "\nGold gained 10exp (0 levels).\n",
+                           "\nExp gained 10exp (0 levels).\n", "\nAlchemy Bonuses 0 exp (0 levels).\n",
+                           "Gained 10 Sin Energy.\n", "Gained 10 Cos Energy.\n", "Gained 10 Tan Energy.\n"})
     EXPECT_NE(r.find(line), std::string::npos) << line << " in " << r;
   EXPECT_EQ(s.sm().SinEnergyTotal, 10);
   EXPECT_EQ(s.sm().SinEnergyCurrent, 10);

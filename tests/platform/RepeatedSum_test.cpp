@@ -43,6 +43,8 @@ const std::vector<Case> kCases = {
     {"infinity stays", kInf, 1, 10},
     {"NaN stays", std::nan(""), 1, 10},
     {"zero addend", 5, 0, 10},
+    {"whole numbers up to the edge of exact", 4503599627370000.0, 1, 2000},
+    {"whole negative steps", 123456789, -7, 1'000'000},
     {"negative zero and a zero addend", -0.0, 0, 3},
 };
 
@@ -100,6 +102,9 @@ TEST(RepeatedSum, AddWhileNotBelowMakesNoAdditionFromBelowTheLimit) {
       {{"below from the start", 5, -6, 100}, 6},
       {{"a rising value never falls below", 5, 1, 1000}, 5},
       {{"a fractional pool", 100.7, -0.9, 1000}, 0.9},
+      {{"whole numbers to exactly the limit", 60, -6, 1000}, 6},
+      {{"whole numbers near 2^52", 4503599627370495.0, -2, 3000}, 4503599627364000.0},
+      {{"a whole pool past 2^52", 4503599627370496.0 * 4 + 8, -6, 100'000}, 6e15},
       {{"NaN pool pays forever", std::nan(""), -1, 1000}, 1},
   };
   for (const Pay& p : pays) {
@@ -115,6 +120,27 @@ TEST(RepeatedSum, AddWhileNotBelowMakesNoAdditionFromBelowTheLimit) {
       EXPECT_TRUE(std::isnan(sum.Value())) << p.c.what;
     } else {
       EXPECT_EQ(Bits(sum.Value()), Bits(literal)) << p.c.what;
+    }
+  }
+}
+
+TEST(RepeatedSum, TheSumsFromZeroLaidOutOnceAnswerLikeTheAdditionsOneByOne) {
+  for (const double addend : {0.1, 1.0, 3.7, 25.0, 1e-300}) {
+    const std::uint64_t most = 300'000;
+    const cs::RepeatedSumFromZero table(addend, most);
+    for (const double limit : {0.0, 0.05, 10.0, 12345.6, 1e5, 3e6, 1e300, std::nan("")}) {
+      for (const std::uint64_t count : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{777}, most}) {
+        double literal = 0;
+        std::uint64_t made = 0;
+        while (made < count) {
+          literal += addend;
+          ++made;
+          if (literal >= limit) break;
+        }
+        double sum = -1;
+        EXPECT_EQ(table.UntilAtLeast(count, limit, sum), made) << addend << " " << limit << " " << count;
+        EXPECT_EQ(Bits(sum), Bits(literal)) << addend << " " << limit << " " << count;
+      }
     }
   }
 }
