@@ -151,8 +151,10 @@ void Synergy(const OfflinePass& pass) {
     const SynergyLayerGain gain = ReplaySynergyLayer(gm, n, cycles, gains, PageEnergy(sm, page), PassEnergy(tsc, page));
     if (!layers::FirstOfPage(n)) sm.UpBon(n - 1);
     sm.UpBon(n);
-    // What the bar filled beyond its whole cycles, measured on the target after the level-ups.
-    sm.*f.progressCurrent += std::fmod(c * (sm.*f.progressTarget), 1.0);
+    // What the bar filled beyond its whole cycles, measured on the target after the level-ups; a damaged
+    // target measures nothing rather than leave the bar at NaN, where it would never fill again.
+    const double rest = std::fmod(c * (sm.*f.progressTarget), 1.0);
+    if (std::isfinite(rest)) sm.*f.progressCurrent += rest;
     const Line& line = kLines[static_cast<std::size_t>(n - 1)];
     pass.Write(std::string(line.label) + Short(gm, gain.exp) + std::string(line.separator) +
                std::to_string(gain.levels) + " levels).\n");

@@ -81,6 +81,14 @@ TEST(OfflineSlimeAdventure, AnEmptyPartyStillGathersAndBanksTheWarp) {
   EXPECT_EQ(s.gm->AL->TimeWarp, 100);
 }
 
+TEST(OfflineSlimeAdventure, ASaveWithoutJuiceKindsSharesNothingOut) {
+  SlimeScene s;
+  s.gm->AL->SlimeJuices = std::make_shared<std::vector<double>>();
+  offline::SlimeAdventureAndBaitQuests(s.PassOf(100));
+  EXPECT_EQ(s.report, "\nSlime Adventure\nSlimes gathered up 0 slime juices (each).\n");
+  EXPECT_EQ(s.gm->AL->TimeWarp, 100);
+}
+
 TEST(OfflineBaitQuestWaits, OnlySteps12And24WaitUpToTheirGoals) {
   struct Row {
     std::int32_t quest, item;

@@ -232,6 +232,24 @@ TEST(OfflineSynergy, PowRoundsTiesToEvenAndTheProgressRemainderUsesTheTargetAfte
   EXPECT_EQ(s.sm().Layer1ProgressCurrent, 0.5);
 }
 
+TEST(OfflineSynergy, ADamagedBarRunsAtMostTenCyclesASecondAndAnUnmeasurableOneNone) {
+  struct Row {
+    double babies, target, cycles;
+  };
+  for (const Row& r : {Row{1e6, 0, 100}, Row{std::nan(""), 10000, 0}, Row{1e6, std::nan(""), 0}, Row{-5, 10000, 0}}) {
+    SynergyScene s;
+    s.sm().Layer1BabyCurrent = r.babies;
+    s.sm().Layer1ProgressTarget = r.target;
+    const OfflinePass pass = s.PassOf(10);
+    if (!(r.babies < 0)) {  // a layer without babies is skipped before its bar is measured
+      EXPECT_EQ(offline::SynergyCycles(*s.gm, 1, 10), r.cycles) << r.babies << " " << r.target;
+    }
+    offline::Synergy(pass);
+    EXPECT_EQ(s.tsc->TotalSinEnergy, r.cycles) << r.babies << " " << r.target;
+    EXPECT_FALSE(std::isnan(s.sm().Layer1ProgressCurrent)) << r.babies << " " << r.target;
+  }
+}
+
 TEST(OfflineSynergy, TheLinesOfTheFirstLayersOfPagesAndOfTheLastLayer) {
   SynergyScene s;
   for (int n : {1, 8, 15, 21}) s.Babies(n, 1e6);
