@@ -83,6 +83,22 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
 // The whole dungeons section with another guard; the floors cleared.
 std::int64_t DungeonsWithin(const OfflinePass& pass, std::int64_t floorGuard);
 
+// The synergy section's parts: one cycle's gains over the span, a layer's cycle count c over the span (its
+// whole part runs), and the replay of up to `cycles` cycles of layer n, equal bit for bit to the cycles one by
+// one (the energy goes to the page's field and the pass's total given).
+struct SynergyCycleGains {
+  double exp, pow, essence;
+};
+struct SynergyLayerGain {
+  double exp = 0;            // the experience that counted towards levels
+  std::int64_t levels = 0;   // at most one a cycle
+  std::uint64_t cycles = 0;  // the cycles run: fewer than asked once the layer before cannot pay
+};
+SynergyCycleGains SynergyCycleGainsOf(const GameManager& gm);
+double SynergyCycles(const GameManager& gm, int n, double span);
+SynergyLayerGain ReplaySynergyLayer(GameManager& gm, int n, std::uint64_t cycles, const SynergyCycleGains& gains,
+                                    double& pageEnergy, double& passEnergy);
+
 // The stage push of the stage fights over `kills` kills (at most 10,000 count).
 void StagePush(GameManager& gm, const BigValue& kills);
 

@@ -65,9 +65,10 @@ class TimeSpanComponent : public platform::Component {
   std::string Timeoff;                               // its text in the report's head
   double Timeoffline = 0;                            // the capped span in seconds
   double TotalSinEnergy = 0, TotalCosEnergy = 0, TotalTanEnergy = 0;
-  double ConjBonus = 0;              // the conjuring product of the time away (mana rates)
-  BigValue OfflineManaGenerated;     // mana the mana run made (0 when it did not run)
-  double OfflinePowerGenerated = 0;  // spirit the spirit run made
+  double ExpPerFill = 0, PowBonus = 0, SynergyEssenceBonus = 0;  // one synergy cycle's gains over the span
+  double ConjBonus = 0;                                          // the conjuring product of the time away (mana rates)
+  BigValue OfflineManaGenerated;                                 // mana the mana run made (0 when it did not run)
+  double OfflinePowerGenerated = 0;                              // spirit the spirit run made
   double PerkHellManaMulti = 0, PerkHellSpiritMulti = 0;
   double FightTimerReduc = 0;  // the pause between two stage kills, in seconds
   BigValue ManaGained;         // the mana the rates make over the span, for the plaza's automatic prestige

@@ -143,19 +143,25 @@ void SynergyMain::CurrentSynergyBonus() {
 
 // ---- the chain tick --------------------------------------------------------------------------------------------
 
-double SynergyMain::ExpGainNow() const {
+double SynergyMain::ExpGainBeforeSoul() const {
   const GameManager& g = *GM;
   return (1 + g.PM->PullSynergyExp / 100) * (1 + 0.01 * Utils::Triangle(g.PP->SynergyExpPerk)) *
          (1 + g.AB->ABSynergyExpBonus) * g.POM->SynergyBonus * (1 + g.TM->SynergyExp10Bonus + g.TM->SynergyExp20Bonus) *
-         g.DRM->SynergyExpDumpBonus * g.DRM->SynergyExpDumpBonusAscend * std::pow(1.01, g.TRM->AtomosSynExpLevel) *
-         (1 + g.SS->SoulSynergyExp) * g.SS->SoulSynergyTimeBonus;
+         g.DRM->SynergyExpDumpBonus * g.DRM->SynergyExpDumpBonusAscend * std::pow(1.01, g.TRM->AtomosSynExpLevel);
+}
+
+double SynergyMain::PowGainBeforeSoul() const {
+  const GameManager& g = *GM;
+  return (1 + g.PM->PullSynergyPow / 100) * (1 + 0.01 * Utils::Triangle(g.PP->SynergyPowPerk)) *
+         (1 + g.TM->SynergyPow10Bonus + g.TM->SynergyPow20Bonus) * std::pow(1.005, g.TRM->PomosSynPowLevel);
+}
+
+double SynergyMain::ExpGainNow() const {
+  return ExpGainBeforeSoul() * (1 + GM->SS->SoulSynergyExp) * GM->SS->SoulSynergyTimeBonus;
 }
 
 double SynergyMain::PowGainNow() const {
-  const GameManager& g = *GM;
-  return (1 + g.PM->PullSynergyPow / 100) * (1 + 0.01 * Utils::Triangle(g.PP->SynergyPowPerk)) *
-         (1 + g.TM->SynergyPow10Bonus + g.TM->SynergyPow20Bonus) * std::pow(1.005, g.TRM->PomosSynPowLevel) *
-         (1 + g.SS->SoulSynergyPow) * g.SS->SoulSynergyTimeBonus;
+  return PowGainBeforeSoul() * (1 + GM->SS->SoulSynergyPow) * GM->SS->SoulSynergyTimeBonus;
 }
 
 double SynergyMain::EssenceGainNow() const {

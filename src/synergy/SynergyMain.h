@@ -78,6 +78,10 @@ class SynergyMain : public platform::Component {
   // The three gain products of the fields as they stand now, each multiplied left to right as written.
   double ExpGainNow() const;
   double PowGainNow() const;
+  // The experience and pow gains without the soul shop's purchase and potion, which play and the time-away
+  // replay each multiply in last, in their own order, the replay with the potion averaged over the span.
+  double ExpGainBeforeSoul() const;
+  double PowGainBeforeSoul() const;
   double EssenceGainNow() const;
   void SynergyBabyProgress();  // one run of the 0.1 s chain tick
 
