@@ -36,11 +36,7 @@ std::span<const SectionRow> Sections() { return kSections; }
 // The sections not built yet: each moves to a file of its own when its feature's offline rules land. Until
 // then the pass goes on past them, writing nothing.
 
-// Fishing.
-void Fishing(const OfflinePass& /*pass*/) {}  // "\nFishing\n"
-
-// Classes, synergy, the slime adventure and the arena.
-void HeroClasses(const OfflinePass& /*pass*/) {}                    // "\nClasses\n"
+// Synergy, the slime adventure and the arena.
 void Synergy(const OfflinePass& /*pass*/) {}                        // "\nSynergy\n"
 void SlimeAdventureAndBaitQuests(const OfflinePass& /*pass*/) {}    // "\nSlime Adventure\n"
 void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& /*pass*/) {}  // "\nArena Skills\n"

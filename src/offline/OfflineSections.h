@@ -83,6 +83,9 @@ std::int64_t AutomaticDungeons(const OfflinePass& pass, std::int64_t floorGuard)
 // The whole dungeons section with another guard; the floors cleared.
 std::int64_t DungeonsWithin(const OfflinePass& pass, std::int64_t floorGuard);
 
+// The idle catches of `minutes` at `rate` a minute, truncated and held in the 32-bit range.
+std::int32_t OfflineCatches(double minutes, double rate);
+
 // The stage push of the stage fights over `kills` kills (at most 10,000 count).
 void StagePush(GameManager& gm, const BigValue& kills);
 
