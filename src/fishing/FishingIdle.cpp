@@ -138,6 +138,14 @@ bool FishingMain::SFishingReward() {
 
 namespace {
 
+// std::floor without a library call (the baseline x86-64 target has no rounding instruction): exact for every
+// double, -0 and NaN included.
+double FloorOf(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0) || x == 0) return x;  // 2^52 and above are whole (or NaN/inf)
+  const double t = static_cast<double>(static_cast<std::int64_t>(x));
+  return t > x ? t - 1 : t;
+}
+
 // What a batch of catches keeps while the mastery level stays: the kinds the bait list reaches and each
 // kind's weight bounds. A level gained rebuilds it.
 struct LevelLaw {
@@ -203,7 +211,7 @@ std::array<double, FishingMain::MaxFishType> FishingMain::BulkFishing(std::int32
     weightTotal += weight * c;
     quantity += c;
     if (!law.levelling) continue;
-    const double g = std::floor(MasteryOf(rodGain, kind, weight, factors));
+    const double g = FloorOf(MasteryOf(rodGain, kind, weight, factors));
     mastery += g;
     sum += g;
     if (mastery >= law.need) {

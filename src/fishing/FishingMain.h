@@ -69,13 +69,12 @@ class FishingMain : public platform::Component {
   double MasteryProduct() const;
   // P is the rod's gain × (kind × weight + 1) × these factors, multiplied left to right; none of them changes
   // during a batch of catches, which takes them once.
-  static constexpr int kMasteryFactors = 9;
+  static constexpr int kMasteryFactors = 9;  // MasteryOf names each one
   using MasteryFactorList = std::array<double, kMasteryFactors>;
   MasteryFactorList MasteryFactors() const;
   static double MasteryOf(double rodGain, double kind, double weight, const MasteryFactorList& f) {
-    double p = rodGain * (kind * weight + 1);
-    for (double x : f) p *= x;
-    return p;
+    // Written out: the batch runs it millions of times and a loop here is not unrolled.
+    return rodGain * (kind * weight + 1) * f[0] * f[1] * f[2] * f[3] * f[4] * f[5] * f[6] * f[7] * f[8];
   }
   // Credits a catch: the gained line, `weight` and `count` to the totals, the mastery (or the capped line) and
   // the active counters cleared.

@@ -68,7 +68,8 @@ void Fishing(const OfflinePass& pass) {
   const double took = pass.tsc.runtime().RealtimeSinceStartup() - started;
 
   SpecialFish(pass, fm, m * R / kCatchesPerSpecialFish);
-  if (auto* log = DebugWindowManager::i()) log->Log("Fishing offline time took " + FormatFloat(static_cast<float>(took)));
+  if (auto* log = DebugWindowManager::i())
+    log->Log("Fishing offline time took " + FormatFloat(static_cast<float>(took)));
 
   const double endurance = fm.FatigueCurrent + cs::Round(s / kSecondsPerEndurance);
   fm.FatigueCurrent = endurance < fm.FatigueMax ? endurance : fm.FatigueMax;

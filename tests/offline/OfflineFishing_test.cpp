@@ -83,7 +83,7 @@ TEST(OfflineFishing, SpecialFishFollowTheRoundedMasteryBands) {
   const Case cases[] = {
       {119.4, 25, nullptr, 0, 0, 0},
       {119.5, 25, "You also caught 25 special fish.\n", 25, 0, 0},
-      {134.5, 25, "You also caught 25 special fish.\n", 25, 0, 0},  // rounds to 134: one kind
+      {134.5, 25, "You also caught 25 special fish.\n", 25, 0, 0},   // rounds to 134: one kind
       {135.5, 25, "You also caught 25 special fish.\n", 12, 12, 0},  // 136: two kinds, 12.5 rounds to 12
       {125, 2.5, "You also caught 2 special fish.\n", 2, 0, 0},
       {140, 3, "You also caught 3 special fish.\n", 2, 2, 0},
@@ -126,11 +126,10 @@ TEST(OfflineFishing, TheEatingAllowanceComesBackWhenItsTimerRunsOut) {
     double seconds, timer, expectedTimer, expectedAllowance;
   };
   const Case cases[] = {
-      {172800, 5, 21600, 100},      // two days: whatever the timer was
-      {172799, 200000, 27201, 7},   // short of two days, the timer still running
-      {100.4, 100, 86400, 100},     // rounds to 100: the timer ends at 0
-      {100.6, 100, 86399, 100},
-      {99.4, 100, 1, 7},
+      {172800, 5, 21600, 100},     // two days: whatever the timer was
+      {172799, 200000, 27201, 7},  // short of two days, the timer still running
+      {100.4, 100, 86400, 100},    // rounds to 100: the timer ends at 0
+      {100.6, 100, 86399, 100},   {99.4, 100, 1, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seconds);
@@ -150,8 +149,12 @@ TEST(OfflineFishing, TheCatchCountIsTruncatedAndHeldInThe32BitRange) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {43200, 60, 2592000}, {1, 0.9, 0},  {1.5, 3, 4},           {43200, 1e6, std::numeric_limits<std::int32_t>::max()},
-      {43200, -1e6, std::numeric_limits<std::int32_t>::min()},   {43200, nan, 0},
+      {43200, 60, 2592000},
+      {1, 0.9, 0},
+      {1.5, 3, 4},
+      {43200, 1e6, std::numeric_limits<std::int32_t>::max()},
+      {43200, -1e6, std::numeric_limits<std::int32_t>::min()},
+      {43200, nan, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.minutes << " min at " << c.rate);

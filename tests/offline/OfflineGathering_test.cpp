@@ -58,7 +58,7 @@ TEST(OfflineGathering, InAnotherModeOnlyTheHeadingStands) {
 
 TEST(OfflineGathering, ALevelOneNodeReportsAndCreditsItsGathersAndExpectedFinds) {
   GatheringAway s;
-  s.gt->VoidSlaves = 10;  // 100 points a second: a gather every 3,000 s
+  s.gt->VoidSlaves = 10;                      // 100 points a second: a gather every 3,000 s
   const std::string& report = s.Run(300000);  // r = 100
   // 100 gathers; 10 % ore gives 10 finds, the 1 % gem chance 1; floor(1.5), floor(1.2), floor(1.1) a find.
   const std::string expected = std::string(kHeading) + s.S(100) + " Void Gathering done.\nGained " +

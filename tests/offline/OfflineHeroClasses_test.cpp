@@ -65,8 +65,7 @@ TEST(OfflineHeroClasses, EachClassEarnsByItsActivityCount) {
   const std::string& report = s.Run(span);
   EXPECT_EQ(s.tsc->ManaRef, 3600);
   EXPECT_EQ(s.tsc->EnemyKill, std::floor(3600 / 1.02));
-  EXPECT_DOUBLE_EQ(s.c->BattleMageCurrentExp,
-                   s.tsc->EnemyKill * classes::StageKillExp(10) * s.tsc->ClassesMult);
+  EXPECT_DOUBLE_EQ(s.c->BattleMageCurrentExp, s.tsc->EnemyKill * classes::StageKillExp(10) * s.tsc->ClassesMult);
   EXPECT_DOUBLE_EQ(s.c->DruidCurrentExp, 3600 * 3.0 * s.tsc->SubClassesMult);
   // Druid first, then the Battle Mage, whatever the roles.
   EXPECT_LT(report.find(" Druid Exp.\n"), report.find(" Battle Mage Exp.\n")) << report;

@@ -51,10 +51,8 @@ TEST(OfflineTimeBanks, TheTimeWarpBanksUpToItsLimitFromStage165WithThePortalBeat
     double warp, limit, seconds, expected;
   };
   const Case cases[] = {
-      {"below the limit", 165, 1, 100, 1000, 60, 160},
-      {"10 s below the limit", 165, 1, 990, 1000, 60, 1000},
-      {"at the limit", 165, 1, 1000, 1000, 60, 1000},
-      {"stage 164", 164, 1, 100, 1000, 60, 100},
+      {"below the limit", 165, 1, 100, 1000, 60, 160},        {"10 s below the limit", 165, 1, 990, 1000, 60, 1000},
+      {"at the limit", 165, 1, 1000, 1000, 60, 1000},         {"stage 164", 164, 1, 100, 1000, 60, 100},
       {"the portal not beaten", 5000, 0, 100, 1000, 60, 100},
   };
   for (const Case& c : cases) {
