@@ -14,11 +14,20 @@ TEST(OfflineHeavy, ThirtyDaysOnTheHeaviestStateWriteEverySectionInItsOrder) {
   OfflineScene s;
   heavy::OpenEveryGate(s.m);
   const std::string& report = s.Pass(30 * 86400.0);
-  const char* headings[] = {"Mana & Spirit.",         "Spell Gain.\n",        "\nDemons meditation.\n",
-                            "\nBaby Demons.\n",       "\nGenerator.\n",       "\nDungeons.\n",
-                            "\nMinion Factory.\n",    "\nMinion Lab.\n",      "\nSlime Lab.\n",
-                            "\nAdventure",            "\nGathering (work with auto spirit only).\n",
-                            "\nOffline Plaza Prestiges", "\nFishing\n",       "\nClasses\n"};
+  const char* headings[] = {"Mana & Spirit.",
+                            "Spell Gain.\n",
+                            "\nDemons meditation.\n",
+                            "\nBaby Demons.\n",
+                            "\nGenerator.\n",
+                            "\nDungeons.\n",
+                            "\nMinion Factory.\n",
+                            "\nMinion Lab.\n",
+                            "\nSlime Lab.\n",
+                            "\nAdventure",
+                            "\nGathering (work with auto spirit only).\n",
+                            "Offline Plaza Prestiges</b>\n",
+                            "\nFishing\n",
+                            "\nClasses\n"};
   std::size_t at = 0;
   for (const char* heading : headings) {
     SCOPED_TRACE(heading);
