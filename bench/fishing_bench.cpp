@@ -1,5 +1,5 @@
 // Fishing: the offline batch of 100,000 idle catches (about 70 days of a fast fisherman, past the 30-day cap)
-// must take under 20 ms, and one display refresh of the open fishing window (50 a second) under 30 µs.
+// must take under 2 ms, and one display refresh of the open fishing window (50 a second) under 30 µs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -48,6 +48,28 @@ void BM_BulkFishing100000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100'000);
 }
 BENCHMARK(BM_BulkFishing100000)->Unit(benchmark::kMillisecond);
+
+// The offline pass's batch over 30 days at 60 catches a minute, at a mastery where every kind can bite: at most
+// 15 ns a catch (about 39 ms).
+void BM_BulkFishingThirtyDays(benchmark::State& state) {
+  constexpr std::int32_t kCatches = 2'592'000;
+  Game g;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.fm->FishingSkill = 300;
+    g.fm->MasteryCurrent = 0;
+    g.m.Get<SaveManager>()->fishRand = std::make_shared<platform::SeededRandom>(12345);
+    state.ResumeTiming();
+    double exp = 0;
+    std::int32_t levels = 0;
+    benchmark::DoNotOptimize(g.fm->BulkFishing(kCatches, exp, levels));
+    benchmark::DoNotOptimize(exp);
+  }
+  state.SetItemsProcessed(state.iterations() * kCatches);
+  state.counters["ns_per_catch"] = benchmark::Counter(static_cast<double>(state.iterations()) * kCatches,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BulkFishingThirtyDays)->Unit(benchmark::kMillisecond);
 
 void BM_ShownDisplayRefresh(benchmark::State& state) {
   Game g;

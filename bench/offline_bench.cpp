@@ -3,6 +3,7 @@
 // after a month away runs them in one frame. The goal is under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include "../tests/offline/HeavyState.h"
 #include "adventure/MinionMain.h"
 #include "adventure/WorldBoss.h"
 #include "battle/Dungeon.h"
@@ -118,5 +119,36 @@ void BM_OfflineDemonsToBossesThirtyDays(benchmark::State& state) {
   state.counters["floors"] = static_cast<double>(floors);
 }
 BENCHMARK(BM_OfflineDemonsToBossesThirtyDays)->Unit(benchmark::kMillisecond);
+
+// The whole pass over 30 days on the heaviest state the tests build (HeavyState.h): every section, 2,592,000
+// fish, about 10,000 dungeon floors. The goal is under 100 ms. Each run starts from a fresh scene.
+void BM_OfflineWholePassHeavyThirtyDays(benchmark::State& state) {
+  double floors = 0, fish = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      platform::Runtime runtime(platform::MakeHeadlessServices(3));
+      platform::Runtime::SetCurrent(&runtime);
+      GameScene::Register(runtime);
+      runtime.LoadScene(GameScene::kGameSceneName);
+      runtime.Step(0.0f);
+      const GameSceneManagers m = GameScene::Find(runtime);
+      heavy::OpenEveryGate(m);
+      TimeSpanComponent& tsc = *m.Get<TimeSpanComponent>();
+      const double floorsBefore = m.Get<TrainingAchievement>()->TrainingBossKillCurrent;
+      state.ResumeTiming();
+      tsc.TimeAway(30 * 86400.0);
+      state.PauseTiming();
+      floors = m.Get<TrainingAchievement>()->TrainingBossKillCurrent - floorsBefore;
+      fish = m.Get<FishingMain>()->FishTotalQty;
+      benchmark::DoNotOptimize(tsc.OfflineText.size());
+    }
+    platform::Runtime::SetCurrent(nullptr);
+    state.ResumeTiming();
+  }
+  state.counters["floors"] = floors;
+  state.counters["fish"] = fish;
+}
+BENCHMARK(BM_OfflineWholePassHeavyThirtyDays)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "arena/ArenaMain.h"
 #include "arena/ArenaShop.h"
 #include "battle/Fighting.h"
+#include "classes/ClassExpSources.h"
 #include "classes/ClassesMain.h"
 #include "core/GameManager.h"
 #include "core/Story.h"
@@ -50,7 +51,7 @@ void StageReward::MonsterReward() {
   ta.TrainingTotalExpCurrentBD += ft.MonsterExpRewardDisplayBD;
 
   const double s = static_cast<double>(gm.Stage);
-  gm.CLM->GrantExp(classes::kBattleMage, std::pow(s, 1 + 0.001 * s));
+  gm.CLM->GrantExp(classes::kBattleMage, classes::StageKillExp(s));
 
   // Every record is raised before any refresh runs, so each lock overlay sees the new records (a refresh
   // that tested a record raised after it kept its old state until its tab was opened again).

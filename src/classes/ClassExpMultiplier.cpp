@@ -71,4 +71,12 @@ ClassExpInputs LiveClassExpInputs(const GameManager& gm, ClassRole role) {
   return in;
 }
 
+ClassExpInputs OfflineClassExpInputs(const GameManager& gm, ClassRole role) {
+  ClassExpInputs in = LiveClassExpInputs(gm, role);
+  in.cookingBuff = role == ClassRole::Main ? gm.CM->Line34Buffb : gm.CM->Line35Buffb;
+  in.companions = gm.WM->GetBonusMultiMood(WaifuBonusIds::CLASSEXP, true);
+  in.potion = gm.SS->SoulClassesTimeBonusb;
+  return in;
+}
+
 }  // namespace vork

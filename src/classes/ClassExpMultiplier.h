@@ -38,5 +38,7 @@ double ClassExpProduct(const ClassExpInputs& in);
 
 // The inputs as the features hold them now, in play (the companion query's live form).
 ClassExpInputs LiveClassExpInputs(const GameManager& gm, ClassRole role);
+// The time away's inputs: the companion query's offline form, the averaged cooking buff and potion.
+ClassExpInputs OfflineClassExpInputs(const GameManager& gm, ClassRole role);
 
 }  // namespace vork

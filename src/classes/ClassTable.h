@@ -27,6 +27,10 @@ enum Id : std::int32_t {
   kNecromancer = 9,
 };
 inline constexpr int kCount = 9;
+// The partners the Cultist and the Necromancer test as main class: numbers no class holds, so their pairing
+// never pays. Play and the time away read the same table.
+inline constexpr Id kCultistMainPartner = static_cast<Id>(10);
+inline constexpr Id kNecromancerMainPartner = static_cast<Id>(11);
 
 inline constexpr bool IsClass(std::int32_t id) { return id >= kBattleMage && id <= kNecromancer; }
 

@@ -6,6 +6,7 @@
 #include "arena/ArenaBonus.h"
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldMain.h"
+#include "classes/ClassExpSources.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
 #include "companions/WaifuMain.h"
@@ -153,14 +154,11 @@ void AutoConjuring::BonusTotal() {
 // The five classes this clock feeds, each with its raw amount, through the classes' grant rule.
 void AutoConjuring::ClassExperience() {
   ClassesMain& c = *GM->CLM;
-  c.GrantExp(classes::kConjurer, std::pow(ConjTotalLvl, ConjTotalLvl / 5000 + 1));
-  const double a = GM->WM->AncestryLevel;
-  c.GrantExp(classes::kAnimist, std::pow(a, a / 250 + 1));
-  c.GrantExp(classes::kMachinist, 2 * Log10(GM->PU->CurrentEssenceBD + BigValue(100)));
-  const double b = GM->TA->TrainingBossKillCurrent;
-  c.GrantExp(classes::kCultist, std::pow(b / 5, b / 10000 + 1));
-  const double l = GM->BFM->BattlefieldLevel + 1;
-  c.GrantExp(classes::kNecromancer, std::pow(l, l / 5000 + 1));
+  c.GrantExp(classes::kConjurer, classes::ConjuringExp(ConjTotalLvl));
+  c.GrantExp(classes::kAnimist, classes::AncestryExp(GM->WM->AncestryLevel));
+  c.GrantExp(classes::kMachinist, classes::EssenceExp(GM->PU->CurrentEssenceBD));
+  c.GrantExp(classes::kCultist, classes::DungeonFloorsExp(GM->TA->TrainingBossKillCurrent));
+  c.GrantExp(classes::kNecromancer, classes::BattlefieldExp(GM->BFM->BattlefieldLevel));
 }
 
 void AutoConjuring::Refill() {

@@ -205,6 +205,21 @@ GatheringFactors Gathering::Factors() const {
   return f;
 }
 
+GatheringFactors Gathering::OfflineFactors() const {
+  GatheringFactors f = Factors();
+  f.soulTime = SS->SoulGatheringTimeBonusb;
+  f.moodRes = GM->WM->GetBonusMultiMood(kMoodResource, true);
+  f.alchRes = GM->AL->GetBonusValue(kMoodResource, true);
+  f.line12 = CM->Line12Buffb + 1;
+  f.moodSpeed = GM->WM->GetBonusMultiMood(kMoodSpeed, true);
+  f.alchSpeed = GM->AL->GetBonusValue(kMoodSpeed, true);
+  f.line11 = CM->Line11Buffb + 1;
+  f.moodExp = GM->WM->GetBonusMultiMood(kMoodExp, true);
+  f.alchExp = GM->AL->GetBonusValue(kMoodExp, true);
+  f.line10 = CM->Line10Buffb + 1;
+  return f;
+}
+
 double Gathering::ResourceProduct(const GatheringFactors& f) {
   return f.trainingSave * f.generator * f.soulTime * f.pullRes * f.moodRes * f.alchRes * f.line12 * f.row4 * f.perkRes *
          f.perkResTriangle * f.arena * f.trophyRes * f.pomos;
@@ -249,9 +264,9 @@ double Gathering::Yield(int kind, double level, double multi) const {
   const MinionMain& pm = *GM->PM;
   double base = 0;
   switch (kind) {
-    case 1: base = 0.5 * level + 1 + pm.PullGatheringLog + GM->WM->GetBonusAddMood(kMoodLog, false); break;
-    case 2: base = level / 5 + 1 + pm.PullGatheringOre + GM->WM->GetBonusAddMood(kMoodOre, false); break;
-    default: base = level / 10 + 1 + pm.PullGatheringGem + GM->WM->GetBonusAddMood(kMoodGem, false); break;
+    case 1: base = YieldBase(1, level, pm.PullGatheringLog, GM->WM->GetBonusAddMood(kMoodLog, false)); break;
+    case 2: base = YieldBase(2, level, pm.PullGatheringOre, GM->WM->GetBonusAddMood(kMoodOre, false)); break;
+    default: base = YieldBase(3, level, pm.PullGatheringGem, GM->WM->GetBonusAddMood(kMoodGem, false)); break;
   }
   return std::floor(base * RessourceBonus * multi);
 }

@@ -87,6 +87,9 @@ class Gathering : public platform::Component {
   // The three derived products from the live fields of the other features, in the game's order.
   void DeriveBonuses();
   GatheringFactors Factors() const;
+  // The time away's factors: the averaged gathering pot and cooking buffs, the companions' and the alchemy
+  // lab's offline forms; the others as Factors() has them.
+  GatheringFactors OfflineFactors() const;
   static double ResourceProduct(const GatheringFactors& f);
   static double SpeedProduct(const GatheringFactors& f);
   static double ExpProduct(const GatheringFactors& f);
@@ -122,6 +125,15 @@ class Gathering : public platform::Component {
   // The yield of `kind` (1 logs, 2 ore, 3 gems) of one gather at `level` with the resource multiplier
   // `multi`, and what the window's yield line shows for a node: its level's yields without the multiplier.
   double Yield(int kind, double level, double multi) const;
+  // The yield's base before the multipliers: kind 1 logs, 2 ore, 3 gems at `level`, with the equipment's and
+  // the companions' additions.
+  static double YieldBase(int kind, double level, double pull, double moodAdd) {
+    switch (kind) {
+      case 1: return 0.5 * level + 1 + pull + moodAdd;
+      case 2: return level / 5 + 1 + pull + moodAdd;
+      default: return level / 10 + 1 + pull + moodAdd;
+    }
+  }
   double WindowYield(Node node, int kind) const;
   std::int32_t OreChance() const;  // percent
   std::int32_t GemChance() const;  // percent

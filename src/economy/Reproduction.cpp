@@ -7,6 +7,7 @@
 #include "adventure/MinionMain.h"
 #include "adventure/MonsterPop.h"
 #include "battle/StageReward.h"
+#include "classes/ClassExpSources.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
 #include "companions/WaifuMain.h"
@@ -171,8 +172,7 @@ void Reproduction::BabyBorn() {
 }
 
 void Reproduction::GrantDemonistExp(double cycles) {
-  const double D = ReproductionCurrentSlaves;
-  GM->CLM->GrantExp(classes::kDemonist, std::pow(1000 * D, 1 + D / 200), cycles);
+  GM->CLM->GrantExp(classes::kDemonist, classes::ReproductionExp(ReproductionCurrentSlaves), cycles);
 }
 
 // ---- buttons and display --------------------------------------------------------------------------------

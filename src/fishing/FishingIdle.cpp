@@ -1,5 +1,8 @@
 // Casting, the idle fisherman and his catches, the special fish and the offline batch.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "battle/Dungeon.h"
 #include "core/GameManager.h"
@@ -93,10 +96,15 @@ void FishingMain::IdleFishing() {
   }
 }
 
-std::int32_t FishingMain::FishingReward(std::int32_t amount) {
+std::int32_t FishingMain::CatchAmount(std::int32_t amount) {
   if (GM->TM->FishCaught1Bonus > 0) amount += 1;
   if (GM->TM->FishCaught2Bonus > 0) amount += 2;
   if (FishingRod == fishing::kExtraFishRod) amount += Rand->Range(0, 3);
+  return amount;
+}
+
+std::int32_t FishingMain::FishingReward(std::int32_t amount) {
+  amount = CatchAmount(amount);
   const double kind = cs::Round(FishLevel);
   if (kind >= 1 && kind <= MaxFishType) *Stock(static_cast<int>(kind)) += amount;
   return amount;
@@ -112,10 +120,15 @@ void FishingMain::ClickButtonCatch() {
   CreditCatch(std::floor(MasteryProduct()), c, FishWeight * c);
 }
 
-bool FishingMain::SFishingReward() {
-  const double R = cs::Round(FishingSkill);
+int FishingMain::SpecialKindsOpen(double skill) {
+  const double R = cs::Round(skill);
   int n = 0;
   for (double level : fishing::kSpecialLevels) n += R >= level ? 1 : 0;
+  return n;
+}
+
+bool FishingMain::SFishingReward() {
+  const int n = SpecialKindsOpen(FishingSkill);
   if (n == 0) return false;
   const int kind = fishing::kPlainKinds + 1 + (n >= 2 ? Rand->Range(0, n) : 0);
   *Stock(kind) += 1;
@@ -123,33 +136,98 @@ bool FishingMain::SFishingReward() {
   return true;
 }
 
+namespace {
+
+// std::floor without a library call (the baseline x86-64 target has no rounding instruction): exact for every
+// double, -0 and NaN included.
+double FloorOf(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0) || x == 0) return x;  // 2^52 and above are whole (or NaN/inf)
+  const double t = static_cast<double>(static_cast<std::int64_t>(x));
+  return t > x ? t - 1 : t;
+}
+
+// What a batch of catches keeps while the mastery level stays: the kinds the bait list reaches and each
+// kind's weight bounds. A level gained rebuilds it.
+struct LevelLaw {
+  std::size_t reach = 0;  // the first `reach` kinds of the list can bite
+  double need = 0;        // the mastery the level needs for the next
+  bool levelling = false;
+  // Per kind 1 to 32: the low bound and the bounds' span, each taken in single precision as WeightRange has them.
+  std::array<double, FishingMain::MaxFishType + 1> low{}, span{};
+};
+
+}  // namespace
+
 std::array<double, FishingMain::MaxFishType> FishingMain::BulkFishing(std::int32_t timesToFish, double& expGained,
                                                                       std::int32_t& levelGains) {
   std::array<double, MaxFishType> result{};
-  double sum = 0;
-  std::int32_t count = 0;
+  expGained = 0;
+  levelGains = 0;
+  if (timesToFish < 1) return result;
   platform::SeededRandom& stream = *Saves->fishRand;
+  const std::span<const std::int32_t> list = BaitList(CurrentBait);
+  const bool masterBait = CurrentBait == fishing::kMasterBait;  // its list is refreshed before every cast
+  const bool extraRod = FishingRod == fishing::kExtraFishRod;   // a draw of the platform's per catch
+  const std::int32_t amount = extraRod ? 0 : CatchAmount(1);
+  const MasteryFactorList factors = MasteryFactors();
+  const double rodGain = RodMasteryGain;
+
+  LevelLaw law;
+  auto rebuild = [&] {
+    law.reach = std::min<std::size_t>(static_cast<std::size_t>(maxFish()), list.size());
+    law.levelling = FishingSkill < MaxFishingLevel;
+    law.need = XpRequiredFor(cs::ToInt32Truncate(FishingSkill));
+    for (int kind = 1; kind <= MaxFishType; ++kind) {
+      const WeightBounds w = WeightRange(kind, FishingSkill);
+      law.low[static_cast<std::size_t>(kind)] = static_cast<double>(w.low);
+      law.span[static_cast<std::size_t>(kind)] = static_cast<double>(w.high - w.low);
+    }
+  };
+  rebuild();
+
+  // The stock and totals in locals: the loop writes nothing else of the manager but at a level gained.
+  std::array<double, MaxFishType> stock{};
+  for (int kind = 1; kind <= MaxFishType; ++kind) stock[static_cast<std::size_t>(kind - 1)] = *Stock(kind);
+  double weightTotal = WeightTotal, quantity = FishTotalQty, mastery = MasteryCurrent, sum = 0;
+  std::int32_t kind = 0, count = 0;
+  double weight = FishWeight;
   for (std::int32_t k = 0; k < timesToFish; ++k) {
-    FishLevel = NextFish(CurrentBait);
+    if (masterBait) UpdateBait();
+    // Two draws of the stream a catch, in this order: the kind, then the weight.
+    kind = list[static_cast<std::size_t>(stream.NextDouble() * static_cast<double>(law.reach))];
     const double r = stream.NextDouble();
-    // The span is taken in single precision, as the bounds are; the draw scales it in double.
-    const WeightBounds w = WeightRange(FishLevel, FishingSkill);
-    FishWeight = static_cast<double>(w.low) + r * static_cast<double>(w.high - w.low);
-    const std::int32_t c = FishingReward(1);
-    WeightTotal += FishWeight * c;
-    FishTotalQty += c;
-    const auto index = static_cast<std::int64_t>(FishLevel) - 1;
-    if (index >= 0 && index < MaxFishType) result[static_cast<std::size_t>(index)] += 1;
-    if (FishingSkill < MaxFishingLevel) {
-      const double g = std::floor(MasteryProduct());
-      MasteryCurrent += g;
-      sum += g;
-      if (MasteryCurrent >= XpRequiredFor(cs::ToInt32Truncate(FishingSkill))) {
-        FishingLevelUp();
-        count += 1;
-      }
+    const bool plain = kind >= 1 && kind <= MaxFishType;
+    if (plain) {
+      weight = law.low[static_cast<std::size_t>(kind)] + r * law.span[static_cast<std::size_t>(kind)];
+    } else {
+      const WeightBounds w = WeightRange(kind, FishingSkill);
+      weight = static_cast<double>(w.low) + r * static_cast<double>(w.high - w.low);
+    }
+    const std::int32_t c = extraRod ? CatchAmount(1) : amount;
+    if (plain) {
+      stock[static_cast<std::size_t>(kind - 1)] += c;
+      result[static_cast<std::size_t>(kind - 1)] += 1;
+    }
+    weightTotal += weight * c;
+    quantity += c;
+    if (!law.levelling) continue;
+    const double g = FloorOf(MasteryOf(rodGain, kind, weight, factors));
+    mastery += g;
+    sum += g;
+    if (mastery >= law.need) {
+      MasteryCurrent = mastery;
+      FishingLevelUp();
+      mastery = MasteryCurrent;
+      count += 1;
+      rebuild();
     }
   }
+  for (int n = 1; n <= MaxFishType; ++n) *Stock(n) = stock[static_cast<std::size_t>(n - 1)];
+  FishLevel = kind;
+  FishWeight = weight;
+  WeightTotal = weightTotal;
+  FishTotalQty = quantity;
+  MasteryCurrent = mastery;
   expGained = sum;
   levelGains = count;
   return result;

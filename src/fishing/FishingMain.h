@@ -67,6 +67,15 @@ class FishingMain : public platform::Component {
   double* Stock(int kind);
   // The mastery product P of a catch of the fish on the line, with the bonuses of now.
   double MasteryProduct() const;
+  // P is the rod's gain × (kind × weight + 1) × these factors, multiplied left to right; none of them changes
+  // during a batch of catches, which takes them once.
+  static constexpr int kMasteryFactors = 9;  // MasteryOf names each one
+  using MasteryFactorList = std::array<double, kMasteryFactors>;
+  MasteryFactorList MasteryFactors() const;
+  static double MasteryOf(double rodGain, double kind, double weight, const MasteryFactorList& f) {
+    // Written out: the batch runs it millions of times and a loop here is not unrolled.
+    return rodGain * (kind * weight + 1) * f[0] * f[1] * f[2] * f[3] * f[4] * f[5] * f[6] * f[7] * f[8];
+  }
   // Credits a catch: the gained line, `weight` and `count` to the totals, the mastery (or the capped line) and
   // the active counters cleared.
   void CreditCatch(double gained, double count, double weight);
@@ -76,7 +85,12 @@ class FishingMain : public platform::Component {
   void IdleFishing();
   void ClickButtonCatch();
   std::int32_t FishingReward(std::int32_t amount);
+  // A catch of `amount` fish with the trophies' extra fish and the extra-fish rod's draw.
+  std::int32_t CatchAmount(std::int32_t amount);
   bool SFishingReward();  // true when a special fish was caught
+  // How many special kinds (33 on) a mastery level opens: the live special catch draws among them, the
+  // offline pass shares its special fish over them.
+  static int SpecialKindsOpen(double skill);
   std::int32_t NextFish(std::int32_t curBait);
   std::int32_t maxFish() const;
   void Cast();  // the fish on the line: kind, weight, stamina and name

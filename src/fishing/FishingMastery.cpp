@@ -94,13 +94,18 @@ void FishingMain::FishList() {
   FishName = GetFishName(kind >= 1 && kind <= MaxFishType ? static_cast<int>(kind) : 0);
 }
 
-double FishingMain::MasteryProduct() const {
+FishingMain::MasteryFactorList FishingMain::MasteryFactors() const {
   const PlazaPrestige& pp = *GM->PP;
   const TrophyMain& tm = *GM->TM;
-  return RodMasteryGain * (FishLevel * FishWeight + 1) * (GM->LAS->LabalaLevel / 10 + 1) * (pp.FSMastPerkI / 50 + 1) *
-         (pp.FishMastPerkI / 50 + 1) * (GM->PM->PullFishingMastery / 100 + 1) * GM->POM->FishingMastBonus *
-         GM->WM->GetBonusMultiMood(kFishingMasteryBonus, false) * (pp.FishMastPerk * 0.05 + 1) *
-         (tm.FishMastery10Bonus + 1) * (tm.FishMastery50Bonus + 1);
+  return {GM->LAS->LabalaLevel / 10 + 1, pp.FSMastPerkI / 50 + 1,
+          pp.FishMastPerkI / 50 + 1,     GM->PM->PullFishingMastery / 100 + 1,
+          GM->POM->FishingMastBonus,     GM->WM->GetBonusMultiMood(kFishingMasteryBonus, false),
+          pp.FishMastPerk * 0.05 + 1,    tm.FishMastery10Bonus + 1,
+          tm.FishMastery50Bonus + 1};
+}
+
+double FishingMain::MasteryProduct() const {
+  return MasteryOf(RodMasteryGain, FishLevel, FishWeight, MasteryFactors());
 }
 
 void FishingMain::CreditCatch(double gained, double count, double weight) {

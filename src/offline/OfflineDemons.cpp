@@ -127,8 +127,7 @@ void MeditationAndReproduction(const OfflinePass& pass) {
   Reproduction& rp = *gm.RPD;
   const double r = RefillPerReproduction(pass);
   const double dp = static_cast<double>(gm.CLM->DemonistPerma) / 50 + 1;
-  const double c1 =
-      std::floor(s * 100 * rp.ReproductionCurrentSlaves * dp / (rp.ReproductionTime / (gm.SPT->SlavePensBonus / 100)));
+  const double c1 = Reproductions(gm, s);
   pass.Write("Your Demons reproduced " + Short(gm, c1) + " times.\n");
   if (rp.ReproductionCurrentSlaves > 0) {
     cst.CSTReproCurrent += c1;

@@ -4,16 +4,19 @@
 
 #include "achievements/AchievementBattle.h"
 #include "arena/ArenaBonus.h"
+#include "battle/Fighting.h"
 #include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
 #include "core/base/StringUtils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/PowerMana.h"
+#include "economy/Reproduction.h"
 #include "fishing/CookingMain.h"
 #include "synergy/SynergyMain.h"
 #include "synergy/TributeMain.h"
 #include "towns/PlazaTown.h"
+#include "towns/SlavePensTown.h"
 
 namespace vork::offline {
 
@@ -34,6 +37,26 @@ double DemonBonus(const GameManager& gm) {
          (gm.POM->PowerV2DemonsBonusesPermanent / 100 + 1) * (gm.SYM->Layer5Bonus + 1) *
          std::pow(1.0025, gm.TRM->RomosDemonsBonusesLevel) * (gm.AB->ABDemonsBonuses + 1) *
          (gm.DAM->DemonsBonusAGLevel / 20 + 1) * (gm.CM->SRow1Buffb + 1) * (gm.CM->SRow1Perma + 1);
+}
+
+StageKillCount StageKills(const GameManager& gm, double span, double pause) {
+  constexpr double kGuardPause = 2;  // seconds: the guard judges the kill time with the slowest pause
+  const Fighting& ft = *gm.FT;
+  const BigValue F = ft.MonsterMaxHPBD / ((ft.PlayerDamageBD - ft.MonsterDefenseBD) / BigValue(100)) * BigValue(0.02);
+  const BigValue s(span);
+  const BigValue K0 = Floor(s / (F + BigValue(kGuardPause)));
+  StageKillCount c;
+  c.killTime = F + BigValue(pause);
+  c.kills = Floor(s / c.killTime);
+  c.ok = K0 > BigValue(0) && c.kills > BigValue(0) && c.kills.IsFinite();
+  return c;
+}
+
+double Reproductions(const GameManager& gm, double span) {
+  const Reproduction& rp = *gm.RPD;
+  const double dp = static_cast<double>(gm.CLM->DemonistPerma) / 50 + 1;
+  return std::floor(span * 100 * rp.ReproductionCurrentSlaves * dp /
+                    (rp.ReproductionTime / (gm.SPT->SlavePensBonus / 100)));
 }
 
 std::string Short(const GameManager& gm, const BigValue& v) {

@@ -21,6 +21,16 @@ double DungeonFactor(const GameManager& gm, double b);
 // The demon boosts' multiplier (BoostManaBonus, BoostPermaBonus, BoostIncomeBonus), with the averaged
 // special cooking row 1.
 double DemonBonus(const GameManager& gm);
+// The stage fight's kills over `span` with `pause` seconds after each: the 0.02 s steps the monster's hit
+// points last, then the pause. `ok` is false when the fight cannot finish a kill within the span and a 2 s
+// pause, or the count is not a positive finite number (a pause shortened below nothing).
+struct StageKillCount {
+  BigValue kills, killTime;
+  bool ok = false;
+};
+StageKillCount StageKills(const GameManager& gm, double span, double pause);
+// The first reproduction's completions over `span`, floored.
+double Reproductions(const GameManager& gm, double span);
 // A spell percentage amplified by a power p: percent / 100 × p − (p − 1).
 inline double Amplified(double percent, double p) { return percent / 100 * p - (p - 1); }
 // The report's short number text.

@@ -36,11 +36,7 @@ std::span<const SectionRow> Sections() { return kSections; }
 // The sections not built yet: each moves to a file of its own when its feature's offline rules land. Until
 // then the pass goes on past them, writing nothing.
 
-// Fishing.
-void Fishing(const OfflinePass& /*pass*/) {}  // "\nFishing\n"
-
-// Classes and the arena.
-void HeroClasses(const OfflinePass& /*pass*/) {}                    // "\nClasses\n"
+// The arena.
 void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& /*pass*/) {}  // "\nArena Skills\n"
 
 }  // namespace vork::offline

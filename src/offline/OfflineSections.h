@@ -98,6 +98,8 @@ SynergyCycleGains SynergyCycleGainsOf(const GameManager& gm);
 double SynergyCycles(const GameManager& gm, int n, double span);
 SynergyLayerGain ReplaySynergyLayer(GameManager& gm, int n, std::uint64_t cycles, const SynergyCycleGains& gains,
                                     double& pageEnergy, double& passEnergy);
+// The idle catches of `minutes` at `rate` a minute, truncated and held in the 32-bit range.
+std::int32_t OfflineCatches(double minutes, double rate);
 
 // The stage push of the stage fights over `kills` kills (at most 10,000 count).
 void StagePush(GameManager& gm, const BigValue& kills);

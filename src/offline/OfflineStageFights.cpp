@@ -45,7 +45,6 @@ namespace {
 
 constexpr std::int32_t kQuestModeAuto = 4;  // SoulShop.StageAutoOnOff: the quest mode
 constexpr double kKillsPerQuest = 30;
-constexpr double kGuardPause = 2;  // seconds: the guard judges the kill time with the slowest pause
 constexpr std::int64_t kMostPushSteps = 10000;
 
 bool InHardest(const GameManager& gm) { return gm.AC->CurrentChallenge == challenges::kHardestChallengeEver; }
@@ -260,14 +259,11 @@ void StageFights(const OfflinePass& pass) {
   tsc.FightTimerReduc =
       2 - static_cast<double>(completions) / 10 - (gm.TM->FasterStage1Bonus + gm.TM->FasterStage2Bonus);
 
-  // The fight time: the 0.02 s steps the monster's hit points last.
-  const BigValue F = ft.MonsterMaxHPBD / ((ft.PlayerDamageBD - ft.MonsterDefenseBD) / BigValue(100)) * BigValue(0.02);
-  const BigValue s(pass.span);
-  const BigValue K0 = Floor(s / (F + BigValue(kGuardPause)));
-  const BigValue killTime = F + BigValue(tsc.FightTimerReduc);
-  const BigValue K = Floor(s / killTime);
+  const StageKillCount count = StageKills(gm, pass.span, tsc.FightTimerReduc);
+  const BigValue& K = count.kills;
+  const BigValue& killTime = count.killTime;
   // A kill count that is not a positive number (a pause shortened below nothing) would take gold away.
-  if (!(K0 > BigValue(0)) || !(K > BigValue(0)) || !K.IsFinite()) {
+  if (!count.ok) {
     pass.Write(texts::kFightGuard);
     return;
   }

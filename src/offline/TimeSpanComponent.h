@@ -77,6 +77,12 @@ class TimeSpanComponent : public platform::Component {
   double TempPetFood = 0, TempPetPoint = 0;      // the factory's stock per automatically fed lab
   // Kills of the automatic boss fights' whole cycles, per boss (only the bosses that had whole cycles).
   std::int32_t DullaKill = 0, GalgKill = 0, KaneKill = 0, AuburnedKill = 0, TerraScraperKill = 0, EndaversKill = 0;
+  // The gathering's speed per demon (per second), one gather's experience and the resource factor; each node's
+  // speed when it worked; the gathers of the last node that worked in challenge 7.
+  double GatheringTime = 0, GatheringGain = 0, GatheringRess = 0;
+  double VoidTime = 0, AstralTime = 0, DivineTime = 0, temp = 0;
+  // The classes: the mana ticks, stage kills and reproductions of the span, the main and sub multipliers.
+  double ManaRef = 0, EnemyKill = 0, ReprodV1Count = 0, ClassesMult = 0, SubClassesMult = 0;
 
   // What the last pass did, for the front-ends and the tests.
   int Passes = 0;

@@ -46,21 +46,6 @@ std::optional<SeededRandom> SeededRandom::FromState(const State& state) {
   return r;
 }
 
-std::int32_t SeededRandom::InternalSample() {
-  auto& s = state_.seedArray;
-  int inext = state_.inext;
-  int inextp = state_.inextp;
-  if (++inext >= 56) inext = 1;
-  if (++inextp >= 56) inextp = 1;
-  std::int32_t r = WrapSub(s[inext], s[inextp]);
-  if (r == kMBig) --r;
-  if (r < 0) r = WrapAdd(r, kMBig);
-  s[inext] = r;
-  state_.inext = inext;
-  state_.inextp = inextp;
-  return r;
-}
-
 double SeededRandom::SampleForLargeRange() {
   std::int32_t result = InternalSample();
   const bool negative = InternalSample() % 2 == 0;
@@ -87,7 +72,5 @@ std::int32_t SeededRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
   return static_cast<std::int32_t>(static_cast<std::int64_t>(SampleForLargeRange() * static_cast<double>(range)) +
                                    minValue);
 }
-
-double SeededRandom::NextDouble() { return Sample(); }
 
 }  // namespace vork::platform

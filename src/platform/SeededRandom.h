@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -31,11 +32,27 @@ class SeededRandom {
   std::int32_t Next();                                              // 0 <= r < 2,147,483,647
   std::int32_t Next(std::int32_t maxValue);                         // 0 <= r < maxValue; maxValue < 0 gives 0
   std::int32_t Next(std::int32_t minValue, std::int32_t maxValue);  // minValue <= r < maxValue
-  double NextDouble();                                              // 0 <= r < 1
+  double NextDouble() { return Sample(); }                          // 0 <= r < 1
 
  private:
   SeededRandom() = default;
-  std::int32_t InternalSample();
+  // Inline: the offline fishing batch draws two of these per catch, millions a pass.
+  std::int32_t InternalSample() {
+    auto& s = state_.seedArray;
+    int inext = state_.inext;
+    int inextp = state_.inextp;
+    if (++inext >= kStateSize) inext = 1;
+    if (++inextp >= kStateSize) inextp = 1;
+    // .NET's ints wrap silently: the subtraction and the correction go through unsigned arithmetic.
+    std::int32_t r = static_cast<std::int32_t>(static_cast<std::uint32_t>(s[static_cast<std::size_t>(inext)]) -
+                                               static_cast<std::uint32_t>(s[static_cast<std::size_t>(inextp)]));
+    if (r == kMBig) --r;
+    if (r < 0) r = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) + static_cast<std::uint32_t>(kMBig));
+    s[static_cast<std::size_t>(inext)] = r;
+    state_.inext = inext;
+    state_.inextp = inextp;
+    return r;
+  }
   double Sample() { return InternalSample() * (1.0 / kMBig); }
   double SampleForLargeRange();
 

@@ -31,11 +31,11 @@ TEST(OfflinePlaza, ThePassReportsTheWholeCyclesOfTheTimeAwayOnALineOfTheirOwn) {
   EXPECT_LT(s.Get<Gathering>().VoidRessource1, 1e12);
 }
 
-TEST(OfflinePlaza, WithTheAutomaticPrestigeOffTheSectionWritesNothing) {
+TEST(OfflinePlaza, WithTheAutomaticPrestigeOffTheSectionWritesOnlyTheGatheringHeading) {
   PlazaAway s;
   s.Get<AutoPrestige>().AutoPrestigeOn = 0;
   offline::GatheringAndPlazaPrestige(s.PassOf(86400));
-  EXPECT_EQ(s.report, "");
+  EXPECT_EQ(s.report, "\nGathering (work with auto spirit only).\n");
   EXPECT_EQ(s.Get<PlazaPrestige>().PlazaPrestigePerks, 0.0);
 }
 
