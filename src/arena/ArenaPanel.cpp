@@ -1,6 +1,7 @@
 #include "arena/ArenaPanel.h"
 
 #include "arena/ArenaDisplay.h"
+#include "arena/SkillsPanel.h"
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -85,6 +86,7 @@ void Build(ui::Element& content) {
   auto& text = side.Add<ui::Label>(Name("WindowText"), ui::Rect::At(8, 6, kSideW - 16, 328), "", 12);
   text.vAlign = ui::VAlign::Top;
   text.shrinkToFit = true;
+  SkillsPanel::Build(content);
 }
 
 void Bind(const ui::Binder& tab) { ArenaElements elements(tab); }

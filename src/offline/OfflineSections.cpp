@@ -39,10 +39,9 @@ std::span<const SectionRow> Sections() { return kSections; }
 // Fishing.
 void Fishing(const OfflinePass& /*pass*/) {}  // "\nFishing\n"
 
-// Classes, synergy, the slime adventure and the arena.
-void HeroClasses(const OfflinePass& /*pass*/) {}                    // "\nClasses\n"
-void Synergy(const OfflinePass& /*pass*/) {}                        // "\nSynergy\n"
-void SlimeAdventureAndBaitQuests(const OfflinePass& /*pass*/) {}    // "\nSlime Adventure\n"
-void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& /*pass*/) {}  // "\nArena Skills\n"
+// Classes, synergy and the slime adventure.
+void HeroClasses(const OfflinePass& /*pass*/) {}                  // "\nClasses\n"
+void Synergy(const OfflinePass& /*pass*/) {}                      // "\nSynergy\n"
+void SlimeAdventureAndBaitQuests(const OfflinePass& /*pass*/) {}  // "\nSlime Adventure\n"
 
 }  // namespace vork::offline
