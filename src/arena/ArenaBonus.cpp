@@ -17,12 +17,12 @@ namespace A = content::arena;
 
 // The field of each milestone, in the table's order.
 constexpr std::array<double ArenaBonus::*, A::kMilestoneCount> kFields{
-    &ArenaBonus::ABRefillBonus,        &ArenaBonus::ABPowerBonus,       &ArenaBonus::ABEssenceBonus,
-    &ArenaBonus::ABPerksBonus,         &ArenaBonus::ABTrainingExpBonus, &ArenaBonus::ABClassesExpBonus,
-    &ArenaBonus::ABReincBonus,         &ArenaBonus::ABDEBonus,          &ArenaBonus::ABGatherResBonus,
-    &ArenaBonus::ABSynergyExpBonus,    &ArenaBonus::ABArenaDmgBonus,    &ArenaBonus::ABSlimesEssenceBonus,
-    &ArenaBonus::ABDemonsBonuses,      &ArenaBonus::ABConjuringBonuses, &ArenaBonus::ABDungeonBonuses,
-    &ArenaBonus::ABGeneratorBonuses,   &ArenaBonus::ABSlimesBonuses,    &ArenaBonus::ABAlchemyBonuses};
+    &ArenaBonus::ABRefillBonus,      &ArenaBonus::ABPowerBonus,       &ArenaBonus::ABEssenceBonus,
+    &ArenaBonus::ABPerksBonus,       &ArenaBonus::ABTrainingExpBonus, &ArenaBonus::ABClassesExpBonus,
+    &ArenaBonus::ABReincBonus,       &ArenaBonus::ABDEBonus,          &ArenaBonus::ABGatherResBonus,
+    &ArenaBonus::ABSynergyExpBonus,  &ArenaBonus::ABArenaDmgBonus,    &ArenaBonus::ABSlimesEssenceBonus,
+    &ArenaBonus::ABDemonsBonuses,    &ArenaBonus::ABConjuringBonuses, &ArenaBonus::ABDungeonBonuses,
+    &ArenaBonus::ABGeneratorBonuses, &ArenaBonus::ABSlimesBonuses,    &ArenaBonus::ABAlchemyBonuses};
 
 std::string Shown(const A::Milestone& m, std::int32_t level, int numberFormat) {
   // The panel's percentage by its own law (100 × the step), so whole numbers stay whole.

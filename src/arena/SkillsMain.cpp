@@ -27,10 +27,10 @@ namespace {
 namespace A = content::arena;
 
 struct SkillFields {
-  std::int32_t SkillsMain::* level;
-  BigValue SkillsMain::* mana;
-  double SkillsMain::* exp;
-  double SkillsMain::* target;
+  std::int32_t SkillsMain::*level;
+  BigValue SkillsMain::*mana;
+  double SkillsMain::*exp;
+  double SkillsMain::*target;
 };
 
 // clang-format off
@@ -106,7 +106,12 @@ void SkillsMain::BindWindow() {
 void SkillsMain::Update(float /*deltaTime*/) {
   if (!wired_) return;
   ComputeExpBonus();
-  if (binding_) binding_->Write(display_, WindowShown());
+  const bool shown = WindowShown();
+  // The texts nothing showed were not built: the window's first frame builds them.
+  if (shown && !shownLastFrame_)
+    for (Skill k = 0; k < kCount; ++k) Timeleft(k);
+  shownLastFrame_ = shown;
+  if (binding_) binding_->Write(display_, shown);
 }
 
 bool SkillsMain::WindowShown() const {
@@ -131,6 +136,8 @@ BigValue* SkillsMain::Remembered(Skill k) const {
 // ---- the laws --------------------------------------------------------------------------------------------------
 
 bool SkillsMain::ExpNeed(Skill k, std::int32_t level, double& need) {
+  // Only a damaged save holds a level below 0: it trains no further rather than climbing a billion levels.
+  if (level < 0) return false;
   const A::SkillRow& row = Row(k);
   if (row.law == A::Law::TenFold) {
     need = A::kTenFoldBase * std::pow(10.0, level);
@@ -157,7 +164,7 @@ SkillsMain::Levels SkillsMain::TakeLevels(Skill k, std::int32_t level, double ex
     out.level += 1;
     out.gained += 1;
     out.target = need;
-    if (row.law != A::Law::Linear || !(need > 0) || out.exp < need) continue;
+    if (row.law != A::Law::Linear || out.exp < need) continue;
     // The levels of this band in one step: from level L, k levels need k(aL + b) + a k(k − 1)/2, whole numbers
     // that a double subtracts exactly, as the one-at-a-time loop would.
     const A::LinearBand& band = BandOf(row, out.level);

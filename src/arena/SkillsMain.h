@@ -108,6 +108,7 @@ class SkillsMain : public platform::Component {
 
   GameManager* GM = nullptr;
   bool wired_ = false;
+  bool shownLastFrame_ = false;
   SkillsDisplay display_;
   std::unique_ptr<SkillsPanel::Binding> binding_;
 

@@ -36,8 +36,8 @@ std::string LowerButton(int k);     // "ArenaWarAttackLowerMana"
 std::string ManaText(int k);        // "ArenaWarAtkManaText"
 std::string TimeleftText(int k);    // "ArenaWarAtkTimeleftText"
 std::string ExpBar(int k);          // "ArenaWarAtkExpBar"
-inline constexpr std::string_view kWindow = "ArenaSkillsWindow", kInfo = "ArenaSkillsInfo",
-                                  kTitle = "ArenaSkillTitle", kDescription = "ArenaSkillDescription";
+inline constexpr std::string_view kWindow = "ArenaSkillsWindow", kInfo = "ArenaSkillsInfo", kTitle = "ArenaSkillTitle",
+                                  kDescription = "ArenaSkillDescription";
 
 enum class Action : std::uint8_t { Describe, Add, Lower };
 

@@ -49,9 +49,9 @@ static_assert(kMilestones[0].level == 1 && kMilestones[17].level == 500);
 
 // The panel's text sizes by band of the arena level: the header's and the tail's tags around the values.
 struct BonusBand {
-  std::int32_t from;   // the band holds levels from this one up to the next band's
-  const char* header;  // before the first value
-  const char* tail;    // after the last value, up to the next milestone's level (none in the last band)
+  std::int32_t from;    // the band holds levels from this one up to the next band's
+  const char* header;   // before the first value
+  const char* tail;     // after the last value, up to the next milestone's level (none in the last band)
   const char* tailMid;  // between that level and the next bonus's name
 };
 

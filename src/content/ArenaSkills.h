@@ -37,28 +37,28 @@ inline constexpr double kTenFoldBase = 50000;
 enum class Shown : std::uint8_t { Growth, Twice, Seconds };
 
 struct SkillRow {
-  const char* prefix;    // the fields' prefix (WarAtk…)
-  const char* tick;      // the tick, also its timer's name
-  const char* button;    // the stem of the description and mana buttons (ClickWarAttack, WarAttackAddMana …)
-  const char* refresh;   // the stem of the time-left refresh and the timer switch (WarAtkTimeleft …)
-  bool shadow;           // the Dark Shadow's (else the Warrior's)
-  int slot;              // the fighter's remembered-amount slot
+  const char* prefix;   // the fields' prefix (WarAtk…)
+  const char* tick;     // the tick, also its timer's name
+  const char* button;   // the stem of the description and mana buttons (ClickWarAttack, WarAttackAddMana …)
+  const char* refresh;  // the stem of the time-left refresh and the timer switch (WarAtkTimeleft …)
+  bool shadow;          // the Dark Shadow's (else the Warrior's)
+  int slot;             // the fighter's remembered-amount slot
   Law law;
   const LinearBand* bands;  // Linear only
   std::size_t bandCount;
   Shown shown;
-  double factor;            // Growth only
+  double factor;  // Growth only
   const char* title;
   const char* description;
-  const char* report;       // the offline report's label
+  const char* report;  // the offline report's label
 };
 
 template <std::size_t N>
 constexpr SkillRow Linear(const char* prefix, const char* tick, const char* button, const char* refresh, bool shadow,
                           int slot, const LinearBand (&bands)[N], Shown shown, double factor, const char* title,
                           const char* description, const char* report) {
-  return {prefix, tick, button, refresh, shadow, slot, Law::Linear, bands, N, shown, factor, title,
-          description, report};
+  return {prefix, tick, button, refresh, shadow, slot,        Law::Linear,
+          bands,  N,    shown,  factor,  title,  description, report};
 }
 
 // clang-format off

@@ -40,8 +40,7 @@ void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& pass) {
     const double r = SkillsMain::TrainingRate(mana, gm.ManaPowerBD, sm.SkillActive);
     const double rate = SkillsMain::RateOrFloor(r, sm.SkillsExpBonus);
     const double X = s * rate * sm.SkillsExpBonus;
-    const SkillsMain::Levels after =
-        SkillsMain::TakeLevels(k, sm.Level(k), sm.CurrentExp(k) + X, sm.ExpToLevel(k));
+    const SkillsMain::Levels after = SkillsMain::TakeLevels(k, sm.Level(k), sm.CurrentExp(k) + X, sm.ExpToLevel(k));
     sm.CurrentExp(k) = after.exp;
     sm.Level(k) = after.level;
     sm.ExpToLevel(k) = after.target;

@@ -12,15 +12,20 @@ namespace {
 TEST(ArenaBonus, ValuesUnlockAtTheirMilestonesAndGrowByTheirStep) {
   struct Case {
     std::int32_t level;
-    double ArenaBonus::* field;
+    double ArenaBonus::*field;
     double value;
   };
   const Case cases[] = {
-      {0, &ArenaBonus::ABRefillBonus, 0},          {1, &ArenaBonus::ABRefillBonus, 0.10},
-      {1, &ArenaBonus::ABPowerBonus, 0},           {3, &ArenaBonus::ABPowerBonus, 0.20},
-      {5, &ArenaBonus::ABEssenceBonus, 0.05},      {250, &ArenaBonus::ABDemonsBonuses, 0.505},
-      {250, &ArenaBonus::ABDungeonBonuses, 0.005}, {249, &ArenaBonus::ABDungeonBonuses, 0},
-      {600, &ArenaBonus::ABAlchemyBonuses, 0.2525}, {600, &ArenaBonus::ABArenaDmgBonus, 5.26},
+      {0, &ArenaBonus::ABRefillBonus, 0},
+      {1, &ArenaBonus::ABRefillBonus, 0.10},
+      {1, &ArenaBonus::ABPowerBonus, 0},
+      {3, &ArenaBonus::ABPowerBonus, 0.20},
+      {5, &ArenaBonus::ABEssenceBonus, 0.05},
+      {250, &ArenaBonus::ABDemonsBonuses, 0.505},
+      {250, &ArenaBonus::ABDungeonBonuses, 0.005},
+      {249, &ArenaBonus::ABDungeonBonuses, 0},
+      {600, &ArenaBonus::ABAlchemyBonuses, 0.2525},
+      {600, &ArenaBonus::ABArenaDmgBonus, 5.26},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -64,14 +69,16 @@ TEST(ArenaBonus, ThePanelTextNamesTheNextMilestoneInTheSizesOfItsBand) {
        "\nArena Dmg +25%</size></color>\nNEXT BONUS AT LVL 100<size=22><color=white>\nSlimes Essence"},
       {100, "<size=22>CURRENT BONUS<size=18><color=white>\nMana Refill +505%",
        "\nSlimes Essence +0.5%<size=22></color>\nNEXT BONUS AT LVL 150<size=18><color=white>\nDemons Bonuses"},
-      {299, "<size=22>CURRENT BONUS", "%<size=22></color>\nNEXT BONUS AT LVL 300<size=18><color=white>\nGenerator Bonuses"},
+      {299, "<size=22>CURRENT BONUS",
+       "%<size=22></color>\nNEXT BONUS AT LVL 300<size=18><color=white>\nGenerator Bonuses"},
       {300, "<size=18>CURRENT BONUS<size=16><color=white>\nMana Refill +",
        "\nGenerator Bonuses +0.25%<size=18></color>\nNEXT BONUS AT LVL 400<size=16><color=white>\nSlimes Bonuses"},
       {499, "<size=18>CURRENT BONUS",
        "%<size=18></color>\nNEXT BONUS AT LVL 500<size=16><color=white>\nAlchemy Bonuses"},
       {500, "<size=19>CURRENT BONUS<size=17><color=white>\nMana Refill +2,505%", "\nAlchemy Bonuses +0.25%"},
-      {600, "<size=19>CURRENT BONUS", "%\nDungeon Bonuses +175.5%\nGenerator Bonuses +75.25%\nSlimes Bonuses "
-                                      "+50.25%\nAlchemy Bonuses +25.25%"},
+      {600, "<size=19>CURRENT BONUS",
+       "%\nDungeon Bonuses +175.5%\nGenerator Bonuses +75.25%\nSlimes Bonuses "
+       "+50.25%\nAlchemy Bonuses +25.25%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -89,8 +96,9 @@ TEST(ArenaBonus, ThePanelTextNamesTheNextMilestoneInTheSizesOfItsBand) {
   s.Get<OpenCloseFeature>().ArenaOpening();
   s.am->ArenaBonusWindowOpening();
   s.Frames(1);
-  EXPECT_NE(s.am->Display().windowText.find("%\nDemons Bonuses +50.5%\nConjuring Bonuses +25.5%\nDungeon Bonuses +0.5%"),
-            std::string::npos)
+  EXPECT_NE(
+      s.am->Display().windowText.find("%\nDemons Bonuses +50.5%\nConjuring Bonuses +25.5%\nDungeon Bonuses +0.5%"),
+      std::string::npos)
       << s.am->Display().windowText;
 }
 

@@ -26,10 +26,18 @@ TEST(ArenaSkills, NeedsFollowTheBandsAndALevelWhoseNeedWouldWrapIsNeverTaken) {
     double need;
   };
   const Case cases[] = {
-      {kWarAtk, 0, 2500},          {kWarAtk, 99, 250000},        {kWarAtk, 100, 250000},
-      {kWarAtk, 199, 745000},      {kWarAtk, 200, 750000},       {kWarAtk, 299, 1492500},
-      {kWarAtk, 300, 1500000},     {kWarAtk, 499, 4975000},      {kWarAtk, 500, 5000000},
-      {kWarAtk, 43349, 2147450000}, {kWarCritChance, 858992, 2147482500}, {kDSFreezeDuration, 2, 5000000},
+      {kWarAtk, 0, 2500},
+      {kWarAtk, 99, 250000},
+      {kWarAtk, 100, 250000},
+      {kWarAtk, 199, 745000},
+      {kWarAtk, 200, 750000},
+      {kWarAtk, 299, 1492500},
+      {kWarAtk, 300, 1500000},
+      {kWarAtk, 499, 4975000},
+      {kWarAtk, 500, 5000000},
+      {kWarAtk, 43349, 2147450000},
+      {kWarCritChance, 858992, 2147482500},
+      {kDSFreezeDuration, 2, 5000000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.skill) + " at " + std::to_string(c.level));
@@ -162,9 +170,15 @@ TEST(ArenaSkills, TimeLeftTexts) {
     double t;
     const char* text;
   };
-  const Case cases[] = {{5.5, "5"},       {59.9, "59"},          {60, "01:00"},
-                        {245, "04:05"},   {3600, "1:00:00"},     {11045, "3:04:05"},
-                        {86400, "1 Days 0:00:00"}, {183845, "2 Days 3:04:05"}, {-3, "0"},
+  const Case cases[] = {{5.5, "5"},
+                        {59.9, "59"},
+                        {60, "01:00"},
+                        {245, "04:05"},
+                        {3600, "1:00:00"},
+                        {11045, "3:04:05"},
+                        {86400, "1 Days 0:00:00"},
+                        {183845, "2 Days 3:04:05"},
+                        {-3, "0"},
                         {std::numeric_limits<double>::infinity(), ""}};
   for (const Case& c : cases) EXPECT_EQ(SkillsMain::TimeLeftText(c.t), c.text) << c.t;
 }
@@ -194,12 +208,10 @@ TEST(ArenaSkills, TheDescriptionBoxShowsTheBonusInTwoDecimalsUntilItReachesAThou
     std::int32_t level;
     const char* bonus;
   };
-  const Case cases[] = {{kWarAtk, 240, "\n\nBonus\n989.26%\n\nExp\n"},
-                        {kWarAtk, 241, "\n\nBonus\n1,000%\n\nExp\n"},
-                        {kWarCritChance, 121, "\n\nBonus\n998.05%\n\nExp\n"},
-                        {kWarCritChance, 122, "\n\nBonus\n1,020%\n\nExp\n"},
-                        {kDSFreezeDuration, 3, "\n\nBonus\n3s\n\nExp\n"},
-                        {4, 7, "\n\nBonus\n14%\n\nExp\n"}};
+  const Case cases[] = {
+      {kWarAtk, 240, "\n\nBonus\n989.26%\n\nExp\n"},        {kWarAtk, 241, "\n\nBonus\n1,000%\n\nExp\n"},
+      {kWarCritChance, 121, "\n\nBonus\n998.05%\n\nExp\n"}, {kWarCritChance, 122, "\n\nBonus\n1,020%\n\nExp\n"},
+      {kDSFreezeDuration, 3, "\n\nBonus\n3s\n\nExp\n"},     {4, 7, "\n\nBonus\n14%\n\nExp\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     sm.Level(c.skill) = c.level;
