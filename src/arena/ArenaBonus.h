@@ -1,12 +1,36 @@
-// ArenaBonus (arena): one manager object of the game scene.
+// ArenaBonus (arena): the eighteen milestone bonuses of the arena level, plain fractions that about thirty
+// features multiply by (1 + value). Recomputed at every arena level gained and when the bonus window opens;
+// in between they keep their last (saved) values.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "platform/Component.h"
 
 namespace vork {
 
+class GameManager;
+struct GameSceneManagers;
+
 class ArenaBonus : public platform::Component {
+ public:
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+
+  // Every bonus whose milestone the arena level reached, from that level; the others stay as they are.
+  void CurrentArenaBonuses();
+  // The bonus window's text (BonusText).
+  void ArenaBonusDisplay();
+  static std::string BonusTextAt(std::int32_t level, int numberFormat);
+
+  std::string BonusText;  // not saved
+
+ private:
+  GameManager* GM = nullptr;
+  bool wired_ = false;
+
  public:
   // Saved.
   double ABRefillBonus = 0;

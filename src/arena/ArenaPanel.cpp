@@ -2,6 +2,7 @@
 
 #include "arena/ArenaDisplay.h"
 #include "arena/ArenaShopPanel.h"
+#include "arena/SkillsPanel.h"
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -87,6 +88,7 @@ void Build(ui::Element& content) {
   text.vAlign = ui::VAlign::Top;
   text.shrinkToFit = true;
   ArenaShopPanel::Build(side);
+  SkillsPanel::Build(content);
 }
 
 void Bind(const ui::Binder& tab) {

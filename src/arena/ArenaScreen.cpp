@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arena/ArenaBonus.h"
 #include "arena/ArenaFields.h"
 #include "arena/ArenaMain.h"
 #include "arena/ArenaPanel.h"
@@ -143,6 +144,7 @@ void ArenaMain::FillDisplay() {
     case Window::DarkShadow: d.windowText = d.darkShadowStats; break;
     case Window::Info: d.windowText = InfoText; break;
     case Window::Story: d.windowText = StoryText; break;
+    case Window::ArenaBonus: d.windowText = g.AB->BonusText; break;
     case Window::Shop:
       d.shopTokens = T::Fill("Shop.Tokens", {{"tokens", shortText(ArenaToken)}});
       d.shopSouls = T::Fill("Shop.Souls", {{"souls", shortText(g.CurrentSoul())}});

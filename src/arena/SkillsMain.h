@@ -1,22 +1,118 @@
-// SkillsMain (arena): one manager object of the game scene.
+// SkillsMain (arena): the ten arena skills. Mana put into a skill is held, never spent; while a skill holds
+// mana its own one-second timer trains it, by the logarithm of its mana times the mana power, shared among the
+// skills trained together. Each level raises one stat of its fighter.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "content/ArenaSkills.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
 
+class GameManager;
+struct GameSceneManagers;
+namespace SkillsPanel {
+class Binding;
+}
+
+// What the skills window shows, filled only while it shows.
+struct SkillsDisplay {
+  std::array<std::string, content::arena::kSkillCount> mana, timeLeft;
+  std::array<double, content::arena::kSkillCount> bars{};
+  std::string title, description;
+};
+
 class SkillsMain : public platform::Component {
  public:
-  // Reincarnation: the mana put into the ten arena skills goes; levels and experience stay.
-  void EmptySkillPools() {
-    WarAtkMana = DSAtkMana = WarCritChanceMana = DSFreezeChanceMana = WarCritDmgMana = DSFreezeDurationMana =
-        WarSpeedMana = DSSpeedMana = WarExpMana = DSExpMana = BigValue(0);
-  }
+  static constexpr int kCount = static_cast<int>(content::arena::kSkillCount);
+  // A skill is its row in content::arena::kSkills (0 War Attack … 9 DS Exp); SkillSelected is that + 1.
+  using Skill = int;
 
+  SkillsMain();
+  ~SkillsMain() override;
+  void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
+  void Start() override;
+  void Update(float deltaTime) override;
+
+  // ---- the laws, pure: the live tick and the offline pass share them ----
+  // The experience level `level` needs under skill k's law; false when its 32-bit value would wrap (such a
+  // level is never taken: the experience waits).
+  static bool ExpNeed(Skill k, std::int32_t level, double& need);
+  // The experience per tick before the bonuses: (log10(mana × mana power) / 10 − 14) / max(active, 1).
+  static double TrainingRate(const BigValue& mana, const BigValue& manaPower, double skillActive);
+  // The rate a trained skill gets: `rate` while rate × factor is positive, else the floor of 0.01.
+  static double RateOrFloor(double rate, double factor) { return rate * factor > 0 ? rate : kFloorRate; }
+  static constexpr double kFloorRate = 0.01;
+  // Every level `exp` covers from `level` (each level consumes the target in force and sets the next one); a
+  // level whose target would wrap is not taken. Equal to the one-level-at-a-time loop while exp < 2^53.
+  struct Levels {
+    std::int32_t level;
+    double exp, target;
+    std::int64_t gained;
+  };
+  static Levels TakeLevels(Skill k, std::int32_t level, double exp, double target);
+  // The time-left text of t seconds (t below 0 shows as 0, a t that is not finite as nothing).
+  static std::string TimeLeftText(double t);
+
+  // ---- the operations ----
+  void WarAtkExpNeed();  // WarAtkExpToLevel from WarAtkLevel by the attack bands
+  void DSAtkExpNeed();
+  void ClickSkill(Skill k);  // the description button: fills the box, selects the skill
+  void AddMana(Skill k);
+  void LowerMana(Skill k);
+  void Tick(Skill k);       // the skill's one-second tick (its timer's only caller)
+  void TickOnOff(Skill k);  // the skill's timer switch: on while it holds mana
+  void Timeleft(Skill k);   // Target, Exp and (while the window shows) the time-left text
+  void AllTicksOnOff();     // the ten switches in table order
+  void LoadedTicks();       // the load: the old timers stopped, then the ten switches
+  void SkillActiveProc();   // recounts SkillActive, refreshes the ten time-left texts
+  void SliderUpdate();
+  void TextUpdate();
+  void ResetSelection();  // the window's opening: no skill selected, the prompt shown
+  // Whoever changed skill k's mana (the reclaim, the spell refill) calls this: its text, the recount, its switch.
+  void ManaChanged(Skill k);
+  void ComputeExpBonus();  // the frame's SkillsExpBonus
+  // The reclaim and the reincarnation: the ten manas to 0 (the callers then run the switches and the recount).
+  void EmptySkillPools();
+
+  // The fields of skill k.
+  std::int32_t& Level(Skill k);
+  BigValue& Mana(Skill k);
+  double& CurrentExp(Skill k);
+  double& ExpToLevel(Skill k);
+  std::int32_t& TickOn(Skill k);
+  static const content::arena::SkillRow& Row(Skill k) { return content::arena::kSkills[k]; }
+  // The remembered amount's slot of skill k, or nullptr when the hub's array has no such slot.
+  BigValue* Remembered(Skill k) const;
+  // The description box's text of skill k.
+  std::string DescriptionText(Skill k);
+
+  bool WindowShown() const;
+  const SkillsDisplay& Display() const { return display_; }
+
+  // Not saved.
+  std::array<std::int32_t, content::arena::kSkillCount> TickOnFlags{};
+  std::int32_t SkillSelected = 0;
+  double Target = 0;
+  double Exp = 0;
+
+ private:
+  void BindWindow();
+  void LevelUp(Skill k);
+
+  GameManager* GM = nullptr;
+  bool wired_ = false;
+  bool shownLastFrame_ = false;
+  SkillsDisplay display_;
+  std::unique_ptr<SkillsPanel::Binding> binding_;
+
+ public:
   // Saved.
   double SkillActive = 0;
   std::int32_t WarAtkLevel = 0;

@@ -91,8 +91,7 @@ void AutoConjuring::AutoSpellRefill() {
   }
 }
 
-// The skill's mana text, SkillsMain.SkillActiveProc() and the skill's tick switch follow here once the
-// arena's skills tick.
-void AutoConjuring::SkillRefilled(int /*skill*/, bool /*shadow*/) {}
+// The skill's mana text, the active skills' recount and the skill's tick switch.
+void AutoConjuring::SkillRefilled(int skill, bool shadow) { GM->SM->ManaChanged(2 * skill + (shadow ? 1 : 0)); }
 
 }  // namespace vork

@@ -164,7 +164,10 @@ void ReclaimMana::SpellTicksOnOff() {
   for (ConjuringSpell* spell : SpellsOf(*GM)) spell->TickOnOff();
 }
 
-// WarAtkTickOnOff() ... DSExpTickOnOff() and then SkillActiveProc(), once the arena skills tick.
-void ReclaimMana::SkillTicksOnOff() {}
+// The ten emptied skills stop ticking, then the active skills are recounted.
+void ReclaimMana::SkillTicksOnOff() {
+  SM->AllTicksOnOff();
+  SM->SkillActiveProc();
+}
 
 }  // namespace vork

@@ -33,10 +33,4 @@ constexpr std::array<SectionRow, 21> kSections{{
 
 std::span<const SectionRow> Sections() { return kSections; }
 
-// The sections not built yet: each moves to a file of its own when its feature's offline rules land. Until
-// then the pass goes on past them, writing nothing.
-
-// The arena.
-void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& /*pass*/) {}  // "\nArena Skills\n"
-
 }  // namespace vork::offline

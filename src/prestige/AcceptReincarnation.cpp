@@ -143,7 +143,12 @@ void AcceptReincarnation::SlavesReset() {
 }
 
 // The skills' training ticks stop on their own switches once the arena's ticks run; levels stay.
-void AcceptReincarnation::ArenaReset() { GM->SM->EmptySkillPools(); }
+void AcceptReincarnation::ArenaReset() {
+  SkillsMain& sm = *GM->SM;
+  sm.EmptySkillPools();
+  sm.AllTicksOnOff();
+  sm.SkillActiveProc();
+}
 
 void AcceptReincarnation::MainReset() {
   GM->AUP->ResetForNewLife();  // the automatic plaza stops unless set to continue; its window closes either way

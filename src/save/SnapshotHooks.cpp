@@ -7,6 +7,7 @@
 #include "adventure/PetFighting.h"
 #include "adventure/StageMap.h"
 #include "arena/ArenaMain.h"
+#include "arena/SkillsMain.h"
 #include "battle/HeroDamage.h"
 #include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
@@ -169,7 +170,10 @@ void SnapshotHooks::SpellTicksOnOff(const GameSceneManagers& m) {
 void SnapshotHooks::BabySynergyOnOff(const GameSceneManagers& m) {
   if (auto* synergy = m.Get<SynergyMain>()) synergy->Loaded();
 }
-void SnapshotHooks::ArenaSkillTicksOnOff(const GameSceneManagers& /*m*/) {}
+// The tick flags are not saved: every skill holding loaded mana ticks again from 1 s after the load.
+void SnapshotHooks::ArenaSkillTicksOnOff(const GameSceneManagers& m) {
+  if (auto* skills = m.Get<SkillsMain>()) skills->LoadedTicks();
+}
 void SnapshotHooks::ShowTransferFields(const GameSceneManagers& m) {
   if (auto* input = m.Get<ManaInput>()) input->ShowLoadedFields();
 }

@@ -46,6 +46,7 @@
 #include "arena/ArenaShopPanel.h"
 #include "arena/ArenaShopTexts.h"
 #include "arena/ArenaTexts.h"
+#include "arena/SkillsPanel.h"
 #include "battle/Dungeon.h"
 #include "battle/DungeonPanel.h"
 #include "battle/Fighting.h"
@@ -623,6 +624,23 @@ const std::vector<Place>& Places() {
          return g.OpenTab() == "ArenaPitFeature";
        },
        [](Game& g) { return g.OpenTab() == "ArenaPitFeature"; }},
+      // The skills window: the arena's Skills button.
+      {"ArenaSkills",
+       [](Game& g) {
+         g.CloseWindows();
+         auto skillsShown = [&g] {
+           return g.OpenTab() == "ArenaFeature" && g.Get<ArenaMain>().ShownWindow == ArenaMain::Window::Skills;
+         };
+         if (skillsShown()) return true;
+         if (g.Get<ArenaMain>().ArenaCurrentFight != 0) g.Get<ArenaMain>().ArenaFightExit();
+         if (!g.OpenAsPlayer("ArenaFeature")) return false;
+         g.Click(ArenaPanel::Name("SkillsButton"));
+         g.Frames(1);
+         return skillsShown();
+       },
+       [](Game& g) {
+         return g.OpenTab() == "ArenaFeature" && g.Get<ArenaMain>().ShownWindow == ArenaMain::Window::Skills;
+       }},
       Tab("SlimesFeature"),
       Tab("SlimesAlchemyFeature"),
       Tab("SlimesAdvFeature"),
@@ -2393,6 +2411,28 @@ std::vector<Row> MakeRows() {
            shop(4)(g);
            g.Get<ArenaMain>().ArenaToken = 1e9;
            g.Click(ArenaShopPanel::ItemName(*arenashop::ItemOf(31), "Button"));
+         }});
+  }
+
+  // ---- the arena's skills window ----
+  StripRows(rows, "ArenaSkills", "Arena");
+  for (int k = 0; k < SkillsMain::kCount; ++k) {
+    const std::string stem = content::arena::kSkills[k].button;
+    auto mana = [k](Game& g) { return g.Get<SkillsMain>().Mana(k).ToDouble(); };
+    add({"ArenaSkills", SkillsPanel::DescribeButton(k), "SkillsMain.Click" + stem,
+         Number(
+             "the skill is selected", [](Game& g) { return g.Get<SkillsMain>().SkillSelected; }, Change::Becomes,
+             k + 1),
+         Use::Click, [](Game& g) { g.Get<SkillsMain>().SkillSelected = 0; }});
+    add({"ArenaSkills", SkillsPanel::AddButton(k), "SkillsMain." + stem + "AddMana",
+         Number("the skill's mana rises", mana, Change::Rises), Use::Click, [](Game& g) {
+           g.gm().CurrentManaBD = BigValue(1e9);
+           g.gm().SetManaInputBD(BigValue(1000));
+         }});
+    add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain." + stem + "LowerMana",
+         Number("the skill's mana falls", mana, Change::Falls), Use::Click, [k](Game& g) {
+           g.Get<SkillsMain>().Mana(k) = BigValue(5000);
+           g.gm().SetManaInputBD(BigValue(1000));
          }});
   }
 
