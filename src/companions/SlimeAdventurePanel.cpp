@@ -133,7 +133,8 @@ void BuildWindows(ui::Element& content) {
                         std::string(kBuyCaptions[static_cast<std::size_t>(k)]), ui::ButtonStyle::Secondary);
   for (int k = 0; k < 6; ++k) {
     const float y = 80 + static_cast<float>(k) * 54;
-    AddLabel(win, UpgradeRow(k) + "Text", ui::Rect::At(16, y, 500, 50), "", 12).vAlign = ui::VAlign::Top;
+    AddLabel(win, UpgradeRow(k) + "Description", ui::Rect::At(16, y, 250, 50), "", 13).vAlign = ui::VAlign::Top;
+    AddLabel(win, UpgradeRow(k) + "Text", ui::Rect::At(270, y, 250, 50), "", 12).vAlign = ui::VAlign::Top;
     win.Add<ui::Button>(UpgradeRow(k) + "Buy", ui::Rect::At(530, y + 6, 110, 36), "Buy");
   }
   auto& box = content.Add<ui::Panel>("SlimeAdvConfirmBox", ui::Rect::At(160, 60, 500, 240), ui::PanelStyle::Window);
@@ -220,6 +221,7 @@ Binding::Binding(const ui::Binder& tab) {
   }
   for (int k = 0; k < 6; ++k) {
     buyMulti_[k] = tab.Bind<ui::Button>(BuyMultiButton(k)).Ref();
+    upgradeDescription_[k] = tab.Bind<ui::Label>(UpgradeRow(k) + "Description").Ref();
     upgradeText_[k] = tab.Bind<ui::Label>(UpgradeRow(k) + "Text").Ref();
     upgradeBuy_[k] = tab.Bind<ui::Button>(UpgradeRow(k) + "Buy").Ref();
   }
@@ -261,7 +263,7 @@ void Binding::SetHandler(std::function<void(Action, int)> handler) {
   click(pause_, Action::Pause);
   click(prestige_, Action::Prestige);
   click(upgrade_, Action::Upgrades);
-  click(upgradesClose_, Action::Upgrades);
+  click(upgradesClose_, Action::CloseUpgrades);
   click(confirmYes_, Action::ConfirmYes);
   click(confirmNo_, Action::ConfirmNo);
   for (int k = 0; k < 6; ++k) {
@@ -269,7 +271,7 @@ void Binding::SetHandler(std::function<void(Action, int)> handler) {
     click(upgradeBuy_[k], Action::Buy, k);
   }
   for (int k = 0; k < kSlots; ++k) {
-    hover(juice_[k], 0);
+    OnEnter(juice_[k], [h = handler_, k] { h(Action::ResourceHover, k); });
     click(rows_[k].dismiss, Action::Dismiss, k);
     OnEnter(rows_[k].row, [h = handler_, k] { h(Action::RowHover, k); });
   }
@@ -326,10 +328,10 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
   ui::Show(upgradesWindow_, d.upgradesShown);
   for (int k = 0; k < 6; ++k) {
     const auto i = static_cast<std::size_t>(k);
+    ui::SetText(upgradeDescription_[i], d.upgradeDescriptions[i]);
     ui::SetText(upgradeText_[i], d.upgradeTexts[i]);
     if (auto* b = ui::As<ui::Button>(upgradeBuy_[i])) b->colors.normal = d.upgradeBuyable[i] ? kInactiveCB : kGrey;
-    if (auto* b = ui::As<ui::Button>(buyMulti_[i]))
-      b->colors.normal = d.buyMulti == kBuyMultis[i] ? kActiveCB : kInactiveCB;
+    if (auto* b = ui::As<ui::Button>(buyMulti_[i])) b->colors.normal = d.activeBuyMulti == k ? kActiveCB : kInactiveCB;
   }
   ui::Show(confirmBox_, d.confirmShown);
   ui::SetText(confirmText_, d.confirmText);

@@ -60,6 +60,21 @@ struct SlimeFigure {
   void Step(float dt, double realTime, bool waveGone);
 };
 
+class SlimeAdventures;
+
+// One row of the upgrades window: the upgrade it buys and its level cap (-1 for none).
+struct SlimePrestigeUpgrades {
+  int UpgradeID = 0;
+  std::int32_t upgradeLimit = -1;
+  SlimeAdventures* SA = nullptr;
+
+  void IncreaseLevel();    // the row's buy button: as many levels as the bulk choice, when the essence covers them
+  void DecreaseLevel() {}  // levels are never sold back
+  bool Maxed() const;      // a capped row at its cap
+  std::string Description() const;
+  std::string Details() const;  // level, bonus and the next purchase's price, or MAXED
+};
+
 class SlimeAdventures : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
@@ -133,17 +148,30 @@ class SlimeAdventures : public platform::Component {
   static std::string PrestigeDescription(int prestigeid);
   static double OldCalcPrestigeCost(int prestigeid, std::int32_t level);  // the price law of older saves
   static double Triangle(double level) { return (level + 1) * level * 0.5; }
-  static std::int32_t UpgradeLimit(int prestigeid);   // the row's level cap, -1 for none
-  void BuyUpgrade(int prestigeid);                    // a row's buy button
-  void SetBuyMulti(std::int32_t i) { BuyMulti = i; }  // 1, 10, 100, -1 all, -2 10 %, -3 50 %
+  static std::int32_t UpgradeLimit(int prestigeid);  // the row's level cap, -1 for none
+  // The bulk choice (1, 10, 100, -1 all, -2 10 %, -3 50 %) and the button it lights; any other value lights none.
+  void SetBuyMulti(std::int32_t i);
   void ToggleUpgradesWindow() { UpgradesWindowShown = !UpgradesWindowShown; }
+  void ShowUpgradesWindow() { UpgradesWindowShown = true; }
+  void HideUpgradesWindow() { UpgradesWindowShown = false; }
   double Level(int prestigeid) const { return (*PrestigeUpgrades)[static_cast<std::size_t>(prestigeid)]; }
 
   // ---- the window ----
   void Update(float deltaTime) override;  // figures, popups and, while the tab shows, its texts
   void RefreshParty();                    // the party rows and figures again (after sending, recycling, a load)
   void MouseOver(std::int32_t tooltip);   // a hover of tooltip id 0-9 (8: the party row last hovered)
+  // The tooltip line's hovers, by what the pointer is over.
+  void MouseOverResources(std::int32_t resourceindex);  // a juice stock
+  void MouseOverAutoAdvance() { MouseOver(1); }
+  void MouseOverPartyLimit() { MouseOver(2); }
+  void MouseOverStage() { MouseOver(3); }
+  void MouseOverBossHealth() { MouseOver(4); }
+  void MouseOverTimer() { MouseOver(5); }
+  void MouseOverPrestigeLimit() { MouseOver(6); }
+  void MouseOverPause() { MouseOver(7); }
   void MouseOverSlimeParty(std::size_t index);
+  void MouseOverAutoPrestige() { MouseOver(9); }
+  void CloseSlimeAdventureTT() {}  // the line stays until the next hover
   void ClickUpgradeButton();
   std::string TooltipText(std::int32_t tooltip) const;
   void FillDisplay(SlimeAdventureDisplay& d) const;
@@ -154,6 +182,7 @@ class SlimeAdventures : public platform::Component {
   };
   std::array<PotNotification, 8> CurrentPotNotifications;
   std::int32_t SlimeAdventureTT = 0;
+  std::int32_t resourceindex = 0;  // the juice stock last hovered
   std::string SlimeAdventureToolTipText;
 
   // Saved.
@@ -182,6 +211,8 @@ class SlimeAdventures : public platform::Component {
   bool ConfirmBoxShown = false;
   std::string ConfirmMessage;
   bool UpgradesWindowShown = false;
+  std::int32_t ActiveBuyMultiButton = 0;  // which bulk button shows the active block, -1 none
+  std::array<SlimePrestigeUpgrades, kUpgradeCount> UpgradeRows = MakeUpgradeRows(this);
 
   GameManager* GM = nullptr;
   NotificationManager* NM = nullptr;
@@ -199,6 +230,7 @@ class SlimeAdventures : public platform::Component {
   void SetBestPrestigePoints(double value) { bestPrestigePoints_ = value + kBestPrestigeOffset; }
 
  private:
+  static std::array<SlimePrestigeUpgrades, kUpgradeCount> MakeUpgradeRows(SlimeAdventures* sa);
   void SpawnWave();
   void LoseWave();
   void Hit(std::size_t index);

@@ -196,7 +196,7 @@ void SlimeLab::ConvertFood() {
 
 // ---- feeding -------------------------------------------------------------------------------------------------
 
-void SlimeLab::Add(Lab lab) {
+void SlimeLab::AddFood(Lab lab) {
   if (!Unlocked(lab)) return;
   double& food = this->*Labs()[lab].food;
   const BigValue& a = GM->ManaInputBD();
@@ -208,10 +208,10 @@ void SlimeLab::Add(Lab lab) {
     food += CurrentSlimeFood;
     CurrentSlimeFood = 0;
   }
-  Hover(2 + lab);
+  MouseOver(2 + lab);
 }
 
-void SlimeLab::Lower(Lab lab) {
+void SlimeLab::LowerFood(Lab lab) {
   if (!Unlocked(lab)) return;
   double& food = this->*Labs()[lab].food;
   const BigValue& a = GM->ManaInputBD();
@@ -223,7 +223,7 @@ void SlimeLab::Lower(Lab lab) {
     CurrentSlimeFood += food;
     food = 0;
   }
-  Hover(2 + lab);
+  MouseOver(2 + lab);
 }
 
 // ---- texts ---------------------------------------------------------------------------------------------------
@@ -243,7 +243,7 @@ std::string SlimeLab::TooltipText(std::int32_t tooltip) const {
   return content::Fill(key, Texts()[key], {{"cost", Short(ConversionCost)}});
 }
 
-void SlimeLab::Hover(std::int32_t tooltip) {
+void SlimeLab::MouseOver(std::int32_t tooltip) {
   // The convert button and the two fields belong to the first lab; each lab's tooltip to its own.
   const Lab lab = tooltip >= 2 && tooltip <= 7 ? static_cast<Lab>(tooltip - 2) : ATTACK;
   if (tooltip < 1 || tooltip > 9 || !Unlocked(lab)) return;

@@ -150,15 +150,43 @@ std::array<double, 2> SlimeAdventures::CalcPrestigeCost(int prestigeid) const {
   return {b * (Utils::Triangle(level + n) - Utils::Triangle(level)), n};
 }
 
-void SlimeAdventures::BuyUpgrade(int prestigeid) {
-  if (prestigeid < 0 || prestigeid >= kUpgradeCount) return;
-  const auto [price, n] = CalcPrestigeCost(prestigeid);
-  const std::int32_t cap = UpgradeLimit(prestigeid);
-  double& level = (*PrestigeUpgrades)[static_cast<std::size_t>(prestigeid)];
-  if (cap != -1 && level >= cap) return;
-  if (!(cs::Round(PrestigePoints()) >= price)) return;
-  SetPrestigePoints(PrestigePoints() - price);
-  level += n;
+std::array<SlimePrestigeUpgrades, SlimeAdventures::kUpgradeCount> SlimeAdventures::MakeUpgradeRows(
+    SlimeAdventures* sa) {
+  std::array<SlimePrestigeUpgrades, kUpgradeCount> rows;
+  for (int k = 0; k < kUpgradeCount; ++k) rows[static_cast<std::size_t>(k)] = {k, UpgradeLimit(k), sa};
+  return rows;
+}
+
+void SlimeAdventures::SetBuyMulti(std::int32_t i) {
+  BuyMulti = i;
+  const auto& choices = SlimeAdventurePanel::kBuyMultis;
+  const auto* it = std::find(choices.begin(), choices.end(), i);
+  ActiveBuyMultiButton = it == choices.end() ? -1 : static_cast<std::int32_t>(it - choices.begin());
+}
+
+bool SlimePrestigeUpgrades::Maxed() const { return upgradeLimit != -1 && SA->Level(UpgradeID) >= upgradeLimit; }
+
+void SlimePrestigeUpgrades::IncreaseLevel() {
+  if (SA == nullptr || UpgradeID < 0 || UpgradeID >= SlimeAdventures::kUpgradeCount) return;
+  const auto [price, n] = SA->CalcPrestigeCost(UpgradeID);
+  if (Maxed()) return;
+  if (!(cs::Round(SA->PrestigePoints()) >= price)) return;
+  SA->SetPrestigePoints(SA->PrestigePoints() - price);
+  (*SA->PrestigeUpgrades)[static_cast<std::size_t>(UpgradeID)] += n;
+}
+
+std::string SlimePrestigeUpgrades::Description() const { return SlimeAdventures::PrestigeDescription(UpgradeID); }
+
+std::string SlimePrestigeUpgrades::Details() const {
+  const double level = SA->Level(UpgradeID);
+  const std::string bonus = Short(SA->GM, 100 * SlimeAdventures::CalcPrestigePower(UpgradeID, level), 6, 3);
+  if (Maxed())
+    return content::Fill("upgrade.maxed", Texts()["upgrade.maxed"],
+                         {{"level", Short(SA->GM, level, 6, 3)}, {"bonus", bonus}});
+  return content::Fill("upgrade.details", Texts()["upgrade.details"],
+                       {{"level", Short(SA->GM, level, 6, 3)},
+                        {"bonus", bonus},
+                        {"cost", Short(SA->GM, SA->CalcPrestigeCost(UpgradeID)[0], 6, 3)}});
 }
 
 double SlimeAdventures::OldCalcPrestigeCost(int prestigeid, std::int32_t level) {

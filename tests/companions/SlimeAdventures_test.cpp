@@ -445,22 +445,58 @@ TEST_F(Adventure, UpgradePricesAndBulkCounts) {
 TEST_F(Adventure, BuyingComparesTheRoundedEssenceAndStopsAtTheCap) {
   const int juice = SlimeAdventures::PU_MOREJUICE;
   sa.SetPrestigePoints(4.5);  // counts as 4
-  sa.BuyUpgrade(juice);
+  sa.UpgradeRows[juice].IncreaseLevel();
   EXPECT_EQ(sa.Level(juice), 0);
   sa.SetPrestigePoints(5.5);  // counts as 6
-  sa.BuyUpgrade(juice);
+  sa.UpgradeRows[juice].IncreaseLevel();
   EXPECT_EQ(sa.Level(juice), 1);
   EXPECT_DOUBLE_EQ(sa.PrestigePoints(), 0.5);
 
   (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 900;
   sa.SetPrestigePoints(1e9);
-  sa.BuyUpgrade(SlimeAdventures::PU_SPEED);
+  sa.UpgradeRows[SlimeAdventures::PU_SPEED].IncreaseLevel();
   EXPECT_EQ(sa.Level(SlimeAdventures::PU_SPEED), 900);
   EXPECT_EQ(sa.PrestigePoints(), 1e9);
   EXPECT_EQ(SlimeAdventures::CalcPrestigePower(SlimeAdventures::PU_SPEED, 900), 0.1);
   EXPECT_EQ(SlimeAdventures::CalcPrestigePower(9, 5), 0);
   EXPECT_EQ(SlimeAdventures::PrestigeDescription(9), "I dunno");
   EXPECT_EQ(SlimeAdventures::OldCalcPrestigeCost(2, 2), 5 * (6 - 1));  // T(T(2)) = 6, T(T(1)) = 1
+}
+
+TEST_F(Adventure, UpgradeRowsWriteLevelBonusAndPriceOrMaxedAndTheBulkButtonsLightTheChoice) {
+  const auto& juice = sa.UpgradeRows[SlimeAdventures::PU_MOREJUICE];
+  const auto& speed = sa.UpgradeRows[SlimeAdventures::PU_SPEED];
+  EXPECT_EQ(speed.upgradeLimit, 900);
+  EXPECT_EQ(sa.UpgradeRows[SlimeAdventures::PU_FASTERSPAWN].upgradeLimit, 450);
+  EXPECT_EQ(juice.upgradeLimit, -1);
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_MOREJUICE] = 3;
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 900;
+  sa.SetBuyMulti(10);
+  EXPECT_EQ(juice.Description(), "2.5% more slime juice");
+  EXPECT_EQ(juice.Details(), "Level 3\nBonus 8%\nCost 425");  // 7.5 % in short form; 5 x (T(13) - T(3))
+  EXPECT_EQ(speed.Details(), "Level 900\nBonus 10%\nMAXED");
+  SlimeAdventureDisplay d;
+  sa.FillDisplay(d);
+  EXPECT_EQ(d.upgradeTexts[SlimeAdventures::PU_MOREJUICE], juice.Details());
+  EXPECT_FALSE(d.upgradeBuyable[SlimeAdventures::PU_SPEED]);
+
+  struct Case {
+    std::int32_t multi, button;
+  };
+  for (const Case c : {Case{1, 0}, Case{10, 1}, Case{100, 2}, Case{-1, 3}, Case{-2, 4}, Case{-3, 5}, Case{7, -1}}) {
+    sa.SetBuyMulti(c.multi);
+    EXPECT_EQ(sa.BuyMulti, c.multi);
+    EXPECT_EQ(sa.ActiveBuyMultiButton, c.button) << c.multi;
+  }
+  sa.ShowUpgradesWindow();
+  sa.ShowUpgradesWindow();
+  EXPECT_TRUE(sa.UpgradesWindowShown);
+  sa.HideUpgradesWindow();
+  EXPECT_FALSE(sa.UpgradesWindowShown);
+  sa.SetPrestigePoints(100);
+  sa.UpgradeRows[SlimeAdventures::PU_ATTACK].DecreaseLevel();  // no effect
+  EXPECT_EQ(sa.Level(SlimeAdventures::PU_ATTACK), 0);
+  EXPECT_EQ(sa.PrestigePoints(), 100);
 }
 
 TEST_F(Adventure, RecyclingPaysATenthOfTheBestPrestigeAtAnyPetStage) {

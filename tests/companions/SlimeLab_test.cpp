@@ -38,7 +38,7 @@ TEST_F(SlimeLabs, AFedLabCompletesACycleEveryHalfSecondAndShowsItsBonus) {
   EXPECT_EQ(sl.SliAttackLevel, 10);
   EXPECT_EQ(sl.SliAttackCurrentFood, 0);
   EXPECT_NEAR(sl.SliAttackBonus, std::sqrt(10.0) / 50, 1e-15);
-  sl.Hover(2);
+  sl.MouseOverSliAttack();
   EXPECT_NE(sl.SlimeLabTooltipText1.find("Current Bonus: 6.32%"), std::string::npos) << sl.SlimeLabTooltipText1;
   EXPECT_EQ(sl.SlimeLabTooltip, 2);
 }
@@ -147,23 +147,23 @@ TEST_F(SlimeLabs, FeedingMovesTheTransferAmountOrAllThereIs) {
   GameManager& gm = *s.gm;
   sl.CurrentSlimeFood = 100;
   gm.SetManaInputBD(BigValue(30));
-  sl.Add(SlimeLab::ATTACK);
+  sl.SliAttackAdd();
   EXPECT_EQ(sl.CurrentSlimeFood, 70);
   EXPECT_EQ(sl.SliAttackCurrentFood, 30);
   gm.SetManaInputBD(BigValue(1e300) * BigValue(1e300));
-  sl.Add(SlimeLab::ATTACK);
+  sl.SliAttackAdd();
   EXPECT_EQ(sl.CurrentSlimeFood, 0);
   EXPECT_EQ(sl.SliAttackCurrentFood, 100);
   gm.SetManaInputBD(BigValue(40));
-  sl.Lower(SlimeLab::ATTACK);
+  sl.SliAttackLower();
   EXPECT_EQ(sl.CurrentSlimeFood, 40);
   EXPECT_EQ(sl.SliAttackCurrentFood, 60);
-  sl.Add(SlimeLab::JUICE);  // locked: nothing
+  sl.SliJuiceAdd();  // locked: nothing
   EXPECT_EQ(sl.SliJuiceCurrentFood, 0);
   EXPECT_EQ(sl.LabName(SlimeLab::JUICE), "Locked");
   UnlockAll();
   EXPECT_EQ(sl.LabName(SlimeLab::JUICE), "Slime Juice");
-  sl.Add(SlimeLab::JUICE);
+  sl.SliJuiceAdd();
   EXPECT_EQ(sl.SliJuiceCurrentFood, 40);
   EXPECT_EQ(sl.SlimeLabTooltip, 4);
 }
@@ -173,8 +173,8 @@ TEST_F(SlimeLabs, EveryTooltipFillsAndAHoverWithoutItsUnlockChangesNothing) {
   for (int id = 0; id <= 9; ++id) EXPECT_FALSE(sl.TooltipText(id).empty()) << id;
   EXPECT_EQ(sl.TooltipText(9), "Enter how much slime food to create.\n1 Slime food costs 10,000,000 Pet Food.");
   al.USLAlchemyBonus = 0;
-  sl.Hover(1);
-  sl.Hover(7);
+  sl.MouseOverConvertButton();
+  sl.MouseOverSliAlchemyBonus();
   EXPECT_EQ(sl.SlimeLabTooltip, 1);
 }
 
