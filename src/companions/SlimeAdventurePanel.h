@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Color.h"
 #include "ui/Element.h"
@@ -51,6 +52,7 @@ struct SlimeAdventureDisplay {
   int autoPrestige = 0;  // likewise
   std::array<SlimeFigureDisplay, 8> party, enemies;
   std::array<SlimePartyRowDisplay, 8> rows;
+  float background = 0;  // the scenery's scroll, 0..1 of the battle's width
   std::string tooltip;
   bool upgradesShown = false;
   std::array<std::string, 6> upgradeDescriptions, upgradeTexts;
@@ -114,6 +116,7 @@ class Binding {
   std::array<ui::ElementRef, 8> juice_, popup_;
   std::array<Figure, 8> party_, enemies_;
   std::array<PartyRowRefs, 8> rows_;
+  std::vector<ui::ElementRef> scenery_;  // the scrolling background's shapes, in the order they are built
   std::array<ui::ElementRef, 6> buyMulti_, upgradeDescription_, upgradeText_, upgradeBuy_;
   ui::ElementRef prestigePoints_, prestigeCount_, timeLeft_, bossHealth_, stage_, partyLimit_, extraInfo_;
   ui::ElementRef previous_, next_, timeBar_, healthBar_, prestige_, upgrade_, pause_, autoAdvance_, autoPrestige_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -121,8 +122,6 @@ class SlimeAdventures : public platform::Component {
   std::string PrestigeMessage() const;
   // A party row's role: the largest of strength, speed and 1 + resource (speed first, then resource on ties).
   static std::string Role(const SlimeData& slime);
-  // The party slime's fight clock (TimeToAttack), by party index.
-  double TimeToAttack(std::size_t index) const { return index < timeToAttack_.size() ? timeToAttack_[index] : 0; }
 
   // ---- the rates (each reads its inputs fresh) ----
   double AttackDamage(const SlimeData& slime) const;  // a hit deals 2.5 times this
@@ -183,18 +182,22 @@ class SlimeAdventures : public platform::Component {
   std::array<PotNotification, 8> CurrentPotNotifications;
   std::int32_t SlimeAdventureTT = 0;
   std::int32_t resourceindex = 0;  // the juice stock last hovered
+  // The background's scroll (MovingBG's texture rectangle), 0..1 of its width: it moves while the party walks.
+  float MovingBGOffset = 0;
   std::string SlimeAdventureToolTipText;
 
   // Saved.
   std::int32_t CurrentStage = 1;                                                     // saved as SAdvCurrentStage
   std::int32_t MaxStage = 1;                                                         // saved as SAdvMaxStage
   NetArray<double> PrestigeUpgrades = MakeNetArray<double>(std::vector<double>(6));  // saved as SAPrestigeUpgradesD
-  std::int32_t PrestigesLeft = 0;                                                    // saved as SAChargesLeft
-  bool PauseAnimation = false;                                                       // saved as SAPauseAnimation
-  double HighestJPS = 0;                                                             // saved as SAHighestJPS
-  std::int32_t HighestStage = 0;                                                     // saved as SAHighestStage
-  double TotalSlimeEssense = 0;                                                      // saved as SATotalSlimeEssence
-  std::int32_t BuyMulti = 1;                                                         // saved as SlimeUpgradeBuyMulti
+  // Saved as SAChargesLeft. A new game starts with a full day's store, as the save upgrade gives a save from
+  // before the adventure: the first prestige never waits on a daily reset in one game and not the other.
+  std::int32_t PrestigesLeft = MaxPrestiges();
+  bool PauseAnimation = false;    // saved as SAPauseAnimation
+  double HighestJPS = 0;          // saved as SAHighestJPS
+  std::int32_t HighestStage = 0;  // saved as SAHighestStage
+  double TotalSlimeEssense = 0;   // saved as SATotalSlimeEssence
+  std::int32_t BuyMulti = 1;      // saved as SlimeUpgradeBuyMulti
 
   std::vector<std::shared_ptr<SlimeData>> SlimeParty;  // saved as SAdvSlimePartyData
 
@@ -220,14 +223,17 @@ class SlimeAdventures : public platform::Component {
   platform::IRandom* Rand = nullptr;  // the waves' draws: the platform's, set at start (tests may replace it)
 
   // Slime essence is held negated (spendable, pending) or with an offset (best) so the shown number never
-  // sits in memory; the save record holds the plain values.
-  static constexpr double kBestPrestigeOffset = 262144.0;
+  // sits in memory; the save record holds the plain values. The best's offset is added to the bits of the
+  // double, which gives every value back exactly (added to the double itself it would round low bits away).
+  static constexpr std::uint64_t kBestPrestigeOffset = 262144;
   double PrestigePoints() const { return -prestigePoints_; }  // saved as SAPrestigePoints
   void SetPrestigePoints(double value) { prestigePoints_ = -value; }
   double NextPrestigePoints() const { return -nextPrestigePoints_; }  // saved as SANextPrestigePoints
   void SetNextPrestigePoints(double value) { nextPrestigePoints_ = -value; }
   double BestPrestigePoints() const;  // saved as SABestPrestigePoints; never below 0
-  void SetBestPrestigePoints(double value) { bestPrestigePoints_ = value + kBestPrestigeOffset; }
+  void SetBestPrestigePoints(double value) {
+    bestPrestigePoints_ = std::bit_cast<std::uint64_t>(value) + kBestPrestigeOffset;  // unsigned: wraps
+  }
 
  private:
   static std::array<SlimePrestigeUpgrades, kUpgradeCount> MakeUpgradeRows(SlimeAdventures* sa);
@@ -242,8 +248,7 @@ class SlimeAdventures : public platform::Component {
 
   double prestigePoints_ = 0;
   double nextPrestigePoints_ = 0;
-  double bestPrestigePoints_ = kBestPrestigeOffset;
-  std::vector<double> timeToAttack_;  // the party slimes' fight clocks, by party index
+  std::uint64_t bestPrestigePoints_ = kBestPrestigeOffset;  // 0.0's bits plus the offset
   bool wired_ = false;
   void TryBind();
   bool WindowShown() const;

@@ -220,6 +220,7 @@ void SlimeAdventures::Update(float deltaTime) {
     const bool waveGone = EnemyHealth <= 0 && !SlimeParty.empty();
     for (SlimeFigure& f : PartyFigures) f.Step(deltaTime, realTime_, waveGone);
     for (SlimeFigure& f : EnemyFigures) f.Step(deltaTime, realTime_, waveGone);
+    if (waveGone) MovingBGOffset = std::fmod(MovingBGOffset + 0.1f * deltaTime, 1.0f);
   }
   if (!WindowShown()) return;
   if (SlimeAdventureTT >= 1 && SlimeAdventureTT <= 9) SlimeAdventureToolTipText = TooltipText(SlimeAdventureTT);
@@ -286,6 +287,7 @@ void SlimeAdventures::FillDisplay(SlimeAdventureDisplay& d) const {
                Fixed(100 * s.ResourceBonus, 2) + "%";
     row.xp = static_cast<float>(std::min(s.experience / SlimeLevelCost(s.level), 1.0));
   }
+  d.background = MovingBGOffset;
   d.tooltip = SlimeAdventureToolTipText;
   d.upgradesShown = UpgradesWindowShown;
   d.activeBuyMulti = ActiveBuyMultiButton;

@@ -11,6 +11,7 @@
 #include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
 #include "companions/WaifuSO.h"
+#include "content/SlimeTables.h"
 #include "core/GameManager.h"
 #include "core/base/KeyedTexts.h"
 #include "core/base/StringUtils.h"
@@ -29,17 +30,10 @@ const content::KeyedTextFile& Texts() {
   return file;
 }
 
-// The six upgrades: what a level is worth and how its price grows. A capped one stops where its power law
-// stops paying (the speed and spawn shares).
-struct UpgradeRow {
-  double priceFactor;  // b: the level from L to L + 1 costs b x (L + 1)
-  std::int32_t cap;    // -1 for none
-};
-constexpr UpgradeRow kUpgrades[SlimeAdventures::kUpgradeCount] = {{1, -1},  {1, 900}, {5, -1},
-                                                                  {20, -1}, {2, 450}, {2, -1}};
-const UpgradeRow& RowOf(int id) {
-  static constexpr UpgradeRow kOther{1, -1};
-  return id >= 0 && id < SlimeAdventures::kUpgradeCount ? kUpgrades[id] : kOther;
+static_assert(std::size(content::slimes::kUpgrades) == SlimeAdventures::kUpgradeCount);
+const content::slimes::Upgrade& RowOf(int id) {
+  static constexpr content::slimes::Upgrade kOther{1, -1};
+  return id >= 0 && id < SlimeAdventures::kUpgradeCount ? content::slimes::kUpgrades[id] : kOther;
 }
 
 std::string Short(const GameManager* gm, double v, int limit, int dec) {
@@ -134,7 +128,7 @@ std::string SlimeAdventures::PrestigeDescription(int prestigeid) {
 std::int32_t SlimeAdventures::UpgradeLimit(int prestigeid) { return RowOf(prestigeid).cap; }
 
 std::array<double, 2> SlimeAdventures::CalcPrestigeCost(int prestigeid) const {
-  const UpgradeRow& row = RowOf(prestigeid);
+  const content::slimes::Upgrade& row = RowOf(prestigeid);
   const double level = prestigeid >= 0 && prestigeid < kUpgradeCount ? Level(prestigeid) : 0;
   const double b = row.priceFactor;
   double n = 0;
