@@ -1,5 +1,8 @@
 #include "companions/SlimeAdventurePanel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "companions/AlchemyDisplay.h"
@@ -42,6 +45,52 @@ ui::Label& AddHoverLabel(ui::Element& parent, const std::string& name, ui::Rect 
   return label;
 }
 
+// The scenery behind the fight, drawn as shapes over the battle's full width: a row of hills, trees and tufts
+// of grass on a strip of ground. It scrolls to the left while the party walks between waves; a shape leaving
+// on the left comes back in on the right.
+struct SceneryShape {
+  float x, y, w, h;
+  std::uint32_t rgb;
+  bool rounded;
+};
+// clang-format off
+constexpr SceneryShape kScenery[] = {
+    {0, 165, 220, 70, 0x2A4A2A, true},    {200, 175, 260, 60, 0x243F25, true},   {430, 160, 200, 75, 0x2A4A2A, true},
+    {610, 172, 240, 62, 0x243F25, true},
+    {95, 160, 8, 48, 0x4A3322, false},    {79, 134, 40, 32, 0x2C6A30, true},     {385, 166, 8, 42, 0x4A3322, false},
+    {371, 142, 36, 30, 0x2C6A30, true},   {600, 156, 8, 52, 0x4A3322, false},    {582, 128, 44, 34, 0x2C6A30, true},
+    {40, 218, 22, 6, 0x5E9450, true},     {170, 228, 18, 6, 0x5E9450, true},     {300, 220, 24, 6, 0x5E9450, true},
+    {450, 232, 20, 6, 0x5E9450, true},    {540, 216, 22, 6, 0x5E9450, true},     {700, 226, 26, 6, 0x5E9450, true},
+    {780, 218, 18, 6, 0x5E9450, true},
+};
+// clang-format on
+constexpr float kGroundY = 205;
+
+std::string SceneryName(std::size_t k) { return "SlimeAdvScenery" + std::to_string(k); }
+
+void BuildScenery(ui::Element& battle) {
+  auto& ground = battle.Add<ui::Image>("SlimeAdvGround", ui::Rect::At(0, kGroundY, kBattleW, kBattleH - kGroundY));
+  ground.color = ui::Color::Rgb(0x34562E);
+  ground.rounded = false;
+  ground.pointerTarget = false;
+  for (std::size_t k = 0; k < std::size(kScenery); ++k) {
+    const SceneryShape& sh = kScenery[k];
+    auto& img = battle.Add<ui::Image>(SceneryName(k), ui::Rect::At(sh.x, sh.y, sh.w, sh.h));
+    img.color = ui::Color::Rgb(sh.rgb);
+    img.rounded = sh.rounded;
+    img.pointerTarget = false;
+  }
+}
+
+// Where a shape sits with the scenery scrolled by `scroll` (0..1): shifted left and wrapped round the width,
+// cut at the battle's edges.
+ui::Rect SceneryRect(const SceneryShape& sh, float scroll) {
+  float x = sh.x - scroll * kBattleW;
+  if (x + sh.w <= 0) x += kBattleW;
+  const float left = std::max(0.0f, x), right = std::min(kBattleW, x + sh.w);
+  return ui::Rect::At(left, sh.y, std::max(0.0f, right - left), std::min(sh.h, kBattleH - sh.y));
+}
+
 void AddFigure(ui::Element& battle, const std::string& name, float x, float y) {
   auto& anchor = battle.Add<ui::Element>(name, ui::Rect::At(x, y, 80, 80));
   auto& outline = anchor.Add<ui::Image>(name + "Outline", ui::Rect::At(0, 0, kBodyW, kBodyH));
@@ -57,6 +106,7 @@ void AddFigure(ui::Element& battle, const std::string& name, float x, float y) {
 void BuildBattle(ui::Element& content) {
   auto& battle =
       content.Add<ui::Panel>("SlimeAdvBattle", ui::Rect::At(0, 0, kBattleW, kBattleH), ui::PanelStyle::Inset);
+  BuildScenery(battle);
   auto& health = battle.Add<ui::Slider>("SlimeAdvBossHealthBar", ui::Rect::At(10, 8, 393, 22), 0, 1, 0);
   health.interactable = false;
   health.fillColor = screen::kDemonRed;
@@ -133,7 +183,8 @@ void BuildWindows(ui::Element& content) {
                         std::string(kBuyCaptions[static_cast<std::size_t>(k)]), ui::ButtonStyle::Secondary);
   for (int k = 0; k < 6; ++k) {
     const float y = 80 + static_cast<float>(k) * 54;
-    AddLabel(win, UpgradeRow(k) + "Text", ui::Rect::At(16, y, 500, 50), "", 12).vAlign = ui::VAlign::Top;
+    AddLabel(win, UpgradeRow(k) + "Description", ui::Rect::At(16, y, 250, 50), "", 13).vAlign = ui::VAlign::Top;
+    AddLabel(win, UpgradeRow(k) + "Text", ui::Rect::At(270, y, 250, 50), "", 12).vAlign = ui::VAlign::Top;
     win.Add<ui::Button>(UpgradeRow(k) + "Buy", ui::Rect::At(530, y + 6, 110, 36), "Buy");
   }
   auto& box = content.Add<ui::Panel>("SlimeAdvConfirmBox", ui::Rect::At(160, 60, 500, 240), ui::PanelStyle::Window);
@@ -220,9 +271,12 @@ Binding::Binding(const ui::Binder& tab) {
   }
   for (int k = 0; k < 6; ++k) {
     buyMulti_[k] = tab.Bind<ui::Button>(BuyMultiButton(k)).Ref();
+    upgradeDescription_[k] = tab.Bind<ui::Label>(UpgradeRow(k) + "Description").Ref();
     upgradeText_[k] = tab.Bind<ui::Label>(UpgradeRow(k) + "Text").Ref();
     upgradeBuy_[k] = tab.Bind<ui::Button>(UpgradeRow(k) + "Buy").Ref();
   }
+  tab.Bind<ui::Image>("SlimeAdvGround");
+  for (std::size_t k = 0; k < std::size(kScenery); ++k) scenery_.push_back(tab.Bind<ui::Image>(SceneryName(k)).Ref());
   prestigePoints_ = tab.Bind<ui::Label>("SlimeAdvPrestigePointsLeft").Ref();
   prestigeCount_ = tab.Bind<ui::Label>("SlimeAdvPrestigeCount").Ref();
   timeLeft_ = tab.Bind<ui::Label>("SlimeAdvTimeLeftText").Ref();
@@ -261,7 +315,7 @@ void Binding::SetHandler(std::function<void(Action, int)> handler) {
   click(pause_, Action::Pause);
   click(prestige_, Action::Prestige);
   click(upgrade_, Action::Upgrades);
-  click(upgradesClose_, Action::Upgrades);
+  click(upgradesClose_, Action::CloseUpgrades);
   click(confirmYes_, Action::ConfirmYes);
   click(confirmNo_, Action::ConfirmNo);
   for (int k = 0; k < 6; ++k) {
@@ -269,7 +323,7 @@ void Binding::SetHandler(std::function<void(Action, int)> handler) {
     click(upgradeBuy_[k], Action::Buy, k);
   }
   for (int k = 0; k < kSlots; ++k) {
-    hover(juice_[k], 0);
+    OnEnter(juice_[k], [h = handler_, k] { h(Action::ResourceHover, k); });
     click(rows_[k].dismiss, Action::Dismiss, k);
     OnEnter(rows_[k].row, [h = handler_, k] { h(Action::RowHover, k); });
   }
@@ -286,6 +340,11 @@ void Binding::SetHandler(std::function<void(Action, int)> handler) {
 
 void Binding::Write(const SlimeAdventureDisplay& d) {
   static constexpr std::array<std::string_view, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  for (std::size_t k = 0; k < scenery_.size(); ++k) {
+    const ui::Rect r = SceneryRect(kScenery[k], d.background);
+    if (auto* img = ui::As<ui::Image>(scenery_[k])) img->rect = r;
+    ui::Show(scenery_[k], r.size.x > 0);
+  }
   for (int k = 0; k < kSlots; ++k) {
     const auto i = static_cast<std::size_t>(k);
     ui::SetText(juice_[i], d.letters ? std::string(kLetters[i]) + ": " + d.juices[i] : d.juices[i]);
@@ -326,10 +385,10 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
   ui::Show(upgradesWindow_, d.upgradesShown);
   for (int k = 0; k < 6; ++k) {
     const auto i = static_cast<std::size_t>(k);
+    ui::SetText(upgradeDescription_[i], d.upgradeDescriptions[i]);
     ui::SetText(upgradeText_[i], d.upgradeTexts[i]);
     if (auto* b = ui::As<ui::Button>(upgradeBuy_[i])) b->colors.normal = d.upgradeBuyable[i] ? kInactiveCB : kGrey;
-    if (auto* b = ui::As<ui::Button>(buyMulti_[i]))
-      b->colors.normal = d.buyMulti == kBuyMultis[i] ? kActiveCB : kInactiveCB;
+    if (auto* b = ui::As<ui::Button>(buyMulti_[i])) b->colors.normal = d.activeBuyMulti == k ? kActiveCB : kInactiveCB;
   }
   ui::Show(confirmBox_, d.confirmShown);
   ui::SetText(confirmText_, d.confirmText);

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/Color.h"
 #include "ui/Element.h"
@@ -51,11 +52,12 @@ struct SlimeAdventureDisplay {
   int autoPrestige = 0;  // likewise
   std::array<SlimeFigureDisplay, 8> party, enemies;
   std::array<SlimePartyRowDisplay, 8> rows;
+  float background = 0;  // the scenery's scroll, 0..1 of the battle's width
   std::string tooltip;
   bool upgradesShown = false;
-  std::array<std::string, 6> upgradeTexts;
+  std::array<std::string, 6> upgradeDescriptions, upgradeTexts;
   std::array<bool, 6> upgradeBuyable{};
-  int buyMulti = 1;
+  int activeBuyMulti = 0;  // the bulk button with the active block, -1 none
   bool confirmShown = false;
   std::string confirmText;
 };
@@ -77,13 +79,15 @@ enum class Action {
   Pause,
   Prestige,
   Upgrades,  // the upgrade button: the window, and its tooltip line
+  CloseUpgrades,
   BuyMulti,  // index: the choice's place in kBuyMultis
   Buy,       // index: the upgrade
   Dismiss,   // index: the party row
   ConfirmYes,
   ConfirmNo,
-  Hover,     // index: the tooltip id
-  RowHover,  // index: the party row
+  Hover,          // index: the tooltip id
+  ResourceHover,  // index: the juice stock
+  RowHover,       // index: the party row
 };
 
 // Where anchor k of the party (or of the wave) sits in the battle, window units from its top-left.
@@ -112,7 +116,8 @@ class Binding {
   std::array<ui::ElementRef, 8> juice_, popup_;
   std::array<Figure, 8> party_, enemies_;
   std::array<PartyRowRefs, 8> rows_;
-  std::array<ui::ElementRef, 6> buyMulti_, upgradeText_, upgradeBuy_;
+  std::vector<ui::ElementRef> scenery_;  // the scrolling background's shapes, in the order they are built
+  std::array<ui::ElementRef, 6> buyMulti_, upgradeDescription_, upgradeText_, upgradeBuy_;
   ui::ElementRef prestigePoints_, prestigeCount_, timeLeft_, bossHealth_, stage_, partyLimit_, extraInfo_;
   ui::ElementRef previous_, next_, timeBar_, healthBar_, prestige_, upgrade_, pause_, autoAdvance_, autoPrestige_;
   ui::ElementRef tooltip_, upgradesWindow_, upgradesClose_, confirmBox_, confirmText_, confirmYes_, confirmNo_;

@@ -45,7 +45,7 @@ void SlimeAdventures::Start() {
 }
 
 double SlimeAdventures::BestPrestigePoints() const {
-  const double value = bestPrestigePoints_ - kBestPrestigeOffset;
+  const double value = std::bit_cast<double>(bestPrestigePoints_ - kBestPrestigeOffset);
   return value < 0 ? 0 : value;
 }
 
@@ -110,8 +110,6 @@ void SlimeAdventures::ConvertWaifuToAdventure(const WaifuData& wd) {
   ConvertFrom(*slime, wd);
   slime->SlimeID = nextSlimeID();
   SlimeParty.push_back(std::move(slime));
-  timeToAttack_.resize(SlimeParty.size() - 1, 0);
-  timeToAttack_.push_back(1);  // a new fighter waits a second before its first hit
   RefreshParty();
 }
 
@@ -124,8 +122,6 @@ void SlimeAdventures::Ticks(std::int64_t n) {
 void SlimeAdventures::Tick() {
   if (!wired_ || SlimeParty.empty()) return;
   const double dt = TickTime;
-  // A slime restored by a load has no clock yet: it hits at once.
-  timeToAttack_.resize(SlimeParty.size(), 0);
   WaifuMain& wm = *GM->WM;
   for (const auto& s : SlimeParty) {
     if (!s) continue;
@@ -148,8 +144,9 @@ void SlimeAdventures::Tick() {
   }
   for (std::size_t k = 0; k < SlimeParty.size() && EnemyHealth > 0; ++k) {
     if (!SlimeParty[k]) continue;
-    timeToAttack_[k] -= SlimeParty[k]->SpeedBonus * dt;
-    if (timeToAttack_[k] <= 0) Hit(k);
+    SlimeData& s = *SlimeParty[k];
+    s.TimeToAttack -= s.SpeedBonus * dt;
+    if (s.TimeToAttack <= 0) Hit(k);
   }
   if (EnemyHealth <= 0) WinWave();
 }
@@ -229,7 +226,7 @@ void SlimeAdventures::Hit(std::size_t index) {
   }
   // The shares are rounded, so the wave's health can outlast its last enemy by a hair: no enemy left is a win.
   if (EnemyHealth < 0 || !anyAlive) EnemyHealth = 0;
-  timeToAttack_[index] += 2.5 * HitInterval();
+  SlimeParty[index]->TimeToAttack += 2.5 * HitInterval();
 }
 
 void SlimeAdventures::WinWave() {
@@ -321,12 +318,12 @@ void SlimeAdventures::AddReward(std::int32_t color, double Total) {
 
 void SlimeAdventures::ClearParty() {
   SlimeParty.clear();
-  timeToAttack_.clear();
   RefreshParty();
 }
 
 void SlimeAdventures::PartyRestored() {
-  timeToAttack_.assign(SlimeParty.size(), 0);
+  for (const auto& s : SlimeParty)
+    if (s) s->TimeToAttack = 0;
   EnemyParty.clear();
   EnemyHealth = 0;
   EnemyMaxHealth = 30;
@@ -365,7 +362,6 @@ void SlimeAdventures::DismissSlimeConfirmed() {
     SetPrestigePoints(PrestigePoints() + essence);
     TotalSlimeEssense += essence;
     SlimeParty.erase(SlimeParty.begin() + static_cast<std::ptrdiff_t>(k));
-    if (k < timeToAttack_.size()) timeToAttack_.erase(timeToAttack_.begin() + static_cast<std::ptrdiff_t>(k));
   }
   RefreshParty();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,6 +61,21 @@ struct SlimeFigure {
   void Step(float dt, double realTime, bool waveGone);
 };
 
+class SlimeAdventures;
+
+// One row of the upgrades window: the upgrade it buys and its level cap (-1 for none).
+struct SlimePrestigeUpgrades {
+  int UpgradeID = 0;
+  std::int32_t upgradeLimit = -1;
+  SlimeAdventures* SA = nullptr;
+
+  void IncreaseLevel();    // the row's buy button: as many levels as the bulk choice, when the essence covers them
+  void DecreaseLevel() {}  // levels are never sold back
+  bool Maxed() const;      // a capped row at its cap
+  std::string Description() const;
+  std::string Details() const;  // level, bonus and the next purchase's price, or MAXED
+};
+
 class SlimeAdventures : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
@@ -106,8 +122,6 @@ class SlimeAdventures : public platform::Component {
   std::string PrestigeMessage() const;
   // A party row's role: the largest of strength, speed and 1 + resource (speed first, then resource on ties).
   static std::string Role(const SlimeData& slime);
-  // The party slime's fight clock (TimeToAttack), by party index.
-  double TimeToAttack(std::size_t index) const { return index < timeToAttack_.size() ? timeToAttack_[index] : 0; }
 
   // ---- the rates (each reads its inputs fresh) ----
   double AttackDamage(const SlimeData& slime) const;  // a hit deals 2.5 times this
@@ -133,17 +147,30 @@ class SlimeAdventures : public platform::Component {
   static std::string PrestigeDescription(int prestigeid);
   static double OldCalcPrestigeCost(int prestigeid, std::int32_t level);  // the price law of older saves
   static double Triangle(double level) { return (level + 1) * level * 0.5; }
-  static std::int32_t UpgradeLimit(int prestigeid);   // the row's level cap, -1 for none
-  void BuyUpgrade(int prestigeid);                    // a row's buy button
-  void SetBuyMulti(std::int32_t i) { BuyMulti = i; }  // 1, 10, 100, -1 all, -2 10 %, -3 50 %
+  static std::int32_t UpgradeLimit(int prestigeid);  // the row's level cap, -1 for none
+  // The bulk choice (1, 10, 100, -1 all, -2 10 %, -3 50 %) and the button it lights; any other value lights none.
+  void SetBuyMulti(std::int32_t i);
   void ToggleUpgradesWindow() { UpgradesWindowShown = !UpgradesWindowShown; }
+  void ShowUpgradesWindow() { UpgradesWindowShown = true; }
+  void HideUpgradesWindow() { UpgradesWindowShown = false; }
   double Level(int prestigeid) const { return (*PrestigeUpgrades)[static_cast<std::size_t>(prestigeid)]; }
 
   // ---- the window ----
   void Update(float deltaTime) override;  // figures, popups and, while the tab shows, its texts
   void RefreshParty();                    // the party rows and figures again (after sending, recycling, a load)
   void MouseOver(std::int32_t tooltip);   // a hover of tooltip id 0-9 (8: the party row last hovered)
+  // The tooltip line's hovers, by what the pointer is over.
+  void MouseOverResources(std::int32_t resourceindex);  // a juice stock
+  void MouseOverAutoAdvance() { MouseOver(1); }
+  void MouseOverPartyLimit() { MouseOver(2); }
+  void MouseOverStage() { MouseOver(3); }
+  void MouseOverBossHealth() { MouseOver(4); }
+  void MouseOverTimer() { MouseOver(5); }
+  void MouseOverPrestigeLimit() { MouseOver(6); }
+  void MouseOverPause() { MouseOver(7); }
   void MouseOverSlimeParty(std::size_t index);
+  void MouseOverAutoPrestige() { MouseOver(9); }
+  void CloseSlimeAdventureTT() {}  // the line stays until the next hover
   void ClickUpgradeButton();
   std::string TooltipText(std::int32_t tooltip) const;
   void FillDisplay(SlimeAdventureDisplay& d) const;
@@ -154,18 +181,23 @@ class SlimeAdventures : public platform::Component {
   };
   std::array<PotNotification, 8> CurrentPotNotifications;
   std::int32_t SlimeAdventureTT = 0;
+  std::int32_t resourceindex = 0;  // the juice stock last hovered
+  // The background's scroll (MovingBG's texture rectangle), 0..1 of its width: it moves while the party walks.
+  float MovingBGOffset = 0;
   std::string SlimeAdventureToolTipText;
 
   // Saved.
   std::int32_t CurrentStage = 1;                                                     // saved as SAdvCurrentStage
   std::int32_t MaxStage = 1;                                                         // saved as SAdvMaxStage
   NetArray<double> PrestigeUpgrades = MakeNetArray<double>(std::vector<double>(6));  // saved as SAPrestigeUpgradesD
-  std::int32_t PrestigesLeft = 0;                                                    // saved as SAChargesLeft
-  bool PauseAnimation = false;                                                       // saved as SAPauseAnimation
-  double HighestJPS = 0;                                                             // saved as SAHighestJPS
-  std::int32_t HighestStage = 0;                                                     // saved as SAHighestStage
-  double TotalSlimeEssense = 0;                                                      // saved as SATotalSlimeEssence
-  std::int32_t BuyMulti = 1;                                                         // saved as SlimeUpgradeBuyMulti
+  // Saved as SAChargesLeft. A new game starts with a full day's store, as the save upgrade gives a save from
+  // before the adventure: the first prestige never waits on a daily reset in one game and not the other.
+  std::int32_t PrestigesLeft = MaxPrestiges();
+  bool PauseAnimation = false;    // saved as SAPauseAnimation
+  double HighestJPS = 0;          // saved as SAHighestJPS
+  std::int32_t HighestStage = 0;  // saved as SAHighestStage
+  double TotalSlimeEssense = 0;   // saved as SATotalSlimeEssence
+  std::int32_t BuyMulti = 1;      // saved as SlimeUpgradeBuyMulti
 
   std::vector<std::shared_ptr<SlimeData>> SlimeParty;  // saved as SAdvSlimePartyData
 
@@ -182,6 +214,8 @@ class SlimeAdventures : public platform::Component {
   bool ConfirmBoxShown = false;
   std::string ConfirmMessage;
   bool UpgradesWindowShown = false;
+  std::int32_t ActiveBuyMultiButton = 0;  // which bulk button shows the active block, -1 none
+  std::array<SlimePrestigeUpgrades, kUpgradeCount> UpgradeRows = MakeUpgradeRows(this);
 
   GameManager* GM = nullptr;
   NotificationManager* NM = nullptr;
@@ -189,16 +223,20 @@ class SlimeAdventures : public platform::Component {
   platform::IRandom* Rand = nullptr;  // the waves' draws: the platform's, set at start (tests may replace it)
 
   // Slime essence is held negated (spendable, pending) or with an offset (best) so the shown number never
-  // sits in memory; the save record holds the plain values.
-  static constexpr double kBestPrestigeOffset = 262144.0;
+  // sits in memory; the save record holds the plain values. The best's offset is added to the bits of the
+  // double, which gives every value back exactly (added to the double itself it would round low bits away).
+  static constexpr std::uint64_t kBestPrestigeOffset = 262144;
   double PrestigePoints() const { return -prestigePoints_; }  // saved as SAPrestigePoints
   void SetPrestigePoints(double value) { prestigePoints_ = -value; }
   double NextPrestigePoints() const { return -nextPrestigePoints_; }  // saved as SANextPrestigePoints
   void SetNextPrestigePoints(double value) { nextPrestigePoints_ = -value; }
   double BestPrestigePoints() const;  // saved as SABestPrestigePoints; never below 0
-  void SetBestPrestigePoints(double value) { bestPrestigePoints_ = value + kBestPrestigeOffset; }
+  void SetBestPrestigePoints(double value) {
+    bestPrestigePoints_ = std::bit_cast<std::uint64_t>(value) + kBestPrestigeOffset;  // unsigned: wraps
+  }
 
  private:
+  static std::array<SlimePrestigeUpgrades, kUpgradeCount> MakeUpgradeRows(SlimeAdventures* sa);
   void SpawnWave();
   void LoseWave();
   void Hit(std::size_t index);
@@ -210,8 +248,7 @@ class SlimeAdventures : public platform::Component {
 
   double prestigePoints_ = 0;
   double nextPrestigePoints_ = 0;
-  double bestPrestigePoints_ = kBestPrestigeOffset;
-  std::vector<double> timeToAttack_;  // the party slimes' fight clocks, by party index
+  std::uint64_t bestPrestigePoints_ = kBestPrestigeOffset;  // 0.0's bits plus the offset
   bool wired_ = false;
   void TryBind();
   bool WindowShown() const;

@@ -14,6 +14,7 @@
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "platform/CsNumeric.h"
 #include "platform/WeakCall.h"
 #include "shops/DailyReward.h"
 #include "shops/SoulShop.h"
@@ -64,14 +65,32 @@ void OnAction(SlimeAdventures& sa, A a, int index) {
       sa.ClickUpgradeButton();
       break;
     case A::BuyMulti: sa.SetBuyMulti(SlimeAdventurePanel::kBuyMultis[static_cast<std::size_t>(index)]); break;
-    case A::Buy: sa.BuyUpgrade(index); break;
+    case A::CloseUpgrades: sa.HideUpgradesWindow(); break;
+    case A::Buy:
+      if (index >= 0 && index < SlimeAdventures::kUpgradeCount)
+        sa.UpgradeRows[static_cast<std::size_t>(index)].IncreaseLevel();
+      break;
     case A::Dismiss:
       if (static_cast<std::size_t>(index) < sa.SlimeParty.size() && sa.SlimeParty[static_cast<std::size_t>(index)])
         sa.DismissSlime(sa.SlimeParty[static_cast<std::size_t>(index)]->SlimeID);
       break;
     case A::ConfirmYes: sa.DismissSlimeConfirmed(); break;
     case A::ConfirmNo: sa.CancelDismiss(); break;
-    case A::Hover: sa.MouseOver(index); break;
+    case A::Hover:
+      switch (index) {
+        case 0: sa.MouseOverResources(0); break;
+        case 1: sa.MouseOverAutoAdvance(); break;
+        case 2: sa.MouseOverPartyLimit(); break;
+        case 3: sa.MouseOverStage(); break;
+        case 4: sa.MouseOverBossHealth(); break;
+        case 5: sa.MouseOverTimer(); break;
+        case 6: sa.MouseOverPrestigeLimit(); break;
+        case 7: sa.MouseOverPause(); break;
+        case 9: sa.MouseOverAutoPrestige(); break;
+        default: break;
+      }
+      break;
+    case A::ResourceHover: sa.MouseOverResources(index); break;
     case A::RowHover: sa.MouseOverSlimeParty(static_cast<std::size_t>(index)); break;
   }
 }
@@ -201,6 +220,7 @@ void SlimeAdventures::Update(float deltaTime) {
     const bool waveGone = EnemyHealth <= 0 && !SlimeParty.empty();
     for (SlimeFigure& f : PartyFigures) f.Step(deltaTime, realTime_, waveGone);
     for (SlimeFigure& f : EnemyFigures) f.Step(deltaTime, realTime_, waveGone);
+    if (waveGone) MovingBGOffset = std::fmod(MovingBGOffset + 0.1f * deltaTime, 1.0f);
   }
   if (!WindowShown()) return;
   if (SlimeAdventureTT >= 1 && SlimeAdventureTT <= 9) SlimeAdventureToolTipText = TooltipText(SlimeAdventureTT);
@@ -267,17 +287,16 @@ void SlimeAdventures::FillDisplay(SlimeAdventureDisplay& d) const {
                Fixed(100 * s.ResourceBonus, 2) + "%";
     row.xp = static_cast<float>(std::min(s.experience / SlimeLevelCost(s.level), 1.0));
   }
+  d.background = MovingBGOffset;
   d.tooltip = SlimeAdventureToolTipText;
   d.upgradesShown = UpgradesWindowShown;
-  d.buyMulti = BuyMulti;
-  for (int k = 0; k < kUpgradeCount; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    const std::array<double, 2> cost = CalcPrestigeCost(k);
-    const std::int32_t cap = UpgradeLimit(k);
-    d.upgradeTexts[i] = PrestigeDescription(k) + "\nLevel: " + Plain(Level(k)) +
-                        (cap >= 0 ? " / " + std::to_string(cap) : std::string()) +
-                        "\nCost: " + Short(GM, cost[0], 9, 3) + " for " + Plain(cost[1]) + " levels";
-    d.upgradeBuyable[i] = cost[1] > 0 && std::round(PrestigePoints()) >= cost[0];
+  d.activeBuyMulti = ActiveBuyMultiButton;
+  for (std::size_t i = 0; i < UpgradeRows.size(); ++i) {
+    const SlimePrestigeUpgrades& row = UpgradeRows[i];
+    d.upgradeDescriptions[i] = row.Description();
+    d.upgradeTexts[i] = row.Details();
+    const std::array<double, 2> cost = CalcPrestigeCost(row.UpgradeID);
+    d.upgradeBuyable[i] = !row.Maxed() && cost[1] > 0 && cs::Round(PrestigePoints()) >= cost[0];
   }
   d.confirmShown = ConfirmBoxShown;
   d.confirmText = ConfirmMessage;
@@ -308,6 +327,11 @@ std::string SlimeAdventures::TooltipText(std::int32_t tooltip) const {
 void SlimeAdventures::MouseOver(std::int32_t tooltip) {
   SlimeAdventureTT = tooltip;
   SlimeAdventureToolTipText = TooltipText(tooltip);
+}
+
+void SlimeAdventures::MouseOverResources(std::int32_t index) {
+  resourceindex = index;
+  MouseOver(0);
 }
 
 void SlimeAdventures::MouseOverSlimeParty(std::size_t index) {

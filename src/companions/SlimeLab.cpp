@@ -5,6 +5,7 @@
 
 #include "adventure/FoodProd.h"
 #include "companions/AlchemyLab.h"
+#include "content/SlimeTables.h"
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
 #include "core/OpenCloseFeature.h"
@@ -32,23 +33,35 @@ bool Whole(double x) { return std::fabs(x) < 9007199254740992.0 && x == std::flo
 }  // namespace
 
 const std::array<SlimeLab::LabRow, SlimeLab::kLabs>& SlimeLab::Labs() {
-  // food, time, level, bonus, unlock; food a cycle, cycle (1/100 s), bonus divisor
-  // clang-format off
-  static const std::array<LabRow, kLabs> rows{{
-      {&SL::SliAttackCurrentFood, &SL::SliAttackTime, &SL::SliAttackLevel, &SL::SliAttackBonus, &AL::USlimeLab,
-       10, 50, 5},
-      {&SL::SliExpCurrentFood, &SL::SliExpTime, &SL::SliExpLevel, &SL::SliExpBonus, &AL::USLExp,
-       25, 50, 10},
-      {&SL::SliJuiceCurrentFood, &SL::SliJuiceTime, &SL::SliJuiceLevel, &SL::SliJuiceBonus, &AL::USLJuice,
-       100, 100, 20},
+  // Each lab's fields and unlock, in the table's order; its numbers are content.
+  struct Fields {
+    double SL::*food;
+    double SL::*time;
+    double SL::*level;
+    double SL::*bonus;
+    std::int32_t AL::*flag;
+  };
+  static constexpr Fields kFields[kLabs] = {
+      {&SL::SliAttackCurrentFood, &SL::SliAttackTime, &SL::SliAttackLevel, &SL::SliAttackBonus, &AL::USlimeLab},
+      {&SL::SliExpCurrentFood, &SL::SliExpTime, &SL::SliExpLevel, &SL::SliExpBonus, &AL::USLExp},
+      {&SL::SliJuiceCurrentFood, &SL::SliJuiceTime, &SL::SliJuiceLevel, &SL::SliJuiceBonus, &AL::USLJuice},
       {&SL::SliEssenceCurrentFood, &SL::SliEssenceTime, &SL::SliEssenceLevel, &SL::SliEssenceBonus,
-       &AL::USLSlimeEssence, 500, 100, 35},
+       &AL::USLSlimeEssence},
       {&SL::SliSlimeBonusCurrentFood, &SL::SliSlimeBonusTime, &SL::SliSlimeBonusLevel, &SL::SliSlimeBonus,
-       &AL::USLSlimeBonus, 2500, 250, 50},
+       &AL::USLSlimeBonus},
       {&SL::SliAlchemyBonusCurrentFood, &SL::SliAlchemyTime, &SL::SliAlchemyBonusLevel, &SL::SliAlchemyBonus,
-       &AL::USLAlchemyBonus, 50000, 250, 100},
-  }};
-  // clang-format on
+       &AL::USLAlchemyBonus},
+  };
+  static_assert(std::size(content::slimes::kLabs) == kLabs);
+  static const std::array<LabRow, kLabs> rows = [] {
+    std::array<LabRow, kLabs> out{};
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      const Fields& f = kFields[k];
+      const content::slimes::Lab& n = content::slimes::kLabs[k];
+      out[k] = {f.food, f.time, f.level, f.bonus, f.flag, n.foodPerCycle, n.cycle, n.divisor};
+    }
+    return out;
+  }();
   return rows;
 }
 
@@ -196,7 +209,7 @@ void SlimeLab::ConvertFood() {
 
 // ---- feeding -------------------------------------------------------------------------------------------------
 
-void SlimeLab::Add(Lab lab) {
+void SlimeLab::AddFood(Lab lab) {
   if (!Unlocked(lab)) return;
   double& food = this->*Labs()[lab].food;
   const BigValue& a = GM->ManaInputBD();
@@ -208,10 +221,10 @@ void SlimeLab::Add(Lab lab) {
     food += CurrentSlimeFood;
     CurrentSlimeFood = 0;
   }
-  Hover(2 + lab);
+  MouseOver(2 + lab);
 }
 
-void SlimeLab::Lower(Lab lab) {
+void SlimeLab::LowerFood(Lab lab) {
   if (!Unlocked(lab)) return;
   double& food = this->*Labs()[lab].food;
   const BigValue& a = GM->ManaInputBD();
@@ -223,7 +236,7 @@ void SlimeLab::Lower(Lab lab) {
     CurrentSlimeFood += food;
     food = 0;
   }
-  Hover(2 + lab);
+  MouseOver(2 + lab);
 }
 
 // ---- texts ---------------------------------------------------------------------------------------------------
@@ -243,7 +256,7 @@ std::string SlimeLab::TooltipText(std::int32_t tooltip) const {
   return content::Fill(key, Texts()[key], {{"cost", Short(ConversionCost)}});
 }
 
-void SlimeLab::Hover(std::int32_t tooltip) {
+void SlimeLab::MouseOver(std::int32_t tooltip) {
   // The convert button and the two fields belong to the first lab; each lab's tooltip to its own.
   const Lab lab = tooltip >= 2 && tooltip <= 7 ? static_cast<Lab>(tooltip - 2) : ATTACK;
   if (tooltip < 1 || tooltip > 9 || !Unlocked(lab)) return;

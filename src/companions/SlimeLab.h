@@ -61,14 +61,48 @@ class SlimeLab : public platform::Component {
   void EditEnded();
   void MaxSlimeFood();  // as much as the pet food buys
   void ConvertFood();
-  // ---- feeding: the transfer amount into a lab, or back ----
-  void Add(Lab lab);
-  void Lower(Lab lab);
+  // ---- feeding: the transfer amount into a lab, or back (one shape; the buttons below name the lab) ----
+  void AddFood(Lab lab);
+  void LowerFood(Lab lab);
+  void SliAttackAdd() { AddFood(ATTACK); }
+  void SliAttackLower() { LowerFood(ATTACK); }
+  void SliExpAdd() { AddFood(EXP); }
+  void SliExpLower() { LowerFood(EXP); }
+  void SliJuiceAdd() { AddFood(JUICE); }
+  void SliJuiceLower() { LowerFood(JUICE); }
+  void SliEssenceAdd() { AddFood(ESSENCE); }
+  void SliEssenceLower() { LowerFood(ESSENCE); }
+  void SliSlimeBonusAdd() { AddFood(SLIMEBONUS); }
+  void SliSlimeBonusLower() { LowerFood(SLIMEBONUS); }
+  void SliAlchemyBonusAdd() { AddFood(ALCHEMYBONUS); }
+  void SliAlchemyBonusLower() { LowerFood(ALCHEMYBONUS); }
+  using Button = void (SlimeLab::*)();
+  // Each lab's add and lower buttons, in the table's order.
+  static constexpr std::array<Button, kLabs> kAddButtons = {&SlimeLab::SliAttackAdd,     &SlimeLab::SliExpAdd,
+                                                            &SlimeLab::SliJuiceAdd,      &SlimeLab::SliEssenceAdd,
+                                                            &SlimeLab::SliSlimeBonusAdd, &SlimeLab::SliAlchemyBonusAdd};
+  static constexpr std::array<Button, kLabs> kLowerButtons = {
+      &SlimeLab::SliAttackLower,  &SlimeLab::SliExpLower,        &SlimeLab::SliJuiceLower,
+      &SlimeLab::SliEssenceLower, &SlimeLab::SliSlimeBonusLower, &SlimeLab::SliAlchemyBonusLower};
   // ---- texts ----
-  std::string LabName(Lab lab) const;  // "Locked" until the lab's unlock
-  void SlimeLabStates();               // the names of labs 2-6 into LabNames (the tab's opening)
-  void ResetTooltip();                 // the general tooltip (the tab's opening)
-  void Hover(std::int32_t tooltip);    // writes the tooltip of id 1-9 (nothing without its unlock)
+  std::string LabName(Lab lab) const;    // "Locked" until the lab's unlock
+  void SlimeLabStates();                 // the names of labs 2-6 into LabNames (the tab's opening)
+  void ResetTooltip();                   // the general tooltip (the tab's opening)
+  void MouseOver(std::int32_t tooltip);  // writes the tooltip of id 1-9 (nothing without its unlock)
+  void MouseOverConvertButton() { MouseOver(1); }
+  void MouseOverSliAttack() { MouseOver(2); }
+  void MouseOverSliExp() { MouseOver(3); }
+  void MouseOverSliJuice() { MouseOver(4); }
+  void MouseOverSliEssence() { MouseOver(5); }
+  void MouseOverSliSlimeBonus() { MouseOver(6); }
+  void MouseOverSliAlchemyBonus() { MouseOver(7); }
+  void MouseOverPetFoodInput() { MouseOver(8); }
+  void MouseOverSlimeFoodInput() { MouseOver(9); }
+  // The hovers by tooltip id 1-9.
+  static constexpr std::array<Button, 9> kHovers = {
+      &SlimeLab::MouseOverConvertButton,   &SlimeLab::MouseOverSliAttack,    &SlimeLab::MouseOverSliExp,
+      &SlimeLab::MouseOverSliJuice,        &SlimeLab::MouseOverSliEssence,   &SlimeLab::MouseOverSliSlimeBonus,
+      &SlimeLab::MouseOverSliAlchemyBonus, &SlimeLab::MouseOverPetFoodInput, &SlimeLab::MouseOverSlimeFoodInput};
   std::string TooltipText(std::int32_t tooltip) const;
   void FillDisplay(SlimeLabDisplay& d) const;
   // A field's text as typed (the change handlers read it).

@@ -17,14 +17,20 @@ using A = SlimeLabPanel::Action;
 
 void OnAction(SlimeLab& lab, A a, int index, std::string_view text) {
   switch (a) {
-    case A::Add: lab.Add(static_cast<SlimeLab::Lab>(index)); break;
-    case A::Lower: lab.Lower(static_cast<SlimeLab::Lab>(index)); break;
+    case A::Add:
+      if (index >= 0 && index < SlimeLab::kLabs) (lab.*SlimeLab::kAddButtons[static_cast<std::size_t>(index)])();
+      break;
+    case A::Lower:
+      if (index >= 0 && index < SlimeLab::kLabs) (lab.*SlimeLab::kLowerButtons[static_cast<std::size_t>(index)])();
+      break;
     case A::Convert: lab.ConvertFood(); break;
     case A::Max: lab.MaxSlimeFood(); break;
     case A::PetInput: lab.TypePetFood(text); break;
     case A::SlimeInput: lab.TypeSlimeFood(text); break;
     case A::EditEnded: lab.EditEnded(); break;
-    case A::Hover: lab.Hover(index); break;
+    case A::Hover:
+      if (index >= 1 && index <= 9) (lab.*SlimeLab::kHovers[static_cast<std::size_t>(index - 1)])();
+      break;
   }
 }
 
@@ -56,7 +62,7 @@ void SlimeLab::Update(float /*deltaTime*/) {
   if (SlimeLabTooltip == 0)
     ResetTooltip();
   else
-    Hover(SlimeLabTooltip);
+    MouseOver(SlimeLabTooltip);
   if (!binding_) return;
   FillDisplay(*display_);
   binding_->Write(*display_);

@@ -11,6 +11,7 @@
 #include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
 #include "companions/WaifuSO.h"
+#include "content/SlimeTables.h"
 #include "core/GameManager.h"
 #include "core/base/KeyedTexts.h"
 #include "core/base/StringUtils.h"
@@ -29,17 +30,10 @@ const content::KeyedTextFile& Texts() {
   return file;
 }
 
-// The six upgrades: what a level is worth and how its price grows. A capped one stops where its power law
-// stops paying (the speed and spawn shares).
-struct UpgradeRow {
-  double priceFactor;  // b: the level from L to L + 1 costs b x (L + 1)
-  std::int32_t cap;    // -1 for none
-};
-constexpr UpgradeRow kUpgrades[SlimeAdventures::kUpgradeCount] = {{1, -1},  {1, 900}, {5, -1},
-                                                                  {20, -1}, {2, 450}, {2, -1}};
-const UpgradeRow& RowOf(int id) {
-  static constexpr UpgradeRow kOther{1, -1};
-  return id >= 0 && id < SlimeAdventures::kUpgradeCount ? kUpgrades[id] : kOther;
+static_assert(std::size(content::slimes::kUpgrades) == SlimeAdventures::kUpgradeCount);
+const content::slimes::Upgrade& RowOf(int id) {
+  static constexpr content::slimes::Upgrade kOther{1, -1};
+  return id >= 0 && id < SlimeAdventures::kUpgradeCount ? content::slimes::kUpgrades[id] : kOther;
 }
 
 std::string Short(const GameManager* gm, double v, int limit, int dec) {
@@ -134,7 +128,7 @@ std::string SlimeAdventures::PrestigeDescription(int prestigeid) {
 std::int32_t SlimeAdventures::UpgradeLimit(int prestigeid) { return RowOf(prestigeid).cap; }
 
 std::array<double, 2> SlimeAdventures::CalcPrestigeCost(int prestigeid) const {
-  const UpgradeRow& row = RowOf(prestigeid);
+  const content::slimes::Upgrade& row = RowOf(prestigeid);
   const double level = prestigeid >= 0 && prestigeid < kUpgradeCount ? Level(prestigeid) : 0;
   const double b = row.priceFactor;
   double n = 0;
@@ -150,15 +144,43 @@ std::array<double, 2> SlimeAdventures::CalcPrestigeCost(int prestigeid) const {
   return {b * (Utils::Triangle(level + n) - Utils::Triangle(level)), n};
 }
 
-void SlimeAdventures::BuyUpgrade(int prestigeid) {
-  if (prestigeid < 0 || prestigeid >= kUpgradeCount) return;
-  const auto [price, n] = CalcPrestigeCost(prestigeid);
-  const std::int32_t cap = UpgradeLimit(prestigeid);
-  double& level = (*PrestigeUpgrades)[static_cast<std::size_t>(prestigeid)];
-  if (cap != -1 && level >= cap) return;
-  if (!(cs::Round(PrestigePoints()) >= price)) return;
-  SetPrestigePoints(PrestigePoints() - price);
-  level += n;
+std::array<SlimePrestigeUpgrades, SlimeAdventures::kUpgradeCount> SlimeAdventures::MakeUpgradeRows(
+    SlimeAdventures* sa) {
+  std::array<SlimePrestigeUpgrades, kUpgradeCount> rows;
+  for (int k = 0; k < kUpgradeCount; ++k) rows[static_cast<std::size_t>(k)] = {k, UpgradeLimit(k), sa};
+  return rows;
+}
+
+void SlimeAdventures::SetBuyMulti(std::int32_t i) {
+  BuyMulti = i;
+  const auto& choices = SlimeAdventurePanel::kBuyMultis;
+  const auto* it = std::find(choices.begin(), choices.end(), i);
+  ActiveBuyMultiButton = it == choices.end() ? -1 : static_cast<std::int32_t>(it - choices.begin());
+}
+
+bool SlimePrestigeUpgrades::Maxed() const { return upgradeLimit != -1 && SA->Level(UpgradeID) >= upgradeLimit; }
+
+void SlimePrestigeUpgrades::IncreaseLevel() {
+  if (SA == nullptr || UpgradeID < 0 || UpgradeID >= SlimeAdventures::kUpgradeCount) return;
+  const auto [price, n] = SA->CalcPrestigeCost(UpgradeID);
+  if (Maxed()) return;
+  if (!(cs::Round(SA->PrestigePoints()) >= price)) return;
+  SA->SetPrestigePoints(SA->PrestigePoints() - price);
+  (*SA->PrestigeUpgrades)[static_cast<std::size_t>(UpgradeID)] += n;
+}
+
+std::string SlimePrestigeUpgrades::Description() const { return SlimeAdventures::PrestigeDescription(UpgradeID); }
+
+std::string SlimePrestigeUpgrades::Details() const {
+  const double level = SA->Level(UpgradeID);
+  const std::string bonus = Short(SA->GM, 100 * SlimeAdventures::CalcPrestigePower(UpgradeID, level), 6, 3);
+  if (Maxed())
+    return content::Fill("upgrade.maxed", Texts()["upgrade.maxed"],
+                         {{"level", Short(SA->GM, level, 6, 3)}, {"bonus", bonus}});
+  return content::Fill("upgrade.details", Texts()["upgrade.details"],
+                       {{"level", Short(SA->GM, level, 6, 3)},
+                        {"bonus", bonus},
+                        {"cost", Short(SA->GM, SA->CalcPrestigeCost(UpgradeID)[0], 6, 3)}});
 }
 
 double SlimeAdventures::OldCalcPrestigeCost(int prestigeid, std::int32_t level) {

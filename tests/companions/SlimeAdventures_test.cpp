@@ -10,9 +10,13 @@
 #include <memory>
 #include <vector>
 
+#include <cstdio>
+#include <cstdlib>
 #include "../support/HeadlessScene.h"
+#include "adventure/FoodProd.h"
 #include "companions/AlchemyLab.h"
 #include "companions/SlimeAdventures.h"
+#include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "save/GameDataManager.h"
@@ -30,7 +34,9 @@ TEST(SlimeAdventuresEssence, NewObjectReadsZeroAndValuesReadBack) {
   EXPECT_EQ(sa.PrestigePoints(), 0.0);
   EXPECT_EQ(sa.NextPrestigePoints(), 0.0);
   EXPECT_EQ(sa.BestPrestigePoints(), 0.0);
-  for (double v : {1.0, 12345.5, 1e12}) {
+  // Every value comes back to the last bit, the smallest and the largest too.
+  for (double v : {1.0, 5.2, 10.2, 0.1, 7.999999999999999, 12345.5, 1e12, std::numeric_limits<double>::denorm_min(),
+                   std::numeric_limits<double>::max()}) {
     SCOPED_TRACE(v);
     sa.SetPrestigePoints(v);
     sa.SetNextPrestigePoints(v * 2);
@@ -55,7 +61,7 @@ TEST(SlimeAdventuresCreation, StartsAtStageOneBuyingOneLevelWithSixUpgrades) {
   EXPECT_EQ(sa.CurrentStage, 1);
   EXPECT_EQ(sa.MaxStage, 1);
   EXPECT_EQ(sa.BuyMulti, 1);
-  EXPECT_EQ(sa.PrestigesLeft, 0);  // a new game's charges come with its first daily resets
+  EXPECT_EQ(sa.PrestigesLeft, SlimeAdventures::MaxPrestiges());  // a new game's store is full
 }
 
 TEST(SlimeAdventuresLaws, ConvertFromCountsSpeedIdsAndMovesSpeedPastFiveIntoStrength) {
@@ -138,6 +144,7 @@ struct Adventure : ::testing::Test {
     slime->AttackBonus = attack;
     slime->SpeedBonus = speed;
     slime->ResourceBonus = resource;
+    slime->TimeToAttack = 0;  // as a restored slime: the first hit at the first fight step
     sa.SlimeParty.push_back(slime);
     return *slime;
   }
@@ -284,8 +291,8 @@ TEST_F(Adventure, AutoPrestigeBanksWhenThePartyCannotGoOnAndStopsWithoutCharges)
   sa.CurrentStage = sa.MaxStage = 6;
   sa.SlimeParty.front()->experience = 77;
   ASSERT_GT(TicksUntil([](const SlimeAdventures& a) { return a.PrestigesLeft == 0; }), 0);
-  EXPECT_EQ(sa.PrestigePoints(), 6);                // 5.2 rounded up
-  EXPECT_NEAR(sa.BestPrestigePoints(), 5.2, 1e-9);  // the offset it is held with costs the last bits
+  EXPECT_EQ(sa.PrestigePoints(), 6);  // 5.2 rounded up
+  EXPECT_EQ(sa.BestPrestigePoints(), 5.2);
   EXPECT_EQ(sa.NextPrestigePoints(), 0);
   EXPECT_EQ(sa.PrestigesLeft, 0);
   EXPECT_FALSE(sa.AutoPrestige);
@@ -314,12 +321,14 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   sa.MaxStage = 9;
   sa.SetNextPrestigePoints(10.2);
   sa.SetPrestigePoints(3.5);
+  sa.SetBestPrestigePoints(7.3);
   sa.BuyMulti = -2;
   (*sa.PrestigeUpgrades)[SlimeAdventures::PU_MOREJUICE] = 7;
   TicksUntil(Alive);
   for (int k = 0; k < 100; ++k) sa.Tick();
   auto record = ThroughASaveString(s);
   ASSERT_TRUE(record);
+  EXPECT_EQ(record->SABestPrestigePoints, 7.3);  // the save holds the true value
 
   test::HeadlessScene b;
   auto* gdm = b.m.Get<GameDataManager>();
@@ -330,11 +339,14 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   EXPECT_EQ(lb.SlimeParty[0]->waifuSOID, 987654);
   EXPECT_EQ(lb.SlimeParty[0]->SpeedBonus, 2);
   EXPECT_EQ(lb.SlimeParty[1]->SlimeID, sa.SlimeParty[1]->SlimeID);
+  EXPECT_EQ(lb.SlimeParty[0]->TimeToAttack, 0);  // a restored slime hits at the first fight step
   EXPECT_EQ(lb.CurrentStage, 4);
   EXPECT_EQ(lb.MaxStage, 9);
   EXPECT_EQ(lb.NextPrestigePoints(), 10.2);
   EXPECT_EQ(lb.PrestigePoints(), 3.5);
+  EXPECT_EQ(lb.BestPrestigePoints(), 7.3);
   EXPECT_EQ(lb.BuyMulti, -2);
+  EXPECT_EQ(lb.ActiveBuyMultiButton, 4);  // the load lights the saved choice's button
   EXPECT_EQ(lb.Level(SlimeAdventures::PU_MOREJUICE), 7);
   EXPECT_EQ(lb.EnemyHealth, 0);
   EXPECT_TRUE(lb.EnemyParty.empty());
@@ -361,6 +373,21 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
   lb.SetPrestigePoints(1e6);
   EXPECT_EQ(lb.CalcPrestigeCost(SlimeAdventures::PU_ATTACK)[1], 0);
+}
+
+TEST_F(Adventure, ASentCompanionJoinsWaitingASecondForItsFirstHitAndAFullPartyTakesNoMore) {
+  ASSERT_EQ(sa.SlimePartyLimit(), 1);
+  WaifuData wd;
+  wd.Level = 10;
+  wd.Rarity = 6;
+  wd.BonusIDs = MakeNetArray<std::int32_t>({1});
+  sa.ConvertWaifuToAdventure(wd);
+  ASSERT_EQ(sa.SlimeParty.size(), 1u);
+  EXPECT_EQ(sa.SlimeParty[0]->SlimeID, 0);
+  EXPECT_EQ(sa.SlimeParty[0]->level, 1);
+  EXPECT_EQ(sa.SlimeParty[0]->TimeToAttack, 1);
+  sa.ConvertWaifuToAdventure(wd);  // no room
+  EXPECT_EQ(sa.SlimeParty.size(), 1u);
 }
 
 TEST_F(Adventure, TheNextSlimeIdFollowsTheLargestAndWrapsAtTheTop) {
@@ -394,6 +421,7 @@ TEST_F(Adventure, EssenceOfAStageAndThePrestigeThatBanksIt) {
   EXPECT_DOUBLE_EQ(sa.SlimeEssence(100), 24 * 1.1);
 
   sa.SetNextPrestigePoints(10.2);
+  sa.PrestigesLeft = 0;
   sa.SlimePrestigeConfirmed();  // no charge: nothing
   EXPECT_EQ(sa.NextPrestigePoints(), 10.2);
   // An empty party's stages go back to 1 as well.
@@ -403,7 +431,7 @@ TEST_F(Adventure, EssenceOfAStageAndThePrestigeThatBanksIt) {
   sa.SetPrestigePoints(0.5);  // rounds to 0 (halves to even) before the bank
   sa.SlimePrestigeConfirmed();
   EXPECT_EQ(sa.PrestigePoints(), 11);
-  EXPECT_NEAR(sa.BestPrestigePoints(), 10.2, 1e-9);
+  EXPECT_EQ(sa.BestPrestigePoints(), 10.2);
   EXPECT_EQ(sa.TotalSlimeEssense, 11);
   EXPECT_EQ(sa.PrestigesLeft, 1);
   EXPECT_EQ(sa.CurrentStage, 1);
@@ -445,22 +473,58 @@ TEST_F(Adventure, UpgradePricesAndBulkCounts) {
 TEST_F(Adventure, BuyingComparesTheRoundedEssenceAndStopsAtTheCap) {
   const int juice = SlimeAdventures::PU_MOREJUICE;
   sa.SetPrestigePoints(4.5);  // counts as 4
-  sa.BuyUpgrade(juice);
+  sa.UpgradeRows[juice].IncreaseLevel();
   EXPECT_EQ(sa.Level(juice), 0);
   sa.SetPrestigePoints(5.5);  // counts as 6
-  sa.BuyUpgrade(juice);
+  sa.UpgradeRows[juice].IncreaseLevel();
   EXPECT_EQ(sa.Level(juice), 1);
   EXPECT_DOUBLE_EQ(sa.PrestigePoints(), 0.5);
 
   (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 900;
   sa.SetPrestigePoints(1e9);
-  sa.BuyUpgrade(SlimeAdventures::PU_SPEED);
+  sa.UpgradeRows[SlimeAdventures::PU_SPEED].IncreaseLevel();
   EXPECT_EQ(sa.Level(SlimeAdventures::PU_SPEED), 900);
   EXPECT_EQ(sa.PrestigePoints(), 1e9);
   EXPECT_EQ(SlimeAdventures::CalcPrestigePower(SlimeAdventures::PU_SPEED, 900), 0.1);
   EXPECT_EQ(SlimeAdventures::CalcPrestigePower(9, 5), 0);
   EXPECT_EQ(SlimeAdventures::PrestigeDescription(9), "I dunno");
   EXPECT_EQ(SlimeAdventures::OldCalcPrestigeCost(2, 2), 5 * (6 - 1));  // T(T(2)) = 6, T(T(1)) = 1
+}
+
+TEST_F(Adventure, UpgradeRowsWriteLevelBonusAndPriceOrMaxedAndTheBulkButtonsLightTheChoice) {
+  const auto& juice = sa.UpgradeRows[SlimeAdventures::PU_MOREJUICE];
+  const auto& speed = sa.UpgradeRows[SlimeAdventures::PU_SPEED];
+  EXPECT_EQ(speed.upgradeLimit, 900);
+  EXPECT_EQ(sa.UpgradeRows[SlimeAdventures::PU_FASTERSPAWN].upgradeLimit, 450);
+  EXPECT_EQ(juice.upgradeLimit, -1);
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_MOREJUICE] = 3;
+  (*sa.PrestigeUpgrades)[SlimeAdventures::PU_SPEED] = 900;
+  sa.SetBuyMulti(10);
+  EXPECT_EQ(juice.Description(), "2.5% more slime juice");
+  EXPECT_EQ(juice.Details(), "Level 3\nBonus 8%\nCost 425");  // 7.5 % in short form; 5 x (T(13) - T(3))
+  EXPECT_EQ(speed.Details(), "Level 900\nBonus 10%\nMAXED");
+  SlimeAdventureDisplay d;
+  sa.FillDisplay(d);
+  EXPECT_EQ(d.upgradeTexts[SlimeAdventures::PU_MOREJUICE], juice.Details());
+  EXPECT_FALSE(d.upgradeBuyable[SlimeAdventures::PU_SPEED]);
+
+  struct Case {
+    std::int32_t multi, button;
+  };
+  for (const Case c : {Case{1, 0}, Case{10, 1}, Case{100, 2}, Case{-1, 3}, Case{-2, 4}, Case{-3, 5}, Case{7, -1}}) {
+    sa.SetBuyMulti(c.multi);
+    EXPECT_EQ(sa.BuyMulti, c.multi);
+    EXPECT_EQ(sa.ActiveBuyMultiButton, c.button) << c.multi;
+  }
+  sa.ShowUpgradesWindow();
+  sa.ShowUpgradesWindow();
+  EXPECT_TRUE(sa.UpgradesWindowShown);
+  sa.HideUpgradesWindow();
+  EXPECT_FALSE(sa.UpgradesWindowShown);
+  sa.SetPrestigePoints(100);
+  sa.UpgradeRows[SlimeAdventures::PU_ATTACK].DecreaseLevel();  // no effect
+  EXPECT_EQ(sa.Level(SlimeAdventures::PU_ATTACK), 0);
+  EXPECT_EQ(sa.PrestigePoints(), 100);
 }
 
 TEST_F(Adventure, RecyclingPaysATenthOfTheBestPrestigeAtAnyPetStage) {
@@ -566,6 +630,26 @@ TEST_F(Adventure, RewardPopupsAddUpBeforeTheirFadeAndShowNothingWhilePaused) {
   sa.AddReward(4, 5);
   EXPECT_EQ(Juice()[4], 5);  // paid all the same
   EXPECT_EQ(sa.CurrentPotNotifications[4].fadeTime, 0);
+}
+
+TEST_F(Adventure, TheBackgroundScrollsWhileThePartyWalksAndStopsWhenPausedOrFighting) {
+  sa.Update(1);
+  EXPECT_EQ(sa.MovingBGOffset, 0);  // no party: nothing walks
+  Add(1);
+  sa.Update(2);
+  EXPECT_FLOAT_EQ(sa.MovingBGOffset, 0.2f);
+  sa.PauseAnimation = true;
+  sa.Update(2);
+  EXPECT_FLOAT_EQ(sa.MovingBGOffset, 0.2f);
+  sa.PauseAnimation = false;
+  sa.Update(9);  // wraps round its width
+  EXPECT_FLOAT_EQ(sa.MovingBGOffset, 0.1f);
+  TicksUntil(Alive);
+  sa.Update(2);
+  EXPECT_FLOAT_EQ(sa.MovingBGOffset, 0.1f);
+  SlimeAdventureDisplay d;
+  sa.FillDisplay(d);
+  EXPECT_FLOAT_EQ(d.background, 0.1f);
 }
 
 TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {

@@ -10,6 +10,10 @@
 #include "companions/SlimeLab.h"
 #include "companions/SlimeLabPanel.h"
 #include "core/GameManager.h"
+#include "save/GameDataManager.h"
+#include "save/SaveManager.h"
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
 #include "shops/TrophyMain.h"
 
 namespace vork {
@@ -38,7 +42,7 @@ TEST_F(SlimeLabs, AFedLabCompletesACycleEveryHalfSecondAndShowsItsBonus) {
   EXPECT_EQ(sl.SliAttackLevel, 10);
   EXPECT_EQ(sl.SliAttackCurrentFood, 0);
   EXPECT_NEAR(sl.SliAttackBonus, std::sqrt(10.0) / 50, 1e-15);
-  sl.Hover(2);
+  sl.MouseOverSliAttack();
   EXPECT_NE(sl.SlimeLabTooltipText1.find("Current Bonus: 6.32%"), std::string::npos) << sl.SlimeLabTooltipText1;
   EXPECT_EQ(sl.SlimeLabTooltip, 2);
 }
@@ -147,23 +151,23 @@ TEST_F(SlimeLabs, FeedingMovesTheTransferAmountOrAllThereIs) {
   GameManager& gm = *s.gm;
   sl.CurrentSlimeFood = 100;
   gm.SetManaInputBD(BigValue(30));
-  sl.Add(SlimeLab::ATTACK);
+  sl.SliAttackAdd();
   EXPECT_EQ(sl.CurrentSlimeFood, 70);
   EXPECT_EQ(sl.SliAttackCurrentFood, 30);
   gm.SetManaInputBD(BigValue(1e300) * BigValue(1e300));
-  sl.Add(SlimeLab::ATTACK);
+  sl.SliAttackAdd();
   EXPECT_EQ(sl.CurrentSlimeFood, 0);
   EXPECT_EQ(sl.SliAttackCurrentFood, 100);
   gm.SetManaInputBD(BigValue(40));
-  sl.Lower(SlimeLab::ATTACK);
+  sl.SliAttackLower();
   EXPECT_EQ(sl.CurrentSlimeFood, 40);
   EXPECT_EQ(sl.SliAttackCurrentFood, 60);
-  sl.Add(SlimeLab::JUICE);  // locked: nothing
+  sl.SliJuiceAdd();  // locked: nothing
   EXPECT_EQ(sl.SliJuiceCurrentFood, 0);
   EXPECT_EQ(sl.LabName(SlimeLab::JUICE), "Locked");
   UnlockAll();
   EXPECT_EQ(sl.LabName(SlimeLab::JUICE), "Slime Juice");
-  sl.Add(SlimeLab::JUICE);
+  sl.SliJuiceAdd();
   EXPECT_EQ(sl.SliJuiceCurrentFood, 40);
   EXPECT_EQ(sl.SlimeLabTooltip, 4);
 }
@@ -173,8 +177,8 @@ TEST_F(SlimeLabs, EveryTooltipFillsAndAHoverWithoutItsUnlockChangesNothing) {
   for (int id = 0; id <= 9; ++id) EXPECT_FALSE(sl.TooltipText(id).empty()) << id;
   EXPECT_EQ(sl.TooltipText(9), "Enter how much slime food to create.\n1 Slime food costs 10,000,000 Pet Food.");
   al.USLAlchemyBonus = 0;
-  sl.Hover(1);
-  sl.Hover(7);
+  sl.MouseOverConvertButton();
+  sl.MouseOverSliAlchemyBonus();
   EXPECT_EQ(sl.SlimeLabTooltip, 1);
 }
 
@@ -193,6 +197,45 @@ TEST_F(SlimeLabs, TheWindowShowsEachLabsCycleFoodAndLevel) {
   EXPECT_EQ(d.names[SlimeLab::SLIMEBONUS], "Locked");
   EXPECT_EQ(d.food[SlimeLab::JUICE], "1,000");
   EXPECT_EQ(d.level[SlimeLab::ATTACK], "0");
+}
+
+// The save keeps each lab's food, level and bonus and the free food; a cycle in progress is not kept (its
+// record member stays 0), so a load starts every lab's clock again.
+TEST_F(SlimeLabs, ASaveKeepsFoodLevelsAndBonusesAndNotTheCycleInProgress) {
+  UnlockAll();
+  sl.CurrentSlimeFood = 12.5;
+  sl.SliAttackCurrentFood = 100;
+  sl.SliAlchemyBonusCurrentFood = 1e6;
+  sl.SlimeLabSkill(13);  // two attack cycles and 30 of the next; the alchemy lab halfway through its first
+  ASSERT_EQ(sl.SliAttackTime, 30);
+  ASSERT_EQ(sl.SliAlchemyTime, 130);
+  auto* gdm = s.m.Get<GameDataManager>();
+  gdm->SetManagers(s.m);
+  auto record = gdm->GetDataSnapshot();
+  ASSERT_TRUE(record);
+  SaveManager saves;
+  LoadedGame loaded;
+  loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
+  ASSERT_TRUE(loaded.ValidSave());
+  const GameData& d = *loaded.mainData;
+  EXPECT_EQ(d.CurrentSlimeFood, 12.5);
+  EXPECT_EQ(d.SliAttackCurrentFood, 80);
+  EXPECT_EQ(d.SliAttackLevel, 2);
+  EXPECT_EQ(d.SliAttackBonus, sl.SliAttackBonus);
+  EXPECT_EQ(d.SliAlchemyBonusCurrentFood, 1e6);
+  EXPECT_EQ(d.SliAttackTime, 0);
+  EXPECT_EQ(d.SliAlchemyTime, 0);
+
+  test::HeadlessScene b;
+  auto* gdb = b.m.Get<GameDataManager>();
+  gdb->SetManagers(b.m);
+  ASSERT_TRUE(gdb->LoadDataFromSnapshot(d));
+  const SlimeLab& lb = b.Get<SlimeLab>();
+  EXPECT_EQ(lb.SliAttackLevel, 2);
+  EXPECT_EQ(lb.SliAttackCurrentFood, 80);
+  EXPECT_EQ(lb.SliAttackBonus, sl.SliAttackBonus);
+  EXPECT_EQ(lb.SliAttackTime, 0);
+  EXPECT_EQ(lb.SliAlchemyTime, 0);
 }
 
 }  // namespace

@@ -3379,8 +3379,8 @@ std::vector<Row> MakeRows() {
        Use::Click, upgradesOpen(false)});
   add({adv, "SlimeAdvUpgradeButton", "SlimeAdventureTooltip.ClickUpgradeButton",
        TextIncludes("SlimeAdvTooltipText", "Gain Slime Essence"), Use::Click, upgradesOpen(false)});
-  add({adv, "SlimeAdvUpgradesClose", "SlimeAdventures.ToggleUpgradesWindow", Hides("SlimeAdvUpgradesWindow"),
-       Use::Click, upgradesOpen(true)});
+  add({adv, "SlimeAdvUpgradesClose", "SlimeAdventures.HideUpgradesWindow", Hides("SlimeAdvUpgradesWindow"), Use::Click,
+       upgradesOpen(true)});
   for (int k = 0; k < 6; ++k) {
     const int multi = SlimeAdventurePanel::kBuyMultis[static_cast<std::size_t>(k)];
     add({adv, SlimeAdventurePanel::BuyMultiButton(k), "SlimeAdventures.SetBuyMulti(" + std::to_string(multi) + ")",
@@ -3388,7 +3388,8 @@ std::vector<Row> MakeRows() {
            upgradesOpen(true)(g);
            g.Get<SlimeAdventures>().BuyMulti = k == 0 ? 10 : 1;
          }});
-    add({adv, SlimeAdventurePanel::UpgradeRow(k) + "Buy", "SlimeAdventures.BuyUpgrade(" + std::to_string(k) + ")",
+    add({adv, SlimeAdventurePanel::UpgradeRow(k) + "Buy",
+         "SlimePrestigeUpgrades.IncreaseLevel(" + std::to_string(k) + ")",
          Number(
              "the upgrade's level rises", [k](Game& g) { return g.Get<SlimeAdventures>().Level(k); }, Change::Rises),
          Use::Click, [upgradesOpen](Game& g) {
@@ -3402,18 +3403,20 @@ std::vector<Row> MakeRows() {
          TextIncludes("SlimeAdvConfirmText", "Recycle Slime?"), Use::Click,
          [k](Game& g) { AdventureParty(g, k + 1), g.Frames(1); }});
   }
-  const std::pair<std::string, std::string> hovers[] = {{SlimeAdventurePanel::JuiceLabel(0), "slime juices"},
-                                                        {"SlimeAdvAutoAdvanceButton", "Auto Advance will move you"},
-                                                        {"SlimeAdvPartyLimitText", "maximum size of your slime party"},
-                                                        {"SlimeAdvStageText", "Higher stages have more health"},
-                                                        {"SlimeAdvBossHealthBar", "Boss health display"},
-                                                        {"SlimeAdvTimeBar", "how long you have to defeat"},
-                                                        {"SlimeAdvPrestigeCount", "Number of prestiges left for today"},
-                                                        {"SlimeAdvPauseButton", "Pause the animations"},
-                                                        {SlimeAdventurePanel::PartyRow(0), "experience to level up"},
-                                                        {"SlimeAdvAutoPrestigeButton", "Automatically prestige"}};
-  for (const auto& [element, text] : hovers)
-    add({adv, element, "SlimeAdventureTooltip.MouseOver", TextIncludes("SlimeAdvTooltipText", text), Use::Hover,
+  const std::array<std::string, 3> hovers[] = {
+      {SlimeAdventurePanel::JuiceLabel(0), "MouseOverResources(0)", "slime juices"},
+      {SlimeAdventurePanel::JuiceLabel(7), "MouseOverResources(7)", "slime juices"},
+      {"SlimeAdvAutoAdvanceButton", "MouseOverAutoAdvance", "Auto Advance will move you"},
+      {"SlimeAdvPartyLimitText", "MouseOverPartyLimit", "maximum size of your slime party"},
+      {"SlimeAdvStageText", "MouseOverStage", "Higher stages have more health"},
+      {"SlimeAdvBossHealthBar", "MouseOverBossHealth", "Boss health display"},
+      {"SlimeAdvTimeBar", "MouseOverTimer", "how long you have to defeat"},
+      {"SlimeAdvPrestigeCount", "MouseOverPrestigeLimit", "Number of prestiges left for today"},
+      {"SlimeAdvPauseButton", "MouseOverPause", "Pause the animations"},
+      {SlimeAdventurePanel::PartyRow(0), "MouseOverSlimeParty", "experience to level up"},
+      {"SlimeAdvAutoPrestigeButton", "MouseOverAutoPrestige", "Automatically prestige"}};
+  for (const auto& [element, handler, text] : hovers)
+    add({adv, element, "SlimeAdventureTooltip." + handler, TextIncludes("SlimeAdvTooltipText", text), Use::Hover,
          [](Game& g) {
            AdventureParty(g, 1).PauseAnimation = false;
            g.Get<AlchemyLab>().UAutoPrestigeSlimes = 1;
@@ -3434,17 +3437,19 @@ std::vector<Row> MakeRows() {
     g.Get<FoodProd>().CurrentPetFood = 5e7;
     return lab;
   };
+  static constexpr std::array<const char*, SlimeLab::kLabs> kLabNames = {
+      "SliAttack", "SliExp", "SliJuice", "SliEssence", "SliSlimeBonus", "SliAlchemyBonus"};
   for (int k = 0; k < SlimeLab::kLabs; ++k) {
     auto food = [k](Game& g) { return g.Get<SlimeLab>().*SlimeLab::Labs()[static_cast<std::size_t>(k)].food; };
     const std::string card = SlimeLabPanel::LabCard(k);
-    add({slab, card + "AddButton", "SlimeLab.Add(" + std::to_string(k) + ")",
-         Number("the lab's food rises", food, Change::Rises), Use::Click,
-         [slimeLabReady](Game& g) { slimeLabReady(g); }});
-    add({slab, card + "LowerButton", "SlimeLab.Lower(" + std::to_string(k) + ")",
-         Number("the lab's food falls", food, Change::Falls), Use::Click,
+    const std::string lab = kLabNames[static_cast<std::size_t>(k)];
+    add({slab, card + "AddButton", "SlimeLab." + lab + "Add", Number("the lab's food rises", food, Change::Rises),
+         Use::Click, [slimeLabReady](Game& g) { slimeLabReady(g); }});
+    add({slab, card + "LowerButton", "SlimeLab." + lab + "Lower", Number("the lab's food falls", food, Change::Falls),
+         Use::Click,
          [slimeLabReady, k](Game& g) { slimeLabReady(g).*SlimeLab::Labs()[static_cast<std::size_t>(k)].food = 100; }});
-    add({slab, card, "SlimeLab.MouseOverSliLab(" + std::to_string(k) + ")",
-         TextIncludes("SlimeLabTooltipText1", "Current Bonus"), Use::Hover, [slimeLabReady](Game& g) {
+    add({slab, card, "SlimeLab.MouseOver" + lab, TextIncludes("SlimeLabTooltipText1", "Current Bonus"), Use::Hover,
+         [slimeLabReady](Game& g) {
            slimeLabReady(g).ResetTooltip();
            g.Leave();
            g.Frames(1);
@@ -3464,11 +3469,12 @@ std::vector<Row> MakeRows() {
            "1.5 slime food costs 15,000,000 pet food", [](Game& g) { return g.Get<SlimeLab>().PetFoodInputValue; },
            Change::Becomes, 15e6),
        Use::Type, [slimeLabReady](Game& g) { slimeLabReady(g); }, "1.5"});
-  const std::pair<std::string, std::string> labHovers[] = {{"SlimeLabConvertButton", "Press the convert button"},
-                                                           {"PetFoodInput", "Enter how much pet food"},
-                                                           {"SlimeFoodInput", "Enter how much slime food"}};
-  for (const auto& [element, text] : labHovers)
-    add({slab, element, "SlimeLab.MouseOver", TextIncludes("SlimeLabTooltipText1", text), Use::Hover,
+  const std::array<std::string, 3> labHovers[] = {
+      {"SlimeLabConvertButton", "MouseOverConvertButton", "Press the convert button"},
+      {"PetFoodInput", "MouseOverPetFoodInput", "Enter how much pet food"},
+      {"SlimeFoodInput", "MouseOverSlimeFoodInput", "Enter how much slime food"}};
+  for (const auto& [element, handler, text] : labHovers)
+    add({slab, element, "SlimeLab." + handler, TextIncludes("SlimeLabTooltipText1", text), Use::Hover,
          [slimeLabReady](Game& g) {
            slimeLabReady(g).ResetTooltip();
            g.Leave();

@@ -96,6 +96,9 @@ struct SlimeData {
   double ResourceBonus = 0;
   std::int32_t waifuSOID = 0;
   std::int32_t SlimeColorType = 0;
+  // Not saved: a party slime's countdown to its next hit, falling by SpeedBonus a second. A new fighter waits
+  // a second; a restored one is set to 0 by the load and hits at once.
+  double TimeToAttack = 1;
 
   template <class Self, class F>
   static void ForEachMember(Self& s, F&& f) {
