@@ -1,6 +1,7 @@
 #include "adventure/PetFighting.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -536,7 +537,17 @@ void PetFighting::MonsterInstaReward() {
 
 void PetFighting::BeastExpGained() {
   const double b = BeastBase;
-  CLM->GrantExp(classes::kBeastmaster, 2 * std::pow(b, b / 10 + 1));
+  // The share, 2 b^(b / 10 + 1), kept beside the base it was taken of (its bits: -0 and 0 give different
+  // powers): the base moves with the zone, the kills come by the hundred thousand.
+  struct Kept {
+    bool made = false;
+    std::uint64_t of = 0;
+    double share = 0;
+  };
+  thread_local Kept kept;
+  if (!kept.made || std::bit_cast<std::uint64_t>(b) != kept.of)
+    kept = {true, std::bit_cast<std::uint64_t>(b), 2 * std::pow(b, b / 10 + 1)};
+  CLM->GrantExp(classes::kBeastmaster, kept.share);
 }
 
 // ---- the zones' kill extras ---------------------------------------------------------------------------------

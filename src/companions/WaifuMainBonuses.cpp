@@ -1,7 +1,9 @@
 // The companion bonus queries: one companion's value of an id, its mood scaling, the diminishing above the id's
-// limit, the museum's share, and the game-wide best source. Nothing is cached: every call reads live state.
+// limit, the museum's share, and the game-wide best source. Nothing is cached: every call reads live state
+// (only what the query's slots need of it).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
@@ -59,10 +61,36 @@ Env MakeEnv(const WaifuMain& wm, int modifier) {
           WaifuMain::Diminisher(WaifuMain::GetBonusLimit(modifier), wm.DiminishingRate())};
 }
 
+// The factors of a query, read when the first slot of its id turns up: most companions hold none of most ids,
+// and a query that meets no slot needs none of them.
+class LazyEnv {
+ public:
+  LazyEnv(const WaifuMain& wm, int modifier) : wm_(wm), modifier_(modifier) {}
+  int modifier() const { return modifier_; }
+  const Env& get() {
+    if (!env_) env_ = MakeEnv(wm_, modifier_);
+    return *env_;
+  }
+
+ private:
+  const WaifuMain& wm_;
+  int modifier_;
+  std::optional<Env> env_;
+};
+
+bool Holds(const WaifuData& wd, int modifier) {
+  if (!wd.BonusIDs || !wd.BonusValue) return false;
+  const std::size_t slots = std::min(wd.BonusIDs->size(), wd.BonusValue->size());
+  for (std::size_t k = 0; k < slots; ++k)
+    if ((*wd.BonusIDs)[k] == modifier) return true;
+  return false;
+}
+
 // The companion's sum for the id before the "+ 1" of a multiplier; (0, 1) when it holds no such slot.
-WaifuMain::BonusPart Value(const WaifuMain& wm, const Env& env, const WaifuData& wd, bool museum) {
+WaifuMain::BonusPart Value(const WaifuMain& wm, LazyEnv& lazy, const WaifuData& wd, bool museum) {
   WaifuMain::BonusPart out{0, 1};
-  if (!wd.BonusIDs || !wd.BonusValue) return out;
+  if (!Holds(wd, lazy.modifier())) return out;
+  const Env& env = lazy.get();
   const std::vector<std::int32_t>& ids = *wd.BonusIDs;
   const std::vector<double>& values = *wd.BonusValue;
   const std::size_t slots = std::min(ids.size(), values.size());
@@ -89,7 +117,7 @@ WaifuMain::BonusPart Value(const WaifuMain& wm, const Env& env, const WaifuData&
 double Best(const WaifuMain& wm, int modifier, bool offline, bool additive) {
   const double none = additive ? 0 : 1;
   if (wm.GM == nullptr || wm.Frozen()) return none;
-  const Env env = MakeEnv(wm, modifier);
+  LazyEnv env(wm, modifier);
   double v = none;
   if (wm.currentWaifu && !offline) {
     const WaifuData& current = *wm.currentWaifu;
@@ -188,13 +216,15 @@ WaifuMain::BonusPart WaifuMain::DiminishedValue(int bonus, double effect) const 
 }
 
 WaifuMain::BonusPart WaifuMain::GetBonusMulti(const WaifuData& wd, int modifier, bool museum) const {
-  BonusPart p = Value(*this, MakeEnv(*this, modifier), wd, museum);
+  LazyEnv lazy(*this, modifier);
+  BonusPart p = Value(*this, lazy, wd, museum);
   p.value += 1;
   return p;
 }
 
 WaifuMain::BonusPart WaifuMain::GetBonusAdd(const WaifuData& wd, int modifier, bool museum) const {
-  return Value(*this, MakeEnv(*this, modifier), wd, museum);
+  LazyEnv lazy(*this, modifier);
+  return Value(*this, lazy, wd, museum);
 }
 
 WaifuMain::BonusPart WaifuMain::GetBonusMultiMood(const WaifuData& wd, int modifier, bool museum) const {

@@ -65,6 +65,7 @@ void InventoryScript::EquipLoadout(std::int32_t LoadOut) {
   LoadoutSaveText = "Loaded Loadout\n" + name;
   Invoke("CloseLoadoutSave", kMessageSeconds, [this] { CloseLoadoutSave(); });
   if (LoadoutName) LoadoutName = name;
+  const SlotChangeBatch batch(*this);  // every piece worn, then the sums once
   if (loadout->itemIDs) {
     for (const std::int32_t id : *loadout->itemIDs) {
       if (id == -1) continue;

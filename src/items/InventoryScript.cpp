@@ -161,6 +161,10 @@ BagScript& InventoryScript::CreateBagWindow(Bag& bag) {
 }
 
 void InventoryScript::DestroyBagWindow(BagScript& window) {
+  for (const auto& cell : window.slots) {
+    if (cell->counted_) CountHeld(cell->countedID_, -1);
+    cell->counted_ = false;
+  }
   // Entries that last lay in the window must not point into it once it is gone.
   for (const auto& item : items) {
     if (item->slot != nullptr && item->slot->MyBag == &window) item->slot = nullptr;
@@ -227,6 +231,20 @@ bool InventoryScript::AddItem(Item* item, std::int32_t itemCount) {
 }
 
 bool InventoryScript::PlaceInStack(Item* item, std::int32_t count) {
+  // The tally answers most gifts without the scan below: no cell holds the id, or exactly one does and the
+  // item knows it (the one cell is then the first the scan would find). A worn item that its cell refuses
+  // falls through to the scan, which finds nothing else.
+  const std::int32_t holding = CellsHolding(item->itemID);
+  if (holding == 0) return false;
+  SlotScript* only = holding == 1 ? item->HeldIn() : nullptr;
+  if (only != nullptr && !only->IsEmpty() && Scanned(*only)) {
+    if (!only->IsCharacterSlot()) {
+      if (!only->StackItem(item, count)) return false;
+      SortNeeded = true;
+      return true;
+    }
+    if (!only->CanSetItem(item)) return false;
+  }
   for (CharButton* cell : characterSlots) {
     if (cell->IsEmpty() || cell->GetItemID() != item->itemID || !cell->CanSetItem(item)) continue;
     cell->StackItem(item, count);
@@ -255,8 +273,10 @@ bool InventoryScript::PlaceInEmpty(Item* item, std::int32_t itemCount) {
   const bool gem = IsGemType(static_cast<std::int32_t>(armor->armorType));
   BagScript* window = gem ? GemBag() : GearBag();
   if (window == nullptr) return false;
-  for (const auto& cell : window->slots)
-    if (!cell->IsEmpty() && cell->GetItemID() == item->itemID) return false;
+  if (CellsHolding(item->itemID) > 0) {
+    for (const auto& cell : window->slots)
+      if (!cell->IsEmpty() && cell->GetItemID() == item->itemID) return false;
+  }
   for (const auto& cell : window->slots) {
     if (!cell->IsEmpty() || !cell->CanSetItem(item)) continue;
     cell->SetItem(item, itemCount, true);
@@ -296,6 +316,24 @@ InventoryScript::SlotChangeBatch::~SlotChangeBatch() {
   if (--inv_.batchDepth_ > 0 || !inv_.sumsDue_) return;
   inv_.sumsDue_ = false;
   inv_.Calls.UpdateStats();
+}
+
+std::int32_t InventoryScript::CellsHolding(std::int32_t itemID) const {
+  const auto it = held_.find(itemID);
+  return it != held_.end() ? it->second : 0;
+}
+
+void InventoryScript::CountHeld(std::int32_t itemID, std::int32_t change) {
+  const std::int32_t now = held_[itemID] += change;
+  if (now == 0) held_.erase(itemID);
+}
+
+bool InventoryScript::Scanned(const SlotScript& cell) const {
+  if (cell.IsCharacterSlot())
+    return std::find(characterSlots.begin(), characterSlots.end(), &cell) != characterSlots.end();
+  for (const Bag* bag : bags)
+    if (bag->MyBagScript != nullptr && bag->MyBagScript == cell.MyBag) return true;
+  return false;
 }
 
 double InventoryScript::PetStage() const { return GM != nullptr ? GM->PetStage : 0; }

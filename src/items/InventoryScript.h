@@ -150,6 +150,8 @@ class InventoryScript : public platform::Component {
   };
   double PetStage() const;
   bool CurrentlyLoading() const;
+  // How many cells (worn and in any bag window) hold an item of this id at a level other than 0.
+  std::int32_t CellsHolding(std::int32_t itemID) const;
 
   // What the equipment sums count: each worn item with its level in characterSlots order, then each gear
   // piece or gem in the bags with its level, in bag and cell order.
@@ -169,6 +171,12 @@ class InventoryScript : public platform::Component {
   Tutorial* TU = nullptr;
 
  private:
+  friend class SlotScript;
+  void CountHeld(std::int32_t itemID, std::int32_t change);  // SlotScript::Recount
+  // Whether the scan of PlaceInStack looks at `cell`: a character cell, or a cell of a listed bag's window.
+  bool Scanned(const SlotScript& cell) const;
+  std::unordered_map<std::int32_t, std::int32_t> held_;  // id -> cells holding it; drives PlaceInStack
+
   int batchDepth_ = 0;    // live SlotChangeBatches
   bool sumsDue_ = false;  // a cell refreshed under one
   void BuildLookups();

@@ -22,6 +22,7 @@ bool SlotScript::SetItem(Item* item, std::int32_t newItemCount, bool updateSlot)
   icon.sprite = item->icon;
   icon.alpha = 1;
   item->slot = this;
+  Recount();
   if (updateSlot) UpdateSlot();
   return true;
 }
@@ -31,6 +32,7 @@ bool SlotScript::StackItem(Item* item, std::int32_t count) {
   // Widened: a level near the maximum plus a large gift must not wrap.
   const std::int64_t sum = static_cast<std::int64_t>(itemCount) + count;
   itemCount = static_cast<std::int32_t>(std::min<std::int64_t>(sum, slotItem->stackSize));
+  Recount();
   UpdateSlot();
   return true;
 }
@@ -40,6 +42,7 @@ bool SlotScript::AddItem() {
   ++itemCount;
   icon.sprite = slotItem->icon;
   icon.alpha = 1;
+  Recount();
   UpdateSlot();
   return true;
 }
@@ -47,6 +50,7 @@ bool SlotScript::AddItem() {
 bool SlotScript::RemoveItem() {
   if (IsEmpty()) return false;
   --itemCount;
+  Recount();
   UpdateSlot();
   return true;
 }
@@ -55,11 +59,13 @@ void SlotScript::Clear() {
   itemCount = 0;
   slotItem = nullptr;
   icon.alpha = 0;
+  Recount();
   UpdateSlot();
 }
 
 bool SlotScript::SwapItems(SlotScript* from) {
   if (from == nullptr) return false;
+  const InventoryScript::SlotChangeBatch batch(inventory_);  // both cells refresh: the sums once
   const std::int32_t n = itemCount;
   Item* f = from->GetItem();
   if (IsEmpty()) {
@@ -96,6 +102,17 @@ bool SlotScript::SwapItemsSort(SlotScript* from) {
   return true;
 }
 
+void SlotScript::Recount() {
+  // Held and id as PlaceInStack's scan reads them.
+  const bool held = !IsEmpty();
+  const std::int32_t id = held ? GetItemID() : 0;
+  if (held == counted_ && id == countedID_) return;
+  if (counted_) inventory_.CountHeld(countedID_, -1);
+  if (held) inventory_.CountHeld(id, 1);
+  counted_ = held;
+  countedID_ = id;
+}
+
 void SlotScript::UpdateSlot() {
   icon.alpha = itemCount >= 1 ? 1.0f : 0.0f;
   ToggleMaxIcon();
@@ -123,6 +140,7 @@ void SlotScript::EquipItem() {
 }
 
 void SlotScript::OnPointerClick(ClickButton button) {
+  const InventoryScript::SlotChangeBatch batch(inventory_);  // a wear or take-off refreshes several cells
   if (button != ClickButton::Middle) {
     inventory_.UserInteraction = true;
     UseItem();

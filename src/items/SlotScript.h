@@ -74,6 +74,14 @@ class SlotScript {
 
  protected:
   InventoryScript& inventory_;
+
+ private:
+  friend class InventoryScript;
+  // The id this cell is counted under in the inventory's tally of held ids (none while empty); brought up to
+  // date after every change of the item or the level.
+  bool counted_ = false;
+  std::int32_t countedID_ = 0;
+  void Recount();
 };
 
 class CharButton : public SlotScript {

@@ -6,6 +6,8 @@
 #include "core/DebugWindowManager.h"
 #include "items/InventoryStrings.h"
 
+#include <random>
+
 namespace vork::test {
 namespace {
 
@@ -257,6 +259,105 @@ TEST(Inventory, ManyItemsInOneFrameCostOneLayout) {
     EXPECT_LT(at / 10, 4u) << a.MyTitle;
     EXPECT_EQ(static_cast<std::int32_t>(at % 10), InventoryIndexOf(static_cast<std::int32_t>(a.armorType)));
   }
+}
+
+// The cell a gift stacks onto, found the long way: the first worn cell of the id that takes the item, else the
+// first bag cell of the id, in bag and cell order.
+SlotScript* FirstHolder(const InventoryScript& inv, const Item& item) {
+  for (CharButton* cell : inv.characterSlots)
+    if (!cell->IsEmpty() && cell->GetItemID() == item.itemID && cell->CanSetItem(&item)) return cell;
+  for (const Bag* bag : inv.bags) {
+    if (bag->MyBagScript == nullptr) continue;
+    for (const auto& cell : bag->MyBagScript->slots)
+      if (!cell->IsEmpty() && cell->GetItemID() == item.itemID) return cell.get();
+  }
+  return nullptr;
+}
+
+std::int32_t Holding(const InventoryScript& inv, std::int32_t id) {
+  std::int32_t n = 0;
+  for (CharButton* cell : inv.characterSlots) n += !cell->IsEmpty() && cell->GetItemID() == id;
+  for (const Bag* bag : inv.bags)
+    for (const auto& cell : bag->MyBagScript->slots) n += !cell->IsEmpty() && cell->GetItemID() == id;
+  return n;
+}
+
+// Gifts, wearing, taking levels off, the layout, and cells forced to hold an id twice (as a damaged save can
+// leave them), in a seeded mix: every gift lands where the long scan says, and the tally of held ids agrees.
+TEST(Inventory, GiftsStackOntoTheFirstCellOfTheirIdWhateverCameBefore) {
+  InventoryScene s;
+  std::vector<Armor*> pool;
+  for (const auto& item : s.inv->items) {
+    if (Armor* a = item->AsArmor(); a != nullptr && !IsGemType(static_cast<std::int32_t>(a->armorType)))
+      pool.push_back(a);
+    if (pool.size() == 24) break;
+  }
+  std::mt19937 rng(11);
+  int stacked = 0, placed = 0, doubled = 0;
+  for (int step = 0; step < 1500; ++step) {
+    Armor& item = *pool[rng() % pool.size()];
+    const unsigned op = rng() % 20;
+    if (op < 11) {
+      SlotScript* target = FirstHolder(*s.inv, item);
+      const std::int32_t before = target != nullptr ? target->itemCount : 0;
+      const std::int32_t levels = 1 + static_cast<std::int32_t>(rng() % 3);
+      ASSERT_TRUE(s.inv->AddItem(&item, levels)) << step;
+      if (target != nullptr) {
+        EXPECT_EQ(target->itemCount, std::min(before + levels, item.stackSize)) << step;
+        ++stacked;
+      } else {
+        ASSERT_NE(item.HeldIn(), nullptr) << step;
+        EXPECT_EQ(item.HeldIn()->itemCount, levels) << step;
+        ++placed;
+      }
+    } else if (op < 14) {
+      item.Equip();
+    } else if (op < 16) {
+      item.Remove();
+    } else if (op < 17) {
+      // A second cell of the id, later in the bag than the first: the gift must still go to the first.
+      SlotScript& cell = s.Gear(300 + rng() % 200);
+      if (cell.IsEmpty() && item.HeldIn() != nullptr) {
+        cell.SetItem(&item, 1, true);
+        ++doubled;
+      }
+    } else {
+      s.Frames();  // the layout
+    }
+    ASSERT_EQ(s.inv->CellsHolding(item.itemID), Holding(*s.inv, item.itemID)) << step;
+  }
+  EXPECT_GT(stacked, 300);
+  EXPECT_GT(placed, 20);
+  EXPECT_GT(doubled, 5);
+  // A window that goes takes its cells out of the tally; the worn ones stay in it.
+  std::vector<std::int32_t> worn;
+  for (Armor* a : pool) {
+    std::int32_t n = 0;
+    for (CharButton* cell : s.inv->characterSlots) n += !cell->IsEmpty() && cell->GetItemID() == a->itemID;
+    worn.push_back(n);
+  }
+  s.inv->DestroyBagWindow(*s.inv->GearBag());
+  for (std::size_t k = 0; k < pool.size(); ++k) EXPECT_EQ(s.inv->CellsHolding(pool[k]->itemID), worn[k]) << k;
+}
+
+// Wearing refreshes both cells of the move and recomputes the equipment sums once.
+TEST(Inventory, AWearRecomputesTheSumsOnce) {
+  InventoryScene s;
+  Armor& helm = OfType(s, ArmorType::Head);
+  Armor& sword = OfType(s, ArmorType::Weapon);
+  Armor& other = OfType(s, ArmorType::Weapon, 1);
+  s.inv->AddItem(&helm, 2);
+  s.inv->AddItem(&sword, 3);
+  s.inv->AddItem(&other, 1);
+  s.Frames();
+  int sums = 0;
+  s.inv->Calls.UpdateStats = [&sums] { ++sums; };
+  other.HeldIn()->OnPointerClick(ClickButton::Left);
+  other.HeldIn()->OnPointerClick(ClickButton::Left);
+  ASSERT_TRUE(other.isEquipped());
+  EXPECT_EQ(sums, 2);  // the selecting click refreshes its cell; the wearing one moves two cells, once
+  sword.Equip();       // swapped over the worn one
+  EXPECT_EQ(sums, 3);
 }
 
 }  // namespace

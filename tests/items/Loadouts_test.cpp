@@ -66,6 +66,22 @@ TEST(Loadouts, SaveThenSwitchBack) {
   EXPECT_EQ(s.inv->LoadoutSaveText, "");
 }
 
+TEST(Loadouts, PuttingOneOnRecomputesTheEquipmentSumsOnce) {
+  LoadoutScene s;
+  s.Wear(ArmorType::Head, 0);
+  s.Wear(ArmorType::Weapon, 0);
+  s.Wear(ArmorType::Chest, 0);
+  s.inv->SaveLoadout(0);
+  s.Wear(ArmorType::Head, 1);
+  s.Wear(ArmorType::Weapon, 1);
+  s.Wear(ArmorType::Chest, 1);
+  int sums = 0;
+  s.inv->Calls.UpdateStats = [&sums] { ++sums; };
+  s.inv->EquipLoadout(0);
+  EXPECT_EQ(s.Worn(ArmorType::Chest).GetItem(), &s.Piece(ArmorType::Chest, 0));
+  EXPECT_EQ(sums, 1);
+}
+
 TEST(Loadouts, AnEmptyEntryLeavesItsCellAndUnknownOrUnownedItemsAreSkipped) {
   LoadoutScene s;
   Armor& ring = s.Wear(ArmorType::Ring, 0);
