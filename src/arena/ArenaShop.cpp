@@ -211,9 +211,8 @@ void ArenaShop::Show() {
   v.tokenShop = TokenShopShown;
   v.page = TokenPage;
   // The balances as they are now, whichever of this frame's updates ran first.
-  const int nf = GM->NumberFormat;
-  v.tokens = ArenaTexts::Fill("Shop.Tokens", {{"tokens", ArenaTexts::Short(AM->ArenaToken, nf)}});
-  v.souls = ArenaTexts::Fill("Shop.Souls", {{"souls", ArenaTexts::Short(GM->CurrentSoul(), nf)}});
+  v.tokens = ArenaTexts::ShopTokens(AM->ArenaToken, GM->NumberFormat);
+  v.souls = ArenaTexts::ShopSouls(GM->CurrentSoul(), GM->NumberFormat);
   v.title = &TitleText;
   v.description = &DescriptionText;
   v.purchase = &PurchaseText;

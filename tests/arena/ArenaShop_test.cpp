@@ -315,6 +315,8 @@ TEST(ArenaShop, ThePointerBuysThroughTheShopWindowWhichShowsOnlyWithTheShop) {
   EXPECT_EQ(s.am->ArenaToken, 0);
   EXPECT_EQ(s.Element<ui::Label>(P::ItemName(*S::ItemOf(6), "Text")).Text(), "2/100");
   EXPECT_EQ(s.Element<ui::Label>(P::Name("TokensText")).Text(), "ARENA TOKEN\n0");
+  EXPECT_EQ(s.Element<ui::Label>(P::Name("SoulsText")).Text(),
+            "SOUL\n" + StringUtils::ToShortString(s.gm->CurrentSoul(), 9, 3, s.gm->NumberFormat));
   s.Click("ArenaWarriorButton");
   s.Frames(1);
   EXPECT_FALSE(s.Element<ui::Panel>(P::Name("Window")).active);
