@@ -16,7 +16,6 @@ struct ArenaDisplay {
   std::array<std::string, 4> pitTexts;      // Warrior MP, DS MP, Warrior CP, DS CP
   std::array<std::string, 4> entryButtons;  // the same order
   std::string windowText;                   // the shown sub-window's text
-  std::string shopTokens, shopSouls;
 
   // The pit window.
   std::string pitName, monsterHP, exp, timeLeft, fighterHP, fightStats, roundLog;

@@ -145,11 +145,7 @@ void ArenaMain::FillDisplay() {
     case Window::Info: d.windowText = InfoText; break;
     case Window::Story: d.windowText = StoryText; break;
     case Window::ArenaBonus: d.windowText = g.AB->BonusText; break;
-    case Window::Shop:
-      d.shopTokens = T::Fill("Shop.Tokens", {{"tokens", shortText(ArenaToken)}});
-      d.shopSouls = T::Fill("Shop.Souls", {{"souls", shortText(g.CurrentSoul())}});
-      d.windowText.clear();  // the shop's own window shows the two balances
-      break;
+    case Window::Shop: d.windowText.clear(); break;  // the shop's own window shows the two balances
     default: d.windowText.clear(); break;
   }
 

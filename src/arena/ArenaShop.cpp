@@ -85,7 +85,7 @@ void ArenaShop::Select(int n) {
   ArenaShopTexts::Offer offer;
   offer.level = Level(*item);
   offer.price = Price(*item);
-  offer.balance = item->Souls() ? GM->CurrentSoul() : AM->ArenaToken;
+  offer.covered = Covers(item->Souls() ? GM->CurrentSoul() : AM->ArenaToken, offer.price);
   offer.atLimit = atLimit;
   offer.fishingSkill = GM->FM->FishingSkill;
   offer.questTokens = DailyQuestTokens();
@@ -100,8 +100,7 @@ void ArenaShop::ClickPurchase() {
   if (!wired_ || item == nullptr) return;
   const double price = Price(*item);
   const double balance = item->Souls() ? GM->CurrentSoul() : AM->ArenaToken;
-  // A price that is no number or below 0 (a damaged save's kept price) sells nothing.
-  if (!(price >= 0) || !(balance >= price) || AtLimit(*item)) return;
+  if (!Covers(balance, price) || AtLimit(*item)) return;
   if (item->Souls()) {
     GM->SetCurrentSoul(balance - price);
   } else {
@@ -212,9 +211,8 @@ void ArenaShop::Show() {
   v.tokenShop = TokenShopShown;
   v.page = TokenPage;
   // The balances as they are now, whichever of this frame's updates ran first.
-  const int nf = GM->NumberFormat;
-  v.tokens = ArenaTexts::Fill("Shop.Tokens", {{"tokens", ArenaTexts::Short(AM->ArenaToken, nf)}});
-  v.souls = ArenaTexts::Fill("Shop.Souls", {{"souls", ArenaTexts::Short(GM->CurrentSoul(), nf)}});
+  v.tokens = ArenaTexts::ShopTokens(AM->ArenaToken, GM->NumberFormat);
+  v.souls = ArenaTexts::ShopSouls(GM->CurrentSoul(), GM->NumberFormat);
   v.title = &TitleText;
   v.description = &DescriptionText;
   v.purchase = &PurchaseText;

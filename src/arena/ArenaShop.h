@@ -102,6 +102,9 @@ class ArenaShop : public platform::Component {
   double Price(const Item& item) const;
   // A capped item whose level, rounded half to even, has reached its limit.
   bool AtLimit(const Item& item) const;
+  // The currency held pays the price: what the cost's colour and the purchase both test. A price that is no
+  // number or below 0 (a damaged save's kept price) is never paid.
+  static bool Covers(double balance, double price) { return price >= 0 && balance >= price; }
   // What the daily quest token purchase grants.
   std::int32_t DailyQuestTokens() const;
   double& Level(const Item& item) { return this->*item.level; }

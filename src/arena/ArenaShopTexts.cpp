@@ -43,7 +43,7 @@ std::string FishingBonus(double f, int nf) {
 }
 
 std::string Description(const Item& item, const Offer& o) {
-  const bool covered = o.balance >= o.price;
+  const bool covered = o.covered;
   const std::string shortPrice = Short(o.price, o.numberFormat);
   switch (item.kind) {
     case Kind::Level:

@@ -16,7 +16,7 @@ std::string Title(const arenashop::Item& item);
 struct Offer {
   double level = 0;         // the item's level
   double price = 0;         // what the purchase charges
-  double balance = 0;       // the souls or arena tokens held
+  bool covered = false;     // the currency held pays the price: the cost shows green
   bool atLimit = false;     // a capped item at its limit
   double fishingSkill = 0;  // the fishing bonus's fishing level
   double questTokens = 0;   // the daily quest token grant

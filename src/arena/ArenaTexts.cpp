@@ -20,4 +20,11 @@ std::string Fill(std::string_view key, std::initializer_list<content::Placeholde
 
 std::string Short(double value, int numberFormat) { return StringUtils::ToShortString(value, 9, 3, numberFormat); }
 
+std::string ShopTokens(double tokens, int numberFormat) {
+  return Fill("Shop.Tokens", {{"tokens", Short(tokens, numberFormat)}});
+}
+std::string ShopSouls(double souls, int numberFormat) {
+  return Fill("Shop.Souls", {{"souls", Short(souls, numberFormat)}});
+}
+
 }  // namespace vork::ArenaTexts

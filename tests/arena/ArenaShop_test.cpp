@@ -181,7 +181,7 @@ TEST(ArenaShop, AdventureItemsCostTheirKeptPriceWhichASaveKeeps) {
   EXPECT_EQ(loaded->Get<ArenaShop>().ATAdvItems, 3);
 }
 
-TEST(ArenaShop, ADamagedKeptPriceSellsNothing) {
+TEST(ArenaShop, ADamagedKeptPriceSellsNothingAndShowsItsCostRed) {
   ShopScene s;
   s.am->ArenaToken = 1000;
   for (const double cost : {-500.0, std::nan("")}) {
@@ -189,6 +189,8 @@ TEST(ArenaShop, ADamagedKeptPriceSellsNothing) {
     s.Buy(8);
     EXPECT_EQ(s.shop->ATAdvItems, 0);
     EXPECT_EQ(s.am->ArenaToken, 1000);
+    // The colour says what the purchase does: no green cost for a price it refuses.
+    EXPECT_NE(s.shop->DescriptionText.find("<color=red>Cost : "), std::string::npos) << cost;
   }
 }
 
@@ -313,6 +315,8 @@ TEST(ArenaShop, ThePointerBuysThroughTheShopWindowWhichShowsOnlyWithTheShop) {
   EXPECT_EQ(s.am->ArenaToken, 0);
   EXPECT_EQ(s.Element<ui::Label>(P::ItemName(*S::ItemOf(6), "Text")).Text(), "2/100");
   EXPECT_EQ(s.Element<ui::Label>(P::Name("TokensText")).Text(), "ARENA TOKEN\n0");
+  EXPECT_EQ(s.Element<ui::Label>(P::Name("SoulsText")).Text(),
+            "SOUL\n" + StringUtils::ToShortString(s.gm->CurrentSoul(), 9, 3, s.gm->NumberFormat));
   s.Click("ArenaWarriorButton");
   s.Frames(1);
   EXPECT_FALSE(s.Element<ui::Panel>(P::Name("Window")).active);
