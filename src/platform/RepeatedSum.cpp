@@ -171,9 +171,13 @@ std::uint64_t RepeatedSum::AddUntilAtLeast(std::uint64_t count, double limit) {
 std::uint64_t RepeatedSum::AddWhileNotBelow(std::uint64_t count, double limit) {
   if (SmallWhole(y_) && SmallWhole(d_) && SmallWhole(limit) && d_ < 0) {
     if (y_ < limit) return 0;
-    const auto room = static_cast<std::uint64_t>(static_cast<std::int64_t>(y_) - static_cast<std::int64_t>(limit));
-    const std::uint64_t made = std::min(count, room / static_cast<std::uint64_t>(-static_cast<std::int64_t>(d_)) + 1);
-    y_ += d_ * static_cast<double>(made);  // stays above limit + d: exact
+    const auto pool = static_cast<std::int64_t>(y_);
+    const auto step = static_cast<std::int64_t>(d_);
+    const auto room = static_cast<std::uint64_t>(pool - static_cast<std::int64_t>(limit));
+    const std::uint64_t made = std::min(count, room / static_cast<std::uint64_t>(-step) + 1);
+    if (made == 0) return 0;  // a pool of -0 stays -0
+    // In integers: d × made may pass 2^53 when the limit lies far below zero, the end (at least limit + d) never.
+    y_ = static_cast<double>(pool + step * static_cast<std::int64_t>(made));
     return made;
   }
   std::uint64_t done = 0;

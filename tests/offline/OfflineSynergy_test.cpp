@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "OfflineScene.h"
@@ -88,6 +89,9 @@ const std::vector<LayerCase> kLayerCases = {
      0},
     {"a last layer with plenty of pow before it", 21, {2000, 3.5, 0.01}, 40, 17, 1e15, 1e15, 1e300, 0},
     {"a level past 1000 with its power curve", 7, {5e5, 1.9, 2}, 1200, 0, 1e12, 0, 0, 0},
+    // 20 cycles of cost 2 reach the level; the next level's cost is 4.
+    {"the layer before pays exactly up to a level, then not the dearer cost", 2, {1, 1, 1}, 1, 0, 40, 0, 0, 0},
+    {"the layer before gives out on the level's own cycle", 2, {1, 1, 1}, 1, 0, 39, 0, 0, 0},
 };
 
 void Prepare(SynergyMain& sm, const LayerCase& c) {
@@ -137,6 +141,12 @@ TEST(OfflineSynergyReplay, TheFixturesReachTheirCases) {
   EXPECT_LT(dry.cycles, kDay);
   EXPECT_GT(dry.cycles, 1000u);
   EXPECT_LT(sm.Layer1PowCurrent, cs::Round(2 * sm.Layer2Level));
+  for (const auto& [row, cycles, levels] : {std::tuple{9, 20u, 1}, std::tuple{10, 19u, 0}}) {
+    Prepare(sm, kLayerCases[row]);
+    const SynergyLayerGain edge = offline::ReplaySynergyLayer(*s.gm, 2, kDay, kLayerCases[row].gains, page, pass);
+    EXPECT_EQ(edge.cycles, cycles) << kLayerCases[row].what;
+    EXPECT_EQ(edge.levels, levels) << kLayerCases[row].what;
+  }
 }
 
 struct SynergyScene : OfflineScene {

@@ -106,6 +106,9 @@ TEST(RepeatedSum, AddWhileNotBelowMakesNoAdditionFromBelowTheLimit) {
       {{"whole numbers near 2^52", 4503599627370495.0, -2, 3000}, 4503599627364000.0},
       {{"a whole pool past 2^52", 4503599627370496.0 * 4 + 8, -6, 100'000}, 6e15},
       {{"NaN pool pays forever", std::nan(""), -1, 1000}, 1},
+      {{"whole numbers paid far below zero, past 2^53 in all", 4503599627370495.0, -4503599627370495.0, 10},
+       -4503599627370495.0},
+      {{"a pool of -0 asked for no addition", -0.0, -1, 0}, -5},
   };
   for (const Pay& p : pays) {
     double literal = p.c.start;
