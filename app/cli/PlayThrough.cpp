@@ -164,8 +164,7 @@ std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, 
   for (std::uint64_t f = 0; f < frames; ++f) {
     runtime.Step(delta);
     runClock.Advance(delta);
-    for (const auto second = static_cast<std::int64_t>(std::floor(static_cast<double>(f + 1) / kFps));
-         played < second;)
+    for (const auto second = static_cast<std::int64_t>(std::floor(static_cast<double>(f + 1) / kFps)); played < second;)
       player.EverySecond(++played);
   }
   std::optional<std::string> text = saves->BuildCurrentSaveString();
@@ -191,8 +190,7 @@ std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, 
 }
 
 int Usage(std::string_view problem) {
-  std::fprintf(stderr,
-               "vork-cli playthrough: %.*s\nusage: vork-cli playthrough [--out DIR] [--only early|mid|late]\n",
+  std::fprintf(stderr, "vork-cli playthrough: %.*s\nusage: vork-cli playthrough [--out DIR] [--only early|mid|late]\n",
                static_cast<int>(problem.size()), problem.data());
   return kExitUsageOrFile;
 }
@@ -212,7 +210,8 @@ int PlayThroughCommand(int argc, char** argv) {
           kStartClock);
       return kExitDone;
     }
-    if ((arg != "--out" && arg != "--only") || i + 1 >= argc) return Usage("unknown option or missing value " + Quote(arg));
+    if ((arg != "--out" && arg != "--only") || i + 1 >= argc)
+      return Usage("unknown option or missing value " + Quote(arg));
     const std::string_view value = argv[++i];
     if (arg == "--out") {
       out = std::string(value);
