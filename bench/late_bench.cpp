@@ -53,9 +53,10 @@ BENCHMARK(BM_LateFrame)->Unit(benchmark::kMicrosecond);
 const bool kTabBenchmarks = [] {
   for (const vork::screen::TabInfo& tab : vork::screen::Tabs()) {
     const std::string_view name = tab.feature;
-    benchmark::RegisterBenchmark(("BM_LateFrameWithScreen/" + std::string(name)).c_str(),
-                                 [name](benchmark::State& state) { Frames(state, true, name); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_LateFrameWithScreen/" + std::string(name)).c_str(), [name](
+                                                                                              benchmark::State& state) {
+      Frames(state, true, name);
+    })->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

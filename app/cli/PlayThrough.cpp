@@ -189,12 +189,6 @@ std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, 
   return text;
 }
 
-int Usage(std::string_view problem) {
-  std::fprintf(stderr, "vork-cli playthrough: %.*s\nusage: vork-cli playthrough [--out DIR] [--only early|mid|late]\n",
-               static_cast<int>(problem.size()), problem.data());
-  return kExitUsageOrFile;
-}
-
 }  // namespace
 
 int PlayThroughCommand(int argc, char** argv) {
@@ -210,8 +204,8 @@ int PlayThroughCommand(int argc, char** argv) {
           kStartClock);
       return kExitDone;
     }
-    if ((arg != "--out" && arg != "--only") || i + 1 >= argc)
-      return Usage("unknown option or missing value " + Quote(arg));
+    if (arg != "--out" && arg != "--only") return UsageError("playthrough", "unknown option " + Quote(arg));
+    if (i + 1 >= argc) return UsageError("playthrough", std::string(arg) + ": the value is missing");
     const std::string_view value = argv[++i];
     if (arg == "--out") {
       out = std::string(value);
@@ -220,8 +214,12 @@ int PlayThroughCommand(int argc, char** argv) {
     only = -1;
     for (std::size_t k = 0; k < std::size(kFixtures); ++k)
       if (kFixtures[k].name == value) only = static_cast<int>(k);
-    if (only < 0) return Usage("--only: " + Quote(value) + " is not early, mid or late");
+    if (only < 0) return UsageError("playthrough", "--only: " + Quote(value) + " is not early, mid or late");
   }
+  // Found before minutes of play, not after them.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(out, ec))
+    return UsageError("playthrough", "--out: " + Quote(out) + " is not a folder");
   const auto previousSink = SaveLog::SetSink([](auto, std::string_view) {});
   struct RestoreSink {
     SaveLog::Sink sink;
