@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "CliOptions.h"
+#include "RunClock.h"
 #include "core/GameManager.h"
 #include "game/GameScene.h"
 #include "game/ScriptedPlayer.h"
@@ -174,27 +175,6 @@ int ReadLoadFile(const std::string& path, std::string& text, platform::DateTime&
   saveTime = slot.mainData->SaveTime;
   return kExitDone;
 }
-
-// The clock of the run: the machine's, or a fixed start that moves with game time (the same bytes every run).
-class RunClock final : public platform::IClock {
- public:
-  explicit RunClock(std::optional<platform::DateTime> start) {
-    if (start) {
-      fake_ = std::make_unique<platform::FakeClock>();
-      fake_->SetLocalNow(*start, 0);
-    }
-  }
-  double MonotonicSeconds() const override { return fake_ ? fake_->MonotonicSeconds() : real_.MonotonicSeconds(); }
-  platform::DateTime UtcNow() const override { return fake_ ? fake_->UtcNow() : real_.UtcNow(); }
-  platform::DateTime LocalNow() const override { return fake_ ? fake_->LocalNow() : real_.LocalNow(); }
-  void Advance(double seconds) {
-    if (fake_) fake_->Advance(seconds);
-  }
-
- private:
-  platform::DesktopClock real_;
-  std::unique_ptr<platform::FakeClock> fake_;
-};
 
 // "  42.0% of 86400 s of game time" on a terminal, once the run has taken a second of wall time.
 class Progress {

@@ -1,4 +1,5 @@
-// vork-cli: the headless runner. Steps the game without a window (run) and reads save strings (decode).
+// vork-cli: the headless runner. Steps the game without a window (run), plays the benchmark fixtures
+// again (playthrough) and reads save strings (decode).
 #include <cstdio>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 namespace vork::cli {
 int DecodeCommand(int argc, char** argv);
 int RunCommand(int argc, char** argv);
+int PlayThroughCommand(int argc, char** argv);
 }  // namespace vork::cli
 
 int main(int argc, char** argv) {
@@ -19,5 +21,6 @@ int main(int argc, char** argv) {
   }
   if (command == "decode") return DecodeCommand(argc, argv);
   if (command == "run") return RunCommand(argc, argv);
+  if (command == "playthrough") return PlayThroughCommand(argc, argv);
   return UsageError("", "unknown command " + Quote(command));
 }

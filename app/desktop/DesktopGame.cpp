@@ -34,6 +34,24 @@
 #include "ui/Label.h"
 
 namespace vork::desktop {
+namespace {
+
+// The kernel's own figures for this process: what it holds now (VmRSS) and at most (VmHWM).
+void PrintResidentMemory(double gameSeconds) {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return;
+  char line[256];
+  long rss = -1, peak = -1;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    std::sscanf(line, "VmRSS: %ld kB", &rss);
+    std::sscanf(line, "VmHWM: %ld kB", &peak);
+  }
+  std::fclose(status);
+  std::fprintf(stderr, "vork: resident memory %.1f MB (at most %.1f MB) after %.0f s of game time\n", rss / 1024.0,
+               peak / 1024.0, gameSeconds);
+}
+
+}  // namespace
 
 DesktopGame::DesktopGame(DesktopOptions options) : options_(std::move(options)) {}
 
@@ -390,6 +408,10 @@ int DesktopGame::Run() {
     } else {
       Render(shooting && last);
     }
+    if (options_.timing && frame == 1) {
+      const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.started);
+      std::fprintf(stderr, "vork: first frame drawn %.1f ms after the start\n", ms.count());
+    }
     if (last || runtime_->QuitRequested()) break;
     if (!shooting) {
       // Hold 30 frames per second; after a long stall start afresh instead of racing to catch up.
@@ -401,6 +423,7 @@ int DesktopGame::Run() {
         next = now;
     }
   }
+  if (options_.timing) PrintResidentMemory(runtime_->Time());
   return screenshotFailed_ ? 1 : 0;
 }
 

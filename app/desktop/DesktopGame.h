@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct DesktopOptions {
   std::string shots;                // a folder: F12 saves the window as shot-N.png there
   std::string server;               // the game server (ws://host:port or wss://host:port); none: offline
   std::string serverCa;             // a PEM file of the CAs trusted for wss (else the system's)
+  bool timing = false;              // on stderr: when the first frame was drawn, resident memory at the end
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // main's start
 };
 
 class DesktopGame {

@@ -3,7 +3,8 @@
 // --size WxH (window size), --load FILE (a save file loaded before the clicks), --guide DIR (a scripted player
 // follows the guide of a new game and saves a PNG of each step's box in DIR), --shots DIR (F12 saves the window
 // as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://; without it the game is offline),
-// --server-ca FILE (the CAs trusted for wss).
+// --server-ca FILE (the CAs trusted for wss), --timing (on stderr: the milliseconds from the start to the
+// first drawn frame, and the resident memory when the game ends).
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,7 +26,7 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH] "
-               "[--load FILE] [--guide DIR] [--shots DIR] [--server URL] [--server-ca FILE]\n",
+               "[--load FILE] [--guide DIR] [--shots DIR] [--server URL] [--server-ca FILE] [--timing]\n",
                problem);
   return 2;
 }
@@ -33,7 +34,8 @@ int Usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vork::desktop::DesktopOptions options;
+  vork::desktop::DesktopOptions options;  // its start time is the start-up's
+
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
       options.shots = argv[++i];
     } else if (arg == "--guide" && hasValue) {
       options.guide = argv[++i];
+    } else if (arg == "--timing") {
+      options.timing = true;
     } else if (arg == "--tab" && hasValue) {
       options.tab = argv[++i];
     } else if (arg == "--size" && hasValue) {

@@ -1,6 +1,7 @@
 // The benchmark fixtures are what they say: the runner's scripted play-through, replayed with the command
 // bench/fixtures/README.md gives, writes the committed save to the byte. The sanitizer build, many times
-// slower, replays the first twenty minutes (early.txt); the others replay the ten hours (mid.txt) too.
+// slower, replays the first twenty minutes (early.txt); the others replay the ten hours (mid.txt) too, and
+// the playthrough command's months after them (late.txt).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +38,20 @@ std::string Replay(int seconds) {
   return saved;
 }
 
+// `vork-cli playthrough --only NAME` in a folder of its own: the fixture it writes.
+std::string PlayThrough(const std::string& name) {
+  std::string pattern = (fs::temp_directory_path() / "vork-fixture-XXXXXX").string();
+  const fs::path dir = ::mkdtemp(pattern.data());
+  const std::string command =
+      "'" VORK_CLI "' playthrough --out '" + dir.string() + "' --only " + name + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+  const std::string saved = Read(dir / (name + ".txt"));
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return saved;
+}
+
 TEST(Fixtures, TheScriptedPlayThroughReplaysToTheCommittedBytes) {
   const std::string early = Read(fs::path(VORK_FIXTURES_DIR) / "early.txt");
   ASSERT_FALSE(early.empty());
@@ -45,6 +60,12 @@ TEST(Fixtures, TheScriptedPlayThroughReplaysToTheCommittedBytes) {
   const std::string mid = Read(fs::path(VORK_FIXTURES_DIR) / "mid.txt");
   ASSERT_FALSE(mid.empty());
   EXPECT_TRUE(Replay(36000) == mid) << "bench/fixtures/mid.txt is not what the script plays: remake it";
+  // The playthrough's late fixture goes on from its own mid, which must be run --play's to the byte.
+  const std::string late = Read(fs::path(VORK_FIXTURES_DIR) / "late.txt");
+  ASSERT_FALSE(late.empty());
+  EXPECT_TRUE(PlayThrough("late") == late) << "bench/fixtures/late.txt is not what the playthrough plays: remake it";
+#else
+  EXPECT_TRUE(PlayThrough("early") == early) << "the playthrough's early fixture is not run --play's";
 #endif
 }
 

@@ -90,6 +90,10 @@ TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
       {"", "a command is missing"},
       {"decode", "the save FILE is missing"},
       {"decode a b", "give one FILE only"},
+      {"playthrough --only late2", "--only: \"late2\" is not early, mid or late"},
+      {"playthrough --out", "--out: the value is missing"},
+      {"playthrough --out nowhere", "--out: \"nowhere\" is not a folder"},
+      {"playthrough --fast", "unknown option \"--fast\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

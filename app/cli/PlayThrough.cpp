@@ -1,0 +1,264 @@
+// vork-cli playthrough: the benchmark fixtures, played again from a new game. Each fixture is a list of legs
+// (time away, which the game's own offline pass moves through on the load, then play at five frames a second
+// with the scripted player), on a seeded runtime with a fixed clock, so the same command writes the same
+// bytes. early and mid are exactly `run --play` of twenty minutes and ten hours; late goes on from mid, month
+// after month away, with the late-game steps below on top of the scripted player.
+//
+// To take the play-through further: a new feature's steps are rows of kLateSteps (a function that returns at
+// once while its feature is closed), and more legs are rows of kLateLegs; then remake the fixtures.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "CliOptions.h"
+#include "RunClock.h"
+#include "economy/Reproduction.h"
+#include "game/AllManagers.h"
+#include "game/GameScene.h"
+#include "game/ScriptedPlayer.h"
+#include "game/StartUpRun.h"
+#include "game/registry/GameSceneManagers.h"
+#include "offline/TimeSpanComponent.h"
+#include "panels/Tooltip.h"
+#include "platform/FileSystem.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "save/LoadRefusal.h"
+#include "save/SaveManager.h"
+#include "save/format/LoadedGame.h"
+#include "save/format/SaveLog.h"
+
+namespace vork::cli {
+namespace {
+
+constexpr double kFps = 5;
+constexpr std::uint64_t kSeed = 1;
+constexpr const char* kStartClock = "2026-01-01T08:00:00";
+constexpr double kDay = 86400;
+// Frames the leg waits after the load for the offline pass (it comes after five).
+constexpr int kFramesToOfflinePass = 300;
+
+// `away` seconds without the game (the first leg of a new game has none), then `seconds` of play.
+struct Leg {
+  double away;
+  double seconds;
+};
+
+// ---- the late-game steps ----------------------------------------------------------------------------------
+
+// A step acts every `period` game seconds at `offset`, before the scripted player's own actions of that second.
+struct Step {
+  int period;
+  int offset;
+  void (*act)(const GameSceneManagers&);
+};
+
+// A third of the free demons into reproduction, just before the scripted player shares out the rest: its
+// cycles are the spirit rate that opens the generator and the dungeons.
+void Reproduce(const GameSceneManagers& m) {
+  GameManager& gm = *m.Get<GameManager>();
+  Reproduction& r = *m.Get<Reproduction>();
+  if (!r.V1Open() || !(gm.CurrentSlaves >= 3)) return;
+  gm.SetManaInputBD(BigValue(std::floor(gm.CurrentSlaves / 3)));
+  r.ReproductionAdd();
+}
+
+constexpr Step kLateSteps[] = {
+    {10, 9, &Reproduce},
+};
+
+// After mid: a month away and an hour of play, over and over.
+constexpr Leg kLateLegs[] = {
+    {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600},
+    {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600},
+};
+
+class Player {
+ public:
+  Player(const GameSceneManagers& m, bool late) : m_(m), scripted_(m), late_(late) {}
+  void EverySecond(std::int64_t second) {
+    if (late_)
+      for (const Step& step : kLateSteps)
+        if (second % step.period == step.offset) step.act(m_);
+    scripted_.EverySecond(second);
+  }
+
+ private:
+  GameSceneManagers m_;
+  ScriptedPlayer scripted_;
+  bool late_;
+};
+
+// ---- the fixtures -----------------------------------------------------------------------------------------
+
+struct Fixture {
+  std::string_view name;
+  int from;  // the fixture whose save the first leg loads (its index), or -1: a new game
+  std::span<const Leg> legs;
+  bool late;  // with the late-game steps
+};
+
+constexpr Leg kEarlyLegs[] = {{0, 1200}};
+constexpr Leg kMidLegs[] = {{0, 36000}};
+constexpr Fixture kFixtures[] = {
+    {"early", -1, kEarlyLegs, false},
+    {"mid", -1, kMidLegs, false},
+    {"late", 1, kLateLegs, true},
+};
+
+// One leg on a runtime of its own: the save (none: a new game) loaded `leg.away` after it was written, then
+// the play; the save string at its end, or nullopt with `problem` set.
+std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, bool late, std::string& problem,
+                                   std::string* gates) {
+  platform::ServiceBundle services = platform::MakeHeadlessServices(kSeed);
+  std::optional<platform::DateTime> start = ParseClock(kStartClock);
+  if (!saveText.empty()) {
+    LoadedGame slot;
+    if (const LoadRefusal refusal = SaveManager::ReadSaveString(slot, saveText); refusal != LoadRefusal::None) {
+      problem = "the game refuses the save it wrote: " + std::string(RefusalText(refusal));
+      return std::nullopt;
+    }
+    start = platform::DateTime{slot.mainData->SaveTime.ticks, platform::DateTimeKind::Local}.AddSeconds(leg.away);
+    services.files->WriteText("VORKSave.txt", saveText);
+  }
+  auto clock = std::make_unique<RunClock>(start);
+  RunClock& runClock = *clock;
+  services.clock = std::move(clock);
+  platform::Runtime runtime(std::move(services));
+  platform::Runtime::SetCurrent(&runtime);
+  struct Unset {
+    ~Unset() { platform::Runtime::SetCurrent(nullptr); }
+  } unset;
+
+  const float delta = static_cast<float>(1.0 / kFps);
+  const auto passRan = [&runtime] {
+    const TimeSpanComponent* offline = runtime.FindFirst<TimeSpanComponent>();
+    return offline != nullptr && offline->Passes > 0;
+  };
+  // Away: the clock stands still until the pass has run, so the pass sees exactly the time away.
+  const bool away = !saveText.empty();
+  const StartUpShown shown = RunStartUp(runtime, delta, [&] {
+    if (!away || passRan()) runClock.Advance(delta);
+  });
+  SaveManager* saves = GameSceneSaves(runtime);
+  if (saves == nullptr || !saves->StartUpDone() || (shown.hadSave && !shown.loaded)) {
+    problem = "the game scene did not start with the save";
+    return std::nullopt;
+  }
+  if (away) {
+    for (int f = 0; f < kFramesToOfflinePass && !passRan(); ++f) runtime.Step(delta);
+    if (!passRan()) {
+      problem = "the offline pass did not run";
+      return std::nullopt;
+    }
+  }
+  const GameSceneManagers managers = GameScene::Find(runtime);
+  Player player(managers, late);
+  const auto frames = static_cast<std::uint64_t>(std::llround(leg.seconds * kFps));
+  std::int64_t played = 0;
+  for (std::uint64_t f = 0; f < frames; ++f) {
+    runtime.Step(delta);
+    runClock.Advance(delta);
+    for (const auto second = static_cast<std::int64_t>(std::floor(static_cast<double>(f + 1) / kFps)); played < second;)
+      player.EverySecond(++played);
+  }
+  std::optional<std::string> text = saves->BuildCurrentSaveString();
+  if (!text) {
+    problem = "the game could not be saved";
+    return std::nullopt;
+  }
+  if (gates != nullptr) {
+    // What a player would see in the bottom menu now: the gates are read after the save, changing nothing in it.
+    if (Tooltip* tooltip = managers.Get<Tooltip>()) {
+      tooltip->BottomMenuMainUnlock();
+      std::string open, locked;
+      for (std::size_t k = 0; k < Tooltip::kBottomLockNames.size(); ++k) {
+        std::string& list = tooltip->Display.BottomLocks[k] ? locked : open;
+        list += (list.empty() ? "" : " ") + std::string(Tooltip::kBottomLockNames[k]);
+      }
+      const GameManager& gm = *managers.Get<GameManager>();
+      *gates = "stage " + std::to_string(gm.Stage) + ", minion stage " + FormatCount(gm.PetStage) +
+               "\n  open:   " + open + "\n  locked: " + locked;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+int PlayThroughCommand(int argc, char** argv) {
+  std::string out = ".";
+  int only = -1;
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help") {
+      std::printf(
+          "usage: vork-cli playthrough [--out DIR] [--only early|mid|late]\n\n"
+          "Plays the benchmark fixtures again from a new game (seed 1, clock %s, 5 frames a second, months away\n"
+          "passed by the offline pass) and writes DIR/early.txt, mid.txt and late.txt (DIR: the current folder).\n",
+          kStartClock);
+      return kExitDone;
+    }
+    if (arg != "--out" && arg != "--only") return UsageError("playthrough", "unknown option " + Quote(arg));
+    if (i + 1 >= argc) return UsageError("playthrough", std::string(arg) + ": the value is missing");
+    const std::string_view value = argv[++i];
+    if (arg == "--out") {
+      out = std::string(value);
+      continue;
+    }
+    only = -1;
+    for (std::size_t k = 0; k < std::size(kFixtures); ++k)
+      if (kFixtures[k].name == value) only = static_cast<int>(k);
+    if (only < 0) return UsageError("playthrough", "--only: " + Quote(value) + " is not early, mid or late");
+  }
+  // Found before minutes of play, not after them.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(out, ec))
+    return UsageError("playthrough", "--out: " + Quote(out) + " is not a folder");
+  const auto previousSink = SaveLog::SetSink([](auto, std::string_view) {});
+  struct RestoreSink {
+    SaveLog::Sink sink;
+    ~RestoreSink() { SaveLog::SetSink(std::move(sink)); }
+  } restore{previousSink};
+
+  platform::DiskFileSystem files(std::filesystem::current_path().string());
+  std::string saves[std::size(kFixtures)];
+  for (std::size_t k = 0; k < std::size(kFixtures); ++k) {
+    const Fixture& fixture = kFixtures[k];
+    // A fixture is played when it is asked for or a later one asked for starts from it.
+    bool needed = only < 0 || static_cast<int>(k) == only;
+    for (std::size_t later = k + 1; later < std::size(kFixtures) && !needed; ++later)
+      needed = kFixtures[later].from == static_cast<int>(k) && static_cast<int>(later) == only;
+    if (!needed) continue;
+    std::string text = fixture.from >= 0 ? saves[fixture.from] : std::string();
+    std::string gates;
+    for (std::size_t n = 0; n < fixture.legs.size(); ++n) {
+      std::string problem;
+      const bool last = n + 1 == fixture.legs.size();
+      std::optional<std::string> next = PlayLeg(text, fixture.legs[n], fixture.late, problem, last ? &gates : nullptr);
+      if (!next) {
+        std::fprintf(stderr, "vork-cli playthrough: %.*s, leg %zu: %s\n", static_cast<int>(fixture.name.size()),
+                     fixture.name.data(), n + 1, problem.c_str());
+        return kExitUsageOrFile;
+      }
+      text = std::move(*next);
+    }
+    saves[k] = text;
+    if (only >= 0 && static_cast<int>(k) != only) continue;
+    const std::string path = (std::filesystem::path(out) / (std::string(fixture.name) + ".txt")).string();
+    const platform::FileStatus written = files.WriteText(path, text);
+    if (!written) {
+      std::fprintf(stderr, "vork-cli playthrough: %s\n", written.error.c_str());
+      return kExitUsageOrFile;
+    }
+    std::printf("%s: %zu characters, %s\n", path.c_str(), text.size(), gates.c_str());
+  }
+  return kExitDone;
+}
+
+}  // namespace vork::cli
