@@ -68,8 +68,8 @@ struct Loader : ::testing::Test {
   void SetUp() override {
     if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
     ASSERT_TRUE(certs.made);
-    peer = std::make_unique<test::TestPeer>(
-        std::vector<std::string>{"--tls", certs / "server.pem", certs / "server.key"});
+    peer =
+        std::make_unique<test::TestPeer>(std::vector<std::string>{"--tls", certs / "server.pem", certs / "server.key"});
     ASSERT_TRUE(peer->Running());
   }
   // Steps the loader as frames would, for at most `seconds`.
