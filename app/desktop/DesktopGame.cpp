@@ -116,8 +116,8 @@ bool DesktopGame::Init() {
   runtime_->DontDestroyOnLoad(driver->gameObject());  // the screen outlives scene changes
   // The pre-loader, where the player chooses a save; a scripted run goes through it to the game at once
   // (with --load, the file given is the save it finds and loads).
-  const bool scripted =
-      !options_.load.empty() || !options_.tab.empty() || !options_.clicks.empty() || !options_.guide.empty();
+  const bool scripted = !options_.stayInPreLoader && (!options_.load.empty() || !options_.tab.empty() ||
+                                                      !options_.clicks.empty() || !options_.guide.empty());
   if (!options_.server.empty()) {
     online::ServerSettings server;
     server.socket.url = options_.server;
@@ -149,6 +149,24 @@ void DesktopGame::ApplyStartOptions(std::size_t step) {
     return true;
   };
   platform::Input& input = *runtime_->services().input;
+  if (step < options_.clicks.size() && options_.clicks[step].starts_with(DesktopOptions::kTypeStep)) {
+    // Through the event queue, as the keyboard's own events come: each character, then Enter.
+    const std::string text = options_.clicks[step].substr(DesktopOptions::kTypeStep.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      SDL_Event typed{};
+      typed.type = SDL_TEXTINPUT;
+      typed.text.text[0] = text[k];
+      SDL_PushEvent(&typed);
+    }
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    enter.key.keysym.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&enter);
+    enter.type = SDL_KEYUP;
+    SDL_PushEvent(&enter);
+    return;
+  }
   if (step < options_.clicks.size()) {
     ui::Vec2 at;
     if (!centre(options_.clicks[step], at)) return;

@@ -24,10 +24,12 @@ bool ParseInt(const char* text, int lo, int hi, int& out) {
 }
 
 int Usage(const char* problem) {
-  std::fprintf(stderr,
-               "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH] "
-               "[--load FILE] [--guide DIR] [--shots DIR] [--server URL] [--server-ca FILE] [--timing]\n",
-               problem);
+  std::fprintf(
+      stderr,
+      "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH] "
+      "[--type TEXT]... [--preloader] [--load FILE] [--guide DIR] [--shots DIR] [--server URL] [--server-ca FILE] "
+      "[--timing]\n",
+      problem);
   return 2;
 }
 
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
       if (!ParseInt(argv[++i], 1, 1000000, options.frames)) return Usage("--frames wants a whole number from 1");
     } else if (arg == "--click" && hasValue) {
       options.clicks.emplace_back(argv[++i]);
+    } else if (arg == "--type" && hasValue) {
+      options.clicks.push_back(std::string(vork::desktop::DesktopOptions::kTypeStep) + argv[++i]);
+    } else if (arg == "--preloader") {
+      options.stayInPreLoader = true;
     } else if (arg == "--load" && hasValue) {
       options.load = argv[++i];
     } else if (arg == "--hover" && hasValue) {

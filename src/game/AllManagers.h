@@ -112,6 +112,8 @@
 #include "items/ZoneLoot.h"
 #include "offline/TimeSpanComponent.h"
 #include "online/ChatManager.h"
+#include "online/PlatformServices.h"
+#include "online/SceneLinks.h"
 #include "panels/Tooltip.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"

@@ -5,9 +5,12 @@
 #include "core/NotificationManager.h"
 #include "game/registry/SceneNames.h"
 #include "offline/OfflineTexts.h"
+#include "online/AuthIAPStorage.h"
+#include "online/ServerLink.h"
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "save/PreLoaderControls.h"
 #include "save/SaveManager.h"
 
 namespace vork::online {
@@ -32,6 +35,44 @@ void AndroidManager::GetAnotherAuthCode(std::function<void(const std::string&)> 
   if (!LoggedIn || !codeSource || !callback) return;
   serverAuthCode = codeSource();
   callback(serverAuthCode);
+}
+
+void AndroidManager::ManualGPLogin() {
+  HasAttemptedGPLogin = true;
+  LoggedIn = static_cast<bool>(codeSource);
+  // The player asked: the answer is shown, not only logged.
+  PreLoaderControls* box = runtime().FindFirst<PreLoaderControls>();
+  SaveManager* saves = nullptr;
+  for (SaveManager* s : runtime().FindAll<SaveManager>())
+    if (s->InPreLoader()) saves = s;
+  if (LoggedIn) {
+    if (box != nullptr) box->SetMessage("Manual Login Succeeded");
+    if (auto* server = dynamic_cast<AuthIAPStorage*>(&ServerLink::Of(runtime()).Client())) server->StartAuth();
+    if (saves != nullptr) saves->WaitAutoLoad();
+  } else {
+    if (box != nullptr) box->SetMessage("Logged in GP failure: Failed");
+    if (saves != nullptr) saves->RequestAutoLoad();
+  }
+}
+
+void AndroidManager::SecondAuthCallback(const std::string& code) {
+  serverAuthCode = code;
+  if (auto* server = dynamic_cast<AuthIAPStorage*>(&ServerLink::Of(runtime()).Client()))
+    server->SetCredentials("android|" + code);
+}
+
+void AndroidManager::GetAnotherAuthCodeAndLink() {
+  if (codeSource) serverAuthCode = codeSource();  // the link's answer does nothing
+}
+
+std::string AndroidManager::GetServerAuthCode() {
+  if (codeSource) serverAuthCode = codeSource();
+  return codeSource ? serverAuthCode : std::string();
+}
+
+std::string AndroidManager::GetHardwareID() {
+  auto* server = dynamic_cast<AuthIAPStorage*>(&ServerLink::Of(runtime()).Client());
+  return server != nullptr ? server->GetAndroidID() : std::string();
 }
 
 void AndroidManager::OnApplicationPause(bool paused) {

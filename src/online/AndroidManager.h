@@ -41,8 +41,22 @@ class AndroidManager : public platform::Component {
   // A fresh server code for `callback`, only while signed in; otherwise the callback is never called.
   void GetAnotherAuthCode(std::function<void(const std::string&)> callback);
   std::string GetAndroidName() const { return {}; }  // no player name without a sign-in
+  // A sign-in the player asked for: its result goes to the pre-loader's message box. On success the server
+  // sign-in and the start-up load run again; otherwise the start-up load is asked for.
+  void ManualGPLogin();
+  // Keeps a fresh code and makes it the account string ("android|" and the code).
+  void SecondAuthCallback(const std::string& code);
+  void GetAnotherAuthCode() {
+    GetAnotherAuthCode([this](const std::string& code) { SecondAuthCallback(code); });
+  }
+  // A fresh code for a link, whose answer is dropped (nothing links by it in this build).
+  void GetAnotherAuthCodeAndLink();
+  std::string GetServerAuthCode();  // the code service's current code, kept; empty without the service
+  // The device's id: this build has no platform id, so it is the game's own device id ("Guid").
+  std::string GetHardwareID();
 
-  // The platform's code service: absent on this build. Given one, a sign-in reports "Success".
+  // The platform's code service: absent on this build. Given one, a sign-in reports "Success". Its codes
+  // are credentials: never logged or saved.
   std::function<std::string()> codeSource;
 
   platform::DateTime lastPause{};

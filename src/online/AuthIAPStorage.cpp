@@ -7,6 +7,7 @@
 
 #include "core/NotificationManager.h"
 #include "online/AndroidManager.h"
+#include "online/SceneLinks.h"
 #include "online/ServerLink.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
@@ -15,6 +16,7 @@
 #include "save/PreLoaderControls.h"
 #include "save/SaveManager.h"
 #include "save/format/SaveLog.h"
+#include "ui/ElementWrites.h"
 #include "ui/RichText.h"
 
 namespace vork::online {
@@ -207,7 +209,15 @@ std::string AuthIAPStorage::GetAndroidID() {
 
 void AuthIAPStorage::SetCredentials(std::string text) {
   credentials = std::move(text);
-  Calls.CredentialsChanged(Masked(credentials));
+  const std::string shown = Masked(credentials);
+  ui::SetText(CredentialsText, ui::EscapeRichText(shown));
+  Calls.CredentialsChanged(shown);
+}
+
+void AuthIAPStorage::GetLinks(HardLinks& links) {
+  CredentialsText = links.CredentialsText;
+  ui::SetText(CredentialsText, ui::EscapeRichText(Masked(credentials)));
+  EnableChat();
 }
 
 std::string AuthIAPStorage::Masked(const std::string& credentials) {
@@ -267,7 +277,11 @@ bool AuthIAPStorage::JoinRoom(const std::string& room, const std::string& pass) 
 
 void AuthIAPStorage::SetUserName(std::optional<std::string> name) {
   UserName = std::move(name);
-  if (!UserName) return;
+  if (UserName) CutName();
+  Calls.NameChanged();
+}
+
+void AuthIAPStorage::CutName() {
   if (UserName->size() >= 19) UserName->resize(17);
   if (UserName->size() <= 2) {
     const float drawn = runtime_ != nullptr && runtime_->services().random != nullptr

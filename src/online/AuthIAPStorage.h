@@ -17,6 +17,11 @@
 #include "online/ServerClient.h"
 #include "online/ServerRecords.h"
 #include "platform/SocketIoClient.h"
+#include "ui/Element.h"
+
+namespace vork {
+class HardLinks;
+}
 
 namespace vork::online {
 
@@ -61,7 +66,10 @@ class AuthIAPStorage final : public ServerClient {
   bool LoginViaUNP(const std::string& username, const std::string& password) override;
   bool LoginViaHWID(const std::string& hwid);
   bool CreateUNP(const std::string& username, const std::string& pass, const std::string& email) override;
-  bool LinkAccount() override;  // "LinkKong" on the portal's build, "LinkSteam" on the others
+  bool LinkAccount() override;
+  bool SecureForCredentials() const override {
+    return CredentialsAllowed(settings_.socket.url);
+  }  // "LinkKong" on the portal's build, "LinkSteam" on the others
   std::optional<std::string> PlayerName() const override { return authenticated ? UserName : std::nullopt; }
   // The device id under the preference "Guid": made once and kept (also when the key holds an empty text).
   std::string GetAndroidID();
@@ -74,8 +82,9 @@ class AuthIAPStorage final : public ServerClient {
   void EnterChat();
   void LeaveChat(bool relog);
   void EnableChat() { Calls.EnableChat(); }
-  // The game scene's link holder wakes: the chat's open button becomes usable.
-  void GetLinks() { EnableChat(); }
+  // The game scene's link holder wakes: its account field shows the account string from now on, and the
+  // chat's open button becomes usable.
+  void GetLinks(HardLinks& links);
   void SetUserName(std::optional<std::string> name);
   void SetCredentials(std::string text);
   // The account string as the screens show and copy it: its kind (android, steam, kong) and, of a value of
@@ -95,6 +104,7 @@ class AuthIAPStorage final : public ServerClient {
   static constexpr double kShortRetrySeconds = 30, kLongRetrySeconds = 300;
   std::optional<std::string> UserName;
   std::string credentials;
+  ui::ElementRef CredentialsText;  // the game scene's account field, when it has one
 
   // Calls into the chat window (set by ChatManager while the game scene lives) and the legacy import.
   struct CallTable {
@@ -103,6 +113,7 @@ class AuthIAPStorage final : public ServerClient {
     Hook<bool()> ChatLeft{false};  // the open button shows, the in-chat panel hides; false without a chat window
     Hook<void()> EnableChat;
     Hook<void(const std::string& shown)> CredentialsChanged;  // the masked account string
+    Hook<void()> NameChanged;                                 // UserName was set
     Hook<void(const ChatMessageIO&)> ChatMessage;
     Hook<void(const PlayerList&)> Players;
     Hook<void(const RoomList&)> Rooms;
@@ -120,6 +131,7 @@ class AuthIAPStorage final : public ServerClient {
   void Emit(const std::string& name);
   void Emit(const std::string& name, const nlohmann::ordered_json& arg, bool secret);
   bool MayCarryCredentials(const std::string& what);
+  void CutName();                                // at most 17 characters of a long name, a number after a short one
   void ShowServerText(const std::string& text);  // the pre-loader's message box, else the log as an error
   void EndOldestSave(bool ok, const char* why);
   void EndPendingLoad(OnlineAnswer answer);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "core/NotificationManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/base/ManagerLookup.h"
 #include "core/screen/GameScreenDriver.h"
@@ -11,9 +12,11 @@
 #include "online/AuthIAPStorage.h"
 #include "online/ChatPanel.h"
 #include "online/ServerLink.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/WeakCall.h"
+#include "ui/ElementWrites.h"
 #include "ui/RichText.h"
 
 namespace vork {
@@ -29,6 +32,7 @@ using online::ServerLink;
 namespace {
 
 platform::Ref<ChatManager> instance;
+platform::Ref<ChatManagerSocketIO> socketIoInstance;
 
 // Case is ignored the same way on every machine (ASCII letters), whatever the player's locale.
 char Folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -121,11 +125,6 @@ AuthIAPStorage* ChatManager::Server() const {
 
 void ChatManager::SetSceneReferences(const GameSceneManagers& m) { OCF = m.Get<OpenCloseFeature>(); }
 
-std::size_t ChatManager::FirstShownLine() const {
-  const auto shown = static_cast<std::size_t>(ChatPanel::kShownLines);
-  return lines_.size() > shown ? lines_.size() - shown : 0;
-}
-
 void ChatManager::Write() {
   if (OCF != nullptr) Display.windowShown = OCF->ChatOpen != 0;
   if (!screen_) return;
@@ -154,10 +153,10 @@ void ChatManager::Start() {
     c.Rooms = platform::WeakCall(this, &ChatManager::UpdateRooms);
     c.RoomJoined = platform::WeakCall(this, &ChatManager::RoomJoined);
     c.RoomLeft = platform::WeakCall(this, &ChatManager::RoomExit);
-    // The game scene is up: the chat can be opened.
-    server->GetLinks();
+    c.NameChanged = platform::WeakCall(this, [](ChatManager& m) { m.nameLabel_.OnLoad(); });
   }
   if (auto* s = screen::GameScreenDriver::ScreenOf(runtime())) screen_ = ChatPanel::Bind(*this, *s);
+  nameLabel_.Start(screen_ ? screen_->userName : ui::ElementRef(), Server());
   Write();
 }
 
@@ -169,6 +168,11 @@ void ChatManager::OnDestroy() {
 }
 
 void ChatManager::Update(float deltaTime) {
+  while (!chatQueue.empty()) {
+    const std::string line = std::move(chatQueue.front());
+    chatQueue.pop_front();
+    HandleQueuedLine(line);
+  }
   if (connectingLeft_ > 0) {
     connectingLeft_ -= deltaTime;
     if (connectingLeft_ <= 0) {
@@ -177,6 +181,62 @@ void ChatManager::Update(float deltaTime) {
     }
   }
   Write();
+}
+
+platform::Flow ChatManager::Login2() { co_await platform::WaitSeconds(1.0f); }
+
+void ChatManager::ShowLoggedOut() {
+  Display.openButtonShown = true;
+  SetChatActive(false);
+}
+
+void ChatManager::HandleQueuedLine(const std::string& line) {
+  std::vector<std::string> fields;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = SEP.empty() ? std::string::npos : line.find(SEP, from);
+    fields.push_back(line.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + SEP.size();
+  }
+  const auto kind = [&](std::string_view k) { return StartsWith(line, std::string(k) + SEP); };
+  if (!kind("e") && Display.openButtonShown) {
+    EnableChat();
+    Display.openButtonShown = false;
+    SetChatActive(true);
+    AppendMessage("", "Welcome to VORK chat", ChatMessage::MT_SYSTEM_INFO);
+  }
+  const std::size_t n = fields.size();
+  if (StartsWith(line, "token")) {
+    // The separator is the line's sixth character (a whole UTF-8 character).
+    if (line.size() <= 5 || (static_cast<unsigned char>(line[5]) & 0xC0) == 0x80) return;
+    std::size_t end = 6;
+    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+    SEP = line.substr(5, end - 5);
+  } else if (kind("t")) {
+    if (n < 3) return;
+    AuthIAPStorage* server = Server();
+    std::string own = server != nullptr && server->UserName ? *server->UserName : std::string();
+    own.erase(std::remove(own.begin(), own.end(), ' '), own.end());
+    if (own.size() > 26) own.resize(26);
+    if (fields[1] == own)
+      AppendMessage(fields[1], fields[2], ChatMessage::MT_SELF_NORMAL);
+    else if (NotBlocked(fields[1]))
+      AppendMessage(fields[1], fields[2], ChatMessage::MT_NORMAL);
+  } else if (kind("a")) {
+    if (n >= 3) AppendMessage(fields[1], fields[2], ChatMessage::MT_SYSTEM_INFO, true);
+  } else if (kind("e")) {
+    if (n < 2) return;
+    AppendMessage("Error Message:", fields[1], ChatMessage::MT_SYSTEM_INFO, true);
+    if (NotificationManager* notes = NotificationManager::i())
+      notes->AddNotification(notes->BrokenHeartSprite, "Chat Error", ui::EscapeRichText(fields[1]), 5, -1, -1, true);
+  } else if (kind("w")) {
+    if (n >= 3 && NotBlocked(fields[1])) AppendMessage(fields[1], fields[2], ChatMessage::MT_WHISPER);
+  } else if (kind("u")) {
+    users_.clear();
+    for (std::size_t k = 1; k < n; ++k)
+      if (!Trimmed(fields[k]).empty()) users_.push_back({fields[k]});
+    SortUsers();
+  }
 }
 
 void ChatManager::EnableChat() {
@@ -235,6 +295,8 @@ void ChatManager::Received(const ChatMessageIO& line) {
 void ChatManager::AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage, bool literal) {
   if (lines_.size() > kMaxLines) lines_.pop_front();
   lines_.push_back({std::move(username), std::move(message), typeOfMessage, literal});
+  ++linesRevision_;
+  ++linesAppended_;
 }
 
 bool ChatManager::NotBlocked(std::string_view name) const {
@@ -306,9 +368,15 @@ void ChatManager::HandleInput(const std::string& input) {
   if (StartsWithIgnoringCase(input, "/r") && n >= 2) {
     const std::string own = server != nullptr && server->UserName ? *server->UserName : std::string();
     const std::string password = n >= 3 ? WordsFrom(w, 2) : std::string();
-    AppendMessage(own, "Trying to join " + w[1] + (n >= 3 ? " with a password" : ""), ChatMessage::MT_SYSTEM_INFO,
-                  true);
-    if (server != nullptr) server->JoinRoom(w[1], password);
+    if (n >= 3 && server != nullptr && !server->SecureForCredentials()) {
+      // The password may not go to this server: say so rather than claim a join.
+      AppendMessage(own, "Not joining " + w[1] + ": the game server's address is not secure for a room password",
+                    ChatMessage::MT_SYSTEM_INFO, true);
+    } else {
+      AppendMessage(own, "Trying to join " + w[1] + (n >= 3 ? " with a password" : ""), ChatMessage::MT_SYSTEM_INFO,
+                    true);
+      if (server != nullptr) server->JoinRoom(w[1], password);
+    }
     field.clear();
   }
   Display.inputFocused = true;
@@ -375,6 +443,27 @@ void ChatManager::RoomExit(const RoomJoinData& data) {
   const auto it =
       std::find_if(users_.begin(), users_.end(), [&](const ChatUserRow& u) { return u.name == data.username; });
   if (it != users_.end()) users_.erase(it);
+}
+
+ChatManagerSocketIO* ChatManagerSocketIO::i() { return ManagerLookup::MyInstance(socketIoInstance); }
+
+void ChatManagerSocketIO::ChatLogout() {
+  Connected = false;
+  LoggedIn = false;
+  if (ChatManager* chat = ChatManager::i()) chat->ShowLoggedOut();
+  if (auto* server = dynamic_cast<AuthIAPStorage*>(&ServerLink::Of(runtime()).Client())) server->LeaveChat(false);
+}
+
+void ShowChatControls::Attach(ui::Element& area, ui::Element& shown, platform::ILog& log) {
+  // The handlers hold what they need themselves: they may outlive this object.
+  button = shown.Ref();
+  shown.active = false;
+  area.On(ui::PointerEventType::Enter, [target = button, &log](const ui::PointerEvent&) {
+    ui::Show(target, true);
+    log.Info("We could show chat controls");
+  });
+  area.On(ui::PointerEventType::Exit, [target = button](const ui::PointerEvent&) { ui::Show(target, false); });
+  shown.On(ui::PointerEventType::Click, [&log](const ui::PointerEvent&) { log.Info("Button clicked: "); });
 }
 
 }  // namespace vork

@@ -13,13 +13,19 @@
 #include <string_view>
 #include <vector>
 
+#include "online/SceneLinks.h"
 #include "online/ServerRecords.h"
 #include "platform/Component.h"
+#include "platform/Flow.h"
+#include "ui/Element.h"
 
 namespace vork {
 
 namespace online {
 class AuthIAPStorage;
+}
+namespace platform {
+class ILog;
 }
 class OpenCloseFeature;
 struct GameSceneManagers;
@@ -75,24 +81,23 @@ class ChatManager : public platform::Component {
   void OnDestroy() override;
 
   // ---- the window's controls ----
-  void Login();      // the open button: enter the chat ("Connecting" for 5 s)
-  void CloseChat();  // leave it for good
+  void Login();             // the open button: enter the chat ("Connecting" for 5 s)
+  platform::Flow Login2();  // waits a second, nothing more
+  void CloseChat();         // leave it for good
   void ToggleChat();
   void SetChatActive(bool active);
   void SendClicked() { HandleInput(Display.input); }
   void HandleInput(const std::string& input);
   void Help();
-  void ClearChat() { lines_.clear(); }
+  void ClearChat() {
+    lines_.clear();
+    ++linesRevision_;
+  }
   // A click on a shown line: the right button copies its text, the left one whispers to a player's line.
   enum class Button { Left, Right, Other };
   void ClickLine(std::size_t index, Button button);
   void ClickUser(std::size_t index);  // whisper to that user
   void ClickRoom(std::size_t index);  // "/r" and the room's name in the input
-  // The same for the rows in sight: the newest lines, the first users and rooms.
-  void ClickShownLine(int row, Button button) { ClickLine(FirstShownLine() + static_cast<std::size_t>(row), button); }
-  void ClickShownUser(int row) { ClickUser(static_cast<std::size_t>(row)); }
-  void ClickShownRoom(int row) { ClickRoom(static_cast<std::size_t>(row)); }
-  std::size_t FirstShownLine() const;
 
   // ---- from the server ----
   void Received(const online::ChatMessageIO& line);
@@ -101,11 +106,21 @@ class ChatManager : public platform::Component {
   void RoomJoined(const online::RoomJoinData& data);
   void RoomExit(const online::RoomJoinData& data);
   void EnableChat();
+  // The chat as left by a logout: the open button shows, the in-chat panel hides.
+  void ShowLoggedOut();
+
+  // The older text-line format: lines of fields split at SEP, handled once a frame, oldest first. Nothing in
+  // this build fills the queue; a transport speaking that format would.
+  void HandleQueuedLine(const std::string& line);
+  std::deque<std::string> chatQueue;
+  std::string SEP = "\x08";  // one character
 
   void AppendMessage(std::string username, std::string message, std::int32_t typeOfMessage, bool literal = false);
   bool NotBlocked(std::string_view name) const;
 
   const std::deque<ChatMessageData>& Lines() const { return lines_; }
+  std::uint64_t LinesRevision() const { return linesRevision_; }  // bumped by every change of the lines
+  std::uint64_t LinesAppended() const { return linesAppended_; }  // bumped by every line added
   const std::vector<ChatUserRow>& users() const { return users_; }
   const std::vector<ChatRoomRow>& rooms() const { return rooms_; }
   const std::vector<std::string>& blocks() const { return blocks_; }
@@ -123,12 +138,32 @@ class ChatManager : public platform::Component {
   void Write();
 
   std::deque<ChatMessageData> lines_;
+  std::uint64_t linesRevision_ = 0, linesAppended_ = 0;
+  online::UsernameText nameLabel_;
   std::vector<ChatUserRow> users_;
   std::vector<ChatRoomRow> rooms_;
   std::vector<std::string> blocks_;
   float connectingLeft_ = 0;        // the open button says "Connecting" while this runs
   OpenCloseFeature* OCF = nullptr;  // the navigation keeps whether the window is open
   std::shared_ptr<const ChatPanel::Binding> screen_;
+};
+
+// The chat of an older socket transport, kept as a stub: its logout leaves the chat as ChatManager's does.
+class ChatManagerSocketIO : public platform::Component {
+ public:
+  static ChatManagerSocketIO* i();
+  void ChatLogout();  // clears the flags, shows the open button, hides the in-chat panel, leaves the chat
+  void Login() { Connecting = false; }
+  void initConnection() {}
+  bool Connected = false, LoggedIn = false, Connecting = true;
+};
+
+// A button that shows only while the pointer is over it; its click is only logged.
+class ShowChatControls {
+ public:
+  // Hooks `area`'s pointer enter and exit to show and hide `button`, hidden at first.
+  void Attach(ui::Element& area, ui::Element& button, platform::ILog& log);  // `log` outlives the elements
+  ui::ElementRef button;
 };
 
 }  // namespace vork

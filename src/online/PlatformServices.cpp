@@ -28,10 +28,12 @@
 #include "items/InventoryScript.h"
 #include "items/Item.h"
 #include "items/Quality.h"
+#include "platform/Log.h"
 #include "prestige/AcceptChallenge.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 #include "towns/TempleTown.h"
+#include "ui/RichText.h"
 
 namespace vork {
 namespace {
@@ -79,8 +81,7 @@ std::vector<SteamManager::Stat> SteamManager::Stats(const GameSceneManagers& m) 
   const PlazaTown& pt = *m.Get<PlazaTown>();
   const auto itemLevels = [&](std::initializer_list<std::int32_t> ids) {
     double sum = 0;
-    for (std::int32_t id : ids)
-      if (const Item* item = inv.GetByID(id)) sum += item->Count();
+    for (std::int32_t id : ids) sum += ItemLevel(inv, id);
     return StatInt(sum);
   };
   TrainingObject* crossbow = m.Get<TrainingManager>()->GetModule("Crossbow");
@@ -149,7 +150,43 @@ std::vector<SteamManager::Stat> SteamManager::Stats(const GameSceneManagers& m) 
 
 bool SteamManager::SubmitStats(const GameSceneManagers& /*m*/) { return Running(); }
 
-bool KongregateManager::OnKongregateUserInfo(std::string_view userInfo) {
+std::int32_t SteamManager::ItemLevel(const InventoryScript& inventory, std::int32_t itemid) {
+  const Item* item = inventory.GetByID(itemid);
+  return item != nullptr ? StatInt(item->Count()) : 0;
+}
+
+bool SteamManager::TriggerAchievement(std::string_view /*achievementId*/) { return Running(); }
+
+void SteamManager::SetSceneReferences(const GameSceneManagers& m) {
+  managers_ = std::make_shared<GameSceneManagers>(m);
+}
+
+void SteamManager::Start() {
+  // Submitting twice in a row sends the same values: the periods due in one frame are one submit.
+  InvokeRepeatingBatched("SubmitStats", kStatsSeconds, kStatsSeconds, [this](std::int64_t) {
+    if (managers_) SubmitStats(*managers_);
+  });
+}
+
+bool KongregateManager::ReportAnalytic(std::string_view /*eventName*/, double /*amount*/) { return WebBuild(); }
+
+void KongregateLeaderboard::SetSceneReferences(const GameSceneManagers& m) {
+  managers_ = std::make_shared<GameSceneManagers>(m);
+}
+
+void KongregateLeaderboard::Start() {
+  InvokeRepeatingBatched("ReportKongLeaderboard", kFirstSeconds, kPeriodSeconds, [this](std::int64_t) { Report(); });
+}
+
+bool KongregateLeaderboard::Report() const {
+  // Outside the web build there is no page: the statistics are not even worked out.
+  if (!KongregateManager::WebBuild() || !managers_) return false;
+  for (const KongregateManager::Stat& s : KongregateManager::LeaderboardStats(*managers_))
+    KongregateManager::ReportAnalytic(s.name, s.value);
+  return true;
+}
+
+bool KongregateManager::OnKongregateUserInfo(std::string_view userInfo, platform::ILog* log) {
   const std::vector<std::string_view> p = Pieces(userInfo);
   if (p.size() < 3) return false;
   std::int32_t id = 0;
@@ -158,7 +195,10 @@ bool KongregateManager::OnKongregateUserInfo(std::string_view userInfo) {
   kongID = id;
   username = std::string(p[1]);
   authToken = std::string(p[2]);
+  if (log != nullptr) log->Info("Kong login info : " + std::to_string(kongID) + " " + ui::EscapeRichText(username));
   isAvailable = isValid(username);
+  for (const auto& listener : onLoad)
+    if (listener) listener();
   return true;
 }
 
@@ -213,6 +253,22 @@ PlayFabManager::Link PlayFabManager::ReadLink(std::string_view credentials) {
   if (credentials.rfind("unlinkkong", 0) == 0) return {K::UnlinkKongregate, {}, {}};
   if (credentials.rfind("unlinksteam", 0) == 0) return {K::UnlinkSteam, {}, {}};
   return {};
+}
+
+PlayFabManager::Link PlayFabManager::LinkAccount(std::string_view credentials, const KongregateManager& kong,
+                                                 platform::ILog& log) {
+  const Link link = ReadLink(credentials);
+  const std::string lower = Lower(credentials);
+  if (lower.rfind("kong|", 0) == 0 && kong.authToken) {
+    log.Warning("Already logged into Kongregate");
+    return {};
+  }
+  if (lower.rfind("steam|", 0) == 0 && SteamManager::GetSteamAuthTicket()) {
+    log.Warning("Already logged into Steam");
+    return {};
+  }
+  if (link.kind == Link::Kind::WrongPieces) log.Warning("Not the right amount of tokens in string");
+  return link;
 }
 
 }  // namespace vork

@@ -37,6 +37,8 @@ class ServerClient {
     return false;
   }
   virtual bool LinkAccount() { return false; }
+  // Whether credentials may go to this server at all (wss, or ws to this machine): what a refusal says.
+  virtual bool SecureForCredentials() const { return true; }
   virtual std::optional<std::string> PlayerName() const { return std::nullopt; }  // the name the server knows
 
   // The reachability check of the start-up: `done(true)` on any answer of the server (an error status

@@ -81,10 +81,16 @@ void PreLoaderControls::ForgetPasswords() {
   if (screen_) screen_->ClearPasswords();
 }
 
+// Why an account form went nowhere: no connection, or an address that must not carry a password.
+void PreLoaderControls::NotSent(const online::ServerClient& server) {
+  SetMessage(server.Connected() && !server.SecureForCredentials()
+                 ? "Not sent: the game server's address is not secure (neither wss:// nor on this machine)."
+                 : "Not sent: the game is not connected to the game server.");
+}
+
 void PreLoaderControls::ManualLogin() {
   online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
-  if (!server.Connected() || !server.LoginViaUNP(LoginUsername, LoginPassword))
-    SetMessage("Not sent: the game is not connected to the game server.");
+  if (!server.Connected() || !server.LoginViaUNP(LoginUsername, LoginPassword)) NotSent(server);
   ForgetPasswords();
 }
 
@@ -94,8 +100,7 @@ void PreLoaderControls::PlayfabSignup() {
     return;
   }
   online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
-  if (!server.Connected() || !server.CreateUNP(SignupUsername, SignupPass1, SignupEmail))
-    SetMessage("Not sent: the game is not connected to the game server.");
+  if (!server.Connected() || !server.CreateUNP(SignupUsername, SignupPass1, SignupEmail)) NotSent(server);
   ForgetPasswords();
 }
 

@@ -13,6 +13,9 @@
 namespace vork::platform {
 class AsyncLoad;
 }
+namespace vork::online {
+class ServerClient;
+}
 
 namespace vork {
 
@@ -71,6 +74,7 @@ class PreLoaderControls : public platform::Component {
   static std::string Summary(const LoadedGame& slot, bool online, int numberFormat);
 
  private:
+  void NotSent(const online::ServerClient& server);
   void ChangeScene();
   void Write();
   void ForgetPasswords();

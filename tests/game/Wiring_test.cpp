@@ -3530,31 +3530,34 @@ std::vector<Row> MakeRows() {
        Number("the command's line shows", lines, Change::Rises), Use::Type, inChat(), "/silence Bob"});
   add({"ChatWindow", "ChatHelpButton", "ChatManager.Help", Number("the help shows", lines, Change::Rises), Use::Click,
        inChat()});
-  for (int k = 0; k < ChatPanel::kShownUsers; ++k)
-    add({"ChatWindow", "ChatUser" + std::to_string(k), "ChatManager.ClickShownUser: whisper to the user",
+  // As many rows as the lists show unscrolled (the pools' last row shows only while a list is scrolled:
+  // WiringChat.TheListsScrollThroughEverythingAndLongLinesWrap).
+  for (int k = 0; k < ChatPanel::kShownUsers - 1; ++k)
+    add({"ChatWindow", "ChatUser" + std::to_string(k), "ChatManager.ClickUser: whisper to the user",
          Words("the input whispers", input, Change::Becomes, "/w U" + std::to_string(k) + " "), Use::Click,
          inChat([](ChatManager& c) {
            online::PlayerList list;
-           for (int n = 0; n < ChatPanel::kShownUsers; ++n) list.players.push_back({"U" + std::to_string(n)});
+           for (int n = 0; n < ChatPanel::kShownUsers - 1; ++n) list.players.push_back({"U" + std::to_string(n)});
            c.UpdatePlayers(list);
            c.Display.input.clear();
          })});
-  for (int k = 0; k < ChatPanel::kShownRooms; ++k)
-    add({"ChatWindow", "ChatRoom" + std::to_string(k), "ChatManager.ClickShownRoom: join the room",
+  for (int k = 0; k < ChatPanel::kShownRooms - 1; ++k)
+    add({"ChatWindow", "ChatRoom" + std::to_string(k), "ChatManager.ClickRoom: join the room",
          Words("the input joins", input, Change::Becomes, "/r R" + std::to_string(k)), Use::Click,
          inChat([](ChatManager& c) {
            online::RoomList list;
-           for (int n = 0; n < ChatPanel::kShownRooms; ++n) list.rooms.push_back({"R" + std::to_string(n), "", 1});
+           for (int n = 0; n < ChatPanel::kShownRooms - 1; ++n) list.rooms.push_back({"R" + std::to_string(n), "", 1});
            c.UpdateRooms(list);
          })});
-  for (int k = 0; k < ChatPanel::kShownLines; ++k)
-    add({"ChatWindow", "ChatLine" + std::to_string(k), "ChatManager.ClickShownLine: copy the line",
+  for (int k = 0; k < ChatPanel::kShownLines - 1; ++k)
+    add({"ChatWindow", "ChatLine" + std::to_string(k), "ChatManager.ClickLine: copy the line",
          Words(
              "the clipboard holds the line", [](Game& g) { return g.scene->runtime->services().clipboard->GetText(); },
              Change::Becomes, "line <" + std::to_string(k) + ">"),
          Use::RightClick, inChat([](ChatManager& c) {
            c.ClearChat();
-           for (int n = 0; n < ChatPanel::kShownLines; ++n) c.Received({"Bob", "line <" + std::to_string(n) + ">", 0});
+           for (int n = 0; n < ChatPanel::kShownLines - 1; ++n)
+             c.Received({"Bob", "line <" + std::to_string(n) + ">", 0});
          })});
   add({"ChatWindow", "ChatLeaveButton", "ChatManager.CloseChat", Hides("ChatLoggedInPanel"), Use::Click, inChat()});
   add({"ChatWindow", "ChatHideButton", "ChatManager.ToggleChat", Hides("ChatWindow")});
@@ -3723,6 +3726,12 @@ bool CoveredByFamily(const std::string& name) {
   // the legacy third and fourth bags (the gear and gem bags' rows): one handler each, by cell.
   for (const char* family : {"GearCell", "GemCell", "BagButton"})
     if (name.rfind(family, 0) == 0) return true;
+  // The chat lists' pooled rows: the last of each shows only while its list is scrolled
+  // (WiringChat.TheListsScrollThroughEverythingAndLongLinesWrap clicks one).
+  for (const char* pool : {"ChatLine", "ChatUser", "ChatRoom"})
+    if (name.rfind(pool, 0) == 0 &&
+        name.find_first_not_of("0123456789", std::string_view(pool).size()) == std::string::npos)
+      return true;
   return name.rfind("Character", 0) == 0 && name != "CharacterButton" && name != "CharacterWindow";
 }
 
@@ -3912,6 +3921,65 @@ TEST(WiringChat, TheInputHasTheKeyboardAfterASendAndAWhisperClick) {
   EXPECT_EQ(g.canvas().FocusedField(), field) << "a whisper click left the field without the keyboard";
   EXPECT_EQ(field->Text(), "/w Ann ");
   EXPECT_EQ(field->Caret(), 7);
+}
+
+// The chat's lists hold labels only for the rows in sight, yet scroll through every line, user and room; a
+// new line brings the view to it, and a long or many-line text takes the height it needs.
+TEST(WiringChat, TheListsScrollThroughEverythingAndLongLinesWrap) {
+  Game g;
+  g.Click("ChatButton");
+  ChatManager& c = g.Get<ChatManager>();
+  c.Display.openButtonShown = false;
+  c.SetChatActive(true);
+  for (int n = 0; n < 60; ++n) c.Received({"Bob", "line " + std::to_string(n), 0});
+  online::PlayerList players;
+  for (int n = 0; n < 40; ++n)
+    players.players.push_back({"U" + std::to_string(n < 10 ? 0 : n / 10) + std::to_string(n % 10)});
+  c.UpdatePlayers(players);
+  // Frames with the layout a front-end runs between them: the scroll views learn their extents there.
+  const auto settle = [&] {
+    for (int n = 0; n < 3; ++n) {
+      g.Frames(1);
+      g.canvas().Layout();
+    }
+  };
+  settle();
+  const auto label = [&](const std::string& name) {
+    auto* l = dynamic_cast<ui::Label*>(g.Find(name));
+    return l != nullptr && l->active ? l->Text() : std::string("(hidden)");
+  };
+  const auto caption = [&](const std::string& name) {
+    auto* b = dynamic_cast<ui::Button*>(g.Find(name));
+    return b != nullptr && b->active ? b->Caption().Text() : std::string("(hidden)");
+  };
+  // The newest line is in sight, not the oldest.
+  std::string shown;
+  for (int k = 0; k < ChatPanel::kShownLines; ++k) shown += label("ChatLine" + std::to_string(k)) + "|";
+  EXPECT_NE(shown.find("line 59"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("line 0|"), std::string::npos) << shown;
+
+  auto* lines = dynamic_cast<ui::ScrollView*>(g.Find("ChatLines"));
+  auto* users = dynamic_cast<ui::ScrollView*>(g.Find("ChatUsers"));
+  ASSERT_TRUE(lines != nullptr && users != nullptr);
+  lines->Scroll().SetVerticalNormalized(1);  // to the top
+  users->Scroll().SetVerticalNormalized(0);  // to the bottom
+  settle();
+  EXPECT_EQ(label("ChatLine0"), "<color=#ffffff>Bob</color>> line 0");
+  shown.clear();
+  for (int k = 0; k < ChatPanel::kShownUsers; ++k) shown += caption("ChatUser" + std::to_string(k)) + "|";
+  EXPECT_NE(shown.find("U39"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("U00"), std::string::npos) << shown;
+  // A row's click goes to the user it shows now.
+  for (int k = 0; k < ChatPanel::kShownUsers; ++k)
+    if (caption("ChatUser" + std::to_string(k)) == "U39") g.Click("ChatUser" + std::to_string(k));
+  EXPECT_EQ(c.Display.input, "/w U39 ");
+
+  const ChatMessageData shortLine{"Bob", "hi", 0};
+  const ChatMessageData longLine{"Bob", std::string(300, 'x'), 0};
+  const ChatMessageData help{"Help", ChatManager::kHelpText, ChatMessage::MT_SYSTEM_INFO};
+  EXPECT_GE(ChatPanel::LineHeight(longLine), 4 * ChatPanel::LineHeight(shortLine) - 12) << "300 characters wrap";
+  EXPECT_GE(ChatPanel::LineHeight(help), 9 * ChatPanel::kLineFontSize * 1.25f) << "the help's lines";
+  EXPECT_LE(ChatPanel::LineHeight(help), ChatPanel::kLinesHeight) << "the help fits the list";
 }
 
 TEST(WiringCheck, RowsPerPlace) {

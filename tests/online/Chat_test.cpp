@@ -9,10 +9,13 @@
 #include "TestPeer.h"
 #include "online/AuthIAPStorage.h"
 #include "online/ChatManager.h"
+#include "online/SceneLinks.h"
 #include "online/ServerLink.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "save/format/SaveLog.h"
+#include "ui/Label.h"
 
 namespace vork {
 namespace {
@@ -158,6 +161,127 @@ TEST_F(Chat, ARightClickCopiesALeftClickWhispers) {
   chat->UpdatePlayers({{{"Ann"}}});
   chat->ClickUser(0);
   EXPECT_EQ(chat->Display.input, "/w Ann /r Den");
+}
+
+// The older text-line format: fields split at the separator, handled by the line's kind once a frame.
+TEST_F(Chat, TheOlderLineFormatIsReadByItsKind) {
+  client->UserName = "Me Too";
+  chat->HandleInput("/block Troll");
+  chat->ClearChat();
+  const std::string S = "\x08";
+  // The first line that is no error opens the chat with a welcome.
+  chat->chatQueue.push_back("t" + S + "Ann" + S + "hi <b>");
+  runtime.Step(0.01f);
+  ASSERT_EQ(chat->Lines().size(), 2u);
+  EXPECT_EQ(*ChatMessage::Label(chat->Lines()[0]), "<color=#55FF55> <b> Welcome to VORK chat</b></color>");
+  EXPECT_EQ(LastLabel(), "<color=#ffffff>Ann</color>> hi " + kLt + "b>");
+  EXPECT_FALSE(chat->Display.openButtonShown);
+  EXPECT_TRUE(chat->Display.loggedInShown);
+
+  const struct {
+    std::string line, label;  // label: the last line afterwards ("" for nothing added)
+  } kCases[] = {
+      {"t" + S + "MeToo" + S + "mine", "<color=#ff1111>MeToo</color>> mine"},  // own: no blanks
+      {"t" + S + "TROLL" + S + "spam", ""},                                    // blocked in any case
+      {"t" + S + "Ann", ""},                                                   // too few fields
+      {"a" + S + "News" + S + "<i>up</i>", "<color=#55FF55> <b>News " + kLt + "i>up" + kLt + "/i></b></color>"},
+      {"w" + S + "Bob" + S + "psst", "<color=#55FF55>From: Bob</color>> psst"},
+      {"w" + S + "troll" + S + "psst", ""},
+      {"e" + S + "Too fast", "<color=#55FF55> <b>Error Message: Too fast</b></color>"},
+      {"zzz", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.line);
+    chat->ClearChat();
+    chat->HandleQueuedLine(c.line);
+    EXPECT_EQ(LastLabel(), c.label);
+  }
+  chat->HandleQueuedLine("u" + S + "Zed" + S + "  " + S + "amy");
+  ASSERT_EQ(chat->users().size(), 2u);
+  EXPECT_EQ(chat->users()[0].name, "amy");
+  // "token" announces a new separator: its sixth character.
+  chat->HandleQueuedLine("token|rest");
+  chat->ClearChat();
+  chat->HandleQueuedLine("w|Bob|new sep");
+  EXPECT_EQ(LastLabel(), "<color=#55FF55>From: Bob</color>> new sep");
+}
+
+// A room password may not go to a server whose address is not secure: the line says so, nothing is sent.
+TEST_F(Chat, AJoinWithAPasswordToAnInsecureServerSaysWhy) {
+  online::ServerSettings s;
+  s.socket.url = "ws://203.0.113.5:3000";  // not on this machine, not wss (the client is never stepped)
+  AuthIAPStorage& insecure = AuthIAPStorage::Install(runtime, s);
+  insecure.UserName = "Me";
+  chat->HandleInput("/r Den secret");
+  EXPECT_EQ(LastLabel(),
+            "<color=#55FF55> <b>Me Not joining Den: the game server's address is not secure for a room "
+            "password</b></color>");
+  EXPECT_EQ(chat->Display.input, "");
+  chat->HandleInput("/r Den");
+  EXPECT_EQ(LastLabel(), "<color=#55FF55> <b>Me Trying to join Den</b></color>") << "no password: joined as usual";
+}
+
+// The stub chat of the older transport leaves the chat like ChatManager; the hover button only logs.
+TEST_F(Chat, TheOlderTransportsLogoutLeavesTheChatAndTheHoverButtonOnlyLogs) {
+  auto* stub = runtime.CreateObjectWith<ChatManagerSocketIO>("ChatManagerSocketIO");
+  runtime.Step(0.01f);
+  stub->Connected = stub->LoggedIn = true;
+  chat->Display.openButtonShown = false;
+  chat->SetChatActive(true);
+  client->inChat = true;
+  ChatManagerSocketIO::i()->ChatLogout();
+  EXPECT_FALSE(stub->Connected || stub->LoggedIn);
+  EXPECT_TRUE(chat->Display.openButtonShown);
+  EXPECT_FALSE(chat->Display.loggedInShown);
+  EXPECT_FALSE(client->inChat) << "left for good: no re-entry at the next sign-in";
+  EXPECT_TRUE(stub->Connecting);
+  stub->Login();
+  EXPECT_FALSE(stub->Connecting);
+
+  struct Lines final : platform::ILog {
+    std::string all;
+    void Write(platform::LogLevel, std::string_view m) override { all += std::string(m) + "\n"; }
+  } log;
+  ui::Element area("Area", ui::Rect::At(0, 0, 100, 100));
+  ui::Element& button = area.Add<ui::Element>("Controls", ui::Rect::At(0, 0, 10, 10));
+  ShowChatControls controls;
+  controls.Attach(area, button, log);
+  EXPECT_FALSE(button.active);
+  area.Handle(ui::PointerEventType::Enter, {});
+  EXPECT_TRUE(button.active);
+  button.Handle(ui::PointerEventType::Click, {});
+  area.Handle(ui::PointerEventType::Exit, {});
+  EXPECT_FALSE(button.active);
+  EXPECT_EQ(log.all, "We could show chat controls\nButton clicked: \n");
+}
+
+// The game scene's link holder makes the chat usable and gets the account string (masked) into its field;
+// the name label shows the player's name, and without a label does nothing.
+TEST_F(Chat, TheSceneLinksShowTheAccountStringMaskedAndTheName) {
+  chat->Display.openButtonEnabled = false;
+  auto* links = runtime.CreateObjectWith<HardLinks>("HardLinks");
+  runtime.Step(0.01f);
+  EXPECT_TRUE(chat->Display.openButtonEnabled) << "the chat's open button is ready once the scene's links are taken";
+  EXPECT_FALSE(client->CredentialsText) << "no screen: no field";
+
+  ui::Label field("CredentialsText", ui::Rect::At(0, 0, 100, 20));
+  client->SetCredentials("steam|0123456789abcdef");
+  links->CredentialsText = field.Ref();
+  client->GetLinks(*links);
+  EXPECT_EQ(field.Text(), "steam|...cdef");
+  client->SetCredentials("android|<b>code-9876");
+  EXPECT_EQ(field.Text(), "android|...9876");
+
+  online::UsernameText none, named;
+  none.Start({}, client);
+  none.OnLoad();  // no label: nothing to write, nothing fails
+  ui::Label label("Name", ui::Rect::At(0, 0, 100, 20));
+  client->SetUserName("<i>Ann");
+  named.Start(label.Ref(), client);
+  EXPECT_EQ(label.Text(), kLt + "i>Ann");
+  client->SetUserName("Bobby");
+  named.OnLoad();
+  EXPECT_EQ(label.Text(), "Bobby");
 }
 
 // Against the test server: what the commands send, and the chat through a drop and the next sign-in.

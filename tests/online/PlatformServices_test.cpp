@@ -13,6 +13,7 @@
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
 #include "core/GameManager.h"
+#include "items/InventoryScript.h"
 #include "online/AndroidManager.h"
 #include "online/AuthIAPStorage.h"
 #include "online/PlatformServices.h"
@@ -39,6 +40,18 @@ TEST(Steam, IsNotRunningAndAnswersNeutrally) {
   EXPECT_FALSE(SteamManager::SubmitStats(game.m)) << "nothing is submitted";
   const std::uint8_t ticket[] = {0x0A, 0xFF};
   EXPECT_EQ(SteamManager::TicketText(ticket), "0aff");
+  EXPECT_FALSE(SteamManager::TriggerAchievement("ACH_1")) << "no achievement is marked";
+  EXPECT_EQ(SteamManager::GetLangauge(), "");
+  EXPECT_EQ(SteamManager::ItemLevel(game.Get<InventoryScript>(), -5), 0) << "no such item";
+  // The reports run on their timers from the component's start, doing nothing.
+  auto* steam = game.runtime->CreateObjectWith<SteamManager>("SteamManager");
+  auto* board = game.runtime->CreateObjectWith<KongregateLeaderboard>("KongregateLeaderboard");
+  steam->SetSceneReferences(game.m);
+  board->SetSceneReferences(game.m);
+  game.runtime->Step(0.1f);
+  EXPECT_TRUE(steam->IsInvoking("SubmitStats"));
+  EXPECT_TRUE(board->IsInvoking("ReportKongLeaderboard"));
+  EXPECT_FALSE(board->Report()) << "no page to send the leaderboard to";
 }
 
 TEST(Steam, StatisticsSaturateAndTheLeftColumnCountsOnlyWhole) {
@@ -77,7 +90,14 @@ TEST(Kongregate, ReadsTheUserAndTellsAGuest) {
   EXPECT_FALSE(k.OnKongregateUserInfo("x1|Ann|tok")) << "an id that is no number";
   EXPECT_EQ(k.username, "Adventurer");
   EXPECT_FALSE(k.authToken.has_value());
-  ASSERT_TRUE(k.OnKongregateUserInfo("12|Ann|tok"));
+  int loads = 0;
+  k.onLoad.push_back([&] { ++loads; });
+  platform::MemoryLog log;
+  EXPECT_FALSE(k.OnKongregateUserInfo("12|Ann", &log));
+  ASSERT_TRUE(k.OnKongregateUserInfo("12|Ann|tok", &log));
+  EXPECT_EQ(loads, 1) << "told once, for the user that was taken";
+  ASSERT_EQ(log.entries().size(), 1u);
+  EXPECT_EQ(log.entries()[0].message, "Kong login info : 12 Ann") << "never the token";
   EXPECT_EQ(k.kongID, 12);
   EXPECT_EQ(k.authToken, "tok");
   EXPECT_TRUE(k.isAvailable);
@@ -123,6 +143,51 @@ TEST(LegacyImport, ReadsALinkString) {
                 {"unlinksteam", K::UnlinkSteam}, {"android|code", K::None}};
   for (const auto& c : kCases) EXPECT_EQ(PlayFabManager::ReadLink(c.text).kind, c.kind) << c.text;
   EXPECT_EQ(PlayFabManager::ReadLink("kong|12|tok").ticket, "tok");
+
+  // Linking warns of a wrong number of pieces, and of a portal account already signed in.
+  KongregateManager kong;
+  platform::MemoryLog log;
+  EXPECT_EQ(PlayFabManager::LinkAccount("kong|12", kong, log).kind, K::WrongPieces);
+  EXPECT_EQ(PlayFabManager::LinkAccount("steam|a|b", kong, log).kind, K::WrongPieces);
+  EXPECT_EQ(PlayFabManager::LinkAccount("kong|12|tok", kong, log).kind, K::Kongregate);
+  kong.authToken = "tok";
+  EXPECT_EQ(PlayFabManager::LinkAccount("kong|12|tok", kong, log).kind, K::None);
+  std::vector<std::string> warnings;
+  for (const auto& e : log.entries()) warnings.push_back(e.message);
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{"Not the right amount of tokens in string",
+                                      "Not the right amount of tokens in string", "Already logged into Kongregate"}));
+}
+
+// The Google Play calls without Google Play: a manual sign-in says it failed and asks for the start-up load;
+// with a code service it signs in to the game server, and a fresh code becomes the account string.
+TEST(GooglePlay, TheCallsAnswerAsTheServiceAllows) {
+  test::HeadlessScene game;
+  online::AndroidManager& gp = online::AndroidManager::Of(*game.runtime);
+  EXPECT_EQ(gp.GetServerAuthCode(), "");
+  int asked = 0;
+  gp.GetAnotherAuthCode([&](const std::string&) { ++asked; });
+  gp.GetAnotherAuthCodeAndLink();
+  EXPECT_EQ(asked, 0) << "no code without a sign-in";
+  gp.ManualGPLogin();
+  EXPECT_TRUE(gp.HasAttemptedGPLogin);
+  EXPECT_FALSE(gp.LoggedIn);
+
+  online::ServerSettings s;
+  s.socket.url = "ws://127.0.0.1:1";
+  s.socket.reconnectSeconds = 1000;
+  online::AuthIAPStorage& client = online::AuthIAPStorage::Install(*game.runtime, s);
+  game.runtime->Step(0.1f);
+  gp.codeSource = [] { return "c0de"; };
+  client.ioConnected = true;
+  gp.ManualGPLogin();
+  EXPECT_TRUE(gp.LoggedIn);
+  game.runtime->Step(0.1f);
+  EXPECT_TRUE(client.SignInUnderWay()) << "the manual sign-in started the server's";
+  gp.GetAnotherAuthCode();
+  EXPECT_EQ(client.credentials, "android|c0de");
+  EXPECT_EQ(gp.GetServerAuthCode(), "c0de");
+  EXPECT_EQ(gp.GetHardwareID(), client.GetAndroidID()) << "the game's own device id";
 }
 
 }  // namespace
@@ -152,6 +217,10 @@ TEST(Secrets, StayOutOfTheLogsAndTheSave) {
   const std::string id = client.GetAndroidID();
   EXPECT_TRUE(client.LoginViaHWID(id));
   EXPECT_TRUE(client.JoinRoom("Den", "room-SECRET3"));
+  online::AndroidManager::Of(*game.runtime).ManualGPLogin();
+  online::AndroidManager::Of(*game.runtime).GetAnotherAuthCode();
+  KongregateManager kong;
+  kong.OnKongregateUserInfo("7|Ann|kong-SECRET4", &game.runtime->log());
   game.runtime->Step(0.1f);
   game.Get<SaveManager>().ExportToJson();
   const std::string record = game.runtime->services().clipboard->GetText();

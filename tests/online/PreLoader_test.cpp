@@ -10,6 +10,7 @@
 #include "TestPeer.h"
 #include "game/GameScene.h"
 #include "game/StartUpRun.h"
+#include "online/AndroidManager.h"
 #include "online/AuthIAPStorage.h"
 #include "online/ServerLink.h"
 #include "platform/FileSystem.h"
@@ -92,6 +93,38 @@ TEST(PreLoaderOnline, WithNoSignInUnderWayTheWaitEndsAtOnce) {
   platform::Runtime::SetCurrent(nullptr);
 }
 
+// A platform sign-in on the wire holds the start-up (for up to 7 s): the online load starts only once the
+// server has answered it, and then asks for the save at once.
+TEST(PreLoaderOnline, ASignInUnderWayHoldsTheWaitUntilItIsAnswered) {
+  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+  test::TestPeer peer;
+  ASSERT_TRUE(peer.Running());
+  platform::Runtime runtime(platform::MakeHeadlessServices(1));
+  platform::Runtime::SetCurrent(&runtime);
+  online::AndroidManager::Of(runtime).codeSource = [] { return "code-1"; };
+  online::ServerSettings settings;
+  settings.socket.url = "ws://127.0.0.1:" + peer.port();
+  settings.reachPort = peer.port();
+  online::AuthIAPStorage::Install(runtime, settings);
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  double gameSeconds = 0;
+  const auto frame = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    runtime.Step(1.0f / 30);
+    gameSeconds += 1.0 / 30;
+  };
+  ASSERT_TRUE(peer.WaitFor(R"(RECV "2[\"Auth\")", 10, frame).has_value()) << "the platform sign-in was not sent";
+  const double sent = gameSeconds;
+  while (gameSeconds < sent + 3) frame();
+  EXPECT_FALSE(peer.WaitFor("REACH", 0.05).has_value()) << "the start-up went on while the sign-in was under way";
+  peer.Command(R"({"emit":"Auth","args":[{"username":"Tester"}]})");
+  EXPECT_TRUE(peer.WaitFor("REACH", 5, frame).has_value()) << "the answered sign-in did not end the wait";
+  EXPECT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 5, frame).has_value());
+  EXPECT_LT(gameSeconds, sent + 7) << "the wait ran out instead of ending at the answer";
+  platform::Runtime::SetCurrent(nullptr);
+}
+
 // The online load gives up on a sign-in that does not come; the player signs in on the Account screen later
 // and the server's save is fetched and shown after all (else an older local one could be uploaded over it).
 TEST(PreLoaderOnline, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) {
@@ -127,7 +160,7 @@ TEST(PreLoaderOnline, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) 
   };
   ASSERT_TRUE(runUntil([&] { return saves->StartUpCyclesEnded() >= 2; })) << "the online load never gave up";
   EXPECT_EQ(controls->Display.CurrentSave, "No saves found");
-  EXPECT_FALSE(peer.WaitFor(R"(RECV "[\"GetSave\")", 0.2).has_value()) << "asked for the save before a sign-in";
+  EXPECT_FALSE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 0.2).has_value()) << "asked for the save before a sign-in";
 
   controls->LoginUsername = "Tester";
   controls->LoginPassword = "secret";

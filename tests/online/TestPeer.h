@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -115,6 +116,31 @@ class TestPeer {
   int toPeer_ = -1, fromPeer_ = -1;
   std::string port_, partial_;
   std::vector<std::string> pending_;
+};
+
+// A CA and a server certificate for 127.0.0.1 made here, with the openssl tool.
+struct Certificates {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vork-tls-" + std::to_string(getpid()));
+  bool made = false;
+  Certificates() {
+    std::filesystem::create_directories(dir);
+    const std::string d = dir.string();
+    const std::string quiet = " >/dev/null 2>&1";
+    const auto run = [&](const std::string& c) { return std::system((c + quiet).c_str()) == 0; };
+    std::ofstream(d + "/san.ext") << "subjectAltName=IP:127.0.0.1\n";
+    made = run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=VorkTestCA "
+               "-keyout " +
+               d + "/ca.key -out " + d + "/ca.pem") &&
+           run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=OtherCA "
+               "-keyout " +
+               d + "/other.key -out " + d + "/other.pem") &&
+           run("openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=127.0.0.1 -keyout " + d +
+               "/server.key -out " + d + "/server.csr") &&
+           run("openssl x509 -req -in " + d + "/server.csr -CA " + d + "/ca.pem -CAkey " + d +
+               "/ca.key -CAcreateserial -days 2 -extfile " + d + "/san.ext -out " + d + "/server.pem");
+  }
+  ~Certificates() { std::filesystem::remove_all(dir); }
+  std::string operator/(const char* f) const { return (dir / f).string(); }
 };
 
 }  // namespace vork::test

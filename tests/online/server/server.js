@@ -11,6 +11,8 @@
 //   {"greet": {"emit": .., "args": [..]}}           sent to every client as it connects
 //   {"reply": {"GetSave": {"emit": .., "args": [..]}}}  sent back when the client sends that event
 //   {"exit": true}                 ends the server
+// Besides the root it answers a few GETs for the web loader: /picture.png (a 2x3 PNG), /big (64 KiB of text),
+// /gone (404 with a 1x1 PNG as its body) and /hang (never answered).
 // It ends by itself when stdin closes or after --life seconds (20 unless told), so a test can never leave it.
 "use strict";
 
@@ -33,6 +35,13 @@ const out = (line) => process.stdout.write(line + "\n");
 const root = (req, res) => {
   // The socket.io engine answers its own path; everything else is the reachability check.
   if (req.url.startsWith("/socket.io/")) return;
+  const path = req.url.split("?")[0];
+  const png = (w, h) => Buffer.concat([Buffer.from("89504e470d0a1a0a0000000d49484452", "hex"),
+                                      Buffer.from([0, 0, 0, w, 0, 0, 0, h, 8, 6, 0, 0, 0])]);
+  if (path === "/picture.png") { res.writeHead(200, { "Content-Type": "image/png" }); return res.end(png(2, 3)); }
+  if (path === "/gone") { res.writeHead(404, { "Content-Type": "image/png" }); return res.end(png(1, 1)); }
+  if (path === "/big") { res.writeHead(200, { "Content-Type": "text/plain" }); return res.end("x".repeat(65536)); }
+  if (path === "/hang") return;
   out("REACH");
   res.writeHead(200, { "Content-Type": "text/plain" });
   res.end("VORK test server");
