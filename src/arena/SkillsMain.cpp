@@ -107,9 +107,12 @@ void SkillsMain::Update(float /*deltaTime*/) {
   if (!wired_) return;
   ComputeExpBonus();
   const bool shown = WindowShown();
-  // The texts nothing showed were not built: the window's first frame builds them.
-  if (shown && !shownLastFrame_)
+  // The texts nothing showed were not built: the window's first frame builds them, and the selected skill's
+  // box, whose ticks skipped it while hidden.
+  if (shown && !shownLastFrame_) {
     for (Skill k = 0; k < kCount; ++k) Timeleft(k);
+    if (SkillSelected >= 1 && SkillSelected <= kCount) display_.description = DescriptionText(SkillSelected - 1);
+  }
   shownLastFrame_ = shown;
   if (binding_) binding_->Write(display_, shown);
 }
