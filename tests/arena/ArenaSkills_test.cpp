@@ -64,6 +64,15 @@ TEST(ArenaSkills, NeedsFollowTheBandsAndALevelWhoseNeedWouldWrapIsNeverTaken) {
   EXPECT_EQ(sm.WarAtkLevel, 43349);
   EXPECT_EQ(sm.WarAtkExpToLevel, 2147450000);
   EXPECT_GT(sm.WarAtkCurrentExp, 3e9);
+
+  // Past the tenfold law's overflow the target is endless: even endless experience keeps, never NaN.
+  const double inf = std::numeric_limits<double>::infinity();
+  sm.DSFreezeDurationLevel = 304;
+  sm.DSFreezeDurationExpToLevel = sm.DSFreezeDurationCurrentExp = inf;
+  sm.DSFreezeDurationMana = BigValue(10);
+  sm.Tick(kDSFreezeDuration);
+  EXPECT_EQ(sm.DSFreezeDurationLevel, 304);
+  EXPECT_EQ(sm.DSFreezeDurationCurrentExp, inf);
 }
 
 TEST(ArenaSkills, TheRateGrowsWithTheLogOfManaTimesManaPowerSharedAmongTheTrainedSkills) {
