@@ -107,9 +107,12 @@ void SkillsMain::Update(float /*deltaTime*/) {
   if (!wired_) return;
   ComputeExpBonus();
   const bool shown = WindowShown();
-  // The texts nothing showed were not built: the window's first frame builds them.
-  if (shown && !shownLastFrame_)
+  // The texts nothing showed were not built: the window's first frame builds them, and the selected skill's
+  // box, whose ticks skipped it while hidden.
+  if (shown && !shownLastFrame_) {
     for (Skill k = 0; k < kCount; ++k) Timeleft(k);
+    if (SkillSelected >= 1 && SkillSelected <= kCount) display_.description = DescriptionText(SkillSelected - 1);
+  }
   shownLastFrame_ = shown;
   if (binding_) binding_->Write(display_, shown);
 }
@@ -157,7 +160,8 @@ double SkillsMain::TrainingRate(const BigValue& mana, const BigValue& manaPower,
 SkillsMain::Levels SkillsMain::TakeLevels(Skill k, std::int32_t level, double exp, double target) {
   const A::SkillRow& row = Row(k);
   Levels out{level, exp, target, 0};
-  while (out.exp >= out.target) {
+  // An endless target is never met: subtracting it from endless experience would leave no number at all.
+  while (out.exp >= out.target && std::isfinite(out.target)) {
     double need = 0;
     if (out.level == kIntMax || !ExpNeed(k, out.level + 1, need)) break;
     out.exp -= out.target;
@@ -236,7 +240,7 @@ void SkillsMain::Tick(Skill k) {
 void SkillsMain::LevelUp(Skill k) {
   double need = 0;
   const std::int32_t level = Level(k);
-  if (level == kIntMax || !ExpNeed(k, level + 1, need)) return;
+  if (!std::isfinite(ExpToLevel(k)) || level == kIntMax || !ExpNeed(k, level + 1, need)) return;
   CurrentExp(k) -= ExpToLevel(k);
   Level(k) = level + 1;
   if (k == 0) {

@@ -64,6 +64,15 @@ TEST(ArenaSkills, NeedsFollowTheBandsAndALevelWhoseNeedWouldWrapIsNeverTaken) {
   EXPECT_EQ(sm.WarAtkLevel, 43349);
   EXPECT_EQ(sm.WarAtkExpToLevel, 2147450000);
   EXPECT_GT(sm.WarAtkCurrentExp, 3e9);
+
+  // Past the tenfold law's overflow the target is endless: even endless experience keeps, never NaN.
+  const double inf = std::numeric_limits<double>::infinity();
+  sm.DSFreezeDurationLevel = 304;
+  sm.DSFreezeDurationExpToLevel = sm.DSFreezeDurationCurrentExp = inf;
+  sm.DSFreezeDurationMana = BigValue(10);
+  sm.Tick(kDSFreezeDuration);
+  EXPECT_EQ(sm.DSFreezeDurationLevel, 304);
+  EXPECT_EQ(sm.DSFreezeDurationCurrentExp, inf);
 }
 
 TEST(ArenaSkills, TheRateGrowsWithTheLogOfManaTimesManaPowerSharedAmongTheTrainedSkills) {
@@ -225,6 +234,29 @@ TEST(ArenaSkills, TheDescriptionBoxShowsTheBonusInTwoDecimalsUntilItReachesAThou
   EXPECT_EQ(sm.Display().title, "<color=#FF3F39>War Attack</color>");
   EXPECT_EQ(sm.Display().description.rfind("Multiply Warrior Attack by 1% per level.\n\nLevel\n5\n\nBonus\n", 0), 0u);
   EXPECT_EQ(sm.Display().description.substr(sm.Display().description.size() - 11), "\n12 / 2,500");
+}
+
+// While the window is hidden the ticks skip the box; showing the window again shows the selected skill as it is.
+TEST(ArenaSkills, TheSelectedSkillsBoxIsCurrentWhenTheWindowShowsAgain) {
+  ArenaScene s(true);
+  SkillsMain& sm = s.Get<SkillsMain>();
+  s.Get<OpenCloseFeature>().ArenaOpening();
+  s.am->SkillsWindowOpening();
+  s.Frames(1);
+  ASSERT_TRUE(sm.WindowShown());
+  sm.ClickSkill(kWarAtk);
+  s.Get<OpenCloseFeature>().SetPanelShown(TabObject::ArenaFeature, false);  // as the pit window does
+  s.Frames(1);
+  ASSERT_FALSE(sm.WindowShown());
+  sm.WarAtkCurrentExp = 2500;
+  sm.WarAtkMana = BigValue(1);
+  sm.Tick(kWarAtk);
+  ASSERT_EQ(sm.WarAtkLevel, 1);
+  s.Get<OpenCloseFeature>().SetPanelShown(TabObject::ArenaFeature, true);
+  s.Frames(1);
+  ASSERT_TRUE(sm.WindowShown());
+  EXPECT_EQ(sm.Display().description.rfind("Multiply Warrior Attack by 1% per level.\n\nLevel\n1\n\nBonus\n", 0), 0u)
+      << sm.Display().description;
 }
 
 TEST(ArenaSkills, TheExperienceBonusIsTheProductOfItsFourFactorsEachFrame) {

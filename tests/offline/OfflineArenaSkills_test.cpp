@@ -126,7 +126,11 @@ TEST(OfflineArenaSkills, TheBandedLevelStepEqualsTheOneLevelAtATimeLoop) {
   EXPECT_GT(top.exp, 0);
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(SkillsMain::TakeLevels(kWarCritChance, 0, inf, 2500).level, 858992);
-  EXPECT_LT(SkillsMain::TakeLevels(kDSFreezeDuration, 0, inf, 50000).level, 400);
+  // Ten times more a level overflows to an endless target, which endless experience does not meet either.
+  const SkillsMain::Levels tenfold = SkillsMain::TakeLevels(kDSFreezeDuration, 0, inf, 50000);
+  EXPECT_LT(tenfold.level, 400);
+  EXPECT_EQ(tenfold.exp, inf);
+  EXPECT_EQ(tenfold.target, inf);
   // A damaged save's level below 0 takes none.
   EXPECT_EQ(SkillsMain::TakeLevels(kDSFreezeDuration, -2000000000, 1e9, 0).gained, 0);
   EXPECT_EQ(SkillsMain::TakeLevels(kDSExp, -5, 1e9, 0).gained, 0);
