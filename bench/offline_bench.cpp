@@ -121,9 +121,10 @@ void BM_OfflineDemonsToBossesThirtyDays(benchmark::State& state) {
 BENCHMARK(BM_OfflineDemonsToBossesThirtyDays)->Unit(benchmark::kMillisecond);
 
 // The whole pass over 30 days on the heaviest state the tests build (HeavyState.h): every section, 2,592,000
-// fish, about 10,000 dungeon floors. The goal is under 100 ms. Each run starts from a fresh scene.
+// fish, about 10,000 dungeon floors, the 21 synergy layers at ten cycles a second. The goal is under 100 ms.
+// Each run starts from a fresh scene.
 void BM_OfflineWholePassHeavyThirtyDays(benchmark::State& state) {
-  double floors = 0, fish = 0;
+  double floors = 0, fish = 0, synergyLevels = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -141,6 +142,9 @@ void BM_OfflineWholePassHeavyThirtyDays(benchmark::State& state) {
       state.PauseTiming();
       floors = m.Get<TrainingAchievement>()->TrainingBossKillCurrent - floorsBefore;
       fish = m.Get<FishingMain>()->FishTotalQty;
+      synergyLevels = 0;
+      for (int n = 1; n <= SynergyMain::kLayerCount; ++n)
+        synergyLevels += m.Get<GameManager>()->SYM->*SynergyMain::FieldsOf(n).level;
       benchmark::DoNotOptimize(tsc.OfflineText.size());
     }
     platform::Runtime::SetCurrent(nullptr);
@@ -148,6 +152,7 @@ void BM_OfflineWholePassHeavyThirtyDays(benchmark::State& state) {
   }
   state.counters["floors"] = floors;
   state.counters["fish"] = fish;
+  state.counters["synergy levels"] = synergyLevels;
 }
 BENCHMARK(BM_OfflineWholePassHeavyThirtyDays)->Unit(benchmark::kMillisecond);
 

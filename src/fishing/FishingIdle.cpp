@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "battle/Dungeon.h"
 #include "core/GameManager.h"
@@ -150,6 +151,7 @@ double FloorOf(double x) {
 // kind's weight bounds. A level gained rebuilds it.
 struct LevelLaw {
   std::size_t reach = 0;  // the first `reach` kinds of the list can bite
+  double reachScale = 0;  // the same, as the draw's factor
   double need = 0;        // the mastery the level needs for the next
   bool levelling = false;
   // Per kind 1 to 32: the low bound and the bounds' span, each taken in single precision as WeightRange has them.
@@ -164,7 +166,9 @@ std::array<double, FishingMain::MaxFishType> FishingMain::BulkFishing(std::int32
   expGained = 0;
   levelGains = 0;
   if (timesToFish < 1) return result;
-  platform::SeededRandom& stream = *Saves->fishRand;
+  // A copy the loop owns (nothing else draws from the fish stream meanwhile), so its indices stay in registers;
+  // the stream takes the copy's state back after the last catch.
+  platform::SeededRandom stream = *Saves->fishRand;
   const std::span<const std::int32_t> list = BaitList(CurrentBait);
   const bool masterBait = CurrentBait == fishing::kMasterBait;  // its list is refreshed before every cast
   const bool extraRod = FishingRod == fishing::kExtraFishRod;   // a draw of the platform's per catch
@@ -175,6 +179,7 @@ std::array<double, FishingMain::MaxFishType> FishingMain::BulkFishing(std::int32
   LevelLaw law;
   auto rebuild = [&] {
     law.reach = std::min<std::size_t>(static_cast<std::size_t>(maxFish()), list.size());
+    law.reachScale = static_cast<double>(law.reach);
     law.levelling = FishingSkill < MaxFishingLevel;
     law.need = XpRequiredFor(cs::ToInt32Truncate(FishingSkill));
     for (int kind = 1; kind <= MaxFishType; ++kind) {
@@ -194,7 +199,8 @@ std::array<double, FishingMain::MaxFishType> FishingMain::BulkFishing(std::int32
   for (std::int32_t k = 0; k < timesToFish; ++k) {
     if (masterBait) UpdateBait();
     // Two draws of the stream a catch, in this order: the kind, then the weight.
-    kind = list[static_cast<std::size_t>(stream.NextDouble() * static_cast<double>(law.reach))];
+    // Below `reach`: the signed conversion gives the same index as an unsigned one, without its range test.
+    kind = list[static_cast<std::size_t>(static_cast<std::int64_t>(stream.NextDouble() * law.reachScale))];
     const double r = stream.NextDouble();
     const bool plain = kind >= 1 && kind <= MaxFishType;
     if (plain) {
@@ -222,6 +228,7 @@ std::array<double, FishingMain::MaxFishType> FishingMain::BulkFishing(std::int32
       rebuild();
     }
   }
+  *Saves->fishRand = stream;
   for (int n = 1; n <= MaxFishType; ++n) *Stock(n) = stock[static_cast<std::size_t>(n - 1)];
   FishLevel = kind;
   FishWeight = weight;

@@ -48,7 +48,7 @@ StageKillCount StageKills(const GameManager& gm, double span, double pause) {
   StageKillCount c;
   c.killTime = F + BigValue(pause);
   c.kills = Floor(s / c.killTime);
-  c.ok = K0 > BigValue(0) && c.kills > BigValue(0) && c.kills.IsFinite();
+  c.ok = ft.PlayerDamageBD > ft.MonsterDefenseBD && K0 > BigValue(0) && c.kills > BigValue(0) && c.kills.IsFinite();
   return c;
 }
 

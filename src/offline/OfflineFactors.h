@@ -23,7 +23,9 @@ double DungeonFactor(const GameManager& gm, double b);
 double DemonBonus(const GameManager& gm);
 // The stage fight's kills over `span` with `pause` seconds after each: the 0.02 s steps the monster's hit
 // points last, then the pause. `ok` is false when the fight cannot finish a kill within the span and a 2 s
-// pause, or the count is not a positive finite number (a pause shortened below nothing).
+// pause, when the hero's damage does not exceed the monster's defence (a kill time below 0 s would otherwise
+// pass the 2 s guard and give a huge count), or the count is not a positive finite number (a pause shortened
+// below nothing).
 struct StageKillCount {
   BigValue kills, killTime;
   bool ok = false;

@@ -47,7 +47,9 @@ class SeededRandom {
     std::int32_t r = static_cast<std::int32_t>(static_cast<std::uint32_t>(s[static_cast<std::size_t>(inext)]) -
                                                static_cast<std::uint32_t>(s[static_cast<std::size_t>(inextp)]));
     if (r == kMBig) --r;
-    if (r < 0) r = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) + static_cast<std::uint32_t>(kMBig));
+    // A negative difference gets MBIG added, without a branch: the sign goes each way half the time.
+    const std::uint32_t negative = 0u - (static_cast<std::uint32_t>(r) >> 31);
+    r = static_cast<std::int32_t>(static_cast<std::uint32_t>(r) + (negative & static_cast<std::uint32_t>(kMBig)));
     s[static_cast<std::size_t>(inext)] = r;
     state_.inext = inext;
     state_.inextp = inextp;

@@ -1,9 +1,13 @@
 // The heaviest game the offline pass meets, for its benchmark and its tests: every section's gate open, a
 // 0.1 s mana tick, the stage push climbing, the automatic dungeons clearing about 10,000 floors, six bosses,
 // the three gathering nodes at their speed cap, an idle fisherman landing 2,592,000 fish in 30 days (60 a
-// minute) and both hero classes earning. A section that lands opens its gate with one line in
-// OpenEveryGate(); the ones still to come are named there.
+// minute), both hero classes earning, the 21 synergy layers at ten cycles a second and a slime party on the
+// adventure. A section that lands opens its gate with one line in OpenEveryGate(); the ones still to come
+// are named there.
 #pragma once
+
+#include <cstdint>
+#include <memory>
 
 #include "adventure/FightAction.h"
 #include "adventure/MinionMain.h"
@@ -11,6 +15,7 @@
 #include "adventure/WorldBoss.h"
 #include "battle/Dungeon.h"
 #include "battle/Fighting.h"
+#include "companions/SlimeAdventures.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
 #include "core/GameManager.h"
@@ -19,6 +24,7 @@
 #include "game/AllManagers.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/BigValue.h"
+#include "synergy/SynergyMain.h"
 
 namespace vork::heavy {
 
@@ -100,6 +106,33 @@ inline void Classes(const GameSceneManagers& m, GameManager& /*gm*/) {
   c.DruidLevel = 100;
 }
 
+// Every layer at its first level with a billion babies (ten cycles a second, the cap) and pow enough for every
+// cost; ten pow a level a cycle from the equipment, so each layer pays the next one's costs.
+inline void Synergy(const GameSceneManagers& /*m*/, GameManager& gm) {
+  SynergyMain& sm = *gm.SYM;
+  gm.PM->PullSynergyPow = 900;
+  sm.BabyWorking = 0;
+  for (int n = 1; n <= SynergyMain::kLayerCount; ++n) {
+    const SynergyLayerFields& f = SynergyMain::FieldsOf(n);
+    sm.*f.level = 0;
+    sm.LevelUp(n);
+    sm.*f.babyCurrent = 1e9;
+    sm.*f.powCurrent = 1e12;
+    sm.BabyWorking += 1e9;
+  }
+}
+
+// A party of three slimes gathering at stage 10.
+inline void SlimeAdventure(const GameSceneManagers& /*m*/, GameManager& gm) {
+  SlimeAdventures& sa = *gm.SA;
+  sa.CurrentStage = 10;
+  for (const std::int32_t training : {1, 5, 10}) {
+    auto slime = std::make_shared<SlimeData>();
+    slime->trainingLevel = training;
+    sa.SlimeParty.push_back(slime);
+  }
+}
+
 // Every gate open, in the order of the sections.
 inline void OpenEveryGate(const GameSceneManagers& m) {
   GameManager& gm = *m.Get<GameManager>();
@@ -108,8 +141,9 @@ inline void OpenEveryGate(const GameSceneManagers& m) {
   GatheringAndPlaza(m, gm);
   FishingAndBanks(m, gm);
   Classes(m, gm);
-  // Still to come, one line each: the synergy's 21 layers at 10 cycles a second, the slime adventure and the
-  // arena's skills.
+  Synergy(m, gm);
+  SlimeAdventure(m, gm);
+  // Still to come, one line: the arena's skills.
 }
 
 }  // namespace vork::heavy

@@ -27,7 +27,9 @@ TEST(OfflineHeavy, ThirtyDaysOnTheHeaviestStateWriteEverySectionInItsOrder) {
                             "\nGathering (work with auto spirit only).\n",
                             "Offline Plaza Prestiges</b>\n",
                             "\nFishing\n",
-                            "\nClasses\n"};
+                            "\nClasses\n",
+                            "\nSynergy\n",
+                            "\nSlime Adventure\n"};
   std::size_t at = 0;
   for (const char* heading : headings) {
     SCOPED_TRACE(heading);
@@ -39,6 +41,8 @@ TEST(OfflineHeavy, ThirtyDaysOnTheHeaviestStateWriteEverySectionInItsOrder) {
   EXPECT_NE(report.find("Total: 2592000\n"), std::string::npos);
   EXPECT_GT(s.Get<BattlefieldMain>().BattlefieldTimeWarp, 0);
   EXPECT_GT(s.Get<ClassesMain>().DruidCurrentExp, 0);
+  EXPECT_GT(s.gm->SYM->Layer21Level, 1) << "the last layer levels too";
+  EXPECT_GT(s.gm->SA->SlimeParty[0]->experience, 0);
 }
 
 }  // namespace

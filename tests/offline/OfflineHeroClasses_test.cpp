@@ -135,14 +135,24 @@ TEST(OfflineHeroClasses, ABeastmasterEarnsNothingAndAManaTickOfOneWritesAZeroLin
   EXPECT_EQ(s.c->BeastmasterCurrentExp, 0);
 }
 
+// A hero who cannot hurt the monster never kills, even when its small hit points make the kill time only
+// slightly negative (it would pass the 2 s guard on its own).
 TEST(OfflineHeroClasses, AFightThatCannotFinishAKillGivesTheBattleMageNothing) {
-  ClassesAway s;
-  s.BreakTheFight();
-  s.tsc->EnemyKill = 77;
-  s.Choose(classes::kBattleMage, classes::kNone);
-  EXPECT_EQ(s.Run(3600), "\nClasses\nSomething went wrong please reload your save.\n");
-  EXPECT_EQ(s.c->BattleMageCurrentExp, 0);
-  EXPECT_EQ(s.tsc->EnemyKill, 77) << "not set";
+  struct Case {
+    const char* name;
+    double damage;
+  };
+  const Case cases[] = {{"damage equal to the defence", 100}, {"damage below it, kill time -0.02 s", 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ClassesAway s;
+    s.gm->FT->PlayerDamageBD = BigValue(k.damage);  // the monster: 1 hit point, 100 defence
+    s.tsc->EnemyKill = 77;
+    s.Choose(classes::kBattleMage, classes::kNone);
+    EXPECT_EQ(s.Run(3600), "\nClasses\nSomething went wrong please reload your save.\n");
+    EXPECT_EQ(s.c->BattleMageCurrentExp, 0);
+    EXPECT_EQ(s.tsc->EnemyKill, 77) << "not set";
+  }
 }
 
 TEST(OfflineHeroClasses, TheDemonistEarnsByTheReproductionsOfTheSpan) {

@@ -51,15 +51,25 @@ TEST(OfflineStageFights, KillsPayGoldAndExperienceAndTheirCounters) {
 }
 
 TEST(OfflineStageFights, AHeroWhoCannotKillGetsTheGuardLineAndNothingElse) {
-  FightScene s;
-  GameManager& gm = *s.gm;
-  gm.FT->PlayerDamageBD = BigValue(50);  // no more than the defence
-  gm.MaxStage = 100;
-  const std::int32_t stage = gm.Stage;
-  const BigValue gold = gm.GoldCurrentBD;
-  EXPECT_EQ(s.Fight(86400), offline::texts::kFightGuard);
-  EXPECT_EQ(gm.GoldCurrentBD, gold);
-  EXPECT_EQ(gm.Stage, stage);
+  struct Case {
+    const char* name;
+    double damage, hitPoints;
+  };
+  // The second monster's kill time is -0.04 s: it passes the 2 s guard on its own, yet nothing is killed.
+  const Case cases[] = {{"damage equal to the defence", 50, 100}, {"damage below it, a 1-point monster", 0, 1}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    FightScene s;
+    GameManager& gm = *s.gm;
+    gm.FT->PlayerDamageBD = BigValue(k.damage);
+    gm.FT->MonsterMaxHPBD = BigValue(k.hitPoints);
+    gm.MaxStage = 100;
+    const std::int32_t stage = gm.Stage;
+    const BigValue gold = gm.GoldCurrentBD;
+    EXPECT_EQ(s.Fight(86400), offline::texts::kFightGuard);
+    EXPECT_EQ(gm.GoldCurrentBD, gold);
+    EXPECT_EQ(gm.Stage, stage);
+  }
 }
 
 TEST(OfflineStageFights, QuestsArePaidFromTheChargesAsFarAsTheyGo) {
