@@ -1,9 +1,9 @@
 // The heaviest game the offline pass meets, for its benchmark and its tests: every section's gate open, a
 // 0.1 s mana tick, the stage push climbing, the automatic dungeons clearing about 10,000 floors, six bosses,
 // the three gathering nodes at their speed cap, an idle fisherman landing 2,592,000 fish in 30 days (60 a
-// minute), both hero classes earning, the 21 synergy layers at ten cycles a second and a slime party on the
-// adventure. A section that lands opens its gate with one line in OpenEveryGate(); the ones still to come
-// are named there.
+// minute), both hero classes earning, the 21 synergy layers at ten cycles a second, a slime party on the
+// adventure and the ten arena skills training. A section that lands opens its gate with one line in
+// OpenEveryGate().
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "adventure/MinionMain.h"
 #include "adventure/MonsterPop.h"
 #include "adventure/WorldBoss.h"
+#include "arena/SkillsMain.h"
 #include "battle/Dungeon.h"
 #include "battle/Fighting.h"
 #include "companions/SlimeAdventures.h"
@@ -133,6 +134,11 @@ inline void SlimeAdventure(const GameSceneManagers& /*m*/, GameManager& gm) {
   }
 }
 
+// All ten arena skills training on a large mana pool each.
+inline void ArenaSkills(const GameSceneManagers& /*m*/, GameManager& gm) {
+  for (SkillsMain::Skill k = 0; k < SkillsMain::kCount; ++k) gm.SM->Mana(k) = BigValue(1, 50);
+}
+
 // Every gate open, in the order of the sections.
 inline void OpenEveryGate(const GameSceneManagers& m) {
   GameManager& gm = *m.Get<GameManager>();
@@ -143,7 +149,7 @@ inline void OpenEveryGate(const GameSceneManagers& m) {
   Classes(m, gm);
   Synergy(m, gm);
   SlimeAdventure(m, gm);
-  // Still to come, one line: the arena's skills.
+  ArenaSkills(m, gm);
 }
 
 }  // namespace vork::heavy

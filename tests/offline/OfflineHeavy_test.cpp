@@ -29,7 +29,8 @@ TEST(OfflineHeavy, ThirtyDaysOnTheHeaviestStateWriteEverySectionInItsOrder) {
                             "\nFishing\n",
                             "\nClasses\n",
                             "\nSynergy\n",
-                            "\nSlime Adventure\n"};
+                            "\nSlime Adventure\n",
+                            "\nArena Skills\n"};
   std::size_t at = 0;
   for (const char* heading : headings) {
     SCOPED_TRACE(heading);
@@ -43,6 +44,7 @@ TEST(OfflineHeavy, ThirtyDaysOnTheHeaviestStateWriteEverySectionInItsOrder) {
   EXPECT_GT(s.Get<ClassesMain>().DruidCurrentExp, 0);
   EXPECT_GT(s.gm->SYM->Layer21Level, 1) << "the last layer levels too";
   EXPECT_GT(s.gm->SA->SlimeParty[0]->experience, 0);
+  EXPECT_GT(s.gm->SM->WarAtkLevel, 0) << "the arena skills train on their mana";
 }
 
 }  // namespace
