@@ -14,10 +14,12 @@
 #include <cstdlib>
 #include "../support/HeadlessScene.h"
 #include "adventure/FoodProd.h"
+#include "companions/AlchemyDisplay.h"
 #include "companions/AlchemyLab.h"
 #include "companions/SlimeAdventures.h"
 #include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
+#include "companions/WaifuSO.h"
 #include "core/GameManager.h"
 #include "save/GameDataManager.h"
 #include "save/SaveManager.h"
@@ -574,6 +576,36 @@ TEST_F(Adventure, ARebuiltPartyWalksAfterABeatenWaveAndStandsAfterALostOne) {
   sa.DismissSlime(sa.SlimeParty[1]->SlimeID);
   sa.DismissSlimeConfirmed();
   EXPECT_FALSE(sa.PartyFigures[1].shown);
+}
+
+TEST_F(Adventure, APartyFigureTakesItsTemplatesBodyAndTheJuiceColourNearestItsColour) {
+  WaifuTemplateList templates(2);
+  templates[0].WaifuID = 40;
+  templates[0].SlimeColor = PotionColors[5];  // exactly the blue juice
+  templates[0].BodyType = 2;
+  templates[1].WaifuID = 41;
+  templates[1].SlimeColor = ui::Color::Rgb(0xE89030);  // an orange of its own
+  templates[1].BodyType = 1;
+  s.Get<WaifuMain>().WaifuTemplates = &templates;
+  struct Case {
+    std::int32_t template_;
+    std::int32_t colour, body;
+  };
+  // The record's own SlimeColorType (an enemy's field) plays no part; a template that is gone draws plainly.
+  const Case cases[] = {{40, 5, 2}, {41, 1, 1}, {987654, 0, 0}};
+  for (const Case& c : cases) {
+    SlimeData& slime = Add(1);
+    slime.waifuSOID = c.template_;
+    slime.SlimeColorType = 6;
+  }
+  sa.RefreshParty();
+  SlimeAdventureDisplay d;
+  sa.FillDisplay(d);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(sa.PartyFigures[k].SlimeColorType, cases[k].colour) << cases[k].template_;
+    EXPECT_EQ(sa.PartyFigures[k].bodyType, cases[k].body) << cases[k].template_;
+    EXPECT_EQ(d.party[k].color, PotionColors[static_cast<std::size_t>(cases[k].colour)]) << cases[k].template_;
+  }
 }
 
 TEST_F(Adventure, AWaveSetsUpItsFiguresAndTheHitsMakeThemJumpDefendAndDie) {
