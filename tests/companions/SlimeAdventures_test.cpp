@@ -624,6 +624,33 @@ TEST_F(Adventure, AWaveSetsUpItsFiguresAndTheHitsMakeThemJumpDefendAndDie) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(sa.EnemyFigures[static_cast<std::size_t>(k)].curAction, SlimeFigure::DIE);
 }
 
+TEST_F(Adventure, AFigureSetsOffForTheWavesFirstPlaceJustBeforeItsHit) {
+  Add(0, 1, 2);  // 6.25 a hit, a hit each 1.25 s
+  sa.RefreshParty();
+  NextWave(50, {1, 2, 3});  // the hits land on the last enemy, the jump aims at the first place
+  TicksUntil(Alive);
+  sa.Tick();     // the first hit, at once
+  sa.Update(2);  // that jump lands; the wave lives on
+  ASSERT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::IDLE);
+  const double health = sa.EnemyHealth;
+  int steps = 0;
+  while (sa.PartyFigures[0].curAction != SlimeFigure::ATTACK && steps < 1000) {
+    sa.Tick();
+    ++steps;
+  }
+  const SlimeData& slime = *sa.SlimeParty[0];
+  EXPECT_LT(slime.TimeToAttack, 0.7 / 2);
+  EXPECT_GE(slime.TimeToAttack, 0.7 / 2 - 2 * 0.02 - 1e-9);  // the step it fell below 0.7 / speed
+  EXPECT_EQ(sa.EnemyHealth, health);                         // not hit yet
+  const ui::Vec2 from = SlimeAdventurePanel::AnchorPosition(false, 0);
+  const ui::Vec2 to = SlimeAdventurePanel::AnchorPosition(true, 0);
+  EXPECT_EQ(sa.PartyFigures[0].targetX, to.x - from.x);
+  EXPECT_EQ(sa.PartyFigures[0].targetY, from.y - to.y);
+  TicksUntil([](const SlimeAdventures& a) { return a.SlimeParty[0]->TimeToAttack > 1; });
+  EXPECT_LT(sa.EnemyHealth, health);  // the hit fell during that jump
+  EXPECT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::ATTACK);
+}
+
 TEST(SlimeFigures, AnAttackHopsAtItsTargetAndComesBackAndADeathFlattens) {
   SlimeFigure f;
   f.Setup(2, 0, true, 1, 1, 1);
