@@ -296,6 +296,13 @@ void SlimeAdventures::ResetFight() {
   EnemyHealth = EnemyMaxHealth = EnemyHealthAtStage(CurrentStage);
   TimeLeft = kWaveTime;
   GiveShares();
+  // Every enemy lives again, the fallen ones too: each stands at its place.
+  for (std::size_t k = 0; k < EnemyParty.size() && k < EnemyFigures.size(); ++k) {
+    SlimeFigure& f = EnemyFigures[k];
+    if (!f.shown) continue;
+    f.SetIdle();
+    f.x = f.y = 0;
+  }
 }
 
 void SlimeAdventures::ToggleAdvance() {

@@ -651,6 +651,29 @@ TEST_F(Adventure, AFigureSetsOffForTheWavesFirstPlaceJustBeforeItsHit) {
   EXPECT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::ATTACK);
 }
 
+TEST_F(Adventure, ARestartedWaveStandsItsFallenEnemiesBackUp) {
+  Add(0);  // 6.25 a hit against shares of 18, 6 and 6: two hits fell the last two
+  sa.RefreshParty();
+  sa.MaxStage = 2;
+  NextWave(50, {1, 2, 3});
+  TicksUntil(Alive);
+  TicksUntil([](const SlimeAdventures& a) { return a.EnemyParty[1].CurHealth <= 0; });
+  sa.Update(0.5f);  // the two are half flattened
+  ASSERT_EQ(sa.EnemyFigures[2].curAction, SlimeFigure::DIE);
+  sa.NextStage();
+  for (std::size_t k = 0; k < 3; ++k) {
+    const SlimeFigure& f = sa.EnemyFigures[k];
+    EXPECT_EQ(sa.EnemyParty[k].CurHealth, sa.EnemyParty[k].MaxHealth) << k;
+    EXPECT_EQ(f.curAction, SlimeFigure::IDLE) << k;
+    EXPECT_EQ(f.face, 3) << k;
+    EXPECT_EQ(f.scaleX, f.sx) << k;
+    EXPECT_EQ(f.scaleY, f.sy) << k;
+    EXPECT_EQ(f.x, 0) << k;
+  }
+  sa.Update(1);  // and stays standing: a fall that was under way does not go on
+  EXPECT_EQ(sa.EnemyFigures[2].scaleY, sa.EnemyFigures[2].sy);
+}
+
 TEST(SlimeFigures, AnAttackHopsAtItsTargetAndComesBackAndADeathFlattens) {
   SlimeFigure f;
   f.Setup(2, 0, true, 1, 1, 1);
