@@ -66,7 +66,7 @@ TEST(OfflineArenaSkills, EveryLevelTheGainCoversIsTakenWithTheTargetOfEachLevel)
   sm.WarAtkMana = sm.DSFreezeDurationMana = sm.DSExpMana = BigValue(1);
   sm.WarAtkLevel = 99;
   sm.WarAtkExpNeed();
-  sm.WarAtkCurrentExp = 250000 + 250000 - 2;  // level 100 needs 250,000 as level 99 did: one short
+  sm.WarAtkCurrentExp = 250000 + 250000 - 2;                     // level 100 needs 250,000 as level 99 did: one short
   sm.DSFreezeDurationCurrentExp = 50000 + 500000 + 5000000 - 1;  // the need grows tenfold a level
   sm.DSExpLevel = 3;
   sm.DSExpExpToLevel = 7;  // a loaded target is the first one used
