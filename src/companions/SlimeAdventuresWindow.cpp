@@ -331,8 +331,10 @@ std::string SlimeAdventures::TooltipText(std::int32_t tooltip) const {
                             {"counter", GM != nullptr && GM->DR != nullptr ? GM->DR->Display.NextClaimCounter : ""}});
     case 7: return std::string(Texts()[PauseAnimation ? "tooltip.7.paused" : "tooltip.7"]);
     case 8: {
-      if (tooltipSlime_ >= SlimeParty.size() || !SlimeParty[tooltipSlime_]) return SlimeAdventureToolTipText;
-      const SlimeData& s = *SlimeParty[tooltipSlime_];
+      // A recycled slime's line stays as it was; it never turns into the next slime's.
+      const std::shared_ptr<const SlimeData> slime = tooltipSlime_.lock();
+      if (!slime) return SlimeAdventureToolTipText;
+      const SlimeData& s = *slime;
       return content::Fill(
           "tooltip.8", Texts()["tooltip.8"],
           {{"xp", Short(GM, std::floor(s.experience), 9, 3)}, {"cost", Short(GM, SlimeLevelCost(s.level), 9, 3)}});
@@ -354,7 +356,7 @@ void SlimeAdventures::MouseOverResources(std::int32_t index) {
 }
 
 void SlimeAdventures::MouseOverSlimeParty(std::size_t index) {
-  tooltipSlime_ = index;
+  tooltipSlime_ = index < SlimeParty.size() ? SlimeParty[index] : nullptr;
   MouseOver(8);
 }
 

@@ -764,5 +764,18 @@ TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {
   EXPECT_NE(sa.SlimeAdventureToolTipText.find("experience to level up"), std::string::npos);
 }
 
+TEST_F(Adventure, ThePartyTooltipFollowsItsSlimeAndNotItsRow) {
+  Add(0).experience = 5;
+  Add(0).experience = 7;
+  sa.MouseOverSlimeParty(0);
+  EXPECT_EQ(sa.SlimeAdventureToolTipText.rfind("5 of ", 0), 0u) << sa.SlimeAdventureToolTipText;
+  sa.SlimeParty[0]->experience = 6;
+  EXPECT_EQ(sa.TooltipText(8).rfind("6 of ", 0), 0u);  // kept current
+  sa.DismissSlime(sa.SlimeParty[0]->SlimeID);
+  sa.DismissSlimeConfirmed();  // the second slime moves up into the first row
+  EXPECT_EQ(sa.TooltipText(8), sa.SlimeAdventureToolTipText);
+  EXPECT_EQ(sa.TooltipText(8).rfind("5 of ", 0), 0u);
+}
+
 }  // namespace
 }  // namespace vork
