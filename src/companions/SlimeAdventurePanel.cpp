@@ -140,7 +140,7 @@ void BuildControls(ui::Element& content) {
                           ui::ButtonStyle::Secondary);
   content.Add<ui::Button>("SlimeAdvAutoPrestigeButton", ui::Rect::At(546, 286, 130, 32), "Auto prestige",
                           ui::ButtonStyle::Secondary);
-  content.Add<ui::Button>("SlimeAdvPauseButton", ui::Rect::At(682, 286, 138, 32), "Pause", ui::ButtonStyle::Secondary);
+  content.Add<ui::Button>("SlimeAdvPauseButton", ui::Rect::At(682, 286, 138, 32), "Play", ui::ButtonStyle::Secondary);
   content.Add<ui::Button>("SlimeAdvPrestigeButton", ui::Rect::At(0, 326, 200, 48), "NO PRESTIGE\n+0");
   content.Add<ui::Button>("SlimeAdvUpgradeButton", ui::Rect::At(208, 326, 160, 48), "Upgrades",
                           ui::ButtonStyle::Secondary);
@@ -376,7 +376,8 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
   ui::Show(prestige_, d.prestigeShown);
   if (auto* b = ui::As<ui::Button>(prestige_); b != nullptr && b->Caption().Text() != d.prestigeLabel)
     b->SetCaption(d.prestigeLabel);
-  if (auto* b = ui::As<ui::Button>(pause_)) b->SetCaption(d.paused ? "Play" : "Pause");
+  // The button shows the state the figures are in, as its pause and play pictures would.
+  if (auto* b = ui::As<ui::Button>(pause_)) b->SetCaption(d.paused ? "Pause" : "Play");
   ui::Show(autoAdvance_, d.autoAdvance != 0);
   if (auto* b = ui::As<ui::Button>(autoAdvance_)) b->selected = d.autoAdvance == 1;
   ui::Show(autoPrestige_, d.autoPrestige != 0);

@@ -146,6 +146,15 @@ void SlimeAdventures::Tick() {
     if (!SlimeParty[k]) continue;
     SlimeData& s = *SlimeParty[k];
     s.TimeToAttack -= s.SpeedBonus * dt;
+    // The figure sets off for the wave's first place shortly before its hit falls.
+    if (k < PartyFigures.size() && s.SpeedBonus > 0 && s.TimeToAttack < 0.7 / s.SpeedBonus) {
+      SlimeFigure& f = PartyFigures[k];
+      if (f.shown && f.curAction != SlimeFigure::ATTACK) {
+        const ui::Vec2 from = SlimeAdventurePanel::AnchorPosition(false, static_cast<int>(k));
+        const ui::Vec2 to = SlimeAdventurePanel::AnchorPosition(true, 0);
+        f.SetAttack(to.x - from.x, from.y - to.y);
+      }
+    }
     if (s.TimeToAttack <= 0) Hit(k);
   }
   if (EnemyHealth <= 0) WinWave();
@@ -205,13 +214,6 @@ void SlimeAdventures::Hit(std::size_t index) {
   for (std::size_t k = EnemyParty.size(); k-- > 0;) {
     SlimeEnemy& e = EnemyParty[k];
     if (e.CurHealth <= 0) continue;
-    if (index < PartyFigures.size() && k < EnemyFigures.size()) {
-      // The figure jumps at the enemy the hit reaches first.
-      const ui::Vec2 from = SlimeAdventurePanel::AnchorPosition(false, static_cast<int>(index));
-      const ui::Vec2 to = SlimeAdventurePanel::AnchorPosition(true, static_cast<int>(k));
-      if (PartyFigures[index].curAction != SlimeFigure::ATTACK)
-        PartyFigures[index].SetAttack(to.x - from.x, from.y - to.y);
-    }
     if (d < e.CurHealth) {
       e.CurHealth -= d;
       EnemyHealth -= d;
@@ -294,6 +296,13 @@ void SlimeAdventures::ResetFight() {
   EnemyHealth = EnemyMaxHealth = EnemyHealthAtStage(CurrentStage);
   TimeLeft = kWaveTime;
   GiveShares();
+  // Every enemy lives again, the fallen ones too: each stands at its place.
+  for (std::size_t k = 0; k < EnemyParty.size() && k < EnemyFigures.size(); ++k) {
+    SlimeFigure& f = EnemyFigures[k];
+    if (!f.shown) continue;
+    f.SetIdle();
+    f.x = f.y = 0;
+  }
 }
 
 void SlimeAdventures::ToggleAdvance() {

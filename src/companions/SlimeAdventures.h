@@ -254,7 +254,7 @@ class SlimeAdventures : public platform::Component {
   bool WindowShown() const;
   std::shared_ptr<SlimeAdventurePanel::Binding> binding_;
   std::unique_ptr<SlimeAdventureDisplay> display_;
-  std::size_t tooltipSlime_ = 0;  // the party row of tooltip 8
+  std::weak_ptr<const SlimeData> tooltipSlime_;  // the slime of tooltip 8, kept while it is in the party
   double realTime_ = 0;
 };
 

@@ -52,6 +52,23 @@ std::string Plain(double v) {
   return buf;
 }
 
+// A party slime is drawn in the juice colour nearest its template's own colour (templates author a colour,
+// the figures draw in the eight juice colours).
+std::int32_t NearestJuiceColour(const ui::Color& c) {
+  std::int32_t best = 0;
+  float bestDistance = 0;
+  for (std::size_t k = 0; k < PotionColors.size(); ++k) {
+    const ui::Color& p = PotionColors[k];
+    const float dr = p.r - c.r, dg = p.g - c.g, db = p.b - c.b;
+    const float distance = dr * dr + dg * dg + db * db;
+    if (k == 0 || distance < bestDistance) {
+      best = static_cast<std::int32_t>(k);
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 void OnAction(SlimeAdventures& sa, A a, int index) {
   switch (a) {
     case A::PreviousStage: sa.PreviousStage(); break;
@@ -194,7 +211,9 @@ void SlimeAdventures::RefreshParty() {
     if (!s) continue;
     const WaifuSO* so = GM != nullptr ? GM->WM->GetWaifuTemplateByID(s->waifuSOID) : nullptr;
     SlimeFigure& f = PartyFigures[k];
-    f.Setup(s->SlimeColorType, so != nullptr ? so->BodyType : 0, true, static_cast<float>(s->SpeedBonus), 1, 1);
+    // A slime whose template is gone keeps the first juice colour and the round body.
+    f.Setup(so != nullptr ? NearestJuiceColour(so->SlimeColor) : 0, so != nullptr ? so->BodyType : 0, true,
+            static_cast<float>(s->SpeedBonus), 1, 1);
     if (EnemyHealth == 0) f.SetWalking();
   }
 }
@@ -312,8 +331,10 @@ std::string SlimeAdventures::TooltipText(std::int32_t tooltip) const {
                             {"counter", GM != nullptr && GM->DR != nullptr ? GM->DR->Display.NextClaimCounter : ""}});
     case 7: return std::string(Texts()[PauseAnimation ? "tooltip.7.paused" : "tooltip.7"]);
     case 8: {
-      if (tooltipSlime_ >= SlimeParty.size() || !SlimeParty[tooltipSlime_]) return SlimeAdventureToolTipText;
-      const SlimeData& s = *SlimeParty[tooltipSlime_];
+      // A recycled slime's line stays as it was; it never turns into the next slime's.
+      const std::shared_ptr<const SlimeData> slime = tooltipSlime_.lock();
+      if (!slime) return SlimeAdventureToolTipText;
+      const SlimeData& s = *slime;
       return content::Fill(
           "tooltip.8", Texts()["tooltip.8"],
           {{"xp", Short(GM, std::floor(s.experience), 9, 3)}, {"cost", Short(GM, SlimeLevelCost(s.level), 9, 3)}});
@@ -335,7 +356,7 @@ void SlimeAdventures::MouseOverResources(std::int32_t index) {
 }
 
 void SlimeAdventures::MouseOverSlimeParty(std::size_t index) {
-  tooltipSlime_ = index;
+  tooltipSlime_ = index < SlimeParty.size() ? SlimeParty[index] : nullptr;
   MouseOver(8);
 }
 

@@ -14,10 +14,12 @@
 #include <cstdlib>
 #include "../support/HeadlessScene.h"
 #include "adventure/FoodProd.h"
+#include "companions/AlchemyDisplay.h"
 #include "companions/AlchemyLab.h"
 #include "companions/SlimeAdventures.h"
 #include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
+#include "companions/WaifuSO.h"
 #include "core/GameManager.h"
 #include "save/GameDataManager.h"
 #include "save/SaveManager.h"
@@ -576,6 +578,36 @@ TEST_F(Adventure, ARebuiltPartyWalksAfterABeatenWaveAndStandsAfterALostOne) {
   EXPECT_FALSE(sa.PartyFigures[1].shown);
 }
 
+TEST_F(Adventure, APartyFigureTakesItsTemplatesBodyAndTheJuiceColourNearestItsColour) {
+  WaifuTemplateList templates(2);
+  templates[0].WaifuID = 40;
+  templates[0].SlimeColor = PotionColors[5];  // exactly the blue juice
+  templates[0].BodyType = 2;
+  templates[1].WaifuID = 41;
+  templates[1].SlimeColor = ui::Color::Rgb(0xE89030);  // an orange of its own
+  templates[1].BodyType = 1;
+  s.Get<WaifuMain>().WaifuTemplates = &templates;
+  struct Case {
+    std::int32_t template_;
+    std::int32_t colour, body;
+  };
+  // The record's own SlimeColorType (an enemy's field) plays no part; a template that is gone draws plainly.
+  const Case cases[] = {{40, 5, 2}, {41, 1, 1}, {987654, 0, 0}};
+  for (const Case& c : cases) {
+    SlimeData& slime = Add(1);
+    slime.waifuSOID = c.template_;
+    slime.SlimeColorType = 6;
+  }
+  sa.RefreshParty();
+  SlimeAdventureDisplay d;
+  sa.FillDisplay(d);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(sa.PartyFigures[k].SlimeColorType, cases[k].colour) << cases[k].template_;
+    EXPECT_EQ(sa.PartyFigures[k].bodyType, cases[k].body) << cases[k].template_;
+    EXPECT_EQ(d.party[k].color, PotionColors[static_cast<std::size_t>(cases[k].colour)]) << cases[k].template_;
+  }
+}
+
 TEST_F(Adventure, AWaveSetsUpItsFiguresAndTheHitsMakeThemJumpDefendAndDie) {
   Add(0, 1000);
   sa.RefreshParty();
@@ -590,6 +622,56 @@ TEST_F(Adventure, AWaveSetsUpItsFiguresAndTheHitsMakeThemJumpDefendAndDie) {
   sa.Update(1.1f);  // the jump lands, and the party walks on
   EXPECT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::WALK);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(sa.EnemyFigures[static_cast<std::size_t>(k)].curAction, SlimeFigure::DIE);
+}
+
+TEST_F(Adventure, AFigureSetsOffForTheWavesFirstPlaceJustBeforeItsHit) {
+  Add(0, 1, 2);  // 6.25 a hit, a hit each 1.25 s
+  sa.RefreshParty();
+  NextWave(50, {1, 2, 3});  // the hits land on the last enemy, the jump aims at the first place
+  TicksUntil(Alive);
+  sa.Tick();     // the first hit, at once
+  sa.Update(2);  // that jump lands; the wave lives on
+  ASSERT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::IDLE);
+  const double health = sa.EnemyHealth;
+  int steps = 0;
+  while (sa.PartyFigures[0].curAction != SlimeFigure::ATTACK && steps < 1000) {
+    sa.Tick();
+    ++steps;
+  }
+  const SlimeData& slime = *sa.SlimeParty[0];
+  EXPECT_LT(slime.TimeToAttack, 0.7 / 2);
+  EXPECT_GE(slime.TimeToAttack, 0.7 / 2 - 2 * 0.02 - 1e-9);  // the step it fell below 0.7 / speed
+  EXPECT_EQ(sa.EnemyHealth, health);                         // not hit yet
+  const ui::Vec2 from = SlimeAdventurePanel::AnchorPosition(false, 0);
+  const ui::Vec2 to = SlimeAdventurePanel::AnchorPosition(true, 0);
+  EXPECT_EQ(sa.PartyFigures[0].targetX, to.x - from.x);
+  EXPECT_EQ(sa.PartyFigures[0].targetY, from.y - to.y);
+  TicksUntil([](const SlimeAdventures& a) { return a.SlimeParty[0]->TimeToAttack > 1; });
+  EXPECT_LT(sa.EnemyHealth, health);  // the hit fell during that jump
+  EXPECT_EQ(sa.PartyFigures[0].curAction, SlimeFigure::ATTACK);
+}
+
+TEST_F(Adventure, ARestartedWaveStandsItsFallenEnemiesBackUp) {
+  Add(0);  // 6.25 a hit against shares of 18, 6 and 6: two hits fell the last two
+  sa.RefreshParty();
+  sa.MaxStage = 2;
+  NextWave(50, {1, 2, 3});
+  TicksUntil(Alive);
+  TicksUntil([](const SlimeAdventures& a) { return a.EnemyParty[1].CurHealth <= 0; });
+  sa.Update(0.5f);  // the two are half flattened
+  ASSERT_EQ(sa.EnemyFigures[2].curAction, SlimeFigure::DIE);
+  sa.NextStage();
+  for (std::size_t k = 0; k < 3; ++k) {
+    const SlimeFigure& f = sa.EnemyFigures[k];
+    EXPECT_EQ(sa.EnemyParty[k].CurHealth, sa.EnemyParty[k].MaxHealth) << k;
+    EXPECT_EQ(f.curAction, SlimeFigure::IDLE) << k;
+    EXPECT_EQ(f.face, 3) << k;
+    EXPECT_EQ(f.scaleX, f.sx) << k;
+    EXPECT_EQ(f.scaleY, f.sy) << k;
+    EXPECT_EQ(f.x, 0) << k;
+  }
+  sa.Update(1);  // and stays standing: a fall that was under way does not go on
+  EXPECT_EQ(sa.EnemyFigures[2].scaleY, sa.EnemyFigures[2].sy);
 }
 
 TEST(SlimeFigures, AnAttackHopsAtItsTargetAndComesBackAndADeathFlattens) {
@@ -680,6 +762,19 @@ TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {
   // The party tooltip reads the hovered slime's experience.
   sa.MouseOverSlimeParty(0);
   EXPECT_NE(sa.SlimeAdventureToolTipText.find("experience to level up"), std::string::npos);
+}
+
+TEST_F(Adventure, ThePartyTooltipFollowsItsSlimeAndNotItsRow) {
+  Add(0).experience = 5;
+  Add(0).experience = 7;
+  sa.MouseOverSlimeParty(0);
+  EXPECT_EQ(sa.SlimeAdventureToolTipText.rfind("5 of ", 0), 0u) << sa.SlimeAdventureToolTipText;
+  sa.SlimeParty[0]->experience = 6;
+  EXPECT_EQ(sa.TooltipText(8).rfind("6 of ", 0), 0u);  // kept current
+  sa.DismissSlime(sa.SlimeParty[0]->SlimeID);
+  sa.DismissSlimeConfirmed();  // the second slime moves up into the first row
+  EXPECT_EQ(sa.TooltipText(8), sa.SlimeAdventureToolTipText);
+  EXPECT_EQ(sa.TooltipText(8).rfind("5 of ", 0), 0u);
 }
 
 }  // namespace

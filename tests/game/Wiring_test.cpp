@@ -3350,6 +3350,11 @@ std::vector<Row> MakeRows() {
            "the figures stop", [](Game& g) { return Flag(g.Get<SlimeAdventures>().PauseAnimation); }, Change::Becomes,
            1),
        Use::Click, [](Game& g) { AdventureParty(g, 1).PauseAnimation = false; }});
+  add({adv, "SlimeAdvPauseButton", "SlimeAdventures.TogglePause: the button shows the paused state",
+       TextBecomes("SlimeAdvPauseButton", "Pause"), Use::Click, [](Game& g) {
+         AdventureParty(g, 1).PauseAnimation = false;
+         g.Frames(1);
+       }});
   auto prestigeReady = [](Game& g) {
     SlimeAdventures& sa = AdventureParty(g, 1);
     sa.PrestigesLeft = 3;
