@@ -281,9 +281,34 @@ void AuthIAPStorage::SetUserName(std::optional<std::string> name) {
   Calls.NameChanged();
 }
 
+namespace {
+std::size_t UnitsOf(unsigned char lead) {
+  if ((lead & 0xC0) == 0x80) return 0;  // a continuation byte belongs to the character before it
+  return lead >= 0xF0 ? 2 : 1;
+}
+}  // namespace
+
+std::size_t AuthIAPStorage::NameLength(std::string_view name) {
+  std::size_t units = 0;
+  for (char c : name) units += UnitsOf(static_cast<unsigned char>(c));
+  return units;
+}
+
+std::string AuthIAPStorage::NameCut(std::string_view name, std::size_t units) {
+  std::size_t count = 0, at = 0;
+  while (at < name.size()) {
+    const std::size_t u = UnitsOf(static_cast<unsigned char>(name[at]));
+    if (count + u > units) break;
+    count += u;
+    ++at;
+    while (at < name.size() && UnitsOf(static_cast<unsigned char>(name[at])) == 0) ++at;
+  }
+  return std::string(name.substr(0, at));
+}
+
 void AuthIAPStorage::CutName() {
-  if (UserName->size() >= 19) UserName->resize(17);
-  if (UserName->size() <= 2) {
+  if (NameLength(*UserName) >= 19) *UserName = NameCut(*UserName, 17);
+  if (NameLength(*UserName) <= 2) {
     const float drawn = runtime_ != nullptr && runtime_->services().random != nullptr
                             ? runtime_->services().random->Range(100.0f, 1e10f)
                             : 100.0f;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Hook.h"
@@ -90,6 +91,10 @@ class AuthIAPStorage final : public ServerClient {
   // The account string as the screens show and copy it: its kind (android, steam, kong) and, of a value of
   // eight characters or more, its last four; never the whole value.
   static std::string Masked(const std::string& credentials);
+  // Name lengths count characters as the server and the older clients do (UTF-16 units: two for a character
+  // beyond the basic plane); a cut ends at a whole character, so a name never holds half of one.
+  static std::size_t NameLength(std::string_view name);
+  static std::string NameCut(std::string_view name, std::size_t units);
 
   // ---- state ----
   bool ioConnected = false;

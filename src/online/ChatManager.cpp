@@ -217,7 +217,7 @@ void ChatManager::HandleQueuedLine(const std::string& line) {
     AuthIAPStorage* server = Server();
     std::string own = server != nullptr && server->UserName ? *server->UserName : std::string();
     own.erase(std::remove(own.begin(), own.end(), ' '), own.end());
-    if (own.size() > 26) own.resize(26);
+    own = AuthIAPStorage::NameCut(own, 26);
     if (fields[1] == own)
       AppendMessage(fields[1], fields[2], ChatMessage::MT_SELF_NORMAL);
     else if (NotBlocked(fields[1]))
@@ -279,8 +279,7 @@ std::string ChatManager::OwnName() const {
   const AuthIAPStorage* server = Server();
   std::string own = server != nullptr && server->UserName ? *server->UserName : std::string();
   own.erase(std::remove(own.begin(), own.end(), ' '), own.end());
-  if (own.size() > 17) own.resize(17);
-  return own;
+  return AuthIAPStorage::NameCut(own, 17);
 }
 
 void ChatManager::Received(const ChatMessageIO& line) {

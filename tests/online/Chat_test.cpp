@@ -95,6 +95,12 @@ TEST_F(Chat, ReceivedTextShowsItsMarkupLiterally) {
   EXPECT_EQ(LastLabel(), "<color=#ff1111>Abcdefghijklmnopq</color>> mine");
   chat->Received({"Abcdefghijklmnopqr", "not mine", 0});
   EXPECT_EQ(LastLabel(), "<color=#ffffff>Abcdefghijklmnopqr</color>> not mine");
+  // Characters, not bytes: seventeen accented letters are a whole own name.
+  std::string accented;
+  for (int k = 0; k < 17; ++k) accented += "\u00e9";
+  client->UserName = accented + "\u00e9";
+  chat->Received({accented, "mine too", 0});
+  EXPECT_EQ(LastLabel(), "<color=#ff1111>" + accented + "</color>> mine too");
 
   chat->Received({"<b>Eve", "<i>hi</i>", 1});
   EXPECT_EQ(LastLabel(), "<color=#55FF55>From: " + kLt + "b>Eve</color>> " + kLt + "i>hi" + kLt + "/i>");

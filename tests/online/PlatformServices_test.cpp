@@ -43,12 +43,11 @@ TEST(Steam, IsNotRunningAndAnswersNeutrally) {
   EXPECT_FALSE(SteamManager::TriggerAchievement("ACH_1")) << "no achievement is marked";
   EXPECT_EQ(SteamManager::GetLangauge(), "");
   EXPECT_EQ(SteamManager::ItemLevel(game.Get<InventoryScript>(), -5), 0) << "no such item";
-  // The reports run on their timers from the component's start, doing nothing.
-  auto* steam = game.runtime->CreateObjectWith<SteamManager>("SteamManager");
-  auto* board = game.runtime->CreateObjectWith<KongregateLeaderboard>("KongregateLeaderboard");
-  steam->SetSceneReferences(game.m);
-  board->SetSceneReferences(game.m);
-  game.runtime->Step(0.1f);
+  // The game scene's two reporters run on their timers from its start, doing nothing.
+  auto* steam = game.m.Get<SteamManager>();
+  auto* board = game.m.Get<KongregateLeaderboard>();
+  ASSERT_NE(steam, nullptr);
+  ASSERT_NE(board, nullptr);
   EXPECT_TRUE(steam->IsInvoking("SubmitStats"));
   EXPECT_TRUE(board->IsInvoking("ReportKongLeaderboard"));
   EXPECT_FALSE(board->Report()) << "no page to send the leaderboard to";

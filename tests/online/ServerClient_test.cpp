@@ -508,6 +508,22 @@ TEST(UserName, IsCutAt19AndAShortOneGetsANumber) {
   EXPECT_EQ(client.UserName, std::string(17, 'a'));
   client.SetUserName(std::string(18, 'b'));
   EXPECT_EQ(client.UserName, std::string(18, 'b'));
+  // Lengths count characters (two for one beyond the basic plane), and a cut never splits one.
+  const auto times = [](const char* c, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k) out += c;
+    return out;
+  };
+  const struct {
+    std::string name, kept;
+  } kCuts[] = {{times("\u00e9", 18), times("\u00e9", 18)},
+               {times("\u00e9", 25), times("\u00e9", 17)},
+               {times("\U0001F600", 10), times("\U0001F600", 8)},
+               {"a" + times("\U0001F600", 9), "a" + times("\U0001F600", 8)}};
+  for (const auto& c : kCuts) {
+    client.SetUserName(c.name);
+    EXPECT_EQ(client.UserName, c.kept) << c.name;
+  }
   for (const std::string shortName : {"", "ab"}) {
     client.SetUserName(shortName);
     ASSERT_TRUE(client.UserName.has_value());
