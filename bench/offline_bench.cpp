@@ -69,33 +69,7 @@ void BM_OfflineDemonsToBossesThirtyDays(benchmark::State& state) {
   const double span = 30 * 86400.0;
   tsc.ConjBonus = 1;
   tsc.Timeoffline = span;
-  gm.MD->ManaSlaves = gm.MD->StatsSlaves = gm.MD->IncomeSlaves = 100;
-  gm.RPD->ReproductionCurrentSlaves = gm.RPD->ReproductionV2CurrentSlaves = 50;
-  gm.TotalBabySlaves = 100;
-  BabySlavesBoost& bb = *m.Get<BabySlavesBoost>();
-  bb.HellSpiritCurrentBaby = bb.DemonicEssenceCurrentBaby = bb.PlazaPerkCurrentBaby = 10;
-  bb.FishingEnduranceCurrentBaby = bb.GenealogyExpCurrentBaby = bb.ArenaTokenCurrentBaby = 10;
-  bb.DumpTokenCurrentBaby = bb.SynergyEssenceCurrentBaby = 10;
-  gm.PU->PowerInvestedCurrent = 1e6;
-  gm.SS->DungeonAuto = 1;
-  gm.SS->AutoMinionLab = 1;
-  gm.AL->USlimeLab = 1;
-  gm.PetStage = 900;
-  gm.GameVersion = 1410;
-  MinionMain& pm = *gm.PM;
-  pm.SetPetLevel(600);
-  pm.SetPetDamage(1e9);
-  pm.SetPetDefense(1e9);
-  gm.AL->UWorldBoss3 = 1;
-  gm.AC->Challenge13Completion = 3;
-  gm.AC->Challenge14Completion = 1;
-  gm.AC->IFChallenge1Completion = 35;
-  gm.AM->WarriorLevel = gm.AM->DarkShadowLevel = 500;
-  gm.SS->DullahanAuto = 1;
-  WorldBoss& wb = *gm.WB;
-  for (BossId b :
-       {BossId::Dullahan, BossId::Galg, BossId::Kane, BossId::Auburned, BossId::TerraScraper, BossId::Endavers})
-    wb.HP(b) = wb.MaxHP(b) = wb.RespawnHP(b);
+  heavy::DemonsToBosses(m, gm);
   Dungeon& dg = *gm.DG;
   std::int64_t floors = 0;
   for (auto _ : state) {
