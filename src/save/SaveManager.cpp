@@ -23,6 +23,7 @@
 #include "save/format/GameDataJson.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/Md5.h"
+#include "save/format/RecordCopy.h"
 #include "save/format/SaveError.h"
 #include "save/format/SaveLog.h"
 #include "save/format/SaveMetaData.h"
@@ -413,17 +414,19 @@ std::string SaveManager::BuildSaveString(GameData& snapshot, DateTime time) {
 std::function<std::string()> SaveManager::LazySaveString(GameData& snapshot, DateTime time) {
   StampForSave(snapshot, time);
   struct Pending {
-    std::vector<std::uint8_t> stream;  // the record as it was: the snapshot shares arrays that move on
+    // The record as it was: the snapshot shares arrays and companions with the game, which move on. A copy
+    // costs a fraction of the stream, which most autosaves in a folder in memory never need.
+    std::shared_ptr<GameData> record;
     DateTime time;
     std::int32_t version;
     std::function<void()> quit;
     std::optional<std::string> text;
   };
-  auto pending = std::make_shared<Pending>(Pending{NrbfSerialize(snapshot), time, saveVersion, requestQuit, {}});
+  auto pending = std::make_shared<Pending>(Pending{DetachedCopy(snapshot), time, saveVersion, requestQuit, {}});
   return [pending] {
     if (!pending->text) {
-      pending->text = EncodeSaveString(pending->stream, pending->time, pending->version, pending->quit);
-      pending->stream = {};
+      pending->text = EncodeSaveString(NrbfSerialize(*pending->record), pending->time, pending->version, pending->quit);
+      pending->record.reset();
     }
     return *pending->text;
   };

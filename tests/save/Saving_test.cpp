@@ -7,13 +7,17 @@
 
 #include "SaveTestUtil.h"
 #include "StartUpTestGame.h"
+#include "companions/WaifuMain.h"
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
+#include "items/InventoryScript.h"
 #include "online/ServerLink.h"
 #include "save/ExitGame.h"
 #include "save/SaveHandOver.h"
 #include "save/format/GameData.h"
 #include "save/format/LoadedGame.h"
+#include "save/format/RecordCopy.h"
+#include "save/format/SaveSerializer.h"
 
 namespace vork {
 namespace {
@@ -91,6 +95,48 @@ TEST(Autosave, TheCountdownRestartsAtEverySaveResultAndSavesWhenItRunsOut) {
   EXPECT_EQ(saves.SecondsUntilAutoSave(), 3);
   game.Frame();  // the per-frame floor: an interval of 4 s or less becomes 5 s
   EXPECT_EQ(saves.AutoSaveTime, 5);
+}
+
+// A save into a folder in memory keeps a copy of the record and makes the string when the file is read: the
+// string read later is the one of the moment of the save, whatever the game changed since in the companions,
+// loadouts and arrays the snapshot shares with it.
+TEST(Autosave, AFileInMemoryReadsLaterAsTheStringOfTheMomentItWasSaved) {
+  SavingGame game;
+  WaifuMain& wm = *game.Managers().Get<WaifuMain>();
+  wm.harem = {test::MakeWaifu(1), test::MakeWaifu(2)};
+  InventoryScript& inv = *game.Managers().Get<InventoryScript>();
+  game.Saves().LocalNotExportSave();  // the seeded streams take this save slot's seed
+  const std::optional<std::string> expected = game.Saves().BuildCurrentSaveString();
+  ASSERT_TRUE(expected);
+  game.Saves().LocalNotExportSave();
+
+  wm.harem[0]->Mood += 5;
+  wm.harem[0]->randWant->Next();
+  wm.harem[1]->LastGifts->Add(std::make_shared<WantsData>(WantsData{1, 2}));
+  (*(*inv.LoadOuts())[0]->itemIDs)[0] = 5;
+  game.Hub().TotalSoul += 3;
+  game.Run(2);
+  EXPECT_EQ(game.SaveFileText(), *expected);
+  EXPECT_NE(game.Saves().BuildCurrentSaveString(), expected);  // the changes do reach a new save
+}
+
+TEST(SaveRecordCopy, WritesTheSameStreamAndKeepsItWhenTheRecordMovesOn) {
+  GameData d = test::MakeFullRecord();
+  const std::vector<std::uint8_t> before = NrbfSerialize(d);
+  const std::shared_ptr<GameData> copy = DetachedCopy(d);
+  ASSERT_EQ(NrbfSerialize(*copy), before);  // the current companion is still one of the harem, not a second one
+  EXPECT_EQ(copy->CurrentWaifu, (*copy->HaremWaifu)[1]);
+
+  WaifuData& w = *(*d.HaremWaifu)[1];
+  w.Mood += 1;
+  w.randLevel->Next();
+  (*w.BonusValue)[0] = 3;
+  w.LastGifts->Add(std::make_shared<WantsData>(WantsData{4, 4}));
+  (*(*d.Training)[0]).Level += 1;
+  (*d.loadouts->loadouts)[0]->loname = "moved";
+  (*d.DefenseGoalBD)[0] = BigValue(9, 9);
+  ASSERT_NE(NrbfSerialize(d), before);
+  EXPECT_EQ(NrbfSerialize(*copy), before);
 }
 
 TEST(SavePasses, EachStatusDoesItsPartsAndEndsOnce) {
