@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -12,17 +13,8 @@
 namespace vork {
 namespace {
 
-struct LivePages {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
-
-  LivePages() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
-  }
+struct LivePages : BenchScene {
+  LivePages() : BenchScene(5) {}
 };
 
 // Every counter at infinity passes every finite target, so each refresh raises all 96 statistics.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -12,24 +13,17 @@
 namespace vork {
 namespace {
 
-struct LiveAdventure {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(9));
-  GameSceneManagers m;
+struct LiveAdventure : BenchScene {
   PetFighting* ptf = nullptr;
   FightAction* fa = nullptr;
   MonsterMain* mm = nullptr;
   MinionMain* pm = nullptr;
 
-  LiveAdventure() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveAdventure() : BenchScene(9) {
     ptf = m.Get<PetFighting>();
     fa = m.Get<FightAction>();
     mm = m.Get<MonsterMain>();
     pm = m.Get<MinionMain>();
-    runtime->Step(0.0f);
     m.Get<GameManager>()->PetStage = 500;
     ptf->CancelInvoke("FightTime");
     m.Get<StageMap>()->CurrentMap = 0;

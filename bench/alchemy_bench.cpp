@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "companions/AlchemyLab.h"
 #include "companions/RecipeList.h"
 #include "companions/WaifuMain.h"
@@ -16,18 +17,11 @@
 namespace vork {
 namespace {
 
-struct LiveLab {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveLab : BenchScene {
   AlchemyLab* lab = nullptr;
   SlimeRecipe recipe;
 
-  LiveLab() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
+  LiveLab() : BenchScene(5) {
     lab = m.Get<AlchemyLab>();
     m.Get<GameManager>()->PetStage = 300;
     (*lab->completedMixes)[WaifuMain::FASTERMIXING] = 1e12;  // mixes take their shortest, 0.1 s

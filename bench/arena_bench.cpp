@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -13,18 +14,11 @@
 namespace vork {
 namespace {
 
-struct LiveArena {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveArena : BenchScene {
   ArenaMain* am = nullptr;
 
-  explicit LiveArena(bool light) {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  explicit LiveArena(bool light) : BenchScene(5) {
     am = m.Get<ArenaMain>();
-    runtime->Step(0.0f);
     GameManager& gm = *m.Get<GameManager>();
     gm.PetStage = 700;
     gm.QuestToken = 1 << 30;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -12,18 +13,11 @@
 namespace vork {
 namespace {
 
-struct LiveSkills {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveSkills : BenchScene {
   SkillsMain* sm = nullptr;
 
-  LiveSkills() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveSkills() : BenchScene(5) {
     sm = m.Get<SkillsMain>();
-    runtime->Step(0.0f);
     GameManager& gm = *m.Get<GameManager>();
     gm.PetStage = 700;
     gm.ManaPowerBD = BigValue(1, 200);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -15,17 +16,10 @@
 namespace vork {
 namespace {
 
-struct Live {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct Live : BenchScene {
   BattlefieldMain* bfm = nullptr;
 
-  Live() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
+  Live() : BenchScene(5) {
     bfm = m.Get<BattlefieldMain>();
     // Every type open and alive, with perks that switch all three skills on.
     m.Get<BattlefieldAchievements>()->BattlefieldUnitBoughtCurrent = 500;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/AllManagers.h"
@@ -17,26 +18,13 @@
 namespace vork {
 namespace {
 
-struct LiveClasses {
-  ui::Canvas canvas;
-  std::unique_ptr<screen::GameScreen> screen;
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveClasses : BenchScene {
   ClassesMain* c = nullptr;
 
-  LiveClasses() {
-    platform::Runtime::SetCurrent(runtime.get());
-    screen = std::make_unique<screen::GameScreen>(canvas, TabPanels());
-    auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
-    runtime->DontDestroyOnLoad(driver->gameObject());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveClasses() : BenchScene(5, WithScreen::Yes) {
     c = m.Get<ClassesMain>();
-    runtime->Step(0.0f);
     c->CancelInvoke();
   }
-  ~LiveClasses() { runtime.reset(); }
 };
 
 void ClassesStates(benchmark::State& state, bool windowShown) {

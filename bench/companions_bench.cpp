@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "arena/ArenaShop.h"
 #include "classes/TalentTreeMain.h"
 #include "companions/WaifuMain.h"
@@ -21,17 +22,10 @@ namespace {
 constexpr int kSlots = 6, kMuseum = 10;
 constexpr double kSlotValue = 1e7;  // 2,000 times the mana refill's limit of 5,000
 
-struct LiveCompanions {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveCompanions : BenchScene {
   WaifuMain* wm = nullptr;
 
-  LiveCompanions() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
+  LiveCompanions() : BenchScene(5) {
     wm = m.Get<WaifuMain>();
     m.Get<GameManager>()->PetStage = 300;
     // The sources' maxima: 0.85 + 0.075 + 25 × 0.001 + 24 × 0.002 = 0.998.

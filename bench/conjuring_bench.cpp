@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "BenchScene.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/OfflineConjuring.h"
 #include "conjuring/SpellSet.h"
@@ -16,9 +17,7 @@
 namespace vork {
 namespace {
 
-struct LiveSpells {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(9));
-  GameSceneManagers m;
+struct LiveSpells : BenchScene {
   SpellSet spells{};
   GameManager* gm = nullptr;
 
@@ -28,12 +27,7 @@ struct LiveSpells {
   };
   std::array<Saved, kSpellCount> saved{};
 
-  LiveSpells() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
+  LiveSpells() : BenchScene(9) {
     gm = m.Get<GameManager>();
     gm->TotalManaBD = gm->CurrentManaBD = BigValue(1, 300);
     gm->MaxStage = 300;

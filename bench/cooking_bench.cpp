@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/AllManagers.h"
@@ -16,23 +17,11 @@
 namespace vork {
 namespace {
 
-struct LiveKitchen {
-  ui::Canvas canvas;
-  std::unique_ptr<screen::GameScreen> screen;
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveKitchen : BenchScene {
   CookingMain* cm = nullptr;
 
-  LiveKitchen() {
-    platform::Runtime::SetCurrent(runtime.get());
-    screen = std::make_unique<screen::GameScreen>(canvas, TabPanels());
-    auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
-    runtime->DontDestroyOnLoad(driver->gameObject());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveKitchen() : BenchScene(5, WithScreen::Yes) {
     cm = m.Get<CookingMain>();
-    runtime->Step(0.0f);
     cm->CancelInvoke();
     // A player well on: levels, experience and bonuses on every row, every buff running.
     cm->CookingLevel = 57;
@@ -47,7 +36,6 @@ struct LiveKitchen {
 #undef VORK_RUN
     cm->SRow1Timer = cm->SRow2Timer = cm->SRow3Timer = cm->SRow4Timer = cm->SRow5Timer = cm->SRow6Timer = seconds;
   }
-  ~LiveKitchen() { runtime.reset(); }
 };
 
 void BM_CookingWindowFrame(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -16,20 +17,13 @@
 namespace vork {
 namespace {
 
-struct LiveCrafting {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveCrafting : BenchScene {
   Gathering* gt = nullptr;
   Crafting* cr = nullptr;
 
-  LiveCrafting() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveCrafting() : BenchScene(5) {
     gt = m.Get<Gathering>();
     cr = m.Get<Crafting>();
-    runtime->Step(0.0f);
     for (int k = 0; k < 4; ++k) runtime->Step(1.0f / 3);  // past the generator's first pass
     gt->CancelInvoke();
     cr->CancelInvoke();

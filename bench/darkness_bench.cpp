@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "darkness/DarknessTables.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
@@ -15,18 +16,11 @@
 namespace vork {
 namespace {
 
-struct LiveDarkness {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveDarkness : BenchScene {
   DarknessMain* dam = nullptr;
 
-  LiveDarkness() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveDarkness() : BenchScene(5) {
     dam = m.Get<DarknessMain>();
-    runtime->Step(0.0f);
     m.Get<GameManager>()->PetStage = 820;
     Arrange();
   }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/AllManagers.h"
@@ -17,27 +18,14 @@
 namespace vork {
 namespace {
 
-struct LiveDump {
-  ui::Canvas canvas;
-  std::unique_ptr<screen::GameScreen> screen;
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveDump : BenchScene {
   DumpResMain* d = nullptr;
 
-  LiveDump() {
-    platform::Runtime::SetCurrent(runtime.get());
-    screen = std::make_unique<screen::GameScreen>(canvas, TabPanels());
-    auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
-    runtime->DontDestroyOnLoad(driver->gameObject());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
+  LiveDump() : BenchScene(5, WithScreen::Yes) {
     m.Get<GameManager>()->PetStage = 650;
     m.Get<OpenCloseFeature>()->DumpDumpOpening();
     d = m.Get<DumpResMain>();
   }
-  ~LiveDump() { runtime.reset(); }
   void ClearLog() { static_cast<platform::MemoryLog&>(runtime->log()).Clear(); }
 };
 

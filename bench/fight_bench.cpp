@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -11,18 +12,11 @@
 namespace vork {
 namespace {
 
-struct LiveFight {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(9));
-  GameSceneManagers m;
+struct LiveFight : BenchScene {
   Fighting* ft = nullptr;
 
-  LiveFight() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveFight() : BenchScene(9) {
     ft = m.Get<Fighting>();
-    runtime->Step(0.0f);
     m.Get<HeroDamage>()->SetEnabled(false);
     m.Get<GameManager>()->MaxStage = 250;
     m.Get<GameManager>()->ChangeStage(199);  // stage 200: values past the double-only laws

@@ -4,19 +4,15 @@
 // once more with the generator tab open, when the texts are written too.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
 
 namespace {
 
-struct Scene {
-  Scene() : runtime(vork::platform::MakeHeadlessServices(3)) {
-    vork::platform::Runtime::SetCurrent(&runtime);
-    vork::GameScene::Register(runtime);
-    runtime.LoadScene(vork::GameScene::kGameSceneName);
-    m = vork::GameScene::Find(runtime);
-    runtime.Step(0.0f);
+struct Scene : vork::BenchScene {
+  Scene() : vork::BenchScene(3) {
     vork::GameManager& gm = *m.Get<vork::GameManager>();
     gm.PetStage = gm.MaxStageLife = 500;
     m.Get<vork::ExpShopSpecial>()->ExpSpecialGenerator1 = 5;
@@ -32,8 +28,6 @@ struct Scene {
           &pm.PowerSlimesExpEssenceBD, &pm.PowerFishingEssenceBD, &pm.PowerClassesEssenceBD, &pm.PowerSynergyEssenceBD})
       *pool = vork::BigValue(1.5, 20 + 3 * k++);
   }
-  vork::platform::Runtime runtime;
-  vork::GameSceneManagers m;
 };
 
 void BM_GeneratorStates(benchmark::State& state) {

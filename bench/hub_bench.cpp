@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -11,20 +12,13 @@
 namespace vork {
 namespace {
 
-struct LiveHub {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveHub : BenchScene {
   GameManager* gm = nullptr;
   GameInfo* info = nullptr;
 
-  LiveHub() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveHub() : BenchScene(5) {
     gm = m.Get<GameManager>();
     info = m.Get<GameInfo>();
-    runtime->Step(0.0f);
     // Fast ticks of every kind, so each frame pays all four; half of them critical.
     m.Get<SoulShop>()->SoulManaSpeedBonus = 1e-6;
     m.Get<SoulShop>()->SoulPowerSpeedBonus = 1e-6;

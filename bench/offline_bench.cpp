@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/offline/HeavyState.h"
+#include "BenchScene.h"
 #include "adventure/MinionMain.h"
 #include "adventure/WorldBoss.h"
 #include "battle/Dungeon.h"
@@ -24,12 +25,8 @@ namespace {
 using namespace vork;
 
 void BM_OfflinePassThirtyDays(benchmark::State& state) {
-  platform::Runtime runtime(platform::MakeHeadlessServices(3));
-  platform::Runtime::SetCurrent(&runtime);
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
-  runtime.Step(0.0f);
-  const GameSceneManagers m = GameScene::Find(runtime);
+  BenchScene scene(3);
+  const GameSceneManagers& m = scene.m;
   GameManager& gm = *m.Get<GameManager>();
   TimeSpanComponent& tsc = *m.Get<TimeSpanComponent>();
   gm.TT->TutorialCount = 100;
@@ -58,12 +55,8 @@ BENCHMARK(BM_OfflinePassThirtyDays)->Unit(benchmark::kMillisecond);
 // generator, the automatic dungeons clearing 10,000 floors, the minion factory and both labs, and six bosses at
 // 100 automatic kills each. The goal is under 25 ms.
 void BM_OfflineDemonsToBossesThirtyDays(benchmark::State& state) {
-  platform::Runtime runtime(platform::MakeHeadlessServices(3));
-  platform::Runtime::SetCurrent(&runtime);
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
-  runtime.Step(0.0f);
-  const GameSceneManagers m = GameScene::Find(runtime);
+  BenchScene scene(3);
+  const GameSceneManagers& m = scene.m;
   GameManager& gm = *m.Get<GameManager>();
   TimeSpanComponent& tsc = *m.Get<TimeSpanComponent>();
   const double span = 30 * 86400.0;
@@ -102,12 +95,8 @@ void BM_OfflineWholePassHeavyThirtyDays(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     {
-      platform::Runtime runtime(platform::MakeHeadlessServices(3));
-      platform::Runtime::SetCurrent(&runtime);
-      GameScene::Register(runtime);
-      runtime.LoadScene(GameScene::kGameSceneName);
-      runtime.Step(0.0f);
-      const GameSceneManagers m = GameScene::Find(runtime);
+      BenchScene scene(3);
+      const GameSceneManagers& m = scene.m;
       heavy::OpenEveryGate(m);
       TimeSpanComponent& tsc = *m.Get<TimeSpanComponent>();
       const double floorsBefore = m.Get<TrainingAchievement>()->TrainingBossKillCurrent;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "BenchScene.h"
 #include "adventure/MinionMain.h"
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
@@ -23,12 +24,8 @@ namespace {
 using namespace vork;
 
 void BM_OfflineSynergyThirtyDays(benchmark::State& state) {
-  platform::Runtime runtime(platform::MakeHeadlessServices(3));
-  platform::Runtime::SetCurrent(&runtime);
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
-  runtime.Step(0.0f);
-  const GameSceneManagers m = GameScene::Find(runtime);
+  BenchScene scene(3);
+  const GameSceneManagers& m = scene.m;
   GameManager& gm = *m.Get<GameManager>();
   TimeSpanComponent& tsc = *m.Get<TimeSpanComponent>();
   SynergyMain& sm = *gm.SYM;

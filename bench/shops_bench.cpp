@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/AllManagers.h"
@@ -19,27 +20,11 @@
 namespace vork {
 namespace {
 
-struct LiveShops {
-  ui::Canvas canvas;
-  std::unique_ptr<screen::GameScreen> screen;
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
-
-  explicit LiveShops(bool withScreen) {
-    platform::Runtime::SetCurrent(runtime.get());
-    if (withScreen) {
-      screen = std::make_unique<screen::GameScreen>(canvas, TabPanels());
-      auto* driver = runtime->CreateObjectWith<screen::GameScreenDriver>("GameScreen", *screen);
-      runtime->DontDestroyOnLoad(driver->gameObject());
-    }
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
+struct LiveShops : BenchScene {
+  explicit LiveShops(bool withScreen) : BenchScene(5, withScreen ? WithScreen::Yes : WithScreen::No) {
     m.Get<GameManager>()->MaxStage = 640;
     m.Get<GameManager>()->PetStage = 650;
   }
-  ~LiveShops() { runtime.reset(); }
 };
 
 void BM_PotionCountdownWindowHidden(benchmark::State& state) {

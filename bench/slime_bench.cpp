@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "companions/AlchemyLab.h"
 #include "companions/SlimeAdventures.h"
 #include "companions/SlimeLab.h"
@@ -15,17 +16,8 @@
 namespace vork {
 namespace {
 
-struct Scene {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
-
-  Scene() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
-  }
+struct Scene : BenchScene {
+  Scene() : BenchScene(5) {}
 };
 
 void BM_SlimeAdventureStep(benchmark::State& state) {

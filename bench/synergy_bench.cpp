@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -17,18 +18,11 @@
 namespace vork {
 namespace {
 
-struct LiveTribute {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct LiveTribute : BenchScene {
   TributeMain* trm = nullptr;
 
-  LiveTribute() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
+  LiveTribute() : BenchScene(5) {
     trm = m.Get<TributeMain>();
-    runtime->Step(0.0f);
     m.Get<AcceptChallenge>()->Challenge14Completion = 2;
     TributeMain& t = *trm;
     for (int k = 0; k < tribute::kStageCount; ++k) t.*tribute::StageOf(tribute::StageAt(k)).invested = 1e6;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 
+#include "BenchScene.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
@@ -14,19 +15,10 @@
 namespace vork {
 namespace {
 
-struct Live {
-  std::unique_ptr<platform::Runtime> runtime = std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5));
-  GameSceneManagers m;
+struct Live : BenchScene {
   GameManager* gm = nullptr;
 
-  Live() {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    gm = m.Get<GameManager>();
-    runtime->Step(0.0f);
-  }
+  Live() : BenchScene(5) { gm = m.Get<GameManager>(); }
 };
 
 void BM_AutoTownPassAllFourteenQty10(benchmark::State& state) {

@@ -3,6 +3,7 @@
 // placed through the inventory), or in which none does.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "adventure/MinionMain.h"
 #include "adventure/PetFighting.h"
 #include "classes/ClassesMain.h"
@@ -17,12 +18,8 @@ namespace {
 using namespace vork;
 
 void BM_SilentLootBatchOf500(benchmark::State& state) {
-  platform::Runtime runtime;
-  platform::Runtime::SetCurrent(&runtime);
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
-  const GameSceneManagers m = GameScene::Find(runtime);
-  runtime.Step(0);
+  BenchScene scene(1);
+  const GameSceneManagers& m = scene.m;
   ZoneLoot& loot = *m.Get<ZoneLoot>();
   platform::XoshiroRandom random(7);
   loot.Rand = &random;

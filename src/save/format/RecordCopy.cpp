@@ -9,7 +9,9 @@ namespace vork {
 namespace {
 
 template <class T>
-concept HasMembers = requires(T& t) { T::ForEachMember(t, [](auto, auto&) {}); };
+concept HasMembers = requires(T& t) {
+  T::ForEachMember(t, [](auto, auto&) {});
+};
 
 class Detacher {
  public:

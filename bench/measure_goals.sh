@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Prints the figure of every performance goal in one table, measured on this machine now:
+#   bench/measure_goals.sh [BUILD_DIR]
+# Headless play (wall time of vork-cli run, medians), the late save's frame on every tab with and without the
+# screen, its save and load in parts and its string size, the 30-day pass and the second after it (CPU time
+# of the Google Benchmark programs), and under Xvfb, when there is one, the desktop's start-up to the first
+# drawn frame and its resident memory. Wall times depend on what else runs: the load average is printed too.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+cli="$build/app/cli/vork-cli"
+late="$build/bench/late_bench"
+desktop="$build/app/desktop/vork"
+for tool in "$cli" "$late"; do
+  [[ -x "$tool" ]] || { echo "no $tool: build first (cmake --build $build)" >&2; exit 2; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$root"
+
+rows=()
+row() { rows+=("| $1 | $2 | $3 | $4 |"); }
+
+# Median wall time in seconds of a command run N times (its output kept from the last run).
+median_wall() {
+  local n="$1"
+  shift
+  local times=()
+  for ((i = 0; i < n; ++i)); do
+    local start=$EPOCHREALTIME
+    "$@" >"$work/out.txt" 2>&1
+    times+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.4f", b - a}')")
+  done
+  printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR] = $1} END {printf "%.3f", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'
+}
+speed() { awk -v game="$1" -v wall="$2" 'BEGIN {printf "%.0f", game / wall}'; }
+
+echo "measuring headless play ..." >&2
+t=$(median_wall 5 "$cli" run --load bench/fixtures/mid.txt --seconds 3600 --fps 5 --clock 2026-01-01T00:00:00)
+row "headless, mid.txt, 3,600 s at 5 fps: >= 10,000x (<= 0.36 s)" "$t s ($(speed 3600 "$t")x)" "median of 5" \
+  "vork-cli run --load bench/fixtures/mid.txt --seconds 3600 --fps 5"
+t=$(median_wall 5 "$cli" run --seconds 3600 --fps 5 --clock 2026-01-01T00:00:00)
+row "headless, a new game, 3,600 s at 5 fps" "$t s ($(speed 3600 "$t")x)" "median of 5" \
+  "vork-cli run --seconds 3600 --fps 5"
+t=$(median_wall 3 "$cli" run --load bench/fixtures/late.txt --seconds 36000 --fps 3 --clock 2026-01-01T00:00:00)
+row "headless, late.txt, 36,000 s at 3 fps: >= 10,000x (<= 3.6 s)" "$t s ($(speed 36000 "$t")x)" "median of 3" \
+  "vork-cli run --load bench/fixtures/late.txt --seconds 36000 --fps 3"
+
+echo "measuring the late save's frame, save, load and month away ..." >&2
+"$late" --benchmark_format=json --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  >"$work/late.json" 2>"$work/late.err"
+python3 - "$work/late.json" >"$work/late_rows.txt" <<'EOF'
+import json, sys
+runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
+def name(b): return b["run_name"].split("/iterations:")[0]
+def cpu(b):
+    ms = b["cpu_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return f"{ms * 1000:.1f} us" if ms < 1 else f"{ms:.3f} ms"
+by = {name(b): b for b in runs}
+frames = sorted((b for b in runs if name(b).startswith("BM_LateFrameWithScreen/")), key=lambda b: -b["cpu_time"])
+def out(goal, figure, how, source): print(f"{goal}\t{figure}\t{how}\t{source}")
+if frames:
+    top = ", ".join(f"{name(b).split('/')[1]} {cpu(b)}" for b in frames[:3])
+    out("frame, 1/30 s, heaviest tab with the screen: <= 50 us", top, "CPU, median of 3",
+        "late_bench BM_LateFrameWithScreen/* (the three heaviest)")
+    out("frame, 1/30 s, lightest tab with the screen", f"{name(frames[-1]).split('/')[1]} {cpu(frames[-1])}",
+        "CPU, median of 3", "late_bench BM_LateFrameWithScreen/*")
+if "BM_LateFrame" in by:
+    out("frame, 1/30 s, no screen", cpu(by["BM_LateFrame"]), "CPU, median of 3", "late_bench BM_LateFrame")
+parts = lambda names: ", ".join(f"{n.replace('BM_LateSave', '').replace('BM_LateLoad', '').lower()} {cpu(by[n])}" for n in names if n in by)
+if "BM_LateSave" in by:
+    out("save <= 5 ms (snapshot, record, codec)", f"{cpu(by['BM_LateSave'])}: " +
+        parts(["BM_LateSaveSnapshot", "BM_LateSaveRecord", "BM_LateSaveCodec"]), "CPU, median of 3",
+        "late_bench BM_LateSave*")
+    out("save string <= 40 KB", f"{by['BM_LateSave'].get('string_bytes', 0):,.0f} bytes", "", "late_bench BM_LateSave")
+if "BM_LateLoad" in by:
+    out("load <= 10 ms (codec, record, snapshot)", f"{cpu(by['BM_LateLoad'])}: " +
+        parts(["BM_LateLoadCodec", "BM_LateLoadRecord", "BM_LateLoadSnapshot"]), "CPU, median of 3",
+        "late_bench BM_LateLoad*")
+if "BM_LateOfflinePassThirtyDays" in by:
+    out("30-day offline pass <= 100 ms", cpu(by["BM_LateOfflinePassThirtyDays"]), "CPU, median of 3",
+        "late_bench BM_LateOfflinePassThirtyDays")
+if "BM_LateSecondAfterMonthAway" in by:
+    out("the second after the pass (30 frames with the screen)", cpu(by["BM_LateSecondAfterMonthAway"]),
+        "CPU, median of 3", "late_bench BM_LateSecondAfterMonthAway")
+EOF
+while IFS=$'\t' read -r goal figure how source; do row "$goal" "$figure" "$how" "$source"; done <"$work/late_rows.txt"
+
+if [[ -x "$desktop" ]] && command -v xvfb-run >/dev/null; then
+  echo "measuring the desktop under Xvfb ..." >&2
+  starts=()
+  for ((i = 0; i < 3; ++i)); do
+    xvfb-run -a -s "-screen 0 1400x720x24" "$desktop" --load bench/fixtures/late.txt --frames 1 --timing \
+      >"$work/desktop.txt" 2>&1 || true
+    starts+=("$(sed -n 's/.*first frame drawn \([0-9.]*\) ms.*/\1/p' "$work/desktop.txt")")
+  done
+  start=$(printf '%s\n' "${starts[@]}" | grep . | sort -g | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]}')
+  memory=$(sed -n 's/.*resident memory \(.*\) after.*/\1/p' "$work/desktop.txt")
+  row "desktop start-up to the first drawn frame <= 300 ms" "${start:-not measured} ms" "median of 3, wall" \
+    "vork --load bench/fixtures/late.txt --frames 1 --timing"
+  row "desktop resident memory (after the first frame)" "${memory:-not measured}" "" "vork ... --timing (VmRSS)"
+else
+  row "desktop start-up and memory" "not measured" "no vork binary or no xvfb-run" ""
+fi
+
+echo "| goal | figure | how | source |"
+echo "|---|---|---|---|"
+printf '%s\n' "${rows[@]}"
+echo
+echo "machine: $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
