@@ -58,7 +58,7 @@ def cpu(b):
     return f"{ms * 1000:.1f} us" if ms < 1 else f"{ms:.3f} ms"
 by = {name(b): b for b in runs}
 frames = sorted((b for b in runs if name(b).startswith("BM_LateFrameWithScreen/")), key=lambda b: -b["cpu_time"])
-def out(goal, figure, how, source): print(f"{goal}\t{figure}\t{how}\t{source}")
+def out(goal, figure, how, source): print(f"{goal}\x1f{figure}\x1f{how}\x1f{source}")
 if frames:
     top = ", ".join(f"{name(b).split('/')[1]} {cpu(b)}" for b in frames[:3])
     out("frame, 1/30 s, heaviest tab with the screen: <= 50 us", top, "CPU, median of 3",
@@ -84,7 +84,7 @@ if "BM_LateSecondAfterMonthAway" in by:
     out("the second after the pass (30 frames with the screen)", cpu(by["BM_LateSecondAfterMonthAway"]),
         "CPU, median of 3", "late_bench BM_LateSecondAfterMonthAway")
 EOF
-while IFS=$'\t' read -r goal figure how source; do row "$goal" "$figure" "$how" "$source"; done <"$work/late_rows.txt"
+while IFS=$'\x1f' read -r goal figure how source; do row "$goal" "$figure" "$how" "$source"; done <"$work/late_rows.txt"
 
 if [[ -x "$desktop" ]] && command -v xvfb-run >/dev/null; then
   echo "measuring the desktop under Xvfb ..." >&2
