@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchScene.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "fishing/FishingMain.h"
@@ -17,18 +18,11 @@ namespace {
 
 using namespace vork;
 
-struct Game {
-  Game() : runtime(std::make_unique<platform::Runtime>(platform::MakeHeadlessServices(5))) {
-    platform::Runtime::SetCurrent(runtime.get());
-    GameScene::Register(*runtime);
-    runtime->LoadScene(GameScene::kGameSceneName);
-    m = GameScene::Find(*runtime);
-    runtime->Step(0.0f);
+struct Game : BenchScene {
+  Game() : BenchScene(5) {
     m.Get<GameManager>()->PetStage = 500;
     fm = m.Get<FishingMain>();
   }
-  std::unique_ptr<platform::Runtime> runtime;
-  GameSceneManagers m;
   FishingMain* fm = nullptr;
 };
 
