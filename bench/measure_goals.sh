@@ -63,8 +63,8 @@ if frames:
     top = ", ".join(f"{name(b).split('/')[1]} {cpu(b)}" for b in frames[:3])
     out("frame, 1/30 s, heaviest tab with the screen: <= 50 us", top, "CPU, median of 3",
         "late_bench BM_LateFrameWithScreen/* (the three heaviest)")
-    out("frame, 1/30 s, lightest tab with the screen", f"{name(frames[-1]).split('/')[1]} {cpu(frames[-1])}",
-        "CPU, median of 3", "late_bench BM_LateFrameWithScreen/*")
+    every = ", ".join(f"{name(b).split('/')[1].removesuffix('Feature')} {cpu(b)}" for b in frames)
+    out("frame, 1/30 s, every tab with the screen", every, "CPU, median of 3", "late_bench BM_LateFrameWithScreen/*")
 if "BM_LateFrame" in by:
     out("frame, 1/30 s, no screen", cpu(by["BM_LateFrame"]), "CPU, median of 3", "late_bench BM_LateFrame")
 parts = lambda names: ", ".join(f"{n.replace('BM_LateSave', '').replace('BM_LateLoad', '').lower()} {cpu(by[n])}" for n in names if n in by)
