@@ -75,8 +75,13 @@ TEST(Binder, SeesTheTreeAsItIsAtEachBind) {
   EXPECT_EQ(BindMessage([&] { binder.Bind<Label>("Renamed"); }), "TestScreen: no Label named \"Renamed\"");
   const Binder copy = binder;
   canvas.Add<Button>("Go", Rect::Sized(10, 10), "again");
-  EXPECT_EQ(BindMessage([&] { copy.Bind<Button>("Go"); }),
-            "TestScreen: more than one element named \"Go\"; the Button to bind is ambiguous");
+  // The first name after a change is walked for alone, the next ones read the index: both refuse alike.
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(BindMessage([&] { copy.Bind<Button>("Go"); }),
+              "TestScreen: more than one element named \"Go\"; the Button to bind is ambiguous");
+    EXPECT_EQ(BindMessage([&] { copy.Bind<Label>("Nowhere"); }), "TestScreen: no Label named \"Nowhere\"");
+  }
+  EXPECT_EQ(&copy.Bind<Panel>("Box"), &box);
 }
 
 TEST(Binder, ExpectAbsentRefusesANameTheScreenHas) {
