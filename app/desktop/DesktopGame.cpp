@@ -457,7 +457,7 @@ int DesktopGame::Run() {
       std::fflush(stdout);
       options_.screenshotPath = keep;
       shotRequested_ = false;
-    } else {
+    } else if (!shooting || last || frame == 1 || frame % options_.drawEvery == 0) {
       Render(shooting && last);
     }
     if (options_.timing && frame == 1) {
