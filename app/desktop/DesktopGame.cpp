@@ -1,11 +1,13 @@
 // The desktop game's window, input and frame loop.
 #include "DesktopGame.h"
 
+#include <dlfcn.h>
 #include <imgui.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,34 @@ namespace vork::desktop {
 namespace {
 
 // The kernel's own figures for this process: what it holds now (VmRSS) and at most (VmHWM).
+// True when OpenGL on this X display could only be Mesa's software rasteriser: the server offers neither DRI3
+// nor DRI2 (Xvfb, a remote or GPU-less server). There SDL's GL renderer buys nothing over its own software
+// renderer but loads libLLVM and llvmpipe's threads, some 60 MB. Asked through the libX11 SDL has loaded
+// already; anything unknown answers false, which keeps the accelerated renderer.
+bool XDisplayWithoutDirectRendering() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return false;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (x11 == nullptr) return false;
+  using Open = void* (*)(const char*);
+  using Query = int (*)(void*, const char*, int*, int*, int*);
+  using Close = int (*)(void*);
+  const auto open = reinterpret_cast<Open>(dlsym(x11, "XOpenDisplay"));
+  const auto query = reinterpret_cast<Query>(dlsym(x11, "XQueryExtension"));
+  const auto close = reinterpret_cast<Close>(dlsym(x11, "XCloseDisplay"));
+  bool without = false;
+  if (open != nullptr && query != nullptr && close != nullptr) {
+    if (void* display = open(nullptr)) {
+      int opcode = 0, event = 0, error = 0;
+      without =
+          query(display, "DRI3", &opcode, &event, &error) == 0 && query(display, "DRI2", &opcode, &event, &error) == 0;
+      close(display);
+    }
+  }
+  dlclose(x11);
+  return without;
+}
+
 void PrintResidentMemory(double gameSeconds) {
   std::FILE* status = std::fopen("/proc/self/status", "r");
   if (status == nullptr) return;
@@ -72,6 +102,10 @@ bool DesktopGame::Init() {
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Without direct rendering, GL would be software too: take SDL's own software renderer, and keep its window
+  // surface off GL as well (SDL would otherwise put it on a GL texture). A renderer the player names wins.
+  const bool softwareOnly = SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && XDisplayWithoutDirectRendering();
+  if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow("VORK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
@@ -79,7 +113,7 @@ bool DesktopGame::Init() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 700, 360);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!softwareOnly) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
     std::fprintf(stderr, "vork: cannot create a renderer: %s\n", SDL_GetError());
@@ -423,7 +457,7 @@ int DesktopGame::Run() {
       std::fflush(stdout);
       options_.screenshotPath = keep;
       shotRequested_ = false;
-    } else {
+    } else if (!shooting || last || frame == 1 || frame % options_.drawEvery == 0) {
       Render(shooting && last);
     }
     if (options_.timing && frame == 1) {

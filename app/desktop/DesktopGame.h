@@ -47,6 +47,7 @@ struct DesktopOptions {
   std::string server;            // the game server (ws://host:port or wss://host:port); none: offline
   std::string serverCa;          // a PEM file of the CAs trusted for wss (else the system's)
   bool timing = false;           // on stderr: when the first frame was drawn, resident memory at the end
+  int drawEvery = 1;             // unpaced (--screenshot) runs draw one frame in this many, and the last
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // main's start
 };
 

@@ -4,7 +4,8 @@
 // follows the guide of a new game and saves a PNG of each step's box in DIR), --shots DIR (F12 saves the window
 // as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://; without it the game is offline),
 // --server-ca FILE (the CAs trusted for wss), --timing (on stderr: the milliseconds from the start to the
-// first drawn frame, and the resident memory when the game ends).
+// first drawn frame, and the resident memory when the game ends), --draw-every N (with --screenshot: draw one
+// frame in N, so a long unpaced run measures the game rather than the drawing).
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,7 +29,7 @@ int Usage(const char* problem) {
       stderr,
       "vork: %s\nusage: vork [--screenshot FILE.bmp] [--frames N] [--tab NAME] [--click NAME]... [--size WxH] "
       "[--type TEXT]... [--preloader] [--load FILE] [--guide DIR] [--shots DIR] [--server URL] [--server-ca FILE] "
-      "[--timing]\n",
+      "[--timing] [--draw-every N]\n",
       problem);
   return 2;
 }
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
       options.guide = argv[++i];
     } else if (arg == "--timing") {
       options.timing = true;
+    } else if (arg == "--draw-every" && hasValue) {
+      if (!ParseInt(argv[++i], 1, 1000000, options.drawEvery)) return Usage("--draw-every wants a whole number from 1");
     } else if (arg == "--tab" && hasValue) {
       options.tab = argv[++i];
     } else if (arg == "--size" && hasValue) {

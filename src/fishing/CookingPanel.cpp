@@ -204,25 +204,35 @@ void Binding::SetHandlers(const Handlers& h) const {
 void Binding::Write(const CookingDisplay& d, const std::array<std::string, kLines + 1>& lineTimes,
                     const std::array<std::string, kSpecialLines + 1>& specialTimes, int page,
                     const FishingDisplay& locks) const {
-  ui::SetText(level_, d.CookingLevelText);
-  ui::SetText(exp_, d.CookingExpText);
+  // The labels' texts are compared with the shown ones only when one of them was built again.
+  const bool texts = !wrote_ || d.Version != wroteVersion_;
+  wrote_ = true;
+  wroteVersion_ = d.Version;
+  if (texts) {
+    ui::SetText(level_, d.CookingLevelText);
+    ui::SetText(exp_, d.CookingExpText);
+  }
   for (int p = 1; p <= kPages; ++p) ui::Show(pages_[static_cast<std::size_t>(p)], p == page);
   for (std::size_t r = 1; r <= kRows; ++r) {
-    ui::SetText(rowLevel_[r], d.RowLevelText[r]);
-    ui::SetText(rowExp_[r], d.RowExpText[r]);
-    ui::SetText(rowPerma_[r], d.RowPermaText[r]);
+    if (texts) {
+      ui::SetText(rowLevel_[r], d.RowLevelText[r]);
+      ui::SetText(rowExp_[r], d.RowExpText[r]);
+      ui::SetText(rowPerma_[r], d.RowPermaText[r]);
+    }
     ui::Show(rowLock_[r], locks.CookRowLock[r]);
   }
   for (std::size_t n = 1; n <= kLines; ++n) {
-    ui::SetText(lineBuff_[n], d.LineBuffText[n]);
+    if (texts) ui::SetText(lineBuff_[n], d.LineBuffText[n]);
     ui::SetText(lineTimer_[n], lineTimes[n]);
     ui::Show(lineLock_[n], locks.LineLock[n]);
   }
   for (std::size_t s = 1; s <= kSpecialLines; ++s) {
-    ui::SetText(sLevel_[s], d.SLineLevelText[s]);
-    ui::SetText(sExp_[s], d.SLineExpText[s]);
-    ui::SetText(sPerma_[s], d.SLinePermaText[s]);
-    ui::SetText(sBuff_[s], d.SLineBuffText[s]);
+    if (texts) {
+      ui::SetText(sLevel_[s], d.SLineLevelText[s]);
+      ui::SetText(sExp_[s], d.SLineExpText[s]);
+      ui::SetText(sPerma_[s], d.SLinePermaText[s]);
+      ui::SetText(sBuff_[s], d.SLineBuffText[s]);
+    }
     ui::SetText(sTimer_[s], specialTimes[s]);
     ui::Show(sLock_[s], locks.SLineLock[s]);
   }

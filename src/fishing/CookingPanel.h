@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,8 @@ class Binding {
   std::array<ui::ElementRef, kRows + 1> rowLevel_, rowExp_, rowPerma_, rowLock_;
   std::array<ui::ElementRef, kLines + 1> lineButton_, lineBuff_, lineTimer_, lineLock_;
   std::array<ui::ElementRef, kSpecialLines + 1> sButton_, sLevel_, sExp_, sPerma_, sBuff_, sTimer_, sLock_;
+  mutable bool wrote_ = false;              // the labels' texts were written once
+  mutable std::uint64_t wroteVersion_ = 0;  // the display's version they were written at
 };
 
 // The hover box and the pointer's arrival on each line and special line.

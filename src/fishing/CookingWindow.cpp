@@ -1,5 +1,6 @@
 // The cooking window: the labels of every frame while it shows, the time texts of every second, the six pages.
 #include <cmath>
+#include <cstring>
 
 #include "arena/ArenaShop.h"
 #include "core/GameManager.h"
@@ -82,37 +83,62 @@ void CookingMain::OpenPage(int page) {
   CookingPage = page;
 }
 
+bool CookingTextInputs::Stale(double a, double b, double c) {
+  const std::array<double, 3> now{a, b, c};
+  // Bit for bit: a NaN stays the same NaN, and -0 and 0 print apart.
+  if (built && std::memcmp(values.data(), now.data(), sizeof now) == 0) return false;
+  values = now;
+  built = true;
+  return true;
+}
+
 void CookingMain::RefreshLabels() {
   CookingDisplay& d = Display;
   const std::string& percent = cooking::Text("Percent");
   const std::string& expOf = cooking::Text("RowExpOf");
-  Put(d.CookingLevelText, cooking::Text("Level"), FormatDouble(CookingLevel, "N0"));
-  Put(d.CookingExpText, cooking::Text("Exp"), FormatDouble(CookingExpCurrent, "N0"));
-  d.CookingExpText += cooking::Text("ExpOf");
-  d.CookingExpText += FormatDouble(CookingExpMax, "N0");
+  // Each text is built as before, but only when one of the values it shows moved.
+  bool moved = false;
+  auto stale = [&moved](CookingTextInputs& in, double a, double b = 0, double c = 0) {
+    if (!in.Stale(a, b, c)) return false;
+    moved = true;
+    return true;
+  };
+  if (stale(d.CookingLevelIn, CookingLevel))
+    Put(d.CookingLevelText, cooking::Text("Level"), FormatDouble(CookingLevel, "N0"));
+  if (stale(d.CookingExpIn, CookingExpCurrent, CookingExpMax)) {
+    Put(d.CookingExpText, cooking::Text("Exp"), FormatDouble(CookingExpCurrent, "N0"));
+    d.CookingExpText += cooking::Text("ExpOf");
+    d.CookingExpText += FormatDouble(CookingExpMax, "N0");
+  }
   for (int r = 1; r <= kRows; ++r) {
     const auto i = static_cast<std::size_t>(r);
     const RowView v = RowOf(r);
-    d.RowLevelText[i] = FormatDouble(v.level, "N0");
-    Put(d.RowExpText[i], StringUtils::ToShortestString(v.exp), expOf, StringUtils::ToShortestString(v.max));
+    if (stale(d.RowLevelIn[i], v.level)) d.RowLevelText[i] = FormatDouble(v.level, "N0");
+    if (stale(d.RowExpIn[i], v.exp, v.max))
+      Put(d.RowExpText[i], StringUtils::ToShortestString(v.exp), expOf, StringUtils::ToShortestString(v.max));
     // Rows 1 to 3 keep their bonus in percent already.
     const double shown = cooking::Rows()[i - 1].percent ? v.perma : 100 * v.perma;
-    Put(d.RowPermaText[i], FormatDouble(shown, "N2"), percent);
+    if (stale(d.RowPermaIn[i], shown)) Put(d.RowPermaText[i], FormatDouble(shown, "N2"), percent);
   }
   const double arena = GM->AS->ATSpecialCooking / 20 + 1, synergy = GM->TRS->TSSpecialCooking * 0.1 + 1;
   for (int s = 1; s <= kSpecialRows; ++s) {
     const auto i = static_cast<std::size_t>(s);
     const RowView v = SpecialRowOf(s);
-    d.SLineLevelText[i] = FormatDouble(v.level, "N0");
-    Put(d.SLineExpText[i], StringUtils::ToShortestString(v.exp), expOf, StringUtils::ToShortestString(v.max));
-    Put(d.SLinePermaText[i], FormatDouble(100 * v.perma, "N2"), percent);
-    Put(d.SLineBuffText[i], "+", FormatDouble((2 * v.level + 2) * arena * synergy, "N0"),
-        cooking::SpecialLines()[i - 1].label);
+    if (stale(d.SLineLevelIn[i], v.level)) d.SLineLevelText[i] = FormatDouble(v.level, "N0");
+    if (stale(d.SLineExpIn[i], v.exp, v.max))
+      Put(d.SLineExpText[i], StringUtils::ToShortestString(v.exp), expOf, StringUtils::ToShortestString(v.max));
+    if (stale(d.SLinePermaIn[i], v.perma)) Put(d.SLinePermaText[i], FormatDouble(100 * v.perma, "N2"), percent);
+    const double buff = (2 * v.level + 2) * arena * synergy;
+    if (stale(d.SLineBuffIn[i], buff))
+      Put(d.SLineBuffText[i], "+", FormatDouble(buff, "N0"), cooking::SpecialLines()[i - 1].label);
   }
   for (const cooking::Line& line : cooking::Lines()) {
-    Put(d.LineBuffText[static_cast<std::size_t>(line.n)], line.sign,
-        FormatDouble(line.k * CookingLevel + line.k, line.pattern), line.label);
+    const auto n = static_cast<std::size_t>(line.n);
+    const double buff = line.k * CookingLevel + line.k;
+    if (stale(d.LineBuffIn[n], buff)) Put(d.LineBuffText[n], line.sign, FormatDouble(buff, line.pattern), line.label);
   }
+  static std::uint64_t versions = 0;  // the interface runs on the main thread only
+  if (moved) d.Version = ++versions;
 }
 
 }  // namespace vork

@@ -1,24 +1,6 @@
 #include "ui/Binder.h"
 
 namespace vork::ui {
-namespace {
-
-// Depth-first, this element first; stops at the second match, which is all a binder needs to know.
-void Collect(Element& e, std::string_view name, Element*& first, bool& twice) {
-  if (e.Name() == name) {
-    if (first != nullptr) {
-      twice = true;
-      return;
-    }
-    first = &e;
-  }
-  for (const auto& child : e.Children()) {
-    if (twice) return;
-    Collect(*child, name, first, twice);
-  }
-}
-
-}  // namespace
 
 std::string_view KindName(ElementKind kind) {
   switch (kind) {
@@ -39,10 +21,57 @@ std::string_view KindName(ElementKind kind) {
   return "element";
 }
 
+namespace {
+
+// Depth-first, this element first; stops at the second match, which is all a binder needs to know.
+void FindTwice(Element& e, std::string_view name, Element*& first, bool& twice) {
+  if (e.Name() == name) {
+    if (first != nullptr) {
+      twice = true;
+      return;
+    }
+    first = &e;
+  }
+  for (const auto& child : e.Children()) {
+    if (twice) return;
+    FindTwice(*child, name, first, twice);
+  }
+}
+
+}  // namespace
+
+// Depth-first, this element first: the order a name's first element is found in.
+void Binder::Collect(Element& e, std::unordered_map<std::string_view, Found>& names) {
+  Found& f = names[e.Name()];
+  if (f.first == nullptr)
+    f.first = &e;
+  else
+    f.twice = true;
+  for (const auto& child : e.Children()) Collect(*child, names);
+}
+
+const Binder::Found& Binder::Lookup(std::string_view name) const {
+  const std::uint64_t edits = Element::TreeEdits();
+  if (index_ == nullptr || index_->edits != edits) {
+    // The first name asked since the tree changed is walked for alone: code that binds one element after
+    // each change (a row added, then bound) would pay a whole index per name. A second name at the same
+    // state builds the index. An index with no names is this mark (a built one holds the root's name).
+    if (index_ == nullptr) index_ = std::make_shared<Index>();
+    index_->edits = edits;
+    index_->names.clear();
+    static Found one;
+    one = {};
+    FindTwice(*root_, name, one.first, one.twice);
+    return one;
+  }
+  if (index_->names.empty()) Collect(*root_, index_->names);
+  static const Found kNone;
+  const auto it = index_->names.find(name);
+  return it == index_->names.end() ? kNone : it->second;
+}
+
 Element& Binder::Unique(std::string_view name, std::string_view wanted) const {
-  Element* first = nullptr;
-  bool twice = false;
-  Collect(*root_, name, first, twice);
+  const auto [first, twice] = Lookup(name);
   if (twice) {
     throw BindError(screen_ + ": more than one element named \"" + std::string(name) + "\"; the " +
                     std::string(wanted) + " to bind is ambiguous");
@@ -58,10 +87,7 @@ void Binder::Fail(std::string_view name, std::string_view wanted, const Element*
 }
 
 void Binder::ExpectAbsent(std::string_view name, std::string_view why) const {
-  Element* first = nullptr;
-  bool twice = false;
-  Collect(*root_, name, first, twice);
-  if (first != nullptr) {
+  if (Lookup(name).first != nullptr) {
     throw BindError(screen_ + ": \"" + std::string(name) + "\" is on the screen but left unbound (" + std::string(why) +
                     "): bind it");
   }

@@ -3,9 +3,12 @@
 // Bind throws a BindError that names the screen and the element, and the tests bind every screen once.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "ui/Element.h"
 
@@ -45,11 +48,24 @@ class Binder {
   const std::string& Screen() const { return screen_; }
 
  private:
+  // The first element of each name under the root, depth first, and whether another follows: one walk of
+  // the tree for all of a binding's names instead of one each. Walked again after any tree edit.
+  struct Found {
+    Element* first = nullptr;
+    bool twice = false;
+  };
+  struct Index {
+    std::uint64_t edits = 0;
+    std::unordered_map<std::string_view, Found> names;
+  };
+  static void Collect(Element& e, std::unordered_map<std::string_view, Found>& names);
+  const Found& Lookup(std::string_view name) const;
   Element& Unique(std::string_view name, std::string_view wanted) const;
   [[noreturn]] void Fail(std::string_view name, std::string_view wanted, const Element* found) const;
 
   Element* root_;
   std::string screen_;
+  mutable std::shared_ptr<Index> index_;  // shared by copies of the binder
 };
 
 }  // namespace vork::ui

@@ -17,9 +17,10 @@ std::uint64_t nextElementId = 1;  // the interface runs on the main thread only
 Element::Element(std::string name, Rect r, ElementKind kind)
     : rect(r), name_(std::move(name)), id_(nextElementId++), kind_(kind) {}
 
-Element::~Element() = default;
+Element::~Element() { ++treeEdits_; }
 
 Element& Element::Adopt(std::unique_ptr<Element> child) {
+  ++treeEdits_;
   child->parent_ = this;
   children_.push_back(std::move(child));
   return *children_.back();
@@ -28,6 +29,7 @@ Element& Element::Adopt(std::unique_ptr<Element> child) {
 std::unique_ptr<Element> Element::Detach(Element& child) {
   for (auto it = children_.begin(); it != children_.end(); ++it) {
     if (it->get() != &child) continue;
+    ++treeEdits_;
     std::unique_ptr<Element> out = std::move(*it);
     children_.erase(it);
     out->parent_ = nullptr;

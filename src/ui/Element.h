@@ -71,7 +71,13 @@ class Element {
   const std::string& Name() const { return name_; }
   // Unique for the program's run, never reused (a front-end's caches key on it, not on the address).
   std::uint64_t Id() const { return id_; }
-  void Rename(std::string name) { name_ = std::move(name); }
+  void Rename(std::string name) {
+    name_ = std::move(name);
+    ++treeEdits_;
+  }
+  // Counts every change of any tree's names or shape (an element made, renamed, moved or gone), so a lookup
+  // cache knows when it is stale.
+  static std::uint64_t TreeEdits() { return treeEdits_; }
   ElementKind Kind() const { return kind_; }
   Element* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& Children() const { return children_; }
@@ -148,6 +154,7 @@ class Element {
   Extras& GetExtras();
 
   std::string name_;
+  static inline std::uint64_t treeEdits_ = 0;  // the interface runs on the main thread only
   std::uint64_t id_;
   ElementKind kind_;
   Element* parent_ = nullptr;

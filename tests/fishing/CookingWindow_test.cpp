@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FishingScene.h"
+#include "arena/ArenaShop.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
@@ -195,6 +196,35 @@ TEST(CookingTab, TheFishingWindowOpensItAndItsButtonsCookAndTurnPages) {
   s.Hover("CookingLevelText");
   s.Frames(1);
   EXPECT_FALSE(s.Shown("CookingToolTipBox"));
+}
+
+// The texts are built only when what they show moves: each label still follows its own value, one moved
+// value leaves the others as they were, and a value read from another manager (the arena's special cooking)
+// moves the text that shows it.
+TEST(CookingTab, EachLabelFollowsTheValuesItShows) {
+  CookingTab s;
+  CookingMain& cm = s.Get<CookingMain>();
+  ASSERT_EQ(s.TextOf("CookingRow2ExpText"), "0\n/\n10");
+  cm.Row2ExpCurrent = 1500;
+  cm.Row2ExpMax = 10000;
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k\n/\n10.0k");
+  EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 1");
+  EXPECT_EQ(s.TextOf("CookingLine1BuffText"), "+10% OFF/DEF");
+  cm.CookingLevel = 41;
+  cm.Row4Perma = 0.25;
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 41");
+  EXPECT_EQ(s.TextOf("CookingLine1BuffText"), "+210% OFF/DEF");
+  EXPECT_EQ(s.TextOf("CookingRow4PermaText"), "25.00%");
+  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k\n/\n10.0k");
+  s.Get<ArenaShop>().ATSpecialCooking = 20;
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("CookingSLine1BuffText"), "+8% Demons Bonuses");
+  // Back to a value shown before: the text goes back too.
+  cm.CookingLevel = 1;
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 1");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -52,6 +53,35 @@ TEST(Binder, RefusesAMissingAWronglyTypedOrAnAmbiguousName) {
   const Binder inBox(t.box, "Box");
   EXPECT_EQ(&inBox.Bind<Button>("Go"), &t.button);
   EXPECT_EQ(BindMessage([&] { inBox.Bind<Panel>("Root"); }), "Box: no Panel named \"Root\"");
+}
+
+// The binder walks the tree once for many names: an element added, renamed, moved or destroyed after a bind
+// is seen by the next one, through the same binder or a copy of it.
+TEST(Binder, SeesTheTreeAsItIsAtEachBind) {
+  Canvas canvas;
+  Panel& box = canvas.Add<Panel>("Box", Rect::Sized(10, 10));
+  Button& go = box.Add<Button>("Go", Rect::Sized(10, 10), "go");
+  const Binder binder{canvas, "TestScreen"};
+  EXPECT_EQ(&binder.Bind<Button>("Go"), &go);
+  Label& late = box.Add<Label>("Later", Rect::Sized(10, 10), "l");
+  EXPECT_EQ(&binder.Bind<Label>("Later"), &late);
+  late.Rename("Renamed");
+  EXPECT_EQ(BindMessage([&] { binder.Bind<Label>("Later"); }), "TestScreen: no Label named \"Later\"");
+  EXPECT_EQ(&binder.Bind<Label>("Renamed"), &late);
+  ASSERT_TRUE(late.MoveTo(canvas));
+  EXPECT_EQ(&binder.Bind<Label>("Renamed"), &late);
+  canvas.Destroy(late);
+  canvas.ApplyDestroys();
+  EXPECT_EQ(BindMessage([&] { binder.Bind<Label>("Renamed"); }), "TestScreen: no Label named \"Renamed\"");
+  const Binder copy = binder;
+  canvas.Add<Button>("Go", Rect::Sized(10, 10), "again");
+  // The first name after a change is walked for alone, the next ones read the index: both refuse alike.
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(BindMessage([&] { copy.Bind<Button>("Go"); }),
+              "TestScreen: more than one element named \"Go\"; the Button to bind is ambiguous");
+    EXPECT_EQ(BindMessage([&] { copy.Bind<Label>("Nowhere"); }), "TestScreen: no Label named \"Nowhere\"");
+  }
+  EXPECT_EQ(&copy.Bind<Panel>("Box"), &box);
 }
 
 TEST(Binder, ExpectAbsentRefusesANameTheScreenHas) {

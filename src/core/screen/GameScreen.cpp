@@ -478,6 +478,7 @@ bool GameScreen::OpenTab(std::string_view feature) {
     shown_[i] = Tabs()[i].feature == feature;
     SetShown(*parts_.tabs[i], Tabs()[i].hiding, shown_[i]);
   }
+  NoteOpenTab();
   // Opening a tab also closes the settings overlay.
   parts_.settings->Group().Close();
   ShowBottomMenu(wanted->menu);
@@ -490,15 +491,19 @@ bool GameScreen::SetTabShown(std::string_view feature, bool shown) {
   const auto i = static_cast<std::size_t>(tab - Tabs().data());
   if (shown_[i] == shown) return true;
   shown_[i] = shown;
+  NoteOpenTab();
   SetShown(*parts_.tabs[i], tab->hiding, shown);
   MarkButtons();
   return true;
 }
 
-std::string_view GameScreen::OpenTabName() const {
+void GameScreen::NoteOpenTab() {
+  openTab_ = {};
   for (std::size_t i = 0; i < Tabs().size(); ++i)
-    if (shown_[i]) return Tabs()[i].feature;
-  return {};
+    if (shown_[i]) {
+      openTab_ = Tabs()[i].feature;
+      return;
+    }
 }
 
 bool GameScreen::ShowBottomMenu(std::string_view menu) {

@@ -54,7 +54,7 @@ class GameScreen {
   // Shows one bottom menu and hides the others; "" hides all. False for unknown names.
   bool ShowBottomMenu(std::string_view menu);
   // The first shown tab in table order ("" when none is shown).
-  std::string_view OpenTabName() const;
+  std::string_view OpenTabName() const { return openTab_; }
   std::string_view ShownBottomMenu() const { return shownMenu_; }
 
   void ToggleSettings();  // an overlay: the open tab stays open
@@ -120,6 +120,9 @@ class GameScreen {
   ui::Canvas& canvas_;
   Parts parts_;
   std::vector<bool> shown_;  // per tab, in table order
+  // The first shown tab, kept with shown_: several features ask for it every frame.
+  std::string_view openTab_;
+  void NoteOpenTab();
   std::string shownMenu_;
   std::vector<std::unique_ptr<ui::ClickHoldRepeater>> repeaters_;
   std::vector<std::unique_ptr<ui::ClickLongPress>> longPresses_;
