@@ -91,18 +91,16 @@ std::size_t UnitsOf(unsigned char lead) {
   return lead >= 0xF0 ? 2 : 1;
 }
 
-// The first byte of the shortest tail of `text` that holds at most `units` code units, at a character start.
-std::size_t TailStart(std::string_view text, std::size_t units) {
-  std::size_t at = text.size();
-  std::size_t count = 0;
-  while (at > 0) {
-    std::size_t start = at - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-    std::size_t u = 0;
-    for (std::size_t k = start; k < at; ++k) u += UnitsOf(static_cast<unsigned char>(text[k]));
-    if (count + u > units) break;
-    count += u;
-    at = start;
+// The first byte of the longest tail of `text` (`total` code units in all) that holds at most `units` code
+// units, at a character start. Walked from the front: the cut of a full log is a line's length in, not the
+// window's two thousand characters.
+std::size_t TailStart(std::string_view text, std::size_t total, std::size_t units) {
+  std::size_t at = 0;
+  std::size_t before = 0;  // code units in front of `at`
+  while (at < text.size() && total - before > units) {
+    before += UnitsOf(static_cast<unsigned char>(text[at]));
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
   }
   return at;
 }
@@ -110,8 +108,12 @@ std::size_t TailStart(std::string_view text, std::size_t units) {
 }  // namespace
 
 std::size_t DebugWindowManager::Utf16Length(std::string_view text) {
+  // UnitsOf without branches, so the compiler can count many bytes at once.
   std::size_t units = 0;
-  for (char c : text) units += UnitsOf(static_cast<unsigned char>(c));
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    units += static_cast<std::size_t>((b & 0xC0) != 0x80) + static_cast<std::size_t>(b >= 0xF0);
+  }
   return units;
 }
 
@@ -236,18 +238,21 @@ void DebugWindowManager::Append(std::string_view prefix, std::string_view s, std
 }
 
 void DebugWindowManager::CutToLast(std::string& text, std::size_t maxLength) {
-  if (Utf16Length(text) <= maxLength) return;
-  std::size_t cut = TailStart(text, maxLength);
+  const std::size_t total = Utf16Length(text);
+  if (total <= maxLength) return;
+  std::size_t cut = TailStart(text, total, maxLength);
   // Each round moves the cut forward only, so this ends; a few rounds are plenty for log lines.
   for (int round = 0; round < 16; ++round) {
     cut = SafeCut(text, cut);
     const std::string reopen = OpenTagsBefore(text, cut);
     const std::size_t reopenUnits = Utf16Length(reopen);
-    if (reopenUnits + Utf16Length(std::string_view(text).substr(cut)) <= maxLength) {
+    // Code units add up over any split of the bytes.
+    const std::size_t tailUnits = total - Utf16Length(std::string_view(text).substr(0, cut));
+    if (reopenUnits + tailUnits <= maxLength) {
       text = reopen + text.substr(cut);
       return;
     }
-    cut = reopenUnits >= maxLength ? text.size() : std::max(cut + 1, TailStart(text, maxLength - reopenUnits));
+    cut = reopenUnits >= maxLength ? text.size() : std::max(cut + 1, TailStart(text, total, maxLength - reopenUnits));
   }
   text.erase(0, SafeCut(text, cut));
 }
