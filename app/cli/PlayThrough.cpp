@@ -6,6 +6,7 @@
 //
 // To take the play-through further: a new feature's steps are rows of kLateSteps (a function that returns at
 // once while its feature is closed), and more legs are rows of kLateLegs; then remake the fixtures.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,8 @@
 
 #include "CliOptions.h"
 #include "RunClock.h"
+#include "adventure/MonsterPop.h"
+#include "adventure/StageMap.h"
 #include "economy/Reproduction.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
@@ -32,6 +35,10 @@
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
+#include "shops/ExpShop.h"
+#include "shops/ExpShopTable.h"
+#include "towns/MobileClickTown.h"
+#include "towns/TownBuilding.h"
 
 namespace vork::cli {
 namespace {
@@ -68,15 +75,62 @@ void Reproduce(const GameSceneManagers& m) {
   r.ReproductionAdd();
 }
 
+// The gold into the town: the cheapest building the gold pays for, one level at a time through its panel's
+// Build button, until none is affordable. The temple weakens the monsters, the smithy and the armorer
+// strengthen the hero, the school the training.
+void BuildTown(const GameSceneManagers& m) {
+  GameManager& gm = *m.Get<GameManager>();
+  MobileClickTown& town = *m.Get<MobileClickTown>();
+  for (int bought = 0; bought < 500; ++bought) {
+    TownBuilding* cheapest = nullptr;
+    for (TownBuilding* b : TownsOf(gm))
+      if (b->CanUpgrade() && (cheapest == nullptr || b->Cost() < cheapest->Cost())) cheapest = b;
+    if (cheapest == nullptr) return;
+    town.ClickBuilding(cheapest->Id());
+    town.ClickBuild();
+  }
+}
+
+// A new life once it would at least double the hero's reincarnation bonus: the tab's button, then the box's
+// accept.
+void Reincarnate(const GameSceneManagers& m) {
+  ReincarnationBonus& rb = *m.Get<ReincarnationBonus>();
+  if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(2) * rb.ReincarnateBonusBD)) return;
+  rb.ReincarnateButton.ToggleVisibility();
+  if (!rb.ConfirmationBox.shown) return;
+  m.Get<AcceptReincarnation>()->Reincarnate();
+  rb.CancelButton.ToggleVisibility();
+}
+
+// The experience into the shop's mana page, through its Half Max buttons: half into the mana limit (the
+// life's mana stops at it), half the rest into mana power, half again into the refill.
+void SpendExperience(const GameSceneManagers& m) {
+  ExpShop& shop = *m.Get<ExpShop>();
+  for (const ExpLine line : {ExpLine::Limit, ExpLine::Power, ExpLine::Refill}) shop.BuyShare(line, 0.5);
+}
+
+// The minion against the first dimensional portal once its map opens (the plaza waits for it), and back to
+// the first map, where the script's minion hunts, once the portal has fallen.
+void FightPortal(const GameSceneManagers& m) {
+  constexpr int kPortalMap = 9;
+  StageMap& map = *m.Get<StageMap>();
+  const bool standing = m.Get<MonsterPop>()->DimensionalDead == 0;
+  if (standing && map.CurrentMap != kPortalMap) map.SelectLocation(kPortalMap);
+  if (!standing && map.CurrentMap == kPortalMap) map.SelectLocation(0);
+}
+
 constexpr Step kLateSteps[] = {
-    {10, 9, &Reproduce},
+    {10, 9, &Reproduce},        {30, 13, &BuildTown},   {60, 31, &Reincarnate},
+    {60, 43, &SpendExperience}, {60, 47, &FightPortal},
 };
 
 // After mid: a month away and an hour of play, over and over.
-constexpr Leg kLateLegs[] = {
-    {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600},
-    {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600},
-};
+constexpr int kLateMonths = 100;
+constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
+  std::array<Leg, kLateMonths> legs{};
+  for (Leg& leg : legs) leg = {30 * kDay, 1200};
+  return legs;
+}();
 
 class Player {
  public:
