@@ -15,9 +15,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "CliOptions.h"
 #include "RunClock.h"
+#include "adventure/MinionMain.h"
+#include "adventure/MonsterMain.h"
 #include "adventure/MonsterPop.h"
 #include "adventure/StageMap.h"
 #include "economy/Reproduction.h"
@@ -26,6 +29,11 @@
 #include "game/ScriptedPlayer.h"
 #include "game/StartUpRun.h"
 #include "game/registry/GameSceneManagers.h"
+#include "items/Armor.h"
+#include "items/BagScript.h"
+#include "items/CharacterPanel.h"
+#include "items/InventoryScript.h"
+#include "items/SlotScript.h"
 #include "offline/TimeSpanComponent.h"
 #include "panels/Tooltip.h"
 #include "platform/FileSystem.h"
@@ -109,20 +117,70 @@ void SpendExperience(const GameSceneManagers& m) {
   for (const ExpLine line : {ExpLine::Limit, ExpLine::Power, ExpLine::Refill}) shop.BuyShare(line, 0.5);
 }
 
+// The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
+// Grotto); the first dimensional portal stands on map 9.
+constexpr int kMainZones = 6;
+constexpr int kPortalMap = 9;
+
+// The minion through the adventure's main zones as it grows: on to the next once it strikes through its foes'
+// defense ten times over at more than half its health, back one once its blows hardly pass it. Better zones
+// drop better gear and pay more experience.
+void AdvanceMinion(const GameSceneManagers& m) {
+  StageMap& map = *m.Get<StageMap>();
+  const MinionMain& minion = *m.Get<MinionMain>();
+  const MonsterMain& foe = *m.Get<MonsterMain>();
+  if (map.CurrentMap >= kMainZones || m.Get<GameManager>()->PetStage < 12) return;
+  const double blow = minion.PetDamage();
+  if (blow > 10 * foe.MonsterDefense && minion.PetCurrentHealth > minion.PetMaxHealth / 2 &&
+      map.CurrentMap + 1 < kMainZones)
+    map.SelectLocation(map.CurrentMap + 1);
+  else if (blow < 2 * foe.MonsterDefense && map.CurrentMap > 0)
+    map.SelectLocation(map.CurrentMap - 1);
+}
+
 // The minion against the first dimensional portal once its map opens (the plaza waits for it), and back to
-// the first map, where the script's minion hunts, once the portal has fallen.
+// the last main zone once the portal has fallen.
 void FightPortal(const GameSceneManagers& m) {
-  constexpr int kPortalMap = 9;
   StageMap& map = *m.Get<StageMap>();
   const bool standing = m.Get<MonsterPop>()->DimensionalDead == 0;
   if (standing && map.CurrentMap != kPortalMap) map.SelectLocation(kPortalMap);
-  if (!standing && map.CurrentMap == kPortalMap) map.SelectLocation(0);
+  if (!standing && map.CurrentMap == kPortalMap) map.SelectLocation(kMainZones - 1);
 }
 
+// The minion wears the best piece of each slot it owns (the most attack, then the most defense): a click to
+// select the piece in its bag, a second to put it on.
+void WearGear(const GameSceneManagers& m) {
+  InventoryScript& inventory = *m.Get<InventoryScript>();
+  const auto strength = [](const Armor& a, std::int32_t level) {
+    return std::pair{a.Value(ArmorStat::Power, level), a.Value(ArmorStat::Defense, level)};
+  };
+  for (Bag* bag : inventory.bags) {
+    if (bag == nullptr || bag->MyBagScript == nullptr) continue;
+    for (const std::unique_ptr<SlotScript>& cell : bag->MyBagScript->slots) {
+      Armor* armor = cell->SlotItem() != nullptr ? cell->SlotItem()->AsArmor() : nullptr;
+      if (armor == nullptr) continue;
+      const CharButton* worn = inventory.characterPanel.CellOf(static_cast<std::int32_t>(armor->armorType));
+      if (worn == nullptr) continue;
+      const Armor* current = worn->SlotItem() != nullptr ? worn->SlotItem()->AsArmor() : nullptr;
+      if (current != nullptr && !(strength(*armor, cell->itemCount) > strength(*current, worn->itemCount))) continue;
+      cell->OnPointerClick(ClickButton::Left);
+      cell->OnPointerClick(ClickButton::Left);
+    }
+  }
+}
+
+// In the order a feature opens; each row: every `period` seconds at `offset`, the step.
+// clang-format off
 constexpr Step kLateSteps[] = {
-    {10, 9, &Reproduce},        {30, 13, &BuildTown},   {60, 31, &Reincarnate},
-    {60, 43, &SpendExperience}, {60, 47, &FightPortal},
+    {10, 9, &Reproduce},
+    {30, 13, &BuildTown},
+    {60, 31, &Reincarnate},
+    {60, 43, &SpendExperience},
+    {300, 41, &AdvanceMinion},
+    {300, 53, &WearGear},
+    {60, 47, &FightPortal},
 };
+// clang-format on
 
 // After mid: a month away and an hour of play, over and over.
 constexpr int kLateMonths = 100;
