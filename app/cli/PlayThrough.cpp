@@ -45,6 +45,7 @@
 #include "save/format/SaveLog.h"
 #include "shops/ExpShop.h"
 #include "shops/ExpShopTable.h"
+#include "shops/SoulShop.h"
 #include "towns/MobileClickTown.h"
 #include "towns/TownBuilding.h"
 
@@ -117,6 +118,18 @@ void SpendExperience(const GameSceneManagers& m) {
   for (const ExpLine line : {ExpLine::Limit, ExpLine::Power, ExpLine::Refill}) shop.BuyShare(line, 0.5);
 }
 
+// The souls into the soul shop's lasting items, mana first (each an entry's click, then Buy): a faster and
+// stronger mana tick and a faster spirit tick, then the minion's boost.
+void BuySoulItems(const GameSceneManagers& m) {
+  constexpr int kItems[] = {25, 26, 27, 28};  // FasterThanLight, PowPowPow, CantBeSeen, MinionBoost
+  SoulShop& shop = *m.Get<SoulShop>();
+  for (const int item : kItems) {
+    shop.SST.Select(item);
+    shop.SST.ClickBuyOthers();
+  }
+  shop.ResetPurchase();
+}
+
 // The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
 // Grotto); the first dimensional portal stands on map 9.
 constexpr int kMainZones = 6;
@@ -176,6 +189,7 @@ constexpr Step kLateSteps[] = {
     {30, 13, &BuildTown},
     {60, 31, &Reincarnate},
     {60, 43, &SpendExperience},
+    {300, 37, &BuySoulItems},
     {300, 41, &AdvanceMinion},
     {300, 53, &WearGear},
     {60, 47, &FightPortal},
@@ -183,10 +197,10 @@ constexpr Step kLateSteps[] = {
 // clang-format on
 
 // After mid: a month away and an hour of play, over and over.
-constexpr int kLateMonths = 100;
+constexpr int kLateMonths = 200;
 constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
   std::array<Leg, kLateMonths> legs{};
-  for (Leg& leg : legs) leg = {30 * kDay, 1200};
+  for (Leg& leg : legs) leg = {30 * kDay, 600};
   return legs;
 }();
 
