@@ -47,6 +47,8 @@
 #include "shops/ExpShopTable.h"
 #include "shops/SoulShop.h"
 #include "towns/MobileClickTown.h"
+#include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
 #include "towns/TownBuilding.h"
 
 namespace vork::cli {
@@ -130,6 +132,19 @@ void BuySoulItems(const GameSceneManagers& m) {
   shop.ResetPurchase();
 }
 
+// The plaza's first prestige, as soon as the plaza opens: the button, then the warning box's Yes three times.
+// Nothing is built yet (the Hell Well wants a mana cap of 7.5 million and gathered resources), so it pays no
+// perks, but the first prestige is what opens the battlefield.
+void FirstPlazaPrestige(const GameSceneManagers& m) {
+  const GameManager& gm = *m.Get<GameManager>();
+  PlazaPrestige& prestige = *m.Get<PlazaPrestige>();
+  if (prestige.PlazaPrestigeCount > 0 ||
+      !PlazaTown::Unlocked(gm.PetStage, m.Get<MonsterPop>()->DimensionalDead, gm.AC->CurrentChallenge))
+    return;
+  prestige.ClickPrestige();
+  for (int yes = 0; yes < 3; ++yes) prestige.ClickYes();
+}
+
 // The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
 // Grotto); the first dimensional portal stands on map 9.
 constexpr int kMainZones = 6;
@@ -193,6 +208,7 @@ constexpr Step kLateSteps[] = {
     {300, 41, &AdvanceMinion},
     {300, 53, &WearGear},
     {60, 47, &FightPortal},
+    {60, 49, &FirstPlazaPrestige},
 };
 // clang-format on
 
