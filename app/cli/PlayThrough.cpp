@@ -39,6 +39,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
+#include "prestige/ChooseChallenge.h"
 #include "save/LoadRefusal.h"
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
@@ -106,6 +109,7 @@ void BuildTown(const GameSceneManagers& m) {
 // accept.
 void Reincarnate(const GameSceneManagers& m) {
   ReincarnationBonus& rb = *m.Get<ReincarnationBonus>();
+  if (m.Get<AcceptChallenge>()->CurrentChallenge != challenges::kNone) return;
   if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(2) * rb.ReincarnateBonusBD)) return;
   rb.ReincarnateButton.ToggleVisibility();
   if (!rb.ConfirmationBox.shown) return;
@@ -143,6 +147,19 @@ void FirstPlazaPrestige(const GameSceneManagers& m) {
     return;
   prestige.ClickPrestige();
   for (int yes = 0; yes < 3; ++yes) prestige.ClickYes();
+}
+
+// The First Step challenge, once the best stage is well past its goal: its tile, then the box's start. It
+// completes itself at its goal and raises the mana cap that holds the late game back; no new life is taken
+// inside it (the doubling rule would read the set-aside bonus).
+void FirstStepChallenge(const GameSceneManagers& m) {
+  AcceptChallenge& ac = *m.Get<AcceptChallenge>();
+  ChooseChallenge& choose = *m.Get<ChooseChallenge>();
+  if (ac.CurrentChallenge != challenges::kNone || !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30)) return;
+  choose.Select(challenges::kFirstStep);
+  if (!choose.Dialog.shown) return;
+  ac.GoInChallenge();
+  choose.CancelButton.ToggleVisibility();
 }
 
 // The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
@@ -209,6 +226,7 @@ constexpr Step kLateSteps[] = {
     {300, 53, &WearGear},
     {60, 47, &FightPortal},
     {60, 49, &FirstPlazaPrestige},
+    {600, 59, &FirstStepChallenge},
 };
 // clang-format on
 
