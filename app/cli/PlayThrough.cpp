@@ -47,7 +47,9 @@
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
 #include "shops/ExpShop.h"
+#include "shops/ExpShopSpecial.h"
 #include "shops/ExpShopTable.h"
+#include "shops/ExpSpecialTable.h"
 #include "shops/SoulShop.h"
 #include "towns/MobileClickTown.h"
 #include "towns/PlazaPrestige.h"
@@ -117,11 +119,30 @@ void Reincarnate(const GameSceneManagers& m) {
   rb.CancelButton.ToggleVisibility();
 }
 
-// The experience into the shop's mana page, through its Half Max buttons: half into the mana limit (the
-// life's mana stops at it), half the rest into mana power, half again into the refill.
+// The experience first into the shop's specials, in their order (mana speed, a new spell, the generators,
+// dungeons and challenges they unlock), each through its tile and Buy; what is above the price of the next
+// one then into the mana page, through its Half Max buttons: half into the mana limit (the life's mana stops
+// at it), half the rest into mana power, half again into the refill.
 void SpendExperience(const GameSceneManagers& m) {
+  constexpr int kSpecials[] = {1, 2, 3, 4, 5, 6, 9};
+  GameManager& gm = *m.Get<GameManager>();
+  ExpShopSpecial& specials = *m.Get<ExpShopSpecial>();
+  BigValue saving(0);
+  for (const int k : kSpecials) {
+    const ExpSpecialRow* row = ExpSpecialOf(k);
+    if (row == nullptr || specials.SoldOut(*row)) continue;
+    specials.Select(k);
+    specials.ClickBuyButton();
+    if (!specials.SoldOut(*row)) {
+      saving = specials.Price(*row);
+      break;
+    }
+  }
+  specials.ResetPurchase();
+  if (!(gm.CurrentExpBD > saving)) return;
   ExpShop& shop = *m.Get<ExpShop>();
-  for (const ExpLine line : {ExpLine::Limit, ExpLine::Power, ExpLine::Refill}) shop.BuyShare(line, 0.5);
+  const double share = ((gm.CurrentExpBD - saving) / gm.CurrentExpBD).ToDouble() / 2;
+  for (const ExpLine line : {ExpLine::Limit, ExpLine::Power, ExpLine::Refill}) shop.BuyShare(line, share);
 }
 
 // The souls into the soul shop's lasting items, mana first (each an entry's click, then Buy): a faster and
@@ -226,7 +247,7 @@ constexpr Step kLateSteps[] = {
     {300, 53, &WearGear},
     {60, 47, &FightPortal},
     {60, 49, &FirstPlazaPrestige},
-    {600, 59, &FirstStepChallenge},
+    {300, 59, &FirstStepChallenge},
 };
 // clang-format on
 
@@ -234,7 +255,7 @@ constexpr Step kLateSteps[] = {
 constexpr int kLateMonths = 200;
 constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
   std::array<Leg, kLateMonths> legs{};
-  for (Leg& leg : legs) leg = {30 * kDay, 600};
+  for (Leg& leg : legs) leg = {30 * kDay, 300};
   return legs;
 }();
 
