@@ -5,7 +5,9 @@
 // after month away, with the late-game steps below on top of the scripted player.
 //
 // To take the play-through further: a new feature's steps are rows of kLateSteps (a function that returns at
-// once while its feature is closed), and more legs are rows of kLateLegs; then remake the fixtures.
+// once while its feature is closed), and more months are kLateMonths; then remake the fixtures. The months
+// drive the late game (the offline pass moves every feature through them); the five minutes after each are
+// where the steps act.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -251,7 +253,7 @@ constexpr Step kLateSteps[] = {
 };
 // clang-format on
 
-// After mid: a month away and an hour of play, over and over.
+// After mid: a month away and five minutes of play, over and over.
 constexpr int kLateMonths = 200;
 constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
   std::array<Leg, kLateMonths> legs{};
