@@ -53,6 +53,8 @@
 #include "shops/ExpShopTable.h"
 #include "shops/ExpSpecialTable.h"
 #include "shops/SoulShop.h"
+#include "shops/TrophyMain.h"
+#include "shops/TrophyTable.h"
 #include "towns/MobileClickTown.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
@@ -185,6 +187,21 @@ void FirstStepChallenge(const GameSceneManagers& m) {
   choose.CancelButton.ToggleVisibility();
 }
 
+// The trophies into the trophy shop's first page, in this order, each waiting for the one before: the
+// training's two, the Attack dungeon's two, then gold and experience.
+void BuyTrophies(const GameSceneManagers& m) {
+  constexpr int kTrophies[] = {0, 1, 10, 11, 2, 4, 3, 5};  // Spell25, Spell100, Dungeon15, Dungeon50, ...
+  TrophyMain& shop = *m.Get<TrophyMain>();
+  shop.OpenTrophyPage(1);
+  for (const int trophy : kTrophies) {
+    if (shop.Bought(trophy)) continue;
+    if (shop.TrophyPoint < Trophy(trophy).cost) break;
+    shop.Select(trophy);
+    shop.ClickPurchase();
+  }
+  shop.CloseTrophyPage();
+}
+
 // The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
 // Grotto); the first dimensional portal stands on map 9.
 constexpr int kMainZones = 6;
@@ -245,6 +262,7 @@ constexpr Step kLateSteps[] = {
     {60, 31, &Reincarnate},
     {60, 43, &SpendExperience},
     {300, 37, &BuySoulItems},
+    {300, 39, &BuyTrophies},
     {300, 41, &AdvanceMinion},
     {300, 53, &WearGear},
     {60, 47, &FightPortal},
