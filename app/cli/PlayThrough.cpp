@@ -25,6 +25,7 @@
 #include "adventure/MonsterMain.h"
 #include "adventure/MonsterPop.h"
 #include "adventure/StageMap.h"
+#include "battle/Dungeon.h"
 #include "economy/Reproduction.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
@@ -202,6 +203,21 @@ void BuyTrophies(const GameSceneManagers& m) {
   shop.CloseTrophyPage();
 }
 
+// A third of the free shadows each into the Mana and the Gold & Exp dungeons once they are open, just before
+// the scripted player sends the rest into the Attack dungeon: the mana and the experience are what the late
+// game lacks.
+void ShareShadows(const GameSceneManagers& m) {
+  GameManager& gm = *m.Get<GameManager>();
+  Dungeon& dungeons = *m.Get<Dungeon>();
+  if (!(gm.CurrentShadow >= 3)) return;
+  const double third = std::floor(gm.CurrentShadow / 3);
+  for (const int dungeon : {Dungeon::MANADG, Dungeon::GOLDEXPDG}) {
+    if (!dungeons.Unlocked(dungeon)) continue;
+    gm.SetManaInputBD(BigValue(third));
+    dungeons.AddShadow(dungeon);
+  }
+}
+
 // The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
 // Grotto); the first dimensional portal stands on map 9.
 constexpr int kMainZones = 6;
@@ -261,6 +277,7 @@ constexpr Step kLateSteps[] = {
     {30, 13, &BuildTown},
     {60, 31, &Reincarnate},
     {60, 43, &SpendExperience},
+    {30, 10, &ShareShadows},
     {300, 37, &BuySoulItems},
     {300, 39, &BuyTrophies},
     {300, 41, &AdvanceMinion},
