@@ -5,7 +5,10 @@
 // after month away, with the late-game steps below on top of the scripted player.
 //
 // To take the play-through further: a new feature's steps are rows of kLateSteps (a function that returns at
-// once while its feature is closed), and more legs are rows of kLateLegs; then remake the fixtures.
+// once while its feature is closed), and more months are kLateMonths; then remake the fixtures. The months
+// drive the late game (the offline pass moves every feature through them); the five minutes after each are
+// where the steps act.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -14,24 +17,49 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "CliOptions.h"
 #include "RunClock.h"
+#include "adventure/MinionMain.h"
+#include "adventure/MonsterMain.h"
+#include "adventure/MonsterPop.h"
+#include "adventure/StageMap.h"
+#include "battle/Dungeon.h"
 #include "economy/Reproduction.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "game/ScriptedPlayer.h"
 #include "game/StartUpRun.h"
 #include "game/registry/GameSceneManagers.h"
+#include "items/Armor.h"
+#include "items/BagScript.h"
+#include "items/CharacterPanel.h"
+#include "items/InventoryScript.h"
+#include "items/SlotScript.h"
 #include "offline/TimeSpanComponent.h"
 #include "panels/Tooltip.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
+#include "prestige/ChooseChallenge.h"
 #include "save/LoadRefusal.h"
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
+#include "shops/ExpShop.h"
+#include "shops/ExpShopSpecial.h"
+#include "shops/ExpShopTable.h"
+#include "shops/ExpSpecialTable.h"
+#include "shops/SoulShop.h"
+#include "shops/TrophyMain.h"
+#include "shops/TrophyTable.h"
+#include "towns/MobileClickTown.h"
+#include "towns/PlazaPrestige.h"
+#include "towns/PlazaTown.h"
+#include "towns/TownBuilding.h"
 
 namespace vork::cli {
 namespace {
@@ -68,15 +96,205 @@ void Reproduce(const GameSceneManagers& m) {
   r.ReproductionAdd();
 }
 
+// The gold into the town: the cheapest building the gold pays for, one level at a time through its panel's
+// Build button, until none is affordable. The temple weakens the monsters, the smithy and the armorer
+// strengthen the hero, the school the training.
+void BuildTown(const GameSceneManagers& m) {
+  GameManager& gm = *m.Get<GameManager>();
+  MobileClickTown& town = *m.Get<MobileClickTown>();
+  for (int bought = 0; bought < 500; ++bought) {
+    TownBuilding* cheapest = nullptr;
+    for (TownBuilding* b : TownsOf(gm))
+      if (b->CanUpgrade() && (cheapest == nullptr || b->Cost() < cheapest->Cost())) cheapest = b;
+    if (cheapest == nullptr) return;
+    town.ClickBuilding(cheapest->Id());
+    town.ClickBuild();
+  }
+}
+
+// A new life once it would at least double the hero's reincarnation bonus: the tab's button, then the box's
+// accept.
+void Reincarnate(const GameSceneManagers& m) {
+  ReincarnationBonus& rb = *m.Get<ReincarnationBonus>();
+  if (m.Get<AcceptChallenge>()->CurrentChallenge != challenges::kNone) return;
+  if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(2) * rb.ReincarnateBonusBD)) return;
+  rb.ReincarnateButton.ToggleVisibility();
+  if (!rb.ConfirmationBox.shown) return;
+  m.Get<AcceptReincarnation>()->Reincarnate();
+  rb.CancelButton.ToggleVisibility();
+}
+
+// The experience first into the shop's specials, in their order (mana speed, a new spell, the generators,
+// dungeons and challenges they unlock), each through its tile and Buy; what is above the price of the next
+// one then into the mana page, through its Half Max buttons: half into the mana limit (the life's mana stops
+// at it), half the rest into mana power, half again into the refill.
+void SpendExperience(const GameSceneManagers& m) {
+  constexpr int kSpecials[] = {1, 2, 3, 4, 5, 6, 9};
+  GameManager& gm = *m.Get<GameManager>();
+  ExpShopSpecial& specials = *m.Get<ExpShopSpecial>();
+  BigValue saving(0);
+  for (const int k : kSpecials) {
+    const ExpSpecialRow* row = ExpSpecialOf(k);
+    if (row == nullptr || specials.SoldOut(*row)) continue;
+    specials.Select(k);
+    specials.ClickBuyButton();
+    if (!specials.SoldOut(*row)) {
+      saving = specials.Price(*row);
+      break;
+    }
+  }
+  specials.ResetPurchase();
+  if (!(gm.CurrentExpBD > saving)) return;
+  ExpShop& shop = *m.Get<ExpShop>();
+  const double share = ((gm.CurrentExpBD - saving) / gm.CurrentExpBD).ToDouble() / 2;
+  for (const ExpLine line : {ExpLine::Limit, ExpLine::Power, ExpLine::Refill}) shop.BuyShare(line, share);
+}
+
+// The souls into the soul shop's lasting items, mana first (each an entry's click, then Buy): a faster and
+// stronger mana tick and a faster spirit tick, then the minion's boost.
+void BuySoulItems(const GameSceneManagers& m) {
+  constexpr int kItems[] = {25, 26, 27, 28};  // FasterThanLight, PowPowPow, CantBeSeen, MinionBoost
+  SoulShop& shop = *m.Get<SoulShop>();
+  for (const int item : kItems) {
+    shop.SST.Select(item);
+    shop.SST.ClickBuyOthers();
+  }
+  shop.ResetPurchase();
+}
+
+// The plaza's first prestige, as soon as the plaza opens: the button, then the warning box's Yes three times.
+// Nothing is built yet (the Hell Well wants a mana cap of 7.5 million and gathered resources), so it pays no
+// perks, but the first prestige is what opens the battlefield.
+void FirstPlazaPrestige(const GameSceneManagers& m) {
+  const GameManager& gm = *m.Get<GameManager>();
+  PlazaPrestige& prestige = *m.Get<PlazaPrestige>();
+  if (prestige.PlazaPrestigeCount > 0 ||
+      !PlazaTown::Unlocked(gm.PetStage, m.Get<MonsterPop>()->DimensionalDead, gm.AC->CurrentChallenge))
+    return;
+  prestige.ClickPrestige();
+  for (int yes = 0; yes < 3; ++yes) prestige.ClickYes();
+}
+
+// The First Step challenge, once the best stage is well past its goal: its tile, then the box's start. It
+// completes itself at its goal and raises the mana cap that holds the late game back; no new life is taken
+// inside it (the doubling rule would read the set-aside bonus).
+void FirstStepChallenge(const GameSceneManagers& m) {
+  AcceptChallenge& ac = *m.Get<AcceptChallenge>();
+  ChooseChallenge& choose = *m.Get<ChooseChallenge>();
+  if (ac.CurrentChallenge != challenges::kNone || !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30)) return;
+  choose.Select(challenges::kFirstStep);
+  if (!choose.Dialog.shown) return;
+  ac.GoInChallenge();
+  choose.CancelButton.ToggleVisibility();
+}
+
+// The trophies into the trophy shop's first page, in this order, each waiting for the one before: the
+// training's two, the Attack dungeon's two, then gold and experience.
+void BuyTrophies(const GameSceneManagers& m) {
+  constexpr int kTrophies[] = {0, 1, 10, 11, 2, 4, 3, 5};  // Spell25, Spell100, Dungeon15, Dungeon50, ...
+  TrophyMain& shop = *m.Get<TrophyMain>();
+  shop.OpenTrophyPage(1);
+  for (const int trophy : kTrophies) {
+    if (shop.Bought(trophy)) continue;
+    if (shop.TrophyPoint < Trophy(trophy).cost) break;
+    shop.Select(trophy);
+    shop.ClickPurchase();
+  }
+  shop.CloseTrophyPage();
+}
+
+// A third of the free shadows each into the Mana and the Gold & Exp dungeons once they are open, just before
+// the scripted player sends the rest into the Attack dungeon: the mana and the experience are what the late
+// game lacks.
+void ShareShadows(const GameSceneManagers& m) {
+  GameManager& gm = *m.Get<GameManager>();
+  Dungeon& dungeons = *m.Get<Dungeon>();
+  if (!(gm.CurrentShadow >= 3)) return;
+  const double third = std::floor(gm.CurrentShadow / 3);
+  for (const int dungeon : {Dungeon::MANADG, Dungeon::GOLDEXPDG}) {
+    if (!dungeons.Unlocked(dungeon)) continue;
+    gm.SetManaInputBD(BigValue(third));
+    dungeons.AddShadow(dungeon);
+  }
+}
+
+// The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
+// Grotto); the first dimensional portal stands on map 9.
+constexpr int kMainZones = 6;
+constexpr int kPortalMap = 9;
+
+// The minion through the adventure's main zones as it grows: on to the next once it strikes through its foes'
+// defense ten times over at more than half its health, back one once its blows hardly pass it. Better zones
+// drop better gear and pay more experience.
+void AdvanceMinion(const GameSceneManagers& m) {
+  StageMap& map = *m.Get<StageMap>();
+  const MinionMain& minion = *m.Get<MinionMain>();
+  const MonsterMain& foe = *m.Get<MonsterMain>();
+  if (map.CurrentMap >= kMainZones || m.Get<GameManager>()->PetStage < 12) return;
+  const double blow = minion.PetDamage();
+  if (blow > 10 * foe.MonsterDefense && minion.PetCurrentHealth > minion.PetMaxHealth / 2 &&
+      map.CurrentMap + 1 < kMainZones)
+    map.SelectLocation(map.CurrentMap + 1);
+  else if (blow < 2 * foe.MonsterDefense && map.CurrentMap > 0)
+    map.SelectLocation(map.CurrentMap - 1);
+}
+
+// The minion against the first dimensional portal once its map opens (the plaza waits for it), and back to
+// the last main zone once the portal has fallen.
+void FightPortal(const GameSceneManagers& m) {
+  StageMap& map = *m.Get<StageMap>();
+  const bool standing = m.Get<MonsterPop>()->DimensionalDead == 0;
+  if (standing && map.CurrentMap != kPortalMap) map.SelectLocation(kPortalMap);
+  if (!standing && map.CurrentMap == kPortalMap) map.SelectLocation(kMainZones - 1);
+}
+
+// The minion wears the best piece of each slot it owns (the most attack, then the most defense): a click to
+// select the piece in its bag, a second to put it on.
+void WearGear(const GameSceneManagers& m) {
+  InventoryScript& inventory = *m.Get<InventoryScript>();
+  const auto strength = [](const Armor& a, std::int32_t level) {
+    return std::pair{a.Value(ArmorStat::Power, level), a.Value(ArmorStat::Defense, level)};
+  };
+  for (Bag* bag : inventory.bags) {
+    if (bag == nullptr || bag->MyBagScript == nullptr) continue;
+    for (const std::unique_ptr<SlotScript>& cell : bag->MyBagScript->slots) {
+      Armor* armor = cell->SlotItem() != nullptr ? cell->SlotItem()->AsArmor() : nullptr;
+      if (armor == nullptr) continue;
+      const CharButton* worn = inventory.characterPanel.CellOf(static_cast<std::int32_t>(armor->armorType));
+      if (worn == nullptr) continue;
+      const Armor* current = worn->SlotItem() != nullptr ? worn->SlotItem()->AsArmor() : nullptr;
+      if (current != nullptr && !(strength(*armor, cell->itemCount) > strength(*current, worn->itemCount))) continue;
+      cell->OnPointerClick(ClickButton::Left);
+      cell->OnPointerClick(ClickButton::Left);
+    }
+  }
+}
+
+// In the order a feature opens; each row: every `period` seconds at `offset`, the step.
+// clang-format off
 constexpr Step kLateSteps[] = {
     {10, 9, &Reproduce},
+    {30, 13, &BuildTown},
+    {60, 31, &Reincarnate},
+    {60, 43, &SpendExperience},
+    {30, 10, &ShareShadows},
+    {300, 37, &BuySoulItems},
+    {300, 39, &BuyTrophies},
+    {300, 41, &AdvanceMinion},
+    {300, 53, &WearGear},
+    {60, 47, &FightPortal},
+    {60, 49, &FirstPlazaPrestige},
+    {300, 59, &FirstStepChallenge},
 };
+// clang-format on
 
-// After mid: a month away and an hour of play, over and over.
-constexpr Leg kLateLegs[] = {
-    {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600},
-    {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600}, {30 * kDay, 3600},
-};
+// After mid: a month away and five minutes of play, over and over.
+constexpr int kLateMonths = 200;
+constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
+  std::array<Leg, kLateMonths> legs{};
+  for (Leg& leg : legs) leg = {30 * kDay, 300};
+  return legs;
+}();
 
 class Player {
  public:
