@@ -44,6 +44,7 @@
 #include "platform/Services.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "prestige/ChallengeTime.h"
 #include "prestige/ChooseChallenge.h"
 #include "save/LoadRefusal.h"
 #include "save/SaveManager.h"
@@ -188,6 +189,26 @@ void FirstStepChallenge(const GameSceneManagers& m) {
   choose.CancelButton.ToggleVisibility();
 }
 
+// The In Spiritus challenge once its gate holds: its goal is a spirit cap the late game passes on its own
+// within the run, and each of its two completions raises the mana cap far more than First Step's. A run
+// still unfinished after a year away is quit through its box, so the climb never stalls inside it.
+void InSpiritusChallenge(const GameSceneManagers& m) {
+  constexpr double kGiveUp = 365 * kDay;
+  AcceptChallenge& ac = *m.Get<AcceptChallenge>();
+  ChooseChallenge& choose = *m.Get<ChooseChallenge>();
+  if (ac.CurrentChallenge == challenges::kInSpiritus && m.Get<ChallengeTime>()->C1Second > kGiveUp) {
+    ac.QuitChallenge();
+    ac.ConfirmQuitChallenge();
+  }
+  if (ac.CurrentChallenge != challenges::kNone || !choose.GateHolds(challenges::kInSpiritus) ||
+      !(ac.Completions(challenges::kInSpiritus) < ac.Maximum(challenges::kInSpiritus)))
+    return;
+  choose.Select(challenges::kInSpiritus);
+  if (!choose.Dialog.shown) return;
+  ac.GoInChallenge();
+  choose.CancelButton.ToggleVisibility();
+}
+
 // The trophies into the trophy shop's first page, in this order, each waiting for the one before: the
 // training's two, the Attack dungeon's two, then gold and experience.
 void BuyTrophies(const GameSceneManagers& m) {
@@ -285,6 +306,7 @@ constexpr Step kLateSteps[] = {
     {60, 47, &FightPortal},
     {60, 49, &FirstPlazaPrestige},
     {300, 59, &FirstStepChallenge},
+    {300, 29, &InSpiritusChallenge},
 };
 // clang-format on
 
