@@ -27,6 +27,9 @@
 #include "adventure/StageMap.h"
 #include "battle/Dungeon.h"
 #include "economy/Reproduction.h"
+#include "fishing/CookingMain.h"
+#include "fishing/FishingMain.h"
+#include "fishing/FishingTables.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "game/ScriptedPlayer.h"
@@ -39,6 +42,7 @@
 #include "items/SlotScript.h"
 #include "offline/TimeSpanComponent.h"
 #include "panels/Tooltip.h"
+#include "platform/CsNumeric.h"
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -209,6 +213,21 @@ void InSpiritusChallenge(const GameSceneManagers& m) {
   choose.CancelButton.ToggleVisibility();
 }
 
+// The fish into the kitchen once cooking opens (minion stage 175): every line the fishing skill has uncovered,
+// each through its Cook button. A cook lengthens its line's buff and raises its row's lasting bonus, the
+// first row's being the hero's offense.
+void Cook(const GameSceneManagers& m) {
+  if (!(m.Get<GameManager>()->PetStage >= 175)) return;
+  const double skill = m.Get<FishingMain>()->FishingSkill;
+  std::array<bool, CookingMain::kLines + 1> covered{};
+  for (const fishing::CoverRow& row : fishing::CoverRows())
+    if (!(row.rounded ? cs::Round(skill) >= row.level : skill >= row.level))
+      for (const std::int32_t line : row.lines) covered[static_cast<std::size_t>(line)] = true;
+  CookingMain& kitchen = *m.Get<CookingMain>();
+  for (int line = 1; line <= CookingMain::kLines; ++line)
+    if (!covered[static_cast<std::size_t>(line)]) kitchen.CookLine(line);
+}
+
 // The trophies into the trophy shop's first page, in this order, each waiting for the one before: the
 // training's two, the Attack dungeon's two, then gold and experience.
 void BuyTrophies(const GameSceneManagers& m) {
@@ -307,6 +326,7 @@ constexpr Step kLateSteps[] = {
     {60, 49, &FirstPlazaPrestige},
     {300, 59, &FirstStepChallenge},
     {300, 29, &InSpiritusChallenge},
+    {10, 7, &Cook},
 };
 // clang-format on
 
