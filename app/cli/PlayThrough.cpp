@@ -26,6 +26,7 @@
 #include "adventure/MonsterPop.h"
 #include "adventure/StageMap.h"
 #include "battle/Dungeon.h"
+#include "classes/ClassesMain.h"
 #include "economy/Reproduction.h"
 #include "fishing/CookingMain.h"
 #include "fishing/FishingMain.h"
@@ -228,6 +229,15 @@ void Cook(const GameSceneManagers& m) {
     if (!covered[static_cast<std::size_t>(line)]) kitchen.CookLine(line);
 }
 
+// A class once the classes open (minion stage 225): the battle mage, for the hero's offense, through its
+// tile and the free change's button.
+void ChooseClass(const GameSceneManagers& m) {
+  ClassesMain& classes = *m.Get<ClassesMain>();
+  if (!(m.Get<GameManager>()->PetStage >= 225) || classes.CurrentMainClass != classes::kNone) return;
+  classes.ChooseBattleMage();
+  classes.MainClassesFree();
+}
+
 // The trophies into the trophy shop's first page, in this order, each waiting for the one before: the
 // training's two, the Attack dungeon's two, then gold and experience.
 void BuyTrophies(const GameSceneManagers& m) {
@@ -327,6 +337,7 @@ constexpr Step kLateSteps[] = {
     {300, 59, &FirstStepChallenge},
     {300, 29, &InSpiritusChallenge},
     {10, 7, &Cook},
+    {60, 11, &ChooseClass},
 };
 // clang-format on
 
