@@ -1,10 +1,10 @@
 // TimerQueue: named timers of every component. The armed timers are kept in start order; a timer phase lists
 // every due time each of them reaches by the frame's time (each one period after the one before, summed as a
-// re-arm would), sorts that list by (due time, start order) and works through it. The fast timers' order is
-// taken from the frame before when it still sorts them (see SortDue). A frame's few dozen timers
-// and a hundred or so due times cost one sort, where keeping the timers ordered cost a search and a move at
-// every firing. A cancelled timer is only marked: its remaining due times are passed over, and the timer is
-// dropped from the list at the next phase.
+// re-arm would) in (due time, start order) and works through that list. The fast timers (more than one due
+// time in the phase) are walked on together: each has one entry, its next due time, in a short ordered list;
+// the earliest is taken and its next due time put back in order, which is near the end as the fast timers
+// share a few periods. The other due times are sorted and merged in. A cancelled timer is only marked: its
+// remaining due times are passed over, and the timer is dropped from the list at the next phase.
 #include "platform/TimerQueue.h"
 
 #include <algorithm>
@@ -82,34 +82,30 @@ void TimerQueue::DropRetired() {
   retired_.clear();
 }
 
-// Every (time, start order) key of a phase is distinct, so there is one sorted order: last frame's order of
-// the fast timers is used when the same timers fell due as often and it still sorts them; otherwise they are
-// sorted again. The few slow ones are sorted on their own and merged in.
-void TimerQueue::SortDue() {
-  const std::size_t fast = fast_.size();
-  bool sameShape = fast == fastShape_.size();
-  for (std::size_t k = 0; sameShape && k < fast; ++k) sameShape = fast_[k].index == fastShape_[k];
-  bool sorted = false;
-  if (sameShape) {
-    fastSorted_.resize(fast);
-    for (std::size_t k = 0; k < fast; ++k) fastSorted_[k] = fast_[fastOrder_[k]];
-    sorted = std::is_sorted(fastSorted_.begin(), fastSorted_.end(), Earlier{});
-  }
-  if (!sorted) {
-    fastOrder_.resize(fast);
-    for (std::size_t k = 0; k < fast; ++k) fastOrder_[k] = static_cast<std::uint32_t>(k);
-    std::sort(fastOrder_.begin(), fastOrder_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return Earlier{}(fast_[a], fast_[b]); });
-    fastShape_.resize(fast);
-    fastSorted_.resize(fast);
-    for (std::size_t k = 0; k < fast; ++k) {
-      fastShape_[k] = fast_[k].index;
-      fastSorted_[k] = fast_[fastOrder_[k]];
-    }
-  }
+// Every (time, start order) key of a phase is distinct and each timer's due times only grow, so taking the
+// earliest next due time again and again lists them in the one sorted order.
+void TimerQueue::OrderDue(double now) {
   std::sort(rest_.begin(), rest_.end(), Earlier{});
-  due_.resize(fast + rest_.size());
-  std::merge(fastSorted_.begin(), fastSorted_.end(), rest_.begin(), rest_.end(), due_.begin(), Earlier{});
+  std::sort(fast_.begin(), fast_.end(), Earlier{});
+  due_.clear();
+  std::size_t r = 0;
+  // fast_[head..] is ordered; an entry taken is followed by the timer's next due time, if it is due.
+  for (std::size_t head = 0; head < fast_.size(); ++head) {
+    const Due taken = fast_[head];
+    while (r < rest_.size() && Earlier{}(rest_[r], taken)) due_.push_back(rest_[r++]);
+    due_.push_back(taken);
+    Entry* entry = armed_[taken.index];
+    const Due next{taken.due + entry->period, taken.index};
+    if (!(next.due <= now)) {
+      entry->due = next.due;
+      continue;
+    }
+    std::size_t place = fast_.size();
+    fast_.push_back(next);
+    for (; place > head + 1 && Earlier{}(next, fast_[place - 1]); --place) fast_[place] = fast_[place - 1];
+    fast_[place] = next;
+  }
+  due_.insert(due_.end(), rest_.begin() + static_cast<std::ptrdiff_t>(r), rest_.end());
 }
 
 void TimerQueue::Fire(double now) {
@@ -143,18 +139,17 @@ void TimerQueue::Fire(double now) {
       entry->phaseTicks = ticks;
     } else {
       // From the due time, not from now: no drift, and catch-up within the frame.
-      const Due first{entry->due, index};
-      entry->due += entry->period;
       entry->phaseTicks = 1;
-      if (!(entry->due <= now)) {
-        rest_.push_back(first);
+      const double next = entry->due + entry->period;
+      if (next <= now) {
+        fast_.push_back(Due{entry->due, index});  // OrderDue walks it on and re-arms it
         continue;
       }
-      fast_.push_back(first);
-      for (; entry->due <= now; entry->due += entry->period) fast_.push_back(Due{entry->due, index});
+      rest_.push_back(Due{entry->due, index});
+      entry->due = next;
     }
   }
-  SortDue();
+  OrderDue(now);
 
   // The armed list only grows at the end of the phase and drops entries at the start of the next: the
   // places stay valid while the handlers run.
