@@ -1,10 +1,9 @@
 // TimerQueue: named timers of every component. The armed timers are kept in start order; a timer phase lists
 // every due time each of them reaches by the frame's time (each one period after the one before, summed as a
-// re-arm would) in (due time, start order) and works through that list. The fast timers (more than one due
-// time in the phase) are walked on together: each has one entry, its next due time, in a short ordered list;
-// the earliest is taken and its next due time put back in order, which is near the end as the fast timers
-// share a few periods. The other due times are sorted and merged in. A cancelled timer is only marked: its
-// remaining due times are passed over, and the timer is dropped from the list at the next phase.
+// re-arm would) in (due time, start order) and works through that list. The timers due only once in the phase
+// are sorted; those due several times come in turns, period by period, and are merged in (see OrderDue). A
+// cancelled timer is only marked: its remaining due times are passed over, and the timer is dropped from the
+// list at the next phase.
 #include "platform/TimerQueue.h"
 
 #include <algorithm>
@@ -82,18 +81,68 @@ void TimerQueue::DropRetired() {
   retired_.clear();
 }
 
-// Every (time, start order) key of a phase is distinct and each timer's due times only grow, so taking the
-// earliest next due time again and again lists them in the one sorted order.
+// Every (time, start order) key of a phase is distinct and each timer's due times only grow, so any list of
+// them that checks as sorted is the one sorted order. The fast timers of one period fall due in turns: taken
+// round after round in the order of their first due times they come out sorted, which one comparison per due
+// time checks, and each period's turns are merged into the list as they are made (the slowest period first:
+// the list is shortest then). Where a period's turns do not check (a timer just started falls due out of turn;
+// rounding made two due times equal), its timers and the faster ones are walked on together instead: the
+// earliest next due time taken again and again from a short ordered list of one next due time per timer.
 void TimerQueue::OrderDue(double now) {
   std::sort(rest_.begin(), rest_.end(), Earlier{});
-  std::sort(fast_.begin(), fast_.end(), Earlier{});
-  due_.clear();
+  due_.swap(rest_);
+  const auto period = [this](const Due& d) { return armed_[d.index]->period; };
+  std::sort(fast_.begin(), fast_.end(), [&](const Due& a, const Due& b) {
+    const double pa = period(a);
+    const double pb = period(b);
+    return pa > pb || (pa == pb && Earlier{}(a, b));
+  });
+  std::size_t group = 0;
+  while (group < fast_.size()) {
+    const double every = period(fast_[group]);
+    std::size_t end = group + 1;
+    while (end < fast_.size() && period(fast_[end]) == every) ++end;
+    // The turns, merged with due_ into rest_. Each timer's next due time is summed in its place in fast_ as a
+    // re-arm would; the timers keep their first due times until the turns have checked.
+    rest_.clear();
+    std::size_t r = 0;
+    bool inOrder = true;
+    bool any = true;
+    Due last{0.0, 0};
+    for (bool first = true; any && inOrder;) {
+      any = false;
+      for (std::size_t k = group; k < end; ++k) {
+        const Due d = fast_[k];
+        if (!(d.due <= now)) continue;
+        if (!first && !Earlier{}(last, d)) {
+          inOrder = false;
+          break;
+        }
+        while (r < due_.size() && Earlier{}(due_[r], d)) rest_.push_back(due_[r++]);
+        rest_.push_back(d);
+        last = d;
+        first = false;
+        fast_[k].due = d.due + every;
+        any = true;
+      }
+    }
+    if (!inOrder) break;
+    rest_.insert(rest_.end(), due_.begin() + static_cast<std::ptrdiff_t>(r), due_.end());
+    due_.swap(rest_);
+    for (std::size_t k = group; k < end; ++k) armed_[fast_[k].index]->due = fast_[k].due;
+    group = end;
+  }
+  if (group >= fast_.size()) return;
+
+  // Walked on together from this group, from their first due times again.
+  for (std::size_t k = group; k < fast_.size(); ++k) fast_[k].due = armed_[fast_[k].index]->due;
+  std::sort(fast_.begin() + static_cast<std::ptrdiff_t>(group), fast_.end(), Earlier{});
+  rest_.clear();
   std::size_t r = 0;
-  // fast_[head..] is ordered; an entry taken is followed by the timer's next due time, if it is due.
-  for (std::size_t head = 0; head < fast_.size(); ++head) {
+  for (std::size_t head = group; head < fast_.size(); ++head) {
     const Due taken = fast_[head];
-    while (r < rest_.size() && Earlier{}(rest_[r], taken)) due_.push_back(rest_[r++]);
-    due_.push_back(taken);
+    while (r < due_.size() && Earlier{}(due_[r], taken)) rest_.push_back(due_[r++]);
+    rest_.push_back(taken);
     Entry* entry = armed_[taken.index];
     const Due next{taken.due + entry->period, taken.index};
     if (!(next.due <= now)) {
@@ -105,7 +154,8 @@ void TimerQueue::OrderDue(double now) {
     for (; place > head + 1 && Earlier{}(next, fast_[place - 1]); --place) fast_[place] = fast_[place - 1];
     fast_[place] = next;
   }
-  due_.insert(due_.end(), rest_.begin() + static_cast<std::ptrdiff_t>(r), rest_.end());
+  rest_.insert(rest_.end(), due_.begin() + static_cast<std::ptrdiff_t>(r), due_.end());
+  due_.swap(rest_);
 }
 
 void TimerQueue::Fire(double now) {

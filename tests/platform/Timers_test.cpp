@@ -331,29 +331,34 @@ TEST_F(TimerFixture, ThePhaseFiresInDueTimeThenStartOrder) {
 }
 
 // The headless runner's long frame: forty timers at 0.02 s in different phases beside a few of other periods
-// (each due up to seventeen times a frame), against a model that lists every due time and sorts it.
+// (each due up to seventeen times a frame), against a model that lists every due time and sorts it. Timers
+// started later with a first delay of several periods fall due out of turn with the others of their period
+// in their first frame.
 TEST_F(TimerFixture, ManyFastTimersInLongFramesFireInTheSortedOrder) {
   struct Plan {
-    float delay, period;
+    float period;
+    double due;
   };
   std::vector<Plan> plans;
-  for (int k = 0; k < 40; ++k) plans.push_back({0.001f * static_cast<float>(k % 20), 0.02f});
-  for (float period : {0.05f, 0.1f, 0.1f, 0.25f, 1.0f, 0.03f}) plans.push_back({period, period});
   std::vector<int> fired;
-  std::vector<double> due;
-  for (std::size_t k = 0; k < plans.size(); ++k) {
-    const int id = static_cast<int>(k);
-    host->InvokeRepeating("T" + std::to_string(k), plans[k].delay, plans[k].period,
-                          [&fired, id] { fired.push_back(id); });
-    due.push_back(rt.Time() + static_cast<double>(plans[k].delay));
-  }
+  const auto start = [&](float delay, float period) {
+    const int id = static_cast<int>(plans.size());
+    host->InvokeRepeating("T" + std::to_string(id), delay, period, [&fired, id] { fired.push_back(id); });
+    plans.push_back({period, rt.Time() + static_cast<double>(delay)});
+  };
+  for (int k = 0; k < 40; ++k) start(0.001f * static_cast<float>(k % 20), 0.02f);
+  for (float period : {0.05f, 0.1f, 0.1f, 0.25f, 1.0f, 0.03f}) start(period, period);
   for (int frame = 0; frame < 60; ++frame) {
+    if (frame == 10 || frame == 30) {
+      for (float delay : {0.05f, 0.13f, 0.25f}) start(delay, 0.02f);
+      start(0.2f, 0.05f);
+    }
     fired.clear();
     rt.Step(frame % 7 == 3 ? 0.07f : 1.0f / 3.0f);
     std::vector<std::pair<double, int>> expected;
     for (std::size_t k = 0; k < plans.size(); ++k) {
-      for (; due[k] <= rt.Time(); due[k] += static_cast<double>(plans[k].period))
-        expected.emplace_back(due[k], static_cast<int>(k));
+      for (; plans[k].due <= rt.Time(); plans[k].due += static_cast<double>(plans[k].period))
+        expected.emplace_back(plans[k].due, static_cast<int>(k));
     }
     std::sort(expected.begin(), expected.end());
     std::vector<int> want;
