@@ -77,8 +77,8 @@ class TimerQueue {
   std::vector<Entry*> armed_;       // every armed timer in start order (and the cancelled until the next phase)
   std::vector<Entry*> armedLater_;  // started during a phase, armed when it ends
   std::vector<Due> due_;            // the running phase's due times, in order
-  // The first due time of each timer that falls due more than once in the phase (the fast ones), kept in
-  // order while OrderDue walks them on, and the due times of the rest.
+  // The first due time of each timer that falls due more than once in the phase (the fast ones), where
+  // OrderDue sums their next ones, and the due times of the rest (then OrderDue's scratch list).
   std::vector<Due> fast_;
   std::vector<Due> rest_;
   std::unordered_map<const Component*, std::vector<std::unique_ptr<Entry>>> byOwner_;
