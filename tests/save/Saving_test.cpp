@@ -3,7 +3,10 @@
 // (its file name and dialog), the in-game import, and the exit box.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "SaveTestUtil.h"
 #include "StartUpTestGame.h"
@@ -137,6 +140,55 @@ TEST(SaveRecordCopy, WritesTheSameStreamAndKeepsItWhenTheRecordMovesOn) {
   (*d.DefenseGoalBD)[0] = BigValue(9, 9);
   ASSERT_NE(NrbfSerialize(d), before);
   EXPECT_EQ(NrbfSerialize(*copy), before);
+}
+
+// Every object a record reaches through its members' pointers (arrays, lists and their backing arrays,
+// nested records, generators), each once. Walks the members generically, so a member added later is walked.
+struct Reached {
+  std::set<const void*> objects;
+
+  template <class T>
+  void Field(const std::shared_ptr<T>& p) {
+    if (p && objects.insert(p.get()).second) Inside(*p);
+  }
+  template <class T>
+  void Field(const T& value) {
+    Inside(value);
+  }
+  template <class T>
+  void Inside(const std::vector<T>& values) {
+    for (const T& v : values) Field(v);
+  }
+  template <class T>
+  void Inside(const NetList<T>& list) {
+    objects.insert(&list.items);
+    Inside(list.items);
+  }
+  template <class T>
+  void Inside(const T& record) {
+    if constexpr (requires { T::ForEachMember(record, [](auto, const auto&) {}); })
+      T::ForEachMember(record, [this](auto, const auto& field) { Field(field); });
+  }
+};
+
+TEST(SaveRecordCopy, SharesNoObjectWithTheRecordAndKeepsEveryObjectHeldTwiceAsOne) {
+  GameData d = test::MakeFullRecord();
+  // Two members holding one array, as a snapshot may hand one list to two members.
+  std::vector<NetArray<double>*> doubles;
+  GameData::ForEachMember(d, [&](std::string_view, auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, NetArray<double>>) doubles.push_back(&field);
+  });
+  ASSERT_GE(doubles.size(), 2u);
+  *doubles[1] = *doubles[0];
+
+  const std::shared_ptr<GameData> copy = DetachedCopy(d);
+  Reached original, copied;
+  GameData::ForEachMember(std::as_const(d), [&](auto, const auto& field) { original.Field(field); });
+  GameData::ForEachMember(std::as_const(*copy), [&](auto, const auto& field) { copied.Field(field); });
+
+  EXPECT_EQ(copied.objects.size(), original.objects.size());  // nothing held twice became two, nothing lost
+  for (const void* object : copied.objects) EXPECT_FALSE(original.objects.contains(object));
+  EXPECT_EQ(NrbfSerialize(*copy), NrbfSerialize(d));
 }
 
 TEST(SavePasses, EachStatusDoesItsPartsAndEndsOnce) {
