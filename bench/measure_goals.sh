@@ -127,7 +127,8 @@ if [[ -x "$desktop" ]] && command -v xvfb-run >/dev/null; then
   [[ -n "$start" ]] && start="$start ms" || start="not measured: vork printed no timing"
   row "desktop start-up to the first drawn frame <= 300 ms" "$start" "median of 3, wall" \
     "vork --load bench/fixtures/late.txt --frames 1 --timing"
-  row "desktop resident memory (after the first frame)" "${memory:-not measured}" "" "vork ... --timing (VmRSS)"
+  row "desktop resident memory <= 150 MB after an hour (taken after the first frame)" "${memory:-not measured}" "" \
+    "vork ... --timing (VmRSS)"
 else
   row "desktop start-up and memory" "not measured" "no vork binary or no xvfb-run" ""
 fi
