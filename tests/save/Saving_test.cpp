@@ -3,11 +3,13 @@
 // (its file name and dialog), the in-game import, and the exit box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
 
+#include "../support/Fixture.h"
 #include "SaveTestUtil.h"
 #include "StartUpTestGame.h"
 #include "companions/WaifuMain.h"
@@ -16,6 +18,7 @@
 #include "items/InventoryScript.h"
 #include "online/ServerLink.h"
 #include "save/ExitGame.h"
+#include "save/GameDataManager.h"
 #include "save/SaveHandOver.h"
 #include "save/format/GameData.h"
 #include "save/format/LoadedGame.h"
@@ -147,6 +150,11 @@ TEST(SaveRecordCopy, WritesTheSameStreamAndKeepsItWhenTheRecordMovesOn) {
 struct Reached {
   std::set<const void*> objects;
 
+  std::size_t SharedWith(const Reached& other) const {
+    return static_cast<std::size_t>(
+        std::count_if(objects.begin(), objects.end(), [&other](const void* o) { return other.objects.contains(o); }));
+  }
+
   template <class T>
   void Field(const std::shared_ptr<T>& p) {
     if (p && objects.insert(p.get()).second) Inside(*p);
@@ -187,8 +195,28 @@ TEST(SaveRecordCopy, SharesNoObjectWithTheRecordAndKeepsEveryObjectHeldTwiceAsOn
   GameData::ForEachMember(std::as_const(*copy), [&](auto, const auto& field) { copied.Field(field); });
 
   EXPECT_EQ(copied.objects.size(), original.objects.size());  // nothing held twice became two, nothing lost
-  for (const void* object : copied.objects) EXPECT_FALSE(original.objects.contains(object));
+  EXPECT_EQ(original.SharedWith(copied), 0u);
   EXPECT_EQ(NrbfSerialize(*copy), NrbfSerialize(d));
+}
+
+// The late save's own snapshot, with every feature's arrays and companions as the game shares them: its copy
+// reaches none of them, and still writes the stream of its moment after a minute of play.
+TEST(SaveRecordCopy, TheLateSavesSnapshotCopiesApartAndKeepsItsMomentWhileTheGamePlaysOn) {
+  test::HeadlessScene s(test::SceneOptions{.seed = 3});
+  ASSERT_TRUE(test::LoadFixture(s, "late.txt"));
+  GameDataManager& gdm = s.Get<GameDataManager>();
+  const std::shared_ptr<GameData> snapshot = gdm.GetDataSnapshot();
+  const std::vector<std::uint8_t> stream = NrbfSerialize(*snapshot);
+  const std::shared_ptr<GameData> copy = DetachedCopy(*snapshot);
+
+  Reached original, copied;
+  GameData::ForEachMember(std::as_const(*snapshot), [&](auto, const auto& field) { original.Field(field); });
+  GameData::ForEachMember(std::as_const(*copy), [&](auto, const auto& field) { copied.Field(field); });
+  EXPECT_EQ(copied.objects.size(), original.objects.size());
+  EXPECT_EQ(original.SharedWith(copied), 0u);
+
+  s.Frames(60 * 30);
+  EXPECT_EQ(NrbfSerialize(*copy), stream);
 }
 
 TEST(SavePasses, EachStatusDoesItsPartsAndEndsOnce) {
