@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vork {
 
@@ -132,11 +135,27 @@ inline bool BothFinite(const BigValue& a, const BigValue& b) { return std::isfin
 }  // namespace bigvalue_detail
 
 inline bool operator<(const BigValue& a, const BigValue& b) {
-  if (bigvalue_detail::BothFinite(a, b)) return bigvalue_detail::CompareFinite(a, b) < 0;
+  if (bigvalue_detail::BothFinite(a, b)) {
+    // Two positive amounts, the common case: the exponents decide, so the answer does not wait for the
+    // mantissas (often a division's result) and a wrongly guessed branch on it costs little.
+    if (a.mantissa > 0 && b.mantissa > 0) [[likely]] {
+      if (a.exponent != b.exponent) [[likely]]
+        return a.exponent < b.exponent;
+      return a.mantissa < b.mantissa;
+    }
+    return bigvalue_detail::CompareFinite(a, b) < 0;
+  }
   return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) < 0;
 }
 inline bool operator<=(const BigValue& a, const BigValue& b) {
-  if (bigvalue_detail::BothFinite(a, b)) return bigvalue_detail::CompareFinite(a, b) <= 0;
+  if (bigvalue_detail::BothFinite(a, b)) {
+    if (a.mantissa > 0 && b.mantissa > 0) [[likely]] {
+      if (a.exponent != b.exponent) [[likely]]
+        return a.exponent < b.exponent;
+      return a.mantissa <= b.mantissa;
+    }
+    return bigvalue_detail::CompareFinite(a, b) <= 0;
+  }
   return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) <= 0;
 }
 inline bool operator>(const BigValue& a, const BigValue& b) { return b < a; }
@@ -154,6 +173,13 @@ inline BigValue::BigValue(double value) {
   double magnitude = std::fabs(value);
   if (magnitude >= 1 && magnitude < 10) {  // factors and small amounts: in normal form already
     mantissa = value;
+    return;
+  }
+  // Fractions from 0.1 (the double, just above a tenth) up to 1, such as a logarithm's: what the general
+  // path below computes for them (the factor 10^1, no correction: the product lies in [1, 10)).
+  if (magnitude >= 0.1 && magnitude < 1) {
+    mantissa = value * 10;
+    exponent = -1;
     return;
   }
   // Binary exponent b with magnitude in [2^(b-1), 2^b); subnormals take the slow path.
@@ -277,10 +303,31 @@ inline BigValue Max(const BigValue& a, const BigValue& b) {
   return b > a ? b : a;
 }
 
+namespace bigvalue_detail {
+// std::log10 of a finite m >= 1, composed from std::log as glibc's log10 composes it: m = 2^k × r with r in
+// [1, 2), log10 m = (k × log10(2)lo + log(r) / ln 10) + k × log10(2)hi. The same bits as std::log10 (a test
+// checks that on this machine's libm), without its wrapper's errno checks and second call.
+inline double Log10AtLeastOne(double m) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
+  const int twos = static_cast<int>(bits >> 52) - 1023;
+#if defined(__SSE2__)
+  const __m128d mv = _mm_set_sd(m);
+  const double r = _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(mv, _mm_castsi128_pd(_mm_set1_epi64x(0x000fffffffffffffLL))),
+                                           _mm_castsi128_pd(_mm_set1_epi64x(0x3ff0000000000000LL))));
+#else
+  const double r = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
+#endif
+  const double k = static_cast<double>(twos);
+  return (k * 3.69423907715893078616e-13 + 4.34294481903251816668e-01 * std::log(r)) + k * 3.01029995663611771306e-01;
+}
+}  // namespace bigvalue_detail
+
 // log10 of the value: -inf for 0, NaN below 0, +inf for +inf.
 inline double Log10(const BigValue& v) {
+  if (v.mantissa >= 1 && v.mantissa < std::numeric_limits<double>::infinity()) [[likely]]
+    return static_cast<double>(v.exponent) + bigvalue_detail::Log10AtLeastOne(v.mantissa);
   if (v.mantissa <= 0 || !std::isfinite(v.mantissa)) return std::log10(v.mantissa);
-  return static_cast<double>(v.exponent) + std::log10(v.mantissa);
+  return static_cast<double>(v.exponent) + std::log10(v.mantissa);  // a raw mantissa below one
 }
 inline double Ln(const BigValue& v) { return Log10(v) * 2.302585092994046; }
 // Logarithm to `base`, taken as log10 × ln 10 / ln base.
