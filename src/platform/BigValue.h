@@ -135,27 +135,11 @@ inline bool BothFinite(const BigValue& a, const BigValue& b) { return std::isfin
 }  // namespace bigvalue_detail
 
 inline bool operator<(const BigValue& a, const BigValue& b) {
-  if (bigvalue_detail::BothFinite(a, b)) {
-    // Two positive amounts, the common case: the exponents decide, so the answer does not wait for the
-    // mantissas (often a division's result) and a wrongly guessed branch on it costs little.
-    if (a.mantissa > 0 && b.mantissa > 0) [[likely]] {
-      if (a.exponent != b.exponent) [[likely]]
-        return a.exponent < b.exponent;
-      return a.mantissa < b.mantissa;
-    }
-    return bigvalue_detail::CompareFinite(a, b) < 0;
-  }
+  if (bigvalue_detail::BothFinite(a, b)) return bigvalue_detail::CompareFinite(a, b) < 0;
   return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) < 0;
 }
 inline bool operator<=(const BigValue& a, const BigValue& b) {
-  if (bigvalue_detail::BothFinite(a, b)) {
-    if (a.mantissa > 0 && b.mantissa > 0) [[likely]] {
-      if (a.exponent != b.exponent) [[likely]]
-        return a.exponent < b.exponent;
-      return a.mantissa <= b.mantissa;
-    }
-    return bigvalue_detail::CompareFinite(a, b) <= 0;
-  }
+  if (bigvalue_detail::BothFinite(a, b)) return bigvalue_detail::CompareFinite(a, b) <= 0;
   return !bigvalue_detail::Unordered(a, b) && bigvalue_detail::Compare(a, b) <= 0;
 }
 inline bool operator>(const BigValue& a, const BigValue& b) { return b < a; }
@@ -304,10 +288,14 @@ inline BigValue Max(const BigValue& a, const BigValue& b) {
 }
 
 namespace bigvalue_detail {
-// std::log10 of a finite m >= 1, composed from std::log as glibc's log10 composes it: m = 2^k × r with r in
-// [1, 2), log10 m = (k × log10(2)lo + log(r) / ln 10) + k × log10(2)hi. The same bits as std::log10 (a test
-// checks that on this machine's libm), without its wrapper's errno checks and second call.
+// std::log10 of a finite m >= 1. With glibc it is composed from std::log as glibc's log10 composes it:
+// m = 2^k × r with r in [1, 2), log10 m = (k × log10(2)lo + log(r) / ln 10) + k × log10(2)hi, the same bits
+// (a test checks that on the machine's library) without the wrapper's errno checks and second call. Other
+// libraries compose it their own way: there it is std::log10 itself.
 inline double Log10AtLeastOne(double m) {
+#if !defined(__GLIBC__)
+  return std::log10(m);
+#else
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
   const int twos = static_cast<int>(bits >> 52) - 1023;
 #if defined(__SSE2__)
@@ -319,6 +307,7 @@ inline double Log10AtLeastOne(double m) {
 #endif
   const double k = static_cast<double>(twos);
   return (k * 3.69423907715893078616e-13 + 4.34294481903251816668e-01 * std::log(r)) + k * 3.01029995663611771306e-01;
+#endif
 }
 }  // namespace bigvalue_detail
 
@@ -337,7 +326,7 @@ namespace bigvalue_detail {
 // 10^(k / 2) for k = 0, 1: the half power of ten that the square root of an odd exponent carries into the
 // mantissa (√10 as the nearest double, which is what std::pow(10.0, 0.5) gives too).
 inline constexpr double kHalfPowersOfTen[2] = {1.0, 3.1622776601683795};
-BigValue PowGeneral(const BigValue& base, double power);
+BigValue PowGeneral(BigValue base, double power);  // by value: the caller's operand stays in registers
 }  // namespace bigvalue_detail
 
 // base^power. An infinite power (either sign) gives 0; otherwise as Math.Pow on the value. The power of one
