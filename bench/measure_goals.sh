@@ -21,14 +21,19 @@ cd "$root"
 rows=()
 row() { rows+=("| $1 | $2 | $3 | $4 |"); }
 
-# Median wall time in seconds of a command run N times (its output kept from the last run).
+# Median wall time in seconds of a command run N times (its output kept from the last run). A run that fails
+# stops the script with its output: the time of a failure would read as a figure.
 median_wall() {
   local n="$1"
   shift
   local times=()
   for ((i = 0; i < n; ++i)); do
     local start=$EPOCHREALTIME
-    "$@" >"$work/out.txt" 2>&1
+    if ! "$@" >"$work/out.txt" 2>&1; then
+      echo "failed, so not measured: $*" >&2
+      cat "$work/out.txt" >&2
+      exit 2
+    fi
     times+=("$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.4f", b - a}')")
   done
   printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR] = $1} END {printf "%.3f", (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'
@@ -47,11 +52,18 @@ row "headless, late.txt, 36,000 s at 3 fps: >= 10,000x (<= 3.6 s)" "$t s ($(spee
   "vork-cli run --load bench/fixtures/late.txt --seconds 36000 --fps 3"
 
 echo "measuring the late save's frame, save, load and month away ..." >&2
-"$late" --benchmark_format=json --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
-  >"$work/late.json" 2>"$work/late.err"
-python3 - "$work/late.json" >"$work/late_rows.txt" <<'EOF'
+if ! "$late" --benchmark_format=json --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  >"$work/late.json" 2>"$work/late.err"; then
+  echo "failed, so not measured: $late" >&2
+  cat "$work/late.err" >&2
+  exit 2
+fi
+# A goal whose benchmark is missing from the output gets a "not measured" row and the script fails at the end.
+missing=0
+python3 - "$work/late.json" >"$work/late_rows.txt" <<'EOF' || missing=1
 import json, sys
 runs = [b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"]
+missing = []
 def name(b): return b["run_name"].split("/iterations:")[0]
 def cpu(b):
     ms = b["cpu_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
@@ -59,30 +71,46 @@ def cpu(b):
 by = {name(b): b for b in runs}
 frames = sorted((b for b in runs if name(b).startswith("BM_LateFrameWithScreen/")), key=lambda b: -b["cpu_time"])
 def out(goal, figure, how, source): print(f"{goal}\x1f{figure}\x1f{how}\x1f{source}")
+def absent(goal, source):
+    missing.append(goal)
+    out(goal, "NOT MEASURED", "no such benchmark in late_bench's output", source)
 if frames:
     top = ", ".join(f"{name(b).split('/')[1]} {cpu(b)}" for b in frames[:3])
     out("frame, 1/30 s, heaviest tab with the screen: <= 50 us", top, "CPU, median of 3",
         "late_bench BM_LateFrameWithScreen/* (the three heaviest)")
     every = ", ".join(f"{name(b).split('/')[1].removesuffix('Feature')} {cpu(b)}" for b in frames)
     out("frame, 1/30 s, every tab with the screen", every, "CPU, median of 3", "late_bench BM_LateFrameWithScreen/*")
+else:
+    absent("frame, 1/30 s, heaviest tab with the screen: <= 50 us", "late_bench BM_LateFrameWithScreen/*")
 if "BM_LateFrame" in by:
     out("frame, 1/30 s, no screen", cpu(by["BM_LateFrame"]), "CPU, median of 3", "late_bench BM_LateFrame")
+else:
+    absent("frame, 1/30 s, no screen", "late_bench BM_LateFrame")
 parts = lambda names: ", ".join(f"{n.replace('BM_LateSave', '').replace('BM_LateLoad', '').lower()} {cpu(by[n])}" for n in names if n in by)
 if "BM_LateSave" in by:
     out("save <= 5 ms (snapshot, record, codec)", f"{cpu(by['BM_LateSave'])}: " +
         parts(["BM_LateSaveSnapshot", "BM_LateSaveRecord", "BM_LateSaveCodec"]), "CPU, median of 3",
         "late_bench BM_LateSave*")
     out("save string <= 40 KB", f"{by['BM_LateSave'].get('string_bytes', 0):,.0f} bytes", "", "late_bench BM_LateSave")
+else:
+    absent("save <= 5 ms and its string <= 40 KB", "late_bench BM_LateSave")
 if "BM_LateLoad" in by:
     out("load <= 10 ms (codec, record, snapshot)", f"{cpu(by['BM_LateLoad'])}: " +
         parts(["BM_LateLoadCodec", "BM_LateLoadRecord", "BM_LateLoadSnapshot"]), "CPU, median of 3",
         "late_bench BM_LateLoad*")
+else:
+    absent("load <= 10 ms", "late_bench BM_LateLoad")
 if "BM_LateOfflinePassThirtyDays" in by:
     out("30-day offline pass <= 100 ms", cpu(by["BM_LateOfflinePassThirtyDays"]), "CPU, median of 3",
         "late_bench BM_LateOfflinePassThirtyDays")
+else:
+    absent("30-day offline pass <= 100 ms", "late_bench BM_LateOfflinePassThirtyDays")
 if "BM_LateSecondAfterMonthAway" in by:
     out("the second after the pass (30 frames with the screen)", cpu(by["BM_LateSecondAfterMonthAway"]),
         "CPU, median of 3", "late_bench BM_LateSecondAfterMonthAway")
+else:
+    absent("the second after the pass", "late_bench BM_LateSecondAfterMonthAway")
+sys.exit(1 if missing else 0)
 EOF
 while IFS=$'\x1f' read -r goal figure how source; do row "$goal" "$figure" "$how" "$source"; done <"$work/late_rows.txt"
 
@@ -94,11 +122,13 @@ if [[ -x "$desktop" ]] && command -v xvfb-run >/dev/null; then
       >"$work/desktop.txt" 2>&1 || true
     starts+=("$(sed -n 's/.*first frame drawn \([0-9.]*\) ms.*/\1/p' "$work/desktop.txt")")
   done
-  start=$(printf '%s\n' "${starts[@]}" | grep . | sort -g | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]}')
+  start=$(printf '%s\n' "${starts[@]}" | grep . | sort -g | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]}') || start=""
   memory=$(sed -n 's/.*resident memory \(.*\) after.*/\1/p' "$work/desktop.txt")
-  row "desktop start-up to the first drawn frame <= 300 ms" "${start:-not measured} ms" "median of 3, wall" \
+  [[ -n "$start" ]] && start="$start ms" || start="not measured: vork printed no timing"
+  row "desktop start-up to the first drawn frame <= 300 ms" "$start" "median of 3, wall" \
     "vork --load bench/fixtures/late.txt --frames 1 --timing"
-  row "desktop resident memory (after the first frame)" "${memory:-not measured}" "" "vork ... --timing (VmRSS)"
+  row "desktop resident memory <= 150 MB after an hour (taken after the first frame)" "${memory:-not measured}" "" \
+    "vork ... --timing (VmRSS)"
 else
   row "desktop start-up and memory" "not measured" "no vork binary or no xvfb-run" ""
 fi
@@ -108,3 +138,7 @@ echo "|---|---|---|---|"
 printf '%s\n' "${rows[@]}"
 echo
 echo "machine: $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg); $(date -u '+%Y-%m-%d %H:%M UTC')"
+if ((missing)); then
+  echo "some goals were not measured: late_bench lacks their benchmarks" >&2
+  exit 1
+fi

@@ -58,6 +58,38 @@ void BM_TimerPhaseOfAHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerPhaseOfAHeadlessFrame);
 
+// The late game's longest headless frame (3 fps, a third of a second): 83 timers, about half of them at
+// 0.02 s in different phases (sixteen or seventeen due times each a frame), the rest slower. About 800 due
+// times a frame to order and call.
+void BM_TimerPhaseOfALongHeadlessFrame(benchmark::State& state) {
+  Runtime rt;
+  constexpr float kSlow[] = {0.05f, 0.05f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f, 0.2f, 0.25f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f,
+                             1.0f,  1.0f,  1.0f, 1.0f, 1.0f, 2.0f, 2.0f, 5.0f, 5.0f,  5.0f, 10.f, 15.f, 60.f};
+  for (int i = 0; i < 56; ++i) {
+    if (i % 7 == 0) rt.Step(0.003f * static_cast<float>(i % 5));  // different phases
+    rt.CreateObjectWith<Ticking>("Ticking", 0.02f);
+  }
+  for (float period : kSlow) rt.CreateObjectWith<Ticking>("Ticking", period);
+  for (int i = 0; i < 20; ++i) rt.Step(1.0f / 3.0f);
+  for (auto _ : state) rt.Step(1.0f / 3.0f);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TimerPhaseOfALongHeadlessFrame);
+
+// The per-frame walk of a scene of two thousand components, one in twenty with an Update.
+void BM_UpdateWalkOfAFewUpdatersAmongMany(benchmark::State& state) {
+  Runtime rt;
+  for (int i = 0; i < 2000; ++i) {
+    if (i % 20 == 0)
+      rt.CreateObjectWith<Stepping>("Stepping");
+    else
+      rt.CreateObjectWith<Idle>("Idle");
+  }
+  for (auto _ : state) rt.Step(1.0f / 30.0f);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UpdateWalkOfAFewUpdatersAmongMany);
+
 void BM_FindFirstOfTheLastComponent(benchmark::State& state) {
   Runtime rt;
   for (int i = 0; i < 400; ++i) rt.CreateObjectWith<Idle>("Idle");

@@ -3,6 +3,8 @@
 // features. It keeps no state; the fight's fields are its output.
 #pragma once
 
+#include <cstddef>
+
 #include "game/registry/GameSceneManagers.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
@@ -30,6 +32,15 @@ class HeroDamage : public platform::Component {
 
   GameSceneManagers m_;
   GameManager* GM = nullptr;
+
+  // The last formula of each stat (defense, offense) with every input it read, compared bit for bit.
+  static constexpr std::size_t kFormulaInputs = 35;
+  struct FormulaMemo {
+    bool valid = false;
+    double in[kFormulaInputs] = {};
+    BigValue training, reincarnation, result;
+  };
+  mutable FormulaMemo formulaMemo_[2];
 };
 
 }  // namespace vork

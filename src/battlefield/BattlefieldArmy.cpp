@@ -79,6 +79,28 @@ void BattlefieldMain::UnitStats() {
   const GameManager& g = *GM;
   const PlazaPrestige& pp = *g.PP;
   const BattlefieldUpgrade& u = *g.BFU;
+  const TrophyMain& tm = *g.TM;
+
+  // Every input of the stats, and the stats as they stand: when both are as this left them, the same
+  // inputs would write the same stats again (the army moves with a purchase or an upgrade, not with time).
+  UnitStatsKey key;
+  key << Unit2Quantity << Unit3Quantity << Unit4Quantity << pp.BFCoDPerkI << pp.GobPerkI << pp.GobPerkII
+      << pp.BFSpdPerkI << pp.SucPerkI << pp.SucPerkII << pp.GolPerkI << pp.GolPerkII << pp.BFDmgPerk << pp.BFAtkPerkI
+      << u.DemonicUpgradeUnitsAtkLevel << g.DG->BattlefieldBonus << g.PTO->AdventureSaveLevel
+      << g.POM->PowerV2DungeonBonusesPermanent << g.SYM->Layer13Bonus << g.AB->ABDungeonBonuses
+      << g.DAM->DungeonBonusAGLevel << g.CM->SRow3Buff << g.CM->SRow3Perma << g.CLM->CultistDungeonBonusBonus
+      << g.TRM->RomosDungeonBonusesLevel << g.PTO->ArenaSaveLevel << g.PM->PullBattlefieldDmg
+      << g.WM->GetBonusMultiMood(kBattlefieldDamage, false) << g.AL->GetBonusValue(kBattlefieldDamage, false)
+      << g.CM->Line9Buff << g.CM->Row3Perma << g.JAS->JaduMantarLevel << g.POM->BattlefieldBonus
+      << g.CLM->NecromancerDamageBonus << RB->ReincBFBonusBD << tm.BFDmg25Bonus << tm.BFDmg100Bonus
+      << g.TRM->RomosBFDmgLevel << tm.IFChallenge15Bonus << tm.IFChallenge35Bonus << g.AC->IFChallenge6Completion;
+  for (const battlefield::TroopFields& t : Troops()) key << u.*t.attackLevel << u.*t.deathLevel << u.*t.speedLevel;
+  const auto withStats = [this](UnitStatsKey k) {
+    k << CoDBonusGobSkill << SpdBonusSucSkill << AtkBonusGolSkill << AtkBonusBD;
+    for (const battlefield::TroopFields& t : Troops()) k << this->*t.death << this->*t.attackTime << this->*t.attack;
+    return k;
+  };
+  if (keptUnitStats_.Find(withStats(key)) != nullptr) return;
 
   const bool gobSkill = Unit2Quantity > 10;
   if (gobSkill) CoDBonusGobSkill = PlazaPrestige::UnitSkillReduction(Unit2Quantity);
@@ -106,7 +128,6 @@ void BattlefieldMain::UnitStats() {
                    (g.CM->Row3Perma / 100 + 1) * (g.JAS->JaduMantarLevel / 10 + 1) * (dungeon + 1) *
                    (0.05 * Utils::Triangle(pp.BFDmgPerk) + 1) * g.POM->BattlefieldBonus * (pp.BFAtkPerkI / 40 + 1) *
                    (g.CLM->NecromancerDamageBonus + 1);
-  const TrophyMain& tm = *g.TM;
   AtkBonusBD = BigValue(p) * RB->ReincBFBonusBD * BigValue(tm.BFDmg25Bonus + 1) * BigValue(tm.BFDmg100Bonus + 1) *
                Pow(BigValue(1.01), g.TRM->RomosBFDmgLevel) *
                Pow(BigValue(1.1 + 0.015 * tm.IFChallenge15Bonus + 0.035 * tm.IFChallenge35Bonus),
@@ -121,6 +142,7 @@ void BattlefieldMain::UnitStats() {
       atk *= BigValue(AtkBonusGolSkill);
     this->*t.attack = Round(atk);
   }
+  keptUnitStats_.Keep(withStats(key), true);
 }
 
 // ---- hiring ----

@@ -193,6 +193,12 @@ void BattlefieldBuilding::BuildingDisplay() {
   for (int k = 1; k <= kKinds; ++k) {
     if (k == 5 && !HeavenGateOpen()) continue;  // the label keeps its old text
     const double s = SummonPerBuilding(k);
+    CardInputs& card = cards_[At(k)];
+    const CardInputs now{true, Quantity(k), s, Price(k), f};
+    if (card.valid && card.quantity == now.quantity && card.summon == now.summon && card.price == now.price &&
+        card.numberFormat == now.numberFormat)
+      continue;
+    card = now;
     Display.texts[At(k)] = "Qty\n" + StringUtils::ToShortString(Quantity(k), 9, 3, f) + "\n\nSummon\n" +
                            (s < 10000 ? FormatDouble(s, "N2") : StringUtils::ToShortString(s, 9, 3, f)) +
                            "\n\nPrice\n" + StringUtils::ToShortString(Price(k), 9, 3, f);

@@ -100,6 +100,13 @@ class BattlefieldBuilding : public platform::Component {
 
   bool wired_ = false;
   std::unique_ptr<BattlefieldPanel::BuildingBinding> binding_;
+  // What each card's text was last made from: the same figures make the same text.
+  struct CardInputs {
+    bool valid = false;
+    double quantity = 0, summon = 0, price = 0;
+    int numberFormat = 0;
+  };
+  std::array<CardInputs, kKinds> cards_{};
 };
 
 }  // namespace vork

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battlefield/BattlefieldDisplay.h"
+#include "core/base/KeptResult.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
@@ -190,6 +191,10 @@ class BattlefieldMain : public platform::Component {
     int numberFormat = -1;
   };
   void WriteCard(int troop);
+
+  // UnitStats' inputs and the stats it wrote from them, bit for bit.
+  using UnitStatsKey = InputKey<96>;
+  KeptResult<96, bool> keptUnitStats_;
 
   bool wired_ = false;
   bool tabWasShown_ = false;

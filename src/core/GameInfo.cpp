@@ -155,6 +155,22 @@ void GameInfo::ManaPerTick(double T, double dungeon) {
   const ClassesMain& clm = *gm.CLM;
   const DumpResMain& drm = *gm.DRM;
   const TrophyMain& tm = *gm.TM;
+  // Most refreshes find every input as it was: the product again would give the same bits.
+  InputKey<kManaInputs> key;
+  key << T << dungeon << ES->ExpRefillBonusBD << AC->FirstStepManaRefillBD << EVS->EventBaseMana << DLR->DailyBaseMana
+      << BM->BoostManaRefillPower100 << BA->BoostManaPower100 << BM->BoostManaRefillPower << BA->BoostManaPower
+      << gm.AbracaManaRefillPower << DS->DabraPower << gm.ATC->ConjuringBonusTotal << gm.PM->PullManaRefill
+      << gm.POM->ManaRefillCurrent << gm.POM->ManaRefillPermanent << RB->ReincarnateBonusBD << ES->ExpUniqueBonusBD
+      << EVS->EventPointBonus << gm.WM->GetBonusMultiMood(WaifuMain::MANAREFILL, false)
+      << gm.AL->GetBonusValue(WaifuMain::MANAREFILL, false) << CM->Line4Buff << CM->Row2Perma << clm.DruidManaRef
+      << gm.SYM->Layer10Bonus << gm.AB->ABRefillBonus << PP->ManaRefPerk << gm.TTM->DruidManaRefBonus
+      << drm.ManaRefillDumpBonus << drm.ManaRefillDumpBonusAscend << DLR->DailyManaBonus << gm.AS->ATManaRefLevel
+      << gm.TRM->ComosManaRefLevel << gm.DAM->ManaRefAGLevel << tm.IFChallenge15Bonus << tm.IFChallenge35Bonus
+      << AC->IFChallenge3Completion << SOS->SoulManaTimeBonus;
+  if (const BigValue* kept = keptManaPerTick_.Find(key)) {
+    gm.ManaPerTickBD = *kept;
+    return;
+  }
   BigValue S = BigValue(50) + ES->ExpRefillBonusBD + AC->FirstStepManaRefillBD + BigValue(EVS->EventBaseMana) +
                BigValue(DLR->DailyBaseMana);
   BigValue v = S * BigValue(BM->BoostManaRefillPower100 / 100 + BA->BoostManaPower100 / 100 - 1) +
@@ -186,12 +202,25 @@ void GameInfo::ManaPerTick(double T, double dungeon) {
   v *= BigValue(std::pow(tm.IFChallenge15Bonus * 0.015 + 1.1 + tm.IFChallenge35Bonus * 0.035,
                          static_cast<double>(AC->IFChallenge3Completion)));
   v *= BigValue(SOS->SoulManaTimeBonus);
-  gm.ManaPerTickBD = v;
+  gm.ManaPerTickBD = keptManaPerTick_.Keep(key, v);
 }
 
 void GameInfo::ManaPower(double T, double dungeon) {
   GameManager& gm = *GM;
   const DumpResMain& drm = *gm.DRM;
+  InputKey<kManaInputs> key;
+  key << T << dungeon << ES->ExpPowerBonusBD << EVS->EventBaseMana << DLR->DailyBaseMana << BM->BoostManaPowerPower100
+      << BA->BoostManaPower100 << BM->BoostManaPowerPower << BA->BoostManaPower << gm.HocusManaPower << DS->DabraPower
+      << gm.ATC->ConjuringBonusTotal << gm.PM->PullManaPower << gm.POM->ManaPowerCurrent << gm.POM->ManaPowerPermanent
+      << RB->ReincarnateBonusBD << ES->ExpUniqueBonusBD << EVS->EventPointBonus
+      << gm.WM->GetBonusMultiMood(WaifuMain::MANAPOWER, false) << gm.AL->GetBonusValue(WaifuMain::MANAPOWER, false)
+      << CM->Line5Buff << CM->Row2Perma << gm.SYM->Layer9Bonus << gm.AB->ABPowerBonus << PP->ManaPowPerk
+      << drm.ManaPowerDumpBonus << drm.ManaPowerDumpBonusAscend << DLR->DailyManaBonus << gm.AS->ATManaPowLevel
+      << gm.TRM->ComosManaPowLevel << gm.DAM->ManaPowAGLevel << SOS->SoulManaPowerBonus << SOS->SoulManaTimeBonus;
+  if (const BigValue* kept = keptManaPower_.Find(key)) {
+    gm.ManaPowerBD = *kept;
+    return;
+  }
   BigValue S = BigValue(15) + ES->ExpPowerBonusBD + BigValue(EVS->EventBaseMana) + BigValue(DLR->DailyBaseMana);
   BigValue v = S * BigValue(BM->BoostManaPowerPower100 / 100 + BA->BoostManaPower100 / 100 - 1) +
                BigValue(BM->BoostManaPowerPower) + BigValue(BA->BoostManaPower);
@@ -219,7 +248,7 @@ void GameInfo::ManaPower(double T, double dungeon) {
   v *= BigValue(gm.DAM->ManaPowAGLevel / 1000 + 1);
   v *= BigValue(SOS->SoulManaPowerBonus);
   v *= BigValue(SOS->SoulManaTimeBonus);
-  gm.ManaPowerBD = v;
+  gm.ManaPowerBD = keptManaPower_.Keep(key, v);
 }
 
 void GameInfo::SpiritTickLength(double T) {

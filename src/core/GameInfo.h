@@ -3,6 +3,7 @@
 // never the outputs. Spirit and hell spirit per tick are not derived here (reproduction raises them).
 #pragma once
 
+#include "core/base/KeptResult.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
@@ -84,6 +85,9 @@ class GameInfo : public platform::Component {
   double DruidSpeed() const;  // the druid's permanent speed-up of every tick length: DruidPerma / 100 + 1
 
   bool wired_ = false;
+  // The two mana products of the last refresh, with every input they read.
+  static constexpr std::size_t kManaInputs = 48;
+  KeptResult<kManaInputs, BigValue> keptManaPerTick_, keptManaPower_;
 };
 
 }  // namespace vork

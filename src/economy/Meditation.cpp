@@ -1,6 +1,7 @@
 #include "economy/Meditation.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "achievements/AchievementBattle.h"
 #include "achievements/CSTAchievements.h"
@@ -145,6 +146,20 @@ void Meditation::EarnExp(double ticks) {
 
 BigValue Meditation::ExpPerTick(double demons) const {
   const GameManager& g = *GM;
+  // The three tracks ask each frame; their inputs move with a purchase or a level, not with time.
+  InputKey<kExpInputs> key;
+  key << demons << g.LBS->LabimPower << g.SHS->ShabaPower << g.ATC->ConjuringBonusTotal << g.DG->SlaveBonus
+      << g.PTO->AdventureSaveLevel << g.POM->PowerV2DungeonBonusesPermanent << g.SYM->Layer13Bonus
+      << g.AB->ABDungeonBonuses << g.DAM->DungeonBonusAGLevel << g.CM->SRow3Buff << g.CM->SRow3Perma
+      << g.CLM->CultistDungeonBonusBonus << g.TRM->RomosDungeonBonusesLevel << g.ACB->AchievementTrophy
+      << g.PAT->PagodaBonus << g.POM->PowerMeditationCurrent << g.POM->PowerMeditationPermanent << g.PM->PullMeditation
+      << g.EVS->EventPointBonus << RB->ReincarnateBonusBD << g.WM->GetBonusMultiMood(WaifuMain::MEDITATION, false)
+      << g.AL->GetBonusValue(WaifuMain::MEDITATION, false) << g.BFU->DemonicUpgradeMeditationLevel << g.CM->Line7Buff
+      << g.CM->Row3Perma << g.CLM->DemonistMeditationBonus << g.SYM->Layer2Bonus << g.PP->MeditPerk
+      << g.AS->ATMeditationLevel << g.TRM->ComosMeditationLevel << g.DAM->MeditationAGLevel << g.SS->SoulYogaTimeBonus
+      << g.PP->MeditPerkI;
+  for (const auto& kept : keptExp_)
+    if (const BigValue* v = kept.Find(key)) return *v;
   const double labim = g.LBS->LabimPower;
   const double C = (g.SHS->ShabaPower / 100 * labim - (labim - 1)) * g.ATC->ConjuringBonusTotal;
   const double D = g.DG->SlaveBonus / 100 * (g.PTO->AdventureSaveLevel / 20 + 1) *
@@ -175,7 +190,9 @@ BigValue Meditation::ExpPerTick(double demons) const {
   v *= BigValue(g.SS->SoulYogaTimeBonus);
   v *= BigValue(g.PP->MeditPerkI / 50 + 1);
   v *= BigValue(2.5);
-  return v;
+  const BigValue& kept = keptExp_[nextKept_].Keep(key, v);
+  nextKept_ = (nextKept_ + 1) % std::size(keptExp_);
+  return kept;
 }
 
 void Meditation::LevelUp(Track t) {

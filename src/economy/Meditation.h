@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "core/base/KeptResult.h"
 #include "economy/DemonPanel.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
@@ -71,6 +72,10 @@ class Meditation : public platform::Component {
 
  private:
   BigValue ExpPerTick(double demons) const;
+  // The last gains of the three tracks, with every input they read (the demons among them).
+  static constexpr std::size_t kExpInputs = 40;
+  mutable KeptResult<kExpInputs, BigValue> keptExp_[3];
+  mutable std::size_t nextKept_ = 0;
   void CountMeditatingDemons();
   void LevelUp(Track track);  // at most one level, when the experience covers the need
   void WriteTab() const;

@@ -134,7 +134,7 @@ void TrainingManager::Tick(std::int64_t ticks) {
     TrainingObject& module = trainingTypes[k];
     // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
     if (power.IsZero() && !module.PowerIsNaN()) return false;
-    module.SetCurrentPowerBD(module.currentPowerBD() + power);
+    module.AddPowerBD(power);
     return true;
   };
   // One tick over the modules in list order (the order their levels add to the shared totals). A module
@@ -150,7 +150,8 @@ void TrainingManager::Tick(std::int64_t ticks) {
       bool moved = feed(k, gain_[k]);
       if (fed_[k] >= 0) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
       bool steady = module.Steady(time, s);
-      if (!steady) module.BuyLevels(time, s, &steady);
+      // A mover still short of its next level only gathers power: the purchase would find nothing to buy.
+      if (!steady && (first || !module.ShortOfOneLevel(time, s))) module.BuyLevels(time, s, &steady);
       if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
         movers_.push_back(k);
     }

@@ -82,6 +82,21 @@ class TrainingObject {
            time == memo_.time && EXPBase == memo_.unit;
   }
   bool PowerIsNaN() const { return realPowerBD.IsNaN(); }
+  // Whether BuyLevels(time, s) would buy nothing and log nothing by the cap it kept: one level at most, of a
+  // finite price, and the power short of it. The tick's movers that only gather power ask this first.
+  bool ShortOfOneLevel(double time, double s) const {
+    const CapMemo& c = capMemo_;
+    return c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
+           c.cost.IsFinite() && currentPowerBD() < c.cost;
+  }
+  // SetCurrentPowerBD(currentPowerBD() + p), with the setter's call only where it has something to log.
+  void AddPowerBD(const BigValue& p) {
+    const BigValue v = currentPowerBD() + p;
+    if (v.IsNaN())
+      SetCurrentPowerBD(v);
+    else
+      realPowerBD = v + kOffsetBD;
+  }
   void ShowOnTab();
   struct BonusFactor {
     BigValue value;

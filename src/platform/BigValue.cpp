@@ -279,7 +279,7 @@ std::optional<BigValue> BigValue::Parse(std::string_view text) {
 
 std::ostream& operator<<(std::ostream& os, const BigValue& v) { return os << v.ToString(); }
 
-BigValue bigvalue_detail::PowGeneral(const BigValue& base, double power) {
+BigValue bigvalue_detail::PowGeneral(BigValue base, double power) {
   if (std::isinf(power)) return BigValue();  // the game relies on this: an empty pool's log gives 0
   if (power == 0) return BigValue(1.0);
   if (base.IsNaN() || std::isnan(power)) return BigValue::NaN();

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vork {
 
@@ -156,6 +159,13 @@ inline BigValue::BigValue(double value) {
     mantissa = value;
     return;
   }
+  // Fractions from 0.1 (the double, just above a tenth) up to 1, such as a logarithm's: what the general
+  // path below computes for them (the factor 10^1, no correction: the product lies in [1, 10)).
+  if (magnitude >= 0.1 && magnitude < 1) {
+    mantissa = value * 10;
+    exponent = -1;
+    return;
+  }
   // Binary exponent b with magnitude in [2^(b-1), 2^b); subnormals take the slow path.
   int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
   if (biased == 0) {
@@ -277,10 +287,36 @@ inline BigValue Max(const BigValue& a, const BigValue& b) {
   return b > a ? b : a;
 }
 
+namespace bigvalue_detail {
+// std::log10 of a finite m >= 1. With glibc it is composed from std::log as glibc's log10 composes it:
+// m = 2^k × r with r in [1, 2), log10 m = (k × log10(2)lo + log(r) / ln 10) + k × log10(2)hi, the same bits
+// (a test checks that on the machine's library) without the wrapper's errno checks and second call. Other
+// libraries compose it their own way: there it is std::log10 itself.
+inline double Log10AtLeastOne(double m) {
+#if !defined(__GLIBC__)
+  return std::log10(m);
+#else
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
+  const int twos = static_cast<int>(bits >> 52) - 1023;
+#if defined(__SSE2__)
+  const __m128d mv = _mm_set_sd(m);
+  const double r = _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(mv, _mm_castsi128_pd(_mm_set1_epi64x(0x000fffffffffffffLL))),
+                                           _mm_castsi128_pd(_mm_set1_epi64x(0x3ff0000000000000LL))));
+#else
+  const double r = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
+#endif
+  const double k = static_cast<double>(twos);
+  return (k * 3.69423907715893078616e-13 + 4.34294481903251816668e-01 * std::log(r)) + k * 3.01029995663611771306e-01;
+#endif
+}
+}  // namespace bigvalue_detail
+
 // log10 of the value: -inf for 0, NaN below 0, +inf for +inf.
 inline double Log10(const BigValue& v) {
+  if (v.mantissa >= 1 && v.mantissa < std::numeric_limits<double>::infinity()) [[likely]]
+    return static_cast<double>(v.exponent) + bigvalue_detail::Log10AtLeastOne(v.mantissa);
   if (v.mantissa <= 0 || !std::isfinite(v.mantissa)) return std::log10(v.mantissa);
-  return static_cast<double>(v.exponent) + std::log10(v.mantissa);
+  return static_cast<double>(v.exponent) + std::log10(v.mantissa);  // a raw mantissa below one
 }
 inline double Ln(const BigValue& v) { return Log10(v) * 2.302585092994046; }
 // Logarithm to `base`, taken as log10 × ln 10 / ln base.
@@ -290,7 +326,7 @@ namespace bigvalue_detail {
 // 10^(k / 2) for k = 0, 1: the half power of ten that the square root of an odd exponent carries into the
 // mantissa (√10 as the nearest double, which is what std::pow(10.0, 0.5) gives too).
 inline constexpr double kHalfPowersOfTen[2] = {1.0, 3.1622776601683795};
-BigValue PowGeneral(const BigValue& base, double power);
+BigValue PowGeneral(BigValue base, double power);  // by value: the caller's operand stays in registers
 }  // namespace bigvalue_detail
 
 // base^power. An infinite power (either sign) gives 0; otherwise as Math.Pow on the value. The power of one

@@ -211,6 +211,7 @@ Component& Runtime::Attach(GameObject& object, std::unique_ptr<Component> compon
   c.hasUpdate_ = hasUpdate;
   object.components_.push_back(std::move(component));
   order_.push_back(&c);
+  if (hasUpdate) updaters_.push_back(&c);
   if (object.destroyRequested_) {
     MarkDestroyed(c);  // goes with its object; never woken
     return c;
@@ -328,8 +329,9 @@ void Runtime::ApplyDestroys() {
     }
 
     CollectFlows();
-    std::erase_if(order_,
-                  [&](Component* c) { return dyingObjects.contains(c->object_) || dyingComponents.contains(c); });
+    const auto dying = [&](Component* c) { return dyingObjects.contains(c->object_) || dyingComponents.contains(c); };
+    std::erase_if(order_, dying);
+    std::erase_if(updaters_, dying);
     for (Component* c : dyingComponents) {
       std::erase_if(c->object_->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
@@ -407,12 +409,13 @@ void Runtime::RunStarts() {
   }
 }
 
-// Components added during the pass are left for the next frame (they have not started yet).
+// Components added during the pass are left for the next frame (they have not started yet). Only the
+// components with an Update are walked: most of the game's have none.
 void Runtime::RunUpdates() {
-  const std::size_t count = order_.size();
+  const std::size_t count = updaters_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = order_[i];
-    if (!c->hasUpdate_ || !c->started_ || !c->enableDispatched_ || c->destroyRequested_) continue;
+    Component* c = updaters_[i];
+    if (!c->started_ || !c->enableDispatched_ || c->destroyRequested_) continue;
     c->Update(deltaTime_);
   }
 }

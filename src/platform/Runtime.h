@@ -122,6 +122,7 @@ class Runtime {
   std::map<std::string, SceneBuilder, std::less<>> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;  // [0] the persistent scene, then the loaded ones
   std::vector<Component*> order_;               // every live component in creation order
+  std::vector<Component*> updaters_;            // those of order_ whose class has an Update, in the same order
   TimerQueue timers_;
   std::vector<std::unique_ptr<FlowEntry>> flows_;
   std::vector<GameObject*> pendingObjects_;

@@ -1,10 +1,9 @@
 // TimerQueue: named timers of every component. The armed timers are kept in start order; a timer phase lists
 // every due time each of them reaches by the frame's time (each one period after the one before, summed as a
-// re-arm would), sorts that list by (due time, start order) and works through it. The fast timers' order is
-// taken from the frame before when it still sorts them (see SortDue). A frame's few dozen timers
-// and a hundred or so due times cost one sort, where keeping the timers ordered cost a search and a move at
-// every firing. A cancelled timer is only marked: its remaining due times are passed over, and the timer is
-// dropped from the list at the next phase.
+// re-arm would) in (due time, start order) and works through that list. The timers due only once in the phase
+// are sorted; those due several times come in turns, period by period, and are merged in (see OrderDue). A
+// cancelled timer is only marked: its remaining due times are passed over, and the timer is dropped from the
+// list at the next phase.
 #include "platform/TimerQueue.h"
 
 #include <algorithm>
@@ -82,34 +81,81 @@ void TimerQueue::DropRetired() {
   retired_.clear();
 }
 
-// Every (time, start order) key of a phase is distinct, so there is one sorted order: last frame's order of
-// the fast timers is used when the same timers fell due as often and it still sorts them; otherwise they are
-// sorted again. The few slow ones are sorted on their own and merged in.
-void TimerQueue::SortDue() {
-  const std::size_t fast = fast_.size();
-  bool sameShape = fast == fastShape_.size();
-  for (std::size_t k = 0; sameShape && k < fast; ++k) sameShape = fast_[k].index == fastShape_[k];
-  bool sorted = false;
-  if (sameShape) {
-    fastSorted_.resize(fast);
-    for (std::size_t k = 0; k < fast; ++k) fastSorted_[k] = fast_[fastOrder_[k]];
-    sorted = std::is_sorted(fastSorted_.begin(), fastSorted_.end(), Earlier{});
-  }
-  if (!sorted) {
-    fastOrder_.resize(fast);
-    for (std::size_t k = 0; k < fast; ++k) fastOrder_[k] = static_cast<std::uint32_t>(k);
-    std::sort(fastOrder_.begin(), fastOrder_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return Earlier{}(fast_[a], fast_[b]); });
-    fastShape_.resize(fast);
-    fastSorted_.resize(fast);
-    for (std::size_t k = 0; k < fast; ++k) {
-      fastShape_[k] = fast_[k].index;
-      fastSorted_[k] = fast_[fastOrder_[k]];
-    }
-  }
+// Every (time, start order) key of a phase is distinct and each timer's due times only grow, so any list of
+// them that checks as sorted is the one sorted order. The fast timers of one period fall due in turns: taken
+// round after round in the order of their first due times they come out sorted, which one comparison per due
+// time checks, and each period's turns are merged into the list as they are made (the slowest period first:
+// the list is shortest then). Where a period's turns do not check (a timer just started falls due out of turn;
+// rounding made two due times equal), its timers and the faster ones are walked on together instead: the
+// earliest next due time taken again and again from a short ordered list of one next due time per timer.
+void TimerQueue::OrderDue(double now) {
   std::sort(rest_.begin(), rest_.end(), Earlier{});
-  due_.resize(fast + rest_.size());
-  std::merge(fastSorted_.begin(), fastSorted_.end(), rest_.begin(), rest_.end(), due_.begin(), Earlier{});
+  due_.swap(rest_);
+  const auto period = [this](const Due& d) { return armed_[d.index]->period; };
+  std::sort(fast_.begin(), fast_.end(), [&](const Due& a, const Due& b) {
+    const double pa = period(a);
+    const double pb = period(b);
+    return pa > pb || (pa == pb && Earlier{}(a, b));
+  });
+  std::size_t group = 0;
+  while (group < fast_.size()) {
+    const double every = period(fast_[group]);
+    std::size_t end = group + 1;
+    while (end < fast_.size() && period(fast_[end]) == every) ++end;
+    // The turns, merged with due_ into rest_. Each timer's next due time is summed in its place in fast_ as a
+    // re-arm would; the timers keep their first due times until the turns have checked.
+    rest_.clear();
+    std::size_t r = 0;
+    bool inOrder = true;
+    bool any = true;
+    Due last{0.0, 0};
+    for (bool first = true; any && inOrder;) {
+      any = false;
+      for (std::size_t k = group; k < end; ++k) {
+        const Due d = fast_[k];
+        if (!(d.due <= now)) continue;
+        if (!first && !Earlier{}(last, d)) {
+          inOrder = false;
+          break;
+        }
+        while (r < due_.size() && Earlier{}(due_[r], d)) rest_.push_back(due_[r++]);
+        rest_.push_back(d);
+        last = d;
+        first = false;
+        fast_[k].due = d.due + every;
+        any = true;
+      }
+    }
+    if (!inOrder) break;
+    rest_.insert(rest_.end(), due_.begin() + static_cast<std::ptrdiff_t>(r), due_.end());
+    due_.swap(rest_);
+    for (std::size_t k = group; k < end; ++k) armed_[fast_[k].index]->due = fast_[k].due;
+    group = end;
+  }
+  if (group >= fast_.size()) return;
+
+  // Walked on together from this group, from their first due times again.
+  for (std::size_t k = group; k < fast_.size(); ++k) fast_[k].due = armed_[fast_[k].index]->due;
+  std::sort(fast_.begin() + static_cast<std::ptrdiff_t>(group), fast_.end(), Earlier{});
+  rest_.clear();
+  std::size_t r = 0;
+  for (std::size_t head = group; head < fast_.size(); ++head) {
+    const Due taken = fast_[head];
+    while (r < due_.size() && Earlier{}(due_[r], taken)) rest_.push_back(due_[r++]);
+    rest_.push_back(taken);
+    Entry* entry = armed_[taken.index];
+    const Due next{taken.due + entry->period, taken.index};
+    if (!(next.due <= now)) {
+      entry->due = next.due;
+      continue;
+    }
+    std::size_t place = fast_.size();
+    fast_.push_back(next);
+    for (; place > head + 1 && Earlier{}(next, fast_[place - 1]); --place) fast_[place] = fast_[place - 1];
+    fast_[place] = next;
+  }
+  rest_.insert(rest_.end(), due_.begin() + static_cast<std::ptrdiff_t>(r), due_.end());
+  due_.swap(rest_);
 }
 
 void TimerQueue::Fire(double now) {
@@ -143,18 +189,17 @@ void TimerQueue::Fire(double now) {
       entry->phaseTicks = ticks;
     } else {
       // From the due time, not from now: no drift, and catch-up within the frame.
-      const Due first{entry->due, index};
-      entry->due += entry->period;
       entry->phaseTicks = 1;
-      if (!(entry->due <= now)) {
-        rest_.push_back(first);
+      const double next = entry->due + entry->period;
+      if (next <= now) {
+        fast_.push_back(Due{entry->due, index});  // OrderDue walks it on and re-arms it
         continue;
       }
-      fast_.push_back(first);
-      for (; entry->due <= now; entry->due += entry->period) fast_.push_back(Due{entry->due, index});
+      rest_.push_back(Due{entry->due, index});
+      entry->due = next;
     }
   }
-  SortDue();
+  OrderDue(now);
 
   // The armed list only grows at the end of the phase and drops entries at the start of the next: the
   // places stay valid while the handlers run.

@@ -58,7 +58,7 @@ class TimerQueue {
     std::int64_t phaseTicks = 1;  // what a batched timer hands over in the running phase
   };
   // One due time of a phase: the time and the timer's place in `armed_`, which holds the timers in start
-  // order (so the place breaks ties as the start order does). Kept small: the phase sorts these.
+  // order (so the place breaks ties as the start order does).
   struct Due {
     double due;
     std::uint32_t index;
@@ -72,19 +72,15 @@ class TimerQueue {
   Entry* Find(const Component& owner, std::string_view name) const;
   void Retire(Entry* entry);  // unlinks a timer; memory is kept until no list or handler can reach it
   void DropRetired();         // out of the armed list, and freed
-  void SortDue();             // fast_ and rest_ into due_, in (time, start order)
+  void OrderDue(double now);  // fast_ and rest_ into due_, in (time, start order)
 
   std::vector<Entry*> armed_;       // every armed timer in start order (and the cancelled until the next phase)
   std::vector<Entry*> armedLater_;  // started during a phase, armed when it ends
-  std::vector<Due> due_;            // the running phase's due times, sorted
-  // The due times of timers that fall due more than once in the phase (the fast ones), the rest, and the order
-  // the fast ones took last time: from one frame to the next the same fast timers fall due as often and in
-  // the same order, so last frame's order, checked, spares the sort.
+  std::vector<Due> due_;            // the running phase's due times, in order
+  // The first due time of each timer that falls due more than once in the phase (the fast ones), where
+  // OrderDue sums their next ones, and the due times of the rest (then OrderDue's scratch list).
   std::vector<Due> fast_;
   std::vector<Due> rest_;
-  std::vector<Due> fastSorted_;
-  std::vector<std::uint32_t> fastShape_;  // the timer of each place in fast_, when fastOrder_ was made
-  std::vector<std::uint32_t> fastOrder_;  // places in fast_, in (time, start order)
   std::unordered_map<const Component*, std::vector<std::unique_ptr<Entry>>> byOwner_;
   std::vector<std::unique_ptr<Entry>> retired_;  // cancelled: freed at the next phase
   std::size_t live_ = 0;

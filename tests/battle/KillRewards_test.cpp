@@ -277,5 +277,54 @@ TEST(HeroStats, TheWaveFactorCountsOnlyOnceTheWaveBoostIsBought) {
   EXPECT_NEAR(D(s.ft->PlayerDamageBD) / 2100, std::pow(1.05, 500), std::pow(1.05, 500) * 1e-9);
 }
 
+// The stats are kept with the inputs they were made from: a frame that moved one input, from each part of
+// the formula, gets the new stats, and moving it back gives the old ones.
+TEST(HeroStats, KeptStatsFollowEveryKindOfInput) {
+  BattleScene s;
+  HeroDamage& hd = s.Get<HeroDamage>();
+  s.gm->TrainingDefenseBD = BigValue(1000);
+  s.gm->TrainingDamageBD = BigValue(2000);
+  s.Get<AcceptChallenge>().IFChallenge1Completion = 2;  // a power with a moving base
+  hd.Recompute();
+  const BigValue offense = s.ft->PlayerDamageBD, defense = s.ft->PlayerDefenseBD;
+  ASSERT_GT(offense, BigValue(100));
+
+  struct Case {
+    const char* input;
+    double* field;
+    double changed;
+  };
+  const Case cases[] = {
+      {"a training factor", &s.Get<TrophyMain>().Spell25Bonus, 1},
+      {"the school", &s.Get<SchoolTown>().SchoolBonus, 300},
+      {"a stat factor", &s.dg->AttackBonus, 150},
+      {"a power's exponent", &s.Get<ArenaShop>().ATOffDefLevel, 3},
+      {"a power's other exponent", &s.Get<TributeMain>().ComosOffDefLevel, 5},
+      {"a power's base", &s.Get<TrophyMain>().IFChallenge15Bonus, 1},
+      {"a factor of the last list", &s.Get<FishingMain>().FishingOffDefBonuses, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const double was = *c.field;
+    *c.field = c.changed;
+    hd.Recompute();
+    EXPECT_NE(s.ft->PlayerDamageBD, offense);
+    EXPECT_NE(s.ft->PlayerDefenseBD, defense);
+    *c.field = was;
+    hd.Recompute();
+    EXPECT_EQ(s.ft->PlayerDamageBD, offense);
+    EXPECT_EQ(s.ft->PlayerDefenseBD, defense);
+  }
+
+  // The big inputs: the training totals (each its own stat) and the reincarnation bonus.
+  s.gm->TrainingDamageBD = BigValue(4000);
+  hd.Recompute();
+  EXPECT_NE(s.ft->PlayerDamageBD, offense);
+  EXPECT_EQ(s.ft->PlayerDefenseBD, defense);
+  s.Get<ReincarnationBonus>().ReincarnateBonusBD = BigValue(200);
+  hd.Recompute();
+  EXPECT_NE(s.ft->PlayerDefenseBD, defense);
+}
+
 }  // namespace
 }  // namespace vork

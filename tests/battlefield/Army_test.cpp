@@ -153,5 +153,32 @@ TEST(BattlefieldStats, TheCyclopsSkillRaisesTheCyclopsAttackAlone) {
   EXPECT_EQ(s.bfm->Unit2AtkBD, Round(BigValue(60) * s.bfm->AtkBonusBD));
 }
 
+// The stats are worked out again only when an input or a stat itself moved since the last time: each kind
+// of input reaches them, and a stat written from elsewhere (a load, a new game) is put right.
+TEST(BattlefieldStats, KeptStatsFollowTheirInputsAndAStatWrittenElsewhere) {
+  BattlefieldScene s;
+  s.bfm->UnitStats();
+  ASSERT_EQ(s.bfm->Attack(3), BigValue(350));
+  s.bfu->Unit3AtkUpgradeLevel = 2;  // an upgrade level
+  s.bfm->UnitStats();
+  const BigValue upgraded = s.bfm->Attack(3);
+  EXPECT_GT(upgraded, BigValue(350));
+  s.Get<PlazaPrestige>().BFAtkPerkI = 4;  // a factor of the attack bonus
+  s.bfm->UnitStats();
+  EXPECT_NEAR(s.bfm->AtkBonusBD.ToDouble(), 1.1, 1e-12);
+  EXPECT_GT(s.bfm->Attack(3), upgraded);
+  s.Get<ReincarnationBonus>().ReincBFBonusBD = BigValue(2);  // a big factor
+  s.bfm->UnitStats();
+  EXPECT_NEAR(s.bfm->AtkBonusBD.ToDouble(), 2.2, 1e-12);
+  s.Get<PlazaPrestige>().BFCoDPerkI = 50;  // the chance of death
+  s.bfm->UnitStats();
+  EXPECT_EQ(s.bfm->Death(1), 17.5);
+  s.bfm->Unit1CoD = 35;  // written from elsewhere
+  s.bfm->Unit1AtkBD = BigValue(10);
+  s.bfm->UnitStats();
+  EXPECT_EQ(s.bfm->Death(1), 17.5);
+  EXPECT_EQ(s.bfm->Attack(1), Round(BigValue(10) * s.bfm->AtkBonusBD));
+}
+
 }  // namespace
 }  // namespace vork::test

@@ -259,5 +259,19 @@ TEST_F(Buildings, BuildingsAndShopLevelsGoThroughTheSave) {
   EXPECT_EQ(loaded->bfhs->Building2SmnPrice, hs.Building2SmnPrice);
 }
 
+// A card's text is made again only when one of its figures or the number format moved.
+TEST_F(Buildings, ACardsTextFollowsItsFiguresAndTheNumberFormat) {
+  b.BuildingDisplay();
+  const std::string empty = b.Display.texts[0];
+  b.Building1Quantity = 12345678901;  // a figure moved without a purchase (a load)
+  b.BuildingDisplay();
+  const std::string held = b.Display.texts[0];
+  EXPECT_NE(held, empty);
+  EXPECT_NE(held.find("12.346e9"), std::string::npos) << held;  // engineering, a new game's format
+  s.gm->NumberFormat = StringUtils::NF_SHORT;
+  b.BuildingDisplay();
+  EXPECT_NE(b.Display.texts[0], held);
+}
+
 }  // namespace
 }  // namespace vork::test

@@ -188,6 +188,7 @@ TEST(GameInfoFactors, EachBonusEntersInItsOwnForm) {
   for (const FactorCase& c : cases) {
     SCOPED_TRACE(c.name);
     HubScene s;
+    s.info->ManaRefresh();  // the rates kept from the start values must give way to the one changed input
     c.set(s);
     s.info->ManaRefresh();
     ExpectRel(D(s.gm->ManaPerTickBD), c.manaPerTick, "mana per tick");

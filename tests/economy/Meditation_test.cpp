@@ -139,5 +139,43 @@ TEST(Meditation, ATickIsDueEveryFiftiethOfASecondButNeverTwiceAFrame) {
   EXPECT_EQ(med.ManaCurrentExpBD, BigValue(7.5));
 }
 
+// The three tracks' gains are kept with their inputs: an input of each kind moved after a tick gives the
+// new gain at once, and the tracks never take each other's.
+TEST(Meditation, KeptGainsFollowTheirInputs) {
+  EconomyScene s;
+  Meditation& med = s.Get<Meditation>();
+  s.Get<BoostMana>().BoostManaRefillCurrentSlaves = 100;
+  s.Get<BoostStats>().BoostStrengthCurrentSlaves = 40;
+  s.Frames(1);
+  EXPECT_DOUBLE_EQ(med.ManaExpPerTick().ToDouble(), 2.5);
+  EXPECT_DOUBLE_EQ(med.StatsExpPerTick().ToDouble(), 1.0);
+  EXPECT_TRUE(med.IncomeExpPerTick().IsZero());
+  struct Case {
+    const char* input;
+    double* field;
+    double changed;
+    double factor;
+  };
+  const Case cases[] = {
+      {"a factor of the dungeon product", &s.Get<CookingMain>().SRow3Buff, 1, 2},
+      {"a factor of the plain product", &s.Get<PagodaTown>().PagodaBonus, 300, 3},
+      {"a factor of the big product", &s.Get<SynergyMain>().Layer2Bonus, 3, 4},
+      {"a power's exponent", &s.Get<ArenaShop>().ATMeditationLevel, 1, 1.1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    const double was = *c.field;
+    *c.field = c.changed;
+    EXPECT_NEAR(med.ManaExpPerTick().ToDouble(), 2.5 * c.factor, 1e-12);
+    EXPECT_NEAR(med.StatsExpPerTick().ToDouble(), 1.0 * c.factor, 1e-12);
+    *c.field = was;
+    EXPECT_DOUBLE_EQ(med.ManaExpPerTick().ToDouble(), 2.5);
+  }
+  s.Get<ReincarnationBonus>().ReincarnateBonusBD = BigValue(200);
+  EXPECT_DOUBLE_EQ(med.ManaExpPerTick().ToDouble(), 5);
+  med.ManaSlaves = 40;  // the demons are an input too: the stats track's kept gain is not the mana track's
+  EXPECT_DOUBLE_EQ(med.ManaExpPerTick().ToDouble(), 2);
+}
+
 }  // namespace
 }  // namespace vork

@@ -517,9 +517,11 @@ TEST(BigValueSpeedUps, ConversionIsBitIdenticalToTheTableFreeForm) {
     if (!std::isfinite(v)) continue;
     ExpectSameBits(BigValue(v), ReferenceConvert(v), v);
   }
-  std::uniform_real_distribution<double> small(-20, 20);
+  std::uniform_real_distribution<double> small(-20, 20), fraction(0.09, 1.01);
   for (int i = 0; i < 200000; ++i) {
     double v = small(rng);
+    ExpectSameBits(BigValue(v), ReferenceConvert(v), v);
+    v = i % 2 == 0 ? fraction(rng) : -fraction(rng);  // a logarithm's size, around the tenth and one
     ExpectSameBits(BigValue(v), ReferenceConvert(v), v);
   }
 }
@@ -600,6 +602,49 @@ TEST(BigValueSpeedUps, ShortcutsOfDivisionAdditionAndComparisonGiveTheGeneralRes
       if (!std::isnan(want)) ExpectParts(sum, want, 0);
     }
   }
+}
+
+// log10 of a mantissa is taken from std::log as the C library composes its own log10; this pins that the
+// two agree bit for bit on this machine's library: around every power of two and of ten of the double range,
+// and on random mantissas of every binade from 1 to 10. A library where they differ fails here first.
+TEST(BigValueSpeedUps, LogarithmOfAMantissaIsTheLibrarysLog10) {
+  const auto expectSame = [](double m) {
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(bigvalue_detail::Log10AtLeastOne(m)),
+              std::bit_cast<std::uint64_t>(std::log10(m)))
+        << m;
+  };
+  for (int k = 0; k <= 1023; ++k) {
+    double p = std::ldexp(1.0, k), below = p, above = p;
+    for (int step = 0; step < 3; ++step) {
+      if (below >= 1) expectSame(below);
+      if (above < kInf) expectSame(above);
+      below = std::nextafter(below, 0.0);
+      above = std::nextafter(above, kInf);
+    }
+  }
+  for (int k = 0; k <= 308; ++k) {
+    double p = std::strtod(("1e" + std::to_string(k)).c_str(), nullptr);
+    expectSame(p);
+    expectSame(std::nextafter(p, kInf));
+    if (k > 0) expectSame(std::nextafter(p, 0.0));
+  }
+  std::mt19937_64 rng(17);
+  for (int i = 0; i < 2000000; ++i) {
+    const std::uint64_t binade = 1023 + static_cast<std::uint64_t>(i % 4);  // [1, 2) up to [8, 16)
+    const double m = std::bit_cast<double>((rng() & 0x000fffffffffffffULL) | (binade << 52));
+    if (m < 10) expectSame(m);
+  }
+  // Through Log10: the exponent added to the mantissa's logarithm, the special mantissas as before, and a
+  // raw mantissa below one (left by Raw) still counted with its exponent.
+  EXPECT_EQ(Log10(BigValue(3, 7)), 7 + std::log10(3.0));
+  EXPECT_EQ(Log10(BigValue(1, -4)), -4.0);
+  EXPECT_EQ(Log10(BigValue::Raw(0.5, 3)), 3 + std::log10(0.5));
+  EXPECT_EQ(Log10(BigValue::Raw(123, 3)), 3 + std::log10(123.0));
+  EXPECT_EQ(Log10(BigValue()), -kInf);
+  EXPECT_EQ(Log10(BigValue::PositiveInfinity()), kInf);
+  EXPECT_TRUE(std::isnan(Log10(BigValue(-2, 5))));
+  EXPECT_TRUE(std::isnan(Log10(BigValue::NaN())));
+  EXPECT_TRUE(std::isnan(Log10(BigValue::NegativeInfinity())));
 }
 
 TEST(BigValueSpeedUps, FloorAndCeilingOfTinyValuesKeepTheirSign) {

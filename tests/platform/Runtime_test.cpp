@@ -154,6 +154,31 @@ TEST(Runtime, DestroyingOneComponentKeepsTheObject) {
   EXPECT_EQ(object.components().size(), 1u);
 }
 
+// The frame walks only the components with an Update: one destroyed alone, one with its object and one made
+// later keep that walk in creation order and call nothing that is gone.
+TEST(Runtime, UpdatesFollowCreationOrderThroughDestroysAndLaterComponents) {
+  Events events;
+  Runtime rt;
+  GameObject& shared = rt.CreateObject("Shared");
+  shared.AddComponent<Quiet>();
+  auto* alone = shared.AddComponent<Recorder>(&events, "Alone");
+  rt.CreateObjectWith<Quiet>("Q1");
+  auto* withObject = rt.CreateObjectWith<Recorder>("WithObject", &events, "WithObject");
+  rt.CreateObjectWith<Recorder>("Kept", &events, "Kept");
+  rt.Step(0.1f);
+  rt.Destroy(*alone);
+  rt.Destroy(withObject->gameObject());
+  GameObject& later = rt.CreateObject("Later");
+  later.AddComponent<Recorder>(&events, "Later");
+  shared.AddComponent<Recorder>(&events, "SharedLater");
+  rt.Step(0.1f);
+  events.clear();
+  rt.Step(0.1f);
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"Kept.Update", "Later.Update", "SharedLater.Update", "Kept.Update", "Later.Update",
+                            "SharedLater.Update"}));
+}
+
 TEST(Runtime, NamesAndComponentLookup) {
   Events events;
   Runtime rt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,139 @@ TEST_F(TimerFixture, ABatchedTimerCanCancelAndRestartItself) {
   rt.Step(0.2f);
   EXPECT_EQ(ticks, 210) << "restarted with the new period from the frame after";
   EXPECT_EQ(rt.timers().size(), 1u);
+}
+
+// The order rule of a timer phase: every due time up to the frame's time of every timer armed before the
+// phase, in (due time, start order); a repeating timer's due times one period apart, several in one phase; a
+// timer started during the phase (a re-arm under its own name too) waits for a later frame and comes after
+// every timer started before it; a timer cancelled during the phase fires none of its remaining due times.
+// Periods and frames are powers of two (frames under the cap of a third of a second), so every sum is exact
+// and the expected strings can be worked out by hand.
+TEST_F(TimerFixture, ThePhaseFiresInDueTimeThenStartOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(Host&, std::string&)> arm;
+    std::vector<float> frames;
+    const char* want;  // each frame's calls, frames joined by '|'
+  };
+  const auto repeat = [](Host& h, std::string& out, const char* name, float delay, float period) {
+    h.InvokeRepeating(name, delay, period, [&out, name] { out += name; });
+  };
+  const Case cases[] = {
+      {"several periods, equal due times in start order",
+       [&](Host& h, std::string& out) {
+         repeat(h, out, "A", 0.125f, 0.125f);
+         repeat(h, out, "B", 0.25f, 0.25f);
+         h.Invoke("C", 0.5f, [&out] { out += 'C'; });
+       },
+       {0.25f, 0.25f, 0.25f},
+       "AAB|AABC|AAB"},
+      {"start order, not name order",
+       [&](Host& h, std::string& out) {
+         repeat(h, out, "B", 0.25f, 0.25f);
+         repeat(h, out, "A", 0.125f, 0.125f);
+       },
+       {0.25f, 0.25f},
+       "ABA|ABA"},
+      {"cancelled by another's handler: its remaining due times are passed over",
+       [&](Host& h, std::string& out) {
+         h.InvokeRepeating("A", 0.125f, 0.125f, [&out, &h] {
+           out += 'A';
+           if (out.size() == 3) h.CancelInvoke("B");
+         });
+         repeat(h, out, "B", 0.125f, 0.125f);
+       },
+       {0.25f, 0.25f},
+       "ABA|AA"},
+      {"started during the phase: due at once, fired from the next frame after the older ones",
+       [&](Host& h, std::string& out) {
+         h.InvokeRepeating("A", 0.125f, 0.125f, [&out, &h] {
+           out += 'A';
+           h.InvokeRepeating("C", 0.0f, 0.125f, [&out] { out += 'C'; });  // a no-op once it runs
+         });
+       },
+       {0.25f, 0.25f},
+       "AA|CACAC"},
+      {"a one-shot re-armed from its own handler goes behind the timers started before the re-arm",
+       [&](Host& h, std::string& out) {
+         struct Again {
+           Host* host;
+           std::string* out;
+           void operator()() const {
+             *out += 'A';
+             host->Invoke("A", 0.25f, *this);
+           }
+         };
+         h.Invoke("A", 0.25f, Again{&h, &out});
+         repeat(h, out, "B", 0.25f, 0.25f);
+       },
+       {0.25f, 0.25f, 0.25f},
+       "AB|BA|BA"},
+      {"a repeating timer restarted with a new period from its own handler",
+       [&](Host& h, std::string& out) {
+         h.InvokeRepeating("A", 0.125f, 0.125f, [&out, &h] {
+           out += 'A';
+           if (out == "AA") {
+             h.CancelInvoke("A");
+             h.InvokeRepeating("A", 0.25f, 0.25f, [&out] { out += 'a'; });
+           }
+         });
+         repeat(h, out, "B", 0.25f, 0.25f);
+       },
+       {0.25f, 0.25f, 0.25f},
+       "AAB|Ba|Ba"},
+  };
+  for (const Case& c : cases) {
+    Runtime runtime;
+    Host& h = *runtime.CreateObjectWith<Host>("Host");
+    std::string out;
+    std::string all;
+    c.arm(h, out);
+    for (float delta : c.frames) {
+      const std::size_t before = out.size();
+      runtime.Step(delta);
+      if (!all.empty()) all += '|';
+      all += out.substr(before);
+    }
+    EXPECT_EQ(all, c.want) << c.what;
+  }
+}
+
+// The headless runner's long frame: forty timers at 0.02 s in different phases beside a few of other periods
+// (each due up to seventeen times a frame), against a model that lists every due time and sorts it. Timers
+// started later with a first delay of several periods fall due out of turn with the others of their period
+// in their first frame.
+TEST_F(TimerFixture, ManyFastTimersInLongFramesFireInTheSortedOrder) {
+  struct Plan {
+    float period;
+    double due;
+  };
+  std::vector<Plan> plans;
+  std::vector<int> fired;
+  const auto start = [&](float delay, float period) {
+    const int id = static_cast<int>(plans.size());
+    host->InvokeRepeating("T" + std::to_string(id), delay, period, [&fired, id] { fired.push_back(id); });
+    plans.push_back({period, rt.Time() + static_cast<double>(delay)});
+  };
+  for (int k = 0; k < 40; ++k) start(0.001f * static_cast<float>(k % 20), 0.02f);
+  for (float period : {0.05f, 0.1f, 0.1f, 0.25f, 1.0f, 0.03f}) start(period, period);
+  for (int frame = 0; frame < 60; ++frame) {
+    if (frame == 10 || frame == 30) {
+      for (float delay : {0.05f, 0.13f, 0.25f}) start(delay, 0.02f);
+      start(0.2f, 0.05f);
+    }
+    fired.clear();
+    rt.Step(frame % 7 == 3 ? 0.07f : 1.0f / 3.0f);
+    std::vector<std::pair<double, int>> expected;
+    for (std::size_t k = 0; k < plans.size(); ++k) {
+      for (; plans[k].due <= rt.Time(); plans[k].due += static_cast<double>(plans[k].period))
+        expected.emplace_back(plans[k].due, static_cast<int>(k));
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> want;
+    for (const auto& e : expected) want.push_back(e.second);
+    ASSERT_EQ(fired, want) << "frame " << frame;
+  }
 }
 
 // Fast timers whose due times slide past each other from frame to frame (periods a little apart) still fire

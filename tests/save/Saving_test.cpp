@@ -3,8 +3,13 @@
 // (its file name and dialog), the in-game import, and the exit box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 
+#include "../support/Fixture.h"
 #include "SaveTestUtil.h"
 #include "StartUpTestGame.h"
 #include "companions/WaifuMain.h"
@@ -13,6 +18,7 @@
 #include "items/InventoryScript.h"
 #include "online/ServerLink.h"
 #include "save/ExitGame.h"
+#include "save/GameDataManager.h"
 #include "save/SaveHandOver.h"
 #include "save/format/GameData.h"
 #include "save/format/LoadedGame.h"
@@ -137,6 +143,80 @@ TEST(SaveRecordCopy, WritesTheSameStreamAndKeepsItWhenTheRecordMovesOn) {
   (*d.DefenseGoalBD)[0] = BigValue(9, 9);
   ASSERT_NE(NrbfSerialize(d), before);
   EXPECT_EQ(NrbfSerialize(*copy), before);
+}
+
+// Every object a record reaches through its members' pointers (arrays, lists and their backing arrays,
+// nested records, generators), each once. Walks the members generically, so a member added later is walked.
+struct Reached {
+  std::set<const void*> objects;
+
+  std::size_t SharedWith(const Reached& other) const {
+    return static_cast<std::size_t>(
+        std::count_if(objects.begin(), objects.end(), [&other](const void* o) { return other.objects.contains(o); }));
+  }
+
+  template <class T>
+  void Field(const std::shared_ptr<T>& p) {
+    if (p && objects.insert(p.get()).second) Inside(*p);
+  }
+  template <class T>
+  void Field(const T& value) {
+    Inside(value);
+  }
+  template <class T>
+  void Inside(const std::vector<T>& values) {
+    for (const T& v : values) Field(v);
+  }
+  template <class T>
+  void Inside(const NetList<T>& list) {
+    objects.insert(&list.items);
+    Inside(list.items);
+  }
+  template <class T>
+  void Inside(const T& record) {
+    if constexpr (requires { T::ForEachMember(record, [](auto, const auto&) {}); })
+      T::ForEachMember(record, [this](auto, const auto& field) { Field(field); });
+  }
+};
+
+TEST(SaveRecordCopy, SharesNoObjectWithTheRecordAndKeepsEveryObjectHeldTwiceAsOne) {
+  GameData d = test::MakeFullRecord();
+  // Two members holding one array, as a snapshot may hand one list to two members.
+  std::vector<NetArray<double>*> doubles;
+  GameData::ForEachMember(d, [&](std::string_view, auto& field) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, NetArray<double>>) doubles.push_back(&field);
+  });
+  ASSERT_GE(doubles.size(), 2u);
+  *doubles[1] = *doubles[0];
+
+  const std::shared_ptr<GameData> copy = DetachedCopy(d);
+  Reached original, copied;
+  GameData::ForEachMember(std::as_const(d), [&](auto, const auto& field) { original.Field(field); });
+  GameData::ForEachMember(std::as_const(*copy), [&](auto, const auto& field) { copied.Field(field); });
+
+  EXPECT_EQ(copied.objects.size(), original.objects.size());  // nothing held twice became two, nothing lost
+  EXPECT_EQ(original.SharedWith(copied), 0u);
+  EXPECT_EQ(NrbfSerialize(*copy), NrbfSerialize(d));
+}
+
+// The late save's own snapshot, with every feature's arrays and companions as the game shares them: its copy
+// reaches none of them, and still writes the stream of its moment after a minute of play.
+TEST(SaveRecordCopy, TheLateSavesSnapshotCopiesApartAndKeepsItsMomentWhileTheGamePlaysOn) {
+  test::HeadlessScene s(test::SceneOptions{.seed = 3});
+  ASSERT_TRUE(test::LoadFixture(s, "late.txt"));
+  GameDataManager& gdm = s.Get<GameDataManager>();
+  const std::shared_ptr<GameData> snapshot = gdm.GetDataSnapshot();
+  const std::vector<std::uint8_t> stream = NrbfSerialize(*snapshot);
+  const std::shared_ptr<GameData> copy = DetachedCopy(*snapshot);
+
+  Reached original, copied;
+  GameData::ForEachMember(std::as_const(*snapshot), [&](auto, const auto& field) { original.Field(field); });
+  GameData::ForEachMember(std::as_const(*copy), [&](auto, const auto& field) { copied.Field(field); });
+  EXPECT_EQ(copied.objects.size(), original.objects.size());
+  EXPECT_EQ(original.SharedWith(copied), 0u);
+
+  s.Frames(60 * 30);
+  EXPECT_EQ(NrbfSerialize(*copy), stream);
 }
 
 TEST(SavePasses, EachStatusDoesItsPartsAndEndsOnce) {

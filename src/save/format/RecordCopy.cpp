@@ -1,6 +1,8 @@
 #include "save/format/RecordCopy.h"
 
 #include <map>
+#include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -43,7 +45,15 @@ class Detacher {
   }
   template <class T>
   void Inside(T& record) {
-    if constexpr (HasMembers<T>) T::ForEachMember(record, [this](auto, auto& field) { Field(field); });
+    if constexpr (HasMembers<T>) {
+      T::ForEachMember(record, [this](auto, auto& field) { Field(field); });
+    } else {
+      // Anything else was copied whole by its owner's copy: it must hold nothing shared with the game, or an
+      // autosave read later would show later values. A new shape of save field gets its case above.
+      static_assert(std::is_same_v<T, NetString> || std::is_same_v<T, std::string> ||
+                        (std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>),
+                    "a save field of a shape the record copy does not know: copy what it points to");
+    }
   }
 
  private:

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The measuring scripts under bench/ tell a failure as a failure, and the frame-rate comparison explains a
+# field only by the rule that moves it. Runs on stand-ins of the programs: no game is played.
+#   bench_scripts_test.sh goals|rules
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A build folder whose vork-cli and late_bench are the given shell bodies.
+stand_in() {
+  local dir="$work/$1"
+  mkdir -p "$dir/app/cli" "$dir/bench"
+  printf '#!/bin/sh\n%s\n' "$2" >"$dir/app/cli/vork-cli"
+  printf '#!/bin/sh\n%s\n' "$3" >"$dir/bench/late_bench"
+  chmod +x "$dir/app/cli/vork-cli" "$dir/bench/late_bench"
+  echo "$dir"
+}
+
+goals() {
+  local dir out
+  # A run that fails must not be timed as a figure.
+  dir=$(stand_in cli_fails 'echo "cannot load the save" >&2; exit 1' 'echo "{\"benchmarks\": []}"')
+  out=$(bash "$root/bench/measure_goals.sh" "$dir" 2>"$work/err1")
+  [[ $? -ne 0 ]] || fail "a failing vork-cli run still ends in success"
+  grep -q "cannot load the save" "$work/err1" || fail "the failing run's own message is not shown"
+  grep -q "x)" <<<"$out" && fail "a failing run was reported as a speed: $out"
+
+  # A benchmark program that fails is told, with its error.
+  dir=$(stand_in bench_fails 'exit 0' 'echo "no fixture" >&2; exit 3')
+  bash "$root/bench/measure_goals.sh" "$dir" >/dev/null 2>"$work/err2" && fail "a failing late_bench ends in success"
+  grep -q "no fixture" "$work/err2" || fail "late_bench's error is not shown"
+
+  # Benchmarks missing from its output are rows that say so, and the script fails; a desktop that prints no
+  # timing is a row that says so too, not the end of the script.
+  dir=$(stand_in bench_empty 'exit 0' 'echo "{\"benchmarks\": []}"')
+  mkdir -p "$dir/app/desktop"
+  printf '#!/bin/sh\nexit 1\n' >"$dir/app/desktop/vork"
+  chmod +x "$dir/app/desktop/vork"
+  out=$(bash "$root/bench/measure_goals.sh" "$dir" 2>/dev/null)
+  [[ $? -ne 0 ]] || fail "goals without a figure still end in success"
+  [[ $(grep -c "NOT MEASURED" <<<"$out") -eq 6 ]] || fail "each goal without its benchmark gets a row: $out"
+  if command -v xvfb-run >/dev/null; then
+    grep -q "first drawn frame.*not measured: vork printed no timing" <<<"$out" || fail "no start-up row: $out"
+  fi
+}
+
+rules() {
+  local field got
+  # field, and the start of the reason it must get ("NO RULE" for a field no rule explains)
+  while read -r field want; do
+    got=$(python3 "$root/bench/compare_fps.py" --explain "$field")
+    [[ "$got" == "$field: $want"* ]] || fail "$got (want $want)"
+  done <<'TABLE'
+metaData.checksum[3] start-up
+record.SaveTime.ticks start-up
+record.StatsTotalExpBD.mantissa meditation
+record.BoostManaPowerPower100 demon
+record.NextLifeManaNeedBD.mantissa mana
+record.Training[11].PowerBD.mantissa training
+record.TrainingStrLevelCurrent training
+record.SoulMax soul
+record.BattleTotalKillCurrent random
+record.BattleTotalKillTarget NO RULE
+record.BattleLevelLevel NO RULE
+record.Training[0].Name NO RULE
+record.TrainingStrLevelTarget NO RULE
+record.BoostManaPowerCurrentSlaves NO RULE
+record.ManaLevelSpare NO RULE
+TABLE
+}
+
+"$1"
+exit $((failures > 0))
