@@ -230,12 +230,19 @@ void Cook(const GameSceneManagers& m) {
 }
 
 // A class once the classes open (minion stage 225): the battle mage, for the hero's offense, through its
-// tile and the free change's button.
+// tile and the free change's button; then the druid, the one class that needs no other's levels, as its sub
+// class.
 void ChooseClass(const GameSceneManagers& m) {
   ClassesMain& classes = *m.Get<ClassesMain>();
-  if (!(m.Get<GameManager>()->PetStage >= 225) || classes.CurrentMainClass != classes::kNone) return;
-  classes.ChooseBattleMage();
-  classes.MainClassesFree();
+  if (!(m.Get<GameManager>()->PetStage >= 225)) return;
+  if (classes.CurrentMainClass == classes::kNone) {
+    classes.ChooseBattleMage();
+    classes.MainClassesFree();
+  }
+  if (classes.CurrentSubClass == classes::kNone) {
+    classes.ChooseDruid();
+    classes.SubClasses();
+  }
 }
 
 // The trophies into the trophy shop's first page, in this order, each waiting for the one before: the
