@@ -58,8 +58,8 @@ void BM_TimerPhaseOfAHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerPhaseOfAHeadlessFrame);
 
-// The late game's longest headless frame (3 fps, a third of a second): 83 timers, about half of them at
-// 0.02 s in different phases (sixteen or seventeen due times each a frame), the rest slower. About 800 due
+// The late game's longest headless frame (3 fps, a third of a second): 83 timers, 56 of them at 0.02 s in
+// different phases (sixteen or seventeen due times each a frame), the rest slower. Nearly a thousand due
 // times a frame to order and call.
 void BM_TimerPhaseOfALongHeadlessFrame(benchmark::State& state) {
   Runtime rt;

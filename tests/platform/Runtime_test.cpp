@@ -283,6 +283,35 @@ TEST_F(SceneFixture, SceneChangeKeepsSurvivorsAndReplacesTheRest) {
   EXPECT_EQ(rt.FindFirst<Recorder>()->name(), "GameManager");
 }
 
+// The update walk after a scene change holds the new scene's components only, and one that disables a later
+// component and destroys itself in its own Update ends both calls from that moment.
+TEST_F(SceneFixture, UpdatesFollowASceneChangeAndChangesMadeInAnUpdate) {
+  rt.LoadScene("PreLoader");
+  rt.Step(0.1f);
+  rt.LoadSceneAsync("Game", 1);
+  events.clear();
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"Pre.OnDisable", "Pre.OnDestroy", "Hub.Awake", "Hub.OnEnable", "Fight.Awake",
+                            "Fight.OnEnable", "Hub.Start", "Fight.Start", "Hub.Update", "Fight.Update"}));
+  const std::vector<Recorder*> game = rt.FindAll<Recorder>();
+  ASSERT_EQ(game.size(), 2u);
+  Recorder* hub = game[0];
+  Recorder* fight = game[1];
+  hub->onUpdate = [fight](Recorder& self) {
+    fight->SetEnabled(false);
+    self.runtime().Destroy(self);
+  };
+  events.clear();
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"Hub.Update", "Fight.OnDisable", "Hub.OnDisable", "Hub.OnDestroy"}));
+  events.clear();
+  rt.Step(0.1f);
+  EXPECT_TRUE(events.empty());
+  fight->SetEnabled(true);
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"Fight.OnEnable", "Fight.Update"}));
+}
+
 TEST_F(SceneFixture, AsyncLoadReportsProgressThenSwitchesAtAFrameStart) {
   rt.LoadScene("PreLoader");
   rt.Step(0.1f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -413,6 +414,239 @@ TEST_F(TimerFixture, FastTimersThatDriftApartKeepTheExactTimeOrder) {
     lastAB = ab;
   }
   EXPECT_GT(flips, 5);  // the interleaving did change under an unchanged set of fast timers
+}
+
+// A seeded mix of timers against a model of the phase rule that lists every due time of every timer armed
+// before the phase and sorts it by (time, start order). The handlers start, cancel and restart timers (also
+// their own name) by a decision both sides draw from the call's place in the run, so both sides act alike as
+// long as they fire alike. The mix has what the turns cannot order: periods that are multiples of each other,
+// delays whose sums round onto another timer's due times, timers started out of turn, one-shots, batched
+// timers (batching now on, now off), a period of 0, tiny periods (hundreds of due times in one frame), frames
+// from 0 to past the cap, and an owner disabled and enabled again.
+class RandomTimers {
+ public:
+  explicit RandomTimers(std::uint64_t seed) : seed_(seed) {
+    for (int h = 0; h < kHosts; ++h) hosts_.push_back(rt_.CreateObjectWith<Host>("Host" + std::to_string(h)));
+  }
+
+  // One frame: a few changes from outside the phase, the step, and the model's phase at the same time.
+  void Frame(int frame) {
+    Rng r(Key(0xF7A3E, static_cast<std::uint64_t>(frame)));
+    const int changes = static_cast<int>(r.Below(4));
+    for (int i = 0; i < changes; ++i) {
+      const Op op = Decide(r.Next(), true);
+      Apply(op, -1, true);
+      Apply(op, -1, false);
+    }
+    if (r.Below(16) == 0) {
+      batching_ = !batching_;
+      rt_.timers().SetBatching(batching_);
+    }
+    if (r.Below(10) == 0) hosts_[r.Below(kHosts)]->SetEnabled(r.Below(2) == 0);  // timers run regardless
+    constexpr float kFrames[] = {1.0f / 30.0f, 0.2f, 1.0f / 3.0f, 5.0f, 0.0f, 0.07f, 0.001f, 0.02f};
+    real_.clear();
+    model_.clear();
+    rt_.Step(kFrames[r.Below(std::size(kFrames))]);
+    ModelPhase(rt_.Time());
+  }
+  const std::vector<std::pair<int, std::int64_t>>& Real() const { return real_; }
+  const std::vector<std::pair<int, std::int64_t>>& Model() const { return model_; }
+  std::size_t Armed() const { return armed_.size(); }
+
+ private:
+  static constexpr int kHosts = 2;
+  static constexpr int kNames = 12;
+  struct Rng {
+    std::uint64_t s;
+    explicit Rng(std::uint64_t seed) : s(seed) {}
+    std::uint64_t Next() {
+      std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      return z ^ (z >> 31);
+    }
+    std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+  };
+  enum class Kind { kNothing, kStart, kCancel, kCancelAll, kRestartSelf };
+  struct Op {
+    Kind kind = Kind::kNothing;
+    int host = 0;
+    int name = 0;
+    int type = 0;  // 0 one-shot, 1 repeating, 2 batched
+    float delay = 0.0f;
+    float period = 0.0f;
+  };
+  struct Timer {
+    int host;
+    int name;
+    double due;
+    double period;
+    bool repeating;
+    bool batched;
+    int id;
+    bool dead = false;
+    std::int64_t ticks = 1;
+  };
+
+  std::uint64_t Key(std::uint64_t salt, std::uint64_t n) const { return seed_ * 0x100000001B3ull ^ (salt << 40) ^ n; }
+
+  static Op Decide(std::uint64_t key, bool outside) {
+    Rng r(key);
+    Op op;
+    const std::size_t roll = r.Below(100);
+    if (outside) {
+      op.kind = roll < 85 ? Kind::kStart : roll < 98 ? Kind::kCancel : Kind::kCancelAll;
+    } else {
+      const std::size_t fine = roll * 10 + r.Below(10);  // per thousand: a tiny period's hundreds of calls act rarely
+      op.kind = fine < 960   ? Kind::kNothing
+                : fine < 975 ? Kind::kStart
+                : fine < 988 ? Kind::kCancel
+                : fine < 990 ? Kind::kCancelAll
+                             : Kind::kRestartSelf;
+    }
+    constexpr float kPeriods[] = {0.02f,       0.02f, 0.02f, 0.04f,  0.01f, 0.06f, 0.1f,    0.05f, 0.03f,
+                                  1.0f / 3.0f, 0.2f,  0.25f, 0.125f, 1.0f,  0.0f,  0.0005f, 0.3f,  0.15f};
+    constexpr float kDelays[] = {0.0f, 0.02f, 0.04f, 0.06f, 0.013f, 0.1f, 0.3f, 0.01f, -1.0f, 0.5f, 0.12f, 0.0f};
+    op.host = static_cast<int>(r.Below(kHosts));
+    op.name = static_cast<int>(r.Below(kNames));
+    const std::size_t type = r.Below(10);
+    op.type = type < 2 ? 0 : type < 8 ? 1 : 2;
+    op.period = kPeriods[r.Below(std::size(kPeriods))];
+    // Delays of whole periods make due times that meet other timers' sums up to rounding.
+    op.delay = r.Below(3) == 0 ? op.period * static_cast<float>(r.Below(4)) : kDelays[r.Below(std::size(kDelays))];
+    if (op.period < 0.001f && r.Below(2) != 0) op.period = 0.02f;  // keep the tiny ones few
+    return op;
+  }
+
+  void Apply(const Op& op, int self, bool real) {
+    auto& who = real ? realWho_ : modelWho_;
+    switch (op.kind) {
+      case Kind::kNothing: return;
+      case Kind::kStart: return real ? StartReal(op.host, op.name, op) : StartModel(op.host, op.name, op);
+      case Kind::kCancel:
+        return real ? hosts_[op.host]->CancelInvoke(Name(op.name)) : CancelModel(op.host, op.name, false);
+      case Kind::kCancelAll: return real ? hosts_[op.host]->CancelInvoke() : CancelModel(op.host, -1, true);
+      case Kind::kRestartSelf: {
+        const auto [host, name] = who[static_cast<std::size_t>(self)];
+        if (real) {
+          hosts_[host]->CancelInvoke(Name(name));
+          StartReal(host, name, op);
+        } else {
+          CancelModel(host, name, false);
+          StartModel(host, name, op);
+        }
+        return;
+      }
+    }
+  }
+
+  static std::string Name(int name) { return "T" + std::to_string(name); }
+
+  void StartReal(int host, int name, const Op& op) {
+    const int id = static_cast<int>(realWho_.size());
+    realWho_.emplace_back(host, name);
+    Host& h = *hosts_[host];
+    if (op.type == 0) {
+      h.Invoke(Name(name), op.delay, [this, id] { Called(id, 1); });
+    } else if (op.type == 1) {
+      h.InvokeRepeating(Name(name), op.delay, op.period, [this, id] { Called(id, 1); });
+    } else {
+      h.InvokeRepeatingBatched(Name(name), op.delay, op.period, [this, id](std::int64_t ticks) { Called(id, ticks); });
+    }
+  }
+  void Called(int id, std::int64_t ticks) {
+    real_.emplace_back(id, ticks);
+    Apply(Decide(Key(0xCA11, realCalls_++), false), id, true);
+  }
+
+  Timer* LiveModel(int host, int name) {
+    for (auto* list : {&armed_, &later_}) {
+      for (Timer& t : *list) {
+        if (!t.dead && t.host == host && t.name == name) return &t;
+      }
+    }
+    return nullptr;
+  }
+  void StartModel(int host, int name, const Op& op) {
+    const int id = static_cast<int>(modelWho_.size());
+    modelWho_.emplace_back(host, name);
+    if (LiveModel(host, name) != nullptr) return;
+    const double delay = std::isnan(op.delay) || op.delay < 0.0f ? 0.0 : static_cast<double>(op.delay);
+    const double period = op.type == 0 || !(op.period > 0.0f) ? 0.0 : static_cast<double>(op.period);
+    (inPhase_ ? later_ : armed_)
+        .push_back(Timer{host, name, rt_.Time() + delay, period, op.type != 0, op.type == 2, id});
+  }
+  void CancelModel(int host, int name, bool all) {
+    for (auto* list : {&armed_, &later_}) {
+      for (Timer& t : *list) {
+        if (t.host == host && (all || t.name == name)) t.dead = true;
+      }
+    }
+  }
+
+  void ModelPhase(double now) {
+    std::erase_if(armed_, [](const Timer& t) { return t.dead; });
+    std::vector<std::pair<double, std::size_t>> due;
+    for (std::size_t k = 0; k < armed_.size(); ++k) {
+      Timer& t = armed_[k];
+      if (!(t.due <= now)) continue;
+      if (!t.repeating) {
+        due.emplace_back(t.due, k);
+      } else if (!(t.period > 0.0)) {
+        due.emplace_back(t.due, k);
+        t.due = now;
+      } else if (t.batched && batching_) {
+        due.emplace_back(t.due, k);
+        for (t.ticks = 0; t.due <= now; ++t.ticks) t.due += t.period;
+      } else {
+        t.ticks = 1;
+        for (; t.due <= now; t.due += t.period) due.emplace_back(t.due, k);
+      }
+    }
+    std::sort(due.begin(), due.end());
+    inPhase_ = true;
+    for (const auto& [time, k] : due) {
+      Timer& t = armed_[k];  // starts go to later_ while the phase runs: the places stay
+      if (t.dead) continue;
+      if (!t.repeating) t.dead = true;
+      model_.emplace_back(t.id, t.ticks);
+      Apply(Decide(Key(0xCA11, modelCalls_++), false), t.id, false);
+    }
+    inPhase_ = false;
+    armed_.insert(armed_.end(), later_.begin(), later_.end());
+    later_.clear();
+  }
+
+  std::uint64_t seed_;
+  Runtime rt_;
+  std::vector<Host*> hosts_;
+  bool batching_ = true;
+  std::vector<std::pair<int, std::int64_t>> real_;
+  std::vector<std::pair<int, std::int64_t>> model_;
+  std::vector<std::pair<int, int>> realWho_;  // by timer id: host and name
+  std::vector<std::pair<int, int>> modelWho_;
+  std::uint64_t realCalls_ = 0;
+  std::uint64_t modelCalls_ = 0;
+  std::vector<Timer> armed_;  // the model's timers in start order
+  std::vector<Timer> later_;  // started during the model's phase
+  bool inPhase_ = false;
+};
+
+TEST(TimerModel, RandomTimersFireAsAPlainSortOfEveryDueTime) {
+  std::size_t calls = 0;
+  std::size_t mostInAFrame = 0;
+  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+    RandomTimers run(seed);
+    for (int frame = 0; frame < 300; ++frame) {
+      run.Frame(frame);
+      ASSERT_EQ(run.Real(), run.Model()) << "seed " << seed << ", frame " << frame;
+      calls += run.Real().size();
+      mostInAFrame = std::max(mostInAFrame, run.Real().size());
+    }
+  }
+  // The mix did reach long frames with many timers (what the turns and their fallback are for).
+  EXPECT_GT(mostInAFrame, 300u);
+  EXPECT_GT(calls, 100000u);
 }
 
 }  // namespace
