@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -58,6 +59,9 @@ struct Fixture {
   int runSeconds;  // replayed with `run --play` for this long, or 0: written by `playthrough --only name`
   const char* fault;
 };
+
+// ctest's test names show the case by this, not by its bytes.
+void PrintTo(const Fixture& f, std::ostream* out) { *out << f.name << (f.runSeconds > 0 ? " run" : " playthrough"); }
 
 class Fixtures : public testing::TestWithParam<Fixture> {};
 
