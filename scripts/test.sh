@@ -28,13 +28,13 @@ finish() {
 
 # Test builds stay small on disk: fifteen test programs each link the whole game library, and with full debug
 # info and static copies the three builds took over 8 GB. No debug info in the normal build; line tables
-# (-g1, enough for the sanitizers' stack traces) and one shared library in the sanitizer build, at -O1: the
-# sanitizers' recommended level, much faster to run than -O0 with the same checks.
+# (-g1, enough for the sanitizers' stack traces) and one shared library in the sanitizer build. It stays at -O0:
+# at -O1 gcc 12 stops on its own false -Wmaybe-uninitialized inside std::regex under the sanitizers.
 # The online tests' game server (socket.io on Node.js), exactly as its lock file pins it.
 (cd tests/online/server && npm ci --no-audit --no-fund)
 
 scripts/setup.sh build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVORK_WERROR=ON
-scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DVORK_SHARED_CORE=ON \
+scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DVORK_SHARED_CORE=ON \
   -DVORK_SANITIZE=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF -DVORK_WERROR=ON
 cmake --build build -j "$JOBS"
 
