@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -52,21 +53,39 @@ std::string PlayThrough(const std::string& name) {
   return saved;
 }
 
-TEST(Fixtures, TheScriptedPlayThroughReplaysToTheCommittedBytes) {
-  const std::string early = Read(fs::path(VORK_FIXTURES_DIR) / "early.txt");
-  ASSERT_FALSE(early.empty());
-  EXPECT_TRUE(Replay(1200) == early) << "bench/fixtures/early.txt is not what the script plays: remake it";
-#ifndef VORK_SANITIZED_BUILD
-  const std::string mid = Read(fs::path(VORK_FIXTURES_DIR) / "mid.txt");
-  ASSERT_FALSE(mid.empty());
-  EXPECT_TRUE(Replay(36000) == mid) << "bench/fixtures/mid.txt is not what the script plays: remake it";
-  // The playthrough's late fixture goes on from its own mid, which must be run --play's to the byte.
-  const std::string late = Read(fs::path(VORK_FIXTURES_DIR) / "late.txt");
-  ASSERT_FALSE(late.empty());
-  EXPECT_TRUE(PlayThrough("late") == late) << "bench/fixtures/late.txt is not what the playthrough plays: remake it";
-#else
-  EXPECT_TRUE(PlayThrough("early") == early) << "the playthrough's early fixture is not run --play's";
-#endif
+// One case per fixture, so that ctest runs the replays side by side.
+struct Fixture {
+  const char* name;
+  int runSeconds;  // replayed with `run --play` for this long, or 0: written by `playthrough --only name`
+  const char* fault;
+};
+
+// ctest's test names show the case by this, not by its bytes.
+void PrintTo(const Fixture& f, std::ostream* out) { *out << f.name << (f.runSeconds > 0 ? " run" : " playthrough"); }
+
+class Fixtures : public testing::TestWithParam<Fixture> {};
+
+TEST_P(Fixtures, TheScriptedPlayThroughReplaysToTheCommittedBytes) {
+  const Fixture& f = GetParam();
+  const std::string committed = Read(fs::path(VORK_FIXTURES_DIR) / (std::string(f.name) + ".txt"));
+  ASSERT_FALSE(committed.empty());
+  EXPECT_TRUE((f.runSeconds > 0 ? Replay(f.runSeconds) : PlayThrough(f.name)) == committed) << f.fault;
 }
+
+// The sanitizer build, many times slower, replays only the first twenty minutes.
+const Fixture kFixtures[] = {
+    {"early", 1200, "bench/fixtures/early.txt is not what the script plays: remake it"},
+#ifndef VORK_SANITIZED_BUILD
+    {"mid", 36000, "bench/fixtures/mid.txt is not what the script plays: remake it"},
+    // The playthrough's late fixture goes on from its own mid, which must be run --play's to the byte.
+    {"late", 0, "bench/fixtures/late.txt is not what the playthrough plays: remake it"},
+#else
+    {"early", 0, "the playthrough's early fixture is not run --play's"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(, Fixtures, testing::ValuesIn(kFixtures), [](const testing::TestParamInfo<Fixture>& info) {
+  return std::string(info.param.name) + (info.param.runSeconds > 0 ? "Run" : "PlayThrough");
+});
 
 }  // namespace
