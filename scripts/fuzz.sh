@@ -10,7 +10,7 @@ RUN_SECONDS="${1:-60}"
 
 CC=clang CXX=clang++ scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DVORK_FUZZ=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF -DVORK_PCH=ON
+  -DVORK_FUZZ=ON -DVORK_DESKTOP=OFF -DVORK_BENCH=OFF
 cmake --build build-fuzz -j "$(nproc)" --target save_reader_fuzz socketio_decoder_fuzz
 [ "$RUN_SECONDS" = "--build-only" ] && exit 0
 
