@@ -38,10 +38,9 @@
 namespace vork::desktop {
 namespace {
 
-// The kernel's own figures for this process: what it holds now (VmRSS) and at most (VmHWM).
 // True when OpenGL on this X display could only be Mesa's software rasteriser: the server offers neither DRI3
-// nor DRI2 (Xvfb, a remote or GPU-less server). There SDL's GL renderer buys nothing over its own software
-// renderer but loads libLLVM and llvmpipe's threads, some 60 MB. Asked through the libX11 SDL has loaded
+// nor DRI2 nor NVIDIA's NV-GLX (Xvfb, a remote or GPU-less server). There SDL's GL renderer buys nothing over its own
+// software renderer but loads libLLVM and llvmpipe's threads, some 60 MB. Asked through the libX11 SDL has loaded
 // already; anything unknown answers false, which keeps the accelerated renderer.
 bool XDisplayWithoutDirectRendering() {
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -58,8 +57,10 @@ bool XDisplayWithoutDirectRendering() {
   if (open != nullptr && query != nullptr && close != nullptr) {
     if (void* display = open(nullptr)) {
       int opcode = 0, event = 0, error = 0;
-      without =
-          query(display, "DRI3", &opcode, &event, &error) == 0 && query(display, "DRI2", &opcode, &event, &error) == 0;
+      // NVIDIA's own driver renders directly through NV-GLX, whichever DRI extensions it lists.
+      without = query(display, "DRI3", &opcode, &event, &error) == 0 &&
+                query(display, "DRI2", &opcode, &event, &error) == 0 &&
+                query(display, "NV-GLX", &opcode, &event, &error) == 0;
       close(display);
     }
   }
@@ -67,6 +68,7 @@ bool XDisplayWithoutDirectRendering() {
   return without;
 }
 
+// The kernel's own figures for this process: what it holds now (VmRSS) and at most (VmHWM).
 void PrintResidentMemory(double gameSeconds) {
   std::FILE* status = std::fopen("/proc/self/status", "r");
   if (status == nullptr) return;

@@ -38,6 +38,7 @@ int Usage(const char* problem) {
 
 int main(int argc, char** argv) {
   vork::desktop::DesktopOptions options;  // its start time is the start-up's
+  bool drawEveryGiven = false;
 
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -67,7 +68,9 @@ int main(int argc, char** argv) {
     } else if (arg == "--timing") {
       options.timing = true;
     } else if (arg == "--draw-every" && hasValue) {
-      if (!ParseInt(argv[++i], 1, 1000000, options.drawEvery)) return Usage("--draw-every wants a whole number from 1");
+      if (!ParseInt(argv[++i], 1, 1000000, options.drawEvery))
+        return Usage("--draw-every wants a whole number from 1 to 1000000");
+      drawEveryGiven = true;
     } else if (arg == "--tab" && hasValue) {
       options.tab = argv[++i];
     } else if (arg == "--size" && hasValue) {
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
       return Usage(("unknown option " + std::string(arg)).c_str());
     }
   }
+  // Only an unpaced run skips drawing; a paced game silently ignoring the option would mislead.
+  if (drawEveryGiven && options.screenshotPath.empty()) return Usage("--draw-every works only with --screenshot");
   // Six seconds: past the loading cover of the first five.
   if (!options.screenshotPath.empty() && options.frames == 0) options.frames = 180;
   try {

@@ -50,7 +50,8 @@ void Binder::Collect(Element& e, std::unordered_map<std::string_view, Found>& na
   for (const auto& child : e.Children()) Collect(*child, names);
 }
 
-const Binder::Found& Binder::Lookup(std::string_view name) const {
+// By value: an answer never changes under its caller when the next name is asked.
+Binder::Found Binder::Lookup(std::string_view name) const {
   const std::uint64_t edits = Element::TreeEdits();
   if (index_ == nullptr || index_->edits != edits) {
     // The first name asked since the tree changed is walked for alone: code that binds one element after
@@ -59,15 +60,13 @@ const Binder::Found& Binder::Lookup(std::string_view name) const {
     if (index_ == nullptr) index_ = std::make_shared<Index>();
     index_->edits = edits;
     index_->names.clear();
-    static Found one;
-    one = {};
+    Found one;
     FindTwice(*root_, name, one.first, one.twice);
     return one;
   }
   if (index_->names.empty()) Collect(*root_, index_->names);
-  static const Found kNone;
   const auto it = index_->names.find(name);
-  return it == index_->names.end() ? kNone : it->second;
+  return it == index_->names.end() ? Found{} : it->second;
 }
 
 Element& Binder::Unique(std::string_view name, std::string_view wanted) const {

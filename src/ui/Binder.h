@@ -59,7 +59,7 @@ class Binder {
     std::unordered_map<std::string_view, Found> names;
   };
   static void Collect(Element& e, std::unordered_map<std::string_view, Found>& names);
-  const Found& Lookup(std::string_view name) const;
+  Found Lookup(std::string_view name) const;
   Element& Unique(std::string_view name, std::string_view wanted) const;
   [[noreturn]] void Fail(std::string_view name, std::string_view wanted, const Element* found) const;
 

@@ -27,7 +27,7 @@ struct ColorBlock {
   float fadeDuration = 0.1f;  // seconds
 };
 
-class Button : public Element {
+class Button final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Button;
   using Action = std::function<void()>;

@@ -10,7 +10,7 @@
 
 namespace vork::ui {
 
-class Dropdown : public Element {
+class Dropdown final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Dropdown;
   Dropdown(std::string name, Rect rect, std::vector<std::string> options = {});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/Geometry.h"
@@ -63,7 +64,7 @@ class ElementRef {
 
 class Element {
  public:
-  Element(std::string name, Rect rect, ElementKind kind = ElementKind::Container);
+  Element(std::string name, Rect rect) : Element(std::move(name), rect, ElementKind::Container) {}
   virtual ~Element();
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;
@@ -142,6 +143,8 @@ class Element {
   virtual ScrollState* Scroller() { return nullptr; }
 
  protected:
+  // A widget's own class states its kind: ui::As trusts a matching kind without a type check.
+  Element(std::string name, Rect rect, ElementKind kind);
   // Places the active children; the default resolves each child's rect in this element's box.
   virtual void ArrangeChildren();
   void SetBox(const Box& box) { box_ = box; }

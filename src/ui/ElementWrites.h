@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "ui/Binder.h"
 #include "ui/Element.h"
@@ -21,9 +22,10 @@ template <class T>
 T* As(const ElementRef& ref) {
   Element* e = ref.get();
   if (e == nullptr) return nullptr;
-  // Only a widget's own class gives an element its kind, so a matching kind answers the cast without the RTTI
+  // Only a widget's own class gives an element its kind (the constructor that takes one is protected), and a
+  // final widget has no subclass that could carry it, so a matching kind answers the cast without the RTTI
   // walk (these writes run for every shown element every frame).
-  if constexpr (requires { T::kKind; })
+  if constexpr (std::is_final_v<T> && requires { T::kKind; })
     if (e->Kind() == T::kKind) return static_cast<T*>(e);
   if (auto* t = dynamic_cast<T*>(e)) return t;
   FailWrongType(*e, TypeName<T>());

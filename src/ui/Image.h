@@ -9,7 +9,7 @@
 
 namespace vork::ui {
 
-class Image : public Element {
+class Image final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Image;
   Image(std::string name, Rect rect, std::string sprite = {}, Color tint = {});

@@ -13,7 +13,7 @@ namespace vork::ui {
 
 enum class ContentType : std::uint8_t { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 
-class InputField : public Element {
+class InputField final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::InputField;
   // (text so far, caret position, typed char) -> the char to insert, or 0 to refuse it.

@@ -12,7 +12,7 @@
 
 namespace vork::ui {
 
-class Label : public Element {
+class Label final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Label;
   Label(std::string name, Rect rect, std::string text = {}, float fontSize = 16);

@@ -16,7 +16,7 @@ struct Padding {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
 
-class LayoutGroup : public Element {
+class LayoutGroup final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::LayoutGroup;
   LayoutGroup(std::string name, Rect rect, LayoutKind kind, float spacing = 0);

@@ -14,7 +14,7 @@ namespace vork::ui {
 // Highlight: a glowing frame drawn around what lies under it, taking no pointer.
 enum class PanelStyle : std::uint8_t { Window, Card, Bar, Inset, Clear, Highlight };
 
-class Panel : public Element {
+class Panel final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Panel;
   Panel(std::string name, Rect rect, PanelStyle style = PanelStyle::Card, std::string title = {});

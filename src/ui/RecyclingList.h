@@ -14,7 +14,7 @@
 
 namespace vork::ui {
 
-class RecyclingList : public Element {
+class RecyclingList final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::RecyclingList;
   using RowFactory = std::function<std::unique_ptr<Element>(int slot)>;

@@ -33,7 +33,7 @@ class ScrollState {
   float pendingVertical_ = -1;  // < 0: none
 };
 
-class ScrollView : public Element {
+class ScrollView final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::ScrollView;
   ScrollView(std::string name, Rect rect);

@@ -10,7 +10,7 @@
 
 namespace vork::ui {
 
-class Slider : public Element {
+class Slider final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Slider;
   Slider(std::string name, Rect rect, float minValue = 0, float maxValue = 1, float value = 0);

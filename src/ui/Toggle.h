@@ -13,7 +13,7 @@ class Label;
 class Toggle;
 
 // Keeps at most one of its toggles on (exactly one unless switching off is allowed). Not drawn.
-class ToggleGroup : public Element {
+class ToggleGroup final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::ToggleGroup;
   ToggleGroup(std::string name, Rect rect, bool allowSwitchOff = false);
@@ -33,7 +33,7 @@ class ToggleGroup : public Element {
   std::vector<Toggle*> toggles_;
 };
 
-class Toggle : public Element {
+class Toggle final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Toggle;
   Toggle(std::string name, Rect rect, std::string caption = {}, bool isOn = false);

@@ -6,6 +6,8 @@
 
 #include "FishingScene.h"
 #include "arena/ArenaShop.h"
+#include "platform/Services.h"
+#include "save/SaveManager.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
@@ -225,6 +227,29 @@ TEST(CookingTab, EachLabelFollowsTheValuesItShows) {
   cm.CookingLevel = 1;
   s.Frames(1);
   EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 1");
+}
+
+// A save imported over the running game writes the fields wholesale: the labels show the loaded values, not
+// the ones built before the import.
+TEST(CookingTab, TheLabelsShowASaveImportedOverTheGame) {
+  CookingTab s;
+  CookingMain& cm = s.Get<CookingMain>();
+  cm.CookingLevel = 41;
+  cm.Row2ExpCurrent = 1500;
+  cm.Row2ExpMax = 10000;
+  s.Frames(1);
+  const std::string save = s.Get<SaveManager>().GetExportData();
+  cm.CookingLevel = 7;
+  cm.Row2ExpCurrent = 0;
+  s.Frames(1);
+  ASSERT_EQ(s.TextOf("CookingLevelText"), "Cooking level 7");
+  s.runtime->services().clipboard->SetText(save);
+  s.Get<SaveManager>().ImportFromClipboard();
+  ASSERT_EQ(s.Get<CookingMain>().CookingLevel, 41);
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 41");
+  EXPECT_EQ(s.TextOf("CookingLine1BuffText"), "+210% OFF/DEF");
+  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k\n/\n10.0k");
 }
 
 }  // namespace

@@ -8,11 +8,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "ui/Button.h"
+#include "ui/Dropdown.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
 #include "ui/Label.h"
+#include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
+#include "ui/RecyclingList.h"
+#include "ui/ScrollView.h"
 #include "ui/Slider.h"
+#include "ui/Toggle.h"
 
 namespace vork::ui {
 namespace {
@@ -67,6 +75,20 @@ TEST(ElementWrites, AWriteToAnElementOfAnotherTypeIsRefused) {
   EXPECT_EQ(WriteMessage([&] { OnClick(t.slider.Ref(), [] {}); }), "\"HP\" is a Slider, written as a Button");
   EXPECT_EQ(WriteMessage([&] { As<Panel>(t.label.Ref()); }), "\"Title\" is a Label, written as a Panel");
   EXPECT_EQ(t.button.Caption().Text(), "go");  // nothing was written
+}
+
+// As<T> trusts a matching kind without a type check, so no element may carry a widget's kind without being
+// that widget: a plain element cannot be given one, and no subclass can inherit one.
+template <class... W>
+constexpr bool AllFinal = (std::is_final_v<W> && ...);
+TEST(ElementWrites, OnlyTheWidgetItselfCarriesItsKind) {
+  static_assert(!std::is_constructible_v<Element, std::string, Rect, ElementKind>);
+  static_assert(AllFinal<Button, Dropdown, Image, InputField, Label, LayoutGroup, Panel, RecyclingList, ScrollView,
+                         Slider, Toggle, ToggleGroup>);
+  Panel root{"Root", Rect::Sized(100, 100)};
+  Element& plain = root.Add<Element>("Plain", Rect::Sized(10, 10));
+  EXPECT_EQ(plain.Kind(), ElementKind::Container);
+  EXPECT_EQ(WriteMessage([&] { SetText(plain.Ref(), "x"); }), "\"Plain\" is a Container, written as a Label");
 }
 
 TEST(ElementWrites, AWriteToADestroyedElementIsSkipped) {

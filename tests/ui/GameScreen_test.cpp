@@ -69,6 +69,22 @@ TEST_F(ScreenFixture, MenuClicksOpenOneTabAndItsMenu) {
   EXPECT_EQ(screen.ShownBottomMenu(), "");
 }
 
+// Tabs shown and hidden one by one (the features' own open and close, mirrored): the open tab is the first
+// shown in table order, and hiding it hands the name to the next one still shown.
+TEST_F(ScreenFixture, TheOpenTabFollowsTabsShownAndHiddenOneByOne) {
+  const std::string_view first = Tabs()[0].feature, second = Tabs()[1].feature;
+  ASSERT_TRUE(screen.OpenTab(second));
+  ASSERT_TRUE(screen.SetTabShown(first, true));
+  EXPECT_EQ(screen.OpenTabName(), first);
+  ASSERT_TRUE(screen.SetTabShown(first, false));
+  EXPECT_EQ(screen.OpenTabName(), second);
+  ASSERT_TRUE(screen.SetTabShown(second, false));
+  EXPECT_EQ(screen.OpenTabName(), "");
+  EXPECT_EQ(ShownTabs(), 0);
+  EXPECT_FALSE(screen.SetTabShown("NoSuchFeature", true));
+  EXPECT_EQ(screen.OpenTabName(), "");
+}
+
 TEST_F(ScreenFixture, EveryTabOpensAloneAndUnknownNamesChangeNothing) {
   for (const TabInfo& tab : Tabs()) {
     ASSERT_TRUE(screen.OpenTab(tab.feature)) << tab.feature;
