@@ -1,6 +1,7 @@
 // HeroDamage (stage battle and dungeons): derives the hero's offense, defense and maximum hit points for
 // the stage fight every frame from the two training values of the hub and the bonuses of some twenty
-// features. It keeps no state; the fight's fields are its output.
+// features. The fight's fields are its output; it keeps only the last formula of each stat with the inputs
+// it was made from.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HubScene.h"
+#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 namespace {
@@ -199,6 +200,40 @@ TEST(GameInfoFactors, EachBonusEntersInItsOwnForm) {
 }
 
 // From a hell well of 1,000 (hell mana per tick 1,000, ticks 15,000 and 75,000), one input at a time.
+// The lab's bonus enters the kept rates as a value: what only the lab reads (a cooking buff, Pomos's level,
+// a challenge that turns it off) still reaches them.
+TEST(GameInfoFactors, TheKeptRatesFollowWhatOnlyTheLabReads) {
+  HubScene s;
+  AlchemyLab& lab = s.Get<AlchemyLab>();
+  (*lab.completedMixes)[WaifuMain::MANAREFILL] = 50;
+  (*lab.completedMixes)[WaifuMain::MANAPOWER] = 50;
+  s.info->ManaRefresh();
+  const BigValue perTick = s.gm->ManaPerTickBD, power = s.gm->ManaPowerBD;
+  struct Case {
+    const char* input;
+    std::function<void(HubScene&, bool)> set;
+  };
+  const Case cases[] = {
+      {"a cooking buff", [](HubScene& h, bool on) { h.Get<CookingMain>().SRow6Buff = on ? 1 : 0; }},
+      {"Pomos's level", [](HubScene& h, bool on) { h.Get<TributeMain>().PomosAlchemyBonusesLevel = on ? 100 : 0; }},
+      {"a challenge without the lab",
+       [](HubScene& h, bool on) {
+         h.Get<AcceptChallenge>().CurrentChallenge = on ? challenges::kLearnToWalkAgain : 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    c.set(s, true);
+    s.info->ManaRefresh();
+    EXPECT_NE(s.gm->ManaPerTickBD, perTick);
+    EXPECT_NE(s.gm->ManaPowerBD, power);
+    c.set(s, false);
+    s.info->ManaRefresh();
+    EXPECT_EQ(s.gm->ManaPerTickBD, perTick);
+    EXPECT_EQ(s.gm->ManaPowerBD, power);
+  }
+}
+
 TEST(GameInfoFactors, EachHellManaBonusEntersInItsOwnForm) {
   struct HellCase {
     const char* name;

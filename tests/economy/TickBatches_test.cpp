@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "../support/Fixture.h"
 #include "EconomyScene.h"
+#include "platform/Log.h"
 #include "save/GameDataManager.h"
 #include "save/format/GameData.h"
 #include "save/format/GameDataJson.h"
@@ -120,6 +123,78 @@ TEST(TickBatches, ReproductionOnTheFixtureAndBreeding) {
   breeding(s);
   tick(s, 2100);
   EXPECT_GT(s.Get<CSTAchievements>().CSTReproCurrent, 100) << "a cycle every fifteen ticks";
+}
+
+// After a batch's first tick a module short of its next level only gathers power. The states where the
+// purchase must still run, or must still log, leave the same game and the same log lines in one call of n
+// as in n single ticks: a power or a price that is not a number (also from a level of infinity), a price of
+// infinity, and a speed, tick time or level that moved between two batches (a kept one-level cap would then
+// be someone else's).
+TEST(TickBatches, TheMageTowerGatheringTicksOnTheirEdges) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(EconomyScene&)> prepare;
+    std::function<void(EconomyScene&, int)> between;
+  };
+  const auto bow = [](EconomyScene& s) -> TrainingObject& { return *s.Get<TrainingManager>().GetModule("Bow"); };
+  const auto none = [](EconomyScene&, int) {};
+  const Case cases[] = {
+      {"a module gathering towards its next level", [](EconomyScene&) {}, none},
+      {"a power that is not a number", [&](EconomyScene& s) { bow(s).SetCurrentPowerBD(BigValue::NaN()); }, none},
+      {"a price that is not a number", [&](EconomyScene& s) { bow(s).EXPBase = nan; }, none},
+      {"a price of infinity", [&](EconomyScene& s) { bow(s).EXPBase = inf; }, none},
+      // a finite unit whose price is still not a number, logged on every purchase
+      {"a level of infinity", [&](EconomyScene& s) { bow(s).SetCurrentLevel(inf); }, none},
+      {"a speed that moves between batches", [](EconomyScene&) {},
+       [](EconomyScene& s, int r) { s.Get<TrophyMain>().SpellLevel1Bonus = r % 3 == 1 ? 0.6 : 0; }},
+      {"a tick time that moves between batches", [](EconomyScene&) {},
+       [](EconomyScene& s, int r) { s.Get<TrainingManager>().SetTickTime(r % 3 == 1 ? 0.04f : 0.02f); }},
+      {"a level reset between batches", [](EconomyScene&) {},
+       [&](EconomyScene& s, int r) {
+         if (r % 7 != 3) return;
+         bow(s).SetCurrentLevel(0);
+         bow(s).SetCurrentPowerBD(BigValue());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EconomyScene single, batched;
+    platform::MemoryLog singleLog, batchedLog;
+    const auto prepare = [&](EconomyScene& s, platform::MemoryLog& log) {
+      Fixture(s);
+      TrainingManager& tower = s.Get<TrainingManager>();
+      for (TrainingObject& m : tower.trainingTypes) m.log = &log;
+      // Mana enough for the bow to fill a level in a few dozen ticks, not in one.
+      s.gm->SetManaInputBD(BigValue(1, 3));
+      s.gm->CurrentManaBD = BigValue(2, 3);
+      tower.ClickAdd("Bow");
+      c.prepare(s);
+    };
+    prepare(single, singleLog);
+    prepare(batched, batchedLog);
+    TrainingManager& tower = single.Get<TrainingManager>();
+    const double s0 = tower.trainingTypes.front().Speed() * tower.TickTime() / 0.02;
+    ASSERT_LT(s0, 1.5) << "the fixture's tower buys one level a tick at most: the skip can run";
+    const double level = bow(single).currentLevel();
+    constexpr std::int64_t n = 9;
+    for (int r = 0; r < 60; ++r) {
+      c.between(single, r);
+      c.between(batched, r);
+      for (std::int64_t k = 0; k < n; ++k) single.Get<TrainingManager>().Tick(1);
+      batched.Get<TrainingManager>().Tick(n);
+    }
+    EXPECT_EQ(Record(single), Record(batched));
+    std::vector<std::string> one, all;
+    for (const auto& e : singleLog.entries()) one.push_back(e.message);
+    for (const auto& e : batchedLog.entries()) all.push_back(e.message);
+    EXPECT_EQ(one.size(), all.size()) << "log lines";
+    EXPECT_TRUE(one == all) << "the same log lines in the same order";
+    if (&c == &cases[0]) {
+      EXPECT_GT(bow(batched).currentLevel(), level) << "the bow bought levels on the way";
+    }
+  }
 }
 
 }  // namespace
