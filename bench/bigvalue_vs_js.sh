@@ -9,6 +9,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
 rounds="${2:-1}"
+# A whole number only: bash arithmetic would evaluate anything else as an expression (and run what it holds).
+[[ "$rounds" =~ ^[1-9][0-9]{0,2}$ ]] || { echo "ROUNDS must be a whole number from 1 to 999, not '$rounds'" >&2; exit 2; }
 bench="$build/bench/bigvalue_bench"
 [ -x "$bench" ] || { echo "no $bench: build the benchmarks first (cmake --build $build --target bigvalue_bench)" >&2; exit 2; }
 command -v node >/dev/null || { echo "node is needed for the JavaScript side" >&2; exit 2; }

@@ -279,6 +279,31 @@ std::optional<BigValue> BigValue::Parse(std::string_view text) {
 
 std::ostream& operator<<(std::ostream& os, const BigValue& v) { return os << v.ToString(); }
 
+bool bigvalue_detail::ComposedLog10Agrees(double (*reference)(double)) {
+  const auto agrees = [reference](double m) {
+    return std::bit_cast<std::uint64_t>(ComposedLog10(m)) == std::bit_cast<std::uint64_t>(reference(m));
+  };
+  for (int k = 0; k <= 1023; k += k < 16 ? 1 : 11) {  // every binade of a normal mantissa, then a spread
+    const double p = std::ldexp(1.0, k);
+    if (!agrees(p) || !agrees(std::nextafter(p, std::numeric_limits<double>::infinity()))) return false;
+    if (k > 0 && !agrees(std::nextafter(p, 0.0))) return false;
+  }
+  for (double p = 10; p < 1e308; p *= 1e7)
+    if (!agrees(p) || !agrees(std::nextafter(p, 0.0))) return false;
+  // Mantissas spread over [1, 10) by a fixed 64-bit sequence (splitmix64), so every machine probes the same.
+  std::uint64_t state = 0x9e3779b97f4a7c15ULL;
+  for (int i = 0; i < 1024; ++i) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    const std::uint64_t binade = 1023 + static_cast<std::uint64_t>(i % 4);  // [1, 2) up to [8, 16)
+    const double m = std::bit_cast<double>((z & 0x000fffffffffffffULL) | (binade << 52));
+    if (m < 10 && !agrees(m)) return false;
+  }
+  return true;
+}
+
 BigValue bigvalue_detail::PowGeneral(BigValue base, double power) {
   if (std::isinf(power)) return BigValue();  // the game relies on this: an empty pool's log gives 0
   if (power == 0) return BigValue(1.0);

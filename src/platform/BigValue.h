@@ -288,14 +288,10 @@ inline BigValue Max(const BigValue& a, const BigValue& b) {
 }
 
 namespace bigvalue_detail {
-// std::log10 of a finite m >= 1. With glibc it is composed from std::log as glibc's log10 composes it:
-// m = 2^k × r with r in [1, 2), log10 m = (k × log10(2)lo + log(r) / ln 10) + k × log10(2)hi, the same bits
-// (a test checks that on the machine's library) without the wrapper's errno checks and second call. Other
-// libraries compose it their own way: there it is std::log10 itself.
-inline double Log10AtLeastOne(double m) {
-#if !defined(__GLIBC__)
-  return std::log10(m);
-#else
+// log10 of a finite m >= 1 composed from std::log as glibc composes its own log10: m = 2^k × r with r in
+// [1, 2), log10 m = (k × log10(2)lo + log(r) / ln 10) + k × log10(2)hi. It skips the wrapper's errno checks
+// and the second call, but it is only the library's log10 where the library builds it this way.
+inline double ComposedLog10(double m) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(m);
   const int twos = static_cast<int>(bits >> 52) - 1023;
 #if defined(__SSE2__)
@@ -307,7 +303,23 @@ inline double Log10AtLeastOne(double m) {
 #endif
   const double k = static_cast<double>(twos);
   return (k * 3.69423907715893078616e-13 + 4.34294481903251816668e-01 * std::log(r)) + k * 3.01029995663611771306e-01;
+}
+// Whether ComposedLog10 gives reference's bits on a fixed spread of mantissas from 1 to 2^1023 (powers of
+// two and of ten with their neighbours, and mantissas of every binade below ten). A library whose log10 is
+// another formula, or the same one compiled with fused multiply-adds, differs on many of them.
+bool ComposedLog10Agrees(double (*reference)(double));
+#if defined(__GLIBC__)
+// Settled once at start-up against the library that is loaded (it may not be the one the game was built
+// with). Until then it reads false, so a logarithm taken during start-up is the library's own.
+inline const bool kComposedLog10InUse = ComposedLog10Agrees([](double m) { return std::log10(m); });
+#else
+inline constexpr bool kComposedLog10InUse = false;
 #endif
+// std::log10 of a finite m >= 1, bit for bit on every machine.
+inline double Log10AtLeastOne(double m) {
+  if (kComposedLog10InUse) [[likely]]
+    return ComposedLog10(m);
+  return std::log10(m);
 }
 }  // namespace bigvalue_detail
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The measuring scripts under bench/ tell a failure as a failure, and the frame-rate comparison explains a
 # field only by the rule that moves it. Runs on stand-ins of the programs: no game is played.
-#   bench_scripts_test.sh goals|rules
+#   bench_scripts_test.sh goals|rules|rounds
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d)"
@@ -73,6 +73,21 @@ record.TrainingStrLevelTarget NO RULE
 record.BoostManaPowerCurrentSlaves NO RULE
 record.ManaLevelSpare NO RULE
 TABLE
+}
+
+rounds() {
+  local dir="$work/empty_build" bad
+  mkdir -p "$dir"
+  # A rounds argument that is not a whole number is refused before anything runs; bash arithmetic would
+  # otherwise evaluate it, command substitutions in an array subscript included.
+  for bad in "a[\$(touch $work/ran)]" 0 5x -1; do
+    bash "$root/bench/bigvalue_vs_js.sh" "$dir" "$bad" >/dev/null 2>"$work/err" && fail "rounds '$bad' accepted"
+    grep -q "ROUNDS must be a whole number" "$work/err" || fail "rounds '$bad' not told: $(cat "$work/err")"
+  done
+  [[ -e "$work/ran" ]] && fail "the rounds argument was run as a command"
+  # A whole number passes the check (and the script then stops at the missing benchmark program).
+  bash "$root/bench/bigvalue_vs_js.sh" "$dir" 5 >/dev/null 2>"$work/err"
+  grep -q "build the benchmarks first" "$work/err" || fail "rounds 5 refused: $(cat "$work/err")"
 }
 
 "$1"

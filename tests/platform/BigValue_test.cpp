@@ -604,14 +604,14 @@ TEST(BigValueSpeedUps, ShortcutsOfDivisionAdditionAndComparisonGiveTheGeneralRes
   }
 }
 
-// log10 of a mantissa is taken from std::log as the C library composes its own log10; this pins that the
-// two agree bit for bit on this machine's library: around every power of two and of ten of the double range,
-// and on random mantissas of every binade from 1 to 10. A library where they differ fails here first.
+// log10 of a mantissa may be composed from std::log as the C library composes its own log10; whichever form
+// start-up picked, it must be the library's log10 bit for bit: around every power of two and of ten of the
+// double range, and on random mantissas of every binade from 1 to 10. A difference here is a moved result.
 TEST(BigValueSpeedUps, LogarithmOfAMantissaIsTheLibrarysLog10) {
   const auto expectSame = [](double m) {
     ASSERT_EQ(std::bit_cast<std::uint64_t>(bigvalue_detail::Log10AtLeastOne(m)),
               std::bit_cast<std::uint64_t>(std::log10(m)))
-        << m;
+        << std::hexfloat << m << " (composed from log: " << bigvalue_detail::kComposedLog10InUse << ")";
   };
   for (int k = 0; k <= 1023; ++k) {
     double p = std::ldexp(1.0, k), below = p, above = p;
@@ -645,6 +645,27 @@ TEST(BigValueSpeedUps, LogarithmOfAMantissaIsTheLibrarysLog10) {
   EXPECT_TRUE(std::isnan(Log10(BigValue(-2, 5))));
   EXPECT_TRUE(std::isnan(Log10(BigValue::NaN())));
   EXPECT_TRUE(std::isnan(Log10(BigValue::NegativeInfinity())));
+}
+
+// The composed form is taken only where it is the loaded library's log10: a library that composes it
+// another way (here one that fuses the first product and sum, as a build with fused multiply-adds may) is
+// refused, and then Log10 is std::log10 itself.
+TEST(BigValueSpeedUps, ComposedLogarithmIsRefusedWhereTheLibraryDiffers) {
+  EXPECT_TRUE(bigvalue_detail::ComposedLog10Agrees(bigvalue_detail::ComposedLog10));
+  const auto fused = [](double m) {
+    const double k = std::floor(std::log2(m)), r = m / std::exp2(k);
+    return std::fma(4.34294481903251816668e-01, std::log(r), k * 3.69423907715893078616e-13) +
+           k * 3.01029995663611771306e-01;
+  };
+  EXPECT_FALSE(bigvalue_detail::ComposedLog10Agrees(fused));
+  const auto oneUlpOffAtTwo = [](double m) {
+    return m == 2 ? std::nextafter(bigvalue_detail::ComposedLog10(m), 1.0) : bigvalue_detail::ComposedLog10(m);
+  };
+  EXPECT_FALSE(bigvalue_detail::ComposedLog10Agrees(oneUlpOffAtTwo));
+#if defined(__GLIBC__)
+  EXPECT_EQ(bigvalue_detail::kComposedLog10InUse,
+            bigvalue_detail::ComposedLog10Agrees([](double m) { return std::log10(m); }));
+#endif
 }
 
 TEST(BigValueSpeedUps, FloorAndCeilingOfTinyValuesKeepTheirSign) {
