@@ -199,8 +199,12 @@ const UiPainter::TextLayout& UiPainter::Layout(const ui::Label& label, float wra
   const float fit = label.shrinkToFit ? fitHeight : 0;
   if (cached.revision != label.Revision() || cached.wrapWidth != wrapWidth || cached.fitHeight != fit) {
     BuildLayout(label, wrapWidth, 1, cached);
-    // Smaller in steps of a tenth, down to half size; below that the text is cut as any other.
-    for (int tenths = 9; fit > 0 && cached.height > fit && tenths >= 5; --tenths)
+    // Smaller in steps of a tenth, down to half size; below that the text is cut as any other. A label that
+    // stays on one line shrinks when it is wider than its box too (a level in the billions beside its figure).
+    const auto tooBig = [&] {
+      return cached.height > fit || (!label.wrap && wrapWidth > 0 && cached.width > wrapWidth);
+    };
+    for (int tenths = 9; fit > 0 && tooBig() && tenths >= 5; --tenths)
       BuildLayout(label, wrapWidth, static_cast<float>(tenths) / 10, cached);
     cached.revision = label.Revision();
     cached.wrapWidth = wrapWidth;

@@ -54,8 +54,9 @@ void BuildRow(ui::Element& card, const TrainingModuleRow& row, float y) {
         screen::LineLabel(card, RowName(row.name, "Name"), ui::Rect::At(14, y + 3, kNameWidth - 6, 20), row.title, 13);
     name.pointerTarget = true;
   }
-  screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(kFigures, y, 62, 18), "Lv 0", 12).color =
-      screen::kDimText;
+  auto& level = screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(kFigures, y, 62, 18), "Lv 0", 12);
+  level.color = screen::kDimText;
+  level.shrinkToFit = true;  // late levels run into the billions
   auto& mana = screen::LineLabel(card, RowName(row.name, "Mana"),
                                  ui::Rect::At(kFigures + 62, y, kFiguresEnd - kFigures - 62, 18), "0", 13, true);
   mana.color = screen::kManaBlue;

@@ -36,8 +36,9 @@ class Label final : public Element {
   bool wrap = true;
   // In a layout group, take the height of the text's lines (a growing log) rather than rect.size.y.
   bool autoHeight = false;
-  // Drawn smaller, every size by one factor, when the wrapped text would be taller than the label: for texts
-  // whose own size tags are set for more room than the label has (a list row's bonus lines).
+  // Drawn smaller, every size by one factor, when the wrapped text would be taller than the label (or, on a
+  // label that does not wrap, wider): for texts whose own size tags are set for more room than the label has
+  // (a list row's bonus lines), and numbers that outgrow their box.
   bool shrinkToFit = false;
   Vec2 PreferredSize() const override;
 
