@@ -230,6 +230,7 @@ void Runtime::WakeUp(Component& c) {
   }
   if (!c.enabled_ || c.enableDispatched_ || c.destroyRequested_ || !c.object_->activeInHierarchy()) return;
   c.enableDispatched_ = true;
+  startsPending_ = true;
   c.OnEnable();
 }
 
@@ -400,7 +401,11 @@ void Runtime::Step(float rawDeltaSeconds) {
 double Runtime::RealtimeSinceStartup() const { return services_.clock->MonotonicSeconds() - startMonotonic_; }
 
 // Walks by index: components started here may add components, which start in the same pass.
+// Only an enable makes a component due its Start, so frames with none since the last pass skip the walk. One
+// enabled during the pass, behind the walk, is started next frame, as before.
 void Runtime::RunStarts() {
+  if (!startsPending_) return;
+  startsPending_ = false;
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
     if (c->started_ || !c->enableDispatched_ || c->destroyRequested_) continue;

@@ -123,6 +123,7 @@ class Runtime {
   std::vector<std::unique_ptr<Scene>> scenes_;  // [0] the persistent scene, then the loaded ones
   std::vector<Component*> order_;               // every live component in creation order
   std::vector<Component*> updaters_;            // those of order_ whose class has an Update, in the same order
+  bool startsPending_ = false;  // a component was enabled since the last start pass, so it may be due its Start
   TimerQueue timers_;
   std::vector<std::unique_ptr<FlowEntry>> flows_;
   std::vector<GameObject*> pendingObjects_;

@@ -409,6 +409,39 @@ TEST(Runtime, ComponentsCreatedInStartStartInTheSamePass) {
   EXPECT_EQ(events, (Events{"S.Awake", "S.OnEnable", "S.Start", "S.Update"}));
 }
 
+// The start pass walks only after an enable; one enabled by a Start behind the walk, or by an Update after it,
+// starts at the next frame, and frames with no enable between change nothing.
+TEST(Runtime, AComponentEnabledBehindTheStartPassStartsNextFrame) {
+  Events events;
+  Runtime rt;
+  auto* early = rt.CreateObjectWith<Recorder>("Early", &events, "E");
+  early->SetEnabled(false);
+  class Enabler : public Component {
+   public:
+    Component* target = nullptr;
+    void Start() override { target->SetEnabled(true); }
+  };
+  rt.CreateObjectWith<Enabler>("Enabler")->target = early;
+  events.clear();
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"E.OnEnable"})) << "enabled behind the walk: not started in this pass";
+  events.clear();
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"E.Start", "E.Update"}));
+
+  auto* late = rt.CreateObjectWith<Recorder>("Late", &events, "L");
+  late->SetEnabled(false);
+  for (int i = 0; i < 3; ++i) rt.Step(0.1f);
+  events.clear();
+  early->onUpdate = [late](Recorder&) { late->SetEnabled(true); };
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"E.Update", "L.OnEnable"}));
+  events.clear();
+  early->onUpdate = nullptr;
+  rt.Step(0.1f);
+  EXPECT_EQ(events, (Events{"L.Start", "E.Update", "L.Update"}));
+}
+
 // The same seed and the same frame gaps give the same run, call for call.
 TEST(Runtime, ARunIsReproducible) {
   class Roller : public Component {
