@@ -122,7 +122,10 @@ void FishingMain::Update(float /*deltaTime*/) {
   MasteryLevelCheck();
   if (!shown) return;
   if (!Utils::IsUIElementActive(*services().input)) KeyStep();
-  if (binding_) binding_->Write(Display, {MasterBaitDropdown1, MasterBaitDropdown2, MasterBaitDropdown3});
+  if (!binding_) return;
+  // The frame's own figures, not the last refresh's: a change made since shows in this frame.
+  RefreshKeptTexts();
+  binding_->Write(Display, {MasterBaitDropdown1, MasterBaitDropdown2, MasterBaitDropdown3});
 }
 
 void FishingMain::KeyStep() {
