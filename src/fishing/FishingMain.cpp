@@ -113,7 +113,9 @@ void FishingMain::Update(float /*deltaTime*/) {
   if (!shown && (Display.FishingActiveBox || FishingActionTimer != 0 || FishingRound != 0 || ActionTimer != 0 ||
                  FishingActionRoundTimer != 0))
     StopFishing();
-  const std::string& label = FishingTexts::Window(Display.FishingActiveBox ? "Stop" : "Start");
+  static const std::string& kStop = FishingTexts::Window("Stop");
+  static const std::string& kStart = FishingTexts::Window("Start");
+  const std::string& label = Display.FishingActiveBox ? kStop : kStart;
   if (Display.StartStopText != label) Display.StartStopText = label;
   if (FishingActionTimer > 1999) {
     StopFishing();

@@ -140,9 +140,9 @@ bool FishingMain::RefreshStockTexts() {
     if (!d.QuantityIn[c].Stale(figures)) continue;
     std::string& text = d.FishQuantityText[c];
     text.clear();
-    for (int kind = first; kind <= last; ++kind) {
-      if (kind != first) text += '\n';
-      text += StringUtils::ToShortString(*Stock(kind), 9, 3, GM->NumberFormat);
+    for (int k = 0; k <= last - first; ++k) {
+      if (k != 0) text += '\n';
+      text += StringUtils::ToShortString(figures[static_cast<std::size_t>(k)], 9, 3, GM->NumberFormat);
     }
     moved = true;
   }
