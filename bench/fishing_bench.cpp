@@ -1,5 +1,7 @@
 // Fishing: the offline batch of 100,000 idle catches (about 70 days of a fast fisherman, past the 30-day cap)
-// must take under 2 ms, and one display refresh of the open fishing window (50 a second) under 30 µs.
+// must take under 2 ms, and one display refresh of the open fishing window (50 a second) under 30 µs. The
+// refresh is measured three ways: with a log line each time, with a catch each time (one stock column and the
+// mastery and weight texts built again) and with nothing moved (every kept text kept).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -78,5 +80,36 @@ void BM_ShownDisplayRefresh(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShownDisplayRefresh)->Unit(benchmark::kMicrosecond);
+
+struct ShownWindow : Game {
+  ShownWindow() {
+    m.Get<OpenCloseFeature>()->FishingOpening();
+    for (int k = 1; k <= 40; ++k) *fm->Stock(k) = 1234.5 * k * k * k;
+    fm->MasteryCurrent = 123456;
+    fm->WeightTotal = 9.87e6;
+    fm->FishingDisplayRefresh();
+  }
+};
+
+void BM_ShownDisplayRefreshACatch(benchmark::State& state) {
+  ShownWindow g;
+  for (auto _ : state) {
+    g.fm->Fish5 += 1;
+    g.fm->MasteryCurrent += 250;
+    g.fm->WeightTotal += 1.5;
+    g.fm->FishingDisplayRefresh();
+    benchmark::DoNotOptimize(g.fm->Display.FishQuantityText[0].data());
+  }
+}
+BENCHMARK(BM_ShownDisplayRefreshACatch)->Unit(benchmark::kMicrosecond);
+
+void BM_ShownDisplayRefreshNothingMoved(benchmark::State& state) {
+  ShownWindow g;
+  for (auto _ : state) {
+    g.fm->FishingDisplayRefresh();
+    benchmark::DoNotOptimize(g.fm->Display.FishQuantityText[0].data());
+  }
+}
+BENCHMARK(BM_ShownDisplayRefreshNothingMoved)->Unit(benchmark::kNanosecond);
 
 }  // namespace

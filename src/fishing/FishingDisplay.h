@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace vork {
@@ -24,6 +26,20 @@ inline constexpr int kFishingBoxCount = 9;
 
 // The four prompts of active fishing, in the order of RandomActionBox.
 enum class FishingPrompt : std::uint8_t { Up, Down, Left, Right };
+
+// The figures one status text was last built from: Stale is true (and keeps the new figures) for the first
+// build and whenever one of them differs bit for bit (a NaN stays the same NaN, and -0 and 0 print apart).
+template <std::size_t N>
+struct FishingTextInputs {
+  std::array<double, N> values{};
+  bool built = false;
+  bool Stale(const std::array<double, N>& now) {
+    if (built && std::memcmp(values.data(), now.data(), sizeof now) == 0) return false;
+    values = now;
+    built = true;
+    return true;
+  }
+};
 
 struct FishingDisplay {
   FishingDisplay() {
@@ -46,9 +62,17 @@ struct FishingDisplay {
   bool FishInventoryItem = true;
   std::string InfoText = "Click a Fish";
 
-  // The status texts, the six stock columns and the log.
+  // The status texts, the six stock columns and the log. The status texts and the columns are built again only
+  // when a figure they show (or the number format, for the columns) moved, and a column only while its fish
+  // box shows: the other box's three keep the texts of their last build until it opens.
   std::string MasteryText, FatigueText, WeightText, SkillText, EatFishToday, TitleText;
   std::array<std::string, 6> FishQuantityText;
+  // Takes a new value, never used before by any display, whenever one of the kept texts above (not the title)
+  // is built again: the screen copies them only then (a display made afresh by a load never repeats one).
+  std::uint64_t textsVersion = 0;
+  FishingTextInputs<2> MasteryIn, FatigueIn;
+  FishingTextInputs<1> WeightIn, SkillIn, EatTodayIn;
+  std::array<FishingTextInputs<8>, 6> QuantityIn;  // the column's kinds (a short column pads with 0), the format
   std::string FishingLog;
   std::uint64_t logVersion = 0;  // raised by every redraw (the view scrolls to the newest line)
 

@@ -113,7 +113,9 @@ void FishingMain::Update(float /*deltaTime*/) {
   if (!shown && (Display.FishingActiveBox || FishingActionTimer != 0 || FishingRound != 0 || ActionTimer != 0 ||
                  FishingActionRoundTimer != 0))
     StopFishing();
-  const std::string& label = FishingTexts::Window(Display.FishingActiveBox ? "Stop" : "Start");
+  static const std::string& kStop = FishingTexts::Window("Stop");
+  static const std::string& kStart = FishingTexts::Window("Start");
+  const std::string& label = Display.FishingActiveBox ? kStop : kStart;
   if (Display.StartStopText != label) Display.StartStopText = label;
   if (FishingActionTimer > 1999) {
     StopFishing();
@@ -122,7 +124,10 @@ void FishingMain::Update(float /*deltaTime*/) {
   MasteryLevelCheck();
   if (!shown) return;
   if (!Utils::IsUIElementActive(*services().input)) KeyStep();
-  if (binding_) binding_->Write(Display, {MasterBaitDropdown1, MasterBaitDropdown2, MasterBaitDropdown3});
+  if (!binding_) return;
+  // The frame's own figures, not the last refresh's: a change made since shows in this frame.
+  RefreshKeptTexts();
+  binding_->Write(Display, {MasterBaitDropdown1, MasterBaitDropdown2, MasterBaitDropdown3});
 }
 
 void FishingMain::KeyStep() {

@@ -299,7 +299,10 @@ class FishingMain : public platform::Component {
   void TryBind();
   void KeyStep();  // F and the prompt keys
   void CastMarks();
-  void RefreshStatusTexts();
+  void RefreshStatusTexts();  // the kept texts, then the log when a line came
+  // The status texts and the shown box's columns, each built again only when a figure it shows moved.
+  void RefreshKeptTexts();
+  bool RefreshStockTexts();  // the columns of the fish box shown; true when one was built again
   std::int32_t& Dropdown(int slot);
 
   bool wired_ = false;

@@ -386,12 +386,19 @@ void Binding::SetHandlers(const Handlers& h) const {
 }
 
 void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& dropdowns) const {
+  // The kept texts are compared with the shown ones only when one of them was built again.
+  const bool texts = !wroteTexts_ || d.textsVersion != textsVersion_;
+  wroteTexts_ = true;
+  textsVersion_ = d.textsVersion;
   ui::SetText(title_, d.TitleText);
-  ui::SetText(skill_, d.SkillText);
-  ui::SetText(mastery_, d.MasteryText);
-  ui::SetText(fatigue_, d.FatigueText);
-  ui::SetText(weight_, d.WeightText);
-  ui::SetText(eatToday_, d.EatFishToday);
+  if (texts) {
+    ui::SetText(skill_, d.SkillText);
+    ui::SetText(mastery_, d.MasteryText);
+    ui::SetText(fatigue_, d.FatigueText);
+    ui::SetText(weight_, d.WeightText);
+    ui::SetText(eatToday_, d.EatFishToday);
+    for (std::size_t c = 0; c < quantities_.size(); ++c) ui::SetText(quantities_[c], d.FishQuantityText[c]);
+  }
   if (auto* b = ui::As<ui::Button>(startStop_)) b->SetCaption(d.StartStopText);
   ui::Show(activeBox_, d.FishingActiveBox);
   for (std::size_t p = 0; p < prompts_.size(); ++p) ui::Show(prompts_[p], d.PromptButtons[p]);
@@ -400,7 +407,6 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
   ui::Show(bulk2Lock_, d.FishingBulk2Lock);
   ui::Show(bulk3Lock_, d.FishingBulk3Lock);
   for (std::size_t m = 0; m < bulkActive_.size(); ++m) ui::Show(bulkActive_[m], d.FishingBulkActive[m]);
-  for (std::size_t c = 0; c < quantities_.size(); ++c) ui::SetText(quantities_[c], d.FishQuantityText[c]);
   for (int k = 0; k < kFishingBoxCount; ++k) {
     const bool shown = static_cast<int>(d.Box) == k;
     ui::Show(boxes_[static_cast<std::size_t>(k)], shown);

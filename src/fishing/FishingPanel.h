@@ -60,6 +60,8 @@ class Binding {
   std::array<ui::ElementRef, 25> baitButtons_, baitTexts_, baitLocks_;
   std::array<ui::ElementRef, 2> dropdowns_, sprites_, quantitiesOfSlots_;  // the third slot never opens
   mutable std::uint64_t logVersion_ = ~0ull;
+  mutable std::uint64_t textsVersion_ = 0;
+  mutable bool wroteTexts_ = false;
 };
 
 // The quest window of the master-bait box.

@@ -19,6 +19,14 @@ namespace {
 constexpr std::array<std::array<int, 2>, 6> kStockColumns = {{{1, 7}, {8, 14}, {15, 20}, {21, 27}, {28, 34}, {35, 40}}};
 constexpr int kFatiguePointTicks = 750;  // refresh ticks (15 s) per endurance point regained
 
+// The fish box that shows stock column `c` (0 to 5): the first box the first three.
+FishingBox BoxOfColumn(std::size_t c) { return c < 3 ? FishingBox::FishInventory : FishingBox::FishInventory2; }
+
+std::uint64_t NextTextsVersion() {
+  static std::uint64_t versions = 0;  // the interface runs on the main thread only
+  return ++versions;
+}
+
 }  // namespace
 
 // ---- covers ---------------------------------------------------------------------------------------------------
@@ -81,28 +89,64 @@ void FishingMain::FishingDisplayRefresh() {
 }
 
 void FishingMain::RefreshStatusTexts() {
+  RefreshKeptTexts();
+  if (updatedLog) DrawLog();
+}
+
+void FishingMain::RefreshKeptTexts() {
   static const std::string& kMastery = FishingTexts::Window("Mastery");
   static const std::string& kEndurance = FishingTexts::Window("Endurance");
   static const std::string& kWeight = FishingTexts::Window("Weight");
   static const std::string& kEatToday = FishingTexts::Window("EatToday");
   FishingDisplay& d = Display;
-  d.MasteryText = FishingTexts::Fill(
-      kMastery, {{"current", StringUtils::ToShortestString(MasteryCurrent)},
-                 {"needed", StringUtils::ToShortestString(XpRequiredFor(cs::ToInt32Truncate(FishingSkill)))}});
-  d.FatigueText = FishingTexts::Fill(
-      kEndurance, {{"current", FormatDouble(FatigueCurrent, "N0")}, {"max", FormatDouble(FatigueMax, "N0")}});
-  d.WeightText = FishingTexts::Fill(kWeight, {{"weight", StringUtils::ToShortestString(WeightTotal)}});
-  d.SkillText = FormatDouble(FishingSkill, "N0");
-  d.EatFishToday = FishingTexts::Fill(kEatToday, {{"count", FormatDouble(FishEatCurrent, "N0")}});
+  // Each text is built as before, but only when a figure it shows moved.
+  bool moved = false;
+  const double needed = XpRequiredFor(cs::ToInt32Truncate(FishingSkill));
+  if (d.MasteryIn.Stale({MasteryCurrent, needed})) {
+    d.MasteryText = FishingTexts::Fill(kMastery, {{"current", StringUtils::ToShortestString(MasteryCurrent)},
+                                                  {"needed", StringUtils::ToShortestString(needed)}});
+    moved = true;
+  }
+  if (d.FatigueIn.Stale({FatigueCurrent, FatigueMax})) {
+    d.FatigueText = FishingTexts::Fill(
+        kEndurance, {{"current", FormatDouble(FatigueCurrent, "N0")}, {"max", FormatDouble(FatigueMax, "N0")}});
+    moved = true;
+  }
+  if (d.WeightIn.Stale({WeightTotal})) {
+    d.WeightText = FishingTexts::Fill(kWeight, {{"weight", StringUtils::ToShortestString(WeightTotal)}});
+    moved = true;
+  }
+  if (d.SkillIn.Stale({FishingSkill})) {
+    d.SkillText = FormatDouble(FishingSkill, "N0");
+    moved = true;
+  }
+  if (d.EatTodayIn.Stale({FishEatCurrent})) {
+    d.EatFishToday = FishingTexts::Fill(kEatToday, {{"count", FormatDouble(FishEatCurrent, "N0")}});
+    moved = true;
+  }
+  if (RefreshStockTexts()) moved = true;
+  if (moved) d.textsVersion = NextTextsVersion();
+}
+
+bool FishingMain::RefreshStockTexts() {
+  FishingDisplay& d = Display;
+  bool moved = false;
   for (std::size_t c = 0; c < kStockColumns.size(); ++c) {
+    if (d.Box != BoxOfColumn(c)) continue;  // its box is closed: nothing shows it
+    const int first = kStockColumns[c][0], last = kStockColumns[c][1];
+    std::array<double, 8> figures{};
+    for (int kind = first; kind <= last; ++kind) figures[static_cast<std::size_t>(kind - first)] = *Stock(kind);
+    figures[7] = GM->NumberFormat;
+    if (!d.QuantityIn[c].Stale(figures)) continue;
     std::string& text = d.FishQuantityText[c];
     text.clear();
-    for (int kind = kStockColumns[c][0]; kind <= kStockColumns[c][1]; ++kind) {
-      if (kind != kStockColumns[c][0]) text += '\n';
-      text += StringUtils::ToShortString(*Stock(kind), 9, 3, GM->NumberFormat);
+    for (int k = 0; k <= last - first; ++k) {
+      if (k != 0) text += '\n';
+      text += StringUtils::ToShortString(figures[static_cast<std::size_t>(k)], 9, 3, GM->NumberFormat);
     }
+    moved = true;
   }
-  if (updatedLog) DrawLog();
+  return moved;
 }
 
 void FishingMain::DrawLog() {
@@ -163,6 +207,8 @@ void FishingMain::OpenBox(FishingBox box) {
   FishingUnlock();
   Display.Box = box;
   Display.FishInventoryItem = box == FishingBox::FishInventory || box == FishingBox::FishInventory2;
+  // The columns of a fish box just opened show its stock at once, not from the next refresh.
+  if (FishingWindowShown() && RefreshStockTexts()) Display.textsVersion = NextTextsVersion();
 }
 
 // ---- loading ------------------------------------------------------------------------------------------------------

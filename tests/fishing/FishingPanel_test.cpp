@@ -3,7 +3,12 @@
 // pointer resting on a pole or a stock group shows its hover; covers keep locked slots from being used.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FishingScene.h"
+#include "core/base/StringUtils.h"
+#include "platform/Clipboard.h"
+#include "save/SaveManager.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Dropdown.h"
@@ -126,6 +131,105 @@ TEST(FishingTab, TheMasterBaitBoxShowsTheQuestWindowAndTheSlot) {
   EXPECT_EQ(s.fm->MasterBaitDropdown1, 4);
   EXPECT_EQ(s.fm->bait23[0], 5);
   EXPECT_EQ(s.Element<ui::Image>("FishingMasterBaitSprite1").Sprite(), "Fish5");
+}
+
+// ---- the kept texts ---------------------------------------------------------------------------------------
+
+// The status texts and the stock columns are built again only when what they show moves. Each case changes
+// one figure (on top of the cases before it) and reads the label that shows it one frame later; the last
+// cases go back to values shown before, and the number format moves a column with a large stock.
+TEST(FishingTab, EachKeptTextFollowsEachOfItsFigures) {
+  TabScene s;
+  FishingMain& fm = *s.fm;
+  s.Frames(40);  // the refresh's first second
+  ASSERT_EQ(s.TextOf("FishingSkillText"), "1");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* label;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"mastery", [&] { fm.MasteryCurrent = 500; }, "FishingMasteryText", "Mastery: 500 / 1.0k"},
+      {"level: the need", [&] { fm.FishingSkill = 2; }, "FishingMasteryText", "Mastery: 500 / 2.0k"},
+      {"level", [] {}, "FishingSkillText", "2"},
+      {"endurance", [&] { fm.FatigueCurrent = 1234; }, "FishingFatigueText", "Endurance: 1,234 / 5,000"},
+      {"endurance cap", [&] { fm.FatigueMax = 6000; }, "FishingFatigueText", "Endurance: 1,234 / 6,000"},
+      {"weight", [&] { fm.WeightTotal = 2500; }, "FishingWeightText", "Weight: 2.5kkg"},
+      {"eaten today", [&] { fm.FishEatCurrent = 7; }, "FishingEatFishToday", "You can eat 7\nmore fishes today"},
+      {"the daily reset", [&] { fm.ResetDailyEating(); }, "FishingEatFishToday", "You can eat 100\nmore fishes today"},
+      {"a column's first kind", [&] { fm.Fish8 = 1234567; }, "FishingFishQuantity2Text", "1,234,567\n0\n0\n0\n0\n0\n0"},
+      {"a short column's last kind", [&] { fm.Fish20 = 3; }, "FishingFishQuantity3Text", "0\n0\n0\n0\n0\n3"},
+      {"a large stock", [&] { fm.Fish8 = 1.5e13; }, "FishingFishQuantity2Text", "15.000e12\n0\n0\n0\n0\n0\n0"},
+      {"the number format", [&] { s.gm->NumberFormat = StringUtils::NF_SCIENTIFIC; }, "FishingFishQuantity2Text",
+       "1.500e13\n0\n0\n0\n0\n0\n0"},
+      {"back to a level shown before", [&] { fm.FishingSkill = 1; }, "FishingSkillText", "1"},
+      {"and its need", [] {}, "FishingMasteryText", "Mastery: 500 / 1.0k"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    s.Frames(1);
+    EXPECT_EQ(s.TextOf(c.label), c.text) << c.what;
+  }
+  // Every figure changed above left the other labels as they were.
+  EXPECT_EQ(s.TextOf("FishingFishQuantity1Text"), "0\n0\n0\n0\n0\n0\n0");
+  EXPECT_EQ(s.TextOf("FishingWeightText"), "Weight: 2.5kkg");
+}
+
+// Only the fish box shown has its columns built: the other box's columns wait, and show their stock at the
+// click that opens the box, before any refresh; a rod or bait box closes both.
+TEST(FishingTab, AClosedFishBoxBuildsNoColumnsAndShowsItsStockWhenItOpens) {
+  TabScene s;
+  FishingMain& fm = *s.fm;
+  const std::array<std::string, 6>& columns = fm.Display.FishQuantityText;
+  s.Frames(40);
+  fm.Fish21 = 5;
+  s.Frames(2);
+  EXPECT_EQ(columns[3], "") << "never built while its box was closed";
+  s.Click("FishingFishInventory2Button");
+  EXPECT_EQ(columns[3], "5\n0\n0\n0\n0\n0\n0");
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("FishingFishQuantity4Text"), "5\n0\n0\n0\n0\n0\n0");
+  fm.Fish1 = 9;
+  s.Frames(2);
+  EXPECT_EQ(columns[0], "0\n0\n0\n0\n0\n0\n0");
+  s.Click("FishingFishInventoryButton");
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("FishingFishQuantity1Text"), "9\n0\n0\n0\n0\n0\n0");
+  s.Click("FishingRodInventoryButton");
+  fm.Fish1 = 10;
+  fm.Fish21 = 6;
+  s.Frames(2);
+  EXPECT_EQ(columns[0], "9\n0\n0\n0\n0\n0\n0");
+  EXPECT_EQ(columns[3], "5\n0\n0\n0\n0\n0\n0");
+  EXPECT_EQ(s.TextOf("FishingMasteryText").rfind("Mastery: ", 0), 0u) << "the status texts still show";
+}
+
+// A save imported over the running game writes the fields wholesale (and the load's number format): the labels
+// show the loaded figures, not the ones built before the import.
+TEST(FishingTab, TheKeptTextsShowASaveImportedOverTheGame) {
+  TabScene s;
+  FishingMain& fm = *s.fm;
+  s.Frames(40);
+  fm.MasteryCurrent = 500;
+  fm.FatigueCurrent = 1234;
+  fm.Fish2 = 1.5e13;
+  s.Frames(1);
+  const std::string save = s.Get<SaveManager>().GetExportData();
+  fm.MasteryCurrent = 0;
+  fm.FatigueCurrent = 10;
+  fm.Fish2 = 0;
+  s.gm->NumberFormat = StringUtils::NF_SHORT;
+  s.Frames(1);
+  ASSERT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 10 / 5,000");
+  s.runtime->services().clipboard->SetText(save);
+  s.Get<SaveManager>().ImportFromClipboard();
+  ASSERT_EQ(s.fm->FatigueCurrent, 1234);
+  s.Frames(1);
+  EXPECT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 1,234 / 5,000");
+  EXPECT_EQ(s.TextOf("FishingMasteryText"), "Mastery: 500 / 1.0k");
+  ASSERT_EQ(s.gm->NumberFormat, StringUtils::NF_ENGINEERING);  // the saved one
+  EXPECT_EQ(s.TextOf("FishingFishQuantity1Text"), "0\n15.000e12\n0\n0\n0\n0\n0");
 }
 
 }  // namespace

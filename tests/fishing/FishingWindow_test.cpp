@@ -124,6 +124,11 @@ TEST(FishingWindow, TheRefreshWritesTheShownWindowsTexts) {
   EXPECT_EQ(fm.Display.SkillText, "2");
   EXPECT_EQ(fm.Display.EatFishToday, "You can eat 100\nmore fishes today");
   EXPECT_EQ(fm.Display.FishQuantityText[0], "0\n1,234,567\n0\n0\n0\n0\n0");
+  // The second fish box is closed: nothing builds its three columns until it opens, and then at once.
+  for (std::size_t c = 3; c < 6; ++c) EXPECT_EQ(fm.Display.FishQuantityText[c], "") << c;
+  fm.Fish40 = 12;
+  fm.OpenFishInventoryBox2();
+  EXPECT_EQ(fm.Display.FishQuantityText[5], "0\n0\n0\n0\n0\n12");
   const int lines[6] = {7, 7, 6, 7, 7, 6};
   for (int c = 0; c < 6; ++c) {
     const std::string& t = fm.Display.FishQuantityText[static_cast<std::size_t>(c)];
