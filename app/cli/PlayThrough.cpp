@@ -183,11 +183,16 @@ void FirstPlazaPrestige(const GameSceneManagers& m) {
 
 // The First Step challenge, once the best stage is well past its goal: its tile, then the box's start. It
 // completes itself at its goal and raises the mana cap that holds the late game back; no new life is taken
-// inside it (the doubling rule would read the set-aside bonus).
+// inside it (the doubling rule would read the set-aside bonus). Four runs only: the fifth's goal, stage 210,
+// is past what the hero reaches without its reincarnation bonus in the months left, so that run would hold
+// the hero some 40 stages down to the end.
 void FirstStepChallenge(const GameSceneManagers& m) {
+  constexpr std::int32_t kFirstStepRuns = 4;
   AcceptChallenge& ac = *m.Get<AcceptChallenge>();
   ChooseChallenge& choose = *m.Get<ChooseChallenge>();
-  if (ac.CurrentChallenge != challenges::kNone || !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30)) return;
+  if (ac.CurrentChallenge != challenges::kNone || ac.FirstStepCompletion >= kFirstStepRuns ||
+      !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30))
+    return;
   choose.Select(challenges::kFirstStep);
   if (!choose.Dialog.shown) return;
   ac.GoInChallenge();
@@ -348,8 +353,9 @@ constexpr Step kLateSteps[] = {
 };
 // clang-format on
 
-// After mid: a month away and five minutes of play, over and over.
-constexpr int kLateMonths = 200;
+// After mid: a month away and five minutes of play, over and over. The best stage still rises at the end,
+// but slowly (some eight stages over the last hundred months).
+constexpr int kLateMonths = 300;
 constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
   std::array<Leg, kLateMonths> legs{};
   for (Leg& leg : legs) leg = {30 * kDay, 300};
