@@ -118,12 +118,13 @@ void BuildTown(const GameSceneManagers& m) {
   }
 }
 
-// A new life once it would at least double the hero's reincarnation bonus: the tab's button, then the box's
-// accept.
+// A new life once it would raise the hero's reincarnation bonus by a quarter: the tab's button, then the
+// box's accept. After a month away a new life is back past its old stage within a few months, so small steps
+// of the bonus pay sooner than waiting for it to double.
 void Reincarnate(const GameSceneManagers& m) {
   ReincarnationBonus& rb = *m.Get<ReincarnationBonus>();
   if (m.Get<AcceptChallenge>()->CurrentChallenge != challenges::kNone) return;
-  if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(2) * rb.ReincarnateBonusBD)) return;
+  if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(1.25) * rb.ReincarnateBonusBD)) return;
   rb.ReincarnateButton.ToggleVisibility();
   if (!rb.ConfirmationBox.shown) return;
   m.Get<AcceptReincarnation>()->Reincarnate();
@@ -194,6 +195,22 @@ void FirstStepChallenge(const GameSceneManagers& m) {
       !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30))
     return;
   choose.Select(challenges::kFirstStep);
+  if (!choose.Dialog.shown) return;
+  ac.GoInChallenge();
+  choose.CancelButton.ToggleVisibility();
+}
+
+// The No Conjuring challenge once its gate holds and the best stage is 30 past its goal (a stage; a run
+// entered closer stalls below it without the reincarnation bonus): its tile, then the box's start. Each of its
+// three completions makes conjuring cheaper and raises the mana cap.
+void NoConjuringChallenge(const GameSceneManagers& m) {
+  AcceptChallenge& ac = *m.Get<AcceptChallenge>();
+  ChooseChallenge& choose = *m.Get<ChooseChallenge>();
+  constexpr int kId = challenges::kNoConjuring;
+  if (ac.CurrentChallenge != challenges::kNone || !choose.GateHolds(kId) || !(ac.Completions(kId) < ac.Maximum(kId)) ||
+      !(m.Get<GameManager>()->PetStage >= ac.Goal(kId) + 30))
+    return;
+  choose.Select(kId);
   if (!choose.Dialog.shown) return;
   ac.GoInChallenge();
   choose.CancelButton.ToggleVisibility();
@@ -350,6 +367,7 @@ constexpr Step kLateSteps[] = {
     {300, 29, &InSpiritusChallenge},
     {10, 7, &Cook},
     {60, 11, &ChooseClass},
+    {300, 19, &NoConjuringChallenge},
 };
 // clang-format on
 
