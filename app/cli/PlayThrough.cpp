@@ -118,12 +118,13 @@ void BuildTown(const GameSceneManagers& m) {
   }
 }
 
-// A new life once it would at least double the hero's reincarnation bonus: the tab's button, then the box's
-// accept.
+// A new life once it would raise the hero's reincarnation bonus by a quarter: the tab's button, then the
+// box's accept. After a month away a new life is back past its old stage within a few months, so small steps
+// of the bonus pay sooner than waiting for it to double.
 void Reincarnate(const GameSceneManagers& m) {
   ReincarnationBonus& rb = *m.Get<ReincarnationBonus>();
   if (m.Get<AcceptChallenge>()->CurrentChallenge != challenges::kNone) return;
-  if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(2) * rb.ReincarnateBonusBD)) return;
+  if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(1.25) * rb.ReincarnateBonusBD)) return;
   rb.ReincarnateButton.ToggleVisibility();
   if (!rb.ConfirmationBox.shown) return;
   m.Get<AcceptReincarnation>()->Reincarnate();
@@ -183,12 +184,33 @@ void FirstPlazaPrestige(const GameSceneManagers& m) {
 
 // The First Step challenge, once the best stage is well past its goal: its tile, then the box's start. It
 // completes itself at its goal and raises the mana cap that holds the late game back; no new life is taken
-// inside it (the doubling rule would read the set-aside bonus).
+// inside it (the doubling rule would read the set-aside bonus). Four runs only: the fifth's goal, stage 210,
+// is past what the hero reaches without its reincarnation bonus in the months left, so that run would hold
+// the hero some 40 stages down to the end.
 void FirstStepChallenge(const GameSceneManagers& m) {
+  constexpr std::int32_t kFirstStepRuns = 4;
   AcceptChallenge& ac = *m.Get<AcceptChallenge>();
   ChooseChallenge& choose = *m.Get<ChooseChallenge>();
-  if (ac.CurrentChallenge != challenges::kNone || !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30)) return;
+  if (ac.CurrentChallenge != challenges::kNone || ac.FirstStepCompletion >= kFirstStepRuns ||
+      !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30))
+    return;
   choose.Select(challenges::kFirstStep);
+  if (!choose.Dialog.shown) return;
+  ac.GoInChallenge();
+  choose.CancelButton.ToggleVisibility();
+}
+
+// The No Conjuring challenge once its gate holds and the best stage is 30 past its goal (a stage; a run
+// entered closer stalls below it without the reincarnation bonus): its tile, then the box's start. Each of its
+// three completions makes conjuring cheaper and raises the mana cap.
+void NoConjuringChallenge(const GameSceneManagers& m) {
+  AcceptChallenge& ac = *m.Get<AcceptChallenge>();
+  ChooseChallenge& choose = *m.Get<ChooseChallenge>();
+  constexpr int kId = challenges::kNoConjuring;
+  if (ac.CurrentChallenge != challenges::kNone || !choose.GateHolds(kId) || !(ac.Completions(kId) < ac.Maximum(kId)) ||
+      !(m.Get<GameManager>()->PetStage >= ac.Goal(kId) + 30))
+    return;
+  choose.Select(kId);
   if (!choose.Dialog.shown) return;
   ac.GoInChallenge();
   choose.CancelButton.ToggleVisibility();
@@ -345,11 +367,13 @@ constexpr Step kLateSteps[] = {
     {300, 29, &InSpiritusChallenge},
     {10, 7, &Cook},
     {60, 11, &ChooseClass},
+    {300, 19, &NoConjuringChallenge},
 };
 // clang-format on
 
-// After mid: a month away and five minutes of play, over and over.
-constexpr int kLateMonths = 200;
+// After mid: a month away and five minutes of play, over and over. The best stage still rises at the end,
+// but slowly (some eight stages over the last hundred months).
+constexpr int kLateMonths = 300;
 constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
   std::array<Leg, kLateMonths> legs{};
   for (Leg& leg : legs) leg = {30 * kDay, 300};
