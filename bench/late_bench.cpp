@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,12 +19,14 @@
 #include "adventure/PetFighting.h"
 #include "companions/AlchemyLab.h"
 #include "conjuring/OfflineConjuring.h"
+#include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/Tabs.h"
 #include "crafting/Crafting.h"
 #include "darkness/DarknessMain.h"
+#include "darkness/DarknessTables.h"
 #include "game/GameScene.h"
 #include "game/StartUpRun.h"
 #include "game/TabPanels.h"
@@ -32,6 +35,7 @@
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "prestige/AcceptChallenge.h"
 #include "save/GameDataManager.h"
 #include "save/LoadRefusal.h"
 #include "save/SaveManager.h"
@@ -231,8 +235,8 @@ BENCHMARK(BM_LateSecondAfterMonthAway)->Unit(benchmark::kMillisecond)->Iteration
 // The late save opened 30 days after it was written, the way the game starts (the pre-loader, the game scene,
 // its offline pass five frames after the load), then frames at 30 fps with the clock moving. The pass leaves
 // parts of the time away to the live game, each worked off a batch a frame; the catch-up lasts until none is
-// owed. The crafting's seconds away run ten ticks a frame for hours at a few microseconds a frame: they are
-// counted (frames = seconds / 10), not stepped.
+// owed but the banks. The crafting's bank (ten ticks a frame, hours at a few microseconds a frame) is counted
+// (frames = seconds / 10), not stepped; the lab's warp is given as the seconds it still holds.
 
 constexpr double kMonth = 30 * 86400.0;
 constexpr std::int64_t kMostCatchUpFrames = 30 * 3600;  // an hour of game time
@@ -254,7 +258,8 @@ struct MonthAway {
   double passFrameCpu = 0;  // seconds of the frame the pass ran in
   bool ok = false;          // the save loaded and its pass ran over the whole month
 
-  MonthAway(bool withScreen, std::string_view tab) {
+  // `beforePass` changes the loaded game before its pass runs.
+  MonthAway(bool withScreen, std::string_view tab, void (*beforePass)(const vork::GameSceneManagers&) = nullptr) {
     using namespace vork::platform;
     const std::string text = vork::test::FixtureText(kLate);
     vork::LoadedGame slot;
@@ -280,6 +285,7 @@ struct MonthAway {
       if (vork::ui::Element* cover = canvas->Find("LoadingScreen")) cover->active = false;
     }
     if (!tab.empty()) m.Get<vork::OpenCloseFeature>()->ShowTab(tab);
+    if (beforePass != nullptr && !PassRan()) beforePass(m);
     for (int f = 0; f < 300 && !PassRan(); ++f) {
       const double t0 = ThreadCpuSeconds();
       runtime->Step(kFrame);
@@ -303,51 +309,54 @@ struct MonthAway {
 };
 
 // A part of the time away that the pass leaves to the frames: how much of it is still owed (0: none; a clock
-// counts once above what one frame's step leaves in it), in its own unit.
+// counts once above what one frame's step leaves in it), in its own unit. A bank is spent beside play for
+// hours at little cost a frame: the catch-up's end does not wait for it.
 struct CatchUpPart {
   const char* name;
+  bool bank;
   double (*owed)(const vork::GameSceneManagers& m);
 };
 
 const std::array<CatchUpPart, 7> kCatchUpParts{{
-    {"owed_kills",  // the automatic boss fights' kills, 500 a fight step (every 0.02 s)
+    {"owed_kills", false,  // the automatic boss fights' kills, 500 a fight step (every 0.02 s)
      [](const vork::GameSceneManagers& m) { return std::max(0.0, m.Get<vork::PetFighting>()->OfflineMobKilled); }},
-    {"conjuring",  // the banked mana spent on spell levels, a step every 0.02 s (1: its loop runs)
+    {"conjuring", false,  // the banked mana spent on spell levels, a step every 0.02 s (1: its loop runs)
      [](const vork::GameSceneManagers& m) {
        const vork::OfflineConjuring& c = *m.Get<vork::OfflineConjuring>();
        return c.SomethingDone != 2 || c.ManaOffline > vork::BigValue(0) ? 1.0 : 0.0;
      }},
-    {"daily_resets",  // the missed resets, one every 0.05 s (seconds below the reset)
+    {"daily_resets", false,  // the missed resets, one every 0.05 s (seconds below the reset)
      [](const vork::GameSceneManagers& m) {
        return static_cast<double>(std::max(0, -m.Get<vork::DailyReward>()->DailyTimer));
      }},
-    {"synergy_v2",  // the refining and mech clocks, 6,000 s a frame, then 100 s and 20 s steps (seconds)
+    {"synergy_v2", false,  // the refining and mech clocks, 6,000 s a frame, then 100 s and 20 s steps (seconds)
      [](const vork::GameSceneManagers& m) {
        const vork::TributeMain& t = *m.Get<vork::TributeMain>();
        return t.TributeTime >= 1.5 || t.TributeTime2 >= 0.2 ? std::max(t.TributeTime, t.TributeTime2) : 0.0;
      }},
-    {"darkness",  // the three clocks, 900 or 90 s steps (seconds)
+    {"darkness", false,  // the three clocks, 900 or 90 s steps (seconds)
      [](const vork::GameSceneManagers& m) {
        const vork::DarknessMain& d = *m.Get<vork::DarknessMain>();
        return d.CloningLabTick >= 1.5f || d.AntiGravityTick >= 0.2f || d.BlackHoleTick >= 0.2f
                   ? static_cast<double>(std::max({d.CloningLabTick, d.AntiGravityTick, d.BlackHoleTick}))
                   : 0.0;
      }},
-    {"alchemy_warp",  // the lab's banked seconds, spent by its ticks while it mixes
+    {"alchemy_warp", true,  // the lab's banked seconds, spent by its ticks while it mixes
      [](const vork::GameSceneManagers& m) { return std::max(0.0, m.Get<vork::AlchemyLab>()->TimeWarp); }},
-    {"crafting",  // the crafting's seconds away, ten ticks a frame: counted, not stepped
+    {"crafting", true,  // the crafting's seconds away, ten ticks a frame: counted, not stepped
      [](const vork::GameSceneManagers& m) { return std::max(0.0, m.Get<vork::Crafting>()->OfflineCraft); }},
 }};
 constexpr std::size_t kCrafting = kCatchUpParts.size() - 1;
 
 struct CatchUp {
-  std::array<double, kCatchUpParts.size()> owedAtStart{};       // what the pass left, each in its unit
-  std::array<std::int64_t, kCatchUpParts.size()> owedFrames{};  // frames each part was owed before
-  std::int64_t frames = 0;                                      // frames until nothing but crafting was owed
-  bool ended = false;                                           // within kMostCatchUpFrames
-  double cpu = 0, worstCpu = 0;                                 // seconds of the catch-up, its worst frame
+  std::array<double, kCatchUpParts.size()> owedAtStart{}, owedAtEnd{};  // each in its unit
+  std::array<std::int64_t, kCatchUpParts.size()> owedFrames{};          // frames each part was owed before
+  std::int64_t frames = 0;                                              // frames until nothing but the banks was owed
+  bool ended = false;                                                   // within kMostCatchUpFrames
+  double cpu = 0, worstCpu = 0;                                         // seconds of the catch-up, its worst frame
   std::int64_t worstAt = -1;
-  double steadyCpu = 0;  // the median frame of the kSteadyFrames after it
+  std::map<std::uint32_t, std::pair<std::int64_t, double>> phases;  // parts owed (a bit each): frames, seconds
+  double steadyCpu = 0;                                             // the median frame of the kSteadyFrames after it
 };
 
 // The catch-up's frames, then kSteadyFrames more for the steady cost (left out of the timing).
@@ -355,13 +364,13 @@ CatchUp RunCatchUp(benchmark::State& state, const MonthAway& g) {
   CatchUp c;
   for (std::size_t p = 0; p < kCatchUpParts.size(); ++p) c.owedAtStart[p] = kCatchUpParts[p].owed(g.m);
   for (; c.frames < kMostCatchUpFrames; ++c.frames) {
-    bool any = false;
+    std::uint32_t owed = 0;
     for (std::size_t p = 0; p < kCatchUpParts.size(); ++p) {
       if (!(kCatchUpParts[p].owed(g.m) > 0)) continue;
       c.owedFrames[p] = c.frames + 1;
-      any = any || p != kCrafting;
+      if (!kCatchUpParts[p].bank) owed |= 1u << p;
     }
-    if (!any) {
+    if (owed == 0) {
       c.ended = true;
       break;
     }
@@ -369,14 +378,17 @@ CatchUp RunCatchUp(benchmark::State& state, const MonthAway& g) {
     g.Frame();
     const double took = ThreadCpuSeconds() - t0;
     c.cpu += took;
+    auto& phase = c.phases[owed];
+    ++phase.first;
+    phase.second += took;
     if (took > c.worstCpu) {
       c.worstCpu = took;
       c.worstAt = c.frames;
     }
   }
+  for (std::size_t p = 0; p < kCatchUpParts.size(); ++p) c.owedAtEnd[p] = kCatchUpParts[p].owed(g.m);
   // The crafting's rest at ten ticks a frame, a fractional rest taking one more.
-  c.owedFrames[kCrafting] +=
-      static_cast<std::int64_t>(std::ceil(kCatchUpParts[kCrafting].owed(g.m) / kCraftTicksPerFrame));
+  c.owedFrames[kCrafting] += static_cast<std::int64_t>(std::ceil(c.owedAtEnd[kCrafting] / kCraftTicksPerFrame));
   state.PauseTiming();
   std::vector<double> steady(kSteadyFrames);
   for (double& took : steady) {
@@ -390,15 +402,16 @@ CatchUp RunCatchUp(benchmark::State& state, const MonthAway& g) {
   return c;
 }
 
-// The frames from the pass until nothing but the crafting is owed, timed (CPU). Counters of the last run:
+// The frames from the pass until nothing but the banks is owed, timed (CPU). Counters of the last run:
 // the frames and game seconds it lasts, its CPU in all and its worst frame (and where), a steady frame after
 // it, the pass's own frame, and for each part what the pass left and the frames it lasts.
-void CatchUpAfterMonthAway(benchmark::State& state, bool withScreen) {
+void CatchUpAfterMonthAway(benchmark::State& state, bool withScreen,
+                           void (*beforePass)(const vork::GameSceneManagers&) = nullptr) {
   CatchUp c;
   double passCpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto g = std::make_unique<MonthAway>(withScreen, withScreen ? "SpellFeature" : "");
+    auto g = std::make_unique<MonthAway>(withScreen, withScreen ? "SpellFeature" : "", beforePass);
     if (!g->ok) return state.SkipWithError("bench/fixtures/late.txt does not load with 30 days away");
     passCpu = g->passFrameCpu;
     state.ResumeTiming();
@@ -419,11 +432,32 @@ void CatchUpAfterMonthAway(benchmark::State& state, bool withScreen) {
     const std::string name = kCatchUpParts[p].name;
     state.counters[name + "_left"] = c.owedAtStart[p];
     state.counters[name + "_frames"] = static_cast<double>(c.owedFrames[p]);
+    if (kCatchUpParts[p].bank) state.counters[name + "_left_after"] = c.owedAtEnd[p];
+  }
+  for (const auto& [owed, phase] : c.phases) {
+    std::string name = "phase:";
+    for (std::size_t p = 0; p < kCatchUpParts.size(); ++p)
+      if ((owed >> p) & 1u) name += std::string(name.size() > 6 ? "+" : "") + kCatchUpParts[p].name;
+    state.counters[name + "_frames"] = static_cast<double>(phase.first);
+    state.counters[name + "_ms"] = phase.second * 1e3;
   }
 }
 void BM_LateCatchUpAfterMonthAway(benchmark::State& state) { CatchUpAfterMonthAway(state, false); }
 BENCHMARK(BM_LateCatchUpAfterMonthAway)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_LateCatchUpAfterMonthAwayWithScreen(benchmark::State& state) { CatchUpAfterMonthAway(state, true); }
 BENCHMARK(BM_LateCatchUpAfterMonthAwayWithScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The late save with the features its parts wait on opened before the pass (minion stage 760 for the darkness
+// and the lab's warp, challenge 14 twice for the synergy's second page, a claimed daily reward for the missed
+// resets): what the catch-up costs a game further on, which the fixtures do not reach yet.
+void OpenEveryCatchUp(const vork::GameSceneManagers& m) {
+  m.Get<vork::GameManager>()->PetStage = std::max(m.Get<vork::GameManager>()->PetStage, vork::darkness::kUnlockStage);
+  m.Get<vork::AcceptChallenge>()->Challenge14Completion = vork::TributeMain::kOpenCompletions;
+  m.Get<vork::DailyReward>()->DailyTotalClaim = std::max(m.Get<vork::DailyReward>()->DailyTotalClaim, 1);
+}
+void BM_LateCatchUpAfterMonthAwayEveryPartOpen(benchmark::State& state) {
+  CatchUpAfterMonthAway(state, false, OpenEveryCatchUp);
+}
+BENCHMARK(BM_LateCatchUpAfterMonthAwayEveryPartOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
