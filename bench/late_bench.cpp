@@ -1,8 +1,8 @@
 // The late-game save (bench/fixtures/late.txt, the playthrough's months past mid) against the game's goals:
 // one 1/30 s frame with the screen on every tab (the heaviest is the goal's, at most 50 us) and headless;
 // the save split into snapshot, record stream and codec (gzip, MD5, Base64; at most 5 ms together, the string
-// at most 40 KB), the load split the same way (at most 10 ms); the 30-day offline pass (at most 100 ms) and
-// the second of frames right after it, while the pass's catch-ups run.
+// at most 40 KB), the load split the same way (at most 10 ms); the 30-day offline pass (at most 100 ms), the
+// second of frames right after it, and the whole catch-up after it, part by part, until nothing is owed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -285,14 +285,16 @@ struct MonthAway {
       if (vork::ui::Element* cover = canvas->Find("LoadingScreen")) cover->active = false;
     }
     if (!tab.empty()) m.Get<vork::OpenCloseFeature>()->ShowTab(tab);
-    if (beforePass != nullptr && !PassRan()) beforePass(m);
+    // A change made after the pass would measure something else: the scene is then not ok.
+    const bool changedInTime = beforePass == nullptr || !PassRan();
+    if (beforePass != nullptr && changedInTime) beforePass(m);
     for (int f = 0; f < 300 && !PassRan(); ++f) {
       const double t0 = ThreadCpuSeconds();
       runtime->Step(kFrame);
       passFrameCpu = ThreadCpuSeconds() - t0;
     }
     if (PassRan()) clock->Advance(kFrame);
-    ok = PassRan() && m.Get<vork::TimeSpanComponent>()->LastSeconds == kMonth;
+    ok = changedInTime && PassRan() && m.Get<vork::TimeSpanComponent>()->LastSeconds == kMonth;
   }
   ~MonthAway() { runtime.reset(); }  // the scene goes before the screen it draws on
   MonthAway(const MonthAway&) = delete;
