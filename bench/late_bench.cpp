@@ -361,8 +361,9 @@ struct CatchUp {
   double steadyCpu = 0;                                             // the median frame of the kSteadyFrames after it
 };
 
-// The catch-up's frames, then kSteadyFrames more for the steady cost (left out of the timing).
-CatchUp RunCatchUp(benchmark::State& state, const MonthAway& g) {
+// The catch-up's frames. Its own function, so that `callgrind --toggle-collect='*RunCatchUp*'` counts its
+// instructions and nothing else.
+CatchUp RunCatchUp(const MonthAway& g) {
   CatchUp c;
   for (std::size_t p = 0; p < kCatchUpParts.size(); ++p) c.owedAtStart[p] = kCatchUpParts[p].owed(g.m);
   for (; c.frames < kMostCatchUpFrames; ++c.frames) {
@@ -391,7 +392,11 @@ CatchUp RunCatchUp(benchmark::State& state, const MonthAway& g) {
   for (std::size_t p = 0; p < kCatchUpParts.size(); ++p) c.owedAtEnd[p] = kCatchUpParts[p].owed(g.m);
   // The crafting's rest at ten ticks a frame, a fractional rest taking one more.
   c.owedFrames[kCrafting] += static_cast<std::int64_t>(std::ceil(c.owedAtEnd[kCrafting] / kCraftTicksPerFrame));
-  state.PauseTiming();
+  return c;
+}
+
+// The median frame of the kSteadyFrames after the catch-up, in seconds.
+double SteadyFrameCpu(const MonthAway& g) {
   std::vector<double> steady(kSteadyFrames);
   for (double& took : steady) {
     const double t0 = ThreadCpuSeconds();
@@ -399,9 +404,7 @@ CatchUp RunCatchUp(benchmark::State& state, const MonthAway& g) {
     took = ThreadCpuSeconds() - t0;
   }
   std::nth_element(steady.begin(), steady.begin() + kSteadyFrames / 2, steady.end());
-  c.steadyCpu = steady[kSteadyFrames / 2];
-  state.ResumeTiming();
-  return c;
+  return steady[kSteadyFrames / 2];
 }
 
 // The frames from the pass until nothing but the banks is owed, timed (CPU). Counters of the last run:
@@ -417,8 +420,9 @@ void CatchUpAfterMonthAway(benchmark::State& state, bool withScreen,
     if (!g->ok) return state.SkipWithError("bench/fixtures/late.txt does not load with 30 days away");
     passCpu = g->passFrameCpu;
     state.ResumeTiming();
-    c = RunCatchUp(state, *g);
+    c = RunCatchUp(*g);
     state.PauseTiming();
+    c.steadyCpu = SteadyFrameCpu(*g);
     g.reset();
     state.ResumeTiming();
   }
