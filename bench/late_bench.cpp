@@ -362,8 +362,8 @@ struct CatchUp {
 };
 
 // The catch-up's frames. Its own function, so that `callgrind --toggle-collect='*RunCatchUp*'` counts its
-// instructions and nothing else.
-CatchUp RunCatchUp(const MonthAway& g) {
+// instructions and nothing else (kept out of line for it).
+[[gnu::noinline]] CatchUp RunCatchUp(const MonthAway& g) {
   CatchUp c;
   for (std::size_t p = 0; p < kCatchUpParts.size(); ++p) c.owedAtStart[p] = kCatchUpParts[p].owed(g.m);
   for (; c.frames < kMostCatchUpFrames; ++c.frames) {
