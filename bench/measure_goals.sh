@@ -2,9 +2,10 @@
 # Prints the figure of every performance goal in one table, measured on this machine now:
 #   bench/measure_goals.sh [BUILD_DIR]
 # Headless play (wall time of vork-cli run, medians), the late save's frame on every tab with and without the
-# screen, its save and load in parts and its string size, the 30-day pass and the second after it (CPU time
-# of the Google Benchmark programs), and under Xvfb, when there is one, the desktop's start-up to the first
-# drawn frame and its resident memory. Wall times depend on what else runs: the load average is printed too.
+# screen, its save and load in parts and its string size, the 30-day pass, the second after it and the whole
+# catch-up after it with its parts (CPU time of the Google Benchmark programs), and under Xvfb, when there is
+# one, the desktop's start-up to the first drawn frame and its resident memory. Wall times depend on what else
+# runs: the load average is printed too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -110,6 +111,25 @@ if "BM_LateSecondAfterMonthAway" in by:
         "CPU, median of 3", "late_bench BM_LateSecondAfterMonthAway")
 else:
     absent("the second after the pass", "late_bench BM_LateSecondAfterMonthAway")
+def catchup(b):
+    c = lambda k: b.get(k, 0)
+    def part(k):
+        name = k.removesuffix("_frames")
+        bank = f" (a bank, {c(name + '_left_after'):,.0f} left at the end)" if name + "_left_after" in b else ""
+        return f"{name} {c(k):,.0f}{bank}"
+    parts = ", ".join(part(k) for k in sorted(b) if k.endswith("_frames") and not k.startswith("phase:")
+                      and k != "frames" and c(k) > 0)
+    return (f"{c('frames'):,.0f} frames ({c('game_s'):.1f} s of game time), {c('catchup_ms'):.1f} ms in all; worst frame "
+            f"{c('worst_frame_us'):.0f} us (frame {c('worst_frame_at'):.0f}), steady {c('steady_frame_us'):.1f} us; "
+            f"frames owed: {parts}" + ("" if c("ended") else "; NOT ENDED within the hour measured"))
+for bench, label in (("BM_LateCatchUpAfterMonthAway", "no screen"),
+                     ("BM_LateCatchUpAfterMonthAwayWithScreen", "the screen on the spells tab"),
+                     ("BM_LateCatchUpAfterMonthAwayEveryPartOpen", "every part opened, no screen")):
+    if bench in by:
+        out(f"the catch-up after the pass, until nothing is owed ({label})", catchup(by[bench]), "CPU, median of 3",
+            f"late_bench {bench}")
+    else:
+        absent(f"the catch-up after the pass ({label})", f"late_bench {bench}")
 sys.exit(1 if missing else 0)
 EOF
 while IFS=$'\x1f' read -r goal figure how source; do row "$goal" "$figure" "$how" "$source"; done <"$work/late_rows.txt"

@@ -44,10 +44,19 @@ goals() {
   chmod +x "$dir/app/desktop/vork"
   out=$(bash "$root/bench/measure_goals.sh" "$dir" 2>/dev/null)
   [[ $? -ne 0 ]] || fail "goals without a figure still end in success"
-  [[ $(grep -c "NOT MEASURED" <<<"$out") -eq 6 ]] || fail "each goal without its benchmark gets a row: $out"
+  [[ $(grep -c "NOT MEASURED" <<<"$out") -eq 9 ]] || fail "each goal without its benchmark gets a row: $out"
   if command -v xvfb-run >/dev/null; then
     grep -q "first drawn frame.*not measured: vork printed no timing" <<<"$out" || fail "no start-up row: $out"
   fi
+
+  # A catch-up still owed at the end of the frames measured says so, beside what it did measure.
+  local catchup='{"name": "BM_LateCatchUpAfterMonthAway/iterations:5_median", "run_name": "BM_LateCatchUpAfterMonthAway/iterations:5", "aggregate_name": "median", "cpu_time": 90, "time_unit": "ms", "frames": 108000, "game_s": 3600, "ended": 0, "catchup_ms": 900, "worst_frame_us": 210, "worst_frame_at": 3, "steady_frame_us": 7.5, "owed_kills_frames": 718, "crafting_frames": 259201, "crafting_left_after": 2.5e6, "phase:owed_kills_frames": 718}'
+  dir=$(stand_in bench_catchup 'exit 0' "echo '{\"benchmarks\": [$catchup]}'")
+  out=$(bash "$root/bench/measure_goals.sh" "$dir" 2>/dev/null)
+  grep -q "until nothing is owed (no screen) | 108,000 frames (3600.0 s of game time), 900.0 ms in all;.*owed_kills 718.*NOT ENDED" \
+    <<<"$out" || fail "the catch-up row: $out"
+  grep -q "crafting 259,201 (a bank, 2,500,000 left at the end)" <<<"$out" || fail "the bank in the catch-up row: $out"
+  grep -q "phase:" <<<"$out" && fail "the phases are not parts: $out"
 }
 
 rules() {
