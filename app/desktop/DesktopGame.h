@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SdlPlatform.h"
@@ -76,6 +77,9 @@ class DesktopGame {
   // first frame, or shortly before a screenshot so that it shows their result.
   void ApplyStartOptions(std::size_t step);
   int RunGuide();  // --guide: the scripted player's walk, rendered as it goes
+  // --timing: the start-up's phases, each the milliseconds since main's start when it ended.
+  void Mark(const char* phase);
+  void PrintStartUpPhases();
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -87,6 +91,8 @@ class DesktopGame {
   bool screenshotFailed_ = false;
   bool shotRequested_ = false;  // F12 with --shots: the next frame is saved
   int shotsTaken_ = 0;
+  std::vector<std::pair<const char*, double>> phases_;  // --timing: (phase, ms since the start at its end)
+  bool phasesTold_ = false;                             // printed with the first drawn frame: no more marks
 
   SdlClipboard clipboard_;
   ui::Canvas canvas_;

@@ -13,6 +13,7 @@
 
 #include "content/Icons.h"
 #include "ui/Button.h"
+#include "ui/Covers.h"
 #include "ui/Dropdown.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -639,8 +640,11 @@ void UiPainter::Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSecon
   canvas_ = &canvas;
   time_ = timeSeconds;
   canvas.Layout();
-  PaintBackground(canvas);
-  PaintElement(canvas, Context{});
+  // Nothing under an opaque cover of the whole window is drawn (ui/Covers.h).
+  const auto& children = canvas.Children();
+  const std::size_t first = ui::FirstUncoveredChild(canvas);
+  if (first == 0) PaintBackground(canvas);
+  for (std::size_t i = first; i < children.size(); ++i) PaintElement(*children[i], Context{});
   PaintDropdownList(canvas);
   PaintTooltip(canvas);
 }
