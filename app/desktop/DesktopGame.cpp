@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,17 @@ DesktopGame::~DesktopGame() {
 }
 
 bool DesktopGame::Init() {
+  // The fonts' atlas (some 3,000 glyphs rasterised) needs neither SDL nor the game: it is built beside the
+  // window and the game's start-up. The same atlas whichever finishes first; no ImGui context exists until it
+  // is joined, since ImGui's allocator counts into the current context.
+  fontAtlas_ = std::make_unique<ImFontAtlas>();
+  std::future<FontSet> fontsBuilt = std::async(std::launch::async, [atlas = fontAtlas_.get()] {
+    FontSet set = LoadFonts(*atlas);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas and its RGBA copy
+    return set;
+  });
   // The window's close button asks, as Escape does (CloseRequested); only a signal quits SDL at once.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
@@ -145,22 +157,6 @@ bool DesktopGame::Init() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Mark("renderer");
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  imguiReady_ = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // nothing of ImGui's own is saved
-  io.LogFilename = nullptr;
-  fonts_ = std::make_unique<FontSet>(LoadFonts());
-  Mark("fonts");
-  imguiRenderer_ = std::make_unique<ImGuiSdlRenderer>(renderer_);
-  if (!imguiRenderer_->CreateFontTexture()) {
-    std::fprintf(stderr, "vork: cannot create the font texture: %s\n", SDL_GetError());
-    return false;
-  }
-  painter_ = std::make_unique<UiPainter>(*fonts_);
-  Mark("font-texture");
-
   UpdateCanvasSize();
   screen_ = std::make_unique<screen::GameScreen>(canvas_, TabPanels());
   Mark("screen");
@@ -187,6 +183,23 @@ bool DesktopGame::Init() {
   }
   StartGame(*runtime_, canvas_, scripted, fileDialogs_);
   Mark("game");
+
+  // The fonts' atlas, built on its own thread meanwhile, joins here; only now is there an ImGui context.
+  fonts_ = std::make_unique<FontSet>(fontsBuilt.get());
+  Mark("fonts-wait");
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext(fontAtlas_.get());
+  imguiReady_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of ImGui's own is saved
+  io.LogFilename = nullptr;
+  imguiRenderer_ = std::make_unique<ImGuiSdlRenderer>(renderer_);
+  if (!imguiRenderer_->CreateFontTexture()) {
+    std::fprintf(stderr, "vork: cannot create the font texture: %s\n", SDL_GetError());
+    return false;
+  }
+  painter_ = std::make_unique<UiPainter>(*fonts_);
+  Mark("font-texture");
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
   if (auto* log = runtime_->FindFirst<DebugWindowManager>()) log->Log(std::string(BuildName()) + " started");

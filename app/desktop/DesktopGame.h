@@ -14,6 +14,8 @@
 #include "SdlPlatform.h"
 #include "ui/Canvas.h"
 
+struct ImFontAtlas;
+
 namespace vork::platform {
 class Runtime;
 }
@@ -98,6 +100,7 @@ class DesktopGame {
   ui::Canvas canvas_;
   std::unique_ptr<screen::GameScreen> screen_;
   std::unique_ptr<CanvasFileDialogs> fileDialogs_;  // "Import File" and "Export File", drawn on the canvas
+  std::unique_ptr<ImFontAtlas> fontAtlas_;  // the context's fonts: outlives it (destroyed after the destructor's body)
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;

@@ -21,6 +21,7 @@ class Image;
 
 struct ImDrawList;
 struct ImFont;
+struct ImFontAtlas;
 
 namespace vork::desktop {
 
@@ -33,8 +34,9 @@ struct FontSet {
   bool hasBold = false;
 };
 
-// Adds the fonts to the current ImGui context (system DejaVu faces, else ImGui's own).
-FontSet LoadFonts();
+// Adds the fonts to `atlas` (system DejaVu faces, else ImGui's own). It touches no ImGui context, so it may
+// run on another thread while none exists.
+FontSet LoadFonts(ImFontAtlas& atlas);
 
 class UiPainter {
  public:
