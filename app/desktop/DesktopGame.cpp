@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -398,7 +399,13 @@ void DesktopGame::Render(bool keepForScreenshot) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_RenderSetScale(renderer_, static_cast<float>(outW) / size.x, static_cast<float>(outH) / size.y);
-  SDL_SetRenderDrawColor(renderer_, 8, 6, 11, 255);
+  if (const std::optional<ui::Color>& cover = painter_->CoverColor()) {
+    // As ImGui turns a colour into bytes, so that the frame is what the cover's fill would have drawn.
+    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer_, byte(cover->r), byte(cover->g), byte(cover->b), 255);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 8, 6, 11, 255);
+  }
   SDL_RenderClear(renderer_);
   imguiRenderer_->Render(*ImGui::GetDrawData());
   Mark("rasterise");

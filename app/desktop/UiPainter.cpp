@@ -640,10 +640,21 @@ void UiPainter::Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSecon
   canvas_ = &canvas;
   time_ = timeSeconds;
   canvas.Layout();
-  // Nothing under an opaque cover of the whole window is drawn (ui/Covers.h).
+  // Nothing under an opaque cover of the whole window is drawn (ui/Covers.h), nor the cover's own fill: the
+  // frame is cleared to it (CoverColor). What lies on the cover is drawn as PaintElement would.
   const auto& children = canvas.Children();
-  const std::size_t first = ui::FirstUncoveredChild(canvas);
-  if (first == 0) PaintBackground(canvas);
+  std::size_t first = ui::FirstUncoveredChild(canvas);
+  coverColor_.reset();
+  if (first < children.size() && ui::CoversCanvas(*children[first], canvas.Size())) {
+    const auto& cover = static_cast<const ui::Panel&>(*children[first]);
+    coverColor_ = *cover.fill;
+    Context onCover;
+    onCover.backdrop = ui::Over(*cover.fill, onCover.backdrop);
+    for (const auto& child : cover.Children()) PaintElement(*child, onCover);
+    ++first;
+  } else {
+    PaintBackground(canvas);
+  }
   for (std::size_t i = first; i < children.size(); ++i) PaintElement(*children[i], Context{});
   PaintDropdownList(canvas);
   PaintTooltip(canvas);

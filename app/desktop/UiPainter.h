@@ -44,6 +44,10 @@ class UiPainter {
 
   // Draws the whole canvas, then the open dropdown's list and the tooltip on top.
   void Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSeconds);
+  // After Paint: the colour of the opaque cover the frame lies under (ui/Covers.h), if one shows. Its fill is
+  // not drawn: the renderer clears the frame to it, which a software renderer does far faster than two
+  // triangles over the whole window.
+  const std::optional<ui::Color>& CoverColor() const { return coverColor_; }
 
  private:
   struct Fragment {
@@ -103,6 +107,7 @@ class UiPainter {
   ImDrawList* dl_ = nullptr;
   ui::Canvas* canvas_ = nullptr;
   double time_ = 0;
+  std::optional<ui::Color> coverColor_;
   std::unordered_map<std::uint64_t, TextLayout> layouts_;  // by element id
   std::unordered_map<std::uint64_t, ui::Color> readable_;  // by the two colours' 8-bit channels
 };
