@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -87,6 +89,25 @@ void PrintResidentMemory(double gameSeconds) {
 
 DesktopGame::DesktopGame(DesktopOptions options) : options_(std::move(options)) {}
 
+void DesktopGame::Mark(const char* phase) {
+  if (!options_.timing || phasesTold_) return;
+  phases_.emplace_back(
+      phase, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.started).count());
+}
+
+void DesktopGame::PrintStartUpPhases() {
+  phasesTold_ = true;
+  std::string line = "vork: start-up phases (ms):";
+  double before = 0;
+  char part[96];
+  for (const auto& [phase, at] : phases_) {
+    std::snprintf(part, sizeof part, " %s %.1f", phase, at - before);
+    line += part;
+    before = at;
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 DesktopGame::~DesktopGame() {
   runtime_.reset();
   imguiRenderer_.reset();
@@ -97,12 +118,24 @@ DesktopGame::~DesktopGame() {
 }
 
 bool DesktopGame::Init() {
+  // The fonts' atlas (some 3,000 glyphs rasterised) needs neither SDL nor the game: it is built beside the
+  // window and the game's start-up. The same atlas whichever finishes first; no ImGui context exists until it
+  // is joined, since ImGui's allocator counts into the current context.
+  fontAtlas_ = std::make_unique<ImFontAtlas>();
+  std::future<FontSet> fontsBuilt = std::async(std::launch::async, [atlas = fontAtlas_.get()] {
+    FontSet set = LoadFonts(*atlas);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas and its RGBA copy
+    return set;
+  });
   // The window's close button asks, as Escape does (CloseRequested); only a signal quits SDL at once.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "vork: cannot start SDL: %s\n", SDL_GetError());
     return false;
   }
+  Mark("sdl");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // Without direct rendering, GL would be software too: take SDL's own software renderer, and keep its window
   // surface off GL as well (SDL would otherwise put it on a GL texture). A renderer the player names wins.
@@ -115,6 +148,7 @@ bool DesktopGame::Init() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 700, 360);
+  Mark("window");
   if (!softwareOnly) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
@@ -122,23 +156,11 @@ bool DesktopGame::Init() {
     return false;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  imguiReady_ = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // nothing of ImGui's own is saved
-  io.LogFilename = nullptr;
-  fonts_ = std::make_unique<FontSet>(LoadFonts());
-  imguiRenderer_ = std::make_unique<ImGuiSdlRenderer>(renderer_);
-  if (!imguiRenderer_->CreateFontTexture()) {
-    std::fprintf(stderr, "vork: cannot create the font texture: %s\n", SDL_GetError());
-    return false;
-  }
-  painter_ = std::make_unique<UiPainter>(*fonts_);
+  Mark("renderer");
 
   UpdateCanvasSize();
   screen_ = std::make_unique<screen::GameScreen>(canvas_, TabPanels());
+  Mark("screen");
 
   platform::ServiceBundle services = platform::MakeDesktopServices();
   if (!options_.load.empty() && !UseSaveFile(services, options_.load)) return false;
@@ -161,6 +183,24 @@ bool DesktopGame::Init() {
     online::AuthIAPStorage::Install(*runtime_, server);
   }
   StartGame(*runtime_, canvas_, scripted, fileDialogs_);
+  Mark("game");
+
+  // The fonts' atlas, built on its own thread meanwhile, joins here; only now is there an ImGui context.
+  fonts_ = std::make_unique<FontSet>(fontsBuilt.get());
+  Mark("fonts-wait");
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext(fontAtlas_.get());
+  imguiReady_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing of ImGui's own is saved
+  io.LogFilename = nullptr;
+  imguiRenderer_ = std::make_unique<ImGuiSdlRenderer>(renderer_);
+  if (!imguiRenderer_->CreateFontTexture()) {
+    std::fprintf(stderr, "vork: cannot create the font texture: %s\n", SDL_GetError());
+    return false;
+  }
+  painter_ = std::make_unique<UiPainter>(*fonts_);
+  Mark("font-texture");
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
   if (auto* log = runtime_->FindFirst<DebugWindowManager>()) log->Log(std::string(BuildName()) + " started");
@@ -354,19 +394,28 @@ void DesktopGame::Render(bool keepForScreenshot) {
   ImGui::NewFrame();
   painter_->Paint(canvas_, *ImGui::GetBackgroundDrawList(), runtime_->Time());
   ImGui::Render();
+  Mark("paint");
 
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_RenderSetScale(renderer_, static_cast<float>(outW) / size.x, static_cast<float>(outH) / size.y);
-  SDL_SetRenderDrawColor(renderer_, 8, 6, 11, 255);
+  if (const std::optional<ui::Color>& cover = painter_->CoverColor()) {
+    // As ImGui turns a colour into bytes, so that the frame is what the cover's fill would have drawn.
+    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer_, byte(cover->r), byte(cover->g), byte(cover->b), 255);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 8, 6, 11, 255);
+  }
   SDL_RenderClear(renderer_);
   imguiRenderer_->Render(*ImGui::GetDrawData());
+  Mark("rasterise");
   if (keepForScreenshot && !SaveScreenshot()) {
     std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(),
                  SDL_GetError());
     screenshotFailed_ = true;
   }
   SDL_RenderPresent(renderer_);
+  Mark("present");
 }
 
 bool DesktopGame::SaveScreenshot() const {
@@ -449,6 +498,7 @@ int DesktopGame::Run() {
     const platform::IClock& clock = *runtime_->services().clock;
     online::AndroidManager::Of(*runtime_).FrameClock(clock.UtcNow(), clock.LocalNow());
     runtime_->Step(1.0f / kFramesPerSecond);  // fixed step: game time never depends on the machine
+    if (frame == 1) Mark("first-step");
     const bool last = options_.frames > 0 && frame >= options_.frames;
     if (shotRequested_) {
       // A picture of this very frame, numbered in the --shots folder.
@@ -465,6 +515,7 @@ int DesktopGame::Run() {
     if (options_.timing && frame == 1) {
       const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.started);
       std::fprintf(stderr, "vork: first frame drawn %.1f ms after the start\n", ms.count());
+      PrintStartUpPhases();
     }
     if (last || runtime_->QuitRequested()) break;
     if (!shooting) {

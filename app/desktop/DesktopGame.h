@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "SdlPlatform.h"
 #include "ui/Canvas.h"
+
+struct ImFontAtlas;
 
 namespace vork::platform {
 class Runtime;
@@ -76,6 +79,9 @@ class DesktopGame {
   // first frame, or shortly before a screenshot so that it shows their result.
   void ApplyStartOptions(std::size_t step);
   int RunGuide();  // --guide: the scripted player's walk, rendered as it goes
+  // --timing: the start-up's phases, each the milliseconds since main's start when it ended.
+  void Mark(const char* phase);
+  void PrintStartUpPhases();
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -87,11 +93,14 @@ class DesktopGame {
   bool screenshotFailed_ = false;
   bool shotRequested_ = false;  // F12 with --shots: the next frame is saved
   int shotsTaken_ = 0;
+  std::vector<std::pair<const char*, double>> phases_;  // --timing: (phase, ms since the start at its end)
+  bool phasesTold_ = false;                             // printed with the first drawn frame: no more marks
 
   SdlClipboard clipboard_;
   ui::Canvas canvas_;
   std::unique_ptr<screen::GameScreen> screen_;
   std::unique_ptr<CanvasFileDialogs> fileDialogs_;  // "Import File" and "Export File", drawn on the canvas
+  std::unique_ptr<ImFontAtlas> fontAtlas_;  // the context's fonts: outlives it (destroyed after the destructor's body)
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;

@@ -13,6 +13,7 @@
 
 #include "content/Icons.h"
 #include "ui/Button.h"
+#include "ui/Covers.h"
 #include "ui/Dropdown.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -91,17 +92,17 @@ bool FileExists(const char* path) {
   return stat(path, &st) == 0;
 }
 
-ImFont* AddFace(const char* path, float size, const ImWchar* ranges) {
+ImFont* AddFace(ImFontAtlas& atlas, const char* path, float size, const ImWchar* ranges) {
   if (!FileExists(path)) return nullptr;
   ImFontConfig config;
   config.OversampleH = 2;
   config.OversampleV = 1;
-  return ImGui::GetIO().Fonts->AddFontFromFileTTF(path, size, &config, ranges);
+  return atlas.AddFontFromFileTTF(path, size, &config, ranges);
 }
 
 }  // namespace
 
-FontSet LoadFonts() {
+FontSet LoadFonts(ImFontAtlas& atlas) {
   static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
   constexpr const char* kDir = "/usr/share/fonts/truetype/dejavu/";
   const std::string regular = std::string(kDir) + "DejaVuSans.ttf";
@@ -110,13 +111,13 @@ FontSet LoadFonts() {
   FontSet set;
   for (int i = 0; i < 2; ++i) {
     const float size = set.smallSize * static_cast<float>(i + 1);
-    set.regular[i] = AddFace(regular.c_str(), size, kRanges);
-    set.bold[i] = AddFace(bold.c_str(), size, kRanges);
-    set.italic[i] = AddFace(italic.c_str(), size, kRanges);
+    set.regular[i] = AddFace(atlas, regular.c_str(), size, kRanges);
+    set.bold[i] = AddFace(atlas, bold.c_str(), size, kRanges);
+    set.italic[i] = AddFace(atlas, italic.c_str(), size, kRanges);
   }
   if (set.regular[0] == nullptr) {
     // No system faces: ImGui's built-in font, bold drawn twice.
-    ImFont* fallback = ImGui::GetIO().Fonts->AddFontDefault();
+    ImFont* fallback = atlas.AddFontDefault();
     for (int i = 0; i < 2; ++i) set.regular[i] = fallback;
     set.smallSize = 13;
   }
@@ -639,8 +640,22 @@ void UiPainter::Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSecon
   canvas_ = &canvas;
   time_ = timeSeconds;
   canvas.Layout();
-  PaintBackground(canvas);
-  PaintElement(canvas, Context{});
+  // Nothing under an opaque cover of the whole window is drawn (ui/Covers.h), nor the cover's own fill: the
+  // frame is cleared to it (CoverColor). What lies on the cover is drawn as PaintElement would.
+  const auto& children = canvas.Children();
+  std::size_t first = ui::FirstUncoveredChild(canvas);
+  coverColor_.reset();
+  if (first < children.size() && ui::CoversCanvas(*children[first], canvas.Size())) {
+    const auto& cover = static_cast<const ui::Panel&>(*children[first]);
+    coverColor_ = *cover.fill;
+    Context onCover;
+    onCover.backdrop = ui::Over(*cover.fill, onCover.backdrop);
+    for (const auto& child : cover.Children()) PaintElement(*child, onCover);
+    ++first;
+  } else {
+    PaintBackground(canvas);
+  }
+  for (std::size_t i = first; i < children.size(); ++i) PaintElement(*children[i], Context{});
   PaintDropdownList(canvas);
   PaintTooltip(canvas);
 }

@@ -21,6 +21,7 @@ class Image;
 
 struct ImDrawList;
 struct ImFont;
+struct ImFontAtlas;
 
 namespace vork::desktop {
 
@@ -33,8 +34,9 @@ struct FontSet {
   bool hasBold = false;
 };
 
-// Adds the fonts to the current ImGui context (system DejaVu faces, else ImGui's own).
-FontSet LoadFonts();
+// Adds the fonts to `atlas` (system DejaVu faces, else ImGui's own). It touches no ImGui context, so it may
+// run on another thread while none exists.
+FontSet LoadFonts(ImFontAtlas& atlas);
 
 class UiPainter {
  public:
@@ -42,6 +44,10 @@ class UiPainter {
 
   // Draws the whole canvas, then the open dropdown's list and the tooltip on top.
   void Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSeconds);
+  // After Paint: the colour of the opaque cover the frame lies under (ui/Covers.h), if one shows. Its fill is
+  // not drawn: the renderer clears the frame to it, which a software renderer does far faster than two
+  // triangles over the whole window.
+  const std::optional<ui::Color>& CoverColor() const { return coverColor_; }
 
  private:
   struct Fragment {
@@ -101,6 +107,7 @@ class UiPainter {
   ImDrawList* dl_ = nullptr;
   ui::Canvas* canvas_ = nullptr;
   double time_ = 0;
+  std::optional<ui::Color> coverColor_;
   std::unordered_map<std::uint64_t, TextLayout> layouts_;  // by element id
   std::unordered_map<std::uint64_t, ui::Color> readable_;  // by the two colours' 8-bit channels
 };

@@ -4,8 +4,8 @@
 // follows the guide of a new game and saves a PNG of each step's box in DIR), --shots DIR (F12 saves the window
 // as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://; without it the game is offline),
 // --server-ca FILE (the CAs trusted for wss), --timing (on stderr: the milliseconds from the start to the
-// first drawn frame, and the resident memory when the game ends), --draw-every N (with --screenshot: draw one
-// frame in N, so a long unpaced run measures the game rather than the drawing).
+// first drawn frame with the start-up's phases, and the resident memory when the game ends), --draw-every N (with
+// --screenshot: draw one frame in N, so a long unpaced run measures the game rather than the drawing).
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>

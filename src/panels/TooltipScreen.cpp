@@ -1,6 +1,8 @@
 #include "panels/TooltipScreen.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/screen/GameScreen.h"
 #include "core/screen/ScreenStyle.h"
@@ -19,6 +21,13 @@ using DetailPanel::Tab;
 // A bottom-menu overlay on its button: it only shows the lock, the tab's opening decides whether it opens.
 void BuildMenuLock(ui::Element& button, const char* name) {
   screen::LockCover(button, name, ui::Rect::Fill()).active = true;  // until the first frame's gates run
+}
+
+// The first element of each wanted name, depth first as ui::Element::Find answers: one walk of the whole screen
+// in place of one per name.
+void FindFirsts(ui::Element& e, std::unordered_map<std::string_view, ui::Element*>& wanted) {
+  if (const auto it = wanted.find(e.Name()); it != wanted.end() && it->second == nullptr) it->second = &e;
+  for (const auto& child : e.Children()) FindFirsts(*child, wanted);
 }
 
 void BuildInfoBox(ui::Element& parent) {
@@ -78,16 +87,24 @@ std::shared_ptr<TooltipScreen> TooltipScreen::Bind(screen::GameScreen& screen, T
   auto s = std::make_shared<TooltipScreen>();
   s->tooltip_ = &tooltip;
   ui::Canvas& canvas = screen.GetCanvas();
+  // Found before anything is built: what is built here (the covers and their texts) holds none of these names.
+  std::unordered_map<std::string_view, ui::Element*> found{{"InfoBox", nullptr}, {"InfoBoxLayer", nullptr}};
+  for (std::size_t k = 0; k < kBottomLocks; ++k) {
+    if (*kBottomLockTargets[k] == '\0') continue;
+    found.emplace(Tooltip::kBottomLockNames[k], nullptr);
+    found.emplace(kBottomLockTargets[k], nullptr);
+  }
+  FindFirsts(canvas, found);
   for (std::size_t k = 0; k < kBottomLocks; ++k) {
     if (*kBottomLockTargets[k] == '\0') continue;
     const char* name = Tooltip::kBottomLockNames[k].data();
-    if (canvas.Find(name) == nullptr) {
-      if (ui::Element* button = canvas.Find(kBottomLockTargets[k])) BuildMenuLock(*button, name);
+    if (found[Tooltip::kBottomLockNames[k]] == nullptr) {
+      if (ui::Element* button = found[kBottomLockTargets[k]]) BuildMenuLock(*button, name);
     }
   }
   // In the frame's layer for it: over the tabs, under the frame's own windows (the exit box, the settings).
-  if (canvas.Find("InfoBox") == nullptr) {
-    ui::Element* layer = canvas.Find("InfoBoxLayer");
+  if (found["InfoBox"] == nullptr) {
+    ui::Element* layer = found["InfoBoxLayer"];
     BuildInfoBox(layer != nullptr ? *layer : canvas);
   }
   const ui::Binder frame = screen.FrameBinder("Tooltip");

@@ -1,5 +1,7 @@
 #include "ui/Binder.h"
 
+#include <array>
+
 namespace vork::ui {
 
 std::string_view KindName(ElementKind kind) {
@@ -50,9 +52,39 @@ void Binder::Collect(Element& e, std::unordered_map<std::string_view, Found>& na
   for (const auto& child : e.Children()) Collect(*child, names);
 }
 
+// The indexes built lately, by root: the game's start binds one root (the whole canvas, a tab) from many
+// binders in a row, and an index depends only on its root and the tree's state. An entry whose index no longer
+// matches the tree is let go at the next lookup, so that no index outlives the state it describes for long.
+std::shared_ptr<Binder::Index> Binder::Shared(const Element* root, std::uint64_t edits,
+                                              const std::shared_ptr<Index>& built) {
+  struct Entry {
+    const Element* root = nullptr;
+    std::shared_ptr<Index> index;
+  };
+  thread_local std::array<Entry, 4> recent;
+  thread_local std::size_t next = 0;
+  std::shared_ptr<Index> found;
+  for (Entry& entry : recent) {
+    if (entry.index == nullptr) continue;
+    if (entry.index->edits != edits || entry.index->names.empty()) {
+      entry = Entry{};
+    } else if (entry.root == root) {
+      found = entry.index;
+    }
+  }
+  if (built != nullptr && found == nullptr) {
+    recent[next] = Entry{root, built};
+    next = (next + 1) % recent.size();
+  }
+  return found;
+}
+
 // By value: an answer never changes under its caller when the next name is asked.
 Binder::Found Binder::Lookup(std::string_view name) const {
   const std::uint64_t edits = Element::TreeEdits();
+  if (index_ == nullptr || index_->edits != edits) {
+    if (auto shared = Shared(root_, edits, nullptr)) index_ = std::move(shared);
+  }
   if (index_ == nullptr || index_->edits != edits) {
     // The first name asked since the tree changed is walked for alone: code that binds one element after
     // each change (a row added, then bound) would pay a whole index per name. A second name at the same
@@ -64,7 +96,10 @@ Binder::Found Binder::Lookup(std::string_view name) const {
     FindTwice(*root_, name, one.first, one.twice);
     return one;
   }
-  if (index_->names.empty()) Collect(*root_, index_->names);
+  if (index_->names.empty()) {
+    Collect(*root_, index_->names);
+    Shared(root_, edits, index_);
+  }
   const auto it = index_->names.find(name);
   return it == index_->names.end() ? Found{} : it->second;
 }

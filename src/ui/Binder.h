@@ -49,7 +49,8 @@ class Binder {
 
  private:
   // The first element of each name under the root, depth first, and whether another follows: one walk of
-  // the tree for all of a binding's names instead of one each. Walked again after any tree edit.
+  // the tree for all of a binding's names instead of one each. Walked again after any tree edit; binders of
+  // the same root share it while the tree stays as it was.
   struct Found {
     Element* first = nullptr;
     bool twice = false;
@@ -59,6 +60,8 @@ class Binder {
     std::unordered_map<std::string_view, Found> names;
   };
   static void Collect(Element& e, std::unordered_map<std::string_view, Found>& names);
+  // Another binder's index of `root` at this tree state, if one was built lately; with `built`, remembers it.
+  static std::shared_ptr<Index> Shared(const Element* root, std::uint64_t edits, const std::shared_ptr<Index>& built);
   Found Lookup(std::string_view name) const;
   Element& Unique(std::string_view name, std::string_view wanted) const;
   [[noreturn]] void Fail(std::string_view name, std::string_view wanted, const Element* found) const;

@@ -84,6 +84,35 @@ TEST(Binder, SeesTheTreeAsItIsAtEachBind) {
   EXPECT_EQ(&copy.Bind<Panel>("Box"), &box);
 }
 
+TEST(Binder, BindersOfOneRootShareWhatTheySeeButNoOtherRoots) {
+  Canvas canvas;
+  Panel& box = canvas.Add<Panel>("Box", Rect::Sized(10, 10));
+  Button& inside = box.Add<Button>("Inside", Rect::Sized(10, 10), "in");
+  Label& outside = canvas.Add<Label>("Outside", Rect::Sized(10, 10), "out");
+  const Binder first{canvas, "First"};
+  EXPECT_EQ(&first.Bind<Button>("Inside"), &inside);
+  EXPECT_EQ(&first.Bind<Label>("Outside"), &outside);  // the second name: the whole canvas indexed
+  // A binder of a part of the tree, at the same state, sees only that part.
+  const Binder part{box, "Part"};
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(BindMessage([&] { part.Bind<Label>("Outside"); }), "Part: no Label named \"Outside\"");
+    EXPECT_EQ(&part.Bind<Button>("Inside"), &inside);
+  }
+  // A new binder of the canvas finds what the first saw, and what changed after.
+  const Binder second{canvas, "Second"};
+  EXPECT_EQ(&second.Bind<Label>("Outside"), &outside);
+  outside.Rename("Moved");
+  Label& again = box.Add<Label>("Outside", Rect::Sized(10, 10), "again");
+  const Binder third{canvas, "Third"};
+  for (int ask = 0; ask < 2; ++ask) {
+    EXPECT_EQ(&third.Bind<Label>("Outside"), &again);
+    EXPECT_EQ(&second.Bind<Label>("Moved"), &outside);
+    EXPECT_EQ(&first.Bind<Label>("Outside"), &again);
+  }
+  EXPECT_EQ(BindMessage([&] { part.Bind<Label>("Moved"); }), "Part: no Label named \"Moved\"");
+  EXPECT_EQ(&part.Bind<Label>("Outside"), &again);
+}
+
 TEST(Binder, ExpectAbsentRefusesANameTheScreenHas) {
   Tree t;
   EXPECT_NO_THROW(t.binder.ExpectAbsent("Subtitle", "not shown yet"));

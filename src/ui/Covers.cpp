@@ -1,0 +1,25 @@
+#include "ui/Covers.h"
+
+#include "ui/Canvas.h"
+#include "ui/Panel.h"
+
+namespace vork::ui {
+
+bool CoversCanvas(const Element& e, Vec2 size) {
+  if (e.Kind() != ElementKind::Panel || e.Hidden()) return false;
+  const auto& panel = static_cast<const Panel&>(e);
+  if (panel.style != PanelStyle::Clear || !panel.fill || panel.fill->a < 1) return false;
+  if (const VisibilityGroup* g = e.GroupIfAny(); g != nullptr && g->alpha < 1) return false;
+  const Box& b = e.WorldBox();
+  return b.x <= 0 && b.y <= 0 && b.Right() >= size.x && b.Bottom() >= size.y;
+}
+
+std::size_t FirstUncoveredChild(const Canvas& canvas) {
+  const auto& children = canvas.Children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    if (CoversCanvas(*children[i], canvas.Size())) return i;
+  }
+  return 0;
+}
+
+}  // namespace vork::ui
