@@ -49,15 +49,19 @@ class TrainingObject {
   double bonusIncrement = 1;
 
   // The five training values. Each stored field holds its value plus kOffset; these read and write it.
-  BigValue currentValueBD() const { return realValueBD - kOffsetBD; }
-  BigValue currentManaBD() const { return realManaBD - kOffsetBD; }
-  BigValue currentPowerBD() const { return realPowerBD - kOffsetBD; }
-  BigValue currentBonusBD() const { return realBonusBD - kOffsetBD; }
+  BigValue currentValueBD() const { return Unshifted(realValueBD); }
+  BigValue currentManaBD() const { return Unshifted(realManaBD); }
+  BigValue currentPowerBD() const { return Unshifted(realPowerBD); }
+  BigValue currentBonusBD() const { return Unshifted(realBonusBD); }
   double currentLevel() const { return realLevel - kOffset; }
-  void SetCurrentValueBD(const BigValue& v) { realValueBD = v + kOffsetBD; }
-  void SetCurrentManaBD(const BigValue& v) { realManaBD = v + kOffsetBD; }
-  void SetCurrentPowerBD(const BigValue& v);  // logs a power that is not a number
-  void SetCurrentBonusBD(const BigValue& v) { realBonusBD = v + kOffsetBD; }
+  void SetCurrentValueBD(const BigValue& v) { realValueBD = Shifted(v); }
+  void SetCurrentManaBD(const BigValue& v) { realManaBD = Shifted(v); }
+  // Logs a power that is not a number.
+  void SetCurrentPowerBD(const BigValue& v) {
+    realPowerBD = Shifted(v);
+    if (realPowerBD.IsNaN()) LogPowerNaN(v);
+  }
+  void SetCurrentBonusBD(const BigValue& v) { realBonusBD = Shifted(v); }
   void SetCurrentLevel(double v) { realLevel = v + kOffset; }
 
   // What the bar measures against: EXPBase + level × EXPMultiplier (the next level's real cost is
@@ -89,14 +93,8 @@ class TrainingObject {
     return c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
            c.cost.IsFinite() && currentPowerBD() < c.cost;
   }
-  // SetCurrentPowerBD(currentPowerBD() + p), with the setter's call only where it has something to log.
-  void AddPowerBD(const BigValue& p) {
-    const BigValue v = currentPowerBD() + p;
-    if (v.IsNaN())
-      SetCurrentPowerBD(v);
-    else
-      realPowerBD = v + kOffsetBD;
-  }
+  // SetCurrentPowerBD(currentPowerBD() + p).
+  void AddPowerBD(const BigValue& p) { SetCurrentPowerBD(currentPowerBD() + p); }
   void ShowOnTab();
   struct BonusFactor {
     BigValue value;
@@ -134,6 +132,21 @@ class TrainingObject {
 
  private:
   static inline const BigValue kOffsetBD{kOffset};
+  // A stored field and its value. With the offset at zero they are the same number: adding a big zero gives
+  // back the value it is added to, so the additions are left out.
+  static BigValue Shifted(const BigValue& v) {
+    if constexpr (kOffset == 0)
+      return v;
+    else
+      return v + kOffsetBD;
+  }
+  static BigValue Unshifted(const BigValue& stored) {
+    if constexpr (kOffset == 0)
+      return stored;
+    else
+      return stored - kOffsetBD;
+  }
+  void LogPowerNaN(const BigValue& v) const;
   BigValue realValueBD{kOffset}, realManaBD{kOffset}, realPowerBD{kOffset};
   double realLevel = kOffset;
   BigValue realBonusBD{kOffset};
