@@ -120,10 +120,17 @@ double TrainingObject::BuyLevels(double time, double s, bool* steady) {
   }
 
   SetCurrentLevel(L + k);
+  // The next purchase's cap and cost at the new level, made now: the next tick finds them ready (the division
+  // that makes the big cost is then out of the way of its comparison), and a mover short of that level can
+  // tell so without the purchase.
+  c = CapMemo{true, currentLevel(), s, time, EXPBase, n, LevelCost(currentLevel(), n)};
   SetCurrentPowerBD(P - cost);
   if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
   const double gained = k * bonusIncrement;
-  const BigValue gainedBD(gained);
+  // A module buying one level a tick gains the same amount each time: its big number is kept.
+  GainMemo& g = gainMemo_;
+  if (!(g.gained == gained)) g = GainMemo{gained, BigValue(gained)};
+  const BigValue gainedBD = g.big;
   if (trainingType == TrainingType::Attack) {
     if (GM != nullptr) {
       GM->TrainingDamageBD += gainedBD;

@@ -163,6 +163,10 @@ class TrainingObject {
     double cap = 0;
     BigValue cost;  // LevelCost(level, cap)
   } capMemo_;
+  struct GainMemo {
+    double gained = 0;
+    BigValue big;  // BigValue(gained)
+  } gainMemo_;
   struct BonusMemo {
     bool valid = false;
     std::uint64_t factors = 0;  // the manager's count of factor lists that differed from the one before
