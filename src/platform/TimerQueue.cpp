@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vork::platform {
 
@@ -107,8 +108,11 @@ void TimerQueue::OrderDue(double now) {
     // The turns, merged with due_ into rest_. Each timer's next due time is summed in its place in fast_ as a
     // re-arm would; the timers keep their first due times until the turns have checked.
     rest_.clear();
+    // The next due time of due_ is kept at hand (infinity once all are merged): most turns come before it.
     const Due* merged = due_.data();
     const Due* const mergedEnd = merged + due_.size();
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    double mergedDue = merged != mergedEnd ? merged->due : kNone;
     bool inOrder = true;
     bool any = true;
     Due last{0.0, 0};
@@ -121,7 +125,10 @@ void TimerQueue::OrderDue(double now) {
           inOrder = false;
           break;
         }
-        while (merged != mergedEnd && Earlier{}(*merged, d)) rest_.push_back(*merged++);
+        while (mergedDue <= d.due && merged != mergedEnd && Earlier{}(*merged, d)) {
+          rest_.push_back(*merged++);
+          mergedDue = merged != mergedEnd ? merged->due : kNone;
+        }
         rest_.push_back(d);
         last = d;
         first = false;
