@@ -118,12 +118,16 @@ double TrainingObject::BuyLevels(double time, double s, bool* steady) {
     if (costOfCap.IsFinite() && P.IsFinite()) return nothing();
     return 0;
   }
+  return Purchase(L, P, k, cost, s, time);
+}
 
+double TrainingObject::Purchase(double L, BigValue P, double k, BigValue cost, double s, double time) {
   SetCurrentLevel(L + k);
   // The next purchase's cap and cost at the new level, made now: the next tick finds them ready (the division
-  // that makes the big cost is then out of the way of its comparison), and a mover short of that level can
-  // tell so without the purchase.
-  c = CapMemo{true, currentLevel(), s, time, EXPBase, n, LevelCost(currentLevel(), n)};
+  // that makes the big cost is then out of the way of its comparison), and a mover short of that level or
+  // above it can tell so without the purchase.
+  const double n = capMemo_.cap;
+  capMemo_ = CapMemo{true, currentLevel(), s, time, EXPBase, n, LevelCost(currentLevel(), n)};
   SetCurrentPowerBD(P - cost);
   if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
   const double gained = k * bonusIncrement;

@@ -86,12 +86,23 @@ class TrainingObject {
            time == memo_.time && EXPBase == memo_.unit;
   }
   bool PowerIsNaN() const { return realPowerBD.IsNaN(); }
-  // Whether BuyLevels(time, s) would buy nothing and log nothing by the cap it kept: one level at most, of a
-  // finite price, and the power short of it. The tick's movers that only gather power ask this first.
-  bool ShortOfOneLevel(double time, double s) const {
+  // What BuyLevels(time, s) would do by the cap it kept, where that cap is one level of a finite price: with
+  // the power short of it nothing (and no log line), with the power above it buy that level (BuyKeptLevel).
+  // Unknown otherwise. The tick's movers ask this first.
+  enum class KeptCap { Unknown, Short, Covered };
+  KeptCap ByKeptCap(double time, double s) const {
     const CapMemo& c = capMemo_;
-    return c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
-           c.cost.IsFinite() && currentPowerBD() < c.cost;
+    if (!(c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
+          c.cost.IsFinite()))
+      return KeptCap::Unknown;
+    const BigValue p = currentPowerBD();
+    if (p < c.cost) return KeptCap::Short;
+    return p > c.cost ? KeptCap::Covered : KeptCap::Unknown;
+  }
+  // BuyLevels(time, s) where ByKeptCap(time, s) is Covered: the one level, at the kept price.
+  double BuyKeptLevel(double s) {
+    memo_.steady = false;
+    return Purchase(currentLevel(), currentPowerBD(), 1, capMemo_.cost, s, capMemo_.time);
   }
   // SetCurrentPowerBD(currentPowerBD() + p).
   void AddPowerBD(const BigValue& p) { SetCurrentPowerBD(currentPowerBD() + p); }
@@ -147,6 +158,9 @@ class TrainingObject {
       return stored - kOffsetBD;
   }
   void LogPowerNaN(const BigValue& v) const;
+  // BuyLevels' purchase of k levels for `cost` from level L and power P (both as they stand), with the cap
+  // memo valid for them.
+  double Purchase(double L, BigValue P, double k, BigValue cost, double s, double time);
   BigValue realValueBD{kOffset}, realManaBD{kOffset}, realPowerBD{kOffset};
   double realLevel = kOffset;
   BigValue realBonusBD{kOffset};
