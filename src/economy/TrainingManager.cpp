@@ -150,8 +150,14 @@ void TrainingManager::Tick(std::int64_t ticks) {
       bool moved = feed(k, gain_[k]);
       if (fed_[k] >= 0) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
       bool steady = module.Steady(time, s);
-      // A mover still short of its next level only gathers power: the purchase would find nothing to buy.
-      if (!steady && (first || !module.ShortOfOneLevel(time, s))) module.BuyLevels(time, s, &steady);
+      // After the first tick a mover's kept cap of one level settles most ticks without the purchase: short
+      // of the level it only gathers power, above it it buys that level.
+      using Kept = TrainingObject::KeptCap;
+      const Kept kept = steady || first ? Kept::Unknown : module.ByKeptCap(time, s);
+      if (kept == Kept::Covered)
+        module.BuyKeptLevel(s);
+      else if (!steady && kept == Kept::Unknown)
+        module.BuyLevels(time, s, &steady);
       if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
         movers_.push_back(k);
     }

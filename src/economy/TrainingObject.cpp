@@ -42,9 +42,8 @@ TrainingObject::TrainingObject(const TrainingModuleRow& row)
       EXPMultiplier(row.EXPMultiplier),
       bonusIncrement(row.bonusIncrement) {}
 
-void TrainingObject::SetCurrentPowerBD(const BigValue& v) {
-  realPowerBD = v + kOffsetBD;
-  if (realPowerBD.IsNaN() && log != nullptr)
+void TrainingObject::LogPowerNaN(const BigValue& v) const {
+  if (log != nullptr)
     log->Warning("Got error in: " + std::string(TrainingModules::TypeName(trainingType)) + " " + v.ToString());
 }
 
@@ -86,7 +85,8 @@ double TrainingObject::BuyLevels(double time, double s, bool* steady) {
   // The cap and its cost move only with a level or another speed: kept from the last purchase.
   CapMemo& c = capMemo_;
   if (!(c.valid && c.level == L && c.speed == s && c.time == time && c.unit == EXPBase)) {
-    const double cap = cs::Round(s * time / 0.02);
+    // A level bought at the same speed and span keeps the cap; only its cost moves.
+    const double cap = c.valid && c.speed == s && c.time == time ? c.cap : cs::Round(s * time / 0.02);
     c = CapMemo{true, L, s, time, EXPBase, cap, LevelCost(L, cap)};
   }
   const double n = c.cap;
@@ -118,15 +118,27 @@ double TrainingObject::BuyLevels(double time, double s, bool* steady) {
     if (costOfCap.IsFinite() && P.IsFinite()) return nothing();
     return 0;
   }
+  return Purchase(L, P, k, cost, s, time);
+}
 
+double TrainingObject::Purchase(double L, BigValue P, double k, BigValue cost, double s, double time) {
   SetCurrentLevel(L + k);
+  // The next purchase's cap and cost at the new level, made now: the next tick finds them ready (the division
+  // that makes the big cost is then out of the way of its comparison), and a mover short of that level or
+  // above it can tell so without the purchase.
+  const double n = capMemo_.cap;
+  capMemo_ = CapMemo{true, currentLevel(), s, time, EXPBase, n, LevelCost(currentLevel(), n)};
   SetCurrentPowerBD(P - cost);
   if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
   const double gained = k * bonusIncrement;
+  // A module buying one level a tick gains the same amount each time: its big number is kept.
+  GainMemo& g = gainMemo_;
+  if (!(g.gained == gained)) g = GainMemo{gained, BigValue(gained)};
+  const BigValue gainedBD = g.big;
   if (trainingType == TrainingType::Attack) {
     if (GM != nullptr) {
-      GM->TrainingDamageBD += BigValue(gained);
-      GM->TrainingDefenseBD += BigValue(gained);
+      GM->TrainingDamageBD += gainedBD;
+      GM->TrainingDefenseBD += gainedBD;
     }
     if (TA != nullptr) {
       TA->TrainingStrBonusCurrent += gained;
@@ -135,7 +147,7 @@ double TrainingObject::BuyLevels(double time, double s, bool* steady) {
       TA->TrainingDefLevelCurrent += k;
     }
   }
-  SetCurrentValueBD(currentValueBD() + BigValue(gained));
+  SetCurrentValueBD(currentValueBD() + gainedBD);
   return k;
 }
 

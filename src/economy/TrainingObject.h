@@ -49,15 +49,19 @@ class TrainingObject {
   double bonusIncrement = 1;
 
   // The five training values. Each stored field holds its value plus kOffset; these read and write it.
-  BigValue currentValueBD() const { return realValueBD - kOffsetBD; }
-  BigValue currentManaBD() const { return realManaBD - kOffsetBD; }
-  BigValue currentPowerBD() const { return realPowerBD - kOffsetBD; }
-  BigValue currentBonusBD() const { return realBonusBD - kOffsetBD; }
+  BigValue currentValueBD() const { return Unshifted(realValueBD); }
+  BigValue currentManaBD() const { return Unshifted(realManaBD); }
+  BigValue currentPowerBD() const { return Unshifted(realPowerBD); }
+  BigValue currentBonusBD() const { return Unshifted(realBonusBD); }
   double currentLevel() const { return realLevel - kOffset; }
-  void SetCurrentValueBD(const BigValue& v) { realValueBD = v + kOffsetBD; }
-  void SetCurrentManaBD(const BigValue& v) { realManaBD = v + kOffsetBD; }
-  void SetCurrentPowerBD(const BigValue& v);  // logs a power that is not a number
-  void SetCurrentBonusBD(const BigValue& v) { realBonusBD = v + kOffsetBD; }
+  void SetCurrentValueBD(const BigValue& v) { realValueBD = Shifted(v); }
+  void SetCurrentManaBD(const BigValue& v) { realManaBD = Shifted(v); }
+  // Logs a power that is not a number.
+  void SetCurrentPowerBD(const BigValue& v) {
+    realPowerBD = Shifted(v);
+    if (realPowerBD.IsNaN()) LogPowerNaN(v);
+  }
+  void SetCurrentBonusBD(const BigValue& v) { realBonusBD = Shifted(v); }
   void SetCurrentLevel(double v) { realLevel = v + kOffset; }
 
   // What the bar measures against: EXPBase + level × EXPMultiplier (the next level's real cost is
@@ -82,21 +86,26 @@ class TrainingObject {
            time == memo_.time && EXPBase == memo_.unit;
   }
   bool PowerIsNaN() const { return realPowerBD.IsNaN(); }
-  // Whether BuyLevels(time, s) would buy nothing and log nothing by the cap it kept: one level at most, of a
-  // finite price, and the power short of it. The tick's movers that only gather power ask this first.
-  bool ShortOfOneLevel(double time, double s) const {
+  // What BuyLevels(time, s) would do by the cap it kept, where that cap is one level of a finite price: with
+  // the power short of it nothing (and no log line), with the power above it buy that level (BuyKeptLevel).
+  // Unknown otherwise. The tick's movers ask this first.
+  enum class KeptCap { Unknown, Short, Covered };
+  KeptCap ByKeptCap(double time, double s) const {
     const CapMemo& c = capMemo_;
-    return c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
-           c.cost.IsFinite() && currentPowerBD() < c.cost;
+    if (!(c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
+          c.cost.IsFinite()))
+      return KeptCap::Unknown;
+    const BigValue p = currentPowerBD();
+    if (p < c.cost) return KeptCap::Short;
+    return p > c.cost ? KeptCap::Covered : KeptCap::Unknown;
   }
-  // SetCurrentPowerBD(currentPowerBD() + p), with the setter's call only where it has something to log.
-  void AddPowerBD(const BigValue& p) {
-    const BigValue v = currentPowerBD() + p;
-    if (v.IsNaN())
-      SetCurrentPowerBD(v);
-    else
-      realPowerBD = v + kOffsetBD;
+  // BuyLevels(time, s) where ByKeptCap(time, s) is Covered: the one level, at the kept price.
+  double BuyKeptLevel(double s) {
+    memo_.steady = false;
+    return Purchase(currentLevel(), currentPowerBD(), 1, capMemo_.cost, s, capMemo_.time);
   }
+  // SetCurrentPowerBD(currentPowerBD() + p).
+  void AddPowerBD(const BigValue& p) { SetCurrentPowerBD(currentPowerBD() + p); }
   void ShowOnTab();
   struct BonusFactor {
     BigValue value;
@@ -134,6 +143,24 @@ class TrainingObject {
 
  private:
   static inline const BigValue kOffsetBD{kOffset};
+  // A stored field and its value. With the offset at zero they are the same number: adding a big zero gives
+  // back the value it is added to, so the additions are left out.
+  static BigValue Shifted(const BigValue& v) {
+    if constexpr (kOffset == 0)
+      return v;
+    else
+      return v + kOffsetBD;
+  }
+  static BigValue Unshifted(const BigValue& stored) {
+    if constexpr (kOffset == 0)
+      return stored;
+    else
+      return stored - kOffsetBD;
+  }
+  void LogPowerNaN(const BigValue& v) const;
+  // BuyLevels' purchase of k levels for `cost` from level L and power P (both as they stand), with the cap
+  // memo valid for them.
+  double Purchase(double L, BigValue P, double k, BigValue cost, double s, double time);
   BigValue realValueBD{kOffset}, realManaBD{kOffset}, realPowerBD{kOffset};
   double realLevel = kOffset;
   BigValue realBonusBD{kOffset};
@@ -150,6 +177,10 @@ class TrainingObject {
     double cap = 0;
     BigValue cost;  // LevelCost(level, cap)
   } capMemo_;
+  struct GainMemo {
+    double gained = 0;
+    BigValue big;  // BigValue(gained)
+  } gainMemo_;
   struct BonusMemo {
     bool valid = false;
     std::uint64_t factors = 0;  // the manager's count of factor lists that differed from the one before

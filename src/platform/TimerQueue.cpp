@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vork::platform {
 
@@ -99,37 +100,46 @@ void TimerQueue::OrderDue(double now) {
   });
   std::size_t group = 0;
   while (group < fast_.size()) {
-    const double every = period(fast_[group]);
+    // The lists through plain pointers: rest_ grows below, and its growth cannot move the other two.
+    Due* const turn = fast_.data();
+    const double every = period(turn[group]);
     std::size_t end = group + 1;
-    while (end < fast_.size() && period(fast_[end]) == every) ++end;
+    while (end < fast_.size() && period(turn[end]) == every) ++end;
     // The turns, merged with due_ into rest_. Each timer's next due time is summed in its place in fast_ as a
     // re-arm would; the timers keep their first due times until the turns have checked.
     rest_.clear();
-    std::size_t r = 0;
+    // The next due time of due_ is kept at hand (infinity once all are merged): most turns come before it.
+    const Due* merged = due_.data();
+    const Due* const mergedEnd = merged + due_.size();
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    double mergedDue = merged != mergedEnd ? merged->due : kNone;
     bool inOrder = true;
     bool any = true;
     Due last{0.0, 0};
     for (bool first = true; any && inOrder;) {
       any = false;
       for (std::size_t k = group; k < end; ++k) {
-        const Due d = fast_[k];
+        const Due d = turn[k];
         if (!(d.due <= now)) continue;
         if (!first && !Earlier{}(last, d)) {
           inOrder = false;
           break;
         }
-        while (r < due_.size() && Earlier{}(due_[r], d)) rest_.push_back(due_[r++]);
+        while (mergedDue <= d.due && merged != mergedEnd && Earlier{}(*merged, d)) {
+          rest_.push_back(*merged++);
+          mergedDue = merged != mergedEnd ? merged->due : kNone;
+        }
         rest_.push_back(d);
         last = d;
         first = false;
-        fast_[k].due = d.due + every;
+        turn[k].due = d.due + every;
         any = true;
       }
     }
     if (!inOrder) break;
-    rest_.insert(rest_.end(), due_.begin() + static_cast<std::ptrdiff_t>(r), due_.end());
+    rest_.insert(rest_.end(), merged, mergedEnd);
     due_.swap(rest_);
-    for (std::size_t k = group; k < end; ++k) armed_[fast_[k].index]->due = fast_[k].due;
+    for (std::size_t k = group; k < end; ++k) armed_[turn[k].index]->due = turn[k].due;
     group = end;
   }
   if (group >= fast_.size()) return;

@@ -197,5 +197,90 @@ TEST(TickBatches, TheMageTowerGatheringTicksOnTheirEdges) {
   }
 }
 
+// The same module with nothing kept from its earlier purchases (caps, costs, gains, bonuses): what the
+// purchase works out from the stored values alone.
+void Forget(TrainingObject& m) {
+  TrainingObject fresh;
+  fresh.ST = m.ST;
+  fresh.TA = m.TA;
+  fresh.AC = m.AC;
+  fresh.BFU = m.BFU;
+  fresh.BFHS = m.BFHS;
+  fresh.GM = m.GM;
+  fresh.log = m.log;
+  fresh.trainingName = m.trainingName;
+  fresh.trainingType = m.trainingType;
+  fresh.position = m.position;
+  fresh.EXPBase = m.EXPBase;
+  fresh.EXPMultiplier = m.EXPMultiplier;
+  fresh.bonusIncrement = m.bonusIncrement;
+  fresh.FromData(m.ToData().get());
+  fresh.trainingMana = m.trainingMana;
+  fresh.trainingSlider = m.trainingSlider;
+  m = fresh;
+}
+
+// On the late fixture five modules buy a level on every tick and the others reach theirs every few ticks.
+// One call of n ticks, and n single ticks each from a module that kept nothing, leave the same game and the
+// same log, also where what a purchase keeps goes stale between two batches: a speed that changes the cap,
+// a gain per level, a cost unit, a level reset, and a price that is not a number or infinite for a while.
+TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const auto body = [](EconomyScene& s) -> TrainingObject& { return *s.Get<TrainingManager>().GetModule("Body"); };
+  struct Case {
+    const char* name;
+    std::function<void(EconomyScene&, int)> between;
+    bool forgetful = true;  // the reference forgets what it kept (a value that is not finite is not loaded)
+  };
+  const Case cases[] = {
+      {"as the fixture plays", [](EconomyScene&, int) {}},
+      {"a speed that moves between batches",
+       [](EconomyScene& s, int r) { s.Get<TrophyMain>().SpellLevel1Bonus = r % 3 == 1 ? 1.2 : 0; }},
+      {"a gain per level that moves between batches",
+       [&](EconomyScene& s, int r) { body(s).bonusIncrement = r % 2 == 0 ? 7 : 1.5; }},
+      {"a cost unit that moves between batches", [&](EconomyScene& s, int r) { body(s).EXPBase = 1 + r % 3; }},
+      {"a level reset between batches",
+       [&](EconomyScene& s, int r) {
+         if (r % 5 == 2) body(s).SetCurrentLevel(0);
+       }},
+      {"a price that is not a number for a while",
+       [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? nan : 1; }, false},
+      {"a price of infinity for a while", [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? inf : 1; },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EconomyScene single, batched;
+    platform::MemoryLog singleLog, batchedLog;
+    const auto prepare = [&](EconomyScene& s, platform::MemoryLog& log) {
+      ASSERT_TRUE(LoadFixture(s, "late.txt"));
+      for (TrainingObject& m : s.Get<TrainingManager>().trainingTypes) m.log = &log;
+    };
+    prepare(single, singleLog);
+    prepare(batched, batchedLog);
+    const double level = body(single).currentLevel();
+    constexpr std::int64_t n = 12;
+    for (int r = 0; r < 40; ++r) {
+      c.between(single, r);
+      c.between(batched, r);
+      for (std::int64_t k = 0; k < n; ++k) {
+        if (c.forgetful)
+          for (TrainingObject& m : single.Get<TrainingManager>().trainingTypes) Forget(m);
+        single.Get<TrainingManager>().Tick(1);
+      }
+      batched.Get<TrainingManager>().Tick(n);
+    }
+    EXPECT_EQ(Record(single), Record(batched));
+    std::vector<std::string> one, all;
+    for (const auto& e : singleLog.entries()) one.push_back(e.message);
+    for (const auto& e : batchedLog.entries()) all.push_back(e.message);
+    EXPECT_TRUE(one == all) << "the same log lines in the same order: " << one.size() << " and " << all.size();
+    if (&c == &cases[0]) {
+      EXPECT_EQ(body(batched).currentLevel(), level + 40 * n) << "a level every tick";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vork
