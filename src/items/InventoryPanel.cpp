@@ -158,11 +158,12 @@ void Build(ui::Element& content) {
                                           "Point at an item to read it.", 13);
   text.vAlign = ui::VAlign::Top;
 
-  // Always at hand: the dock button, and the loadout message the number keys bring up.
-  auto& dock = content.Add<ui::Button>("InventoryDockButton", ui::Rect::Anchored({0, 1}, {0, 1}, 6, -12, 60, 44),
+  // Always at hand: the dock button, left of the feature tabs and above the bottom menu (whose first button it
+  // would cover lower down), and the loadout message the number keys bring up.
+  auto& dock = content.Add<ui::Button>("InventoryDockButton", ui::Rect::Anchored({0, 1}, {0, 1}, 6, -64, 60, 38),
                                        "Bags", ui::ButtonStyle::Secondary);
   dock.SetTooltip("<b>Bags</b>\nYour minion's gear and gems. Press B.");
-  auto& message = content.Add<ui::Panel>("LoadoutSaveMessage", ui::Rect::Anchored({0, 1}, {0, 1}, 6, -64, 260, 52),
+  auto& message = content.Add<ui::Panel>("LoadoutSaveMessage", ui::Rect::Anchored({0, 1}, {0, 1}, 72, -62, 228, 42),
                                          ui::PanelStyle::Card);
   auto& messageText = message.Add<ui::Label>("LoadoutSaveText", ui::Rect::Fill(8, 4, 8, 4), "", 14);
   messageText.hAlign = ui::HAlign::Center;

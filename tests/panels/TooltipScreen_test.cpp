@@ -157,4 +157,26 @@ TEST_F(OnScreen, AtStage500TheGeneratorMenuAndRowsOpenWithTheirTab) {
 TEST_F(OnScreen, ALaterSceneBindsTheFramesPartsAlreadyBuilt) { EXPECT_NO_THROW(TooltipScreen::Bind(*s.screen, t)); }
 
 }  // namespace
+// The bags' dock button stays on screen over every tab: it must leave every other shown button free to click
+// (it once sat on the bottom menu's first button).
+TEST_F(OnScreen, TheBagsDockButtonCoversNoOtherShownButton) {
+  for (const char* tab : {"SpellFeature", "TownFeature", "AdventureFeature"}) {
+    SCOPED_TRACE(tab);
+    Open(tab);
+    s.canvas.Layout();
+    const ui::Box dock = s.canvas.Find("InventoryDockButton")->WorldBox();
+    std::vector<const ui::Element*> stack{&s.canvas};
+    while (!stack.empty()) {
+      const ui::Element* e = stack.back();
+      stack.pop_back();
+      if (!e->active) continue;
+      for (const auto& child : e->Children()) stack.push_back(child.get());
+      if (e->Kind() != ui::ElementKind::Button || e->Name() == "InventoryDockButton") continue;
+      const ui::Box b = e->WorldBox();
+      const bool overlaps = b.x < dock.Right() && dock.x < b.Right() && b.y < dock.Bottom() && dock.y < b.Bottom();
+      EXPECT_FALSE(overlaps) << e->Name() << " lies under the dock button";
+    }
+  }
+}
+
 }  // namespace vork
