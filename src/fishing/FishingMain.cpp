@@ -101,6 +101,8 @@ void FishingMain::TryBind() {
 
 bool FishingMain::FishingWindowShown() const { return GM->OCF->Shown(TabObject::FishingFeature); }
 
+bool FishingMain::KeptTextsLive() const { return Unlocked(GM->PetStage) && FishingWindowShown(); }
+
 std::int32_t& FishingMain::Dropdown(int slot) {
   return slot == 0 ? MasterBaitDropdown1 : slot == 1 ? MasterBaitDropdown2 : MasterBaitDropdown3;
 }
@@ -125,8 +127,9 @@ void FishingMain::Update(float /*deltaTime*/) {
   if (!shown) return;
   if (!Utils::IsUIElementActive(*services().input)) KeyStep();
   if (!binding_) return;
-  // The frame's own figures, not the last refresh's: a change made since shows in this frame.
-  RefreshKeptTexts();
+  // The frame's own figures, not the last refresh's: a change made since shows in this frame (below the stage
+  // that opens fishing the refresh builds none, and neither does this).
+  if (KeptTextsLive()) RefreshKeptTexts();
   binding_->Write(Display, {MasterBaitDropdown1, MasterBaitDropdown2, MasterBaitDropdown3});
 }
 

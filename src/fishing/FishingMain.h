@@ -302,7 +302,8 @@ class FishingMain : public platform::Component {
   void RefreshStatusTexts();  // the kept texts, then the log when a line came
   // The status texts and the shown box's columns, each built again only when a figure it shows moved.
   void RefreshKeptTexts();
-  bool RefreshStockTexts();  // the columns of the fish box shown; true when one was built again
+  bool RefreshStockTexts();    // the columns of the fish box shown; true when one was built again
+  bool KeptTextsLive() const;  // the window shows and the stage opens fishing: the kept texts follow the figures
   std::int32_t& Dropdown(int slot);
 
   bool wired_ = false;

@@ -208,7 +208,7 @@ void FishingMain::OpenBox(FishingBox box) {
   Display.Box = box;
   Display.FishInventoryItem = box == FishingBox::FishInventory || box == FishingBox::FishInventory2;
   // The columns of a fish box just opened show its stock at once, not from the next refresh.
-  if (FishingWindowShown() && RefreshStockTexts()) Display.textsVersion = NextTextsVersion();
+  if (KeptTextsLive() && RefreshStockTexts()) Display.textsVersion = NextTextsVersion();
 }
 
 // ---- loading ------------------------------------------------------------------------------------------------------

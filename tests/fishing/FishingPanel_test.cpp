@@ -232,5 +232,27 @@ TEST(FishingTab, TheKeptTextsShowASaveImportedOverTheGame) {
   EXPECT_EQ(s.TextOf("FishingFishQuantity1Text"), "0\n15.000e12\n0\n0\n0\n0\n0");
 }
 
+// Below the minion stage that opens fishing the refresh builds no texts, and the frame's own refresh neither:
+// the shown labels keep what they showed (a save from before fishing imported over the open tab) until the
+// stage is reached again.
+TEST(FishingTab, BelowTheFishingStageTheLabelsKeepTheirTexts) {
+  TabScene s;
+  FishingMain& fm = *s.fm;
+  s.Frames(40);
+  ASSERT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 5,000 / 5,000");
+  s.gm->PetStage = 174;
+  fm.FatigueCurrent = 1234;
+  fm.Fish21 = 5;
+  s.Frames(2);
+  EXPECT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 5,000 / 5,000");
+  s.Click("FishingFishInventory2Button");
+  s.Frames(1);
+  EXPECT_NE(s.TextOf("FishingFishQuantity4Text"), "5\n0\n0\n0\n0\n0\n0") << "nor the columns of a box opened";
+  s.gm->PetStage = 175;
+  s.Frames(2);
+  EXPECT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 1,234 / 5,000");
+  EXPECT_EQ(s.TextOf("FishingFishQuantity4Text"), "5\n0\n0\n0\n0\n0\n0");
+}
+
 }  // namespace
 }  // namespace vork::test
