@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -122,13 +123,20 @@ bool DesktopGame::Init() {
   // window and the game's start-up. The same atlas whichever finishes first; no ImGui context exists until it
   // is joined, since ImGui's allocator counts into the current context.
   fontAtlas_ = std::make_unique<ImFontAtlas>();
-  std::future<FontSet> fontsBuilt = std::async(std::launch::async, [atlas = fontAtlas_.get()] {
+  const auto buildFonts = [atlas = fontAtlas_.get()] {
     FontSet set = LoadFonts(*atlas);
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     atlas->GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas and its RGBA copy
     return set;
-  });
+  };
+  std::future<FontSet> fontsBuilt;
+  try {
+    fontsBuilt = std::async(std::launch::async, buildFonts);
+  } catch (const std::system_error&) {
+    // No thread to be had (a process at its limit): the atlas is built at the join instead, on this thread.
+    fontsBuilt = std::async(std::launch::deferred, buildFonts);
+  }
   // The window's close button asks, as Escape does (CloseRequested); only a signal quits SDL at once.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {

@@ -12,8 +12,8 @@ namespace vork::ui {
 class Canvas;
 class Element;
 
-// True when `e` is shown, unfaded, a plain panel (PanelStyle::Clear) with an opaque fill, and its last laid-out
-// box holds the whole of a canvas of `size`.
+// True when `e` is shown, unfaded (a group's alpha exactly 1), a plain panel (PanelStyle::Clear) with an opaque
+// fill of finite colour, and its last laid-out box holds the whole of a canvas of `size`.
 bool CoversCanvas(const Element& e, Vec2 size);
 
 // The index of the first of the canvas's children a painter draws: the last one that covers the canvas

@@ -113,6 +113,78 @@ TEST(Binder, BindersOfOneRootShareWhatTheySeeButNoOtherRoots) {
   EXPECT_EQ(&part.Bind<Label>("Outside"), &again);
 }
 
+// Every way the tree changes after binders of it have shared an index: each binder, old or new, of the whole
+// tree or of a part, sees the change at once (asked twice: the first lookup after an edit walks, the second
+// uses the index), and still refuses a name that is gone.
+TEST(Binder, EveryEditAfterABindIsSeenByEveryBinderOfTheTree) {
+  struct Scene {
+    Canvas canvas;
+    Panel& box = canvas.Add<Panel>("Box", Rect::Sized(10, 10));
+    Button& go = box.Add<Button>("Go", Rect::Sized(10, 10), "go");
+    Label& leaf = canvas.Add<Label>("Leaf", Rect::Sized(10, 10), "leaf");
+  };
+  using Check = std::function<void(Scene&, const Binder& whole, const Binder& part)>;
+  struct Case {
+    const char* what;
+    std::function<void(Scene&)> edit;
+    Check check;
+  };
+  const Case cases[] = {
+      {"moved into the part", [](Scene& s) { s.leaf.MoveTo(s.box); },
+       [](Scene& s, const Binder& whole, const Binder& part) {
+         EXPECT_EQ(&part.Bind<Label>("Leaf"), &s.leaf);
+         EXPECT_EQ(&whole.Bind<Label>("Leaf"), &s.leaf);
+       }},
+      {"moved out of the part", [](Scene& s) { s.go.MoveTo(s.canvas); },
+       [](Scene& s, const Binder& whole, const Binder& part) {
+         EXPECT_EQ(BindMessage([&] { part.Bind<Button>("Go"); }), part.Screen() + ": no Button named \"Go\"");
+         EXPECT_EQ(&whole.Bind<Button>("Go"), &s.go);
+       }},
+      {"renamed", [](Scene& s) { s.leaf.Rename("Renamed"); },
+       [](Scene& s, const Binder& whole, const Binder&) {
+         EXPECT_EQ(BindMessage([&] { whole.Bind<Label>("Leaf"); }), whole.Screen() + ": no Label named \"Leaf\"");
+         EXPECT_EQ(&whole.Bind<Label>("Renamed"), &s.leaf);
+       }},
+      {"destroyed",
+       [](Scene& s) {
+         s.canvas.Destroy(s.leaf);
+         s.canvas.ApplyDestroys();
+       },
+       [](Scene& s, const Binder& whole, const Binder&) {
+         EXPECT_EQ(BindMessage([&] { whole.Bind<Label>("Leaf"); }), whole.Screen() + ": no Label named \"Leaf\"");
+         EXPECT_EQ(&whole.Bind<Button>("Go"), &s.go);
+       }},
+      {"a second of its name added in the part", [](Scene& s) { s.box.Add<Label>("Leaf", Rect::Sized(1, 1), "b"); },
+       [](Scene& s, const Binder& whole, const Binder& part) {
+         EXPECT_NE(BindMessage([&] { whole.Bind<Label>("Leaf"); }).find("more than one"), std::string::npos);
+         EXPECT_NE(&part.Bind<Label>("Leaf"), &s.leaf);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    const Binder whole{s.canvas, "Whole"};
+    const Binder part{s.box, "Part"};
+    // Both indexes built (a second name at one state) and left for later binders of these roots.
+    for (int ask = 0; ask < 2; ++ask) {
+      EXPECT_EQ(&whole.Bind<Label>("Leaf"), &s.leaf);
+      EXPECT_EQ(&whole.Bind<Button>("Go"), &s.go);
+      EXPECT_EQ(&part.Bind<Button>("Go"), &s.go);
+      EXPECT_EQ(BindMessage([&] { part.Bind<Label>("Leaf"); }), "Part: no Label named \"Leaf\"");
+    }
+    const Binder sharedWhole{s.canvas, "SharedWhole"};  // takes the index already built
+    EXPECT_EQ(&sharedWhole.Bind<Label>("Leaf"), &s.leaf);
+    c.edit(s);
+    const Binder newWhole{s.canvas, "NewWhole"};
+    const Binder newPart{s.box, "NewPart"};
+    for (int ask = 0; ask < 2; ++ask) {
+      c.check(s, whole, part);
+      c.check(s, sharedWhole, part);
+      c.check(s, newWhole, newPart);
+    }
+  }
+}
+
 TEST(Binder, ExpectAbsentRefusesANameTheScreenHas) {
   Tree t;
   EXPECT_NO_THROW(t.binder.ExpectAbsent("Subtitle", "not shown yet"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ui/Canvas.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -50,6 +52,11 @@ TEST(Covers, WhateverLetsTheScreenShowThroughCoversNothing) {
        }},
       {"a card (rounded, shaded)", [](Panel& p) { p.style = PanelStyle::Card; }},
       {"a window", [](Panel& p) { p.style = PanelStyle::Window; }},
+      {"an alpha that is not a number", [](Panel& p) { p.fill->a = std::nanf(""); }},
+      {"a colour channel that is not a number", [](Panel& p) { p.fill->g = std::nanf(""); }},
+      {"an infinite colour channel", [](Panel& p) { p.fill->r = INFINITY; }},
+      {"a group alpha that is not a number", [](Panel& p) { p.Group().alpha = std::nanf(""); }},
+      {"a group alpha above one (what lies on it would be drawn stronger)", [](Panel& p) { p.Group().alpha = 1.5f; }},
       {"a pixel short of the right edge", [](Panel& p) { p.rect = Rect::Fill(0, 0, 1, 0); }},
       {"a pixel short of the top", [](Panel& p) { p.rect = Rect::Fill(0, 1, 0, 0); }},
   };
