@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -241,8 +242,12 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   // The bonus lines of a companion (the window, the pit and museum rows, the dismissal box).
   std::string GetBonusDisplay(const WaifuData& wd, bool big, bool museum) const;
   double SlotGrowth(double rarity) const;  // a slot's increase factor in the bonus lines' ranges
-  std::string FormatMulti(const WaifuData& wd, int modifier, bool big, bool museum) const;
-  std::string FormatAdd(const WaifuData& wd, int modifier, bool big, bool museum) const;
+  // A bonus line is its figures (kBonusLineFigures a line, appended by BonusFigures) and the text they make.
+  static constexpr std::size_t kBonusLineFigures = 10;
+  void BonusFigures(const WaifuData& wd, bool big, bool museum, std::vector<double>& out) const;
+  void MultiFigures(const WaifuData& wd, int modifier, bool big, bool museum, std::vector<double>& out) const;
+  void AddFigures(const WaifuData& wd, int modifier, bool big, bool museum, std::vector<double>& out) const;
+  std::string BonusLinesText(const double* figures, std::size_t lines, bool big, bool museum) const;
 
   AutoFeeder* AutofeederGO = nullptr;  // the auto feeder, set in the scene
   WaifuTooltip Tooltip;                // the tab's help label
@@ -298,7 +303,8 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   void MuseumFullNotice();
   std::string HeadLines(const WaifuData& wd, bool levelSplit) const;
 
-  bool wired_ = false;  // every reference above is set: the scene builder wired the companions
+  bool wired_ = false;           // every reference above is set: the scene builder wired the companions
+  mutable WaifuKeptTexts kept_;  // the tab's number texts with the figures they were built from
   std::shared_ptr<SlimesPanel::Binding> binding_;
   // Where each template id sits in `WaifuTemplates` (-1: none), made for the list it was made from. Every bonus
   // query looks up the template of each companion it reads, so a scan of the list per companion adds up.

@@ -1,7 +1,9 @@
 // The slimes tab: the lists and panels, the skin, the bonus lines and what the window shows. Display work runs
 // only while the tab is open; the rules live in the other WaifuMain files.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
@@ -160,8 +162,11 @@ double WaifuMain::SlotGrowth(double rarity) const {
          GM->AL->GetBonusValue(SLIMEBONUSBONUS, false) * (1 + GM->SL->SliSlimeBonus);
 }
 
-std::string WaifuMain::FormatMulti(const WaifuData& wd, int modifier, bool big, bool museumLine) const {
-  const int nf = GM->NumberFormat;
+// A line's figures, in this order: the id, additive (1) or not, the times the id is held (j), the decimals of
+// the values (n) and of the range (k), red (1: beaten by another source, or the companions are off), the
+// companion's own value, the full value, the range's two ends (0 where the line shows no range).
+void WaifuMain::MultiFigures(const WaifuData& wd, int modifier, bool big, bool museumLine,
+                             std::vector<double>& out) const {
   const double rarity = RarityMod(wd.Rarity);
   const double g = SlotGrowth(rarity);
   const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
@@ -173,34 +178,22 @@ std::string WaifuMain::FormatMulti(const WaifuData& wd, int modifier, bool big, 
   p = cs::Round(p, n);
   const double q = rarity * inc * next * j * 30;
   const int k = q >= 100 ? 0 : q >= 10 ? 1 : 2;
-  const bool huge = p >= 1e6;
   const double own = GetBonusMultiMood(wd, modifier, museumLine).value;
   const double m = cs::Round((own - 1) * 100, n);
-  auto show = [&](double v, int decimals) {
-    return huge ? StringUtils::ToShortString(v, 6, decimals, nf) : Grouped(v, n);
-  };
-  std::string line = "<size=22>" + std::string(GetBonusName(modifier)) +
-                     (j == 2   ? "+"
-                      : j == 3 ? "++"
-                               : "") +
-                     "</size>" + (big ? "\n" : " - ") + show(m, n) + "% / " + show(p, n) + "% ";
-  if (museumLine) {
-    line += "\n";
-  } else {
-    if (big) {
-      const double span = inc * next * j * full.factor;
-      line += "\n<i>" + show(cs::Round(span * 30, k), k) + "% - " + show(cs::Round(span * 66.66666666666667, k), k) +
-              "%</i>";
-    }
-    line += std::string(big ? "" : " ") + "\n";
+  double lo = 0, hi = 0;
+  if (big && !museumLine) {
+    const double span = inc * next * j * full.factor;
+    lo = cs::Round(span * 30, k);
+    hi = cs::Round(span * 66.66666666666667, k);
   }
   const bool beaten = big && own < GetBonusMultiMood(modifier, false);
-  if (beaten || Frozen()) line = "<color=red>" + line + "</color>";
-  return line;
+  const bool red = beaten || Frozen();
+  out.insert(out.end(), {static_cast<double>(modifier), 0, static_cast<double>(j), static_cast<double>(n),
+                         static_cast<double>(k), red ? 1.0 : 0.0, m, p, lo, hi});
 }
 
-std::string WaifuMain::FormatAdd(const WaifuData& wd, int modifier, bool big, bool museumLine) const {
-  const int nf = GM->NumberFormat;
+void WaifuMain::AddFigures(const WaifuData& wd, int modifier, bool big, bool museumLine,
+                           std::vector<double>& out) const {
   const double rarity = RarityMod(wd.Rarity);
   const double g = SlotGrowth(rarity);
   const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
@@ -212,53 +205,139 @@ std::string WaifuMain::FormatAdd(const WaifuData& wd, int modifier, bool big, bo
   v = cs::Round(v, n);
   const double q = rarity * inc * next * j * 0.3;
   const int k = q >= 100 ? 0 : q >= 10 ? 1 : 2;
-  const bool huge = v >= 1e6;
   const double own = GetBonusAddMood(wd, modifier, museumLine).value;
   const double m = cs::Round(own, n);
-  auto show = [&](double x) { return huge ? StringUtils::ToShortString(x, 6, n, nf) : Grouped(x, n); };
-  std::string line = "<size=22>" + std::string(GetBonusName(modifier)) +
-                     (j == 2   ? "+"
-                      : j == 3 ? "++"
-                               : "") +
-                     "</size>" + (big ? "\n" : " - ") + show(m) + " / " + show(v) + " ";
-  if (museumLine) {
-    line += "\n";
-  } else {
-    if (big) {
-      const double span = inc * next * j * full.factor;
-      auto part = [&](double x) {
-        return huge ? StringUtils::ToShortString(x, 3, k, nf) : Grouped(cs::Round(x, n), n);
-      };
-      line += "\n<i>" + part(span * 0.3) + " - " + part(inc / 1.5 * next * j * full.factor * rarity) + "</i>";
-    }
-    line += std::string(big ? "" : " ") + "\n";
+  double lo = 0, hi = 0;
+  if (big && !museumLine) {
+    const double span = inc * next * j * full.factor;
+    lo = span * 0.3;
+    hi = inc / 1.5 * next * j * full.factor * rarity;
   }
   const bool beaten = big && own < GetBonusAddMood(modifier, false);
-  if (beaten || Frozen()) line = "<color=red>" + line + "</color>";
-  return line;
+  const bool red = beaten || Frozen();
+  out.insert(out.end(), {static_cast<double>(modifier), 1, static_cast<double>(j), static_cast<double>(n),
+                         static_cast<double>(k), red ? 1.0 : 0.0, m, v, lo, hi});
 }
 
-std::string WaifuMain::GetBonusDisplay(const WaifuData& wd, bool big, bool museumLines) const {
-  std::string out;
-  if (!wired_ || !wd.BonusIDs) return out;
+void WaifuMain::BonusFigures(const WaifuData& wd, bool big, bool museumLines, std::vector<double>& out) const {
+  if (!wired_ || !wd.BonusIDs) return;
   for (int id : kLineOrder) {
     if (IsBonusAdditive(id)) {
-      if (GetBonusAdd(wd, id, museumLines).value != 0) out += FormatAdd(wd, id, big, museumLines);
+      if (GetBonusAdd(wd, id, museumLines).value != 0) AddFigures(wd, id, big, museumLines, out);
     } else if (GetBonusMulti(wd, id, museumLines).value != 1) {
-      out += FormatMulti(wd, id, big, museumLines);
+      MultiFigures(wd, id, big, museumLines, out);
     }
+  }
+}
+
+std::string WaifuMain::BonusLinesText(const double* f, std::size_t lines, bool big, bool museumLine) const {
+  const int nf = GM->NumberFormat;
+  std::string out;
+  for (std::size_t l = 0; l < lines; ++l, f += kBonusLineFigures) {
+    const int modifier = static_cast<int>(f[0]);
+    const bool additive = f[1] != 0;
+    const int j = static_cast<int>(f[2]), n = static_cast<int>(f[3]), k = static_cast<int>(f[4]);
+    const double m = f[6], full = f[7], lo = f[8], hi = f[9];
+    const bool huge = full >= 1e6;
+    std::string line = "<size=22>" + std::string(GetBonusName(modifier)) +
+                       (j == 2   ? "+"
+                        : j == 3 ? "++"
+                                 : "") +
+                       "</size>" + (big ? "\n" : " - ");
+    if (additive) {
+      auto show = [&](double x) { return huge ? StringUtils::ToShortString(x, 6, n, nf) : Grouped(x, n); };
+      line += show(m) + " / " + show(full) + " ";
+    } else {
+      auto show = [&](double v, int decimals) {
+        return huge ? StringUtils::ToShortString(v, 6, decimals, nf) : Grouped(v, n);
+      };
+      line += show(m, n) + "% / " + show(full, n) + "% ";
+    }
+    if (museumLine) {
+      line += "\n";
+    } else {
+      if (big) {
+        if (additive) {
+          auto part = [&](double x) {
+            return huge ? StringUtils::ToShortString(x, 3, k, nf) : Grouped(cs::Round(x, n), n);
+          };
+          line += "\n<i>" + part(lo) + " - " + part(hi) + "</i>";
+        } else {
+          auto show = [&](double v, int decimals) {
+            return huge ? StringUtils::ToShortString(v, 6, decimals, nf) : Grouped(v, n);
+          };
+          line += "\n<i>" + show(lo, k) + "% - " + show(hi, k) + "%</i>";
+        }
+      }
+      line += std::string(big ? "" : " ") + "\n";
+    }
+    if (f[5] != 0) line = "<color=red>" + line + "</color>";
+    out += line;
   }
   return out;
 }
 
+std::string WaifuMain::GetBonusDisplay(const WaifuData& wd, bool big, bool museumLines) const {
+  std::vector<double> figures;
+  BonusFigures(wd, big, museumLines, figures);
+  return BonusLinesText(figures.data(), figures.size() / kBonusLineFigures, big, museumLines);
+}
+
+// The window's lines are built again only when a figure of one of them, the skin's heading, the museum or the
+// number format moved. The figures run: the format, the skin, the current companion's line count and lines
+// (-1 without one), the museum's size, then each museum companion's line count and lines (-1 for an empty slot).
 void WaifuMain::UpdateBonusDisplay() {
   if (!wired_) return;
-  bonusText = currentWaifu ? GetBonusDisplay(*currentWaifu, true, false) + "\n"
-                           : (waifuMode ? "No Active Waifu\n\n" : "No Active Slime\n\n");
+  std::vector<double>& f = kept_.bonusFiguresNow;
+  f.clear();
+  auto section = [&](const WaifuData& wd, bool museumLines) {
+    const std::size_t at = f.size();
+    f.push_back(0);
+    BonusFigures(wd, true, museumLines, f);
+    f[at] = static_cast<double>((f.size() - at - 1) / kBonusLineFigures);
+  };
+  f.push_back(GM->NumberFormat);
+  f.push_back(waifuMode ? 1 : 0);
+  if (currentWaifu)
+    section(*currentWaifu, false);
+  else
+    f.push_back(-1);
+  f.push_back(static_cast<double>(museum.size()));
+  for (const auto& m : museum) {
+    if (m)
+      section(*m, true);
+    else
+      f.push_back(-1);
+  }
+  if (kept_.bonusBuilt && f.size() == kept_.bonusFigures.size() &&
+      std::memcmp(f.data(), kept_.bonusFigures.data(), f.size() * sizeof(double)) == 0)
+    return;
+  kept_.bonusFigures.swap(f);
+  kept_.bonusBuilt = true;
+  // Read the figures back in the order they were written.
+  const double* at = kept_.bonusFigures.data() + 2;
+  auto lines = [&](bool museumLines) {
+    const auto count = static_cast<std::size_t>(*at++);
+    std::string text = BonusLinesText(at, count, true, museumLines);
+    at += count * kBonusLineFigures;
+    return text;
+  };
+  if (*at >= 0) {
+    bonusText = lines(false) + "\n";
+  } else {
+    ++at;
+    bonusText = waifuMode ? "No Active Waifu\n\n" : "No Active Slime\n\n";
+  }
+  ++at;  // the museum's size
   if (!museum.empty()) {
     bonusText += "<size=28>Museum</size>\n\n";
-    for (const auto& m : museum)
-      if (m) bonusText += GetBonusDisplay(*m, true, true) + "\n";
+    for (std::size_t k = 0; k < museum.size(); ++k) {
+      if (*at < 0) {
+        ++at;
+        continue;
+      }
+      bonusText += lines(true) + "\n";
+    }
   }
 }
 
@@ -298,14 +377,28 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
   d.autoFeederShown = GM->SS->AutoSlimeFeeder > 0;
   d.autoFeederChecked = GM->SS->AutoSlimeFeeder == 1;
   d.frankenButtonShown = GM->PetStage >= kRecycleStage;
-  d.bedsText = std::to_string(harem.size()) + " of " + plain(MaxBeds());
+  // The number texts are kept: each is built again only when a figure it shows moved.
+  WaifuKeptTexts& kept = kept_;
+  const double beds = MaxBeds();
+  if (kept.bedsIn.Stale({static_cast<double>(harem.size()), beds}))
+    kept.beds = std::to_string(harem.size()) + " of " + plain(beds);
+  d.bedsText = kept.beds;
   d.partyLocked = GM->PetStage < kAdventureStage;
-  d.partyText = std::to_string(GM->SA->SlimeParty.size()) + " of " + plain(GM->SA->SlimePartyLimit());
-  d.injectorText = "Exp Injector: " + Tooltip::SecondsToTimeLeft(OfflineTime);
+  const double partyLimit = GM->SA->SlimePartyLimit();
+  if (kept.partyIn.Stale({static_cast<double>(GM->SA->SlimeParty.size()), partyLimit}))
+    kept.party = std::to_string(GM->SA->SlimeParty.size()) + " of " + plain(partyLimit);
+  d.partyText = kept.party;
+  if (kept.injectorIn.Stale({OfflineTime})) kept.injector = "Exp Injector: " + Tooltip::SecondsToTimeLeft(OfflineTime);
+  d.injectorText = kept.injector;
   d.trainingLevelText = "Training Level " + std::to_string(AncestryLevel);
   d.trainingBar = static_cast<float>(std::min(1.0, AncestryExp / AncestryLevelCost(AncestryLevel)));
-  d.museumPercentText = "Museum %: " + plain(MuseumMod() * 100);
-  d.museumSpaceText = "Space: " + std::to_string(museum.size()) + " / " + plain(MaxMuseum());
+  const double museumPercent = MuseumMod() * 100;
+  if (kept.museumPercentIn.Stale({museumPercent})) kept.museumPercent = "Museum %: " + plain(museumPercent);
+  d.museumPercentText = kept.museumPercent;
+  const double museumRoom = MaxMuseum();
+  if (kept.museumSpaceIn.Stale({static_cast<double>(museum.size()), museumRoom}))
+    kept.museumSpace = "Space: " + std::to_string(museum.size()) + " / " + plain(museumRoom);
+  d.museumSpaceText = kept.museumSpace;
   d.bonusText = bonusText;
   d.tooltipText = Tooltip.WaifuToolTipText;
   d.pictureTint = ui::Color{1, 1, 1, 0};
@@ -327,7 +420,8 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     d.levelText = std::to_string(cs::WrapAdd(w->Level, w->AncestryLevels));
     d.expBar = static_cast<float>(std::clamp(w->Exp / WaifuLevelCost(w->Level), 0.0, 1.0));
     d.moodBar = static_cast<float>(std::clamp(w->Mood, 0.0, 1.0));
-    d.moodText = FormatDouble(w->Mood * 100, "0.00") + "%";
+    if (kept.moodIn.Stale({w->Mood})) kept.mood = FormatDouble(w->Mood * 100, "0.00") + "%";
+    d.moodText = kept.mood;
     d.personalityShown = AncestryLevel >= kPersonalityGate;
     d.loyalOn = w->PersonalityGoal == 1;
     d.aggressiveOn = w->PersonalityGoal == -1;
@@ -341,28 +435,56 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     if (!out.shown) continue;
     const WantsData& gift = b.Wants;
     out.title = std::string(Wants::Description(gift, waifuMode));
+    WaifuKeptTexts::Want& keptRow = kept.wants[k];
     auto sh = [nf](double v) { return StringUtils::ToShortString(v, 6, 2, nf); };
     const double price = PriceOf(gift), stock = StockOf(gift);
-    switch (gift.WantType) {
-      case Wants::GOLD:
-        out.cost = StringUtils::ToShortString(GoldCost(), 6, 2, nf) + " Gold\n" +
-                   StringUtils::ToShortString(GM->GoldCurrentBD, 6, 2, nf);
-        break;
-      case Wants::LOGS: out.cost = sh(price) + " Logs\n" + sh(stock); break;
-      case Wants::ORE: out.cost = sh(price) + " Ores\n" + sh(stock); break;
-      case Wants::GEMS: out.cost = sh(price) + (price >= 2 ? " Gems\n" : " Gem\n") + sh(stock); break;
-      case Wants::FISH:
-        out.cost = sh(price) + (gift.WantSpecific == Wants::SARDINE ? " Sardines\n" : " Greedie\n") + sh(stock);
-        break;
-      case Wants::SLIMEJUICE: out.cost = sh(price) + " Juice\n" + sh(stock); break;
-      case Wants::SOULS: out.cost = sh(price) + " Souls\n" + FormatDouble(std::floor(stock), "N0"); break;
-      default: break;
+    // Gold shows its price and stock as big values; the other kinds as the doubles read above.
+    const bool gold = gift.WantType == Wants::GOLD;
+    const BigValue goldCost = gold ? GoldCost() : BigValue(0);
+    const std::array<double, 7> costFigures =
+        gold ? std::array<double, 7>{static_cast<double>(gift.WantType),
+                                     static_cast<double>(gift.WantSpecific),
+                                     goldCost.mantissa,
+                                     std::bit_cast<double>(goldCost.exponent),
+                                     GM->GoldCurrentBD.mantissa,
+                                     std::bit_cast<double>(GM->GoldCurrentBD.exponent),
+                                     static_cast<double>(nf)}
+             : std::array<double, 7>{static_cast<double>(gift.WantType),
+                                     static_cast<double>(gift.WantSpecific),
+                                     price,
+                                     0,
+                                     stock,
+                                     0,
+                                     static_cast<double>(nf)};
+    if (keptRow.costIn.Stale(costFigures)) {
+      std::string& cost = keptRow.cost;
+      cost.clear();
+      switch (gift.WantType) {
+        case Wants::GOLD:
+          cost = StringUtils::ToShortString(goldCost, 6, 2, nf) + " Gold\n" +
+                 StringUtils::ToShortString(GM->GoldCurrentBD, 6, 2, nf);
+          break;
+        case Wants::LOGS: cost = sh(price) + " Logs\n" + sh(stock); break;
+        case Wants::ORE: cost = sh(price) + " Ores\n" + sh(stock); break;
+        case Wants::GEMS: cost = sh(price) + (price >= 2 ? " Gems\n" : " Gem\n") + sh(stock); break;
+        case Wants::FISH:
+          cost = sh(price) + (gift.WantSpecific == Wants::SARDINE ? " Sardines\n" : " Greedie\n") + sh(stock);
+          break;
+        case Wants::SLIMEJUICE: cost = sh(price) + " Juice\n" + sh(stock); break;
+        case Wants::SOULS: cost = sh(price) + " Souls\n" + FormatDouble(std::floor(stock), "N0"); break;
+        default: break;
+      }
     }
-    if (gift.WantType == Wants::SOULS)
-      out.benefit = w != nullptr ? "Mood Gain\n100%" : "Mood Gain\n0%";
-    else
-      out.benefit =
-          w != nullptr ? "Mood Gain\n" + plain(GetWantsBenefit(*w, gift) * 0.25 * 100) + "%" : "Mood Gain\n0%";
+    out.cost = keptRow.cost;
+    const bool souls = gift.WantType == Wants::SOULS;
+    const double gain = w != nullptr && !souls ? GetWantsBenefit(*w, gift) : 0;
+    if (keptRow.benefitIn.Stale({souls ? 1.0 : 0.0, w != nullptr ? 1.0 : 0.0, gain})) {
+      if (souls)
+        keptRow.benefit = w != nullptr ? "Mood Gain\n100%" : "Mood Gain\n0%";
+      else
+        keptRow.benefit = w != nullptr ? "Mood Gain\n" + plain(gain * 0.25 * 100) + "%" : "Mood Gain\n0%";
+    }
+    out.benefit = keptRow.benefit;
   }
 
   d.haremShown = haremShown;

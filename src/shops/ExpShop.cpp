@@ -24,6 +24,17 @@ constexpr double kNewGamePrice = 20;
 constexpr double kNewGameManaLimit = 1000000;  // the hub's own, which the base text adds the shop's to
 constexpr int kSettleSteps = 4;                // the root's estimate is off by a unit at most, but for rounding
 
+std::uint64_t NextTextsVersion() {
+  static std::uint64_t versions = 0;  // the interface runs on the main thread only
+  return ++versions;
+}
+
+// The figures of a text that shows `v` in number format `nf`.
+std::array<double, 3> Shown(const BigValue& v, int nf) {
+  const std::array<double, 2> f = ExpFigures(v);
+  return {f[0], f[1], static_cast<double>(nf)};
+}
+
 }  // namespace
 
 void ExpShop::SetSceneReferences(const GameSceneManagers& m) {
@@ -86,7 +97,7 @@ void ExpShop::Update(float /*deltaTime*/) {
   if (mana)
     ManaTexts();
   else  // the experience stands above every page
-    Display.ExpShopInfo = StringUtils::ToShortString(GM->CurrentExpBD, 9, 3, GM->NumberFormat);
+    InfoText();
   if (binding_) binding_->Write(Display, mana, OCF->Shown(TabObject::ExpShopMisc));
 }
 
@@ -203,6 +214,7 @@ void ExpShop::ExpAuto() {
 
 void ExpShop::ExpShopStates() {
   if (!wired_) return;
+  Display.textsVersion = NextTextsVersion();
   const int nf = GM->NumberFormat;
   for (int k = 1; k <= kUniqueCount; ++k) {
     std::string& label = Display.UniqueLabels[static_cast<std::size_t>(k - 1)];
@@ -228,12 +240,27 @@ void ExpShop::ExpShopStates() {
   }
 }
 
+void ExpShop::InfoText() {
+  ExpShopDisplay& d = Display;
+  if (!d.InfoIn.Stale(Shown(GM->CurrentExpBD, GM->NumberFormat))) return;
+  d.ExpShopInfo = StringUtils::ToShortString(GM->CurrentExpBD, 9, 3, GM->NumberFormat);
+  d.textsVersion = NextTextsVersion();
+}
+
+// Each text is built as before, but only when the figure it shows or the number format moved.
 void ExpShop::ManaTexts() {
+  ExpShopDisplay& d = Display;
   const int nf = GM->NumberFormat;
   auto s6 = [nf](const BigValue& v) { return StringUtils::ToShortString(v, 6, 3, nf); };
-  Display.ExpShopInfo = StringUtils::ToShortString(GM->CurrentExpBD, 9, 3, nf);
-  Display.SpeedBase = "Base Mana Limit\n" + s6(BigValue(kNewGameManaLimit) + ExpManaLimitBD);
-  Display.SpeedTotal = "Total Mana Limit\n" + s6(GM->ManaLimitBD + ExpManaLimitBD);
+  bool moved = false;
+  auto kept = [&](ExpTextInputs<3>& in, std::string& text, const char* title, const BigValue& v) {
+    if (!in.Stale(Shown(v, nf))) return;
+    text = title + s6(v);
+    moved = true;
+  };
+  InfoText();
+  kept(d.SpeedBaseIn, d.SpeedBase, "Base Mana Limit\n", BigValue(kNewGameManaLimit) + ExpManaLimitBD);
+  kept(d.SpeedTotalIn, d.SpeedTotal, "Total Mana Limit\n", GM->ManaLimitBD + ExpManaLimitBD);
   const BigValue event(EVS->EventBaseMana), daily(DLR->DailyBaseMana);
   BigValue refill, power;
   if (AC->CurrentChallenge == challenges::kHardestChallengeEver) {
@@ -246,18 +273,32 @@ void ExpShop::ManaTexts() {
     power = BigValue(BM->BoostManaPowerPower) + BigValue(15) + BigValue(BA->BoostManaPower) + ExpPowerBonusBD + event +
             daily;
   }
-  Display.RefillBase = "Base Mana Refill\n" + s6(refill);
-  Display.PowerBase = "Base Mana Power\n" + s6(power);
-  Display.RefillTotal = "Total Mana Refill\n" + s6(GM->ManaPerTickBD);
-  Display.PowerTotal = "Total Mana Power\n" + s6(GM->ManaPowerBD);
-  // The Max labels show what the Max buttons buy: 99.999 % of the experience.
+  kept(d.RefillBaseIn, d.RefillBase, "Base Mana Refill\n", refill);
+  kept(d.PowerBaseIn, d.PowerBase, "Base Mana Power\n", power);
+  kept(d.RefillTotalIn, d.RefillTotal, "Total Mana Refill\n", GM->ManaPerTickBD);
+  kept(d.PowerTotalIn, d.PowerTotal, "Total Mana Power\n", GM->ManaPowerBD);
+  // The Max labels show what the Max buttons buy: 99.999 % of the experience. A count needs only the experience
+  // and the line's level; its label only the count, its cost and the format.
+  const std::array<double, 2> exp = ExpFigures(GM->CurrentExpBD);
   for (int l = 0; l < kExpLineCount; ++l) {
     const auto line = static_cast<ExpLine>(l);
+    const auto li = static_cast<std::size_t>(l);
+    const std::array<double, 2> level = ExpFigures(this->*ExpLineOf(line).bonus);
+    if (d.CountIn[li].Stale({exp[0], exp[1], level[0], level[1]})) {
+      d.MaxCounts[li] = CountQuery(line, MaxShare());
+      d.HalfMaxCounts[li] = CountQuery(line, HalfShare());
+    }
     const double perShown = line == ExpLine::Limit ? 1000 : 1;
-    const ExpCount all = CountQuery(line, MaxShare()), half = CountQuery(line, HalfShare());
-    Display.MaxLabels[static_cast<std::size_t>(l)] = s6(all.cost) + " exp for\n" + s6(all.n * BigValue(perShown));
-    Display.HalfMaxLabels[static_cast<std::size_t>(l)] = s6(half.cost) + " exp for\n" + s6(half.n * BigValue(perShown));
+    auto label = [&](ExpTextInputs<5>& in, std::string& text, const ExpCount& q) {
+      const std::array<double, 2> cost = ExpFigures(q.cost), n = ExpFigures(q.n);
+      if (!in.Stale({cost[0], cost[1], n[0], n[1], static_cast<double>(nf)})) return;
+      text = s6(q.cost) + " exp for\n" + s6(q.n * BigValue(perShown));
+      moved = true;
+    };
+    label(d.MaxIn[li], d.MaxLabels[li], d.MaxCounts[li]);
+    label(d.HalfMaxIn[li], d.HalfMaxLabels[li], d.HalfMaxCounts[li]);
   }
+  if (moved) d.textsVersion = NextTextsVersion();
 }
 
 }  // namespace vork

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -34,6 +37,22 @@ struct ExpCount {
   BigValue n, cost;
 };
 
+// The figures one kept text (or answer) was last built from: Stale is true, and keeps the new figures, for the
+// first build and whenever one of them differs bit for bit. A BigValue takes two places (ExpFigures).
+template <std::size_t N>
+struct ExpTextInputs {
+  std::array<double, N> values{};
+  bool built = false;
+  bool Stale(const std::array<double, N>& now) {
+    if (built && std::memcmp(values.data(), now.data(), sizeof now) == 0) return false;
+    values = now;
+    built = true;
+    return true;
+  }
+};
+// A BigValue's mantissa and its exponent's bits, as two figures.
+inline std::array<double, 2> ExpFigures(const BigValue& v) { return {v.mantissa, std::bit_cast<double>(v.exponent)}; }
+
 // What the mana page shows (texts under the labels' names).
 struct ExpShopDisplay {
   std::string ExpShopInfo, SpeedBase, SpeedTotal, RefillBase, RefillTotal, PowerBase, PowerTotal;
@@ -41,6 +60,17 @@ struct ExpShopDisplay {
   std::array<std::string, kExpLineCount> MaxLabels, HalfMaxLabels;               // BuySpMax ..., BuySpHalfMax ...
   std::array<std::string, kUniqueCount> UniqueLabels;                            // BuyExpUnique10 ...
   std::array<std::array<bool, kAutoChoices>, kExpLineCount> AutoOn{};            // Limit1AutoOn ... Power9AutoOn
+
+  // The experience and the mana page's texts are built again only when the figure they show (with the number
+  // format) moved; the share labels' counts only when the experience or the line's level moved. Each kept
+  // text's inputs are the figure shown (mantissa, exponent) and the number format.
+  ExpTextInputs<3> InfoIn, SpeedBaseIn, SpeedTotalIn, RefillBaseIn, RefillTotalIn, PowerBaseIn, PowerTotalIn;
+  std::array<ExpTextInputs<4>, kExpLineCount> CountIn;               // the experience, the line's level field
+  std::array<ExpCount, kExpLineCount> MaxCounts{}, HalfMaxCounts{};  // the share answers of CountIn's figures
+  std::array<ExpTextInputs<5>, kExpLineCount> MaxIn, HalfMaxIn;      // the answer's cost and count, the format
+  // Takes a new value, never used before by any display, whenever a text above was built again: the screen
+  // copies the texts only then (a display made afresh by a load never repeats one).
+  std::uint64_t textsVersion = 0;
 };
 
 class ExpShop : public platform::Component {
@@ -68,6 +98,7 @@ class ExpShop : public platform::Component {
   void BuyChoice(ExpLine line, std::int32_t choice);  // the purchase a choice names
   void ExpShopStates();                               // the 21 fixed-size price labels and the ten unique labels
   void ManaTexts();                                   // the experience, the six mana texts and the six share labels
+  void InfoText();                                    // the experience, above every page
 
   ExpShopDisplay Display;
   GameManager* GM = nullptr;

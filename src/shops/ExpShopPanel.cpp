@@ -218,7 +218,11 @@ void Binding::LongPresses(screen::GameScreen& s, const Handlers& h) const {
 }
 
 void Binding::Write(const ExpShopDisplay& d, bool manaShown, bool miscShown) const {
-  ui::SetText(info_, d.ExpShopInfo);
+  // The texts are compared with the shown ones only when one of them was built again.
+  const bool texts = !wroteTexts_ || d.textsVersion != textsVersion_;
+  wroteTexts_ = true;
+  textsVersion_ = d.textsVersion;
+  if (texts) ui::SetText(info_, d.ExpShopInfo);
   ui::Show(mana_, manaShown);
   ui::Show(misc_, miscShown);
   if (auto* b = ui::As<ui::Button>(manaButton_)) b->selected = manaShown;
@@ -226,17 +230,20 @@ void Binding::Write(const ExpShopDisplay& d, bool manaShown, bool miscShown) con
   const std::array<const std::string*, kExpLineCount> base = {&d.SpeedBase, &d.RefillBase, &d.PowerBase};
   const std::array<const std::string*, kExpLineCount> total = {&d.SpeedTotal, &d.RefillTotal, &d.PowerTotal};
   for (std::size_t l = 0; l < static_cast<std::size_t>(kExpLineCount); ++l) {
-    ui::SetText(base_[l], *base[l]);
-    ui::SetText(total_[l], *total[l]);
+    if (texts) {
+      ui::SetText(base_[l], *base[l]);
+      ui::SetText(total_[l], *total[l]);
+    }
     for (std::size_t c = 0; c < static_cast<std::size_t>(kAutoChoices); ++c) {
       const std::string& text = c < static_cast<std::size_t>(kExpSizeCount)       ? d.SizeLabels[l][c]
                                 : c + 1 == static_cast<std::size_t>(kAutoHalfMax) ? d.HalfMaxLabels[l]
                                                                                   : d.MaxLabels[l];
-      ui::SetText(labels_[l][c], text);
+      if (texts) ui::SetText(labels_[l][c], text);
       ui::Show(markers_[l][c], d.AutoOn[l][c]);
     }
   }
-  for (std::size_t k = 0; k < uniqueLabels_.size(); ++k) ui::SetText(uniqueLabels_[k], d.UniqueLabels[k]);
+  if (texts)
+    for (std::size_t k = 0; k < uniqueLabels_.size(); ++k) ui::SetText(uniqueLabels_[k], d.UniqueLabels[k]);
 }
 
 SpecialBinding::SpecialBinding(const ui::Binder& tab) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -55,6 +56,8 @@ class Binding {
   std::array<ui::ElementRef, kExpLineCount> base_, total_;
   std::array<ui::ElementRef, kUniqueCount> uniques_, uniqueLabels_;
   ui::ElementRef info_, mana_, misc_, manaButton_, miscButton_;
+  mutable std::uint64_t textsVersion_ = 0;
+  mutable bool wroteTexts_ = false;
 };
 
 struct SpecialHandlers {

@@ -2,11 +2,21 @@
 // by the level rule, their labels, and the challenge start where the two rules part.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ShopScene.h"
 #include "content/Content.h"
+#include "core/GameInfo.h"
 #include "core/base/KeyedTexts.h"
 #include "core/base/StringUtils.h"
+#include "platform/Clipboard.h"
+#include "prestige/AcceptChallenge.h"
+#include "prestige/ChallengeCatalogue.h"
+#include "save/SaveManager.h"
+#include "shops/DailyReward.h"
+#include "shops/EventShop.h"
 #include "shops/ExpShopPanel.h"
+#include "ui/Label.h"
 
 namespace vork {
 namespace {
@@ -262,6 +272,136 @@ TEST(ExpShopTables, TheFileHoldsTheShopsTablesAndRefusesAnotherShape) {
       file + "bonus 5\n",
   };
   for (const std::string& t : bad) EXPECT_THROW(ParseExpShop("copy", t), content::ContentError);
+}
+
+// ---- the kept texts -----------------------------------------------------------------------------------------
+
+// The mana page on the screen, with what its labels would show if every text were built afresh now.
+struct KeptScene : ExpScene {
+  KeptScene() : ExpScene(true) {
+    Tabs().ExpShopOpening();
+    Tabs().ExpShopManaOpening();
+    Frames(1);
+  }
+  std::string Text(std::string_view name) { return canvas.FindAs<ui::Label>(name)->Text(); }
+  // Every kept label of the page, by name.
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> names = {"ExpShopInfo", "SpeedBase", "SpeedTotal", "RefillBase",
+                                      "RefillTotal", "PowerBase", "PowerTotal"};
+    for (int l = 0; l < kExpLineCount; ++l) {
+      names.push_back(ExpShopPanel::LabelName(static_cast<ExpLine>(l), kAutoHalfMax));
+      names.push_back(ExpShopPanel::LabelName(static_cast<ExpLine>(l), kAutoMax));
+    }
+    return names;
+  }
+  std::vector<std::string> Shown() {
+    std::vector<std::string> texts;
+    for (const std::string& name : Labels()) texts.push_back(Text(name));
+    return texts;
+  }
+  // The same labels from a display that keeps nothing: the texts of the figures of now.
+  std::vector<std::string> Afresh() {
+    const ExpShopDisplay kept = es.Display;
+    es.Display = ExpShopDisplay{};
+    es.ManaTexts();
+    const ExpShopDisplay& d = es.Display;
+    std::vector<std::string> texts = {d.ExpShopInfo, d.SpeedBase, d.SpeedTotal, d.RefillBase,
+                                      d.RefillTotal, d.PowerBase, d.PowerTotal};
+    for (std::size_t l = 0; l < static_cast<std::size_t>(kExpLineCount); ++l) {
+      texts.push_back(d.HalfMaxLabels[l]);
+      texts.push_back(d.MaxLabels[l]);
+    }
+    es.Display = kept;
+    return texts;
+  }
+};
+
+// The experience, the six mana texts and the six share labels are built again only when what they show moves.
+// Each case changes one input (on top of the cases before it); one frame later the label named moved, and every
+// label shows what a build from scratch shows.
+TEST(ExpShopKeptTexts, EachTextFollowsEachOfItsInputs) {
+  KeptScene s;
+  s.SetExp(2e9);
+  s.Frames(1);
+  ASSERT_EQ(s.Shown(), s.Afresh());
+  const std::string halfLimit = ExpShopPanel::LabelName(ExpLine::Limit, kAutoHalfMax);
+  const std::string maxPower = ExpShopPanel::LabelName(ExpLine::Power, kAutoMax);
+  const std::string halfRefill = ExpShopPanel::LabelName(ExpLine::Refill, kAutoHalfMax);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> labels;  // each moves
+  };
+  const Case cases[] = {
+      {"the experience", [&] { s.SetExp(3e9); }, {"ExpShopInfo"}},
+      {"the experience: what a share buys", [&] { s.SetExp(9e9); }, {halfLimit}},
+      {"a fixed-size buy", [&] { s.es.BuySize(ExpLine::Limit, 2); }, {"SpeedBase"}},
+      {"a buy: the line's level and the refill a tick",
+       [&] { s.es.BuySize(ExpLine::Refill, 3); },
+       {halfRefill, "RefillBase", "RefillTotal"}},
+      {"a share buy: the mana power (at the rates' next refresh)",
+       [&] {
+         s.es.BuyShare(ExpLine::Power, HalfShare());
+         s.Get<GameInfo>().ManaRefresh();
+       },
+       {"PowerBase", "PowerTotal"}},
+      {"the hub's mana limit", [&] { s.gm->ManaLimitBD = BigValue(4.5e7); }, {"SpeedTotal"}},
+      {"the event's base mana", [&] { s.Get<EventShop>().EventBaseMana = 40; }, {"PowerBase"}},
+      {"the daily base mana", [&] { s.Get<DailyReward>().DailyBaseMana = 30; }, {"RefillBase"}},
+      {"the hardest challenge",
+       [&] { s.Get<AcceptChallenge>().CurrentChallenge = challenges::kHardestChallengeEver; },
+       {"RefillBase"}},
+      {"the number format", [&] { s.gm->NumberFormat = StringUtils::NF_SHORT; }, {"ExpShopInfo", maxPower}},
+      {"the shop set aside by a challenge", [&] { s.es.TakeForChallenge(); }, {"SpeedBase"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> before;
+    for (const std::string& label : c.labels) before.push_back(s.Text(label));
+    c.change();
+    s.Frames(1);
+    for (std::size_t k = 0; k < c.labels.size(); ++k) EXPECT_NE(s.Text(c.labels[k]), before[k]) << c.what;
+    EXPECT_EQ(s.Shown(), s.Afresh()) << c.what;
+  }
+}
+
+// The experience stands above every page: on the upgrades page it follows the experience alone, and the mana
+// page shows what moved while it was closed as soon as it opens.
+TEST(ExpShopKeptTexts, TheOtherPagesKeepTheExperienceAndTheManaPageCatchesUp) {
+  KeptScene s;
+  s.Tabs().ExpShopMiscOpening();
+  s.SetExp(1234);
+  s.Frames(1);
+  EXPECT_EQ(s.Text("ExpShopInfo"), "1,234");
+  s.es.ExpManaLimitBD = BigValue(5000);
+  s.gm->NumberFormat = StringUtils::NF_ENGINEERING;
+  s.Frames(1);
+  s.Tabs().ExpShopManaOpening();
+  s.Frames(1);
+  EXPECT_EQ(s.Text("SpeedBase"), "Base Mana Limit\n" + StringUtils::ToShortString(BigValue(1005000), 6, 3, 2));
+  EXPECT_EQ(s.Shown(), s.Afresh());
+}
+
+// A save imported over the running game writes the shop and the experience wholesale (and the number format):
+// the labels show the loaded figures, not the ones built before the import.
+TEST(ExpShopKeptTexts, TheTextsShowASaveImportedOverTheGame) {
+  KeptScene s;
+  s.SetExp(5e9);
+  s.es.ExpManaLimitBD = BigValue(9000);
+  s.Frames(1);
+  const std::vector<std::string> saved = s.Shown();
+  const std::string save = s.Get<SaveManager>().GetExportData();
+  s.SetExp(7);
+  s.es.ExpManaLimitBD = BigValue(0);
+  s.gm->NumberFormat = StringUtils::NF_SCIENTIFIC;
+  s.Frames(1);
+  ASSERT_NE(s.Shown(), saved);
+  s.runtime->services().clipboard->SetText(save);
+  s.Get<SaveManager>().ImportFromClipboard();
+  ASSERT_EQ(s.es.ExpManaLimitBD, BigValue(9000));
+  s.Frames(1);
+  EXPECT_EQ(s.Text("ExpShopInfo"), saved[0]);
+  EXPECT_EQ(s.Text("SpeedBase"), saved[1]);
+  EXPECT_EQ(s.Shown(), s.Afresh());
 }
 
 }  // namespace
