@@ -455,6 +455,7 @@ bool DesktopGame::SaveScreenshot() const {
 }
 
 int DesktopGame::RunGuide() {
+  phasesTold_ = true;  // the guide prints no start-up phases, so none are gathered frame after frame
   // The new game's loading cover lifts first: the guide's first boxes show on the screen, not under it.
   for (const ui::Element* cover = canvas_.Find("LoadingScreen"); cover != nullptr && cover->ActiveInHierarchy();) {
     runtime_->Step(1.0f / kFramesPerSecond);
