@@ -278,7 +278,8 @@ void TrainingManager::Update(float /*deltaTime*/) {
   for (std::size_t k = 0; k < trainingTypes.size(); ++k) {
     const TrainingObject& module = trainingTypes[k];
     TrainingModuleDisplay& d = Display.modules[k];
-    d.level = "Lv " + FormatDouble(module.currentLevel(), "#,0");
+    // Late levels run into the billions: past seven digits the short form keeps the row's box readable.
+    d.level = "Lv " + StringUtils::ToShortString(module.currentLevel(), 7, 3, nf);
     // Until the module's first update with the tab open, its mana label is taken from the mana itself.
     d.mana = StringUtils::ToShortString(module.trainingMana.value_or(module.currentManaBD()), 6, 3, nf);
     d.bar = module.trainingSlider;

@@ -44,6 +44,19 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
   t.Frames(1, 0);  // the tab shows what the ticks of the last frame did
   EXPECT_GT(sword.currentLevel(), 0);
   EXPECT_EQ(t.Text("SpellSwordLevel"), "Lv " + FormatDouble(sword.currentLevel(), "#,0"));
+  {
+    // Levels of seven digits in full; past them the short form, in the player's number format.
+    const double level = sword.currentLevel();
+    sword.SetCurrentLevel(9'999'999);
+    t.Frames(1, 0);
+    EXPECT_EQ(t.Text("SpellSwordLevel"), "Lv 9,999,999");
+    sword.SetCurrentLevel(4'536'531'481);
+    t.Frames(1, 0);
+    EXPECT_EQ(t.Text("SpellSwordLevel"), "Lv " + StringUtils::ToShortString(4'536'531'481.0, 7, 3, t.gm->NumberFormat));
+    EXPECT_LT(t.Text("SpellSwordLevel").size(), 12u);
+    sword.SetCurrentLevel(level);
+    t.Frames(1, 0);
+  }
   ASSERT_TRUE(sword.trainingMana.has_value());
   EXPECT_EQ(t.Text("SpellSwordMana"), StringUtils::ToShortString(*sword.trainingMana, 6, 3, t.gm->NumberFormat));
   EXPECT_GT(t.Get<TrainingManager>().GetModule("Body")->currentLevel(), 0);  // fed by the sword
