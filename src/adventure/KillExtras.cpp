@@ -1,5 +1,7 @@
 #include "adventure/KillExtras.h"
 
+#include <iterator>
+
 #include "adventure/PetFighting.h"
 
 namespace vork::KillExtras {
@@ -55,7 +57,45 @@ constexpr Find kFinds[] = {
     {28, &P::UnlockAdvBait23, 10, false, false, "Found a bait", "You found the SZ9 bait!"},
 };
 
+// Every kill asks for its zone's finds and portal: the answers, one entry a zone, made once.
+struct ZoneIndex {
+  std::int32_t firstFind[kZones + 1]{};  // zone z's finds are kFinds[firstFind[z], firstFind[z + 1])
+  std::int32_t portal[kZones]{};         // the index in kPortals, or -1
+};
+constexpr ZoneIndex MakeIndex() {
+  ZoneIndex index;
+  std::int32_t at = 0;
+  for (std::int32_t z = 0; z <= kZones; ++z) {
+    while (at < static_cast<std::int32_t>(std::size(kFinds)) && kFinds[at].zone < z) ++at;
+    index.firstFind[z] = at;
+  }
+  for (std::int32_t z = 0; z < kZones; ++z) {
+    index.portal[z] = -1;
+    for (std::int32_t p = static_cast<std::int32_t>(std::size(kPortals)) - 1; p >= 0; --p)
+      if (kPortals[p].zone == z) index.portal[z] = p;
+  }
+  return index;
+}
+constexpr bool FindsInZoneOrder() {
+  for (std::size_t k = 1; k < std::size(kFinds); ++k)
+    if (kFinds[k].zone < kFinds[k - 1].zone) return false;
+  return kFinds[0].zone >= 0 && kFinds[std::size(kFinds) - 1].zone < kZones;
+}
+static_assert(FindsInZoneOrder(), "a zone's finds are one run of the list, tried in list order");
+constexpr ZoneIndex kIndex = MakeIndex();
+
 }  // namespace
+
+const Portal* PortalIn(std::int32_t z) {
+  if (z < 0 || z >= kZones || kIndex.portal[z] < 0) return nullptr;
+  return &kPortals[kIndex.portal[z]];
+}
+
+std::span<const Find> FindsIn(std::int32_t z) {
+  if (z < 0 || z >= kZones) return {};
+  return std::span<const Find>(kFinds).subspan(static_cast<std::size_t>(kIndex.firstFind[z]),
+                                               static_cast<std::size_t>(kIndex.firstFind[z + 1] - kIndex.firstFind[z]));
+}
 
 const ZoneRow& Row(std::int32_t z) { return kRows[z]; }
 std::span<const Portal> Portals() { return kPortals; }

@@ -37,6 +37,7 @@ struct Portal {
   std::string_view title;
 };
 std::span<const Portal> Portals();
+const Portal* PortalIn(std::int32_t z);  // zone z's portal, or none
 
 struct Find {
   std::int32_t zone;
@@ -47,6 +48,7 @@ struct Find {
   std::string_view title, text;
 };
 std::span<const Find> Finds();
+std::span<const Find> FindsIn(std::int32_t z);  // zone z's finds (0 to 49), in the order they are tried
 
 }  // namespace KillExtras
 }  // namespace vork

@@ -559,15 +559,15 @@ void PetFighting::LootZone(bool silent) {
   const std::int32_t z = SM->CurrentMap;
   if (z < 0 || z >= KillExtras::kZones) return;
   // The kill that breaks a portal gets nothing else.
-  for (const KillExtras::Portal& portal : KillExtras::Portals()) {
-    if (portal.zone != z) continue;
+  if (const KillExtras::Portal* portal = KillExtras::PortalIn(z)) {
     std::int32_t* flag = PortalFlag(z);
-    if (flag == nullptr || *flag == 1) break;
-    NM->AddNotification(NM->MinionSprite, portal.title, "Your minion has defeated it!", kForever, 1, 0, false);
-    *flag = 1;
-    Calls.CurrentLocation();
-    Saves->AutoSave();
-    return;
+    if (flag != nullptr && *flag != 1) {
+      NM->AddNotification(NM->MinionSprite, portal->title, "Your minion has defeated it!", kForever, 1, 0, false);
+      *flag = 1;
+      Calls.CurrentLocation();
+      Saves->AutoSave();
+      return;
+    }
   }
   Calls.ZoneLootRoll(z, silent);
 
@@ -584,8 +584,8 @@ void PetFighting::LootZone(bool silent) {
         Calls.AddCompanion(-1, row.companionArg);
     }
   }
-  for (const KillExtras::Find& find : KillExtras::Finds()) {
-    if (find.zone != z || this->*find.flag != 0) continue;
+  for (const KillExtras::Find& find : KillExtras::FindsIn(z)) {
+    if (this->*find.flag != 0) continue;
     if (!(Roll(0, 100000) <= find.chance)) continue;
     if (find.rod)
       SR->RodDrop1();
@@ -627,7 +627,16 @@ void PetFighting::ExpReward() {
   double E = reward * AdvExpBonus;
   if (L >= row.cap + 1) {
     const float x = static_cast<float>((L - row.cap) * -0.15);
-    E *= static_cast<double>(static_cast<float>(std::exp(static_cast<double>(x))));
+    // The falloff kept beside the exponent it was taken of: the level moves seldom, the kills by the batch.
+    struct Kept {
+      bool made = false;
+      std::uint32_t of = 0;
+      float falloff = 0;
+    };
+    thread_local Kept kept;
+    if (!kept.made || std::bit_cast<std::uint32_t>(x) != kept.of)
+      kept = {true, std::bit_cast<std::uint32_t>(x), static_cast<float>(std::exp(static_cast<double>(x)))};
+    E *= static_cast<double>(kept.falloff);
   }
   ExpGained = E;
   BeastBase = row.beastBase;

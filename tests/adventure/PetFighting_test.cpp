@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "AdventureScene.h"
+#include "adventure/KillExtras.h"
 #include "items/InventoryScript.h"
 #include "save/GameDataManager.h"
 #include "save/format/GameData.h"
@@ -565,6 +567,26 @@ TEST(AdventureExperience, LevelCapShrinksTheExperienceInSinglePrecision) {
 }
 
 // ---- kill extras ------------------------------------------------------------------------------------------
+
+// Each kill reads its zone's slice of the finds and its portal: the slices are the list filtered by zone, in
+// list order, and out-of-range zones get none.
+TEST(AdventureKillExtras, EachZoneSeesExactlyItsFindsInListOrderAndItsPortal) {
+  std::size_t seen = 0;
+  for (std::int32_t z = -1; z <= KillExtras::kZones; ++z) {
+    std::vector<const KillExtras::Find*> expected;
+    for (const KillExtras::Find& f : KillExtras::Finds())
+      if (f.zone == z) expected.push_back(&f);
+    const std::span<const KillExtras::Find> got = KillExtras::FindsIn(z);
+    ASSERT_EQ(got.size(), expected.size()) << z;
+    for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(&got[k], expected[k]) << z;
+    seen += got.size();
+    const KillExtras::Portal* portal = nullptr;
+    for (const KillExtras::Portal& p : KillExtras::Portals())
+      if (p.zone == z && portal == nullptr) portal = &p;
+    EXPECT_EQ(KillExtras::PortalIn(z), portal) << z;
+  }
+  EXPECT_EQ(seen, KillExtras::Finds().size());
+}
 
 TEST(AdventureKillExtras, FishingFindsOnceEachWithASave) {
   AdventureScene s;
