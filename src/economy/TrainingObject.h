@@ -143,8 +143,10 @@ class TrainingObject {
 
  private:
   static inline const BigValue kOffsetBD{kOffset};
-  // A stored field and its value. With the offset at zero they are the same number: adding a big zero gives
-  // back the value it is added to, so the additions are left out.
+  // A stored field and its value. With the offset at zero they are the same number: adding the big zero gives
+  // back, bit for bit, every value in normal form (all the big-number operations give, and a load normalises
+  // what it reads), so the additions are left out. Only a zero of another form (negative, or with an exponent)
+  // would have come out as the canonical zero.
   static BigValue Shifted(const BigValue& v) {
     if constexpr (kOffset == 0)
       return v;

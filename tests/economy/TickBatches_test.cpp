@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,7 +224,8 @@ void Forget(TrainingObject& m) {
 // On the late fixture five modules buy a level on every tick and the others reach theirs every few ticks.
 // One call of n ticks, and n single ticks each from a module that kept nothing, leave the same game and the
 // same log, also where what a purchase keeps goes stale between two batches: a speed that changes the cap,
-// a gain per level, a cost unit, a level reset, and a price that is not a number or infinite for a while.
+// a gain per level, a cost unit, a level reset, a tick time, a loaded record, a long update (the time away
+// buys many levels at its own cap), and a price that is not a number or infinite for a while.
 TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -243,6 +245,23 @@ TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
       {"a level reset between batches",
        [&](EconomyScene& s, int r) {
          if (r % 5 == 2) body(s).SetCurrentLevel(0);
+       }},
+      {"a tick time that moves between batches",
+       [](EconomyScene& s, int r) { s.Get<TrainingManager>().SetTickTime(r % 3 == 1 ? 0.04f : 0.02f); }},
+      {"a record loaded between batches",
+       [&](EconomyScene& s, int r) {
+         if (r % 4 != 1) return;
+         const std::shared_ptr<TrainingData> d = body(s).ToData();
+         d->Level = d->Level > 30 ? d->Level - 30 : 0;
+         d->PowerBD = d->PowerBD * BigValue(3);
+         body(s).FromData(d.get());
+       }},
+      {"a long update between batches, as for the time away",
+       [&](EconomyScene& s, int r) {
+         if (r % 6 != 3) return;
+         for (TrainingObject& m : s.Get<TrainingManager>().trainingTypes) m.Update(r % 12 == 3 ? 40.0 : 0.3);
+         // and power for a few levels more: a cap of that update's span would buy them all on the next tick
+         body(s).AddPowerBD(body(s).LevelCost(body(s).currentLevel(), 4));
        }},
       {"a price that is not a number for a while",
        [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? nan : 1; }, false},

@@ -3,8 +3,13 @@
 // the add and lower buttons, the saved form and the tab's tick period.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "EconomyScene.h"
 #include "core/base/KeyedTexts.h"
@@ -394,6 +399,67 @@ TEST(TrainingSave, RecordsGoByNameWithTheLegacyValuesFirst) {
   t.Reset();
   EXPECT_EQ(t.GetLevels(TrainingType::Attack), 0);
   EXPECT_EQ(t.trainingTypes[0].currentManaBD(), BigValue());
+}
+
+// The stored values hold what they are given, bit for bit: the same as adding the canonical big zero would
+// leave, for every value the big-number operations give (zero as any of them makes it, not-a-number of either
+// sign, the infinities, values at the exponent's ends). A record's zero of another form (a negative zero, a
+// zero with an exponent) is made the canonical zero on the way in, as the sum with the big zero made it.
+TEST(TrainingSave, StoredValuesKeepEveryFormTheOperationsGiveBitForBit) {
+  const auto bits = [](const BigValue& v) {
+    return std::make_pair(std::bit_cast<std::uint64_t>(v.mantissa), v.exponent);
+  };
+  const BigValue huge = BigValue::Raw(9.5, std::numeric_limits<std::int64_t>::max());
+  const BigValue tiny = BigValue::Raw(1, std::numeric_limits<std::int64_t>::min());
+  const BigValue inf = BigValue::PositiveInfinity();
+  const BigValue values[] = {BigValue(),
+                             BigValue(-0.0),
+                             BigValue(5) - BigValue(5),
+                             -BigValue(),
+                             BigValue(-0.0, 9),
+                             BigValue(2.5) * BigValue(-0.0),
+                             *BigValue::Parse("-0"),
+                             BigValue(std::numeric_limits<double>::denorm_min()),
+                             BigValue(-1e-310),
+                             *BigValue::Parse("1.5e-400"),
+                             BigValue::MaxDouble(),
+                             huge,
+                             huge * BigValue(10),
+                             -huge * BigValue(10),
+                             tiny / BigValue(10),
+                             BigValue(-3.25, 7),
+                             BigValue::Raw(123, 5).Normalized(),
+                             BigValue::NaN(),
+                             inf - inf,
+                             -BigValue::NaN(),
+                             inf * BigValue(0.0),
+                             inf,
+                             -inf};
+  for (const BigValue& v : values) {
+    SCOPED_TRACE(::testing::Message() << v << " (" << bits(v).first << ", " << v.exponent << ")");
+    const BigValue shifted = (v + BigValue()) - BigValue();  // what a store and a read by the big zero give
+    ASSERT_EQ(bits(shifted), bits(v));
+    TrainingObject m = Module(1);
+    m.SetCurrentValueBD(v);
+    m.SetCurrentManaBD(v);
+    m.SetCurrentPowerBD(v);
+    m.SetCurrentBonusBD(v);
+    m.AddPowerBD(BigValue());
+    const std::shared_ptr<TrainingData> d = m.ToData();
+    for (const BigValue& stored : {m.currentValueBD(), m.currentManaBD(), m.currentPowerBD(), m.currentBonusBD(),
+                                   d->ValueBD, d->ManaBD, d->PowerBD, d->BonusBD})
+      EXPECT_EQ(bits(stored), bits(shifted));
+  }
+
+  TrainingData record;
+  record.ValueBD = BigValue::Raw(-0.0, 3);
+  record.ManaBD = BigValue::Raw(-0.0, 0);
+  record.PowerBD = BigValue::Raw(0.0, -2);
+  record.BonusBD = BigValue::Raw(-0.0, std::numeric_limits<std::int64_t>::min());
+  TrainingObject m = Module(1, 0, BigValue(8));
+  m.FromData(&record);
+  for (const BigValue& stored : {m.currentValueBD(), m.currentManaBD(), m.currentPowerBD(), m.currentBonusBD()})
+    EXPECT_EQ(bits(stored), bits(BigValue()));
 }
 
 }  // namespace
