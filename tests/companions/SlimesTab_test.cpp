@@ -41,8 +41,8 @@ struct SlimesTab {
   std::string Text(std::string_view name) { return s.canvas.FindAs<ui::Label>(name)->Text(); }
   // The bonus lines as they are built with nothing kept: the current companion's, then the museum's.
   std::string BonusAfresh() const {
-    std::string text =
-        wm.currentWaifu ? wm.GetBonusDisplay(*wm.currentWaifu, true, false) + "\n" : "No Active Slime\n\n";
+    std::string text = wm.currentWaifu ? wm.GetBonusDisplay(*wm.currentWaifu, true, false) + "\n"
+                                       : (wm.waifuMode ? "No Active Waifu\n\n" : "No Active Slime\n\n");
     if (!wm.museum.empty()) {
       text += "<size=28>Museum</size>\n\n";
       for (const auto& m : wm.museum)
@@ -74,6 +74,7 @@ TEST(SlimesTabKeptTexts, EachTextFollowsEachOfItsFigures) {
     std::function<void()> change;
     std::vector<std::string> labels;  // each moves
   };
+  std::string mood;  // the mood text, as the companion leaves
   const Case cases[] = {
       {"the mood", [&] { t.wm.currentWaifu->Mood = 0.5; }, {"SlimesMoodText", "SlimesBonusText"}},
       {"a level", [&] { t.wm.currentWaifu->Level += 40; }, {"SlimesBonusText"}},
@@ -88,6 +89,20 @@ TEST(SlimesTabKeptTexts, EachTextFollowsEachOfItsFigures) {
       {"a challenge that sets the companions off",
        [&] { t.s.Get<AcceptChallenge>().CurrentChallenge = challenges::kLearnToWalkAgain; },
        {"SlimesBonusText"}},
+      {"a museum companion's mood", [&] { t.wm.museum.back()->Mood = 0.2; }, {"SlimesBonusText"}},
+      {"the companion sent away",
+       [&] {
+         mood = t.Text("SlimesMoodText");
+         t.wm.SetCurrentWaifu(nullptr);
+       },
+       {"SlimesBonusText"}},
+      // Nothing else of the window's lines moves with the skin: its heading alone must rebuild them.
+      {"the other skin, with no companion",
+       [&] {
+         t.wm.SetWaifuMode(true);
+         t.wm.SetCurrentWaifu(nullptr);
+       },
+       {"SlimesBonusText"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> before;
@@ -97,13 +112,14 @@ TEST(SlimesTabKeptTexts, EachTextFollowsEachOfItsFigures) {
     for (std::size_t k = 0; k < c.labels.size(); ++k) EXPECT_NE(t.Text(c.labels[k]), before[k]) << c.what;
     EXPECT_EQ(t.Text("SlimesBonusText"), t.BonusAfresh()) << c.what;
   }
-  EXPECT_EQ(t.Text("SlimesMoodText"), "50.00%");
+  EXPECT_EQ(mood, "50.00%");
   EXPECT_EQ(t.Text(soulsCost).substr(t.Text(soulsCost).find('\n')), "\n12,345");
   EXPECT_EQ(t.Text(goldCost).substr(t.Text(goldCost).find('\n')),
             "\n" + StringUtils::ToShortString(BigValue(1.5e13), 6, 2, StringUtils::NF_SCIENTIFIC));
   EXPECT_EQ(t.Text("SlimesBedsText").rfind("1 of ", 0), 0u);
   EXPECT_EQ(t.Text("SlimesMuseumSpaceText").rfind("Space: 1 / ", 0), 0u);
   EXPECT_NE(t.Text("SlimesBonusText").find("<color=red>"), std::string::npos);
+  EXPECT_EQ(t.Text("SlimesBonusText").rfind("No Active Waifu\n\n<size=28>Museum</size>", 0), 0u);
 }
 
 // A save imported over the running game writes the companions wholesale (and the number format): the labels

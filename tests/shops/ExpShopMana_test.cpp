@@ -353,6 +353,14 @@ TEST(ExpShopKeptTexts, EachTextFollowsEachOfItsInputs) {
        {"RefillBase"}},
       {"the number format", [&] { s.gm->NumberFormat = StringUtils::NF_SHORT; }, {"ExpShopInfo", maxPower}},
       {"the shop set aside by a challenge", [&] { s.es.TakeForChallenge(); }, {"SpeedBase"}},
+      // Only the fixed-size labels move here, once the rates have settled: the screen must still copy them.
+      {"a price with the fixed-size labels rebuilt",
+       [&] {
+         s.Frames(2);
+         s.es.BuyLimitPriceBD = BigValue(777);
+         s.es.ExpShopStates();
+       },
+       {ExpShopPanel::LabelName(ExpLine::Limit, 1)}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> before;
