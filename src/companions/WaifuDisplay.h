@@ -3,10 +3,10 @@
 
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/base/KeptResult.h"
 #include "ui/Color.h"
 
 namespace vork {
@@ -31,29 +31,15 @@ struct WaifuPickRowDisplay {
   std::array<bool, 3> checked{};
 };
 
-// The figures one kept text was last built from: Stale is true, and keeps the new figures, for the first build
-// and whenever one of them differs bit for bit (a NaN stays the same NaN, and -0 and 0 print apart).
-template <std::size_t N>
-struct WaifuTextInputs {
-  std::array<double, N> values{};
-  bool built = false;
-  bool Stale(const std::array<double, N>& now) {
-    if (built && std::memcmp(values.data(), now.data(), sizeof now) == 0) return false;
-    values = now;
-    built = true;
-    return true;
-  }
-};
-
 // The tab's number texts, kept between frames by WaifuMain: each is built again only when a figure it shows
 // (or the number format, where it shows one) moved. The frame's WaifuDisplay copies them.
 struct WaifuKeptTexts {
-  WaifuTextInputs<2> bedsIn, partyIn, museumSpaceIn;
-  WaifuTextInputs<1> museumPercentIn, moodIn, injectorIn;
+  KeptFigures<2> bedsIn, partyIn, museumSpaceIn;
+  KeptFigures<1> museumPercentIn, moodIn, injectorIn;
   std::string beds, party, museumPercent, museumSpace, mood, injector;
   struct Want {
-    WaifuTextInputs<7> costIn;     // the kind, the fish, the price and the stock (a BigValue in two), the format
-    WaifuTextInputs<3> benefitIn;  // the kind, whether a companion lives, the gift's mood gain
+    KeptFigures<7> costIn;     // the kind, the fish, the price and the stock (a BigValue in two), the format
+    KeptFigures<3> benefitIn;  // the kind, whether a companion lives, the gift's mood gain
     std::string cost, benefit;
   };
   std::array<Want, 8> wants;

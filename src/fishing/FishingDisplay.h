@@ -5,8 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
+
+#include "core/base/KeptResult.h"
 
 namespace vork {
 
@@ -26,20 +27,6 @@ inline constexpr int kFishingBoxCount = 9;
 
 // The four prompts of active fishing, in the order of RandomActionBox.
 enum class FishingPrompt : std::uint8_t { Up, Down, Left, Right };
-
-// The figures one status text was last built from: Stale is true (and keeps the new figures) for the first
-// build and whenever one of them differs bit for bit (a NaN stays the same NaN, and -0 and 0 print apart).
-template <std::size_t N>
-struct FishingTextInputs {
-  std::array<double, N> values{};
-  bool built = false;
-  bool Stale(const std::array<double, N>& now) {
-    if (built && std::memcmp(values.data(), now.data(), sizeof now) == 0) return false;
-    values = now;
-    built = true;
-    return true;
-  }
-};
 
 struct FishingDisplay {
   FishingDisplay() {
@@ -70,9 +57,9 @@ struct FishingDisplay {
   // Takes a new value, never used before by any display, whenever one of the kept texts above (not the title)
   // is built again: the screen copies them only then (a display made afresh by a load never repeats one).
   std::uint64_t textsVersion = 0;
-  FishingTextInputs<2> MasteryIn, FatigueIn;
-  FishingTextInputs<1> WeightIn, SkillIn, EatTodayIn;
-  std::array<FishingTextInputs<8>, 6> QuantityIn;  // the column's kinds (a short column pads with 0), the format
+  KeptFigures<2> MasteryIn, FatigueIn;
+  KeptFigures<1> WeightIn, SkillIn, EatTodayIn;
+  std::array<KeptFigures<8>, 6> QuantityIn;  // the column's kinds (a short column pads with 0), the format
   std::string FishingLog;
   std::uint64_t logVersion = 0;  // raised by every redraw (the view scrolls to the newest line)
 

@@ -253,7 +253,7 @@ void ExpShop::ManaTexts() {
   const int nf = GM->NumberFormat;
   auto s6 = [nf](const BigValue& v) { return StringUtils::ToShortString(v, 6, 3, nf); };
   bool moved = false;
-  auto kept = [&](ExpTextInputs<3>& in, std::string& text, const char* title, const BigValue& v) {
+  auto kept = [&](KeptFigures<3>& in, std::string& text, const char* title, const BigValue& v) {
     if (!in.Stale(Shown(v, nf))) return;
     text = title + s6(v);
     moved = true;
@@ -289,7 +289,7 @@ void ExpShop::ManaTexts() {
       d.HalfMaxCounts[li] = CountQuery(line, HalfShare());
     }
     const double perShown = line == ExpLine::Limit ? 1000 : 1;
-    auto label = [&](ExpTextInputs<5>& in, std::string& text, const ExpCount& q) {
+    auto label = [&](KeptFigures<5>& in, std::string& text, const ExpCount& q) {
       const std::array<double, 2> cost = ExpFigures(q.cost), n = ExpFigures(q.n);
       if (!in.Stale({cost[0], cost[1], n[0], n[1], static_cast<double>(nf)})) return;
       text = s6(q.cost) + " exp for\n" + s6(q.n * BigValue(perShown));

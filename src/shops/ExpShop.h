@@ -9,10 +9,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "core/base/KeptResult.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 #include "shops/ExpShopTable.h"
@@ -37,19 +37,6 @@ struct ExpCount {
   BigValue n, cost;
 };
 
-// The figures one kept text (or answer) was last built from: Stale is true, and keeps the new figures, for the
-// first build and whenever one of them differs bit for bit. A BigValue takes two places (ExpFigures).
-template <std::size_t N>
-struct ExpTextInputs {
-  std::array<double, N> values{};
-  bool built = false;
-  bool Stale(const std::array<double, N>& now) {
-    if (built && std::memcmp(values.data(), now.data(), sizeof now) == 0) return false;
-    values = now;
-    built = true;
-    return true;
-  }
-};
 // A BigValue's mantissa and its exponent's bits, as two figures.
 inline std::array<double, 2> ExpFigures(const BigValue& v) { return {v.mantissa, std::bit_cast<double>(v.exponent)}; }
 
@@ -64,10 +51,10 @@ struct ExpShopDisplay {
   // The experience and the mana page's texts are built again only when the figure they show (with the number
   // format) moved; the share labels' counts only when the experience or the line's level moved. Each kept
   // text's inputs are the figure shown (mantissa, exponent) and the number format.
-  ExpTextInputs<3> InfoIn, SpeedBaseIn, SpeedTotalIn, RefillBaseIn, RefillTotalIn, PowerBaseIn, PowerTotalIn;
-  std::array<ExpTextInputs<4>, kExpLineCount> CountIn;               // the experience, the line's level field
+  KeptFigures<3> InfoIn, SpeedBaseIn, SpeedTotalIn, RefillBaseIn, RefillTotalIn, PowerBaseIn, PowerTotalIn;
+  std::array<KeptFigures<4>, kExpLineCount> CountIn;                 // the experience, the line's level field
   std::array<ExpCount, kExpLineCount> MaxCounts{}, HalfMaxCounts{};  // the share answers of CountIn's figures
-  std::array<ExpTextInputs<5>, kExpLineCount> MaxIn, HalfMaxIn;      // the answer's cost and count, the format
+  std::array<KeptFigures<5>, kExpLineCount> MaxIn, HalfMaxIn;        // the answer's cost and count, the format
   // Takes a new value, never used before by any display, whenever a text above was built again: the screen
   // copies the texts only then (a display made afresh by a load never repeats one).
   std::uint64_t textsVersion = 0;

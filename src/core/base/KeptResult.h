@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/BigValue.h"
 
@@ -48,6 +49,21 @@ class KeptResult {
   bool valid_ = false;
   InputKey<N> key_;
   R result_{};
+};
+
+// The figures a kept text was last built from, for texts made of a few numbers: Stale is true, and keeps the
+// new figures, for the first build and whenever one of them differs bit for bit (a NaN stays the same NaN,
+// and -0 and 0 print apart).
+template <std::size_t N>
+struct KeptFigures {
+  std::array<double, N> values{};
+  bool built = false;
+  bool Stale(const std::array<double, N>& now) {
+    if (built && std::memcmp(values.data(), now.data(), sizeof now) == 0) return false;
+    values = now;
+    built = true;
+    return true;
+  }
 };
 
 }  // namespace vork
