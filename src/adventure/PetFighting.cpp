@@ -21,6 +21,7 @@
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
 #include "core/OpenCloseFeature.h"
+#include "core/base/KeptResult.h"
 #include "core/base/ManagerLookup.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
@@ -539,15 +540,11 @@ void PetFighting::BeastExpGained() {
   const double b = BeastBase;
   // The share, 2 b^(b / 10 + 1), kept beside the base it was taken of (its bits: -0 and 0 give different
   // powers): the base moves with the zone, the kills come by the hundred thousand.
-  struct Kept {
-    bool made = false;
-    std::uint64_t of = 0;
-    double share = 0;
-  };
-  thread_local Kept kept;
-  if (!kept.made || std::bit_cast<std::uint64_t>(b) != kept.of)
-    kept = {true, std::bit_cast<std::uint64_t>(b), 2 * std::pow(b, b / 10 + 1)};
-  CLM->GrantExp(classes::kBeastmaster, kept.share);
+  thread_local KeptResult<1, double> kept;
+  InputKey<1> key;
+  key << b;
+  const double* share = kept.Find(key);
+  CLM->GrantExp(classes::kBeastmaster, share != nullptr ? *share : kept.Keep(key, 2 * std::pow(b, b / 10 + 1)));
 }
 
 // ---- the zones' kill extras ---------------------------------------------------------------------------------
@@ -627,16 +624,14 @@ void PetFighting::ExpReward() {
   double E = reward * AdvExpBonus;
   if (L >= row.cap + 1) {
     const float x = static_cast<float>((L - row.cap) * -0.15);
-    // The falloff kept beside the exponent it was taken of: the level moves seldom, the kills by the batch.
-    struct Kept {
-      bool made = false;
-      std::uint32_t of = 0;
-      float falloff = 0;
-    };
-    thread_local Kept kept;
-    if (!kept.made || std::bit_cast<std::uint32_t>(x) != kept.of)
-      kept = {true, std::bit_cast<std::uint32_t>(x), static_cast<float>(std::exp(static_cast<double>(x)))};
-    E *= static_cast<double>(kept.falloff);
+    // The falloff kept beside the exponent it was taken of (a float is exact as a double, bits and all): the
+    // level moves seldom, the kills by the batch.
+    thread_local KeptResult<1, float> kept;
+    InputKey<1> key;
+    key << static_cast<double>(x);
+    const float* falloff = kept.Find(key);
+    E *= static_cast<double>(falloff != nullptr ? *falloff
+                                                : kept.Keep(key, static_cast<float>(std::exp(static_cast<double>(x)))));
   }
   ExpGained = E;
   BeastBase = row.beastBase;
