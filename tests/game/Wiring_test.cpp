@@ -4,7 +4,7 @@
 // open), goes to each row's tab or window through the game's own navigation, and for each row checks that the
 // element is there and reachable by the pointer, that it has a handler, and that using it has the row's effect.
 //
-// Every new control gets a row (docs/ARCHITECTURE.md, "The wiring table"): add it to its place's section below,
+// Every new control gets a row (docs/ARCHITECTURE.md, "How to add a control"): add it to its place's section below,
 // in the order the player would use the controls; a family of controls (a row per spell, per dungeon) is one
 // loop over the feature's own table. Two more checks keep the table honest: every clickable element of the
 // built screens has a handler (or is listed with the reason it has none), and every control with a handler has
