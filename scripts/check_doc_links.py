@@ -3,7 +3,9 @@
 
 Checks every Markdown link of the notes (README.md, docs/*.md and the README.md of each folder of src/): the
 file or folder must exist, and a section link (#section) must name a heading of the target as it is turned
-into an anchor when the notes are shown. The tests and scripts that send the reader to a section of the notes,
+into an anchor when the notes are shown. A source file the notes name in code quotes, as `core/screen/Tabs.cpp`,
+must exist too: from the top of the project, from src/, from the content's data folder or from the note's own
+folder. The tests and scripts that send the reader to a section of the notes,
 as (docs/ARCHITECTURE.md, "Layers"), must name the start of a heading of that file.
 
 Usage: scripts/check_doc_links.py [repo-root]   (prints each dead link and exits 1)
@@ -15,6 +17,8 @@ import sys
 LINK = re.compile(r"!?\[[^\]]*\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
 REFERENCE = re.compile(r"(docs/[A-Za-z0-9_./-]+\.md), \\?\"([^\"\\]+)\\?\"")
 EXTERNAL = re.compile(r"^[a-z][a-z0-9+.-]*:", re.IGNORECASE)
+# A path in code quotes: a folder and a file name with a source or data extension, no placeholder in it.
+QUOTED_PATH = re.compile(r"`([A-Za-z0-9_.-]+(?:/[A-Za-z0-9_.-]+)+\.(?:h|cpp|inc|txt|json|md|sh|py|cmake))`")
 
 
 def prose_lines(text):
@@ -91,6 +95,18 @@ def check_links(root, path, dead):
                 dead.append(f"{name} (no such section)")
 
 
+def check_quoted_paths(root, path, dead):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    bases = [root, os.path.join(root, "src"), os.path.join(root, "src", "content", "data"), os.path.dirname(path)]
+    for number, line in enumerate(text.split("\n"), 1):
+        for quoted in QUOTED_PATH.findall(line):
+            if quoted.startswith("build"):
+                continue  # what a build writes, not a file of the project
+            if not any(os.path.exists(os.path.join(base, quoted)) for base in bases):
+                dead.append(f"{os.path.relpath(path, root)}:{number}: `{quoted}` (no such file)")
+
+
 def check_references(root, dead):
     for top in ("tests", "scripts"):
         for folder, dirs, files in os.walk(os.path.join(root, top)):
@@ -119,6 +135,7 @@ def main():
     dead = []
     for path in notes(root):
         check_links(root, path, dead)
+        check_quoted_paths(root, path, dead)
     check_references(root, dead)
     for line in dead:
         print(line)
