@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/BuildInfo.h"
+#include "platform/Log.h"
 #include "platform/NumberFormat.h"
 
 namespace vork::cli {
@@ -137,21 +138,7 @@ std::optional<platform::DateTime> ParseClock(std::string_view text) {
 
 std::string Quote(std::string_view text) {
   // A pasted save string as an option value must not fill the terminal: a few hundred characters say enough.
-  constexpr std::size_t kShown = 200;
-  const std::size_t more = text.size() > kShown ? text.size() - kShown : 0;
-  text = text.substr(0, kShown);
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\x%02X", u);
-      out += buffer;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"" + (more > 0 ? "... (" + std::to_string(more) + " more characters)" : "");
+  return "\"" + platform::SafeText(text) + "\"";
 }
 
 std::string FormatCount(double value) {

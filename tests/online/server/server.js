@@ -1,11 +1,13 @@
-// The game server of the online tests: socket.io with the engine.io 3 clients allowed, on 127.0.0.1 and a free
-// port, scripted line by line by the test.
-//   node server.js [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS] [--port N]
+// The game server of the online tests, on 127.0.0.1 and a free port, scripted line by line by the test. Two
+// peers, each pinned by its own lock file: socket.io 4 with the engine.io 3 clients allowed (this folder), and
+// socket.io 2 on its native engine.io 3 (socketio2/, chosen with --peer 2).
+//   node server.js [--peer 4|2] [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS] [--port N]
 // Prints "PORT <n>" once listening; then one line per thing the client did:
 //   CONNECT, RECV <the raw socket.io packet as a JSON string>, CLOSE <reason>, REACH (a GET of the root).
 // Reads one JSON command per line on stdin:
 //   {"emit": name, "args": [...]}  an event to the latest client (args may be empty)
 //   {"raw": text}                  a websocket frame exactly as given
+//   {"binary": text}               the same text in a binary websocket frame
 //   {"drop": true}                 closes the latest client's connection
 //   {"mute": true}                 stops answering the client's pings
 //   {"greet": {"emit": .., "args": [..]}}           sent to every client as it connects
@@ -20,11 +22,12 @@ const fs = require("fs");
 const http = require("http");
 const https = require("https");
 const readline = require("readline");
-const { Server } = require("socket.io");
+const path = require("path");
 
 const args = process.argv.slice(2);
-let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20, port = 0;
+let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20, port = 0, peer = "4";
 for (let i = 0; i < args.length; i++) {
+  if (args[i] === "--peer") { peer = args[i + 1]; i += 1; }
   if (args[i] === "--tls") { tls = { cert: fs.readFileSync(args[i + 1]), key: fs.readFileSync(args[i + 2]) }; i += 2; }
   else if (args[i] === "--ping") { pingInterval = Number(args[i + 1]); pingTimeout = Number(args[i + 2]); i += 2; }
   else if (args[i] === "--life") { life = Number(args[i + 1]); i += 1; }
@@ -47,8 +50,9 @@ const root = (req, res) => {
   res.end("VORK test server");
 };
 const server = tls ? https.createServer(tls, root) : http.createServer(root);
-const io = new Server(server, { allowEIO3: true, transports: ["websocket"], pingInterval, pingTimeout,
-                                maxHttpBufferSize: 1e8 });
+const options = { transports: ["websocket"], pingInterval, pingTimeout, maxHttpBufferSize: 1e8 };
+const io = peer === "2" ? require(path.join(__dirname, "socketio2/node_modules/socket.io"))(server, options)
+                        : new (require("socket.io").Server)(server, { ...options, allowEIO3: true });
 
 let latest = null, muted = false, greet = null;
 const replies = {};
@@ -60,7 +64,8 @@ io.on("connection", (socket) => {
   conn.sendPacket = (type, ...rest) => { if (!(muted && type === "pong")) send(type, ...rest); };
   conn.on("packet", (p) => { if (p.type === "message") out("RECV " + JSON.stringify(p.data)); });
   socket.on("disconnect", (reason) => out("CLOSE " + reason));
-  socket.onAny((name) => { if (replies[name]) run(socket, replies[name]); });
+  // A middleware sees every event in both generations (socket.io 2 has no onAny).
+  socket.use((packet, next) => { if (replies[packet[0]]) run(socket, replies[packet[0]]); next(); });
   out("CONNECT");
   if (greet) run(socket, greet);
 });
@@ -77,6 +82,7 @@ readline.createInterface({ input: process.stdin }).on("line", (line) => {
   if (!latest) { out("NOCLIENT"); return; }
   if (cmd.emit !== undefined) latest.emit(cmd.emit, ...(cmd.args || []));
   if (cmd.raw !== undefined) latest.conn.transport.socket.send(cmd.raw);
+  if (cmd.binary !== undefined) latest.conn.transport.socket.send(Buffer.from(cmd.binary), { binary: true });
   if (cmd.drop) latest.conn.close();
 }).on("close", quit);
 setTimeout(quit, life * 1000).unref();
