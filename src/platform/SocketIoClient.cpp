@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 namespace vork::platform {
 
@@ -38,8 +39,6 @@ std::chrono::steady_clock::duration Seconds(double s) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
 }
 
-double PingBound(double seconds) { return std::clamp(seconds, kMinPingSeconds, kMaxPingSeconds); }
-
 bool IsAddress(const std::string& host) {
   error_code ec;
   asio::ip::make_address(host, ec);
@@ -47,6 +46,14 @@ bool IsAddress(const std::string& host) {
 }
 
 }  // namespace
+
+std::pair<double, double> PingTiming(const SocketIoSettings& settings, const sio::Packet& open) {
+  const auto bound = [](double server, double fallback) {
+    return std::clamp(server > 0 ? server : fallback, kMinPingSeconds, kMaxPingSeconds);
+  };
+  return {settings.pingIntervalSeconds > 0 ? settings.pingIntervalSeconds : bound(open.pingIntervalSeconds, 25),
+          settings.pingTimeoutSeconds > 0 ? settings.pingTimeoutSeconds : bound(open.pingTimeoutSeconds, 20)};
+}
 
 std::string SecondsText(double seconds) {
   char buffer[32];
@@ -262,10 +269,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
           return true;
         }
         opened = true;
-        pingInterval = s.pingIntervalSeconds > 0 ? s.pingIntervalSeconds
-                                                 : PingBound(p.pingIntervalSeconds > 0 ? p.pingIntervalSeconds : 25);
-        pingTimeout = s.pingTimeoutSeconds > 0 ? s.pingTimeoutSeconds
-                                               : PingBound(p.pingTimeoutSeconds > 0 ? p.pingTimeoutSeconds : 20);
+        std::tie(pingInterval, pingTimeout) = PingTiming(s, p);
         SchedulePing();
         return true;
       case K::Pong:

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,11 @@ std::optional<std::string> CaFileProblem(const std::string& path);
 // The server's ping timing is held to these bounds: a server cannot make the client ping many times a second,
 // nor give up on a pong within a blink, nor leave a dead connection unnoticed for hours.
 inline constexpr double kMinPingSeconds = 1, kMaxPingSeconds = 300;
+
+struct SocketIoSettings;
+// A session's ping interval and pong time-out in seconds: the settings' own when set, else the open packet's
+// held within the bounds above (25 s and 20 s when it gives none).
+std::pair<double, double> PingTiming(const SocketIoSettings& settings, const sio::Packet& open);
 
 // "3 s", "0.5 s": seconds as a reader writes them.
 std::string SecondsText(double seconds);

@@ -22,9 +22,16 @@ namespace vork::test {
 
 inline std::string ServerDir() { return VORK_ONLINE_SERVER_DIR; }
 
-// `npm ci` once when the peer's packages are not there (scripts/test.sh runs it before the tests).
-inline bool PeerInstalled() {
-  const std::string dir = ServerDir();
+// The two pinned peers: socket.io 4 with the engine.io 3 clients allowed, and socket.io 2 on its own engine.io 3.
+inline const std::vector<std::string>& Peers() {
+  static const std::vector<std::string> peers{"4", "2"};
+  return peers;
+}
+inline std::string PeerName(const std::string& peer) { return "SocketIo" + peer; }
+
+// `npm ci` once in the peer's folder when its packages are not there (scripts/test.sh runs it before the tests).
+inline bool PeerInstalled(const std::string& peer = "4") {
+  const std::string dir = ServerDir() + (peer == "2" ? "/socketio2" : "");
   if (std::filesystem::exists(dir + "/node_modules/socket.io/package.json")) return true;
   // Test programs run side by side: one installs under a lock while the others wait, and a finished install is
   // not done again (a second `npm ci` would delete the packages under a running peer).
@@ -36,7 +43,8 @@ inline bool PeerInstalled() {
 
 class TestPeer {
  public:
-  explicit TestPeer(std::vector<std::string> args = {}) {
+  explicit TestPeer(std::vector<std::string> args = {}, const std::string& peer = "4") {
+    args.insert(args.begin(), {"--peer", peer});
     int in[2], out[2];
     // Close-on-exec: a later peer must not hold this one's stdin open (it ends when its stdin closes).
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
