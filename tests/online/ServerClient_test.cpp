@@ -11,10 +11,6 @@
 #include <string>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include "TestPeer.h"
 #include "online/AndroidManager.h"
 #include "online/AuthIAPStorage.h"
@@ -121,19 +117,6 @@ struct Session : ::testing::TestWithParam<std::string> {
 
 INSTANTIATE_TEST_SUITE_P(BothPeers, Session, ::testing::ValuesIn(test::Peers()),
                          [](const auto& info) { return test::PeerName(info.param); });
-
-// A port on this machine where nothing listens (bound, then let go).
-std::string ClosedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-  close(fd);
-  return std::to_string(ntohs(a.sin_port));
-}
 
 // Whether a log line could fool a reader: a control character (C0, DEL, C1) or a bidirectional control in it.
 bool Unsafe(std::string_view line) {
@@ -419,7 +402,7 @@ TEST_P(Session, HostileServerTextStaysOneSafeLine) {
 
 // The start-up's reachability check keeps its rule (no HTTP answer: no online save) and tells the player why.
 TEST_P(Session, AFailedReachabilityCheckIsToldWithItsReason) {
-  reachPort = ClosedPort();
+  reachPort = test::ClosedPort();
   Start();
   std::optional<bool> reachable;
   client->CheckReachable([&](bool r) { reachable = r; });

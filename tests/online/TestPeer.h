@@ -3,9 +3,12 @@
 // time-out; the server ends by itself when its stdin closes, so a failed test never leaves it behind.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +42,19 @@ inline bool PeerInstalled(const std::string& peer = "4") {
                               "' && flock .install.lock sh -c '[ -f node_modules/socket.io/package.json ] || "
                               "npm ci --no-audit --no-fund' >/dev/null 2>&1";
   return std::system(command.c_str()) == 0 && std::filesystem::exists(dir + "/node_modules/socket.io/package.json");
+}
+
+// A port on 127.0.0.1 where nothing listens (bound, then let go).
+inline std::string ClosedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  close(fd);
+  return std::to_string(ntohs(a.sin_port));
 }
 
 class TestPeer {
