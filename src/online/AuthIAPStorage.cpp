@@ -278,6 +278,7 @@ bool AuthIAPStorage::LoginViaUNP(const std::string& username, const std::string&
 
 bool AuthIAPStorage::CreateUNP(const std::string& username, const std::string& pass, const std::string& email) {
   if (!MayCarryCredentials("The sign-up")) return false;
+  typedPending_ = AuthDetails{"UNP", username, pass};  // a server that signs the new account in: kept as a login
   Emit("CreateUNP", ToJson(CreateUNPRequest{username, pass, email}), true);
   return true;
 }

@@ -95,8 +95,7 @@ TEST_F(OnlineRun, WhyTheServerCouldNotBeReachedIsPrintedWithoutTheLog) {
   const std::string host = OwnLoopback();
   const Result r = Run("run --seconds 0 --server ws://" + host + ":" + vork::test::ClosedPort());
   EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_NE(r.out.find("Could not connect to the game server: no connection: Connection refused\n"),
-            std::string::npos)
+  EXPECT_NE(r.out.find("Could not connect to the game server: no connection: Connection refused\n"), std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("The online save was not fetched: the game server did not answer on port 3007 (no "
                        "connection: Connection refused)."),
