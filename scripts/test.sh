@@ -15,8 +15,10 @@ run_ctest() {
 # Test builds stay small on disk: fifteen test programs each link the whole game library, and with full debug
 # info and static copies the three builds took over 8 GB. No debug info in the normal build; line tables
 # (-g1, enough for the sanitizers' stack traces) and one shared library in the sanitizer build.
-# The online tests' game server (socket.io on Node.js), exactly as its lock file pins it.
+# The online tests' two game servers (socket.io 4, and socket.io 2 on its own engine.io 3), each exactly as its
+# lock file pins it.
 (cd tests/online/server && npm ci --no-audit --no-fund)
+(cd tests/online/server/socketio2 && npm ci --no-audit --no-fund)
 
 scripts/setup.sh build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVORK_WERROR=ON
 cmake --build build -j "$JOBS"

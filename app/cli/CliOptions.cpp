@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/BuildInfo.h"
+#include "platform/Log.h"
 #include "platform/NumberFormat.h"
 
 namespace vork::cli {
@@ -40,7 +41,8 @@ void PrintHelp(std::FILE* out) {
       "         --play        a scripted player uses the game's buttons once a game second (spells,\n"
       "                       mage tower, demons, generator, dungeons, adventure, reincarnation).\n"
       "         --server URL  the game server (ws://host:port, or wss:// with its certificate checked);\n"
-      "                       the pre-loader waits for its online save in real time. Without it: offline.\n"
+      "                       the pre-loader waits for its online save in real time, and why the server\n"
+      "                       cannot be reached is printed. Without it: offline.\n"
       "         --server-ca FILE  the CAs trusted for wss (PEM); without it the system's.\n"
       "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
       "         writes nothing.\n"
@@ -137,21 +139,7 @@ std::optional<platform::DateTime> ParseClock(std::string_view text) {
 
 std::string Quote(std::string_view text) {
   // A pasted save string as an option value must not fill the terminal: a few hundred characters say enough.
-  constexpr std::size_t kShown = 200;
-  const std::size_t more = text.size() > kShown ? text.size() - kShown : 0;
-  text = text.substr(0, kShown);
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\x%02X", u);
-      out += buffer;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"" + (more > 0 ? "... (" + std::to_string(more) + " more characters)" : "");
+  return "\"" + platform::SafeText(text) + "\"";
 }
 
 std::string FormatCount(double value) {

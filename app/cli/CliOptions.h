@@ -29,7 +29,7 @@ std::optional<std::uint64_t> ParseWhole(std::string_view text);
 std::optional<double> ParseDuration(std::string_view text);
 // yyyy-MM-ddTHH:mm:ss (a space may stand for the T), a local time.
 std::optional<platform::DateTime> ParseClock(std::string_view text);
-// The text in double quotes, control characters shown as \xNN; a long text cut after 200 characters.
+// The text in double quotes, made safe for the terminal (platform::SafeText: escapes, at most 200 characters).
 std::string Quote(std::string_view text);
 // 1e12 -> "1,000,000,000,000"; beyond 1e18 or with a fraction: the shortest exact text.
 std::string FormatCount(double value);

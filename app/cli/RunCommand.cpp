@@ -28,6 +28,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/SocketIoClient.h"
 #include "save/LoadRefusal.h"
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
@@ -111,8 +112,8 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
     } else if (arg == "--server" || arg == "--server-ca") {
       std::optional<std::string>& target = arg == "--server" ? o.server : o.serverCa;
       if ((problem = once(target.has_value()))) return problem;
-      if (arg == "--server" && !value.starts_with("ws://") && !value.starts_with("wss://"))
-        return "--server: " + Quote(value) + " is not a ws:// or wss:// address";
+      if (arg == "--server" && !platform::ServerUrl::Parse(value))
+        return "--server: " + Quote(value) + " is not a game server address (ws://host:port or wss://host:port)";
       target = std::string(value);
     } else if (arg == "--seed") {
       if ((problem = once(o.seed.has_value()))) return problem;
@@ -127,6 +128,10 @@ std::optional<std::string> Parse(int argc, char** argv, RunOptions& o) {
     if (!o.load) return "--away needs the save to load (--load FILE)";
     if (o.clock) return "--away sets the clock from the save's time: leave out --clock";
     if (!o.seconds) o.seconds = 0;
+  }
+  if (o.serverCa) {
+    if (!o.server) return std::string("--server-ca needs the game server (--server URL)");
+    if (const auto problem = platform::CaFileProblem(*o.serverCa)) return "--server-ca: " + *problem;
   }
   if (!o.seconds) return "--seconds is required";
   const double fps = o.fps.value_or(30);
@@ -174,6 +179,15 @@ int ReadLoadFile(const std::string& path, std::string& text, platform::DateTime&
   text = file.text;
   saveTime = slot.mainData->SaveTime;
   return kExitDone;
+}
+
+// Which save the run plays, and that save's summary as the pre-loader showed it.
+std::string PlayedSaveText(const StartUpShown& shown) {
+  if (!shown.hadSave) return "No save: a new game";
+  const bool online = shown.current == "<= Online";
+  std::string summary = online ? shown.online : shown.offline;
+  while (!summary.empty() && summary.back() == '\n') summary.pop_back();
+  return std::string(online ? "Playing the online save" : "Playing the local save") + "\n" + summary;
 }
 
 // "  42.0% of 86400 s of game time" on a terminal, once the run has taken a second of wall time.
@@ -259,7 +273,10 @@ int RunCommand(int argc, char** argv) {
     online::ServerSettings server;
     server.socket.url = *options.server;
     server.socket.caFile = options.serverCa.value_or("");
-    online::AuthIAPStorage::Install(runtime, server);
+    // Why the game server cannot be reached is the runner's own line, told as it happens.
+    online::AuthIAPStorage::Install(runtime, server).onConnectionProblem = [](const std::string& line) {
+      std::fprintf(stderr, "%s\n", line.c_str());
+    };
   }
 
   const double fps = options.fps.value_or(30);
@@ -276,7 +293,7 @@ int RunCommand(int argc, char** argv) {
     std::fprintf(stderr, "interrupted during the start-up: nothing was saved\n");
     return kExitInterrupted;
   }
-  std::printf("%s\n", shown.hadSave ? shown.offline.c_str() : "No save: a new game");
+  std::printf("%s\n", PlayedSaveText(shown).c_str());
   if (!shown.message.empty()) std::printf("%s\n", shown.message.c_str());
   std::fflush(stdout);  // the start-up is over: what it showed comes out before the long part
   SaveManager* saves = GameSceneSaves(runtime);

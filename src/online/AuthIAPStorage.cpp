@@ -10,6 +10,7 @@
 #include "online/SceneLinks.h"
 #include "online/ServerLink.h"
 #include "platform/DateTime.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -29,8 +30,9 @@ double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::n
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
 
-// Server text for the log window, which reads rich-text tags: shown as it came, at most a quote's length.
-std::string Shown(std::string_view text) { return ui::EscapeRichText(SaveLog::Quote(text)); }
+// Server text for a log line or a label, which read rich-text tags: one line, control characters shown as
+// escapes, at most a quote's length, and every tag shown as written.
+std::string Shown(std::string_view text) { return ui::EscapeRichText(platform::SafeText(text)); }
 
 std::string Dumped(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
 
@@ -58,8 +60,10 @@ void AuthIAPStorage::Update(platform::Runtime& runtime, float deltaTime) {
   if (!started_) {
     started_ = true;
     socket_->SetHandler([this](const platform::SocketIoIncoming& in) { Handle(in); });
-    if (!platform::ServerUrl::Parse(settings_.socket.url))
+    if (!platform::ServerUrl::Parse(settings_.socket.url)) {
       SaveLog::LogError("The game server's address is not a ws:// or wss:// address: playing offline");
+      ConnectionTrouble("Playing offline", "the game server's address is not a ws:// or wss:// address");
+    }
     // The platform sign-in starts with the client, so its answer is known by the first "connect".
     AndroidManager::Of(runtime).InitGooglePlay();
     socket_->Connect();
@@ -83,6 +87,7 @@ void AuthIAPStorage::Update(platform::Runtime& runtime, float deltaTime) {
     ++lateSaveAnswers_;
     EndOldestSave(false, "no answer to the online save");
   }
+  if (signingInAgain_ && Now() >= signInAgainDeadline_) SignInAgainFailed("the server did not answer in time");
   // Also a load still waiting for the sign-in: without one the start-up would wait for good.
   if (pendingLoad_ && Now() >= loadDeadline_) {
     SaveLog::LogWarning(loadSent_ ? "The server did not answer the online load in time"
@@ -124,6 +129,7 @@ void AuthIAPStorage::CloudSave(const std::string& savedata, std::function<void(b
 void AuthIAPStorage::RequestSave(std::function<void(OnlineAnswer)> answer) {
   SaveLog::LogWarning("ioConnected: " + Flag(ioConnected) + " && " + Flag(authenticated));
   pendingLoad_ = std::move(answer);  // the latest load is the one an answer belongs to
+  loadInPreLoader_ = OpenPreLoader() != nullptr;
   loadDeadline_ = Now() + settings_.requestTimeoutSeconds;
   loadSent_ = ioConnected && authenticated;
   if (loadSent_)
@@ -133,7 +139,14 @@ void AuthIAPStorage::RequestSave(std::function<void(OnlineAnswer)> answer) {
 }
 
 void AuthIAPStorage::CheckReachable(std::function<void(bool)> done) {
-  socket_->CheckReachable(settings_.reachPort, settings_.reachTimeoutSeconds, std::move(done));
+  socket_->CheckReachable(settings_.reachPort, settings_.reachTimeoutSeconds,
+                          [this, done = std::move(done)](bool reachable, const std::string& why) {
+                            // The rule stands (no HTTP answer: no online save), but the player learns of it.
+                            if (!reachable)
+                              Tell("The online save was not fetched: the game server did not answer on port " +
+                                   settings_.reachPort + " (" + why + ").");
+                            if (done) done(reachable);
+                          });
 }
 
 void AuthIAPStorage::GetServerTime() {
@@ -169,13 +182,17 @@ void AuthIAPStorage::StartAuth() {
 void AuthIAPStorage::AuthCallback(const std::string& code) {
   if (!MayCarryCredentials("The platform sign-in")) return;
   authAwaited_ = true;
+  // A platform code is good once: the next connection asks the platform again.
+  typedSignIn_.reset();
+  typedPending_.reset();
   Emit("Auth", ToJson(AuthDetails{"android", code, ""}), true);
 }
 
 bool AuthIAPStorage::LoginViaHWID(const std::string& hwid) {
   if (!MayCarryCredentials("The device sign-in")) return false;
   authAwaited_ = true;
-  Emit("Auth", ToJson(AuthDetails{"hwid", "", hwid}), true);
+  typedPending_ = AuthDetails{"hwid", "", hwid};
+  Emit("Auth", ToJson(*typedPending_), true);
   return true;
 }
 
@@ -246,6 +263,7 @@ void AuthIAPStorage::EnterChat() {
 
 void AuthIAPStorage::LeaveChat(bool relog) {
   inChat = relog;
+  if (!relog) room_.reset();      // closed by the player: the next chat starts in the server's own room
   if (!Calls.ChatLeft()) return;  // no chat window (the pre-loader)
   if (ioConnected && authenticated) Emit("ExitChat");
 }
@@ -253,12 +271,14 @@ void AuthIAPStorage::LeaveChat(bool relog) {
 bool AuthIAPStorage::LoginViaUNP(const std::string& username, const std::string& password) {
   if (!MayCarryCredentials("The login")) return false;
   authAwaited_ = true;
-  Emit("Auth", ToJson(AuthDetails{"UNP", username, password}), true);
+  typedPending_ = AuthDetails{"UNP", username, password};
+  Emit("Auth", ToJson(*typedPending_), true);
   return true;
 }
 
 bool AuthIAPStorage::CreateUNP(const std::string& username, const std::string& pass, const std::string& email) {
   if (!MayCarryCredentials("The sign-up")) return false;
+  typedPending_ = AuthDetails{"UNP", username, pass};  // a server that signs the new account in: kept as a login
   Emit("CreateUNP", ToJson(CreateUNPRequest{username, pass, email}), true);
   return true;
 }
@@ -271,7 +291,8 @@ void AuthIAPStorage::SendPrivateMessage(const std::string& message, const std::s
 
 bool AuthIAPStorage::JoinRoom(const std::string& room, const std::string& pass) {
   if (!pass.empty() && !MayCarryCredentials("The room password")) return false;
-  Emit("JR", ToJson(JoinRoomRequest{room, pass}), !pass.empty());
+  room_ = JoinRoomRequest{room, pass};
+  Emit("JR", ToJson(*room_), !pass.empty());
   return true;
 }
 
@@ -334,12 +355,46 @@ void AuthIAPStorage::EndPendingLoad(OnlineAnswer answer) {
   if (auto done = std::exchange(pendingLoad_, nullptr)) done(std::move(answer));
 }
 
-void AuthIAPStorage::ShowServerText(const std::string& text) {
+PreLoaderControls* AuthIAPStorage::OpenPreLoader() const {
   PreLoaderControls* controls = runtime_ != nullptr ? runtime_->FindFirst<PreLoaderControls>() : nullptr;
-  if (controls != nullptr && !controls->SceneChangeStarted())
-    controls->SetMessage(ui::EscapeRichText(text));
+  return controls != nullptr && !controls->SceneChangeStarted() ? controls : nullptr;
+}
+
+void AuthIAPStorage::ShowServerText(const std::string& text) {
+  if (PreLoaderControls* controls = OpenPreLoader())
+    controls->SetMessage(Shown(text));
   else
     SaveLog::LogError(Shown(text));
+}
+
+void AuthIAPStorage::Tell(const std::string& text) {
+  SaveLog::LogWarning(Shown(text));
+  if (PreLoaderControls* controls = OpenPreLoader()) {
+    controls->SetMessage(Shown(text));
+    return;
+  }
+  auto* notes = runtime_ != nullptr ? runtime_->FindFirst<NotificationManager>() : nullptr;
+  if (notes != nullptr) notes->AddNotification(notes->BrokenHeartSprite, "Game server", Shown(text), 300, -1, -1, true);
+}
+
+void AuthIAPStorage::ConnectionTrouble(const std::string& what, const std::string& why) {
+  problem_ = platform::SafeText(why);
+  if (onConnectionProblem) onConnectionProblem(what + ": " + problem_);
+}
+
+void AuthIAPStorage::SignInAgain() {
+  // Held in memory for this run only, and sent only where a sign-in may go at all.
+  if (!MayCarryCredentials("The sign-in after the reconnection")) return;
+  authAwaited_ = true;
+  signInAgainDeadline_ = Now() + settings_.requestTimeoutSeconds;
+  signingInAgain_ = true;
+  SaveLog::Log("Signing in to the game server again");
+  Emit("Auth", ToJson(*typedSignIn_), true);
+}
+
+void AuthIAPStorage::SignInAgainFailed(const std::string& why) {
+  signingInAgain_ = false;
+  Tell("Signed out of the game server: signing in again after the connection came back failed (" + why + ").");
 }
 
 void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
@@ -348,14 +403,21 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
     case K::Connect:
       ioConnected = true;
       connectFailing_ = false;
+      problem_.clear();
       SaveLog::LogWarning("SocketIO connected: ");
-      StartAuth();
+      // The account the player signed in with this run comes back with the connection; else the platform's.
+      if (typedSignIn_)
+        SignInAgain();
+      else
+        StartAuth();
       return;
     case K::Disconnect:
       SaveLog::LogWarning("Disconnected: " + Shown(in.detail));
+      ConnectionTrouble("Disconnected from the game server", in.detail);
       ioConnected = false;
       authenticated = false;
       authAwaited_ = false;
+      signingInAgain_ = false;
       // Answers of the lost connection can no longer come.
       while (!pendingSaves_.empty()) EndOldestSave(false, "the connection dropped");
       lateSaveAnswers_ = 0;
@@ -366,7 +428,11 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
       return;
     case K::ConnectFailed:
       // Once per streak: a server that stays down would otherwise fill the log every few seconds.
-      if (!connectFailing_) SaveLog::LogWarning("Could not connect to the game server: " + Shown(in.detail));
+      if (!connectFailing_) {
+        SaveLog::LogWarning("Could not connect to the game server: " + Shown(in.detail));
+        ConnectionTrouble("Could not connect to the game server", in.detail);
+      }
+      problem_ = platform::SafeText(in.detail);
       connectFailing_ = true;
       return;
     case K::Dropped: SaveLog::LogError("A server message was dropped: " + Shown(in.detail)); return;
@@ -402,18 +468,29 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
     if (auto r = record((PlayerData*)nullptr)) {
       authenticated = true;
       authAwaited_ = false;
+      signingInAgain_ = false;
+      if (typedPending_) typedSignIn_ = std::exchange(typedPending_, std::nullopt);  // accepted: kept for the run
       const auto name = payload.find("username");
       SetUserName(name != payload.end() && name->is_string() ? std::optional(r->username) : std::nullopt);
       if (RequestSaveOnAuth && pendingLoad_) {
         RequestSaveOnAuth = false;
         RequestSave(std::exchange(pendingLoad_, nullptr));
       }
-      if (inChat) Calls.ChatLogin();
+      if (inChat) {
+        Calls.ChatLogin();
+        if (room_) Emit("JR", ToJson(*room_), !room_->pass.empty());  // back into the room it was in
+      }
     }
   } else if (name == "AuthError") {
     if (auto r = record((Message*)nullptr)) {
       authAwaited_ = false;
-      ShowServerText(r->message);
+      typedPending_.reset();  // a refused account is not sent again
+      if (signingInAgain_) {
+        typedSignIn_.reset();  // refused now: not sent again on the next connection
+        SignInAgainFailed("the server refused it: " + r->message);
+      } else {
+        ShowServerText(r->message);
+      }
       // The first three refusals are retried soon, every later one (also after a success) much later.
       if (authRetries <= 2) {
         ++authRetries;
@@ -431,6 +508,9 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
       SaveLog::LogWarning("A save from the server arrived with no online load waiting: dropped");
       return;
     }
+    // The pre-loader's load ends with its screen: once the player has chosen, the answer comes too late.
+    if (loadInPreLoader_ && OpenPreLoader() == nullptr)
+      SaveLog::LogWarning("A save from the server arrived after the start-up had gone on: dropped");
     EndPendingLoad({OnlineAnswer::Kind::SaveFile, *save});
   } else if (name == "nosave") {
     SaveLog::LogWarning("No Save");
@@ -467,7 +547,7 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
     if (auto r = record((Message*)nullptr)) {
       auto* notes = runtime_ != nullptr ? runtime_->FindFirst<NotificationManager>() : nullptr;
       if (notes != nullptr)
-        notes->AddNotification(notes->BrokenHeartSprite, "Message", ui::EscapeRichText(r->message), 300, -1, -1, true);
+        notes->AddNotification(notes->BrokenHeartSprite, "Message", Shown(r->message), 300, -1, -1, true);
     }
   } else if (name == "broadcast") {
     SaveLog::LogWarning("*** Received broadcast: " + (arg != nullptr ? Shown(Dumped(payload)) : std::string()));

@@ -22,7 +22,8 @@
 
 namespace vork {
 class HardLinks;
-}
+class PreLoaderControls;
+}  // namespace vork
 
 namespace vork::online {
 
@@ -57,13 +58,19 @@ class AuthIAPStorage final : public ServerClient {
   void Update(platform::Runtime& runtime, float deltaTime) override;
 
   bool SignInUnderWay() const override;
+  std::string ConnectionProblem() const override { return ioConnected ? std::string() : problem_; }
+  // Called with one line (made safe) when connecting fails (once until a connection comes up) or the
+  // connection drops: a front-end without a screen prints it.
+  std::function<void(const std::string& line)> onConnectionProblem;
 
   // ---- sign-in ----
   // The platform sign-in: once the platform has answered, a fresh code from it goes out as an "android"
   // sign-in. Without a platform sign-in (this build) nothing is sent and the client stays connected.
   void StartAuth();
   void AuthCallback(const std::string& code);
-  // False, with nothing sent, when credentials may not go to this server (or there is no connection).
+  // False, with nothing sent, when credentials may not go to this server (or there is no connection). The
+  // account the player signs in with is kept in memory for this run (never written, never logged) and signs
+  // in again on every new connection; a refusal then is told to the player and forgets it.
   bool LoginViaUNP(const std::string& username, const std::string& password) override;
   bool LoginViaHWID(const std::string& hwid);
   bool CreateUNP(const std::string& username, const std::string& pass, const std::string& email) override;
@@ -138,6 +145,12 @@ class AuthIAPStorage final : public ServerClient {
   bool MayCarryCredentials(const std::string& what);
   void CutName();                                // at most 17 characters of a long name, a number after a short one
   void ShowServerText(const std::string& text);  // the pre-loader's message box, else the log as an error
+  // What the player must learn without the log: the pre-loader's message box, in the game a notification.
+  void Tell(const std::string& text);
+  PreLoaderControls* OpenPreLoader() const;  // the pre-loader's screen while the player is still on it
+  void ConnectionTrouble(const std::string& what, const std::string& why);
+  void SignInAgain();
+  void SignInAgainFailed(const std::string& why);
   void EndOldestSave(bool ok, const char* why);
   void EndPendingLoad(OnlineAnswer answer);
 
@@ -145,7 +158,14 @@ class AuthIAPStorage final : public ServerClient {
   std::unique_ptr<platform::SocketIoClient> socket_;
   platform::Runtime* runtime_ = nullptr;
   bool started_ = false;
-  bool connectFailing_ = false;  // the last attempt failed (said once until a connection comes up)
+  bool connectFailing_ = false;              // the last attempt failed (said once until a connection comes up)
+  std::string problem_;                      // why the last attempt failed or the connection dropped (safe text)
+  std::optional<AuthDetails> typedPending_;  // the player's sign-in on the wire, kept once accepted
+  std::optional<AuthDetails> typedSignIn_;   // the player's own accepted sign-in of this run (memory only)
+  bool signingInAgain_ = false;              // that sign-in is on the wire again after a reconnection
+  double signInAgainDeadline_ = 0;
+  std::optional<JoinRoomRequest> room_;  // the chat room the player joined, entered again after a reconnection
+  bool loadInPreLoader_ = false;         // the waiting online load was asked for on the pre-loader's screen
   // The saves on the wire, oldest first: the server answers them in order, so each answer ends the oldest.
   struct PendingSave {
     std::function<void(bool)> done;

@@ -88,8 +88,8 @@ std::string WordsFrom(const std::vector<std::string>& words, std::size_t from) {
 }  // namespace
 
 // Every "<" is shown as itself and opens no tag (the small less-than sign U+FE64 would do the same, but the
-// game's fonts have no such glyph).
-std::string StripLessThan(std::string_view text) { return ui::EscapeRichText(text); }
+// game's fonts have no such glyph); a control character is shown as an escape, and a line stays one line.
+std::string StripLessThan(std::string_view text) { return ui::EscapeRichText(platform::SafeText(text, kChatChars)); }
 
 std::optional<std::string> ChatMessage::Label(const ChatMessageData& line) {
   const std::string name = StripLessThan(line.username);
@@ -228,7 +228,7 @@ void ChatManager::HandleQueuedLine(const std::string& line) {
     if (n < 2) return;
     AppendMessage("Error Message:", fields[1], ChatMessage::MT_SYSTEM_INFO, true);
     if (NotificationManager* notes = NotificationManager::i())
-      notes->AddNotification(notes->BrokenHeartSprite, "Chat Error", ui::EscapeRichText(fields[1]), 5, -1, -1, true);
+      notes->AddNotification(notes->BrokenHeartSprite, "Chat Error", StripLessThan(fields[1]), 5, -1, -1, true);
   } else if (kind("w")) {
     if (n >= 3 && NotBlocked(fields[1])) AppendMessage(fields[1], fields[2], ChatMessage::MT_WHISPER);
   } else if (kind("u")) {

@@ -5,6 +5,7 @@
 // characters, so markup in a label comes only from the game's own texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -47,6 +48,7 @@ std::optional<std::string> Label(const ChatMessageData& line);
 }  // namespace ChatMessage
 
 // The text as it is, each "<" shown and opening no tag.
+inline constexpr std::size_t kChatChars = 1000;  // the most of one chat text a line shows
 std::string StripLessThan(std::string_view text);
 
 struct ChatRoomRow {

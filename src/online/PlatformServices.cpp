@@ -195,7 +195,8 @@ bool KongregateManager::OnKongregateUserInfo(std::string_view userInfo, platform
   kongID = id;
   username = std::string(p[1]);
   authToken = std::string(p[2]);
-  if (log != nullptr) log->Info("Kong login info : " + std::to_string(kongID) + " " + ui::EscapeRichText(username));
+  if (log != nullptr)
+    log->Info("Kong login info : " + std::to_string(kongID) + " " + ui::EscapeRichText(platform::SafeText(username)));
   isAvailable = isValid(username);
   for (const auto& listener : onLoad)
     if (listener) listener();

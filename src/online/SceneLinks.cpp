@@ -4,6 +4,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "online/AuthIAPStorage.h"
 #include "online/ServerLink.h"
+#include "platform/Log.h"
 #include "ui/Binder.h"
 #include "ui/ElementWrites.h"
 #include "ui/Label.h"
@@ -30,7 +31,7 @@ void UsernameText::Start(ui::ElementRef ownLabel, const AuthIAPStorage* server) 
 void UsernameText::OnLoad() {
   if (!label) return;
   const std::string name = server_ != nullptr && server_->UserName ? *server_->UserName : std::string();
-  ui::SetText(label, ui::EscapeRichText(name));  // the server's text: shown as it came
+  ui::SetText(label, ui::EscapeRichText(platform::SafeText(name)));  // the server's text, made safe
 }
 
 }  // namespace online

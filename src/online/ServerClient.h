@@ -40,6 +40,8 @@ class ServerClient {
   // Whether credentials may go to this server at all (wss, or ws to this machine): what a refusal says.
   virtual bool SecureForCredentials() const { return true; }
   virtual std::optional<std::string> PlayerName() const { return std::nullopt; }  // the name the server knows
+  // Why the game is not connected (the last attempt's failure or the drop, one safe line); empty otherwise.
+  virtual std::string ConnectionProblem() const { return {}; }
 
   // The reachability check of the start-up: `done(true)` on any answer of the server (an error status
   // included), `done(false)` on a network failure or a time-out. May answer at once or in a later frame.

@@ -1,12 +1,21 @@
 // The platform log: normal, warning and error lines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vork::platform {
+
+// Outside text (a server's message, a file's words) made fit for one log line, one label or one terminal line:
+// control characters (C0, DEL, C1), the line and paragraph separators and the bidirectional controls are
+// shown as escapes ("\n", "\x1B", "\u202E"), a byte that is not UTF-8 as "\xNN", and a text of more than
+// `maxChars` characters is cut there, followed by how many more there were. Nothing it returns can start a
+// line, move the cursor or turn the text around.
+inline constexpr std::size_t kSafeTextChars = 200;
+std::string SafeText(std::string_view text, std::size_t maxChars = kSafeTextChars);
 
 enum class LogLevel : std::uint8_t { Info, Warning, Error };
 

@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -17,8 +18,11 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <chrono>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <thread>
+#include <tuple>
 
 namespace vork::platform {
 
@@ -42,6 +46,32 @@ bool IsAddress(const std::string& host) {
 }
 
 }  // namespace
+
+std::pair<double, double> PingTiming(const SocketIoSettings& settings, const sio::Packet& open) {
+  const auto bound = [](double server, double fallback) {
+    return std::clamp(server > 0 ? server : fallback, kMinPingSeconds, kMaxPingSeconds);
+  };
+  return {settings.pingIntervalSeconds > 0 ? settings.pingIntervalSeconds : bound(open.pingIntervalSeconds, 25),
+          settings.pingTimeoutSeconds > 0 ? settings.pingTimeoutSeconds : bound(open.pingTimeoutSeconds, 20)};
+}
+
+std::string SecondsText(double seconds) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g s", seconds);
+  return buffer;
+}
+
+std::optional<std::string> CaFileProblem(const std::string& path) {
+  std::error_code ec;
+  const auto type = std::filesystem::status(path, ec).type();
+  if (type == std::filesystem::file_type::not_found) return path + " does not exist";
+  if (type != std::filesystem::file_type::regular) return path + " is not a regular file";
+  asio::ssl::context probe(asio::ssl::context::tls_client);
+  error_code loaded;
+  probe.load_verify_file(path, loaded);
+  if (loaded) return path + " holds no PEM certificate that can be read (" + loaded.message() + ")";
+  return std::nullopt;
+}
 
 std::optional<ServerUrl> ServerUrl::Parse(std::string_view url) {
   ServerUrl out;
@@ -214,7 +244,13 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
         if (ec) return self->Fail(ec == websocket::error::closed ? "closed by the server" : ec.message());
         const std::string frame = beast::buffers_to_string(self->buffer.data());
         self->buffer.consume(self->buffer.size());
-        if (!self->Handle(frame)) return;
+        bool binary = false;
+        self->WithStream([&](auto& stream) { binary = stream.got_binary(); });
+        // Our generation sends only text frames: a binary one is dropped whatever it holds.
+        if (binary)
+          self->net.Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, "a binary frame"});
+        else if (!self->Handle(frame))
+          return;
         self->Read();
       });
     });
@@ -227,10 +263,13 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
     using K = sio::Packet::Kind;
     switch (p.kind) {
       case K::Open:
-        pingInterval = s.pingIntervalSeconds > 0 ? s.pingIntervalSeconds
-                                                 : (p.pingIntervalSeconds > 0 ? p.pingIntervalSeconds : 25);
-        pingTimeout =
-            s.pingTimeoutSeconds > 0 ? s.pingTimeoutSeconds : (p.pingTimeoutSeconds > 0 ? p.pingTimeoutSeconds : 20);
+        // The session's timing is set once: a later open packet would restart the pings at its own pace.
+        if (opened) {
+          net.Post({SocketIoIncoming::Kind::Dropped, {}, false, {}, "a second open packet in the same connection"});
+          return true;
+        }
+        opened = true;
+        std::tie(pingInterval, pingTimeout) = PingTiming(s, p);
         SchedulePing();
         return true;
       case K::Pong:
@@ -267,7 +306,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
         self->awaitingPong = true;
         self->pongTimer.expires_after(Seconds(self->pingTimeout));
         self->pongTimer.async_wait([self](error_code e) {
-          if (!e && !self->ended) self->Fail("no answer to a ping within " + std::to_string(self->pingTimeout) + " s");
+          if (!e && !self->ended) self->Fail("no answer to a ping within " + SecondsText(self->pingTimeout));
         });
       }
       self->SchedulePing();
@@ -312,6 +351,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
   asio::steady_timer pingTimer, pongTimer;
   double pingInterval = 25, pingTimeout = 20;
   bool announced = false;  // "connect" went to the main thread
+  bool opened = false;     // the open packet set the ping timing
   bool ended = false;
   bool handshook = false;  // frames may go out
   bool awaitingPong = false;
@@ -345,9 +385,11 @@ void SocketIoClient::Net::SessionEnded(bool announced, const std::string& reason
 namespace {
 
 struct Probe : std::enable_shared_from_this<Probe> {
-  Probe(asio::io_context& ioc, std::function<void(bool)> done) : resolver(ioc), stream(ioc), done(std::move(done)) {}
+  using Done = std::function<void(bool, const std::string&)>;
+  Probe(asio::io_context& ioc, Done done) : resolver(ioc), stream(ioc), done(std::move(done)) {}
 
   void Start(const std::string& host, const std::string& port, double timeoutSeconds) {
+    late = "no answer within " + SecondsText(timeoutSeconds);
     stream.expires_after(Seconds(timeoutSeconds));
     request = {http::verb::get, "/", 11};
     request.set(http::field::host, host);
@@ -359,25 +401,32 @@ struct Probe : std::enable_shared_from_this<Probe> {
       if (!ec) self->resolver.cancel();
     });
     resolver.async_resolve(host, port, [self = shared_from_this()](error_code ec, tcp::resolver::results_type r) {
-      if (ec) return self->End(false);
+      if (ec) return self->Failed(ec, "the address could not be looked up");
       self->stream.async_connect(r, [self](error_code e, const tcp::endpoint&) {
-        if (e) return self->End(false);
+        if (e) return self->Failed(e, "no connection");
         http::async_write(self->stream, self->request, [self](error_code we, std::size_t) {
-          if (we) return self->End(false);
-          http::async_read_header(self->stream, self->buffer, self->parser,
-                                  [self](error_code re, std::size_t) { self->End(!re); });
+          if (we) return self->Failed(we, "the request could not be sent");
+          http::async_read_header(self->stream, self->buffer, self->parser, [self](error_code re, std::size_t) {
+            if (re) return self->Failed(re, "no HTTP answer");
+            self->End(true, {});
+          });
         });
       });
     });
   }
 
-  void End(bool reachable) {
+  void Failed(error_code ec, const char* what) {
+    const bool timedOut = ec == beast::error::timeout || ec == asio::error::operation_aborted;
+    End(false, timedOut ? late : std::string(what) + ": " + ec.message());
+  }
+
+  void End(bool reachable, const std::string& why) {
     if (!done) return;
     deadline->cancel();
     error_code ignored;
     stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
     stream.close();
-    std::exchange(done, nullptr)(reachable);
+    std::exchange(done, nullptr)(reachable, why);
   }
 
   tcp::resolver resolver;
@@ -386,7 +435,8 @@ struct Probe : std::enable_shared_from_this<Probe> {
   http::request<http::empty_body> request;
   beast::flat_buffer buffer;
   http::response_parser<http::empty_body> parser;
-  std::function<void(bool)> done;
+  std::string late;
+  Done done;
 };
 
 }  // namespace
@@ -429,16 +479,18 @@ void SocketIoClient::Send(std::string frame) {
   });
 }
 
-void SocketIoClient::CheckReachable(std::string port, double timeoutSeconds, std::function<void(bool)> done) {
+void SocketIoClient::CheckReachable(std::string port, double timeoutSeconds,
+                                    std::function<void(bool, const std::string&)> done) {
   if (!net_) {
-    queue_.Post([done = std::move(done)] { done(false); });
+    queue_.Post(
+        [done = std::move(done)] { done(false, "the game server's address is not a ws:// or wss:// address"); });
     return;
   }
   net_->Start();
   asio::post(net_->ioc,
              [this, net = net_.get(), port = std::move(port), timeoutSeconds, done = std::move(done)]() mutable {
-               auto answer = [this, done = std::move(done)](bool reachable) mutable {
-                 queue_.Post([done = std::move(done), reachable] { done(reachable); });
+               auto answer = [this, done = std::move(done)](bool reachable, const std::string& why) mutable {
+                 queue_.Post([done = std::move(done), reachable, why] { done(reachable, why); });
                };
                std::make_shared<Probe>(net->ioc, std::move(answer))->Start(net->url.host, port, timeoutSeconds);
              });

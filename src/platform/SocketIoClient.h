@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -29,13 +30,28 @@ struct ServerUrl {
   bool Loopback() const;
 };
 
+// Why a PEM file of trusted CAs cannot serve (missing, not a file, no certificate in it); nullopt when it can.
+std::optional<std::string> CaFileProblem(const std::string& path);
+
+// The server's ping timing is held to these bounds: a server cannot make the client ping many times a second,
+// nor give up on a pong within a blink, nor leave a dead connection unnoticed for hours.
+inline constexpr double kMinPingSeconds = 1, kMaxPingSeconds = 300;
+
+struct SocketIoSettings;
+// A session's ping interval and pong time-out in seconds: the settings' own when set, else the open packet's
+// held within the bounds above (25 s and 20 s when it gives none).
+std::pair<double, double> PingTiming(const SocketIoSettings& settings, const sio::Packet& open);
+
+// "3 s", "0.5 s": seconds as a reader writes them.
+std::string SecondsText(double seconds);
+
 struct SocketIoSettings {
   std::string url;
   std::string path = "/socket.io/";
   double reconnectSeconds = 5;        // wait after a drop or a failed attempt
   double connectTimeoutSeconds = 10;  // name lookup, TCP, TLS and the WebSocket handshake each
-  double pingIntervalSeconds = 0;     // 0: the server's (its open packet)
-  double pingTimeoutSeconds = 0;      // 0: the server's
+  double pingIntervalSeconds = 0;     // 0: the server's (its open packet, held within the bounds above)
+  double pingTimeoutSeconds = 0;      // 0: the server's (likewise)
   std::string caFile;                 // PEM file of the CAs trusted for wss; empty: the system's
   sio::Limits limits;
 };
@@ -62,9 +78,9 @@ class SocketIoClient {
   void Connect();
   // Sends an encoded frame (sio::EncodeEvent) while the connection is up; dropped otherwise.
   void Send(std::string frame);
-  // An HTTP GET of "/" on the server's host and `port`: `done(true)` on any HTTP answer, `done(false)` on a
-  // network failure or no answer within `timeoutSeconds`. Answered during a later Dispatch.
-  void CheckReachable(std::string port, double timeoutSeconds, std::function<void(bool)> done);
+  // An HTTP GET of "/" on the server's host and `port`: `done(true, "")` on any HTTP answer, `done(false, why)`
+  // on a network failure or no answer within `timeoutSeconds`. Answered during a later Dispatch.
+  void CheckReachable(std::string port, double timeoutSeconds, std::function<void(bool, const std::string&)> done);
   // Main thread, once a frame: hands over everything that arrived, oldest first.
   std::size_t Dispatch();
 

@@ -8,6 +8,7 @@
 #include "game/registry/SceneNames.h"
 #include "online/AuthIAPStorage.h"
 #include "online/ServerLink.h"
+#include "platform/Log.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -33,6 +34,11 @@ int ValidFormat(std::int32_t format) {
 }
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
+
+// The reason comes with it, so the player need not read the log to learn why.
+std::string NotConnectedText(const std::string& problem) {
+  return "Not connected to the game server" + (problem.empty() ? std::string() : ": " + ui::EscapeRichText(problem));
+}
 
 // The highest mana cap the save has reached: its achievement record, which no feature keeps up yet in
 // every save, or else the mana cap it holds.
@@ -61,9 +67,9 @@ void PreLoaderControls::Update(float /*deltaTime*/) {
   const online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
   if (server.Configured()) {
     const std::optional<std::string> name = server.PlayerName();
-    Display.ServerText = name                 ? "Signed in to the game server as " + ui::EscapeRichText(*name)
+    Display.ServerText = name ? "Signed in to the game server as " + ui::EscapeRichText(platform::SafeText(*name))
                          : server.Connected() ? std::string("Connected to the game server: not signed in")
-                                              : std::string("Not connected to the game server");
+                                              : NotConnectedText(server.ConnectionProblem());
   }
   Display.ExportCredentials = online::AuthIAPStorage::Masked(server.Credentials());
   Write();

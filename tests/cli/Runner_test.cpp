@@ -86,6 +86,13 @@ TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
       {"run --load a.txt --away -1h", "--away: -1h is below 0"},
       {"run --load a.txt --away 3d --clock 2026-03-05T10:00:00", "leave out --clock"},
       {"run --seconds 1 --log --log", "--log is given twice"},
+      {"run --seconds 1 --server ws://127.0.0.1:", "--server: \"ws://127.0.0.1:\" is not a game server address"},
+      {"run --seconds 1 --server http://127.0.0.1:3000", "is not a game server address"},
+      {"run --seconds 1 --server wss://127.0.0.1:3000 --server-ca nope.pem", "--server-ca: nope.pem does not exist"},
+      {"run --seconds 1 --server wss://127.0.0.1:3000 --server-ca .", "--server-ca: . is not a regular file"},
+      {"run --seconds 1 --server wss://127.0.0.1:3000 --server-ca notpem.txt",
+       "--server-ca: notpem.txt holds no PEM certificate"},
+      {"run --seconds 1 --server-ca notpem.txt", "--server-ca needs the game server"},
       {"fly", "unknown command \"fly\""},
       {"", "a command is missing"},
       {"decode", "the save FILE is missing"},
@@ -95,6 +102,7 @@ TEST_F(RunnerFixture, EveryUsageErrorSaysWhatIsWrongAndExitsWithTwo) {
       {"playthrough --out nowhere", "--out: \"nowhere\" is not a folder"},
       {"playthrough --fast", "unknown option \"--fast\""},
   };
+  std::ofstream(dir / "notpem.txt") << "not a certificate\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     const Result r = Run(c.args);

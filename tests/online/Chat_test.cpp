@@ -291,11 +291,11 @@ TEST_F(Chat, TheSceneLinksShowTheAccountStringMaskedAndTheName) {
 }
 
 // Against the test server: what the commands send, and the chat through a drop and the next sign-in.
-struct ChatOnline : ::testing::Test {
+struct ChatOnline : ::testing::TestWithParam<std::string> {
   void SetUp() override {
-    if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
-    previous = SaveLog::SetSink([](platform::LogLevel, std::string_view) {});
-    peer = std::make_unique<test::TestPeer>();
+    if (!test::PeerInstalled(GetParam())) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+    previous = SaveLog::SetSink([this](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
+    peer = std::make_unique<test::TestPeer>(std::vector<std::string>{}, GetParam());
     ASSERT_TRUE(peer->Running());
     online::ServerSettings s;
     s.socket.url = "ws://127.0.0.1:" + peer->port();
@@ -308,6 +308,21 @@ struct ChatOnline : ::testing::Test {
   }
   void TearDown() override {
     if (previous) SaveLog::SetSink(std::move(previous));
+  }
+  bool Logged(std::string_view part) const {
+    for (const auto& l : log)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+  void Reply(const json& replies) {
+    peer->Command(json{{"reply", replies}}.dump());
+    ASSERT_TRUE(peer->WaitFor("OK", 5));
+  }
+  void DropAndReconnect() {
+    peer->Command(R"({"drop":true})");
+    ASSERT_TRUE(Pump([this] { return !client->ioConnected; }));
+    ASSERT_TRUE(peer->WaitFor("CONNECT", 5, [this] { Frame(); }));
+    ASSERT_TRUE(Pump([this] { return client->ioConnected; }));
   }
   void Frame() { runtime.Step(1.0f / 30); }
   bool Pump(const std::function<bool()>& done) {
@@ -333,10 +348,14 @@ struct ChatOnline : ::testing::Test {
   std::unique_ptr<test::TestPeer> peer;
   AuthIAPStorage* client = nullptr;
   ChatManager* chat = nullptr;
+  std::vector<std::string> log;
   SaveLog::Sink previous;
 };
 
-TEST_F(ChatOnline, CommandsSendTheirEvents) {
+INSTANTIATE_TEST_SUITE_P(BothPeers, ChatOnline, ::testing::ValuesIn(test::Peers()),
+                         [](const auto& info) { return test::PeerName(info.param); });
+
+TEST_P(ChatOnline, CommandsSendTheirEvents) {
   const struct {
     const char *input, *sent;
   } kCases[] = {
@@ -358,7 +377,7 @@ TEST_F(ChatOnline, CommandsSendTheirEvents) {
   }
 }
 
-TEST_F(ChatOnline, ADropHidesTheChatAndTheNextSignInReentersIt) {
+TEST_P(ChatOnline, ADropHidesTheChatAndTheNextSignInReentersIt) {
   chat->Login();
   EXPECT_EQ(Received(), R"(2["EnterChat"])");
   EXPECT_TRUE(chat->Display.loggedInShown);
@@ -380,6 +399,52 @@ TEST_F(ChatOnline, ADropHidesTheChatAndTheNextSignInReentersIt) {
   EXPECT_FALSE(client->inChat);
   SignIn();
   EXPECT_EQ(Received(0.3), "(nothing)");
+}
+
+// The player's own sign-in of this run comes back with the connection, and with it the chat and the room the
+// player was in; the password stays in memory only.
+TEST_P(ChatOnline, ADropSignsInAgainAndEndsInTheChatRoom) {
+  Reply({{"Auth", {{"emit", "Auth"}, {"args", {{{"username", "Ann"}}}}}}});
+  client->authenticated = false;
+  ASSERT_TRUE(client->LoginViaUNP("ann", "hunter2"));
+  const std::string signIn = R"(2["Auth",{"method":"UNP","userid":"ann","auth":"hunter2"}])";
+  EXPECT_EQ(Received(), signIn);
+  ASSERT_TRUE(Pump([this] { return client->authenticated; }));
+  chat->Login();
+  EXPECT_EQ(Received(), R"(2["EnterChat"])");
+  chat->HandleInput("/r Den pw");
+  const std::string room = R"(2["JR",{"room":"Den","pass":"pw "}])";
+  EXPECT_EQ(Received(), room);
+
+  for (int drop = 1; drop <= 2; ++drop) {
+    SCOPED_TRACE(drop);
+    DropAndReconnect();
+    EXPECT_EQ(Received(), signIn);
+    EXPECT_EQ(Received(), R"(2["EnterChat"])");
+    EXPECT_EQ(Received(), room);
+    EXPECT_TRUE(client->authenticated);
+    EXPECT_EQ(client->UserName, "Ann");
+    EXPECT_TRUE(chat->Display.loggedInShown);
+  }
+  for (const auto& line : log) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+}
+
+TEST_P(ChatOnline, ARefusedSignInAfterADropIsToldAndNotTriedAgain) {
+  Reply({{"Auth", {{"emit", "Auth"}, {"args", {{{"username", "Ann"}}}}}}});
+  ASSERT_TRUE(client->LoginViaUNP("ann", "hunter2"));
+  EXPECT_NE(Received(), "(nothing)");
+  ASSERT_TRUE(Pump([this] { return client->UserName == "Ann"; }));
+  chat->Login();
+  EXPECT_EQ(Received(), R"(2["EnterChat"])");
+  Reply({{"Auth", {{"emit", "AuthError"}, {"args", {{{"message", "password changed"}}}}}}});
+  DropAndReconnect();
+  EXPECT_NE(Received().find("\"UNP\""), std::string::npos);
+  ASSERT_TRUE(Pump([this] { return Logged("signing in again after the connection came back failed"); }));
+  EXPECT_TRUE(Logged("password changed"));
+  EXPECT_FALSE(client->authenticated);
+  EXPECT_EQ(Received(0.3), "(nothing)") << "neither the chat nor a room without a sign-in";
+  DropAndReconnect();
+  EXPECT_EQ(Received(0.3), "(nothing)") << "a refused account is not sent again";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "save/PreLoaderControls.h"
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
+#include "save/format/SaveLog.h"
 
 namespace vork {
 namespace {
@@ -39,13 +40,16 @@ platform::DateTime SaveTimeOf(const std::string& save) {
 }
 
 TEST(PreLoaderOnline, ShowsBothSavesAndLoadsTheNewer) {
-  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
   const struct {
     const char *local, *online, *current;
-  } kCases[] = {{"early.txt", "mid.txt", "<= Online"}, {"mid.txt", "early.txt", "Offline =>"}};
+    std::string peer;
+  } kCases[] = {{"early.txt", "mid.txt", "<= Online", "4"},
+                {"mid.txt", "early.txt", "Offline =>", "4"},
+                {"early.txt", "mid.txt", "<= Online", "2"}};
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.current);
-    test::TestPeer peer;
+    SCOPED_TRACE(c.current + (" with " + test::PeerName(c.peer)));
+    if (!test::PeerInstalled(c.peer)) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+    test::TestPeer peer({}, c.peer);
     ASSERT_TRUE(peer.Running());
     const std::string onlineSave = Fixture(c.online), localSave = Fixture(c.local);
     // The server signs every connection in (as after a platform sign-in) and answers "GetSave".
@@ -170,6 +174,71 @@ TEST(PreLoaderOnline, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) 
   EXPECT_EQ(PlainText(controls->Display.OnlineStats).rfind("Online:\n ", 0), 0u) << controls->Display.OnlineStats;
   EXPECT_TRUE(online::ServerLink::Of(runtime).Client().Authenticated());
   platform::Runtime::SetCurrent(nullptr);
+}
+
+// Why the game is not connected, and why the online save was not fetched, are on the screen, not only in
+// the log.
+TEST(PreLoaderOnline, TheScreenSaysWhyThereIsNoConnectionAndNoOnlineSave) {
+  std::vector<std::string> log;
+  auto previous = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
+  platform::Runtime runtime(platform::MakeHeadlessServices(1));
+  platform::Runtime::SetCurrent(&runtime);
+  const std::string port = test::ClosedPort();
+  online::ServerSettings settings;
+  settings.socket.url = "ws://127.0.0.1:" + port;
+  settings.reachPort = port;
+  online::AuthIAPStorage::Install(runtime, settings);
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  PreLoaderControls* controls = runtime.FindFirst<PreLoaderControls>();
+  ASSERT_NE(controls, nullptr);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!controls->Display.messageGO && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    runtime.Step(1.0f / 30);
+  }
+  EXPECT_EQ(controls->Display.ServerText, "Not connected to the game server: no connection: Connection refused");
+  EXPECT_EQ(controls->Display.messageText, "The online save was not fetched: the game server did not answer on port " +
+                                               port + " (no connection: Connection refused).");
+  platform::Runtime::SetCurrent(nullptr);
+  SaveLog::SetSink(std::move(previous));
+}
+
+// The player chose before the server's save came: it is dropped, and the log says so.
+TEST(PreLoaderOnline, AnOnlineSaveAfterThePlayerChoseIsDroppedWithALogLine) {
+  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+  test::TestPeer peer;
+  ASSERT_TRUE(peer.Running());
+  peer.Command(R"({"greet":{"emit":"Auth","args":[{"username":"Tester"}]}})");
+  ASSERT_TRUE(peer.WaitFor("OK", 5));
+  std::vector<std::string> log;
+  auto previous = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
+  platform::Runtime runtime(platform::MakeHeadlessServices(1));
+  platform::Runtime::SetCurrent(&runtime);
+  online::ServerSettings settings;
+  settings.socket.url = "ws://127.0.0.1:" + peer.port();
+  settings.reachPort = peer.port();
+  online::AuthIAPStorage::Install(runtime, settings);
+  GameScene::Register(runtime);
+  runtime.LoadScene(GameScene::kPreLoaderSceneName);
+  const auto frame = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    runtime.Step(1.0f / 30);
+  };
+  ASSERT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 10, frame).has_value());
+  runtime.FindFirst<PreLoaderControls>()->NewGame();
+  peer.Command(nlohmann::json{{"emit", "savefile"}, {"args", {Fixture("mid.txt")}}}.dump());
+  const auto logged = [&] {
+    for (const auto& l : log)
+      if (l.find("A save from the server arrived after the start-up had gone on: dropped") != std::string::npos)
+        return true;
+    return false;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!logged() && std::chrono::steady_clock::now() < until) frame();
+  EXPECT_TRUE(logged());
+  platform::Runtime::SetCurrent(nullptr);
+  SaveLog::SetSink(std::move(previous));
 }
 
 TEST(PreLoaderOnline, WithoutAServerNoSocketOrThreadStarts) {

@@ -35,9 +35,10 @@ std::string Fixture(const char* name) {
   return text;
 }
 
-struct Session : ::testing::Test {
+// Every test runs against both pinned peers (socket.io 4 with engine.io 3 allowed, socket.io 2 on its own).
+struct Session : ::testing::TestWithParam<std::string> {
   void SetUp() override {
-    if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+    if (!test::PeerInstalled(GetParam())) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
     previous = SaveLog::SetSink([this](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
   }
   void TearDown() override {
@@ -48,7 +49,7 @@ struct Session : ::testing::Test {
   }
 
   void Start(std::vector<std::string> peerArgs = {}, std::string scheme = "ws", std::string caFile = {}) {
-    peer = std::make_unique<test::TestPeer>(std::move(peerArgs));
+    peer = std::make_unique<test::TestPeer>(std::move(peerArgs), GetParam());
     // Ends the test, not only this helper: without a server the test's next steps would use no client.
     if (!peer->Running()) throw std::runtime_error("the test server did not start");
     online::ServerSettings s;
@@ -59,7 +60,7 @@ struct Session : ::testing::Test {
     s.socket.limits.maxFrameBytes = 64 * 1024;
     s.socket.pingIntervalSeconds = pingInterval;
     s.socket.pingTimeoutSeconds = pingTimeout;
-    s.reachPort = peer->port();
+    s.reachPort = reachPort.empty() ? peer->port() : reachPort;
     s.requestTimeoutSeconds = timeout;
     s.logRawMessages = logRaw;
     client = std::make_unique<AuthIAPStorage>(s);
@@ -106,6 +107,7 @@ struct Session : ::testing::Test {
   double timeout = 30;
   double pingInterval = 0, pingTimeout = 0;  // 0: the server's
   bool logRaw = false;
+  std::string reachPort;  // empty: the peer's own
   platform::Runtime runtime;
   std::unique_ptr<test::TestPeer> peer;
   std::unique_ptr<AuthIAPStorage> client;
@@ -113,7 +115,21 @@ struct Session : ::testing::Test {
   SaveLog::Sink previous;
 };
 
-TEST_F(Session, SignsInLoadsAndSavesOnline) {
+INSTANTIATE_TEST_SUITE_P(BothPeers, Session, ::testing::ValuesIn(test::Peers()),
+                         [](const auto& info) { return test::PeerName(info.param); });
+
+// Whether a log line could fool a reader: a control character (C0, DEL, C1) or a bidirectional control in it.
+bool Unsafe(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c < 0x20 || c == 0x7F) return true;
+    if (c == 0xC2 && i + 1 < line.size() && static_cast<unsigned char>(line[i + 1]) <= 0x9F) return true;
+    if (line.substr(i, 3) == "\xE2\x80\xAE" || line.substr(i, 3) == "\xE2\x81\xA6") return true;
+  }
+  return false;
+}
+
+TEST_P(Session, SignsInLoadsAndSavesOnline) {
   Start();
   bool reachable = false, answered = false;
   client->CheckReachable([&](bool r) { answered = true, reachable = r; });
@@ -166,7 +182,7 @@ TEST_F(Session, SignsInLoadsAndSavesOnline) {
 
 // A platform that can sign in (Google Play on a phone): every connection signs in with a fresh code; each
 // refusal is retried, the first three after 30 s of game time, every later one after 300 s.
-TEST_F(Session, SignInRefusalsAreRetriedSoonThreeTimesThenSeldom) {
+TEST_P(Session, SignInRefusalsAreRetriedSoonThreeTimesThenSeldom) {
   frameDelta = 0;
   int codes = 0;
   online::AndroidManager::Of(runtime).codeSource = [&] { return "code-" + std::to_string(++codes); };
@@ -206,7 +222,7 @@ TEST_F(Session, SignInRefusalsAreRetriedSoonThreeTimesThenSeldom) {
 }
 
 // Without a platform sign-in (this build) a connection signs nothing in and no sign-in is under way.
-TEST_F(Session, WithoutAPlatformSignInNothingIsSentUntilThePlayerLogsIn) {
+TEST_P(Session, WithoutAPlatformSignInNothingIsSentUntilThePlayerLogsIn) {
   Start();
   Connect();
   EXPECT_FALSE(peer->WaitFor("RECV ", 0.3, [this] { Frame(); }).has_value());
@@ -256,7 +272,7 @@ TEST(AccountString, IsShownOnlyAsItsKindAndLastFourCharacters) {
   for (const auto& c : kCases) EXPECT_EQ(AuthIAPStorage::Masked(c.value), c.shown) << c.value;
 }
 
-TEST_F(Session, EveryEventCarriesItsExactJson) {
+TEST_P(Session, EveryEventCarriesItsExactJson) {
   Start();
   Connect();
   SignIn();
@@ -299,7 +315,7 @@ TEST_F(Session, EveryEventCarriesItsExactJson) {
   EXPECT_EQ(joins[0].people, 0);
 }
 
-TEST_F(Session, HostileFramesAreDroppedAndTheNextEventArrives) {
+TEST_P(Session, HostileFramesAreDroppedAndTheNextEventArrives) {
   Start();
   Connect();
   SignIn();
@@ -320,10 +336,16 @@ TEST_F(Session, HostileFramesAreDroppedAndTheNextEventArrives) {
       "42[\"RJ\",{\"room\":\"" + std::string(70 * 1024, 'x') + "\"}]",
       "42[\"Whatever\",1]",
   };
-  for (const std::string& f : frames) {
-    SCOPED_TRACE(f.substr(0, 60));
+  std::vector<json> commands;
+  for (const std::string& f : frames) commands.push_back({{"raw", f}});
+  // A binary frame holding an event's text, and an open packet that would ping every millisecond and give up
+  // on a pong after one.
+  commands.push_back({{"binary", R"(42["RJ",{"room":"Binary"}])"}});
+  commands.push_back({{"raw", R"(0{"sid":"x","upgrades":[],"pingInterval":1,"pingTimeout":1})"}});
+  for (const json& command : commands) {
+    SCOPED_TRACE(command.dump().substr(0, 60));
     const std::size_t before = log.size();
-    peer->Command(json{{"raw", f}}.dump());
+    peer->Command(command.dump());
     Emit("RJ", {{{"room", "Next"}, {"username", "u"}, {"people", 1}}});
     ASSERT_TRUE(Pump([&] { return !joins.empty(); }));
     EXPECT_EQ(joins.size(), 1u) << "the hostile frame reached the chat";
@@ -332,10 +354,65 @@ TEST_F(Session, HostileFramesAreDroppedAndTheNextEventArrives) {
     EXPECT_TRUE(client->ioConnected && client->authenticated);
     joins.clear();
   }
-  EXPECT_EQ(Lines("dropped"), frames.size() - 1) << "all but the unknown event are logged";
+  EXPECT_EQ(Lines("dropped"), commands.size() - 1) << "all but the unknown event are logged";
+  EXPECT_TRUE(Logged("a binary frame"));
+  EXPECT_TRUE(Logged("a second open packet"));
+  peer->Command(R"({"pings":true})");
+  EXPECT_EQ(peer->WaitFor("PINGS ", 5, [this] { Frame(); }), "PINGS 0") << "the second open packet set the pace";
 }
 
-TEST_F(Session, ADropReconnectsAndEndsWhatWasInFlight) {
+// Whatever text a hostile server sends, it reaches the log as one line with its control characters shown as
+// escapes: no line it writes can pass for one of the game's own.
+TEST_P(Session, HostileServerTextStaysOneSafeLine) {
+  Start();
+  Connect();
+  SignIn();
+  const std::string forged =
+      "\nOnline save success\r\nOnline save success\x1b[2J\x07\xc2\x9b"
+      "31m\xe2\x80\xae"
+      "sseccus";
+  const struct {
+    json command;
+    const char* shows;
+  } kCases[] = {
+      {{{"emit", "Error"}, {"args", {{{"message", "refused" + forged}}}}}, "refused\\nOnline save success\\r\\n"},
+      {{{"emit", "GetTimeResult"}, {"args", {"when" + forged}}}, "when\\nOnline save success"},
+      {{{"emit", "broadcast"}, {"args", {"cast" + forged}}}, "\\u202Esseccus"},
+      {{{"emit", "AuthError"}, {"args", {{{"message", "auth" + forged}}}}}, "auth\\nOnline save success\\r"},
+      {{{"raw", "44" + json("error" + forged).dump()}}, "error\\nOnline save success\\r\\n"},
+      {{{"raw", "44plain" + forged}}, "plain\\nOnline save success"},
+      {{{"raw", "42/nsp" + forged + ",[\"x\"]"}}, "/nsp\\nOnline save success"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.command.dump());
+    const std::size_t before = log.size();
+    peer->Command(c.command.dump());
+    ASSERT_TRUE(Pump([&] { return log.size() > before; })) << "nothing was logged";
+    Pump([] { return false; }, 0.05);
+    bool shown = false;
+    for (std::size_t k = before; k < log.size(); ++k) {
+      EXPECT_FALSE(Unsafe(log[k])) << log[k];
+      EXPECT_NE(log[k].rfind("Online save success", 0), 0u);
+      shown |= log[k].find(c.shows) != std::string::npos;
+    }
+    EXPECT_TRUE(shown) << "the text is not shown escaped: " << log.back();
+  }
+  EXPECT_TRUE(client->ioConnected && client->authenticated);
+}
+
+// The start-up's reachability check keeps its rule (no HTTP answer: no online save) and tells the player why.
+TEST_P(Session, AFailedReachabilityCheckIsToldWithItsReason) {
+  reachPort = test::ClosedPort();
+  Start();
+  std::optional<bool> reachable;
+  client->CheckReachable([&](bool r) { reachable = r; });
+  ASSERT_TRUE(Pump([&] { return reachable.has_value(); }));
+  EXPECT_FALSE(*reachable);
+  EXPECT_TRUE(Logged("The online save was not fetched: the game server did not answer on port " + reachPort +
+                     " (no connection: Connection refused)"));
+}
+
+TEST_P(Session, ADropReconnectsAndEndsWhatWasInFlight) {
   Start();
   Connect();
   SignIn();
@@ -360,7 +437,7 @@ TEST_F(Session, ADropReconnectsAndEndsWhatWasInFlight) {
   EXPECT_EQ(saved, false);
 }
 
-TEST_F(Session, TheRawMessageLogNeverShowsCredentialsOrSaves) {
+TEST_P(Session, TheRawMessageLogNeverShowsCredentialsOrSaves) {
   logRaw = true;
   Start();
   Connect();
@@ -380,7 +457,7 @@ TEST_F(Session, TheRawMessageLogNeverShowsCredentialsOrSaves) {
   EXPECT_TRUE(Logged("<noparse><</noparse>b>hello")) << "server text is escaped for the log window";
 }
 
-TEST_F(Session, APingWithoutPongEndsTheConnection) {
+TEST_P(Session, APingWithoutPongEndsTheConnection) {
   pingInterval = 0.1;
   pingTimeout = 0.3;
   Start();
@@ -389,10 +466,10 @@ TEST_F(Session, APingWithoutPongEndsTheConnection) {
   EXPECT_TRUE(client->ioConnected);
   peer->Command(R"({"mute":true})");
   ASSERT_TRUE(Pump([&] { return !client->ioConnected; }, 3));
-  EXPECT_TRUE(Logged("no answer to a ping"));
+  EXPECT_TRUE(Logged("no answer to a ping within 0.3 s"));
 }
 
-TEST_F(Session, AnUnansweredRequestTimesOutAndItsLateAnswerIsDropped) {
+TEST_P(Session, AnUnansweredRequestTimesOutAndItsLateAnswerIsDropped) {
   timeout = 0.3;
   Start();
   Connect();
@@ -414,7 +491,7 @@ TEST_F(Session, AnUnansweredRequestTimesOutAndItsLateAnswerIsDropped) {
 }
 
 // A load that waits for a sign-in that never comes ends at the time-out too: the start-up goes on offline.
-TEST_F(Session, ALoadWaitingForTheSignInEndsAtTheTimeOut) {
+TEST_P(Session, ALoadWaitingForTheSignInEndsAtTheTimeOut) {
   timeout = 0.3;
   Start();
   Connect();
@@ -426,7 +503,7 @@ TEST_F(Session, ALoadWaitingForTheSignInEndsAtTheTimeOut) {
 }
 
 // Answers come in the order of the saves: each ends the oldest save still waiting, never a newer one.
-TEST_F(Session, EachSaveAnswerEndsTheOldestSaveWaiting) {
+TEST_P(Session, EachSaveAnswerEndsTheOldestSaveWaiting) {
   Start();
   Connect();
   SignIn();
@@ -442,7 +519,7 @@ TEST_F(Session, EachSaveAnswerEndsTheOldestSaveWaiting) {
   EXPECT_TRUE(*second);
 }
 
-TEST_F(Session, TlsConnectsWithTheRightCaAndRefusesAnother) {
+TEST_P(Session, TlsConnectsWithTheRightCaAndRefusesAnother) {
   test::Certificates certs;
   ASSERT_TRUE(certs.made);
   Start({"--tls", certs / "server.pem", certs / "server.key"}, "wss", certs / "ca.pem");
@@ -453,10 +530,18 @@ TEST_F(Session, TlsConnectsWithTheRightCaAndRefusesAnother) {
   client.reset();
 
   Start({"--tls", certs / "server.pem", certs / "server.key"}, "wss", certs / "other.pem");
+  std::vector<std::string> told;
+  client->onConnectionProblem = [&](const std::string& line) { told.push_back(line); };
   client->Update(runtime, 0);
   ASSERT_TRUE(Pump([&] { return Logged("secure connection was refused"); }));
   Pump([] { return false; }, 0.5);  // further attempts fail too, without a line each
   EXPECT_EQ(Lines("Could not connect"), 1u);
+  // The reason reaches the player too, in one line: the pre-loader's box and the runner show it.
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("Could not connect to the game server: the secure connection was refused: ", 0), 0u);
+  EXPECT_NE(told[0].find("(unable to get local issuer certificate)"), std::string::npos) << told[0];
+  EXPECT_EQ(told[0].find('\n'), std::string::npos);
+  EXPECT_EQ("Could not connect to the game server: " + client->ConnectionProblem(), told[0]);
   EXPECT_FALSE(client->ioConnected);
   EXPECT_FALSE(peer->WaitFor("CONNECT", 0.3, [this] { Frame(); }));
 }

@@ -1,8 +1,11 @@
 // What the client reads from the wire without a server: the frame decoder's edges, the server time's
-// formats, and server text shown exactly as written in rich-text labels.
+// formats, the ping timing an open packet may set, server text made safe for a line and shown exactly as
+// written in rich-text labels.
 #include <gtest/gtest.h>
 
 #include "online/ServerRecords.h"
+#include "platform/Log.h"
+#include "platform/SocketIoClient.h"
 #include "platform/SocketIoCodec.h"
 #include "ui/RichText.h"
 
@@ -108,6 +111,55 @@ TEST(ServerText, ShowsInRichTextLabelsExactlyAsWritten) {
       EXPECT_EQ(run.size, 20);
     }
   }
+}
+
+TEST(SafeText, ShowsControlsAsEscapesKeepsOneLineAndCuts) {
+  const struct {
+    std::string text, shown;
+  } kCases[] = {
+      {"plain words, <b> and \\ kept", "plain words, <b> and \\ kept"},
+      {"two\nlines\r\n\ttab", "two\\nlines\\r\\n\\ttab"},
+      {"bell\x07 esc\x1b[2J del\x7f nul" + std::string(1, '\0'), "bell\\x07 esc\\x1B[2J del\\x7F nul\\x00"},
+      {"c1 \xc2\x85 \xc2\x9b", "c1 \\u0085 \\u009B"},  // NEL, CSI
+      {"\xe2\x80\xae"
+       "evil \xe2\x81\xa6x\xe2\x81\xa9",
+       "\\u202Eevil \\u2066x\\u2069"},  // bidi controls
+      {"ls\xe2\x80\xa8ps\xe2\x80\xa9", "ls\\u2028ps\\u2029"},
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},  // printable UTF-8 kept
+      {"bad \xff \xc0\xaf \xed\xa0\x80 \xe2\x82", "bad \\xFF \\xC0\\xAF \\xED\\xA0\\x80 \\xE2\\x82"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(platform::SafeText(c.text), c.shown) << c.text;
+  EXPECT_EQ(platform::SafeText(std::string(205, 'x')), std::string(200, 'x') + "... (5 more characters)");
+  EXPECT_EQ(platform::SafeText("\xc3\xa9\xc3\xa9\xc3\xa9", 2), "\xc3\xa9\xc3\xa9... (1 more characters)")
+      << "counts characters and cuts none in half";
+}
+
+TEST(PingTiming, TheServersTimingIsHeldToSaneBoundsAndTheSettingsWin) {
+  const auto open = [](double interval, double timeout) {
+    platform::sio::Packet p;
+    p.pingIntervalSeconds = interval;
+    p.pingTimeoutSeconds = timeout;
+    return p;
+  };
+  platform::SocketIoSettings settings;
+  const struct {
+    double interval, timeout, wantInterval, wantTimeout;
+  } kCases[] = {
+      {25, 5, 25, 5},
+      {0.001, 0.001, 1, 1},  // a server cannot make the client flood it or give up at once
+      {0, 0, 25, 20},
+      {86'000, 86'000, 300, 300},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.interval);
+    EXPECT_EQ(platform::PingTiming(settings, open(c.interval, c.timeout)),
+              std::make_pair(c.wantInterval, c.wantTimeout));
+  }
+  settings.pingIntervalSeconds = 0.1;
+  settings.pingTimeoutSeconds = 0.3;
+  EXPECT_EQ(platform::PingTiming(settings, open(25, 5)), std::make_pair(0.1, 0.3)) << "the game's own settings";
+  EXPECT_EQ(platform::SecondsText(3), "3 s");
+  EXPECT_EQ(platform::SecondsText(0.3), "0.3 s");
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // time-out; the server ends by itself when its stdin closes, so a failed test never leaves it behind.
 #pragma once
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,9 +25,16 @@ namespace vork::test {
 
 inline std::string ServerDir() { return VORK_ONLINE_SERVER_DIR; }
 
-// `npm ci` once when the peer's packages are not there (scripts/test.sh runs it before the tests).
-inline bool PeerInstalled() {
-  const std::string dir = ServerDir();
+// The two pinned peers: socket.io 4 with the engine.io 3 clients allowed, and socket.io 2 on its own engine.io 3.
+inline const std::vector<std::string>& Peers() {
+  static const std::vector<std::string> peers{"4", "2"};
+  return peers;
+}
+inline std::string PeerName(const std::string& peer) { return "SocketIo" + peer; }
+
+// `npm ci` once in the peer's folder when its packages are not there (scripts/test.sh runs it before the tests).
+inline bool PeerInstalled(const std::string& peer = "4") {
+  const std::string dir = ServerDir() + (peer == "2" ? "/socketio2" : "");
   if (std::filesystem::exists(dir + "/node_modules/socket.io/package.json")) return true;
   // Test programs run side by side: one installs under a lock while the others wait, and a finished install is
   // not done again (a second `npm ci` would delete the packages under a running peer).
@@ -34,9 +44,23 @@ inline bool PeerInstalled() {
   return std::system(command.c_str()) == 0 && std::filesystem::exists(dir + "/node_modules/socket.io/package.json");
 }
 
+// A port on 127.0.0.1 where nothing listens (bound, then let go).
+inline std::string ClosedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+  close(fd);
+  return std::to_string(ntohs(a.sin_port));
+}
+
 class TestPeer {
  public:
-  explicit TestPeer(std::vector<std::string> args = {}) {
+  explicit TestPeer(std::vector<std::string> args = {}, const std::string& peer = "4") {
+    args.insert(args.begin(), {"--peer", peer});
     int in[2], out[2];
     // Close-on-exec: a later peer must not hold this one's stdin open (it ends when its stdin closes).
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;

@@ -14,11 +14,8 @@ SaveLog::Sink& CurrentSink() {
 
 SaveLog::Sink SaveLog::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
 
-std::string SaveLog::Quote(std::string_view text) {
-  if (text.size() <= kQuoteLength) return std::string(text);
-  return std::string(text.substr(0, kQuoteLength)) + "... (" + std::to_string(text.size() - kQuoteLength) +
-         " more characters)";
-}
+// A save string may come from the game server: the same safe form as every other outside text.
+std::string SaveLog::Quote(std::string_view text) { return platform::SafeText(text, kQuoteLength); }
 
 void SaveLog::Write(LogLevel level, std::string_view line) {
   if (const auto& sink = CurrentSink()) sink(level, line);

@@ -25,8 +25,9 @@ class SaveLog {
   static void LogWarning(std::string_view line) { Write(LogLevel::Warning, line); }
   static void LogError(std::string_view line) { Write(LogLevel::Error, line); }
 
-  // Outside input quoted in a line (a save string, a file's text): at most kQuoteLength characters, then how
-  // many more there were, so a damaged 50 MB file never becomes a 50 MB log line.
+  // Outside input quoted in a line (a save string, a file's text): made safe (platform::SafeText: control
+  // characters escaped, one line), at most kQuoteLength characters, then how many more there were, so a
+  // damaged 50 MB file never becomes a 50 MB log line.
   static constexpr std::size_t kQuoteLength = 200;
   static std::string Quote(std::string_view text);
 

@@ -1,13 +1,17 @@
-// The game server of the online tests: socket.io with the engine.io 3 clients allowed, on 127.0.0.1 and a free
-// port, scripted line by line by the test.
-//   node server.js [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS] [--port N]
+// The game server of the online tests, on 127.0.0.1 and a free port, scripted line by line by the test. Two
+// peers, each pinned by its own lock file: socket.io 4 with the engine.io 3 clients allowed (this folder), and
+// socket.io 2 on its native engine.io 3 (socketio2/, chosen with --peer 2).
+//   node server.js [--peer 4|2] [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS] [--port N]
+//                  [--host 127.x.y.z]
 // Prints "PORT <n>" once listening; then one line per thing the client did:
 //   CONNECT, RECV <the raw socket.io packet as a JSON string>, CLOSE <reason>, REACH (a GET of the root).
 // Reads one JSON command per line on stdin:
 //   {"emit": name, "args": [...]}  an event to the latest client (args may be empty)
 //   {"raw": text}                  a websocket frame exactly as given
+//   {"binary": text}               the same text in a binary websocket frame
 //   {"drop": true}                 closes the latest client's connection
 //   {"mute": true}                 stops answering the client's pings
+//   {"pings": true}                prints "PINGS <n>": the pings the latest client has sent
 //   {"greet": {"emit": .., "args": [..]}}           sent to every client as it connects
 //   {"reply": {"GetSave": {"emit": .., "args": [..]}}}  sent back when the client sends that event
 //   {"exit": true}                 ends the server
@@ -20,11 +24,13 @@ const fs = require("fs");
 const http = require("http");
 const https = require("https");
 const readline = require("readline");
-const { Server } = require("socket.io");
+const path = require("path");
 
 const args = process.argv.slice(2);
-let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20, port = 0;
+let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20, port = 0, peer = "4", host = "127.0.0.1";
 for (let i = 0; i < args.length; i++) {
+  if (args[i] === "--peer") { peer = args[i + 1]; i += 1; }
+  else if (args[i] === "--host") { host = args[i + 1]; i += 1; }
   if (args[i] === "--tls") { tls = { cert: fs.readFileSync(args[i + 1]), key: fs.readFileSync(args[i + 2]) }; i += 2; }
   else if (args[i] === "--ping") { pingInterval = Number(args[i + 1]); pingTimeout = Number(args[i + 2]); i += 2; }
   else if (args[i] === "--life") { life = Number(args[i + 1]); i += 1; }
@@ -47,10 +53,11 @@ const root = (req, res) => {
   res.end("VORK test server");
 };
 const server = tls ? https.createServer(tls, root) : http.createServer(root);
-const io = new Server(server, { allowEIO3: true, transports: ["websocket"], pingInterval, pingTimeout,
-                                maxHttpBufferSize: 1e8 });
+const options = { transports: ["websocket"], pingInterval, pingTimeout, maxHttpBufferSize: 1e8 };
+const io = peer === "2" ? require(path.join(__dirname, "socketio2/node_modules/socket.io"))(server, options)
+                        : new (require("socket.io").Server)(server, { ...options, allowEIO3: true });
 
-let latest = null, muted = false, greet = null;
+let latest = null, muted = false, greet = null, pings = 0;
 const replies = {};
 const run = (socket, cmd) => socket.emit(cmd.emit, ...(cmd.args || []));
 io.on("connection", (socket) => {
@@ -58,9 +65,14 @@ io.on("connection", (socket) => {
   const conn = socket.conn;
   const send = conn.sendPacket.bind(conn);
   conn.sendPacket = (type, ...rest) => { if (!(muted && type === "pong")) send(type, ...rest); };
-  conn.on("packet", (p) => { if (p.type === "message") out("RECV " + JSON.stringify(p.data)); });
+  pings = 0;
+  conn.on("packet", (p) => {
+    if (p.type === "message") out("RECV " + JSON.stringify(p.data));
+    if (p.type === "ping") pings++;
+  });
   socket.on("disconnect", (reason) => out("CLOSE " + reason));
-  socket.onAny((name) => { if (replies[name]) run(socket, replies[name]); });
+  // A middleware sees every event in both generations (socket.io 2 has no onAny).
+  socket.use((packet, next) => { if (replies[packet[0]]) run(socket, replies[packet[0]]); next(); });
   out("CONNECT");
   if (greet) run(socket, greet);
 });
@@ -74,11 +86,15 @@ readline.createInterface({ input: process.stdin }).on("line", (line) => {
   if (cmd.greet) greet = cmd.greet;
   if (cmd.reply) Object.assign(replies, cmd.reply);
   if (cmd.greet || cmd.reply) { out("OK"); return; }
+  if (cmd.pings) { out("PINGS " + pings); return; }
   if (!latest) { out("NOCLIENT"); return; }
   if (cmd.emit !== undefined) latest.emit(cmd.emit, ...(cmd.args || []));
   if (cmd.raw !== undefined) latest.conn.transport.socket.send(cmd.raw);
+  if (cmd.binary !== undefined) latest.conn.transport.socket.send(Buffer.from(cmd.binary), { binary: true });
   if (cmd.drop) latest.conn.close();
 }).on("close", quit);
 setTimeout(quit, life * 1000).unref();
 
-server.listen(port, "127.0.0.1", () => out("PORT " + server.address().port));
+// Only a loopback address: the tests' traffic never leaves the machine.
+if (!/^127\.\d+\.\d+\.\d+$/.test(host)) { out("NOT LOOPBACK " + host); process.exit(2); }
+server.listen(port, host, () => out("PORT " + server.address().port));

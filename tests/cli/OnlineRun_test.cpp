@@ -1,0 +1,108 @@
+// vork-cli against a game server, as a user runs it: the save it plays is named and summed up (the online one
+// when it is newer), and why the server could not be reached is printed without --log. Each server listens on
+// an address of its own in 127.0.0.0/8 so that the fixed reachability port (3007) is the test's alone.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#define VORK_ONLINE_SERVER_DIR VORK_FIXTURES_DIR "/../../tests/online/server"
+#include "../online/TestPeer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fixture(const char* name) {
+  std::ifstream in(fs::path(VORK_FIXTURES_DIR) / name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A loopback address of this test's own (not 127.0.0.1, where other programs may hold port 3007).
+std::string OwnLoopback() {
+  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+  return "127.66." + std::to_string(getpid() % 250 + 2) + "." + std::to_string(tick % 250 + 2);
+}
+
+struct OnlineRun : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vork-cli-online-XXXXXX").string();
+    dir = ::mkdtemp(pattern.data());
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  struct Result {
+    int code = -1;
+    std::string out;
+  };
+  Result Run(const std::string& args) const {
+    const std::string command = "cd '" + dir.string() + "' && '" VORK_CLI "' " + args + " 2>&1";
+    Result r;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) r.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+};
+
+TEST_F(OnlineRun, TheRunNamesAndSumsUpTheOnlineSaveItPlays) {
+  if (!vork::test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+  const std::string host = OwnLoopback();
+  vork::test::TestPeer peer({"--host", host, "--port", "3007"});
+  ASSERT_TRUE(peer.Running()) << "no server on " << host;
+  peer.Command(R"({"greet":{"emit":"Auth","args":[{"username":"Tester"}]}})");
+  ASSERT_TRUE(peer.WaitFor("OK", 5));
+  std::string online = Fixture("mid.txt");
+  while (!online.empty() && (online.back() == '\n' || online.back() == '\r')) online.pop_back();
+  peer.Command(nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {online}}}}}}}.dump());
+  ASSERT_TRUE(peer.WaitFor("OK", 5));
+  std::ofstream(dir / "early.txt") << Fixture("early.txt");
+
+  for (const std::string local : {" --load early.txt", ""}) {
+    SCOPED_TRACE(local);
+    const Result r = Run("run --seconds 0 --server ws://" + host + ":3007" + local);
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::size_t at = r.out.find("Playing the online save\nOnline:\n ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Offline:"), std::string::npos) << "the local save's summary for the online one\n" << r.out;
+    EXPECT_EQ(r.out.find("Save not found"), std::string::npos) << r.out;
+    // The summary's stage is the highest stage of the save the run plays.
+    const std::size_t stageAt = r.out.find("\nStage: ", at);
+    ASSERT_NE(stageAt, std::string::npos) << r.out;
+    const std::string stage = r.out.substr(stageAt + 8, r.out.find('\n', stageAt + 8) - stageAt - 8);
+    EXPECT_NE(r.out.find("(max " + stage + ")"), std::string::npos) << r.out;
+    EXPECT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 5).has_value());
+  }
+}
+
+TEST_F(OnlineRun, WhyTheServerCouldNotBeReachedIsPrintedWithoutTheLog) {
+  const std::string host = OwnLoopback();
+  const Result r = Run("run --seconds 0 --server ws://" + host + ":" + vork::test::ClosedPort());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("Could not connect to the game server: no connection: Connection refused\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("The online save was not fetched: the game server did not answer on port 3007 (no "
+                       "connection: Connection refused)."),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("No save: a new game"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Auto load triggered."), std::string::npos) << "the game's own lines only with --log";
+}
+
+}  // namespace
