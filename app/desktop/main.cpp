@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "DesktopGame.h"
+#include "platform/SocketIoClient.h"
 
 namespace {
 
@@ -83,6 +84,14 @@ int main(int argc, char** argv) {
     } else {
       return Usage(("unknown option " + std::string(arg)).c_str());
     }
+  }
+  // A game server the client could never reach is refused now, with the reason, not after a silent offline start.
+  if (!options.server.empty() && !vork::platform::ServerUrl::Parse(options.server))
+    return Usage("--server wants a game server address (ws://host:port or wss://host:port)");
+  if (!options.serverCa.empty()) {
+    if (options.server.empty()) return Usage("--server-ca needs the game server (--server URL)");
+    if (const auto problem = vork::platform::CaFileProblem(options.serverCa))
+      return Usage(("--server-ca: " + *problem).c_str());
   }
   // Only an unpaced run skips drawing; a paced game silently ignoring the option would mislead.
   if (drawEveryGiven && options.screenshotPath.empty()) return Usage("--draw-every works only with --screenshot");
