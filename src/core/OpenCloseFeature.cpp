@@ -742,6 +742,7 @@ void OpenCloseFeature::BindScreen(screen::GameScreen& screen) {
     if (const OpeningInfo* o = OpeningFor(feature)) (ocf.*(o->open))();
   });
   screen.onCloseSettings = platform::WeakCall(this, &OpenCloseFeature::CloseSettings);
+  // The main bar's arena button also leads to the classes before the arena opens.
   ui::OnClick(screen.FrameBinder("OpenCloseFeature").Bind<ui::Button>("MainArenaButton").Ref(),
               platform::WeakCall(this, &OpenCloseFeature::ArenaMenuOpening));
   screen.onShowTab = platform::WeakCall(this, &OpenCloseFeature::ShowTab);
