@@ -30,11 +30,14 @@ namespace {
 
 using B = BossId;
 
-// One level band: it applies above `above` (the next row's `above` is this row's upper bound, included).
+// One level band: it applies above `bound`, or from it for a boss's last band ("190.5 or more"); the next
+// row's bound is this row's upper bound, included.
+enum class From : bool { Above, AtOrAbove };
 struct Band {
-  double above;
+  double bound;
   double a, b;  // what the band pays (souls; seconds and kills; seconds; a share)
   std::string_view log, notice;
+  From from = From::Above;
 };
 
 constexpr Band kDullahanBands[] = {
@@ -48,7 +51,7 @@ constexpr Band kGalgBands[] = {
     {140.5, 360, 90, "\n+ 6min battlefield time warp & 90 adventure kill\n", "+6min time warp"},
     {160.5, 480, 120, "\n+ 8min battlefield time warp & 120 adventure kill\n", "+8min time warp"},
     {175.5, 600, 150, "\n+ 10min battlefield time warp & 150 adventure kill\n", "+10min time warp"},
-    {190.5, 720, 180, "\n+ 12min battlefield time warp & 180 adventure kill\n", "+12min time warp"},
+    {190.5, 720, 180, "\n+ 12min battlefield time warp & 180 adventure kill\n", "+12min time warp", From::AtOrAbove},
 };
 // Kane: the log line and the notice are "+ e" / "+e" followed by these endings.
 constexpr Band kKaneBands[] = {
@@ -57,7 +60,8 @@ constexpr Band kKaneBands[] = {
     {240.5, 360, 0, " Slime Essences & 6min Slime Injector\n", " Slime Essences & 6min Slime Injector"},
     {260.5, 480, 0, " Slime Essences & 8min Slime Injector\n", " Slime Essences & 8min Slime Injector"},
     {275.5, 600, 0, " Slime Essences & 10min Slime Injector\n", " Slime Essences & 10min Slime Injector"},
-    {290.5, 720, 0, " Slime Essences & 12min Slime Injector\n", " Slime Essences & 12min Slime Injector"},
+    {290.5, 720, 0, " Slime Essences & 12min Slime Injector\n", " Slime Essences & 12min Slime Injector",
+     From::AtOrAbove},
 };
 constexpr Band kAuburnedBands[] = {
     {300.5, 0.005, 0, "\n+0.5% Exp to all classes\n", "+0.5% Exp to all classes"},
@@ -65,7 +69,7 @@ constexpr Band kAuburnedBands[] = {
     {340.5, 0.015, 0, "\n+1.5% Exp to all classes\n", "+1.5% Exp to all classes"},
     {360.5, 0.02, 0, "\n+2% Exp to all classes\n", "+2% Exp to all classes"},
     {375.5, 0.025, 0, "\n+2.5% Exp to all classes\n", "+2.5% Exp to all classes"},
-    {390.5, 0.03, 0, "\n+3% Exp to all classes\n", "+3% Exp to all classes"},
+    {390.5, 0.03, 0, "\n+3% Exp to all classes\n", "+3% Exp to all classes", From::AtOrAbove},
 };
 constexpr Band kTerraScraperBands[] = {
     {400.5, 0.02, 0, "\nArena Nuke triggered with 2% reward\n", "Arena Nuke triggered with 2% reward"},
@@ -73,7 +77,8 @@ constexpr Band kTerraScraperBands[] = {
     {440.5, 0.06, 0, "\nArena Nuke triggered with 6% reward\n", "Arena Nuke triggered with 6% reward"},
     {460.5, 0.08, 0, "\nArena Nuke triggered with 8% reward\n", "Arena Nuke triggered with 8% reward"},
     {475.5, 0.09, 0, "\nArena Nuke triggered with 9% reward\n", "Arena Nuke triggered with 9% reward"},
-    {490.5, 0.10, 0, "\nArena Nuke triggered with 10% reward\n", "Arena Nuke triggered with 10% reward"},
+    {490.5, 0.10, 0, "\nArena Nuke triggered with 10% reward\n", "Arena Nuke triggered with 10% reward",
+     From::AtOrAbove},
 };
 
 // The band of `level`, or none below the first.
@@ -81,7 +86,7 @@ template <std::size_t N>
 const Band* BandOf(const Band (&bands)[N], double level) {
   const Band* found = nullptr;
   for (const Band& band : bands) {
-    if (level > band.above) found = &band;
+    if (band.from == From::AtOrAbove ? level >= band.bound : level > band.bound) found = &band;
   }
   return found;
 }

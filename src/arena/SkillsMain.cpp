@@ -7,6 +7,7 @@
 
 #include "arena/ArenaMain.h"
 #include "arena/ArenaShop.h"
+#include "arena/ArenaTexts.h"
 #include "arena/SkillsPanel.h"
 #include "core/GameManager.h"
 #include "core/base/StringUtils.h"
@@ -356,8 +357,8 @@ std::string SkillsMain::DescriptionText(Skill k) {
 
 void SkillsMain::ResetSelection() {
   SkillSelected = 0;
-  display_.title.clear();
-  display_.description = SkillsPanel::kPrompt;
+  display_.title = ArenaTexts::Fixed("Skills.Title");
+  display_.description = ArenaTexts::Fixed("Skills.Description");
 }
 
 void SkillsMain::SliderUpdate() {

@@ -24,8 +24,6 @@ class Binder;
 namespace vork::SkillsPanel {
 
 inline constexpr std::string_view kFeature = "ArenaFeature";
-// The description box before a skill is clicked.
-inline constexpr const char* kPrompt = "Click a skill's name to see what it does.";
 
 void Build(ui::Element& content);
 

@@ -12,6 +12,7 @@
 #include "arena/ArenaBonus.h"
 #include "arena/ArenaShop.h"
 #include "battle/DungeonPanel.h"
+#include "battle/DungeonTexts.h"
 #include "battle/Fighting.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
@@ -424,7 +425,7 @@ void Dungeon::PaySouls(double r) {
 void Dungeon::Notify(int p, double clearedFloor) {
   NotificationManager* n = NotificationManager::i();
   if (n == nullptr) return;
-  n->AddNotification(n->DungeonsSprite, "Dungeon Floor", FloorClearedText(p, clearedFloor), 30,
+  n->AddNotification(n->DungeonsSprite, "Dungeon Floor", DungeonTexts::FloorCleared(p, clearedFloor), 30,
                      NotificationManager::SCR_DUNGEON, 0, false);
 }
 
@@ -445,6 +446,17 @@ Dungeon::NextBonus Dungeon::NextClearBonus(int p) const {
   if (r.multiplied && GM->PTO->AdventureSaveLevel > 0 && GM->AC->CurrentChallenge != challenges::kHardestChallengeEver)
     return {gain * BonusMultiplier(), true};
   return {gain, false};
+}
+
+std::string Dungeon::HealthText(int p) const {
+  // The Attack dungeon shows no hit points below 0; the others show the overshoot of their last hit.
+  const BigValue hp = p == ATTACKDG ? Max(BigValue(0), CurrentHP(p)) : CurrentHP(p);
+  return DungeonTexts::Health(p, Unlocked(p), hp, GM->NumberFormat);
+}
+
+std::string Dungeon::RewardText(int p) const {
+  const NextBonus next = NextClearBonus(p);
+  return DungeonTexts::Reward(p, Unlocked(p), next.value, next.multiplied, GM->NumberFormat);
 }
 
 void Dungeon::WriteLabels(int p) {

@@ -2,7 +2,7 @@
 // every dungeon holding shadows loses hit points (shadows × its damage source × the damage bonus); at zero
 // a refresh clears a floor: the bonus grows, the floor refills with a much larger maximum, souls are paid.
 // The automatic choice puts every shadow into the dungeon that clears soonest. The twelve are one shape
-// driven by the table in Dungeon.cpp (their texts: DungeonTexts.cpp); the fields keep the game's names, which the
+// driven by the table in Dungeon.cpp (their words: DungeonTexts); the fields keep the game's names, which the
 // save record uses.
 // Fields under "Saved" go to the save record under their own names unless a note names the record's member.
 #pragma once
@@ -160,11 +160,9 @@ class Dungeon : public platform::Component {
   };
   NextBonus NextClearBonus(int position) const;
 
-  // The panel's texts of one dungeon as the label step writes them, and the notice of a cleared floor
-  // (DungeonTexts.cpp).
+  // The panel's texts of one dungeon as the label step writes them: its figures, in DungeonTexts' words.
   std::string HealthText(int position) const;
   std::string RewardText(int position) const;
-  static std::string FloorClearedText(int position, double clearedFloor);
 
   // Saved.
   double InvestedShadow = 0;

@@ -1,15 +1,14 @@
-// The dungeons' texts: the panel's health and reward labels and the notice of a cleared floor, formatted
-// from the numbers the rules of Dungeon.cpp give.
+#include "battle/DungeonTexts.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "battle/Dungeon.h"
-#include "core/GameManager.h"
+#include "battle/DungeonDisplay.h"
 #include "core/base/StringUtils.h"
 #include "platform/NumberFormat.h"
 
-namespace vork {
+namespace vork::DungeonTexts {
 namespace {
 
 // How the reward label shows the bonus while it is not multiplied: a fixed text, or the number of the next
@@ -32,7 +31,7 @@ constexpr Texts Fixed(std::string_view notice, std::string_view locked, std::str
 }
 
 // clang-format off
-constexpr std::array<Texts, Dungeon::kCount> kTexts{{
+constexpr std::array<Texts, kDungeonCount> kTexts{{
     Counted("", "", "% Off/Def", Plain::N0),
     Fixed("Mana Refill/Power Dungeon floor ", "", "% Mana Refill/Power", "+5% Mana Refill/Power"),
     Fixed("Conjuring Dungeon floor ", "<size=12>Unlock after beating No Conjuring Challenge</size>", "",
@@ -58,31 +57,29 @@ constexpr std::array<Texts, Dungeon::kCount> kTexts{{
 
 }  // namespace
 
-std::string Dungeon::HealthText(int p) const {
-  if (!Unlocked(p)) return std::string(kTexts[p].locked);
-  const BigValue hp = p == ATTACKDG ? Max(BigValue(0), CurrentHP(p)) : CurrentHP(p);
-  return StringUtils::ToShortString(hp, 9, 3, GM->NumberFormat) + " HP";
+std::string Health(int p, bool unlocked, const BigValue& hitPoints, int numberFormat) {
+  if (!unlocked) return std::string(kTexts[static_cast<std::size_t>(p)].locked);
+  return StringUtils::ToShortString(hitPoints, 9, 3, numberFormat) + " HP";
 }
 
-std::string Dungeon::RewardText(int p) const {
-  if (!Unlocked(p)) return {};
-  const Texts& t = kTexts[p];
-  const NextBonus next = NextClearBonus(p);
+std::string Reward(int p, bool unlocked, double nextBonus, bool multiplied, int numberFormat) {
+  if (!unlocked) return {};
+  const Texts& t = kTexts[static_cast<std::size_t>(p)];
   const std::string unit(t.unit);
-  if (next.multiplied) {
-    const double v = next.value;
-    return "+" + (v >= 100000 ? StringUtils::ToShortString(v, 6, 3, GM->NumberFormat) : FormatDouble(v, "N2")) + unit;
+  if (multiplied) {
+    const double v = nextBonus;
+    return "+" + (v >= 100000 ? StringUtils::ToShortString(v, 6, 3, numberFormat) : FormatDouble(v, "N2")) + unit;
   }
   switch (t.plain) {
-    case Plain::N0: return "+" + FormatDouble(next.value, "N0") + unit;
-    case Plain::Default: return "+" + FormatDouble(next.value) + unit;
+    case Plain::N0: return "+" + FormatDouble(nextBonus, "N0") + unit;
+    case Plain::Default: return "+" + FormatDouble(nextBonus) + unit;
     case Plain::Fixed: break;
   }
   return std::string(t.fixed);
 }
 
-std::string Dungeon::FloorClearedText(int p, double clearedFloor) {
+std::string FloorCleared(int p, double clearedFloor) {
   return std::string(kTexts[static_cast<std::size_t>(p)].notice) + FormatDouble(clearedFloor) + " cleared!";
 }
 
-}  // namespace vork
+}  // namespace vork::DungeonTexts

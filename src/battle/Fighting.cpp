@@ -351,7 +351,7 @@ void Fighting::SetStageMonster(std::int32_t s) {
     GoldPerSecSM1BD = StageLaws::Gold(below);
     ExpPerSecSM1BD = StageLaws::Exp(below);
   }
-  SetStageCombat(s, GM->TempleBonus / 100);
+  SetStageCombat(s, GM->TempleBonus / 100, Recompute::StageChange);
   MonsterCurrentHPBD = MonsterMaxHPBD;
   MonsterHPBar = 1;
   PlayerCurrentHPBD = PlayerMaxHPBD;
@@ -359,10 +359,10 @@ void Fighting::SetStageMonster(std::int32_t s) {
   MonsterNameDisplay();
 }
 
-void Fighting::RecomputeMonsterDefense() { SetStageCombat(GM->Stage, GM->TempleBonus / 100); }
+void Fighting::RecomputeMonsterDefense() { SetStageCombat(GM->Stage, GM->TempleBonus / 100, Recompute::Temple); }
 
 // One law for both callers, so a temple level and a stage change never disagree about a monster.
-void Fighting::SetStageCombat(std::int32_t s, double tb) {
+void Fighting::SetStageCombat(std::int32_t s, double tb, Recompute by) {
   MonsterDefenseBD = StageLaws::Def(s, tb);
   MonsterDamageBD = StageLaws::Dmg(s, tb);
   MonsterMaxHPBD = MonsterDefenseBD * BigValue(5);
@@ -371,6 +371,8 @@ void Fighting::SetStageCombat(std::int32_t s, double tb) {
   MonsterDamageSP1BD = StageLaws::Dmg(above, tb);
   if (s == 1) {
     MonsterDefenseSM1BD = MonsterDamageSM1BD = BigValue(0);
+  } else if (by == Recompute::Temple && s == 10) {
+    // The temple's own rule: at stage 10 its level leaves the stage below's values as they were.
   } else {
     const std::int32_t below = cs::WrapSub(s, 1);
     MonsterDefenseSM1BD = StageLaws::Def(below, tb);

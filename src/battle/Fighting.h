@@ -56,7 +56,7 @@ class Fighting : public platform::Component {
   void SetStageMonster(std::int32_t s);
   // The temple upgrade: the current monster's defense, damage and maximum hit points and the neighbours'
   // defense and damage at the new temple bonus, by the same laws as the stage change; the hit points left
-  // and the rewards stay as they are.
+  // and the rewards stay as they are, and so do the stage below's values at stage 10.
   void RecomputeMonsterDefense();
 
   // rate(W, H, F) of the auto modes: reward W over the hero's time on a monster of hit points H and
@@ -136,7 +136,8 @@ class Fighting : public platform::Component {
   void TryBind();
   // The monster's defense, damage and maximum hit points and both neighbours' defense and damage at stage
   // s and temple factor tb; below stage 1 there is no stage, so its values are 0.
-  void SetStageCombat(std::int32_t s, double tb);
+  enum class Recompute : bool { StageChange, Temple };
+  void SetStageCombat(std::int32_t s, double tb, Recompute by);
 
   GameSceneManagers m_;
   GameManager* GM = nullptr;

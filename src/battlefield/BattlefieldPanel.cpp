@@ -185,6 +185,8 @@ void BuildSide(ui::Element& content) {
   constexpr const char* kBuyCaptions[] = {"Hire", "Buy", "Build", "Buy"};
   for (int b = 0; b < 4; ++b)
     content.Add<ui::Button>(kBuyButtonNames[b], ui::Rect::At(kSideX, 384, 200, 34), kBuyCaptions[b]).active = false;
+  content.Add<ui::Button>(kClosePageButton, ui::Rect::At(kSideX + 4 * 86, 384, 84, 34), "Close",
+                          ui::ButtonStyle::Secondary);
 }
 
 }  // namespace
@@ -338,10 +340,12 @@ PageBinding::PageBinding(const ui::Binder& tab) {
     pages_[static_cast<std::size_t>(p)] = tab.Bind<ui::Panel>(PageName(p)).Ref();
     buttons_[static_cast<std::size_t>(p)] = tab.Bind<ui::Button>(PageButtonName(p)).Ref();
   }
+  close_ = tab.Bind<ui::Button>(kClosePageButton).Ref();
 }
 
-void PageBinding::SetHandlers(const std::function<void(int)>& open) const {
+void PageBinding::SetHandlers(const std::function<void(int)>& open, const std::function<void()>& close) const {
   for (int p = 0; p < kPages; ++p) ui::OnClick(buttons_[static_cast<std::size_t>(p)], [open, p] { open(p); });
+  ui::OnClick(close_, close);
 }
 
 void PageBinding::Write(std::optional<int> showing) const {

@@ -1,10 +1,10 @@
 // BattlefieldPanel: the battlefield tab (BattlefieldFeature). Over every page: hell mana, Demonic Essence and
 // hell spirit, the wave panel with the three clocks, the reset buttons and switches, the warp button and the
-// ready markers (BattlefieldMain), the five page buttons with the covers of the two late ones (OpenUpgrade,
-// BattlefieldBuilding) and the four buy buttons (BattlefieldTooltip). The five pages, one showing at a time,
-// each a list of entries and an information label: the units (the troop cards), the hell mana shop (its
-// fifteen prices, BattlefieldUpgrade), the Demonic Essence shop, the buildings (BattlefieldBuilding) and the
-// hell spirit shop (its ten prices, BattlefieldHellSpiritShop). Picking an entry is a click.
+// ready markers (BattlefieldMain), the five page buttons with the covers of the two late ones and the page
+// close button (OpenUpgrade, BattlefieldBuilding) and the four buy buttons (BattlefieldTooltip). The five pages, one
+// showing at a time, each a list of entries and an information label: the units (the troop cards), the hell mana shop
+// (its fifteen prices, BattlefieldUpgrade), the Demonic Essence shop, the buildings (BattlefieldBuilding) and the hell
+// spirit shop (its ten prices, BattlefieldHellSpiritShop). Picking an entry is a click.
 #pragma once
 
 #include <array>
@@ -48,8 +48,9 @@ inline constexpr const char* kWaveResetSwitch = "BattlefieldWaveResetSwitch";
 
 // The five pages in OpenUpgrade's order: units, hell mana shop, Demonic Essence shop, buildings, hell spirit shop.
 inline constexpr int kPages = 5;
-std::string PageName(int page);        // "BattlefieldUnitsWindow", ...
-std::string PageButtonName(int page);  // "BattlefieldUnitsPageButton", ...
+std::string PageName(int page);                                                // "BattlefieldUnitsWindow", ...
+std::string PageButtonName(int page);                                          // "BattlefieldUnitsPageButton", ...
+inline constexpr const char* kClosePageButton = "BattlefieldClosePageButton";  // shows no page
 // The entries that pick text `value` (1 to 68) on `page`; the wave and timer entries stand on three pages.
 std::string EntryName(int page, int value);         // "BattlefieldUnitsEntry1", ...
 std::vector<int> EntriesOf(int page);               // the values a page's entries pick, in screen order
@@ -92,11 +93,12 @@ class PriceBinding {
 class PageBinding {
  public:
   explicit PageBinding(const ui::Binder& tab);
-  void SetHandlers(const std::function<void(int)>& open) const;
+  void SetHandlers(const std::function<void(int)>& open, const std::function<void()>& close) const;
   void Write(std::optional<int> showing) const;
 
  private:
   std::array<ui::ElementRef, kPages> pages_, buttons_;
+  ui::ElementRef close_;
 };
 
 // The labels, the buy buttons and the entries (BattlefieldTooltip). Buy buttons by index: units, hell mana

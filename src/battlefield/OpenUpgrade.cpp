@@ -29,7 +29,8 @@ void OpenUpgrade::Start() {
   if (!wired_) return;
   if (auto* s = screen::GameScreenDriver::ScreenOf(runtime())) {
     binding_ = std::make_unique<BattlefieldPanel::PageBinding>(s->TabBinder(BattlefieldPanel::kFeature));
-    binding_->SetHandlers(platform::WeakCall(this, &OpenUpgrade::OpenPage));
+    binding_->SetHandlers(platform::WeakCall(this, &OpenUpgrade::OpenPage),
+                          platform::WeakCall(this, &OpenUpgrade::CloseUpgrade));
   }
 }
 

@@ -98,6 +98,11 @@ bool ClassesMain::WindowShown() const {
 
 // ---- the roster --------------------------------------------------------------------------------------
 
+bool ClassesMain::TabUnlocked(double petStage, int challenge) {
+  return petStage >= kUnlockPetStage && challenge != challenges::kLearnToWalkAgain &&
+         challenge != challenges::kHardestChallengeEver;
+}
+
 bool ClassesMain::Unlocked(std::int32_t id) const {
   for (const classes::Need& n : classes::Of(id).needs)
     if (n.cls != classes::kNone && !(cs::Round(LevelOf(n.cls)) >= n.level)) return false;

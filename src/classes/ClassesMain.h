@@ -32,6 +32,11 @@ class ClassesMain : public platform::Component {
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;  // new-game values, the refresh and level timers, the class window's buttons
 
+  // The classes tab opens at adventure stage 225 outside challenges 13 and 14: its opening, the arena
+  // button's way to it before the arena opens, its bottom-menu lock and the tutorial's cover all ask this.
+  static constexpr double kUnlockPetStage = 225;
+  static bool TabUnlocked(double petStage, int challenge);
+
   // ---- the roster ----
   // Whether a class is open to choose: every level it needs of other classes, each rounded half to even.
   bool Unlocked(std::int32_t id) const;

@@ -92,7 +92,7 @@ void AlchemyLab::FillDisplay(AlchemyDisplay& d) const {
   for (int k = 0; k < 3; ++k) d.slots[static_cast<std::size_t>(k)] = Slot(k);
   d.mixing = WhatsMixingText;
   d.progress = mixComplete > 0 ? std::min(1.0, mixProgress / mixComplete) : 0;
-  d.queue = alchemy::Fill("label.queue", {{"count", StringUtils::ToShortString(MixQueueLength, 6, 3, nf)}});
+  d.queue = StringUtils::ToShortString(MixQueueLength, 6, 3, nf);
   d.prestiges = alchemy::Fill("label.prestiges",
                               {{"count", StringUtils::ToShortString(PrestigeCount + MinorPrestige, 9, 3, nf)}});
   d.vats = alchemy::Fill("label.vats", {{"count", StringUtils::ToShortString(std::floor(vats()), 9, 3, nf)}});

@@ -270,7 +270,7 @@ void Binding::Write(const AlchemyDisplay& d) {
     const ui::Color add = filled ? PotionColors[c] : ui::Color{0.5f, 0.5f, 0.5f, 0};
     sum = {sum.r + add.r, sum.g + add.g, sum.b + add.b, 0};
     if (filled) alpha += 0.3334f;
-    const std::string caption = filled ? (d.letters ? std::string(kLetters[c]) : std::string("*")) : std::string();
+    const std::string caption = filled && d.letters ? std::string(kLetters[c]) : std::string();
     if (auto* b = ui::As<ui::Button>(slot_[k]); b != nullptr && b->Caption().Text() != caption) b->SetCaption(caption);
   }
   Tint(bigMix_, {sum.r * 0.3334f, sum.g * 0.3334f, sum.b * 0.3334f, alpha});
@@ -315,7 +315,8 @@ void Binding::Write(const AlchemyDisplay& d) {
       if (auto* image = row->FindAs<ui::Image>(pot))
         image->color = special ? ui::Color{1, 1, 1, 1} : PotionColors[c & 7];
       if (auto* l = row->FindAs<ui::Label>(pot + "Letter")) {
-        const std::string letter = special ? "*" : (d.letters ? std::string(kLetters[c & 7]) : std::string());
+        // A pot's letter, and a special recipe's "*", show only with the colour letters.
+        const std::string letter = !d.letters ? std::string() : special ? "*" : std::string(kLetters[c & 7]);
         if (l->Text() != letter) l->SetText(letter);
       }
     }

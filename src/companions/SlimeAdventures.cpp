@@ -145,9 +145,10 @@ void SlimeAdventures::Tick() {
   for (std::size_t k = 0; k < SlimeParty.size() && EnemyHealth > 0; ++k) {
     if (!SlimeParty[k]) continue;
     SlimeData& s = *SlimeParty[k];
-    s.TimeToAttack -= s.SpeedBonus * dt;
+    const double speed = s.AttackSpeed();
+    s.TimeToAttack -= speed * dt;
     // The figure sets off for the wave's first place shortly before its hit falls.
-    if (k < PartyFigures.size() && s.SpeedBonus > 0 && s.TimeToAttack < 0.7 / s.SpeedBonus) {
+    if (k < PartyFigures.size() && speed > 0 && s.TimeToAttack < 0.7 / speed) {
       SlimeFigure& f = PartyFigures[k];
       if (f.shown && f.curAction != SlimeFigure::ATTACK) {
         const ui::Vec2 from = SlimeAdventurePanel::AnchorPosition(false, static_cast<int>(k));

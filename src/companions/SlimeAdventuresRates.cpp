@@ -52,7 +52,7 @@ double SlimeAdventures::SlimePartyDPS() const {
   const double interval = HitInterval();
   double dps = 0;
   for (const auto& s : SlimeParty)
-    if (s) dps += AttackDamage(*s) * s->SpeedBonus / interval;
+    if (s) dps += AttackDamage(*s) * s->AttackSpeed() / interval;
   return dps;
 }
 

@@ -301,7 +301,7 @@ void SlimeAdventures::FillDisplay(SlimeAdventureDisplay& d) const {
     const WaifuSO* so = GM->WM->GetWaifuTemplateByID(s.waifuSOID);
     row.nameRarity = (so != nullptr ? so->sWaifuName : std::string("Slime")) + "\n" + Role(s);
     row.levelMood = "Lvl: " + std::to_string(s.level) + " +" + std::to_string(s.trainingLevel);
-    row.text = "DPS: " + Short(GM, AttackDamage(s) * s.SpeedBonus / HitInterval(), 6, 2) + "\nAtt: x" +
+    row.text = "DPS: " + Short(GM, AttackDamage(s) * s.AttackSpeed() / HitInterval(), 6, 2) + "\nAtt: x" +
                Fixed(s.AttackBonus, 2) + "\nSpd: x" + Fixed(s.SpeedBonus, 2) + "\nRes: +" +
                Fixed(100 * s.ResourceBonus, 2) + "%";
     row.xp = static_cast<float>(std::min(s.experience / SlimeLevelCost(s.level), 1.0));

@@ -5,6 +5,7 @@
 
 #include "adventure/MonsterPop.h"
 #include "arena/ArenaMain.h"
+#include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
 #include "core/GameManager.h"
 #include "core/SettingOnOff.h"
@@ -20,6 +21,9 @@
 #include "prestige/ChallengeCatalogue.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
+#include "ui/Binder.h"
+#include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -381,10 +385,17 @@ void OpenCloseFeature::GeneratorV2Opening() {
   Mirror();
 }
 
+void OpenCloseFeature::ArenaMenuOpening() {
+  if (ArenaMain::Unlocked(GM->PetStage)) return ArenaOpening();
+  // Before the arena's stage its menu still leads to the classes, which open earlier.
+  if (!ClassesMain::TabUnlocked(GM->PetStage, Challenge())) return;
+  Menu(BottomMenu::BottomArenaMenu);
+  Locks();
+  ClassesOpening();
+}
+
 void OpenCloseFeature::ClassesOpening() {
-  if (!(GM->PetStage >= 225 && Challenge() != challenges::kLearnToWalkAgain &&
-        Challenge() != challenges::kHardestChallengeEver))
-    return;
+  if (!ClassesMain::TabUnlocked(GM->PetStage, Challenge())) return;
   CloseAll();
   Set(T::ClassesFeature, true);
   Calls.ClassesMain.SetClassTalentText("Talents");
@@ -731,6 +742,9 @@ void OpenCloseFeature::BindScreen(screen::GameScreen& screen) {
     if (const OpeningInfo* o = OpeningFor(feature)) (ocf.*(o->open))();
   });
   screen.onCloseSettings = platform::WeakCall(this, &OpenCloseFeature::CloseSettings);
+  // The main bar's arena button also leads to the classes before the arena opens.
+  ui::OnClick(screen.FrameBinder("OpenCloseFeature").Bind<ui::Button>("MainArenaButton").Ref(),
+              platform::WeakCall(this, &OpenCloseFeature::ArenaMenuOpening));
   screen.onShowTab = platform::WeakCall(this, &OpenCloseFeature::ShowTab);
   mirrored_.clear();
   for (const screen::TabInfo& tab : screen::Tabs()) {

@@ -153,6 +153,9 @@ class OpenCloseFeature : public platform::Component {
   void TownOpening();
   void PlazaOpening();
   void ArenaOpening();
+  // The main bar's arena button: the arena from its stage; before it the arena menu with the classes tab,
+  // when that opens; else nothing.
+  void ArenaMenuOpening();
   void GeneratorOpening();
   void DungeonOpening();
   void BattlefieldOpening();

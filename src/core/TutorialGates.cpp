@@ -3,6 +3,7 @@
 // tutorial, and covers the transfer-amount presets that are not yet usable.
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementsWaifu.h"
+#include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
 #include "conjuring/AbracaSpell.h"
 #include "core/GameManager.h"
@@ -55,8 +56,7 @@ void Tutorial::GameUnlock() {
 
   d[Cover::SlimeAdventureUnlocking3] = d[Cover::AlchemyLabUnlocking3] = pet < 275;
   d[Cover::SlimeLabUnlocking3] = AL == nullptr || AL->USlimeLab < 1;
-  d[Cover::ClassesUnlocking3] =
-      !(pet >= 225 && challenge != challenges::kLearnToWalkAgain && challenge != challenges::kHardestChallengeEver);
+  d[Cover::ClassesUnlocking3] = !ClassesMain::TabUnlocked(pet, challenge);
   d[Cover::PowerV2Unlocking3] = pet < 380 || challenge == challenges::kLearnToWalkAgain;
   d[Cover::SynergyUnlocking] = d[Cover::SynergyUnlocking4] = completed13 < 1;
   d[Cover::DumpDumpUnlocking3] = pet < 600;

@@ -5,6 +5,7 @@
 #include "adventure/MonsterPop.h"
 #include "arena/ArenaMain.h"
 #include "battle/Dungeon.h"
+#include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
@@ -43,7 +44,7 @@ void Tooltip::BottomMenuMainUnlock() {
       pet >= 30,                                                              // world boss
       g.PowerPerTick >= 0.5,                                                  // dungeon
       g.HellManaPerTick > 0 || g.PP->PlazaPrestigeCount > 0,                  // battlefield
-      pet >= 225 && notIn1314,                                                // classes
+      ClassesMain::TabUnlocked(pet, ch),                                      // classes
       pet >= 475 && notIn1314,                                                // class talents
       g.PowerPerTick > static_cast<double>(0.2f),         // generator: a rate of exactly 0.2 stays locked
       pet >= 380 && ch != challenges::kLearnToWalkAgain,  // generator V2

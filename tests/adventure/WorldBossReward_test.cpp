@@ -218,6 +218,59 @@ TEST(WorldBossRewardStream, AReloadInTheSameSlotRepeatsTheRollsASaveInTheNextSlo
   EXPECT_NE(next, first);
 }
 
+// Each band's edges: a band pays above its level up to the next one's, included; a boss's last band pays from
+// its level on ("190.5 or more"), Dullahan's above 75.
+TEST(WorldBossRewardBands, EachBandStartsAndEndsAtItsLevel) {
+  struct Edge {
+    BossId boss;
+    double level;
+    const char* pays;  // a part of the notification's start; "" for no band
+  };
+  const Edge edges[] = {
+      {BossId::Dullahan, 0, ""},
+      {BossId::Dullahan, 20, "+ 50 Souls"},
+      {BossId::Dullahan, 20.5, "+ 100 Souls"},
+      {BossId::Dullahan, 75, "+ 200 Souls"},
+      {BossId::Dullahan, 75.5, "+ 250 Souls"},
+      {BossId::Galg, 100.5, ""},
+      {BossId::Galg, 101, "+2min time warp"},
+      {BossId::Galg, 190.4, "+10min time warp"},
+      {BossId::Galg, 190.5, "+12min time warp"},
+      {BossId::Kane, 200.5, ""},
+      {BossId::Kane, 220.5, "2min Slime Injector"},
+      {BossId::Kane, 290.4, "10min Slime Injector"},
+      {BossId::Kane, 290.5, "12min Slime Injector"},
+      {BossId::Auburned, 300.5, ""},
+      {BossId::Auburned, 320.5, "+0.5% Exp"},
+      {BossId::Auburned, 321, "+1% Exp"},
+      {BossId::Auburned, 390.4, "+2.5% Exp"},
+      {BossId::Auburned, 390.5, "+3% Exp"},
+      {BossId::TerraScraper, 400.5, ""},
+      {BossId::TerraScraper, 420.5, "with 2% reward"},
+      {BossId::TerraScraper, 490.4, "with 9% reward"},
+      {BossId::TerraScraper, 490.5, "with 10% reward"},
+  };
+  for (const Edge& e : edges) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(e.boss) << " at " << e.level);
+    RewardScene s;
+    s.pm->PetDropChance = 0;
+    s.pm->SetPetLevel(e.level);
+    SeededRandom stream(1);
+    switch (e.boss) {
+      case BossId::Dullahan: s.wrr->ClaimReward(stream, false); break;
+      case BossId::Galg: s.wrr->GalgReward(stream, false); break;
+      case BossId::Kane: s.wrr->KaneReward(stream, false); break;
+      case BossId::Auburned: s.wrr->AuburnedReward(stream, false); break;
+      default: s.wrr->TerraScraperReward(stream, false); break;
+    }
+    const std::string& text = s.wrr->LastRewardText[static_cast<std::size_t>(e.boss)];
+    if (*e.pays == 0)
+      EXPECT_EQ(text, "");
+    else
+      EXPECT_NE(text.find(e.pays), std::string::npos) << text;
+  }
+}
+
 TEST(WorldBossRewardBands, GalgsTimeWarpStopsAtItsLimitButTheKillsStillCount) {
   RewardScene s;
   auto* bfm = s.m.Get<BattlefieldMain>();

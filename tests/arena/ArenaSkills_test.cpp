@@ -244,6 +244,8 @@ TEST(ArenaSkills, TheSelectedSkillsBoxIsCurrentWhenTheWindowShowsAgain) {
   s.am->SkillsWindowOpening();
   s.Frames(1);
   ASSERT_TRUE(sm.WindowShown());
+  EXPECT_EQ(sm.Display().title, "");
+  EXPECT_EQ(sm.Display().description, "Click a skills\nfor more info");  // the opening's prompt
   sm.ClickSkill(kWarAtk);
   s.Get<OpenCloseFeature>().SetPanelShown(TabObject::ArenaFeature, false);  // as the pit window does
   s.Frames(1);

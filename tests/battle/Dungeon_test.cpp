@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "BattleScene.h"
+#include "battle/DungeonTexts.h"
 
 namespace vork {
 namespace {
@@ -305,7 +306,7 @@ TEST(DungeonTable, EveryRowsStartFloorLawBonusAndLabels) {
     dg.DungeonStates();
     EXPECT_EQ(dg.Bonus(p) - bonus, c.gain);
     if (p != Dungeon::ATTACKDG) {
-      EXPECT_EQ(Dungeon::FloorClearedText(p, 7), notices[p]);
+      EXPECT_EQ(DungeonTexts::FloorCleared(p, 7), notices[p]);
     }
   }
 }

@@ -204,6 +204,8 @@ TEST(StageRefresh, ASaveOnePastTheBestStageLoadsOnThatStageWithAFullHero) {
   EXPECT_EQ(s.ft->PlayerCurrentHPBD, s.ft->PlayerMaxHPBD);
 }
 
+// A temple level rewrites the monster and its neighbours in place; at stage 10 the stage below keeps its
+// values (the temple's rule over the stage law), at stage 1 it has none, elsewhere it follows the law.
 TEST(StageChange, TheTempleRewritesTheDefensesAndLeavesTheHitPoints) {
   BattleScene s;
   s.gm->MaxStage = 20;
@@ -215,8 +217,20 @@ TEST(StageChange, TheTempleRewritesTheDefensesAndLeavesTheHitPoints) {
   EXPECT_EQ(s.ft->MonsterDamageBD, StageLaws::Dmg(10, 0.5));
   EXPECT_EQ(s.ft->MonsterMaxHPBD, StageLaws::Def(10, 0.5) * BigValue(5));
   EXPECT_EQ(s.ft->MonsterDefenseSP1BD, StageLaws::Def(11, 0.5));
-  EXPECT_EQ(s.ft->MonsterDefenseSM1BD, StageLaws::Def(9, 0.5));
+  EXPECT_EQ(s.ft->MonsterDamageSP1BD, StageLaws::Dmg(11, 0.5));
+  EXPECT_EQ(s.ft->MonsterDefenseSM1BD, StageLaws::Def(9, 1));
+  EXPECT_EQ(s.ft->MonsterDamageSM1BD, StageLaws::Dmg(9, 1));
   EXPECT_EQ(s.ft->MonsterCurrentHPBD, BigValue(12));
+
+  s.gm->ChangeStage(1);  // stage 11: the law again, and a stage change at 10 follows the law too
+  s.ft->RecomputeMonsterDefense();
+  EXPECT_EQ(s.ft->MonsterDefenseSM1BD, StageLaws::Def(10, 0.5));
+  s.gm->ChangeStage(-1);
+  EXPECT_EQ(s.ft->MonsterDefenseSM1BD, StageLaws::Def(9, 0.5));
+  s.gm->ChangeStage(-9);  // stage 1: nothing below
+  s.ft->RecomputeMonsterDefense();
+  EXPECT_EQ(s.ft->MonsterDefenseSM1BD, BigValue(0));
+  EXPECT_EQ(s.ft->MonsterDamageSM1BD, BigValue(0));
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "achievements/AchievementsWaifu.h"
 #include "companions/AlchemyBook.h"
 #include "companions/AlchemyLab.h"
+#include "companions/AlchemyPanel.h"
 #include "companions/AlchemyTexts.h"
 #include "companions/RecipeList.h"
 #include "companions/WaifuMain.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
+#include "core/base/StringUtils.h"
 #include "fishing/CookingMain.h"
 #include "offline/TimeSpanComponent.h"
 #include "platform/UniformDraw.h"
@@ -28,6 +30,7 @@
 #include "save/format/LoadedGame.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
@@ -106,9 +109,9 @@ TEST(AlchemyBook, TheAuthoredFileReadsAndEveryTextFills) {
   EXPECT_THROW(alchemy::ParseBook("t", "special 1500 UNoSuchFlag 100 insert"), content::ContentError);
   EXPECT_THROW(alchemy::ParseBook("t", "special 1500 UWorldBoss3 100 somewhere"), content::ContentError);
   EXPECT_THROW(alchemy::ParseBook("t", "prestige 1100 USlimeExp 50"), content::ContentError);
-  for (const char* key : {"complete.found", "unknown.code", "confirm.prestige", "confirm.special", "label.queue",
-                          "label.prestiges", "label.vats", "label.experiments", "label.warp", "tt.prestiges.split",
-                          "tt.special", "tt.prestige", "tt.bonus", "tt.progress", "tt.speed.rate", "tt.speed.duration"})
+  for (const char* key : {"complete.found", "unknown.code", "confirm.prestige", "confirm.special", "label.prestiges",
+                          "label.vats", "label.experiments", "label.warp", "tt.prestiges.split", "tt.special",
+                          "tt.prestige", "tt.bonus", "tt.progress", "tt.speed.rate", "tt.speed.duration"})
     EXPECT_NO_THROW(alchemy::Fill(key, {{"name", "x"},
                                         {"code", "1"},
                                         {"vats", "1"},
@@ -669,6 +672,41 @@ TEST(AlchemyScreen, TheWheelTurnsWithTheLabAndEveryBonusRowNamesItsBonus) {
 
   EXPECT_EQ(s.Element<ui::Label>("AlchemyBonusRow2Name").Text(), "Mana Power");
   EXPECT_EQ(s.Element<ui::Label>("AlchemyBonusRow39Name").Text(), "Reincarnation Bonus");
+}
+
+// The queue label is the bare count; the pots' letters (a special recipe's "*" too) and the slots' letters
+// show only in colour-letter mode.
+TEST(AlchemyScreen, LettersShowOnlyInColourLetterModeAndTheQueueIsItsCount) {
+  test::HeadlessScene s(true);
+  AlchemyLab& lab = s.Get<AlchemyLab>();
+  s.gm->PetStage = 300;
+  s.gm->NumberFormat = 1;
+  lab.MixQueueLength = 1234;
+  *lab.potionMix = {2, -1, 5};
+  s.gm->OCF->SlimeAlchemyOpening();
+  s.Frames(2);
+  EXPECT_EQ(s.Element<ui::Label>("AlchemyQueueText").Text(), StringUtils::ToShortString(1234, 6, 3, 1));
+  auto potLetters = [&] {
+    std::string letters;
+    for (std::size_t k = 0; k < lab.Rows().size(); ++k)
+      for (int p = 0; p < 3; ++p)
+        letters +=
+            s.Element<ui::Label>(AlchemyPanel::RecipeRow(static_cast<int>(k)) + "Pot" + std::to_string(p) + "Letter")
+                .Text();
+    return letters;
+  };
+  auto slots = [&] {
+    std::string captions;
+    for (int k = 0; k < 3; ++k) captions += s.Element<ui::Button>(AlchemyPanel::SlotButton(k)).Caption().Text() + "|";
+    return captions;
+  };
+  ASSERT_FALSE(lab.Rows().empty());
+  EXPECT_EQ(potLetters(), "");
+  EXPECT_EQ(slots(), "|||");
+  lab.ToggleColorBlindMode();
+  s.Frames(1);
+  EXPECT_EQ(potLetters().size(), 3 * lab.Rows().size());
+  EXPECT_EQ(slots(), "C||F|");
 }
 
 }  // namespace

@@ -191,6 +191,17 @@ TEST_F(Adventure, NeutralRatesGiveTheDamageAndJuiceRate) {
   EXPECT_DOUBLE_EQ(sa.SlimePartyDPS(), 68);
 }
 
+// A slime's attack speed is its speed multiplier: its hit clock falls by it each second.
+TEST_F(Adventure, TheAttackSpeedIsTheSpeedBonusAndRunsTheHitClock) {
+  SlimeData& slime = Add(0, 1, 2.5);
+  EXPECT_EQ(slime.AttackSpeed(), 2.5);
+  NextWave(10, {3});
+  TicksUntil(Alive);
+  slime.TimeToAttack = 1;
+  sa.Tick();
+  EXPECT_DOUBLE_EQ(slime.TimeToAttack, 1 - 2.5 * static_cast<double>(sa.TickTime));
+}
+
 TEST_F(Adventure, ExpPSIsTheKillRateOfTheStageAndZeroWithoutAParty) {
   EXPECT_EQ(sa.ExpPS(5, false), 0);
   Add(10);

@@ -11,6 +11,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/TabPanels.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "ui/Button.h"
 
 namespace vork {
@@ -337,22 +338,37 @@ TEST(TabOpenings, TheFeatureRefreshesRunInTheirOpeningsOrder) {
   EXPECT_EQ(calls.front(), "ClickSpellLevel2");
 }
 
-// The screen mirrors the navigation, and its buttons are the openings (a locked one changes nothing).
-TEST(TabOpenings, TheScreensButtonsCallTheOpenings) {
+// The game scene on the screen, its buttons clicked at their centres.
+struct ScreenGame {
   ui::Canvas canvas;
-  screen::GameScreen screen(canvas, TabPanels());
-  platform::Runtime runtime(platform::MakeHeadlessServices(5));
-  platform::Runtime::SetCurrent(&runtime);
-  runtime.DontDestroyOnLoad(runtime.CreateObjectWith<screen::GameScreenDriver>("GameScreen", screen)->gameObject());
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kGameSceneName);
-  runtime.Step(0.0f);
-  auto click = [&canvas](std::string_view name) {
+  screen::GameScreen screen{canvas, TabPanels()};
+  platform::Runtime runtime{platform::MakeHeadlessServices(5)};
+
+  ScreenGame() {
+    platform::Runtime::SetCurrent(&runtime);
+    runtime.DontDestroyOnLoad(runtime.CreateObjectWith<screen::GameScreenDriver>("GameScreen", screen)->gameObject());
+    GameScene::Register(runtime);
+    runtime.LoadScene(GameScene::kGameSceneName);
+    runtime.Step(0.0f);
+  }
+  template <class M>
+  M& Get() {
+    return *GameScene::Find(runtime).Get<M>();
+  }
+  void Click(std::string_view name) {
     canvas.Layout();
     const ui::Box b = canvas.Find(name)->WorldBox();
     canvas.ClickAt({b.x + b.w / 2, b.y + b.h / 2});
-  };
-  OpenCloseFeature& nav = *GameScene::Find(runtime).Get<OpenCloseFeature>();
+  }
+};
+
+// The screen mirrors the navigation, and its buttons are the openings (a locked one changes nothing).
+TEST(TabOpenings, TheScreensButtonsCallTheOpenings) {
+  ScreenGame g;
+  ui::Canvas& canvas = g.canvas;
+  screen::GameScreen& screen = g.screen;
+  auto click = [&g](std::string_view name) { g.Click(name); };
+  OpenCloseFeature& nav = g.Get<OpenCloseFeature>();
   EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
   EXPECT_EQ(screen.ShownBottomMenu(), "BottomMainMenu");
   click("ConjuringFeatureButton");  // locked before stage 4
@@ -377,6 +393,37 @@ TEST(TabOpenings, TheScreensButtonsCallTheOpenings) {
   EXPECT_TRUE(nav.Shown(T::TownFeature));
   EXPECT_FALSE(nav.Shown(T::StatsFeature));
   EXPECT_EQ(nav.ShownMenu(), M::BottomMainMenu);
+}
+
+// The arena's main-bar button opens the arena from its stage; before it, the arena menu with the classes,
+// which open from stage 225, while the arena's own tab stays shut; before 225, nothing.
+TEST(TabOpenings, TheArenaButtonLeadsToTheClassesBeforeTheArenaOpens) {
+  ScreenGame g;
+  GameManager& gm = g.Get<GameManager>();
+  const screen::GameScreen& screen = g.screen;
+  gm.PetStage = 224;
+  g.Click("MainArenaButton");
+  EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
+  EXPECT_EQ(screen.ShownBottomMenu(), "BottomMainMenu");
+  gm.PetStage = 300;
+  g.Click("MainArenaButton");
+  EXPECT_EQ(screen.ShownBottomMenu(), "BottomArenaMenu");
+  EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
+  g.Click("ArenaFeatureButton");
+  EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
+  g.Click("MainMoreButton");
+  g.Click("MainArenaButton");
+  g.Click("ClassesFeatureButton");
+  EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
+  g.Get<AcceptChallenge>().CurrentChallenge = challenges::kLearnToWalkAgain;  // shut in challenge 13
+  g.Click("MainSpellsButton");
+  g.Click("MainArenaButton");
+  EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
+  g.Get<AcceptChallenge>().CurrentChallenge = challenges::kNone;
+  gm.PetStage = 550;
+  g.Click("MainArenaButton");
+  EXPECT_EQ(screen.OpenTabName(), "ArenaFeature");
+  EXPECT_EQ(screen.ShownBottomMenu(), "BottomArenaMenu");
 }
 
 TEST(TabOpenings, EveryScreenButtonHasAnOpening) {

@@ -2220,6 +2220,8 @@ std::vector<Row> MakeRows() {
         add({"BattlefieldFeature", EntryName(p, v), "BattlefieldTooltip.Pick(" + std::to_string(v) + ")",
              TextChanges(BattlefieldPanel::kLabelNames[p]), Use::Click, onPage(p)});
     }
+    add({"BattlefieldFeature", BattlefieldPanel::kClosePageButton, "OpenUpgrade.CloseUpgrade",
+         Hides(BattlefieldPanel::PageName(2)), Use::Click, onPage(2)});
     auto picked = [onPage](int page, int value, std::function<void(Game&)> funds) {
       return [=](Game& g) {
         onPage(page)(g);

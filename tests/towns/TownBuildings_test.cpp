@@ -152,8 +152,11 @@ TEST(TownBuilding, TheTempleRecomputesTheStageMonsterByTheStageChangesLawsAtEver
     if (stage == 1) {
       EXPECT_TRUE(f.MonsterDefenseSM1BD.IsZero());
       EXPECT_TRUE(f.MonsterDamageSM1BD.IsZero());
+    } else if (stage == 10) {
+      // The temple's own rule at stage 10: the stage below keeps the values of the stage change.
+      EXPECT_EQ(f.MonsterDefenseSM1BD, StageLaws::Def(9, 1));
+      EXPECT_EQ(f.MonsterDamageSM1BD, StageLaws::Dmg(9, 1));
     } else {
-      // Stage 10 too: its stage below is rebuilt at the new temple bonus like every other.
       EXPECT_EQ(f.MonsterDefenseSM1BD, StageLaws::Def(stage - 1, tb));
       EXPECT_EQ(f.MonsterDamageSM1BD, StageLaws::Dmg(stage - 1, tb));
     }

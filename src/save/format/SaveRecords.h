@@ -96,9 +96,12 @@ struct SlimeData {
   double ResourceBonus = 0;
   std::int32_t waifuSOID = 0;
   std::int32_t SlimeColorType = 0;
-  // Not saved: a party slime's countdown to its next hit, falling by SpeedBonus a second. A new fighter waits
+  // Not saved: a party slime's countdown to its next hit, falling by AttackSpeed() a second. A new fighter waits
   // a second; a restored one is set to 0 by the load and hits at once.
   double TimeToAttack = 1;
+
+  // How fast the slime's hits come round: its countdown falls by this a second.
+  double AttackSpeed() const { return SpeedBonus; }
 
   template <class Self, class F>
   static void ForEachMember(Self& s, F&& f) {
