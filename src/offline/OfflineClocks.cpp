@@ -15,7 +15,6 @@
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengeTime.h"
 #include "prestige/StatsSaveChallenge.h"
-#include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
 
 namespace vork::offline {
@@ -72,7 +71,6 @@ void PlayClocks(const OfflinePass& pass) {
   }
   gm.AntiBreakMain();
   QuestCharges(pass);
-  gm.DRM->TakeTimeAway(s);
 }
 
 }  // namespace vork::offline

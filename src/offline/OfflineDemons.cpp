@@ -196,9 +196,7 @@ void BabyDemons(const OfflinePass& pass) {
     const double j = (gm.SA->HighestJPS * 20) * n;
     if (gm.AL->SlimeJuices)
       for (double& juice : *gm.AL->SlimeJuices) juice += j;
-    MasterBaitQuest& q = *gm.MBQ;
-    if (q.Quest1 == 15 && q.Quest1Item1 <= 14)
-      q.Quest1Item1 = static_cast<std::int32_t>(std::min(static_cast<double>(q.Quest1Item1) + std::trunc(n), 15.0));
+    gm.MBQ->OnSlimeJuiceCycles(n);  // the bait master's quest counts them as in play
     line(j, " Slime Juice from babies (each).\n");
   }
   if (bb.GenealogyExpCurrentBaby > 0) {

@@ -18,6 +18,7 @@
 #include "conjuring/BibbidiSpell.h"
 #include "conjuring/DabraSpell.h"
 #include "conjuring/WizzySpell.h"
+#include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
@@ -155,12 +156,6 @@ BigValue ManaPerTick(const OfflinePass& pass) {
   return v;
 }
 
-double ManaTickTime(const GameManager& gm) {
-  const double t = gm.SS->SoulManaSpeedBonus * 1000 / (gm.CottageManaTimerBonus / 100) / (1 + Trophies(gm) / 2500) /
-                   (static_cast<double>(gm.ESS->ExpSpeedBonus) / 100) / (1 + gm.CLM->DruidPerma / 100);
-  return t < kShortestManaTick ? kShortestManaTick : t;
-}
-
 // ---- the mana run ----
 
 struct ManaRun {
@@ -204,6 +199,8 @@ ManaRun RunMana(const OfflinePass& pass) {
 
 // ---- the spirit run ----
 
+// Not play's SpiritTickLength: the time away takes the trophy factor in single precision and the soul shop's
+// speed first, as the offline tick always did; the Druid's speed-up is play's own.
 void SpiritTickTime(GameManager& gm) {
   if (InHardest(gm)) {
     gm.PowerTickTime = 250;
@@ -212,8 +209,7 @@ void SpiritTickTime(GameManager& gm) {
   }
   const float trophyFactor = 1.0f + static_cast<float>(Trophies(gm)) / 2500.0f;
   const double T = gm.SS->SoulPowerSpeedBonus * 30000 / Amplified(gm.BIS->BibbidiPower, gm.WS->WizzyPower) /
-                   static_cast<double>(trophyFactor) / (1 + gm.DG->SpiritusBonus / 100) /
-                   (1 + gm.CLM->DruidPerma / 100);
+                   static_cast<double>(trophyFactor) / (1 + gm.DG->SpiritusBonus / 100) / gm.CLM->DruidSpeed();
   const double shortest = 50 - gm.TTM->DruidSpiritTimerBonus;
   gm.PowerTickTime = T >= shortest ? T : shortest;
 }
@@ -316,7 +312,7 @@ void ManaRates(const OfflinePass& pass) {
     DemonBoosts(pass, DemonBonus(gm));
     pass.tsc.ConjBonus = ConjuringProduct(gm);
     gm.ManaPerTickBD = ManaPerTick(pass);
-    gm.ManaTickTime = ManaTickTime(gm);
+    gm.ManaTickTime = GameInfo::ManaTickTimeOf(gm);
   }
   gm.ManaNeed(true);
   gm.PowerNeed();
