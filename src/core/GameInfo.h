@@ -84,7 +84,7 @@ class GameInfo : public platform::Component {
   void SpiritTickLength(double trophies);
   void HellRates();
   double DungeonProduct() const;
-  double Trophies() const;    // the trophy count T
+  double Trophies() const;  // the trophy count T
 
   bool wired_ = false;
   // The two mana products of the last refresh, with every input they read.

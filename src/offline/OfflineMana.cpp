@@ -93,6 +93,7 @@ void HardestRates(const OfflinePass& pass) {
   gm.ManaTickTime = 100;
 }
 
+// Play's demon boosts in the time away's form: the special cooking row enters at its average over the span.
 void DemonBoosts(const OfflinePass& pass, double B) {
   GameManager& gm = pass.gm;
   BoostMana& bm = *gm.BM;
@@ -111,6 +112,8 @@ void DemonBoosts(const OfflinePass& pass, double B) {
   ba.BoostIncomePower = 100 + S / 20 * B * (gm.MD->IncomeMeditationBonus / 100) / 5;
 }
 
+// The time away's conjuring product (ConjBonus): play multiplies the same bonuses into each spell's total;
+// the pass takes them once, with the averaged special cooking row.
 double ConjuringProduct(const GameManager& gm) {
   return (1 + gm.PTO->MagicSaveLevel / 20) * (1 + gm.CLM->ConjurerConjuringBonus) * (1 + gm.SYM->Layer7Bonus) *
          std::pow(1.0025, gm.TRM->AtomosConjBonusesLevel) * (1 + gm.AB->ABConjuringBonuses) *
@@ -118,6 +121,8 @@ double ConjuringProduct(const GameManager& gm) {
          (1 + gm.POM->PowerV2ConjuringBonusesPermanent / 100) * (1 + gm.TTM->ConjurerRightBonus * gm.ATC->ConjTotalLvl);
 }
 
+// Not GameInfo's product: the time away takes the cooking buff and the soul pot at their averages over the span,
+// asks the companions and the lab in their offline forms, the refill perk at its average and ConjBonus.
 BigValue ManaPerTick(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   const BoostMana& bm = *gm.BM;
@@ -261,6 +266,7 @@ SpiritRun RunSpirit(const OfflinePass& pass) {
 
 // ---- hell mana and hell spirit ----
 
+// GameInfo::HellRates's amount in the time away's form: the averaged cooking buff, the offline queries.
 double HellManaPerTick(const GameManager& gm) {
   const PlazaPrestige& pp = *gm.PP;
   double H = gm.PTO->HellWellSaveBonus * (1 + gm.BFU->DemonicUpgradeHellManaGainLevel / 50) *
