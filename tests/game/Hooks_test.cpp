@@ -16,8 +16,8 @@
 #include "online/AuthIAPStorage.h"
 #include "platform/Runtime.h"
 #include "save/PreLoaderControls.h"
-#include "ui/Label.h"
 #include "ui/Canvas.h"
+#include "ui/Label.h"
 
 namespace vork {
 namespace {
