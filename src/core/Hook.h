@@ -17,7 +17,7 @@ namespace vork {
 class HookBase {
  public:
   bool IsSet() const { return set_; }
-  // Calls f(hook) for every hook alive, in the order they were made.
+  // Calls f(hook) for every hook alive, in the order they were made; f makes and drops no hook.
   template <class F>
   static void ForEach(F&& f) {
     std::lock_guard<std::mutex> lock(Mutex());
