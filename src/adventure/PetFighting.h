@@ -85,8 +85,9 @@ class PetFighting : public platform::Component {
   enum class ZoneKind : std::uint8_t { Barren, Food, Experience };
   static ZoneKind KindOf(std::int32_t zone);
 
-  // Calls into the spawner and into features not built yet (a no-op until set). The spawner's two are set at
-  // Start to MonsterPop's; tests may put a fixed spawner in their place.
+  // Calls into the spawner, the zone loot, the world boss, the companions and the map, each set by its owner at
+  // its start (a no-op in a scene without it). The spawner's two are set at Start to MonsterPop's; tests may put
+  // a fixed spawner in their place.
   struct {
     Hook<void()> MonsterSpawn;  // the next foe of the current zone (ends with ExpReward)
     Hook<void()> InstaSpawn;    // the silent spawn of one banked kill (ends with ExpReward)

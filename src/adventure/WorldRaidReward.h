@@ -79,7 +79,7 @@ class WorldRaidReward : public platform::Component {
   const std::string& RewardChanceText(BossId boss) const { return chanceTexts_[static_cast<int>(boss)]; }
   bool PanelShown() const;  // WorldRaidPanelWindow: the reward panel of the fight view
 
-  // Calls into features not built yet (a no-op until set).
+  // Calls into the arena and the resource dump, set by them at their start (a no-op in a scene without them).
   struct {
     Hook<void()> ArenaLevelup;       // ArenaMain: arena levels while the points reach the target
     Hook<void()> WarriorLevelup;     // ArenaMain: the warrior's levels

@@ -108,7 +108,7 @@ void SkillsMain::Update(float /*deltaTime*/) {
   if (!wired_) return;
   ComputeExpBonus();
   const bool shown = WindowShown();
-  // The texts nothing showed were not built: the window's first frame builds them, and the selected skill's
+  // The texts nothing showed were left unformatted: the window's first frame formats them, and the selected skill's
   // box, whose ticks skipped it while hidden.
   if (shown && !shownLastFrame_) {
     for (Skill k = 0; k < kCount; ++k) Timeleft(k);

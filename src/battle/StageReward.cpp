@@ -1,6 +1,7 @@
 #include "battle/StageReward.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "achievements/TrainingAchievement.h"
@@ -16,10 +17,6 @@
 
 namespace vork {
 namespace {
-
-void Run(const std::function<void()>& call) {
-  if (call) call();
-}
 
 constexpr const char* kFishingText =
     "\nYour minion just discovered Fishing & Cooking.\n\nGo to Adventure to find out what is it.\n(Top Right Icon)\n ";
@@ -39,16 +36,17 @@ void StageReward::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();
 }
 
+void StageReward::PayGoldAndExp(GameManager& gm, const BigValue& gold, const BigValue& exp) {
+  TrainingAchievement& ta = *gm.TA;
+  for (BigValue* pool : {&gm.GoldCurrentBD, &gm.GoldTotalBD, &ta.TrainingTotalGoldCurrentBD}) *pool += gold;
+  for (BigValue* pool : {&gm.CurrentExpBD, &gm.ExpTotalBD, &ta.TrainingTotalExpCurrentBD}) *pool += exp;
+}
+
 void StageReward::MonsterReward() {
   GameManager& gm = *GM;
   const Fighting& ft = *gm.FT;
   TrainingAchievement& ta = *gm.TA;
-  gm.GoldCurrentBD += ft.MonsterGoldRewardDisplayBD;
-  gm.GoldTotalBD += ft.MonsterGoldRewardDisplayBD;
-  ta.TrainingTotalGoldCurrentBD += ft.MonsterGoldRewardDisplayBD;
-  gm.CurrentExpBD += ft.MonsterExpRewardDisplayBD;
-  gm.ExpTotalBD += ft.MonsterExpRewardDisplayBD;
-  ta.TrainingTotalExpCurrentBD += ft.MonsterExpRewardDisplayBD;
+  PayGoldAndExp(gm, ft.MonsterGoldRewardDisplayBD, ft.MonsterExpRewardDisplayBD);
 
   const double s = static_cast<double>(gm.Stage);
   gm.CLM->GrantExp(classes::kBattleMage, classes::StageKillExp(s));
@@ -64,7 +62,7 @@ void StageReward::MonsterReward() {
     gm.PetStage = s;
   }
   if (newMax) {
-    Run(Calls.BottomMenuMainUnlock);
+    Calls.BottomMenuMainUnlock();
     MaxStageReached(s);
   }
   if (newPet) PetStageReached(s);
@@ -76,27 +74,27 @@ void StageReward::MaxStageReached(double stage) {
   switch (n) {
     case 25:
     case 75:
-    case 200: Run(Calls.TownLockUI); break;
+    case 200: Calls.TownLockUI(); break;
     case 50:
-      Run(Calls.TownLockUI);
-      Run(Calls.DemonsUnlockUI);
+      Calls.TownLockUI();
+      Calls.DemonsUnlockUI();
       break;
     case 60:
     case 80:
     case 120:
-    case 160: Run(Calls.ConjuringLockUI); break;
+    case 160: Calls.ConjuringLockUI(); break;
     case 100:
-      Run(Calls.TownLockUI);
-      Run(Calls.GeneratorV1Unlock);
+      Calls.TownLockUI();
+      Calls.GeneratorV1Unlock();
       break;
     case 125:
     case 350:
     case 375:
     case 425:
-    case 475: Run(Calls.GeneratorV1Unlock); break;
+    case 475: Calls.GeneratorV1Unlock(); break;
     case 225:
-      Run(Calls.ConjuringLockUI);
-      Run(Calls.GeneratorV1Unlock);
+      Calls.ConjuringLockUI();
+      Calls.GeneratorV1Unlock();
       break;
     default: break;
   }
@@ -109,21 +107,15 @@ void StageReward::PetStageReached(double stage) {
   if (stage == 175) ShowBox(kFishingText);
   if (stage == 225) ShowBox(kClassesText);
   if (stage == 275) ShowBox(kSlimesText);
-  if (stage == 350 || stage == 360) Run(Calls.RebuildRecipeList);
-  if (stage == 400 || stage == 415 || stage == 430 || stage == 450 || stage == 475) Run(Calls.GeneratorV2Unlock);
+  if (stage == 350 || stage == 360) Calls.RebuildRecipeList();
+  if (stage == 400 || stage == 415 || stage == 430 || stage == 450 || stage == 475) Calls.GeneratorV2Unlock();
 }
 
 void StageReward::QuestReward() {
   GameManager& gm = *GM;
   const Fighting& ft = *gm.FT;
-  TrainingAchievement& ta = *gm.TA;
   gm.TotalQuestDone = cs::WrapAdd(gm.TotalQuestDone, 1);
-  gm.GoldCurrentBD += ft.QuestGoldRewardBD;
-  gm.GoldTotalBD += ft.QuestGoldRewardBD;
-  ta.TrainingTotalGoldCurrentBD += ft.QuestGoldRewardBD;
-  gm.CurrentExpBD += ft.QuestExpRewardBD;
-  gm.ExpTotalBD += ft.QuestExpRewardBD;
-  ta.TrainingTotalExpCurrentBD += ft.QuestExpRewardBD;
+  PayGoldAndExp(gm, ft.QuestGoldRewardBD, ft.QuestExpRewardBD);
   if (ArenaMain::Unlocked(gm.PetStage)) {
     const std::int32_t tokens = cs::WrapAdd(cs::WrapAdd(1, cs::ToInt32Truncate(gm.AS->ATQuestToken)),
                                             cs::ToInt32Truncate(gm.TRS->TSQuestToken));

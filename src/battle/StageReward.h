@@ -5,10 +5,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "core/Hook.h"
 #include "game/registry/GameSceneManagers.h"
+#include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
@@ -21,21 +22,24 @@ class StageReward : public platform::Component {
 
   void MonsterReward();  // pays the kill, Battle Mage experience, records and their milestones
   void QuestReward();    // pays the quest, counts it, and quest tokens from stage 550
+  // Gold and experience earned by the fight, with their totals and achievement counters: a kill's, a quest's,
+  // or the time away's kills and quests at once.
+  static void PayGoldAndExp(GameManager& gm, const BigValue& gold, const BigValue& exp);
   void RodDrop1();
   void BaitDrop1();
   void CloseNewStuffBox() { NewStuffBox = false; }
 
-  // The refreshes the milestones run, owned by features that set them when they land; an unset call is
-  // skipped. Every one runs after the records of the kill are raised, so each sees the new records (the story
-  // book too, which is called directly).
+  // The refreshes the milestones run, set by the features that own them at their start. Every one runs after
+  // the records of the kill are raised, so each sees the new records (the story book too, which is called
+  // directly).
   struct MilestoneCalls {
-    std::function<void()> BottomMenuMainUnlock;  // Tooltip: every bottom-menu tab's lock
-    std::function<void()> TownLockUI;            // MobileClickTown
-    std::function<void()> DemonsUnlockUI;        // Reproduction
-    std::function<void()> ConjuringLockUI;       // Tooltip
-    std::function<void()> GeneratorV1Unlock;     // Tooltip
-    std::function<void()> GeneratorV2Unlock;     // Tooltip
-    std::function<void()> RebuildRecipeList;     // AlchemyLab.RebuildRecipeList(false)
+    Hook<void()> BottomMenuMainUnlock;  // Tooltip: every bottom-menu tab's lock
+    Hook<void()> TownLockUI;            // MobileClickTown
+    Hook<void()> DemonsUnlockUI;        // Reproduction
+    Hook<void()> ConjuringLockUI;       // Tooltip
+    Hook<void()> GeneratorV1Unlock;     // Tooltip
+    Hook<void()> GeneratorV2Unlock;     // Tooltip
+    Hook<void()> RebuildRecipeList;     // AlchemyLab.RebuildRecipeList(false)
   };
   MilestoneCalls Calls;
 

@@ -357,6 +357,8 @@ std::int32_t ClassesMain::BeastmasterTrait() const {
 
 double ClassesMain::NecromancerTrait() const { return std::floor(NecromancerLevel / 5); }
 
+double ClassesMain::DruidSpeed() const { return static_cast<double>(DruidPerma) / 100 + 1; }
+
 void ClassesMain::ChallengeClear() {
   for (const classes::Row& r : classes::Rows())
     for (int k = 0; k < r.bonusCount; ++k) this->*r.bonuses[static_cast<std::size_t>(k)].field = 0;

@@ -91,6 +91,9 @@ class ClassesMain : public platform::Component {
   // The two traits that challenges 13 and 14 leave on, from their levels.
   std::int32_t BeastmasterTrait() const;
   double NecromancerTrait() const;
+  // The Druid's permanent trait as the speed-up of every tick length, in play and over the time away:
+  // DruidPerma / 100 + 1, a real division (a trait of 50 shortens the ticks by a third).
+  double DruidSpeed() const;
 
   // ---- the refresh ----
   // Both multipliers, every call; then, while the class window shows, its texts and one level step.

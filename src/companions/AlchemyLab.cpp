@@ -98,8 +98,6 @@ void AlchemyLab::Start() {
   TryBind();
   RebuildRecipeList(false);
   // The load, the offline pass and the pet stages 350 and 360 ask for the list again.
-  if (GM->TSC != nullptr)
-    GM->TSC->Calls.RebuildRecipeList = platform::WeakCall(this, &AlchemyLab::RebuildRecipeList, false);
   if (SR != nullptr) SR->Calls.RebuildRecipeList = platform::WeakCall(this, &AlchemyLab::RebuildRecipeList, false);
 }
 

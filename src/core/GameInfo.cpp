@@ -95,7 +95,7 @@ void GameInfo::ManaRefresh() {
   }
   double T = Trophies();
   double dungeon = DungeonProduct();
-  ManaTickLength(T);
+  GM->ManaTickTime = ManaTickTimeOf(*GM);
   ManaPerTick(T, dungeon);
   ManaPower(T, dungeon);
   SpiritTickLength(T);
@@ -137,17 +137,15 @@ BigValue GameInfo::ChallengeFourteenProduct(BigValue v, double spellPercent, dou
 
 double GameInfo::Trophies() const { return static_cast<double>(ACB->AchievementTrophy); }
 
-double GameInfo::DruidSpeed() const { return static_cast<double>(GM->CLM->DruidPerma) / 100 + 1; }
-
 // The mana dungeon's bonus through the dungeon bonus multiplier. The bonus is a percentage taken as it is:
 // without it there is no mana income at all.
 double GameInfo::DungeonProduct() const { return DG->ScaledBonus(DG->ManaBonus / 100); }
 
-void GameInfo::ManaTickLength(double T) {
-  GameManager& gm = *GM;
-  double x = SOS->SoulManaSpeedBonus * 1000 / (gm.CottageManaTimerBonus / 100) / (T / 2500 + 1) /
-             (static_cast<double>(ESS->ExpSpeedBonus) / 100) / DruidSpeed();
-  gm.ManaTickTime = x < 10 ? 10 : x;  // never shorter than 0.1 s
+double GameInfo::ManaTickTimeOf(const GameManager& gm) {
+  const double T = static_cast<double>(gm.ACB->AchievementTrophy);
+  double x = gm.SS->SoulManaSpeedBonus * 1000 / (gm.CottageManaTimerBonus / 100) / (T / 2500 + 1) /
+             (static_cast<double>(gm.ESS->ExpSpeedBonus) / 100) / gm.CLM->DruidSpeed();
+  return x < 10 ? 10 : x;  // never shorter than 0.1 s
 }
 
 void GameInfo::ManaPerTick(double T, double dungeon) {
@@ -254,7 +252,7 @@ void GameInfo::ManaPower(double T, double dungeon) {
 void GameInfo::SpiritTickLength(double T) {
   GameManager& gm = *GM;
   double y = 30000 / Amplified(BS->BibbidiPower, WS->WizzyPower) / (T / 2500 + 1) / (DG->SpiritusBonus / 100 + 1) /
-             DruidSpeed() * SOS->SoulPowerSpeedBonus;
+             gm.CLM->DruidSpeed() * SOS->SoulPowerSpeedBonus;
   double floor = 50 - gm.TTM->DruidSpiritTimerBonus;
   gm.PowerTickTime = y < floor ? floor : y;
 }
@@ -262,7 +260,7 @@ void GameInfo::SpiritTickLength(double T) {
 void GameInfo::HellRates() {
   GameManager& gm = *GM;
   const ClassesMain& clm = *gm.CLM;
-  double druid = DruidSpeed();
+  double druid = clm.DruidSpeed();
   // The hell well's bonus is the base: without the well there is no hell mana.
   double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
              (gm.PM->PullHellManaRefill / 100 + 1) * gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, false) *

@@ -44,6 +44,10 @@ class GameInfo : public platform::Component {
   // tick at 250 hundredths of a second, and the hell-mana values keep their last values.
   void ManaRefresh();
 
+  // The mana tick's length from the bonuses, in hundredths of a second and never below 10: the refresh's and
+  // the offline pass's, so time away ticks as fast as play.
+  static double ManaTickTimeOf(const GameManager& gm);
+
   // References set in the scene; the other inputs are reached through the hub.
   GameManager* GM = nullptr;
   BoostMana* BM = nullptr;
@@ -75,14 +79,12 @@ class GameInfo : public platform::Component {
   // generator's current and permanent percentages, reincarnation, trophies, the unique experience bonus,
   // event points and the daily bonus.
   BigValue ChallengeFourteenProduct(BigValue base, double spellPercent, double current, double permanent) const;
-  void ManaTickLength(double trophies);
   void ManaPerTick(double trophies, double dungeon);
   void ManaPower(double trophies, double dungeon);
   void SpiritTickLength(double trophies);
   void HellRates();
   double DungeonProduct() const;
-  double Trophies() const;    // the trophy count T
-  double DruidSpeed() const;  // the druid's permanent speed-up of every tick length: DruidPerma / 100 + 1
+  double Trophies() const;  // the trophy count T
 
   bool wired_ = false;
   // The two mana products of the last refresh, with every input they read.

@@ -60,7 +60,7 @@ class InfosPanel : public platform::Component {
 
   InfoDisplay Display;
 
-  // Calls into the save system and the companions, not built yet.
+  // Calls into the save system and the companions, set by them at their start.
   struct {
     Hook<bool()> TestBuild;  // SaveManager.TestBuild: the build is a test build
     Hook<bool()> WaifuMode;  // WaifuMain.waifuMode: the companions are shown as waifus

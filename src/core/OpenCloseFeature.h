@@ -195,7 +195,7 @@ class OpenCloseFeature : public platform::Component {
   void DumpDumpOpening();
   void ChallengeOpening();
 
-  // Refreshes of features whose code is not built yet (set by those features).
+  // The refreshes the openings ask of their features, each group set by its feature at its start.
   OpeningCalls Calls;
 
   // Makes the screen mirror the navigation and routes its menu buttons to the openings.

@@ -1,7 +1,7 @@
 // The feature calls the tab openings make: each feature refreshes its own panel, locks, prices and texts when
-// its tab opens. One group per feature class, each call under the feature's own operation name; a feature
-// fills its group when its code lands (docs/ARCHITECTURE.md, "Hooks of the game core"), and until then the
-// opening still shows its tab.
+// its tab opens. One group per feature class, each call under the feature's own operation name; each feature
+// fills its group at its start (docs/ARCHITECTURE.md, "Navigation, tutorial and the core's hooks"). The opening
+// shows its tab whether or not its feature is in the scene.
 #pragma once
 
 #include <string_view>

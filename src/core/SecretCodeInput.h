@@ -31,7 +31,7 @@ class SecretCodeInput : public platform::Component {
   std::vector<platform::Key> keys;      // typed so far, each matching the sequence at its place
   std::vector<platform::Key> sequence;  // ten codes
 
-  // Calls into the companions, not built yet: their look (true: the waifu look) and its switch.
+  // Calls into the companions, set by WaifuMain at its start: their look (true: the waifu look) and its switch.
   struct {
     Hook<bool()> WaifuMode;
     Hook<void(bool)> SetWaifuMode;

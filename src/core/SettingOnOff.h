@@ -51,7 +51,7 @@ class SettingOnOff : public platform::Component {
   std::vector<SettingNumberFormat> NumberFormats;
   std::vector<SettingNotifications> Notifications;
 
-  // Calls into features that are not built yet (set by those features).
+  // Calls into the dungeons and the save system, set by them at their start.
   struct {
     Hook<void()> AutoDungeon;     // Dungeon.AutoDungeon: the automatic dungeon choice, run at once
     Hook<void()> OfflineLoading;  // SaveManager.OfflineLoading: reload the local save

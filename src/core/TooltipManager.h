@@ -66,7 +66,7 @@ class TooltipManager : public platform::Component {
   // Gives `button` a training module's tooltip, shown while the pointer is over it.
   TooltipUGUI& AttachModuleTooltip(ui::Element& button, std::string moduleName, std::string title = {});
 
-  // The training manager's module by name (TrainingManager.GetModule), not built yet.
+  // The training manager's module by name (TrainingManager.GetModule), set by TrainingManager at its start.
   struct {
     Hook<std::optional<TrainingModuleView>(std::string_view)> GetModule{std::nullopt};
   } Calls;

@@ -68,7 +68,7 @@ class Tutorial : public platform::Component {
   double TutorialNext = 0;  // seconds before the current step accepts a tap
   TutorialDisplay Display;
 
-  // Calls into features that are not built yet (set by those features).
+  // Calls into the training manager, the inventory and the companions, set by them at their start.
   struct {
     Hook<double(std::string_view)> TrainingModuleLevel;  // TrainingManager.GetModule(name).currentLevel
     Hook<void()> TutorialFinish;                         // InventoryScript.TutorialFinish: the tutorial's item

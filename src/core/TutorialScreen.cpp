@@ -44,7 +44,7 @@ Binding::Binding(const ui::Binder& screen) {
     if (Placed(screen::CoverSpots(), name)) {
       covers_.push_back(screen.Bind<ui::Panel>(name).Ref());
     } else {
-      screen.ExpectAbsent(name, "a cover of a panel not built yet (screen::CoverSpots)");
+      screen.ExpectAbsent(name, "a cover without a spot on the tutorial layer (screen::CoverSpots)");
       covers_.emplace_back();
     }
   }

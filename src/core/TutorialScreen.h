@@ -1,7 +1,7 @@
 // Puts the tutorial's display on the game screen: the message boxes, the highlights, the opening banner, the
 // skip box, the lock covers on the menu buttons and the settings' last-save line, and routes the skip
-// buttons to the tutorial. Elements the screen does not have yet (the quest labels of the spells panel, the
-// demon choice markers, the covers of panels not built) are listed and refused if they appear unbound.
+// buttons to the tutorial. Elements the tutorial layer does not place (the quest labels of the spells panel, the
+// demon choice markers, the covers without a spot on the layer) are listed and refused if they appear unbound.
 #pragma once
 
 #include <memory>

@@ -57,7 +57,7 @@ class ReclaimMana : public platform::Component {
  private:
   void ReclaimTrainingMana();  // every training module's invested mana (TrainingManager's modules)
   void SpellTicksOnOff();      // the twenty spells' tick switches: a spell with an empty pool stops ticking
-  // Features that keep placed mana but do not run yet: each call lands here with its feature.
+  // The arena skills keep placed mana on a switch of their own.
   void SkillTicksOnOff();  // the ten arena skills' tick switches, then SkillsMain.SkillActiveProc()
 
   bool wired_ = false;

@@ -187,7 +187,7 @@ class FishingMain : public platform::Component {
   void ResetFishingTimers();   // the idle progress and the recovery count to 0, the log emptied
   void ClampLoadedSkill();     // the mastery level in 1..1000 (its offence bonus follows)
 
-  // Calls into features not built yet.
+  // A call into the cooking window, set by CookingMain at its start (a no-op in a scene without it).
   struct {
     Hook<void()> FirstCookingPage;  // the cooking window's first page shown, its other five hidden
   } Calls;

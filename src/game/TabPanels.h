@@ -1,5 +1,4 @@
-// The panel builders of the game screen's tabs, one row per tab that has its panel (see docs/ARCHITECTURE.md,
-// "Screens"). A tab without a row shows that its feature is not built yet.
+// The panel builders of the game screen's tabs, one row for every tab (see docs/ARCHITECTURE.md, "Screens").
 #pragma once
 
 #include <span>

@@ -158,7 +158,7 @@ class InventoryScript : public platform::Component {
   template <class F>
   void ForEachCountedItem(F&& f) const;
 
-  // Calls into features not built yet (set by those features).
+  // A call into the minion, set by MinionMain at its start: the equipment sums after a slot changed.
   struct {
     Hook<void()> UpdateStats;  // MinionMain.UpdateStats: the equipment sums
   } Calls;

@@ -12,14 +12,11 @@
 #include "core/base/StringUtils.h"
 #include "offline/OfflineSections.h"
 #include "platform/CsNumeric.h"
-#include "prestige/AcceptChallenge.h"
 #include "shops/DumpResMain.h"
 #include "synergy/TributeMain.h"
 
 namespace vork::offline {
 namespace {
-
-constexpr double kTributeChallenge14 = 2;  // Synergy V2's clocks bank from this many completions
 
 // A countdown above 0 takes the rounded span, never going below 0.
 void CountDown(double& clock, double rounded) {
@@ -51,11 +48,8 @@ void ArenaSkillsAndSynergyV2Clocks(const OfflinePass& pass) {
   }
   const double rounded = cs::Round(s);
   CountDown(gm.TTM->TalentTreeResetTime, rounded);
-  CountDown(gm.DRM->DumpResetTimer, rounded);
-  if (gm.AC->Challenge14Completion >= kTributeChallenge14) {
-    gm.TRM->TributeTime += rounded;
-    gm.TRM->TributeTime2 += rounded;
-  }
+  gm.DRM->TakeTimeAway(s);
+  gm.TRM->AddTimeAway(s);
 }
 
 }  // namespace vork::offline

@@ -28,7 +28,6 @@
 #include "prestige/AcceptChallenge.h"
 #include "save/SaveManager.h"
 #include "shops/SoulShop.h"
-#include "shops/TrophyMain.h"
 
 namespace vork::offline {
 namespace {
@@ -56,7 +55,8 @@ constexpr std::array<BossRow, 6> kBosses{{
     {BossId::Endavers, "Endavers", 800, 500.5, &TimeSpanComponent::EndaversKill, 1},
 }};
 
-// The gates past the minion's stage and level, in their order.
+// The gates past the minion's stage and level, in their order. Not WorldBoss::GateHolds: the time away also asks
+// for the build that brought each boss, so an old record's pass pays no boss its build did not have.
 bool FurtherGates(const GameManager& gm, BossId id) {
   switch (id) {
     case BossId::Dullahan: return true;
@@ -120,7 +120,7 @@ void Boss(const OfflinePass& pass, const BossRow& row) {
   GameManager& gm = pass.gm;
   WorldBoss& wb = *gm.WB;
   const double s = pass.span;
-  const double r = 3600 - gm.TM->BossTime5Bonus - gm.TM->BossTime10Bonus;
+  const double r = wb.RespawnWait();
   const double d = DamagePerSecond(gm, row.id);
   bool fought = false;  // the span's damage was dealt (a kill or not)
   bool killed = false;

@@ -15,7 +15,6 @@
 #include "prestige/ChallengeCatalogue.h"
 #include "prestige/ChallengeTime.h"
 #include "prestige/StatsSaveChallenge.h"
-#include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
 
 namespace vork::offline {
@@ -26,7 +25,8 @@ constexpr double kRateTimeMostPerPass = 250000;
 
 bool InChallenge(const GameManager& gm) { return gm.AC->CurrentChallenge != challenges::kNone; }
 
-// The charges a span grants: one per started period, the first at the full period. A period below a second
+// The charges a span grants: one per started period, the first at the full period, with no limit (the play
+// clock holds the count at its limit at its next tick). A period below a second
 // (shop levels past the game's own) pays one charge a second, as the play clock does.
 void QuestCharges(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
@@ -72,7 +72,6 @@ void PlayClocks(const OfflinePass& pass) {
   }
   gm.AntiBreakMain();
   QuestCharges(pass);
-  gm.DRM->TakeTimeAway(s);
 }
 
 }  // namespace vork::offline

@@ -69,7 +69,8 @@ BigValue Times(BigValue v, std::initializer_list<double> factors) {
   return v;
 }
 
-// The meditation multiplier: how much experience one meditating demon earns per half a second.
+// The meditation multiplier: how much experience one meditating demon earns per half a second. Meditation's
+// own product in the time away's form: the averaged buffs, the offline queries and ConjBonus.
 BigValue MeditationMultiplier(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   const double q = gm.LBS->LabimPower;
@@ -85,7 +86,7 @@ BigValue MeditationMultiplier(const OfflinePass& pass) {
                    std::pow(1.01, gm.TRM->ComosMeditationLevel), gm.DAM->MeditationAGLevel / 1000 + 1});
 }
 
-// The spirit refill one first-stage reproduction adds.
+// The spirit refill one first-stage reproduction adds, with ConjBonus and the companions' offline query.
 double RefillPerReproduction(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   return (gm.HAS->HappisPower * gm.WS->WizzyPower * pass.tsc.ConjBonus + 1 + gm.PM->PullPowerRefill +
@@ -146,6 +147,8 @@ void MeditationAndReproduction(const OfflinePass& pass) {
   if (rp.ReproductionMaxBabySlaves > cs::Round(gm.TotalBabySlaves) && c2 <= 1e9) LowerNextBabyIn(rp.NextBabyIn, c2);
 }
 
+// Not BabySlavesBoost::Pay: a boost's completions over the span are paid in one amount, rounded once, with
+// the averaged cooking buffs.
 void BabyDemons(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   // Challenge 14 skips the baby demons with the demons' own section.
@@ -196,9 +199,7 @@ void BabyDemons(const OfflinePass& pass) {
     const double j = (gm.SA->HighestJPS * 20) * n;
     if (gm.AL->SlimeJuices)
       for (double& juice : *gm.AL->SlimeJuices) juice += j;
-    MasterBaitQuest& q = *gm.MBQ;
-    if (q.Quest1 == 15 && q.Quest1Item1 <= 14)
-      q.Quest1Item1 = static_cast<std::int32_t>(std::min(static_cast<double>(q.Quest1Item1) + std::trunc(n), 15.0));
+    gm.MBQ->OnSlimeJuiceCycles(n);  // the bait master's quest counts them as in play
     line(j, " Slime Juice from babies (each).\n");
   }
   if (bb.GenealogyExpCurrentBaby > 0) {
@@ -236,6 +237,7 @@ void BabyDemons(const OfflinePass& pass) {
   }
 }
 
+// The generator's essence rate in the time away's form: the averaged buffs and pot and the offline queries.
 BigValue GeneratorEssence(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   const double s = pass.span;

@@ -108,6 +108,8 @@ void PrepareHardest(const OfflinePass& pass) {
       Times(BigValue(D0(gm)) * reinc, {trophies / 80000 + 1, events / 50 + 1, gm.SS->SoulYogaTimeBonusb});
 }
 
+// The Mana dungeon's measure and the damage bonus of the time away: offline forms of their own (the demon boost
+// without the arena's and Synergy V2's factor, the averaged buffs and pot, the offline queries), put back after.
 void Prepare(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   BoostMana& bm = *gm.BM;

@@ -71,6 +71,7 @@ void Fishing(const OfflinePass& pass) {
   if (auto* log = DebugWindowManager::i())
     log->Log("Fishing offline time took " + FormatFloat(static_cast<float>(took)));
 
+  // The closed forms of play's endurance refill and daily eating reset over the span.
   const double endurance = fm.FatigueCurrent + cs::Round(s / kSecondsPerEndurance);
   fm.FatigueCurrent = endurance < fm.FatigueMax ? endurance : fm.FatigueMax;
 

@@ -18,6 +18,7 @@
 #include "conjuring/BibbidiSpell.h"
 #include "conjuring/DabraSpell.h"
 #include "conjuring/WizzySpell.h"
+#include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/base/Utils.h"
 #include "darkness/DarknessMain.h"
@@ -92,6 +93,7 @@ void HardestRates(const OfflinePass& pass) {
   gm.ManaTickTime = 100;
 }
 
+// Play's demon boosts in the time away's form: the special cooking row enters at its average over the span.
 void DemonBoosts(const OfflinePass& pass, double B) {
   GameManager& gm = pass.gm;
   BoostMana& bm = *gm.BM;
@@ -110,6 +112,8 @@ void DemonBoosts(const OfflinePass& pass, double B) {
   ba.BoostIncomePower = 100 + S / 20 * B * (gm.MD->IncomeMeditationBonus / 100) / 5;
 }
 
+// The time away's conjuring product (ConjBonus): play multiplies the same bonuses into each spell's total;
+// the pass takes them once, with the averaged special cooking row.
 double ConjuringProduct(const GameManager& gm) {
   return (1 + gm.PTO->MagicSaveLevel / 20) * (1 + gm.CLM->ConjurerConjuringBonus) * (1 + gm.SYM->Layer7Bonus) *
          std::pow(1.0025, gm.TRM->AtomosConjBonusesLevel) * (1 + gm.AB->ABConjuringBonuses) *
@@ -117,6 +121,8 @@ double ConjuringProduct(const GameManager& gm) {
          (1 + gm.POM->PowerV2ConjuringBonusesPermanent / 100) * (1 + gm.TTM->ConjurerRightBonus * gm.ATC->ConjTotalLvl);
 }
 
+// Not GameInfo's product: the time away takes the cooking buff and the soul pot at their averages over the span,
+// asks the companions and the lab in their offline forms, the refill perk at its average and ConjBonus.
 BigValue ManaPerTick(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   const BoostMana& bm = *gm.BM;
@@ -153,12 +159,6 @@ BigValue ManaPerTick(const OfflinePass& pass) {
   };
   for (const double f : rows) v *= BigValue(f);
   return v;
-}
-
-double ManaTickTime(const GameManager& gm) {
-  const double t = gm.SS->SoulManaSpeedBonus * 1000 / (gm.CottageManaTimerBonus / 100) / (1 + Trophies(gm) / 2500) /
-                   (static_cast<double>(gm.ESS->ExpSpeedBonus) / 100) / (1 + gm.CLM->DruidPerma / 100);
-  return t < kShortestManaTick ? kShortestManaTick : t;
 }
 
 // ---- the mana run ----
@@ -204,6 +204,8 @@ ManaRun RunMana(const OfflinePass& pass) {
 
 // ---- the spirit run ----
 
+// Not play's SpiritTickLength: the time away takes the trophy factor in single precision and the soul shop's
+// speed first, as the offline tick always did; the Druid's speed-up is play's own.
 void SpiritTickTime(GameManager& gm) {
   if (InHardest(gm)) {
     gm.PowerTickTime = 250;
@@ -212,8 +214,7 @@ void SpiritTickTime(GameManager& gm) {
   }
   const float trophyFactor = 1.0f + static_cast<float>(Trophies(gm)) / 2500.0f;
   const double T = gm.SS->SoulPowerSpeedBonus * 30000 / Amplified(gm.BIS->BibbidiPower, gm.WS->WizzyPower) /
-                   static_cast<double>(trophyFactor) / (1 + gm.DG->SpiritusBonus / 100) /
-                   (1 + gm.CLM->DruidPerma / 100);
+                   static_cast<double>(trophyFactor) / (1 + gm.DG->SpiritusBonus / 100) / gm.CLM->DruidSpeed();
   const double shortest = 50 - gm.TTM->DruidSpiritTimerBonus;
   gm.PowerTickTime = T >= shortest ? T : shortest;
 }
@@ -265,6 +266,7 @@ SpiritRun RunSpirit(const OfflinePass& pass) {
 
 // ---- hell mana and hell spirit ----
 
+// GameInfo::HellRates's amount in the time away's form: the averaged cooking buff, the offline queries.
 double HellManaPerTick(const GameManager& gm) {
   const PlazaPrestige& pp = *gm.PP;
   double H = gm.PTO->HellWellSaveBonus * (1 + gm.BFU->DemonicUpgradeHellManaGainLevel / 50) *
@@ -316,7 +318,7 @@ void ManaRates(const OfflinePass& pass) {
     DemonBoosts(pass, DemonBonus(gm));
     pass.tsc.ConjBonus = ConjuringProduct(gm);
     gm.ManaPerTickBD = ManaPerTick(pass);
-    gm.ManaTickTime = ManaTickTime(gm);
+    gm.ManaTickTime = GameInfo::ManaTickTimeOf(gm);
   }
   gm.ManaNeed(true);
   gm.PowerNeed();

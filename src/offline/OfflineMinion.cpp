@@ -22,7 +22,6 @@
 #include "offline/OfflineSections.h"
 #include "offline/TimeSpanComponent.h"
 #include "shops/SoulShop.h"
-#include "shops/TrophyMain.h"
 #include "synergy/TributeMain.h"
 #include "towns/PlazaPrestige.h"
 
@@ -208,6 +207,8 @@ void PointLabs(const OfflinePass& pass, MinionLab& ml) {
 
 }  // namespace
 
+// The factory bars' income in the time away's form: the averaged cooking buffs and the offline queries, the
+// perks' lucky gains at their average.
 void MinionFactory(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   TimeSpanComponent& tsc = pass.tsc;
@@ -271,8 +272,7 @@ void MinionLabSection(const OfflinePass& pass) {
   pass.Write("\nMinion Lab.\n");
   if (pass.gm.PetStage < kMinionStage) return;
   MinionLab& ml = *pass.tsc.ML;
-  const TrophyMain& tm = *pass.gm.TM;
-  FoodLabs(pass, ml, tm.MinionLabLevel1Bonus + 1 + tm.MinionLabLevel2Bonus);
+  FoodLabs(pass, ml, ml.LevelInc());
   PointLabs(pass, ml);
 }
 
@@ -281,8 +281,7 @@ void SlimeLabSection(const OfflinePass& pass) {
   if (gm.AL->USlimeLab < 1) return;
   pass.Write("\nSlime Lab.\n");
   SlimeLab& sl = *gm.SL;
-  const TrophyMain& tm = *gm.TM;
-  const double m = tm.SlimeLabLevel1Bonus + 1 + tm.SlimeLabLevel2Bonus;
+  const double m = sl.FoodFactor();
   const double s = pass.span;
   for (const SlimeLabRow& row : kSlimeLabs) {
     double& F = sl.*row.food;
@@ -304,7 +303,7 @@ void SlimeLabSection(const OfflinePass& pass) {
       L += g;
       F -= taken;
     }
-    sl.*row.bonus = std::pow(10.0, 0.5 * std::log10(L) - 1) / row.divisor;
+    sl.*row.bonus = SlimeLab::BonusOf(L, row.divisor);
   }
 }
 

@@ -1,7 +1,8 @@
 // The offline pass's steps. The preparation (darkness clocks, challenge needs, mana rates) runs in every
 // pass; the sections run in the order of Sections(), only when the time away made more than 1 mana. Each
 // section is one function of the pass: it reads the capped span, writes the features' own fields and appends
-// its lines to the report. The sections not built yet are named empty functions at their places.
+// its lines to the report. Where a section's rule is play's over the span it calls the owner's function;
+// where it differs on purpose, a line beside it says why.
 #pragma once
 
 #include <cstdint>

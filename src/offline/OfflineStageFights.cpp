@@ -11,6 +11,7 @@
 #include "battle/Dungeon.h"
 #include "battle/Fighting.h"
 #include "battle/StageLaws.h"
+#include "battle/StageReward.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "classes/TalentTreeMain.h"
@@ -60,6 +61,9 @@ double SingleRow(double numerator, float denominator, float plus) {
 }
 double StageFactor(const GameManager& gm) { return SingleRow(gm.Stage, 500.0f, 2.0f); }
 
+// The demon income boosts and the rewards below are play's in the time away's form: the averaged cooking buffs
+// and soul pot, the offline queries, the perks' lucky gains at their average, the stage, trophy and event rows
+// in single precision.
 void IncomeBoosts(const GameManager& gm) {
   BoostIncome& bi = *gm.BI;
   if (InHardest(gm)) {
@@ -165,15 +169,6 @@ void Rewards(const OfflinePass& pass) {
   ft.QuestExpRewardBD = Product(ft.MonsterExpRewardDisplayBD, {kKillsPerQuest, StageFactor(gm), quest});
 }
 
-void Pay(GameManager& gm, const BigValue& gold, const BigValue& exp) {
-  gm.GoldCurrentBD += gold;
-  gm.GoldTotalBD += gold;
-  gm.TA->TrainingTotalGoldCurrentBD += gold;
-  gm.CurrentExpBD += exp;
-  gm.ExpTotalBD += exp;
-  gm.TA->TrainingTotalExpCurrentBD += exp;
-}
-
 void Quests(const OfflinePass& pass, const BigValue& killTime) {
   GameManager& gm = pass.gm;
   const Fighting& ft = *gm.FT;
@@ -201,7 +196,7 @@ void Quests(const OfflinePass& pass, const BigValue& killTime) {
   const BigValue gold = paid * ft.QuestGoldRewardBD, exp = paid * ft.QuestExpRewardBD;
   pass.Write(texts::GainedGold(Short(gm, gold)));
   pass.Write(texts::GainedExp(Short(gm, exp)));
-  Pay(gm, gold, exp);
+  StageReward::PayGoldAndExp(gm, gold, exp);
 }
 
 }  // namespace
@@ -271,7 +266,7 @@ void StageFights(const OfflinePass& pass) {
   pass.Write(texts::Killed(Grouped(K)));
   pass.Write(texts::GainedGold(Short(gm, gold)));
   pass.Write(texts::GainedExp(Short(gm, exp)));
-  Pay(gm, gold, exp);
+  StageReward::PayGoldAndExp(gm, gold, exp);
   gm.TA->TrainingTotalKillCurrent += K.ToDouble();
 
   Quests(pass, killTime);

@@ -96,6 +96,7 @@ BigValue HardestManaPower(const OfflinePass& pass) {
                    gm.SS->SoulManaPowerBonus, gm.SS->SoulManaTimeBonusb});
 }
 
+// GameInfo::ManaPower in the time away's form: the averaged buff and pot, the offline queries and ConjBonus.
 BigValue ManaPower(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   const PlazaPrestige& pp = *gm.PP;

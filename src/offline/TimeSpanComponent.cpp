@@ -4,6 +4,7 @@
 
 #include "adventure/FoodProd.h"
 #include "adventure/MinionLab.h"
+#include "companions/AlchemyLab.h"
 #include "core/DebugWindowManager.h"
 #include "core/ExportReward.h"
 #include "core/GameManager.h"
@@ -25,6 +26,7 @@
 #include "prestige/ChallengeTime.h"
 #include "prestige/ReincarnationBonus.h"
 #include "save/SaveManager.h"
+#include "shops/DailyReward.h"
 #include "shops/SoulShop.h"
 #include "towns/AutoPrestige.h"
 #include "ui/ElementWrites.h"
@@ -89,7 +91,7 @@ void TimeSpanComponent::TimeAway(double seconds) {
   GM->SS->ResetPotFactors();
   Timeoffline = span;
   offline::DarknessClocks(pass);
-  Calls.SoulPotsAvgBonuses();
+  GM->SS->SoulPotsAvgBonuses(Timeoffline);  // the pots averaged over the capped span, before any rate
   GM->CM->CheckCookingBuff();
   GM->CM->OfflineAvgBonus();
   TotalSinEnergy = TotalCosEnergy = TotalTanEnergy = 0;
@@ -113,7 +115,7 @@ void TimeSpanComponent::TimeAway(double seconds) {
     const auto took = static_cast<float>(runtime().RealtimeSinceStartup() - started);
     log->Log("Offline time took " + FormatFloat(took));
   }
-  Calls.RebuildRecipeList();
+  GM->AL->RebuildRecipeList(false);
   SM->OfflinePassEnded();
   if (SM->SkipShowingOffline) CloseOfflineGain();
   WriteReport();
@@ -121,7 +123,7 @@ void TimeSpanComponent::TimeAway(double seconds) {
 
 void TimeSpanComponent::Closing(double span, bool gatePassed) {
   if (gatePassed) {
-    Calls.ClaimStatus();
+    GM->DR->ClaimStatus();
     FoodProd& fp = *GM->FP;
     fp.TotalPetPoint = fp.CurrentPetPoint + ML->AdvExpCurrentFood + ML->DropCurrentFood + ML->RarityCurrentFood +
                        ML->RespawnCurrentFood;

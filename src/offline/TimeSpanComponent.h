@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/Hook.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 
@@ -48,14 +47,6 @@ class TimeSpanComponent : public platform::Component {
   void HideReport();  // a load that failed or hands over no time: no report opens, an open one closes
   bool ReportShown() const { return offlineGainShown_; }
   bool CloseButtonShown() const { return closeButtonShown_; }
-
-  // Calls into features not built yet, each set by its owner when it lands.
-  struct OfflineCalls {
-    Hook<void()> SoulPotsAvgBonuses;  // SoulShop: the pots averaged over Timeoffline
-    Hook<void()> ClaimStatus;         // DailyReward: the track's claimed marks
-    Hook<void()> RebuildRecipeList;   // AlchemyLab.RebuildRecipeList(false)
-  };
-  OfflineCalls Calls;
 
   std::string OfflineText;  // the report; sections append to it
 

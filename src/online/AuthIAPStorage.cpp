@@ -226,9 +226,7 @@ std::string AuthIAPStorage::GetAndroidID() {
 
 void AuthIAPStorage::SetCredentials(std::string text) {
   credentials = std::move(text);
-  const std::string shown = Masked(credentials);
-  ui::SetText(CredentialsText, ui::EscapeRichText(shown));
-  Calls.CredentialsChanged(shown);
+  Calls.CredentialsChanged(Masked(credentials));  // every place that shows it: the pre-loader, the scene's field
 }
 
 void AuthIAPStorage::GetLinks(HardLinks& links) {

@@ -124,7 +124,7 @@ class AuthIAPStorage final : public ServerClient {
     Hook<void()> ChatEntered;      // the in-chat panel shows, the open button hides
     Hook<bool()> ChatLeft{false};  // the open button shows, the in-chat panel hides; false without a chat window
     Hook<void()> EnableChat;
-    Hook<void(const std::string& shown)> CredentialsChanged;  // the masked account string
+    Hook<void(const std::string& shown)> CredentialsChanged;  // the masked account string, to every place showing it
     Hook<void()> NameChanged;                                 // UserName was set
     Hook<void(const ChatMessageIO&)> ChatMessage;
     Hook<void(const PlayerList&)> Players;

@@ -5,6 +5,7 @@
 #include "online/AuthIAPStorage.h"
 #include "online/ServerLink.h"
 #include "platform/Log.h"
+#include "platform/WeakCall.h"
 #include "ui/Binder.h"
 #include "ui/ElementWrites.h"
 #include "ui/Label.h"
@@ -17,7 +18,13 @@ using online::ServerLink;
 void HardLinks::Start() {
   if (auto* s = screen::GameScreenDriver::ScreenOf(runtime()))
     CredentialsText = s->FrameBinder("HardLinks").Bind<ui::Label>("ChatCredentials").Ref();
-  if (auto* server = dynamic_cast<AuthIAPStorage*>(&ServerLink::Of(runtime()).Client())) server->GetLinks(*this);
+  if (auto* server = dynamic_cast<AuthIAPStorage*>(&ServerLink::Of(runtime()).Client())) {
+    // The field follows every change of the account string.
+    server->Calls.CredentialsChanged = platform::WeakCall(this, [](HardLinks& links, const std::string& shown) {
+      ui::SetText(links.CredentialsText, ui::EscapeRichText(shown));
+    });
+    server->GetLinks(*this);
+  }
 }
 
 namespace online {

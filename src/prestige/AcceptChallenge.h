@@ -77,8 +77,9 @@ class AcceptChallenge : public platform::Component {
   }
   void ReturnFirstStepManaRefill(const BigValue& v) { FirstStepManaRefillBD += v; }
 
-  // Calls into features not built yet, set by them when they land: the selection window's details refresh
-  // of a challenge, the challenge time's writer of a completed regular challenge, the classes' bonuses.
+  // Calls set by their owners at their start: the selection window's details refresh of a challenge
+  // (ChooseChallenge), the writer of a completed regular challenge's time (ChallengeTime), the classes' bonuses
+  // (ClassesMain).
   struct CallSet {
     Hook<void(int)> DetailsRefresh;
     Hook<void(int)> RecordTime;

@@ -50,8 +50,16 @@ void PreLoaderControls::Start() {
   if (auto* saves = runtime().FindFirst<SaveManager>()) {
     saves->showMessage = platform::WeakCall(this, &PreLoaderControls::SetMessage);
   }
-  const online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
+  online::ServerClient& server = online::ServerLink::Of(runtime()).Client();
   Display.ServerText = server.Configured() ? "" : "Playing offline: no game server is configured.";
+  // The account string to link another device with, masked; it follows every change.
+  Display.ExportCredentials = online::AuthIAPStorage::Masked(server.Credentials());
+  if (auto* auth = dynamic_cast<online::AuthIAPStorage*>(&server)) {
+    auth->Calls.CredentialsChanged = platform::WeakCall(this, [](PreLoaderControls& c, const std::string& shown) {
+      c.Display.ExportCredentials = shown;
+      c.Write();
+    });
+  }
   if (screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime())) {
     screen_ = PreLoaderPanel::Bind(*this, s->TabBinder("PreLoader"));
   }
@@ -71,7 +79,6 @@ void PreLoaderControls::Update(float /*deltaTime*/) {
                          : server.Connected() ? std::string("Connected to the game server: not signed in")
                                               : NotConnectedText(server.ConnectionProblem());
   }
-  Display.ExportCredentials = online::AuthIAPStorage::Masked(server.Credentials());
   Write();
 }
 

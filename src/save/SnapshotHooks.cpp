@@ -37,7 +37,8 @@
 
 namespace vork {
 
-// Open hooks do nothing: the feature that owns the behaviour fills the body when it lands.
+// Each step calls the feature that owns the behaviour; a manager missing from the scene (a test's partial
+// scene) skips its step.
 
 std::vector<std::shared_ptr<TrainingData>> SnapshotHooks::SaveTraining(const GameSceneManagers& m) {
   auto* training = m.Get<TrainingManager>();

@@ -8,7 +8,6 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/registry/GameSceneManagers.h"
-#include "offline/TimeSpanComponent.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
 #include "platform/WeakCall.h"
@@ -32,7 +31,6 @@ void DailyReward::SetSceneReferences(const GameSceneManagers& m) {
   TA = m.Get<TrainingAchievement>();
   AB = m.Get<AchievementBattle>();
   OCF = m.Get<OpenCloseFeature>();
-  TSC = m.Get<TimeSpanComponent>();
   wired_ = GM != nullptr && EV != nullptr && SS != nullptr && FP != nullptr && TA != nullptr && AB != nullptr &&
            OCF != nullptr && GM->TM != nullptr && GM->SA != nullptr && GM->CLM != nullptr && GM->WRR != nullptr &&
            GM->FM != nullptr && GM->AM != nullptr && GM->AS != nullptr && GM->AC != nullptr && GM->SSC != nullptr;
@@ -45,7 +43,6 @@ void DailyReward::Start() {
   DailyPower = 1;
   DeltaTrack = 0;
   if (!wired_) return;
-  if (TSC != nullptr) TSC->Calls.ClaimStatus = platform::WeakCall(this, &DailyReward::ClaimStatus);
   TryBind();
 }
 

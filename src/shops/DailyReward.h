@@ -25,7 +25,6 @@ class FoodProd;
 class TrainingAchievement;
 class AchievementBattle;
 class OpenCloseFeature;
-class TimeSpanComponent;
 namespace DailyRewardPanel {
 class Binding;
 }
@@ -41,7 +40,7 @@ struct DailyRewardDisplay {
 
 class DailyReward : public platform::Component {
  public:
-  // Calls into features not built yet.
+  // A call into the arena shop, set by ArenaShop at its start: its daily counters after the daily reset.
   struct CallsTable {
     Hook<void()> SoulItemsStates;  // ArenaShop.SoulItemsStates: the arena shop's daily counters (arena)
   };
@@ -84,7 +83,6 @@ class DailyReward : public platform::Component {
   TrainingAchievement* TA = nullptr;
   AchievementBattle* AB = nullptr;
   OpenCloseFeature* OCF = nullptr;
-  TimeSpanComponent* TSC = nullptr;
 
   // Saved.
   std::int32_t DailyTotalClaim = 0;

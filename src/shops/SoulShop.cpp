@@ -11,7 +11,6 @@
 #include "fishing/FishingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "items/LoadoutUnlocked.h"
-#include "offline/TimeSpanComponent.h"
 #include "platform/CsNumeric.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
@@ -32,9 +31,8 @@ void SoulShop::SetSceneReferences(const GameSceneManagers& m) {
   DG = m.Get<Dungeon>();
   FM = m.Get<FishingMain>();
   AC = m.Get<AcceptChallenge>();
-  TSC = m.Get<TimeSpanComponent>();
   wired_ = GM != nullptr && OCF != nullptr && SSP != nullptr && PT != nullptr && ML != nullptr && BFM != nullptr &&
-           LU != nullptr && DG != nullptr && FM != nullptr && AC != nullptr && TSC != nullptr;
+           LU != nullptr && DG != nullptr && FM != nullptr && AC != nullptr;
 }
 
 void SoulShop::Start() {
@@ -48,9 +46,6 @@ void SoulShop::Start() {
   OCF->Calls.SoulShop.SoulShopStates = platform::WeakCall(this, &SoulShop::SoulShopStates);
   OCF->Calls.SoulShop.SoulShopTimer = platform::WeakCall(this, &SoulShop::SoulShopTimer);
   OCF->Calls.SoulShop.ResetPurchase = platform::WeakCall(this, &SoulShop::ResetPurchase);
-  // The offline pass averages the pots over its capped span before it derives any rate.
-  TSC->Calls.SoulPotsAvgBonuses =
-      platform::WeakCall(this, [](SoulShop& shop) { shop.SoulPotsAvgBonuses(shop.TSC->Timeoffline); });
   TryBind();
 }
 

@@ -31,7 +31,6 @@ class LoadoutUnlocked;
 class Dungeon;
 class FishingMain;
 class AcceptChallenge;
-class TimeSpanComponent;
 namespace SoulShopPanel {
 class Binding;
 }
@@ -110,7 +109,6 @@ class SoulShop : public platform::Component {
   Dungeon* DG = nullptr;
   FishingMain* FM = nullptr;
   AcceptChallenge* AC = nullptr;
-  TimeSpanComponent* TSC = nullptr;
 
   // Reincarnation: the stage auto mode starts the new life on experience per second.
   void StageAutoExpForNewLife() { StageAutoOnOff = 1; }

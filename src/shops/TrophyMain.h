@@ -43,7 +43,7 @@ struct TrophyDisplay {
 
 class TrophyMain : public platform::Component {
  public:
-  // Calls into features not built yet.
+  // A call into the plaza, set by PlazaTown at its start: its prices after a demon-market trophy.
   struct CallsTable {
     Hook<void()> PlazaPrice;  // PlazaTown.PlazaPrice: the plaza's prices from their levels (towns)
   };

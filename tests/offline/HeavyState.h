@@ -2,7 +2,7 @@
 // 0.1 s mana tick, the stage push climbing, the automatic dungeons clearing about 10,000 floors, six bosses,
 // the three gathering nodes at their speed cap, an idle fisherman landing 2,592,000 fish in 30 days (60 a
 // minute), both hero classes earning, the 21 synergy layers at ten cycles a second, a slime party on the
-// adventure and the ten arena skills training. A section that lands opens its gate with one line in
+// adventure and the ten arena skills training. A new section opens its gate with one line in
 // OpenEveryGate().
 #pragma once
 

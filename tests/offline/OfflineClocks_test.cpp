@@ -100,17 +100,25 @@ TEST(OfflineClocks, TheRunningChallengesClockAndSetAsideCapsMoveOnlyInAChallenge
 namespace vork::test {
 namespace {
 
-// The Dump Bump's reset countdown loses the whole seconds away, halves to even, and stops at 0.
-TEST(OfflineClocks, TheDumpResetCountdownLosesTheWholeSecondsAwayDownTo0) {
+// The Dump Bump's reset countdown loses the whole seconds away once in a pass (the arena section moves it), halves
+// to even, and stops at 0.
+TEST(OfflineClocks, TheDumpResetCountdownLosesTheTimeAwayOnceAPass) {
+  OfflineScene s;
+  s.gm->DRM->DumpResetTimer = 518400;
+  s.Pass(100000);
+  ASSERT_TRUE(s.tsc->LastGatePassed);
+  EXPECT_EQ(s.gm->DRM->DumpResetTimer, 418400);
+
   struct Case {
     double timer, span, after;
   };
   for (const Case c : {Case{1000, 100.5, 900}, Case{1000, 101.5, 898}, Case{50, 3600, 0}, Case{0, 10, 0}}) {
     SCOPED_TRACE(c.span);
-    OfflineScene s;
-    s.gm->DRM->DumpResetTimer = c.timer;
-    offline::PlayClocks(s.PassOf(c.span));
-    EXPECT_EQ(s.gm->DRM->DumpResetTimer, c.after);
+    OfflineScene t;
+    t.gm->DRM->DumpResetTimer = c.timer;
+    offline::PlayClocks(t.PassOf(c.span));
+    offline::ArenaSkillsAndSynergyV2Clocks(t.PassOf(c.span));
+    EXPECT_EQ(t.gm->DRM->DumpResetTimer, c.after);
   }
 }
 

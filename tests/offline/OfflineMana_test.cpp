@@ -94,6 +94,26 @@ TEST(OfflineMana, AManaTickBelowATenthOfASecondIsATenthAndStillPays) {
   EXPECT_NEAR(s.tsc->OfflineManaGenerated.ToDouble(), 25 / 0.1 * 50, 1e-6);
 }
 
+// The Druid's trait shortens the ticks of the time away as it does in play: a trait of 50 makes the 10 s mana
+// tick 6.67 s, not 10 s (a whole-number division would leave the factor at 1 below 100).
+TEST(OfflineMana, TheDruidsTraitShortensTheTicksAwayAsInPlay) {
+  for (const std::int32_t trait : {50, 150}) {
+    SCOPED_TRACE(trait);
+    OfflineScene s;
+    GameManager& gm = *s.gm;
+    gm.CLM->DruidPerma = trait;
+    s.Get<GameInfo>().ManaRefresh();
+    const double playMana = gm.ManaTickTime, playSpirit = gm.PowerTickTime;
+    EXPECT_DOUBLE_EQ(playMana, 1000 / (1 + trait / 100.0));
+    gm.ManaTickTime = gm.PowerTickTime = 0;
+    const OfflinePass pass = s.PassOf(1);
+    offline::ManaRates(pass);
+    EXPECT_EQ(gm.ManaTickTime, playMana);
+    offline::ManaAndSpirit(pass);
+    EXPECT_EQ(gm.PowerTickTime, playSpirit);  // no trophies: the single-precision factor is 1 exactly
+  }
+}
+
 TEST(OfflineMana, SpiritAtTheShadowPriceCountsTheShadowsAgain) {
   for (const double spirit : {999.0, 1000.0}) {
     SCOPED_TRACE(spirit);

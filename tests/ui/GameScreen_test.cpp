@@ -1,5 +1,5 @@
 // The game screen's frame: tabs open one at a time from the menus (clicked headless), a tab shows its
-// feature's panel or says the feature is not built yet, the overlays open over the open tab.
+// feature's panel, the overlays open over the open tab.
 #include "core/screen/GameScreen.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ TEST_F(ScreenFixture, EveryTabOpensAloneAndUnknownNamesChangeNothing) {
   EXPECT_EQ(screen.OpenTabName(), Tabs().back().feature);
 }
 
-TEST_F(ScreenFixture, ATabWithoutItsPanelSaysItsFeatureIsNotBuiltAndOffersNothing) {
+TEST_F(ScreenFixture, ATabWithoutItsPanelIsEmptyAndOffersNothing) {
   for (const TabInfo& tab : Tabs()) {
     SCOPED_TRACE(tab.feature);
     auto* panel = canvas.FindAs<ui::Panel>(tab.feature);
@@ -104,17 +104,12 @@ TEST_F(ScreenFixture, ATabWithoutItsPanelSaysItsFeatureIsNotBuiltAndOffersNothin
     EXPECT_EQ(panel->title, tab.title);
     ui::Element* content = panel->Find(std::string(tab.feature) + "Content");
     ASSERT_NE(content, nullptr);
-    // Besides the tutorial's highlights that lie on the contents, one line.
-    std::vector<ui::Element*> own;
+    // Nothing but the tutorial's highlights that lie on the contents.
     for (const auto& child : content->Children()) {
       bool highlight = false;
       for (const LayerSpot& spot : HighlightSpots()) highlight = highlight || spot.element == child->Name();
-      if (!highlight) own.push_back(child.get());
+      EXPECT_TRUE(highlight) << child->Name();
     }
-    ASSERT_EQ(own.size(), 1u);
-    auto* line = dynamic_cast<ui::Label*>(own[0]);
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->Text(), GameScreen::kNotBuiltText);
     EXPECT_FALSE(HasButton(*panel));
   }
 }
@@ -127,8 +122,7 @@ constexpr TabPanel kTestPanels[] = {{"TownFeature", &BuildTestPanel, &BindTestPa
 TEST(GameScreenPanels, ARegisteredPanelFillsItsTabAndItsBinderFindsItThere) {
   ui::Canvas canvas;
   GameScreen screen(canvas, kTestPanels);
-  EXPECT_EQ(canvas.Find("TownFeatureNotBuilt"), nullptr);
-  EXPECT_NE(canvas.Find("PlazaFeatureNotBuilt"), nullptr);
+  EXPECT_NE(canvas.Find("TestPanelText"), nullptr);
   EXPECT_NO_THROW(BindTestPanel(screen.TabBinder("TownFeature")));
   // The tab's binder looks inside its own tab only.
   EXPECT_THROW(BindTestPanel(screen.TabBinder("PlazaFeature")), ui::BindError);

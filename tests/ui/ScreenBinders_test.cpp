@@ -11,6 +11,7 @@
 #include "core/StoryPanel.h"
 #include "core/TutorialScreen.h"
 #include "core/screen/GameScreen.h"
+#include "core/screen/Tabs.h"
 #include "game/TabPanels.h"
 #include "platform/Runtime.h"
 #include "ui/Button.h"
@@ -49,6 +50,12 @@ TEST(ScreenBinders, EveryBinderFindsItsElementsOnTheBuiltScreen) {
   EXPECT_NO_THROW(s.BindStory());
   for (const screen::TabPanel& panel : TabPanels()) {
     EXPECT_NO_THROW(panel.bind(s.screen.TabBinder(panel.feature))) << panel.feature;
+  }
+  // Every tab has its panel: a tab without one would open on nothing.
+  for (const screen::TabInfo& tab : screen::Tabs()) {
+    bool has = false;
+    for (const screen::TabPanel& panel : TabPanels()) has = has || panel.feature == tab.feature;
+    EXPECT_TRUE(has) << tab.feature;
   }
 }
 
@@ -96,8 +103,8 @@ TEST(ScreenBinders, TheTutorialsAndTheBooksElementsAreBoundByName) {
   EXPECT_EQ(BindMessage([&] { s.BindStory(); }), "StoryBook: no Panel named \"ChapterXVIOn\"");
 }
 
-// A cover the layer does not place yet must be bound once a panel carries it.
-TEST(ScreenBinders, ACoverOfAPanelNotBuiltMustBeBoundOnceItAppears) {
+// A cover the layer does not place must be bound once a panel carries it.
+TEST(ScreenBinders, ACoverWithoutASpotMustBeBoundOnceItAppears) {
   BuiltScreen s;
   s.canvas.Find("SpellFeatureContent")->Add<ui::Label>("SoulInput9", ui::Rect::Sized(10, 10), "");
   EXPECT_NE(BindMessage([&] { s.BindTutorial(); }).find("\"SoulInput9\" is on the screen"), std::string::npos);

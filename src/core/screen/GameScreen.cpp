@@ -214,12 +214,7 @@ void GameScreen::BuildTab(const TabInfo& tab, const TabPanel* builder) {
   if (x > 12) top += 52;
 
   auto& content = panel.Add<ui::Element>(feature + "Content", ui::Rect::Fill(12, top, 12, 12));
-  if (builder != nullptr) {
-    builder->build(content);
-  } else {
-    auto& line = content.Add<ui::Label>(feature + "NotBuilt", TopStrip(6, 30, 6), std::string(kNotBuiltText), 16);
-    line.color = kDimText;
-  }
+  if (builder != nullptr) builder->build(content);
   SetShown(panel, tab.hiding, false);
 }
 

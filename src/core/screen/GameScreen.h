@@ -1,9 +1,9 @@
 // GameScreen: the frame of the game's screen — the header, the bottom menus, the main bar, the overlays
 // (settings, story book, patch notes, log window, exit box, the hub's notices, the loading cover), the
 // tutorial's layer and one panel per tab of the tab table. A tab's contents come from the panel builder its
-// feature registered (TabPanel); a tab without one says that its feature is not built yet. The frame knows no
-// feature: the tab navigation decides what shows (onTabButton, SetTabShown), and the hub, the log window,
-// the tutorial and each tab's feature bind the elements they write through a ui::Binder.
+// feature registered (TabPanel; the game registers one for every tab, a frame built without them has empty
+// tabs). The frame knows no feature: the tab navigation decides what shows (onTabButton, SetTabShown), and the
+// hub, the log window, the tutorial and each tab's feature bind the elements they write through a ui::Binder.
 #pragma once
 
 #include <functional>
@@ -84,9 +84,6 @@ class GameScreen {
   void StepWidgets(float deltaTime);  // the repeaters, fold-out menus and pulses, once per frame
 
   ui::Canvas& GetCanvas() { return canvas_; }
-
-  // Text of a tab whose feature has no panel yet.
-  static constexpr std::string_view kNotBuiltText = "This feature is not built yet.";
 
  private:
   void BuildHeader();

@@ -13,9 +13,9 @@
 namespace vork::screen {
 namespace {
 
-// The covers on the buttons of the features they lock. The covers of panels not built yet (the adventure's
-// skill icons, the transfer-amount presets, the spells panel's quest buttons, the plaza's automation) have no place
-// yet.
+// The covers on the buttons of the features they lock. The covers over controls inside the panels (the
+// adventure's skill icons, the transfer-amount presets, the spells panel's quest buttons, the plaza's automation)
+// have no spot on this layer; TutorialScreen expects them absent.
 constexpr std::array<LayerSpot, 29> kCoverSpots{{
     {"ChallengeUnlocking", "ChallengeFeatureButton"},
     {"ReincarnationUnlocking", "ChallengeTimerButton"},
@@ -48,8 +48,8 @@ constexpr std::array<LayerSpot, 29> kCoverSpots{{
     {"DumpDumpUnlocking3", "DumpDumpFeatureButton"},
 }};
 
-// The highlights around what each step talks about. Controls of panels not built yet are stood in for by
-// their tab's contents.
+// The highlights around what each step talks about. A control inside a panel that has no spot of its own is
+// stood in for by its tab's contents.
 constexpr std::array<LayerSpot, 28> kHighlightSpots{{
     {"Tuto0", ""},
     {"Tuto1", "SpellFeatureContent"},

@@ -83,7 +83,7 @@ class Binder {
     });
   }
 
-  // The object already built for an id, so shared objects stay shared; nullptr when not built yet.
+  // The object already made for an id, so shared objects stay shared; nullptr before it is made.
   template <class T>
   std::shared_ptr<T> Cached(std::int32_t id, std::string_view member) {
     const auto it = cache_.find(id);
