@@ -34,6 +34,7 @@ class ClassesMain : public platform::Component {
 
   // The classes tab opens at adventure stage 225 outside challenges 13 and 14: its opening, the arena
   // button's way to it before the arena opens, its bottom-menu lock and the tutorial's cover all ask this.
+  // The time away grants class experience from the same stage, in challenges too.
   static constexpr double kUnlockPetStage = 225;
   static bool TabUnlocked(double petStage, int challenge);
 

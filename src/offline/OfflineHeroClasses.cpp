@@ -23,7 +23,6 @@
 namespace vork::offline {
 namespace {
 
-constexpr double kClassesPetStage = 225;
 constexpr std::string_view kKillGuard = "Something went wrong please reload your save.\n";
 
 // Banks a class's share of `raw` when it is the main or the sub class, and writes its line.
@@ -41,7 +40,8 @@ void Grant(const OfflinePass& pass, classes::Id id, double raw) {
 void HeroClasses(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   TimeSpanComponent& tsc = pass.tsc;
-  if (gm.PetStage < kClassesPetStage) return;
+  // The classes' own stage; the challenges do not stop their experience, so only the stage gates the time away.
+  if (gm.PetStage < ClassesMain::kUnlockPetStage) return;
   const double s = pass.span;
   pass.Write("\nClasses\n");
   tsc.ManaRef = s / (gm.ManaTickTime / 100);

@@ -11,6 +11,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/TabPanels.h"
+#include "panels/Tooltip.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "ui/Button.h"
 
@@ -405,10 +406,21 @@ TEST(TabOpenings, TheArenaButtonLeadsToTheClassesBeforeTheArenaOpens) {
   g.Click("MainArenaButton");
   EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
   EXPECT_EQ(screen.ShownBottomMenu(), "BottomMainMenu");
+  // The menu's lock overlays are refreshed as it shows: nothing else does when the minion's stage rises.
+  auto locked = [&g](std::string_view lock) {
+    for (std::size_t k = 0; k < kBottomLocks; ++k)
+      if (Tooltip::kBottomLockNames[k] == lock) return g.Get<Tooltip>().Display.BottomLocks[k];
+    ADD_FAILURE() << lock;
+    return false;
+  };
+  ASSERT_TRUE(locked("BottomClassesLock"));
   gm.PetStage = 300;
   g.Click("MainArenaButton");
   EXPECT_EQ(screen.ShownBottomMenu(), "BottomArenaMenu");
   EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
+  EXPECT_FALSE(locked("BottomClassesLock"));
+  EXPECT_TRUE(locked("BottomArenaLock"));
+  EXPECT_TRUE(locked("BottomDarknessLock"));
   g.Click("ArenaFeatureButton");
   EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
   g.Click("MainMoreButton");
