@@ -1,7 +1,7 @@
 // The calls the snapshot writer and reader make into other features' behaviour: display refreshes, ticks,
 // recomputed values, template links, the inventory's slots. Each is called at its fixed place in the copy
 // (GameDataManager.cpp says where); the bodies belong to the features that own the behaviour, and the save
-// folder's notes (src/save/README.md, "Snapshot hooks") list them.
+// folder's notes (src/save/README.md, "The snapshot and its hooks") list them.
 // The data the writer and reader copy themselves is never touched here unless a hook says so.
 #pragma once
 
