@@ -509,8 +509,12 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
       return;
     }
     // The pre-loader's load ends with its screen: once the player has chosen, the answer comes too late.
-    if (loadInPreLoader_ && OpenPreLoader() == nullptr)
+    if (loadInPreLoader_ && OpenPreLoader() == nullptr) {
       SaveLog::LogWarning("A save from the server arrived after the start-up had gone on: dropped");
+      pendingLoad_ = nullptr;
+      loadSent_ = false;
+      return;
+    }
     EndPendingLoad({OnlineAnswer::Kind::SaveFile, *save});
   } else if (name == "nosave") {
     SaveLog::LogWarning("No Save");
