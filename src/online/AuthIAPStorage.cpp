@@ -487,7 +487,7 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
   } else if (name == "AuthError") {
     if (auto r = record((Message*)nullptr)) {
       if (signingInAgain_) {
-        typedSignIn_.reset();  // refused now: not sent again on the next connection
+        typedSignIn_.reset();                      // refused now: not sent again on the next connection
         authAwaited_ = typedPending_.has_value();  // a login typed since still waits for its own answer
         SignInAgainFailed("the server refused it: " + r->message);
       } else {

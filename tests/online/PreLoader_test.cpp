@@ -233,7 +233,8 @@ TEST(PreLoaderOnline, AnOnlineAnswerAfterThePlayerChoseChangesNothing) {
     };
     ASSERT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 10, frame).has_value());
     runtime.FindFirst<PreLoaderControls>()->NewGame();
-    const nlohmann::json args = std::string(answer) == "savefile" ? nlohmann::json{Fixture("mid.txt")} : nlohmann::json::array();
+    const nlohmann::json args =
+        std::string(answer) == "savefile" ? nlohmann::json{Fixture("mid.txt")} : nlohmann::json::array();
     peer.Command(nlohmann::json{{"emit", answer}, {"args", args}}.dump());
     // The answer is on the client's queue before the next frame: it comes during the scene change.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
