@@ -495,11 +495,12 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
         typedPending_.reset();  // a refused account is not sent again
         ShowServerText(r->message);
       }
-      // The first three refusals are retried soon, every later one (also after a success) much later.
+      // The first three refusals are retried soon, every later one (also after a success) much later; with
+      // kMaxRetriesDue waiting already, one more would only repeat them.
       if (authRetries <= 2) {
         ++authRetries;
-        authRetriesDue_.push_back(kShortRetrySeconds);
-      } else {
+        if (authRetriesDue_.size() < kMaxRetriesDue) authRetriesDue_.push_back(kShortRetrySeconds);
+      } else if (authRetriesDue_.size() < kMaxRetriesDue) {
         authRetriesDue_.push_back(kLongRetrySeconds);
       }
     }

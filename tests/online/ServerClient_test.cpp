@@ -222,6 +222,24 @@ TEST_P(Session, SignInRefusalsAreRetriedSoonThreeTimesThenSeldom) {
   EXPECT_FALSE(Logged("code-")) << "no code reaches the log";
 }
 
+// A flood of refusals nobody asked for schedules a bounded number of retries: the list and the sign-ins that
+// follow do not grow with what a hostile server sends.
+TEST_P(Session, AFloodOfRefusalsSchedulesABoundedNumberOfRetries) {
+  frameDelta = 0;
+  online::AndroidManager::Of(runtime).codeSource = [] { return std::string("code"); };
+  Start();
+  Connect();
+  EXPECT_NE(Received(), "(nothing)");
+  constexpr int kFlood = 60;
+  for (int n = 0; n < kFlood; ++n) Emit("AuthError", {{{"message", "refused"}}});
+  ASSERT_TRUE(Pump([&] { return Lines("refused") == kFlood; }));
+  client->Update(runtime, 301);
+  int signIns = 0;
+  while (peer->WaitFor("RECV ", 0.5, [this] { Frame(); })) ++signIns;
+  EXPECT_GE(signIns, 1);
+  EXPECT_LE(signIns, static_cast<int>(AuthIAPStorage::kMaxRetriesDue));
+}
+
 // Without a platform sign-in (this build) a connection signs nothing in and no sign-in is under way.
 TEST_P(Session, WithoutAPlatformSignInNothingIsSentUntilThePlayerLogsIn) {
   Start();
