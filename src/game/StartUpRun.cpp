@@ -1,5 +1,6 @@
 #include "game/StartUpRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,9 +15,18 @@
 namespace vork {
 
 std::string PlainText(std::string_view rich) {
+  // Outside text reaches a label escaped as "<noparse><</noparse>": shown, that is "<" itself.
+  static constexpr std::string_view kOpen = "<noparse>", kClose = "</noparse>";
   std::string out;
   bool inTag = false;
-  for (const char c : rich) {
+  for (std::size_t i = 0; i < rich.size(); ++i) {
+    if (!inTag && rich.substr(i, kOpen.size()) == kOpen) {
+      const std::size_t from = i + kOpen.size(), end = std::min(rich.find(kClose, from), rich.size());
+      out.append(rich.substr(from, end - from));
+      i = end == rich.size() ? end : end + kClose.size() - 1;
+      continue;
+    }
+    const char c = rich[i];
     if (c == '<') inTag = true;
     if (!inTag) out += c;
     if (c == '>') inTag = false;
@@ -61,7 +71,7 @@ StartUpShown RunStartUp(platform::Runtime& runtime, float delta, const std::func
   shown.offline = PlainText(controls->Display.OfflineStats);
   shown.online = PlainText(controls->Display.OnlineStats);
   shown.current = controls->Display.CurrentSave;
-  shown.message = controls->Display.messageGO ? controls->Display.messageText : std::string();
+  shown.message = controls->Display.messageGO ? PlainText(controls->Display.messageText) : std::string();
   shown.hadSave = SaveHandOver::Of(runtime).SaveToLoad != nullptr;
   if (shown.hadSave)
     controls->LoadLatest();

@@ -21,7 +21,7 @@ struct StartUpShown {
   std::string offline;   // the local save's summary as the pre-loader showed it (tags removed)
   std::string online;    // the online one's
   std::string current;   // which one was preselected ("<= Online", "Offline =>", "No saves found")
-  std::string message;   // the pre-loader's message to the player, if any
+  std::string message;   // the pre-loader's message to the player, if any (tags removed)
   double seconds = 0;    // game time the start-up took
 };
 
@@ -34,7 +34,7 @@ StartUpShown RunStartUp(platform::Runtime& runtime, float delta, const std::func
 // The game scene's save manager (nullptr before the game scene runs).
 SaveManager* GameSceneSaves(platform::Runtime& runtime);
 
-// A label's rich text as plain text: the <...> tags removed.
+// A label's rich text as plain text: the <...> tags removed, what a <noparse> holds kept as written.
 std::string PlainText(std::string_view rich);
 
 }  // namespace vork

@@ -416,6 +416,7 @@ void AuthIAPStorage::Handle(const platform::SocketIoIncoming& in) {
       authenticated = false;
       authAwaited_ = false;
       signingInAgain_ = false;
+      typedPending_.reset();  // its answer is lost with the connection: not kept as accepted
       // Answers of the lost connection can no longer come.
       while (!pendingSaves_.empty()) EndOldestSave(false, "the connection dropped");
       lateSaveAnswers_ = 0;
@@ -466,8 +467,10 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
     if (auto r = record((PlayerData*)nullptr)) {
       authenticated = true;
       authAwaited_ = false;
-      signingInAgain_ = false;
-      if (typedPending_) typedSignIn_ = std::exchange(typedPending_, std::nullopt);  // accepted: kept for the run
+      // Sign-ins are answered in order: the one after a reconnection went first, so this answer is its own and
+      // a login typed since waits for its answer. Otherwise the typed login was accepted: kept for the run.
+      if (!std::exchange(signingInAgain_, false) && typedPending_)
+        typedSignIn_ = std::exchange(typedPending_, std::nullopt);
       const auto name = payload.find("username");
       SetUserName(name != payload.end() && name->is_string() ? std::optional(r->username) : std::nullopt);
       if (RequestSaveOnAuth && pendingLoad_) {
@@ -481,19 +484,21 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
     }
   } else if (name == "AuthError") {
     if (auto r = record((Message*)nullptr)) {
-      authAwaited_ = false;
-      typedPending_.reset();  // a refused account is not sent again
       if (signingInAgain_) {
-        typedSignIn_.reset();  // refused now: not sent again on the next connection
+        typedSignIn_.reset();                      // refused now: not sent again on the next connection
+        authAwaited_ = typedPending_.has_value();  // a login typed since still waits for its own answer
         SignInAgainFailed("the server refused it: " + r->message);
       } else {
+        authAwaited_ = false;
+        typedPending_.reset();  // a refused account is not sent again
         ShowServerText(r->message);
       }
-      // The first three refusals are retried soon, every later one (also after a success) much later.
+      // The first three refusals are retried soon, every later one (also after a success) much later; with
+      // kMaxRetriesDue waiting already, one more would only repeat them.
       if (authRetries <= 2) {
         ++authRetries;
-        authRetriesDue_.push_back(kShortRetrySeconds);
-      } else {
+        if (authRetriesDue_.size() < kMaxRetriesDue) authRetriesDue_.push_back(kShortRetrySeconds);
+      } else if (authRetriesDue_.size() < kMaxRetriesDue) {
         authRetriesDue_.push_back(kLongRetrySeconds);
       }
     }
@@ -507,8 +512,12 @@ void AuthIAPStorage::OnEvent(const std::string& name, const json* arg) {
       return;
     }
     // The pre-loader's load ends with its screen: once the player has chosen, the answer comes too late.
-    if (loadInPreLoader_ && OpenPreLoader() == nullptr)
+    if (loadInPreLoader_ && OpenPreLoader() == nullptr) {
       SaveLog::LogWarning("A save from the server arrived after the start-up had gone on: dropped");
+      pendingLoad_ = nullptr;
+      loadSent_ = false;
+      return;
+    }
     EndPendingLoad({OnlineAnswer::Kind::SaveFile, *save});
   } else if (name == "nosave") {
     SaveLog::LogWarning("No Save");

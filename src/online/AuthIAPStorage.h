@@ -114,6 +114,8 @@ class AuthIAPStorage final : public ServerClient {
   bool LoginViaSteam = false;
   bool LoginViaAndroid = false;
   static constexpr double kShortRetrySeconds = 30, kLongRetrySeconds = 300;
+  // At most this many sign-in retries wait at once: refusals a server floods in cannot grow the list for good.
+  static constexpr std::size_t kMaxRetriesDue = 8;
   std::optional<std::string> UserName;
   std::string credentials;
   ui::ElementRef CredentialsText;  // the game scene's account field, when it has one

@@ -165,7 +165,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
   using Plain = websocket::stream<beast::tcp_stream>;
   using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
-  Session(Net& net) : net(net), resolver(net.ioc), pingTimer(net.ioc), pongTimer(net.ioc) {
+  Session(Net& net) : net(net), resolver(net.ioc), openTimer(net.ioc), pingTimer(net.ioc), pongTimer(net.ioc) {
     if (net.url.tls)
       secure.emplace(net.ioc, net.ssl);
     else
@@ -233,6 +233,14 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
       ws.async_handshake(host + ":" + net.url.port, target, [self = shared_from_this()](error_code ec) {
         if (ec) return self->Fail("the WebSocket handshake failed: " + ec.message());
         self->handshook = true;
+        // A server that takes the WebSocket but never opens the session would leave the attempt waiting for
+        // good, with nothing told and no new attempt.
+        const double limit = self->net.owner.settings_.connectTimeoutSeconds;
+        self->openTimer.expires_after(Seconds(limit));
+        self->openTimer.async_wait([self, limit](error_code e) {
+          if (!e && !self->ended && !self->announced)
+            self->Fail("the server did not open the session within " + SecondsText(limit));
+        });
         self->Read();
       });
     });
@@ -281,6 +289,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
       case K::Connect:
         if (!announced) {
           announced = true;
+          openTimer.cancel();
           net.Post({SocketIoIncoming::Kind::Connect, {}, false, {}, {}});
         }
         return true;
@@ -333,6 +342,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
   void Fail(const std::string& reason) {
     if (ended) return;
     ended = true;
+    openTimer.cancel();
     pingTimer.cancel();
     pongTimer.cancel();
     resolver.cancel();
@@ -348,7 +358,7 @@ struct SocketIoClient::Net::Session : std::enable_shared_from_this<Session> {
   std::optional<Secure> secure;
   beast::flat_buffer buffer;
   std::deque<std::string> outbox;
-  asio::steady_timer pingTimer, pongTimer;
+  asio::steady_timer openTimer, pingTimer, pongTimer;
   double pingInterval = 25, pingTimeout = 20;
   bool announced = false;  // "connect" went to the main thread
   bool opened = false;     // the open packet set the ping timing

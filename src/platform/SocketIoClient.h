@@ -49,7 +49,7 @@ struct SocketIoSettings {
   std::string url;
   std::string path = "/socket.io/";
   double reconnectSeconds = 5;        // wait after a drop or a failed attempt
-  double connectTimeoutSeconds = 10;  // name lookup, TCP, TLS and the WebSocket handshake each
+  double connectTimeoutSeconds = 10;  // name lookup, TCP, TLS, the WebSocket handshake and the session's opening each
   double pingIntervalSeconds = 0;     // 0: the server's (its open packet, held within the bounds above)
   double pingTimeoutSeconds = 0;      // 0: the server's (likewise)
   std::string caFile;                 // PEM file of the CAs trusted for wss; empty: the system's

@@ -147,6 +147,11 @@ std::string PreLoaderControls::Summary(const LoadedGame& slot, bool online, int 
 
 void PreLoaderControls::SetSaves(std::shared_ptr<LoadedGame> online, std::shared_ptr<LoadedGame> offline) {
   SaveLog::LogWarning("We are in set saves: on: " + Flag(online != nullptr) + " off: " + Flag(offline != nullptr));
+  // The player has chosen and the scene is changing: a late answer of the server must not change what loads.
+  if (SceneChangeStarted()) {
+    SaveLog::LogWarning("The player has chosen already: the saves shown stay as they were");
+    return;
+  }
   OnlineSave = std::move(online);
   OfflineSave = std::move(offline);
   SaveHandOver& handOver = SaveHandOver::Of(runtime());

@@ -429,6 +429,45 @@ TEST_P(ChatOnline, ADropSignsInAgainAndEndsInTheChatRoom) {
   for (const auto& line : log) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
 }
 
+// The sign-in kept for the next connection is only one the server accepted: not a login whose answer the drop
+// lost, nor one typed while the sign-in after a reconnection was on the wire and refused after it.
+TEST_P(ChatOnline, OnlyAnAcceptedSignInIsSentAgainAfterADrop) {
+  const json accept = {{"Auth", {{"emit", "Auth"}, {"args", {{{"username", "Ann"}}}}}}};
+  const std::string ann = R"(2["Auth",{"method":"UNP","userid":"ann","auth":"hunter2"}])";
+  const std::string bob = R"(2["Auth",{"method":"UNP","userid":"bob","auth":"pw2"}])";
+  Reply(accept);
+  ASSERT_TRUE(client->LoginViaUNP("ann", "hunter2"));
+  EXPECT_EQ(Received(), ann);
+  ASSERT_TRUE(Pump([this] { return client->UserName == "Ann"; }));
+
+  // A login on the wire when the connection drops: its answer is lost with it.
+  Reply({{"Auth", nullptr}});
+  ASSERT_TRUE(client->LoginViaUNP("bob", "pw2"));
+  EXPECT_EQ(Received(), bob);
+  Reply(accept);
+  DropAndReconnect();
+  EXPECT_EQ(Received(), ann);
+  ASSERT_TRUE(Pump([this] { return client->authenticated; }));
+  DropAndReconnect();
+  EXPECT_EQ(Received(), ann) << "a login the server never answered is sent after the next drop";
+  ASSERT_TRUE(Pump([this] { return client->authenticated; }));
+
+  // A login typed while the sign-in after the reconnection waits: the first answer is that sign-in's.
+  Reply({{"Auth", nullptr}});
+  DropAndReconnect();
+  EXPECT_EQ(Received(), ann);
+  ASSERT_TRUE(client->LoginViaUNP("bob", "pw2"));
+  EXPECT_EQ(Received(), bob);
+  peer->Command(json{{"emit", "Auth"}, {"args", {{{"username", "Ann"}}}}}.dump());
+  peer->Command(json{{"emit", "AuthError"}, {"args", {{{"message", "wrong password"}}}}}.dump());
+  ASSERT_TRUE(Pump([this] { return Logged("wrong password"); }));
+  EXPECT_TRUE(client->authenticated);
+  EXPECT_FALSE(Logged("signing in again after the connection came back failed")) << "bob's refusal blamed on ann";
+  Reply(accept);
+  DropAndReconnect();
+  EXPECT_EQ(Received(), ann) << "the refused login is sent after the next drop";
+}
+
 TEST_P(ChatOnline, ARefusedSignInAfterADropIsToldAndNotTriedAgain) {
   Reply({{"Auth", {{"emit", "Auth"}, {"args", {{{"username", "Ann"}}}}}}});
   ASSERT_TRUE(client->LoginViaUNP("ann", "hunter2"));

@@ -2,6 +2,7 @@
 // newer one is loaded, headless as the runner starts it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -204,41 +205,49 @@ TEST(PreLoaderOnline, TheScreenSaysWhyThereIsNoConnectionAndNoOnlineSave) {
   SaveLog::SetSink(std::move(previous));
 }
 
-// The player chose before the server's save came: it is dropped, and the log says so.
-TEST(PreLoaderOnline, AnOnlineSaveAfterThePlayerChoseIsDroppedWithALogLine) {
+// The player chose before the server answered: the answer is dropped (a late save with a log line) and the
+// game starts as the player chose, also while the scene change is still under way.
+TEST(PreLoaderOnline, AnOnlineAnswerAfterThePlayerChoseChangesNothing) {
   if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
-  test::TestPeer peer;
-  ASSERT_TRUE(peer.Running());
-  peer.Command(R"({"greet":{"emit":"Auth","args":[{"username":"Tester"}]}})");
-  ASSERT_TRUE(peer.WaitFor("OK", 5));
-  std::vector<std::string> log;
-  auto previous = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
-  platform::Runtime runtime(platform::MakeHeadlessServices(1));
-  platform::Runtime::SetCurrent(&runtime);
-  online::ServerSettings settings;
-  settings.socket.url = "ws://127.0.0.1:" + peer.port();
-  settings.reachPort = peer.port();
-  online::AuthIAPStorage::Install(runtime, settings);
-  GameScene::Register(runtime);
-  runtime.LoadScene(GameScene::kPreLoaderSceneName);
-  const auto frame = [&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    runtime.Step(1.0f / 30);
-  };
-  ASSERT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 10, frame).has_value());
-  runtime.FindFirst<PreLoaderControls>()->NewGame();
-  peer.Command(nlohmann::json{{"emit", "savefile"}, {"args", {Fixture("mid.txt")}}}.dump());
-  const auto logged = [&] {
-    for (const auto& l : log)
-      if (l.find("A save from the server arrived after the start-up had gone on: dropped") != std::string::npos)
-        return true;
-    return false;
-  };
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!logged() && std::chrono::steady_clock::now() < until) frame();
-  EXPECT_TRUE(logged());
-  platform::Runtime::SetCurrent(nullptr);
-  SaveLog::SetSink(std::move(previous));
+  for (const char* answer : {"savefile", "nosave"}) {
+    SCOPED_TRACE(answer);
+    test::TestPeer peer;
+    ASSERT_TRUE(peer.Running());
+    peer.Command(R"({"greet":{"emit":"Auth","args":[{"username":"Tester"}]}})");
+    ASSERT_TRUE(peer.WaitFor("OK", 5));
+    std::vector<std::string> log;
+    auto previous = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
+    platform::ServiceBundle services = platform::MakeHeadlessServices(1);
+    services.files->WriteText("VORKSave.txt", Fixture("early.txt"));  // a local save the player did not choose
+    platform::Runtime runtime(std::move(services));
+    platform::Runtime::SetCurrent(&runtime);
+    online::ServerSettings settings;
+    settings.socket.url = "ws://127.0.0.1:" + peer.port();
+    settings.reachPort = peer.port();
+    online::AuthIAPStorage::Install(runtime, settings);
+    GameScene::Register(runtime);
+    runtime.LoadScene(GameScene::kPreLoaderSceneName);
+    const auto frame = [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      runtime.Step(1.0f / 30);
+    };
+    ASSERT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 10, frame).has_value());
+    runtime.FindFirst<PreLoaderControls>()->NewGame();
+    const nlohmann::json args =
+        std::string(answer) == "savefile" ? nlohmann::json{Fixture("mid.txt")} : nlohmann::json::array();
+    peer.Command(nlohmann::json{{"emit", answer}, {"args", args}}.dump());
+    // The answer is on the client's queue before the next frame: it comes during the scene change.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto has = [&](std::string_view line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!has("Not Loading a game") && !has("Loading a game") && std::chrono::steady_clock::now() < until) frame();
+    EXPECT_TRUE(has("Not Loading a game")) << "the player's new game was not what started";
+    if (std::string(answer) == "savefile") {
+      EXPECT_TRUE(has("A save from the server arrived after the start-up had gone on: dropped"));
+    }
+    platform::Runtime::SetCurrent(nullptr);
+    SaveLog::SetSink(std::move(previous));
+  }
 }
 
 TEST(PreLoaderOnline, WithoutAServerNoSocketOrThreadStarts) {

@@ -55,7 +55,7 @@ struct Session : ::testing::TestWithParam<std::string> {
     online::ServerSettings s;
     s.socket.url = scheme + "://127.0.0.1:" + peer->port();
     s.socket.reconnectSeconds = 0.2;
-    s.socket.connectTimeoutSeconds = 3;
+    s.socket.connectTimeoutSeconds = connectTimeout;
     s.socket.caFile = std::move(caFile);
     s.socket.limits.maxFrameBytes = 64 * 1024;
     s.socket.pingIntervalSeconds = pingInterval;
@@ -106,6 +106,7 @@ struct Session : ::testing::TestWithParam<std::string> {
   float frameDelta = 1.0f / 30;  // game time a frame advances (0: only the time a test steps itself)
   double timeout = 30;
   double pingInterval = 0, pingTimeout = 0;  // 0: the server's
+  double connectTimeout = 3;
   bool logRaw = false;
   std::string reachPort;  // empty: the peer's own
   platform::Runtime runtime;
@@ -219,6 +220,24 @@ TEST_P(Session, SignInRefusalsAreRetriedSoonThreeTimesThenSeldom) {
   EXPECT_EQ(client->authRetries, 3);
   EXPECT_EQ(codes, 6);
   EXPECT_FALSE(Logged("code-")) << "no code reaches the log";
+}
+
+// A flood of refusals nobody asked for schedules a bounded number of retries: the list and the sign-ins that
+// follow do not grow with what a hostile server sends.
+TEST_P(Session, AFloodOfRefusalsSchedulesABoundedNumberOfRetries) {
+  frameDelta = 0;
+  online::AndroidManager::Of(runtime).codeSource = [] { return std::string("code"); };
+  Start();
+  Connect();
+  EXPECT_NE(Received(), "(nothing)");
+  constexpr int kFlood = 60;
+  for (int n = 0; n < kFlood; ++n) Emit("AuthError", {{{"message", "refused"}}});
+  ASSERT_TRUE(Pump([&] { return Lines("refused") == kFlood; }));
+  client->Update(runtime, 301);
+  int signIns = 0;
+  while (peer->WaitFor("RECV ", 0.5, [this] { Frame(); })) ++signIns;
+  EXPECT_GE(signIns, 1);
+  EXPECT_LE(signIns, static_cast<int>(AuthIAPStorage::kMaxRetriesDue));
 }
 
 // Without a platform sign-in (this build) a connection signs nothing in and no sign-in is under way.
@@ -435,6 +454,22 @@ TEST_P(Session, ADropReconnectsAndEndsWhatWasInFlight) {
   saved.reset();
   client->CloudSave("a_b", [&](bool ok) { saved = ok; });
   EXPECT_EQ(saved, false);
+}
+
+// A server that takes the WebSocket and then sends nothing: the attempt fails at the connect time-out, is told
+// and is made again, rather than waiting for good with nothing said.
+TEST_P(Session, AServerThatNeverOpensTheSessionFailsTheAttemptInTime) {
+  connectTimeout = 0.5;
+  Start({"--stall"});
+  std::vector<std::string> told;
+  client->onConnectionProblem = [&](const std::string& line) { told.push_back(line); };
+  client->Update(runtime, 0);
+  ASSERT_TRUE(peer->WaitFor("CONNECT", 5, [this] { Frame(); }));
+  ASSERT_TRUE(Pump([&] { return !told.empty(); }, 3)) << "the attempt waits for good";
+  EXPECT_EQ(told[0], "Could not connect to the game server: the server did not open the session within 0.5 s");
+  EXPECT_EQ(client->ConnectionProblem(), "the server did not open the session within 0.5 s");
+  EXPECT_TRUE(peer->WaitFor("CONNECT", 5, [this] { Frame(); }).has_value()) << "no new attempt";
+  EXPECT_FALSE(client->ioConnected);
 }
 
 TEST_P(Session, TheRawMessageLogNeverShowsCredentialsOrSaves) {

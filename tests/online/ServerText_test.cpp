@@ -3,6 +3,7 @@
 // written in rich-text labels.
 #include <gtest/gtest.h>
 
+#include "game/StartUpRun.h"
 #include "online/ServerRecords.h"
 #include "platform/Log.h"
 #include "platform/SocketIoClient.h"
@@ -132,6 +133,17 @@ TEST(SafeText, ShowsControlsAsEscapesKeepsOneLineAndCuts) {
   EXPECT_EQ(platform::SafeText(std::string(205, 'x')), std::string(200, 'x') + "... (5 more characters)");
   EXPECT_EQ(platform::SafeText("\xc3\xa9\xc3\xa9\xc3\xa9", 2), "\xc3\xa9\xc3\xa9... (1 more characters)")
       << "counts characters and cuts none in half";
+}
+
+// What the runner prints of a label (the pre-loader's message box): the game's tags go, the server's text
+// comes out as the server wrote it (made safe), its "<" included.
+TEST(SafeText, AnEscapedLabelPrintsAsTheServerWroteIt) {
+  for (const std::string text : {"<b>bold</b> 1 < 2", "a <noparse> b", "</noparse><color=red>x", "<"}) {
+    SCOPED_TRACE(text);
+    const std::string label = "<color=#ff0000>Error: " + ui::EscapeRichText(platform::SafeText(text)) + "</color>";
+    EXPECT_EQ(PlainText(label), "Error: " + text);
+  }
+  EXPECT_EQ(PlainText("<color=#fff>Online:\n Stage: 3</color>"), "Online:\n Stage: 3");
 }
 
 TEST(PingTiming, TheServersTimingIsHeldToSaneBoundsAndTheSettingsWin) {

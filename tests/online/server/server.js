@@ -2,7 +2,8 @@
 // peers, each pinned by its own lock file: socket.io 4 with the engine.io 3 clients allowed (this folder), and
 // socket.io 2 on its native engine.io 3 (socketio2/, chosen with --peer 2).
 //   node server.js [--peer 4|2] [--tls CERT KEY] [--ping INTERVAL_MS TIMEOUT_MS] [--life SECONDS] [--port N]
-//                  [--host 127.x.y.z]
+//                  [--host 127.x.y.z] [--stall]
+// With --stall the WebSocket upgrade is taken and then nothing is ever sent (no engine.io open packet).
 // Prints "PORT <n>" once listening; then one line per thing the client did:
 //   CONNECT, RECV <the raw socket.io packet as a JSON string>, CLOSE <reason>, REACH (a GET of the root).
 // Reads one JSON command per line on stdin:
@@ -28,6 +29,7 @@ const path = require("path");
 
 const args = process.argv.slice(2);
 let tls = null, pingInterval = 25000, pingTimeout = 5000, life = 20, port = 0, peer = "4", host = "127.0.0.1";
+let stall = false;
 for (let i = 0; i < args.length; i++) {
   if (args[i] === "--peer") { peer = args[i + 1]; i += 1; }
   else if (args[i] === "--host") { host = args[i + 1]; i += 1; }
@@ -35,6 +37,7 @@ for (let i = 0; i < args.length; i++) {
   else if (args[i] === "--ping") { pingInterval = Number(args[i + 1]); pingTimeout = Number(args[i + 2]); i += 2; }
   else if (args[i] === "--life") { life = Number(args[i + 1]); i += 1; }
   else if (args[i] === "--port") { port = Number(args[i + 1]); i += 1; }
+  else if (args[i] === "--stall") { stall = true; }
 }
 
 const out = (line) => process.stdout.write(line + "\n");
@@ -56,6 +59,18 @@ const server = tls ? https.createServer(tls, root) : http.createServer(root);
 const options = { transports: ["websocket"], pingInterval, pingTimeout, maxHttpBufferSize: 1e8 };
 const io = peer === "2" ? require(path.join(__dirname, "socketio2/node_modules/socket.io"))(server, options)
                         : new (require("socket.io").Server)(server, { ...options, allowEIO3: true });
+
+if (stall) {
+  server.removeAllListeners("upgrade");
+  server.on("upgrade", (req, socket) => {
+    const accept = require("crypto").createHash("sha1")
+      .update(req.headers["sec-websocket-key"] + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11").digest("base64");
+    socket.write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" +
+                 "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
+    socket.on("error", () => {});
+    out("CONNECT");
+  });
+}
 
 let latest = null, muted = false, greet = null, pings = 0;
 const replies = {};
