@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "core/screen/ScreenStyle.h"
+#include "items/ItemCatalogue.h"
+#include "items/Quality.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Color.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -22,9 +25,24 @@ std::string Name(std::string_view part) { return "Crafting" + std::string(part);
 constexpr float kGemW = 44, kGemH = 40, kGemStep = 47, kRowStep = 44, kCaptionW = 100;
 constexpr float kRightX = kCaptionW + 14 * kGemStep + 12, kRightW = 1352 - kRightX;
 
+// The gem's item of the catalogue, whose picture and quality colour the bag shows too.
+const Item* GemItem(const gems::Gem& gem) {
+  for (const auto& item : AuthoredCatalogue().items)
+    if (item->itemID == gem.itemId) return item.get();
+  return nullptr;
+}
+
 void BuildGem(ui::Element& content, const gems::Gem& gem, float x, float y) {
   auto& b = content.Add<ui::Button>(GemButtonName(gem.number), ui::Rect::At(x, y, kGemW, kGemH),
                                     std::to_string(gem.member), ui::ButtonStyle::Secondary);
+  if (const Item* item = GemItem(gem)) {
+    const ui::Color quality =
+        ui::ParseColor(QualityColor(static_cast<std::int32_t>(item->quality))).value_or(ui::Color{});
+    b.Add<ui::Image>(GemButtonName(gem.number) + "Icon", ui::Rect::At(2, 7, 26, 26), item->icon, quality)
+        .pointerTarget = false;
+    b.Caption().rect = ui::Rect::Fill(26, 0, 3, 0);
+    b.Caption().hAlign = ui::HAlign::Right;
+  }
   // The name's colour (the renderer keeps it readable on the button).
   if (const std::optional<ui::Color> colour = ui::ParseColor(gem.colour)) b.Caption().color = *colour;
   b.Caption().bold = true;

@@ -171,7 +171,9 @@ void BuildRodBox(ui::Element& area, int box) {
     auto& b = panel.Add<ui::Button>(N("FishingRod", rod, "Button"), ui::Rect::At(8, y, kRightW - 16, 70),
                                     "Pole " + std::to_string(rod), ui::ButtonStyle::Secondary);
     b.Caption().hAlign = ui::HAlign::Left;
-    b.Caption().rect = ui::Rect::Fill(16, 0, 200, 0);
+    b.Caption().rect = ui::Rect::Fill(72, 0, 200, 0);
+    b.Add<ui::Image>(N("FishingRod", rod, "Icon"), ui::Rect::At(10, 7, 56, 56), FishingMain::RodIcon(rod)).pointerTarget =
+        false;
     auto& state = b.Add<ui::Label>(N("FishingRod", rod, "Text"), ui::Rect::At(kRightW - 16 - 230, 0, 214, 70),
                                    "Click to equip", 13);
     state.hAlign = ui::HAlign::Right;
@@ -191,7 +193,9 @@ void BuildBaitBox(ui::Element& area, int box) {
                                     bait == fishing::kBaits ? "Master Bait" : "Bait " + std::to_string(bait),
                                     ui::ButtonStyle::Secondary);
     b.Caption().hAlign = ui::HAlign::Left;
-    b.Caption().rect = ui::Rect::Fill(16, 0, 200, 0);
+    b.Caption().rect = ui::Rect::Fill(64, 0, 200, 0);
+    b.Add<ui::Image>(N("FishingBait", bait, "Icon"), ui::Rect::At(10, 5, 48, 48), FishingMain::BaitIcon(bait))
+        .pointerTarget = false;
     auto& state = b.Add<ui::Label>(N("FishingBait", bait, "Text"), ui::Rect::At(kRightW - 16 - 280, 0, 264, 58),
                                    "Click to equip", 13);
     state.hAlign = ui::HAlign::Right;
