@@ -241,7 +241,8 @@ void Binding::Write(const ArenaDisplay& d) const {
   ui::SetText(p_.roundLog, d.roundLog);
   for (const auto& [ref, sprite] : {std::pair{&p_.fighterIcon, &d.fighterIcon}, {&p_.opponentIcon, &d.opponentIcon}}) {
     ui::Show(*ref, !sprite->empty());
-    if (auto* image = ui::As<ui::Image>(*ref); image != nullptr && image->Sprite() != *sprite) image->SetSprite(*sprite);
+    if (auto* image = ui::As<ui::Image>(*ref); image != nullptr && image->Sprite() != *sprite)
+      image->SetSprite(*sprite);
   }
 }
 

@@ -172,8 +172,8 @@ void BuildRodBox(ui::Element& area, int box) {
                                     "Pole " + std::to_string(rod), ui::ButtonStyle::Secondary);
     b.Caption().hAlign = ui::HAlign::Left;
     b.Caption().rect = ui::Rect::Fill(72, 0, 200, 0);
-    b.Add<ui::Image>(N("FishingRod", rod, "Icon"), ui::Rect::At(10, 7, 56, 56), FishingMain::RodIcon(rod)).pointerTarget =
-        false;
+    b.Add<ui::Image>(N("FishingRod", rod, "Icon"), ui::Rect::At(10, 7, 56, 56), FishingMain::RodIcon(rod))
+        .pointerTarget = false;
     auto& state = b.Add<ui::Label>(N("FishingRod", rod, "Text"), ui::Rect::At(kRightW - 16 - 230, 0, 214, 70),
                                    "Click to equip", 13);
     state.hAlign = ui::HAlign::Right;

@@ -114,7 +114,8 @@ TEST(Icons, EveryFishPoleBaitGemSlimeTroopAndFighterHasAPictureOfItsOwn) {
     if (std::string_view(family.what).starts_with("slime")) continue;
     for (std::size_t a = 0; a < pictures.size(); ++a)
       for (std::size_t b = a + 1; b < pictures.size(); ++b)
-        EXPECT_FALSE(SamePicture(*pictures[a], *pictures[b])) << family.sprites[a] << " looks like " << family.sprites[b];
+        EXPECT_FALSE(SamePicture(*pictures[a], *pictures[b]))
+            << family.sprites[a] << " looks like " << family.sprites[b];
   }
   // Every body a slime template has, round, square, tall and spiked, draws a picture of its own.
   const auto& templates = AuthoredWaifuTemplates().templates;
