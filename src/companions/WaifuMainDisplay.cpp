@@ -436,6 +436,7 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     if (!out.shown) continue;
     const WantsData& gift = b.Wants;
     out.title = std::string(Wants::Description(gift, waifuMode));
+    out.icon = gift.WantType == Wants::FISH ? FishingMain::FishIcon(gift.WantSpecific) : std::string();
     WaifuKeptTexts::Want& keptRow = kept.wants[k];
     auto sh = [nf](double v) { return StringUtils::ToShortString(v, 6, 2, nf); };
     const double price = PriceOf(gift), stock = StockOf(gift);
