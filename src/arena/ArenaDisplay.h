@@ -19,6 +19,7 @@ struct ArenaDisplay {
 
   // The pit window.
   std::string pitName, monsterHP, exp, timeLeft, fighterHP, fightStats, roundLog;
+  std::string fighterIcon, opponentIcon;  // the pictures of the fight's two sides ("" before any fight)
   double pitBar = 0, expBar = 0, timeLeftBar = 0, fighterHPBar = 0;
   bool timeLeftTextShown = false, fighterHPShown = false, frozenColour = false;
 };

@@ -3,10 +3,12 @@
 #include "arena/ArenaDisplay.h"
 #include "arena/ArenaShopPanel.h"
 #include "arena/SkillsPanel.h"
+#include "content/ArenaTables.h"
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -27,6 +29,12 @@ ui::Slider& AddBar(ui::Element& parent, const std::string& name, ui::Rect rect, 
   bar.interactable = false;
   bar.fillColor = colour;
   return bar;
+}
+
+ui::Image& Picture(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& sprite) {
+  auto& image = parent.Add<ui::Image>(name, rect, sprite);
+  image.pointerTarget = false;
+  return image;
 }
 
 void SetCaption(const ui::ElementRef& ref, std::string_view text) {
@@ -64,9 +72,16 @@ void Build(ui::Element& content) {
                                  {"Story", "Story"},       {"Nuke", "Nuke"}};
   x = 0;
   for (const Window& w : kWindows) {
-    content.Add<ui::Button>(Name(std::string(w.stem) + "Button"), ui::Rect::At(x, 34, 110, 28), w.caption,
-                            ui::ButtonStyle::Secondary);
+    auto& button = content.Add<ui::Button>(Name(std::string(w.stem) + "Button"), ui::Rect::At(x, 34, 110, 28),
+                                           w.caption, ui::ButtonStyle::Secondary);
     const std::string_view stem = w.stem;
+    if (stem == "Warrior" || stem == "DarkShadow") {  // a fighter's window: its picture beside the name
+      Picture(button, Name(std::string(stem) + "Icon"), ui::Rect::At(2, 4, 20, 20),
+              content::arena::FighterIcon(stem == "Warrior" ? content::arena::Fighter::Warrior
+                                                            : content::arena::Fighter::DarkShadow));
+      button.Caption().rect = ui::Rect::Fill(22, 0, 1, 0);
+      button.Caption().wrap = false;
+    }
     if (stem == "Skills" || stem == "Nuke")
       screen::LockCover(content, Name(stem) + "Lock", ui::Rect::At(x, 34, 110, 28));
     x += 116;
@@ -80,6 +95,12 @@ void Build(ui::Element& content) {
     auto& text = AddLabel(card, Name(std::string(kPitStems[i]) + "Text"), ui::Rect::At(8, 6, kCardW - 16, 118));
     text.vAlign = ui::VAlign::Top;
     card.Add<ui::Button>(Name(std::string(kPitStems[i]) + "Button"), ui::Rect::At(8, 132, kCardW - 16, 30), "");
+    // Who enters and what waits inside, in the card's free lower right.
+    const content::arena::Pit& pit = content::arena::kPits[i];
+    Picture(card, Name(std::string(kPitStems[i]) + "FighterIcon"), ui::Rect::At(kCardW - 104, 80, 44, 44),
+            content::arena::FighterIcon(pit.fighter));
+    Picture(card, Name(std::string(kPitStems[i]) + "OpponentIcon"), ui::Rect::At(kCardW - 52, 80, 44, 44),
+            content::arena::OpponentIcon(pit.kind));
   }
   auto& side =
       content.Add<ui::Panel>(Name("WindowPanel"), ui::Rect::At(kSideX, 34, kSideW, 340), ui::PanelStyle::Inset);
@@ -111,6 +132,9 @@ void BuildPit(ui::Element& content) {
   stats.vAlign = ui::VAlign::Top;
   auto& log = AddLabel(content, Name("RoundLogText"), ui::Rect::At(710, 56, 400, 200));
   log.vAlign = ui::VAlign::Top;
+  // The fight's two sides, beside the round log: the fighter and what the pit sets against it.
+  Picture(content, Name("PitFighterIcon"), ui::Rect::At(1130, 56, 100, 100), "").active = false;
+  Picture(content, Name("PitOpponentIcon"), ui::Rect::At(1242, 56, 100, 100), "").active = false;
 }
 
 void BindPit(const ui::Binder& pit) { PitElements elements(pit); }
@@ -159,6 +183,8 @@ PitElements::PitElements(const ui::Binder& pit) {
   fightStats = label(Name("FightStatsText"));
   roundLog = label(Name("RoundLogText"));
   exitButton = pit.Bind<ui::Button>(Name("ExitButton")).Ref();
+  fighterIcon = pit.Bind<ui::Image>(Name("PitFighterIcon")).Ref();
+  opponentIcon = pit.Bind<ui::Image>(Name("PitOpponentIcon")).Ref();
 }
 
 void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const {
@@ -213,6 +239,11 @@ void Binding::Write(const ArenaDisplay& d) const {
   ui::SetBar(p_.expBar, d.expBar);
   ui::SetText(p_.fightStats, d.fightStats);
   ui::SetText(p_.roundLog, d.roundLog);
+  for (const auto& [ref, sprite] : {std::pair{&p_.fighterIcon, &d.fighterIcon}, {&p_.opponentIcon, &d.opponentIcon}}) {
+    ui::Show(*ref, !sprite->empty());
+    if (auto* image = ui::As<ui::Image>(*ref); image != nullptr && image->Sprite() != *sprite)
+      image->SetSprite(*sprite);
+  }
 }
 
 }  // namespace vork::ArenaPanel

@@ -69,7 +69,7 @@ struct ArenaElements {
 struct PitElements {
   explicit PitElements(const ui::Binder& pit);
   ui::ElementRef pitName, monsterHP, monsterBar, fighterHP, fighterBar, timeLeft, timeLeftBar, exp, expBar, fightStats,
-      roundLog, exitButton;
+      roundLog, exitButton, fighterIcon, opponentIcon;
 };
 
 class Binding {

@@ -157,6 +157,8 @@ void ArenaMain::FillDisplay() {
     const double hp = monster ? this->*f.mpHP : this->*f.cpHP, max = monster ? this->*f.mpMaxHP : this->*f.cpMaxHP;
     const std::int32_t round = monster ? this->*f.mpStage : this->*f.cpStage;
     d.pitName = T::Fill(std::string("Name.") + pit.key, {{"round", std::to_string(round)}});
+    d.fighterIcon = A::FighterIcon(pit.fighter);
+    d.opponentIcon = A::OpponentIcon(pit.kind);
     d.monsterHP = T::Fill("MonsterHP", {{"hp", shortText(std::max(0.0, hp))}, {"max", shortText(max)}});
     d.pitBar = static_cast<float>(std::max(0.0, hp) / max);
     d.exp = T::Fill("Exp", {{"exp", shortText(this->*f.currentExp)}, {"target", shortText(this->*f.targetExp)}});

@@ -1,10 +1,12 @@
 #include "battlefield/BattlefieldPanel.h"
 
 #include "battlefield/BattlefieldDisplay.h"
+#include "content/BattlefieldTables.h"
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -64,12 +66,19 @@ void InfoRow(ui::Element& page, int p, float y) {
   Entry(page, p, kRefillEntry[p], ui::Rect::At(7 * 108, y, 104, 26), "Refill");
 }
 
-// A troop's card; its title is the troop's entry.
+ui::Image& TroopPicture(ui::Element& parent, int n, std::string_view part, ui::Rect rect) {
+  auto& image = parent.Add<ui::Image>(Troop(n, part), rect, content::battlefield::kTroops[n - 1].icon);
+  image.pointerTarget = false;
+  return image;
+}
+
+// A troop's card; its title is the troop's entry, its picture beside the figures.
 void BuildCard(ui::Element& page, int n) {
   const float x = static_cast<float>(n - 1) * (kCardW + kCardGap);
   auto& card = page.Add<ui::Panel>(Troop(n, "Card"), ui::Rect::At(x, 4, kCardW, kCardH), ui::PanelStyle::Card);
   Entry(card, 0, n, ui::Rect::At(4, 4, kCardW - 8, 24), kTroopTitles[n - 1]);
-  auto& text = card.Add<ui::Label>(CardName(n), ui::Rect::At(8, 32, kCardW - 16, 170), "", 13);
+  TroopPicture(card, n, "Icon", ui::Rect::At(kCardW - 66, 34, 58, 58));
+  auto& text = card.Add<ui::Label>(CardName(n), ui::Rect::At(8, 32, kCardW - 82, 170), "", 13);
   text.vAlign = ui::VAlign::Top;
   auto& bar = card.Add<ui::Slider>(Troop(n, "AttackBar"), ui::Rect::At(8, 204, kCardW - 16, 10));
   bar.interactable = false;
@@ -86,7 +95,8 @@ void BuildUnits(ui::Element& page) {
 void BuildHellManaShop(ui::Element& page) {
   for (int n = 1; n <= 5; ++n) {
     const float x = static_cast<float>(n - 1) * (kCardW + kCardGap);
-    Text(page, Troop(n, "ShopTitle"), ui::Rect::At(x, 0, kCardW, 20), 14, kTroopTitles[n - 1]).bold = true;
+    TroopPicture(page, n, "ShopIcon", ui::Rect::At(x, 0, 20, 20));
+    Text(page, Troop(n, "ShopTitle"), ui::Rect::At(x + 24, 0, kCardW - 24, 20), 14, kTroopTitles[n - 1]).bold = true;
     for (int k = 0; k < 3; ++k) {
       const int upgrade = 3 * (n - 1) + k;
       auto& cell = Entry(page, 1, 6 + upgrade, ui::Rect::At(x, 22 + static_cast<float>(k) * 60, kCardW, 56));

@@ -23,6 +23,8 @@ constexpr float kBattleW = 820, kBattleH = 250, kInfoX = 828, kInfoW = 200, kRow
 constexpr float kRowH = 52;
 // A figure's body at scale 1, in window units.
 constexpr float kBodyW = 40, kBodyH = 30, kOutline = 3;
+// The figures' bodies by body type: a round blob, a square, a tall block.
+constexpr std::array<const char*, 3> kBodySprites = {"SlimeBody", "SlimeBodySquare", "SlimeBodyTall"};
 constexpr ui::Color kText = ui::Color::Rgb(0xE8E0D0);
 // The bulk buttons' colour blocks: the chosen one bright, the others plain.
 constexpr ui::Color kActiveCB = ui::Color::Rgb(0x9CE89C), kInactiveCB = ui::Color::Rgb(0xFFFFFF);
@@ -209,16 +211,19 @@ void WriteFigure(const auto& f, const SlimeFigureDisplay& d, bool enemy) {
   const float h = (d.body == 2 ? kBodyW * 1.2f : kBodyH) * d.sy;
   const float cx = 40 + d.x, floor = enemy ? 80 - d.y : 40 + h / 2 - d.y;
   const ui::Rect body = ui::Rect::At(cx - w / 2, floor - h, w, h);
+  // The body's picture (its own shape in a square box) over a dark copy a little larger, its outline.
+  const std::string sprite = kBodySprites[static_cast<std::size_t>(std::clamp(d.body, 0, 2))];
+  const float side = std::max(w, h);
   if (auto* o = ui::As<ui::Image>(f.outline)) {
-    o->rect = ui::Rect::At(cx - w / 2 - kOutline, floor - h - kOutline, w + 2 * kOutline, h + 2 * kOutline);
+    o->rect = ui::Rect::At(cx - side / 2 - kOutline, floor - side - kOutline, side + 2 * kOutline, side + 2 * kOutline);
     o->color = ui::Color::Rgb(0x202020);
-    o->rounded = d.body != 1;
+    if (o->Sprite() != sprite) o->SetSprite(sprite);
     o->rotation = d.rotation;
   }
   if (auto* fi = ui::As<ui::Image>(f.fill)) {
-    fi->rect = body;
+    fi->rect = ui::Rect::At(cx - side / 2, floor - side, side, side);
     fi->color = ui::Color{d.color.r, d.color.g, d.color.b, 0.75f};
-    fi->rounded = d.body != 1;
+    if (fi->Sprite() != sprite) fi->SetSprite(sprite);
     fi->rotation = d.rotation;
   }
   if (auto* face = ui::As<ui::Label>(f.face)) {
@@ -267,7 +272,8 @@ Binding::Binding(const ui::Binder& tab) {
                 tab.Bind<ui::Label>(row + "Level").Ref(),
                 tab.Bind<ui::Label>(row + "Text").Ref(),
                 tab.Bind<ui::Slider>(row + "XpBar").Ref(),
-                tab.Bind<ui::Button>(row + "Dismiss").Ref()};
+                tab.Bind<ui::Button>(row + "Dismiss").Ref(),
+                tab.Bind<ui::Image>(row + "Icon").Ref()};
   }
   for (int k = 0; k < 6; ++k) {
     buyMulti_[k] = tab.Bind<ui::Button>(BuyMultiButton(k)).Ref();
@@ -360,6 +366,10 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
     ui::SetText(rows_[i].level, r.levelMood);
     ui::SetText(rows_[i].text, r.text);
     ui::SetBar(rows_[i].xp, r.xp);
+    if (auto* icon = ui::As<ui::Image>(rows_[i].icon)) {
+      if (icon->Sprite() != r.icon) icon->SetSprite(r.icon);
+      icon->color = r.tint;
+    }
   }
   ui::SetText(prestigePoints_, d.prestigePoints);
   ui::SetText(prestigeCount_, d.prestigeCount);

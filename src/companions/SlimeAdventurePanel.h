@@ -35,6 +35,8 @@ struct SlimeFigureDisplay {
 struct SlimePartyRowDisplay {
   bool shown = false;
   std::string nameRarity, levelMood, text;
+  std::string icon = "SlimeIcon";  // the slime's own list icon, in its colour
+  ui::Color tint;
   float xp = 0;  // 0..1
 };
 
@@ -110,7 +112,7 @@ class Binding {
     ui::ElementRef anchor, outline, fill, face;
   };
   struct PartyRowRefs {
-    ui::ElementRef row, name, level, text, xp, dismiss;
+    ui::ElementRef row, name, level, text, xp, dismiss, icon;
   };
   std::function<void(Action, int)> handler_;
   std::array<ui::ElementRef, 8> juice_, popup_;

@@ -300,6 +300,8 @@ void SlimeAdventures::FillDisplay(SlimeAdventureDisplay& d) const {
     const SlimeData& s = *SlimeParty[k];
     const WaifuSO* so = GM->WM->GetWaifuTemplateByID(s.waifuSOID);
     row.nameRarity = (so != nullptr ? so->sWaifuName : std::string("Slime")) + "\n" + Role(s);
+    row.icon = so != nullptr ? so->Icon(false) : std::string(WaifuSO::sHaremIcon);
+    row.tint = so != nullptr ? so->SlimeColor : ui::Color{};
     row.levelMood = "Lvl: " + std::to_string(s.level) + " +" + std::to_string(s.trainingLevel);
     row.text = "DPS: " + Short(GM, AttackDamage(s) * s.AttackSpeed() / HitInterval(), 6, 2) + "\nAtt: x" +
                Fixed(s.AttackBonus, 2) + "\nSpd: x" + Fixed(s.SpeedBonus, 2) + "\nRes: +" +

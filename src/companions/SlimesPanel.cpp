@@ -112,6 +112,10 @@ void BuildWants(ui::Element& content) {
                                     ui::PanelStyle::Inset);
     auto& name = AddLabel(row, WantRow(k, "Title"), ui::Rect::At(8, 0, 120, 46), "", 13, ui::Color::Rgb(0xE8E0D0));
     name.bold = true;
+    // A fish gift's picture, after its short name.
+    auto& fish = row.Add<ui::Image>(WantRow(k, "Icon"), ui::Rect::At(98, 11, 26, 24));
+    fish.pointerTarget = false;
+    fish.active = false;
     AddLabel(row, WantRow(k, "Cost"), ui::Rect::At(130, 0, 110, 46), "", 12);
     AddLabel(row, WantRow(k, "Benefit"), ui::Rect::At(242, 0, 76, 46), "", 12, screen::kExpGreen);
     AddButton(row, WantRow(k, "Buy"), ui::Rect::At(kMidW - 16 - 62, 8, 56, 30), "Give", ui::ButtonStyle::Primary);
@@ -282,6 +286,7 @@ Binding::Binding(const ui::Binder& tab) {
   for (int k = 0; k < kWantRows; ++k) {
     wantRow_[k] = tab.Bind<ui::Panel>(WantRow(k, "")).Ref();
     wantTitle_[k] = tab.Bind<ui::Label>(WantRow(k, "Title")).Ref();
+    wantIcon_[k] = tab.Bind<ui::Image>(WantRow(k, "Icon")).Ref();
     wantCost_[k] = tab.Bind<ui::Label>(WantRow(k, "Cost")).Ref();
     wantBenefit_[k] = tab.Bind<ui::Label>(WantRow(k, "Benefit")).Ref();
     wantBuy_[k] = tab.Bind<ui::Button>(WantRow(k, "Buy")).Ref();
@@ -535,6 +540,9 @@ void Binding::Write(const WaifuDisplay& d) {
     ui::Show(wantRow_[k], w.shown);
     if (!w.shown) continue;
     ui::SetText(wantTitle_[k], w.title);
+    ui::Show(wantIcon_[k], !w.icon.empty());
+    if (auto* icon = ui::As<ui::Image>(wantIcon_[k]); icon != nullptr && icon->Sprite() != w.icon)
+      icon->SetSprite(w.icon);
     ui::SetText(wantCost_[k], w.cost);
     ui::SetText(wantBenefit_[k], w.benefit);
   }

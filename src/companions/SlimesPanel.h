@@ -94,8 +94,8 @@ class Binding {
   ui::ElementRef picture_, name_, level_, exp_, moodText_, moodBar_, want_, wantText_, toHarem_, toMuseum_,
       toAdventure_, dismiss_, loyal_, aggressive_, inject_, injectorText_, trainingText_, trainingBar_;
   ui::ElementRef training_[3];
-  ui::ElementRef wantRow_[kWantRows], wantTitle_[kWantRows], wantCost_[kWantRows], wantBenefit_[kWantRows],
-      wantBuy_[kWantRows];
+  ui::ElementRef wantRow_[kWantRows], wantTitle_[kWantRows], wantIcon_[kWantRows], wantCost_[kWantRows],
+      wantBenefit_[kWantRows], wantBuy_[kWantRows];
   ui::ElementRef beds_, party_, partyLock_, museumPercent_, museumSpace_, pitButton_, museumButton_, frankenButton_,
       feederButton_, feederSwitch_, bonusText_, help_;
   ui::ElementRef bedsBox_, partyBox_, museumPercentBox_, museumSpaceBox_;

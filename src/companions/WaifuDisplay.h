@@ -23,6 +23,7 @@ struct WaifuRowDisplay {
 struct WaifuWantRowDisplay {
   bool shown = false;
   std::string title, cost, benefit;
+  std::string icon;  // a fish gift's picture; "" for the other gifts
 };
 
 struct WaifuPickRowDisplay {

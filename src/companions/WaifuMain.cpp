@@ -184,8 +184,8 @@ void WaifuMain::AncestryLevelUp() {
   AncestryExp -= AncestryLevelCost(AncestryLevel);
   AncestryLevel = cs::WrapAdd(AncestryLevel, 1);
   AW->GenealogyLevelCurrent = AncestryLevel;
-  std::string_view icon = waifuMode ? WaifuSO::HaremIcon : WaifuSO::sHaremIcon;
-  if (currentWaifu) icon = IconOf(*currentWaifu);
+  const std::string icon =
+      currentWaifu ? IconOf(*currentWaifu) : std::string(waifuMode ? WaifuSO::HaremIcon : WaifuSO::sHaremIcon);
   NM->AddNotification(icon, waifuMode ? "Genealogy Level" : "Training Level",
                       "Level " + std::to_string(AncestryLevel) + " Reached", 3600, 2, 0, false);
 }

@@ -136,7 +136,7 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   std::shared_ptr<platform::SeededRandom> NewGenerator();    // unseeded: drawn from the runtime's source
   std::string_view NameOf(const WaifuData& wd) const;        // in the present skin
   std::string_view RarityWordOf(const WaifuData& wd) const;  // in the present skin
-  std::string_view IconOf(const WaifuData& wd) const;
+  std::string IconOf(const WaifuData& wd) const;
 
   // ---- growth, mood and training (WaifuMain.cpp) ------------------------------------------------------------
   void Tick();  // the companion clock, once a second

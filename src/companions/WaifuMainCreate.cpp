@@ -113,7 +113,7 @@ std::shared_ptr<WaifuData> WaifuMain::GenerateWaifu(int maxZone) {
 void WaifuMain::AddWaifu(std::shared_ptr<WaifuData> wd) {
   if (!wd || !wired_) return;
   const std::string name(NameOf(*wd));
-  const std::string_view icon = IconOf(*wd);
+  const std::string icon = IconOf(*wd);
   const std::string title = std::string(waifuMode ? "Harem: " : "Slime: ") + name;
   if (!currentWaifu) {
     SetCurrentWaifu(wd);
@@ -336,8 +336,9 @@ std::string_view WaifuMain::RarityWordOf(const WaifuData& wd) const {
   return waifuMode ? RareToName(wd.Rarity) : sRareToName(wd.Rarity);
 }
 
-std::string_view WaifuMain::IconOf(const WaifuData& /*wd*/) const {
-  return waifuMode ? WaifuSO::HaremIcon : WaifuSO::sHaremIcon;
+std::string WaifuMain::IconOf(const WaifuData& wd) const {
+  if (const WaifuSO* so = TemplateOf(wd)) return so->Icon(waifuMode);
+  return std::string(waifuMode ? WaifuSO::HaremIcon : WaifuSO::sHaremIcon);
 }
 
 }  // namespace vork

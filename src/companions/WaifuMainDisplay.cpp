@@ -357,7 +357,7 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
   auto row = [&](const WaifuData& w, bool museumRow, bool picker) {
     WaifuRowDisplay r;
     r.id = w.WaifuID;
-    r.icon = std::string(IconOf(w));
+    r.icon = IconOf(w);
     const WaifuSO* so = TemplateOf(w);
     r.tint = so != nullptr ? so->SlimeColor : ui::Color{};
     r.name = std::string(NameOf(w)) + "\n" + std::string(RarityWordOf(w));
@@ -414,7 +414,8 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     const WantsData want = w->Wants ? *w->Wants : WantsData{Wants::NONE, Wants::NONE};
     d.wantText = "Wants\n<size=-8>" + std::string(Wants::Description(want, waifuMode)) + "</size>";
     const int look = w->Mood > 0.5 ? 0 : w->Mood < 0.25 ? 2 : 1;
-    d.picture = std::string(waifuMode ? WaifuSO::pic[look] : WaifuSO::spic[look]);
+    d.picture = so != nullptr ? so->Picture(waifuMode, look)
+                              : std::string(waifuMode ? WaifuSO::pic[look] : WaifuSO::spic[look]);
     d.pictureTint = so != nullptr ? so->SlimeColor : ui::Color{};
     d.nameText = (so != nullptr ? so->sWaifuName : std::string("Slime")) + "\n" + std::string(sRareToName(w->Rarity));
     d.levelText = std::to_string(cs::WrapAdd(w->Level, w->AncestryLevels));
@@ -435,6 +436,7 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     if (!out.shown) continue;
     const WantsData& gift = b.Wants;
     out.title = std::string(Wants::Description(gift, waifuMode));
+    out.icon = gift.WantType == Wants::FISH ? FishingMain::FishIcon(gift.WantSpecific) : std::string();
     WaifuKeptTexts::Want& keptRow = kept.wants[k];
     auto sh = [nf](double v) { return StringUtils::ToShortString(v, 6, 2, nf); };
     const double price = PriceOf(gift), stock = StockOf(gift);

@@ -69,6 +69,19 @@ bool WaifuSO::Rolls(int id) const {
   return p.base != 0 || p.increase != 0;
 }
 
+namespace {
+std::string BodySprite(bool waifu, int body) {
+  constexpr const char* kBodies[] = {"", "Square", "Tall", "Spiky"};
+  return std::string(waifu ? "Waifu" : "Slime") + kBodies[std::clamp(body, 0, 3)];
+}
+}  // namespace
+
+std::string WaifuSO::Picture(bool waifu, int look) const {
+  return BodySprite(waifu, BodyType) + std::to_string(std::clamp(look, 0, 2) + 1);
+}
+
+std::string WaifuSO::Icon(bool waifu) const { return BodySprite(waifu, BodyType) + "Icon"; }
+
 std::vector<int> WaifuSO::GetPotentialBonuses(int AncLevel) const {
   std::vector<int> pool;
   pool.reserve(kPoolOrder.size() * 3);

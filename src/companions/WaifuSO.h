@@ -30,12 +30,17 @@ struct WaifuSO {
   int BodyType = 0;
   std::array<WaifuBonusPair, WaifuBonusIds::kBonusCount> pairs{};  // by bonus id; zeros: never rolled
 
-  // Pictures by mood (happy, content, sad) and list icons, in the waifu and slime skins; drawn tinted with
-  // SlimeColor.
+  // Pictures by mood (happy, content, sad) and list icons of the round body, in the waifu and slime skins;
+  // drawn tinted with SlimeColor. A template's own are Picture and Icon.
   static constexpr std::array<std::string_view, 3> pic = {"Waifu1", "Waifu2", "Waifu3"};
   static constexpr std::array<std::string_view, 3> spic = {"Slime1", "Slime2", "Slime3"};
   static constexpr std::string_view HaremIcon = "WaifuIcon";
   static constexpr std::string_view sHaremIcon = "SlimeIcon";
+
+  // The picture by mood (0 happy, 1 content, 2 sad) and the list icon of this template's body (round, square,
+  // tall or spiked), in the waifu skin or the slime skin.
+  std::string Picture(bool waifu, int look) const;
+  std::string Icon(bool waifu) const;
 
   bool Rolls(int id) const;
   // The ids to roll slots from, each twice (three times from base level 300), id 26 always twice.

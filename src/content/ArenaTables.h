@@ -47,6 +47,14 @@ static_assert(std::size(kPits) == kFightCount);
 static_assert(kPits[0].fight == Fight::WarriorMonsterPit && kPits[3].fight == Fight::DarkShadowChampionPit);
 
 inline const Pit& PitOf(Fight f) { return kPits[static_cast<int>(f) - 1]; }
+
+// The pictures of the two fighters and of what each kind of pit sets against them.
+inline constexpr const char* FighterIcon(Fighter who) {
+  return who == Fighter::Warrior ? "ArenaWarrior" : "ArenaDarkShadow";
+}
+inline constexpr const char* OpponentIcon(Kind kind) {
+  return kind == Kind::MonsterPit ? "ArenaPitMonster" : "ArenaChampion";
+}
 inline const Pit& PitOf(Fighter who, Kind kind) {
   return kPits[(kind == Kind::ChampionPit ? 2 : 0) + (who == Fighter::DarkShadow ? 1 : 0)];
 }

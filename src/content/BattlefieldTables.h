@@ -20,6 +20,7 @@ enum class Unlock : std::uint8_t {
 
 struct Troop {
   const char* name;   // the screen's word
+  const char* icon;   // the picture's sprite
   double attack;      // base attack A
   double attackStep;  // S: attack per attack-upgrade level
   double death;       // base chance of death C, percent
@@ -31,11 +32,11 @@ struct Troop {
 
 // clang-format off
 inline constexpr Troop kTroops[] = {
-    {"skeletons",     10,    1,    35, 1,     1,     1000,  Unlock::Always},
-    {"goblins",       60,    6,    30, 10,    10,    2500,  Unlock::UnitsBought500},
-    {"succubus",      350,   35,   25, 100,   100,   5000,  Unlock::GoblinsBought1000},
-    {"cyclopes",      2000,  200,  20, 1000,  1000,  10000, Unlock::Wave50},
-    {"fallen angels", 11000, 1100, 15, 10000, 10000, 20000, Unlock::Wave150},
+    {"skeletons",     "Troop1", 10,    1,    35, 1,     1,     1000,  Unlock::Always},
+    {"goblins",       "Troop2", 60,    6,    30, 10,    10,    2500,  Unlock::UnitsBought500},
+    {"succubus",      "Troop3", 350,   35,   25, 100,   100,   5000,  Unlock::GoblinsBought1000},
+    {"cyclopes",      "Troop4", 2000,  200,  20, 1000,  1000,  10000, Unlock::Wave50},
+    {"fallen angels", "Troop5", 11000, 1100, 15, 10000, 10000, 20000, Unlock::Wave150},
 };
 // clang-format on
 inline constexpr int kTroopCount = 5;

@@ -413,6 +413,7 @@ void Crafting::WriteTab() {
   d.description = ItemDescription;
   d.requirements = ItemRequierement;
   d.currentCraft = CurrentCraftText;
+  d.currentGem = gems::NumberOf(CraftingItem);
   d.slider = CraftingSlider;
   d.craftOn = CraftOnOff == 1;
   d.gemMaxOn = GemMaxOnOff == 1;

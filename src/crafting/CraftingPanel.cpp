@@ -3,10 +3,13 @@
 #include <optional>
 
 #include "core/screen/ScreenStyle.h"
+#include "items/ItemCatalogue.h"
+#include "items/Quality.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/Color.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -22,9 +25,26 @@ std::string Name(std::string_view part) { return "Crafting" + std::string(part);
 constexpr float kGemW = 44, kGemH = 40, kGemStep = 47, kRowStep = 44, kCaptionW = 100;
 constexpr float kRightX = kCaptionW + 14 * kGemStep + 12, kRightW = 1352 - kRightX;
 
+// The gem's item of the catalogue, whose picture and quality colour the bag shows too.
+const Item* GemItem(const gems::Gem& gem) {
+  for (const auto& item : AuthoredCatalogue().items)
+    if (item->itemID == gem.itemId) return item.get();
+  return nullptr;
+}
+
+ui::Color QualityTint(const Item& item) {
+  return ui::ParseColor(QualityColor(static_cast<std::int32_t>(item.quality))).value_or(ui::Color{});
+}
+
 void BuildGem(ui::Element& content, const gems::Gem& gem, float x, float y) {
   auto& b = content.Add<ui::Button>(GemButtonName(gem.number), ui::Rect::At(x, y, kGemW, kGemH),
                                     std::to_string(gem.member), ui::ButtonStyle::Secondary);
+  if (const Item* item = GemItem(gem)) {
+    b.Add<ui::Image>(GemButtonName(gem.number) + "Icon", ui::Rect::At(2, 7, 26, 26), item->icon, QualityTint(*item))
+        .pointerTarget = false;
+    b.Caption().rect = ui::Rect::Fill(26, 0, 3, 0);
+    b.Caption().hAlign = ui::HAlign::Right;
+  }
   // The name's colour (the renderer keeps it readable on the button).
   if (const std::optional<ui::Color> colour = ui::ParseColor(gem.colour)) b.Caption().color = *colour;
   b.Caption().bold = true;
@@ -103,8 +123,11 @@ void Build(ui::Element& content) {
                                    ui::Rect::At(8, y, kRightW - 32, 20), "", 13);
     line.pointerTarget = false;
   }
+  auto& currentIcon = right.Add<ui::Image>(Name("CurrentCraftIcon"), ui::Rect::At(10, 322, 26, 26));
+  currentIcon.pointerTarget = false;
+  currentIcon.active = false;
   auto& current =
-      screen::LineLabel(right, Name("CurrentCraftText"), ui::Rect::At(10, 324, kRightW - 190, 24), "Empty", 14, true);
+      screen::LineLabel(right, Name("CurrentCraftText"), ui::Rect::At(40, 324, kRightW - 220, 24), "Empty", 14, true);
   current.color = screen::kGoldText;
   auto& bar = right.Add<ui::Slider>(Name("Slider"), ui::Rect::At(10, 352, kRightW - 190, 10), 0, 1, 0);
   bar.interactable = false;
@@ -128,6 +151,7 @@ Binding::Binding(const ui::Binder& tab) {
   description_ = tab.Bind<ui::Label>(Name("ItemDescription")).Ref();
   requirementArea_ = tab.Bind<ui::Button>(Name("ItemRequierement")).Ref();
   currentCraft_ = tab.Bind<ui::Label>(Name("CurrentCraftText")).Ref();
+  currentIcon_ = tab.Bind<ui::Image>(Name("CurrentCraftIcon")).Ref();
   slider_ = tab.Bind<ui::Slider>(Name("Slider")).Ref();
   select_ = tab.Bind<ui::Button>(Name("SelectButton")).Ref();
   craftOnOff_ = tab.Bind<ui::Button>(Name("CraftOnOffButton")).Ref();
@@ -171,6 +195,12 @@ void Binding::Write(const Display& d) const {
   for (std::size_t k = 0; k < requirements_.size(); ++k) ui::SetText(requirements_[k], d.requirements[k]);
   ui::SetText(description_, d.description);
   ui::SetText(currentCraft_, d.currentCraft);
+  const Item* crafted = d.currentGem >= 1 ? GemItem(gems::Of(d.currentGem)) : nullptr;
+  ui::Show(currentIcon_, crafted != nullptr);
+  if (auto* icon = ui::As<ui::Image>(currentIcon_); icon != nullptr && crafted != nullptr) {
+    if (icon->Sprite() != crafted->icon) icon->SetSprite(crafted->icon);
+    icon->color = QualityTint(*crafted);
+  }
   ui::SetBar(slider_, d.slider);
   if (auto* b = ui::As<ui::Button>(craftOnOff_)) b->selected = d.craftOn;
   if (auto* b = ui::As<ui::Button>(gemMaxOnOff_)) b->selected = d.gemMaxOn;

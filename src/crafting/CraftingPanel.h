@@ -26,6 +26,7 @@ struct Display {
   std::string description;
   std::array<std::string, 5> requirements;  // Requirement order
   std::string currentCraft;
+  int currentGem = 0;  // the gem being crafted, whose picture shows beside its name; 0 for none
   float slider = 0;
   bool craftOn = true, gemMaxOn = false;  // the toggles' states, for their captions
   bool craftOnOffLock = false, gemMaxOnOffLock = false;
@@ -65,8 +66,8 @@ class Binding {
   std::array<ui::ElementRef, gems::kGemCount> gems_, locks_;
   std::array<ui::ElementRef, 3> skills_;
   std::array<ui::ElementRef, 5> requirements_;
-  ui::ElementRef description_, requirementArea_, currentCraft_, slider_, select_, craftOnOff_, craftOnOffLock_,
-      gemMaxOnOff_, gemMaxOnOffLock_, tooltip_, tooltipText_;
+  ui::ElementRef description_, requirementArea_, currentCraft_, currentIcon_, slider_, select_, craftOnOff_,
+      craftOnOffLock_, gemMaxOnOff_, gemMaxOnOffLock_, tooltip_, tooltipText_;
 };
 
 }  // namespace vork::CraftingPanel

@@ -8,6 +8,7 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -83,6 +84,9 @@ void BuildNode(ui::Element& content, int k) {
   auto& kinds = card.Add<ui::Label>(NodeName(k, "KindsCaption"), ui::Rect::At(8, 206, 54, 96), "Log\n\nOre\n\nGem", 13);
   kinds.color = screen::kDimText;
   kinds.vAlign = ui::VAlign::Top;
+  // The node's gems are its family's: their picture after the word.
+  card.Add<ui::Image>(NodeName(k, "GemIcon"), ui::Rect::At(38, 266, 20, 20), std::string(kNodes[k]) + " Gem")
+      .pointerTarget = false;
   auto& owned = card.Add<ui::Label>(NodeName(k, "RessourceText"), ui::Rect::At(62, 206, 84, 96), "0\n\n0\n\n0", 13);
   owned.vAlign = ui::VAlign::Top;
   owned.wrap = false;

@@ -48,6 +48,7 @@ struct FishingDisplay {
   FishingBox Box = FishingBox::FishInventory;
   bool FishInventoryItem = true;
   std::string InfoText = "Click a Fish";
+  std::string InfoSprite;  // the picture of the fish chosen to eat; "" for none
 
   // The status texts, the six stock columns and the log. The status texts and the columns are built again only
   // when a figure they show (or the number format, for the columns) moved, and a column only while its fish

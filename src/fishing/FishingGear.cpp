@@ -111,6 +111,8 @@ void FishingMain::UpdateBait() {
 }
 
 std::string FishingMain::FishIcon(int kind) { return "Fish" + std::to_string(kind); }
+std::string FishingMain::RodIcon(int rod) { return "Rod" + std::to_string(rod); }
+std::string FishingMain::BaitIcon(int bait) { return "Bait" + std::to_string(bait); }
 
 void FishingMain::OnValueChanged1() {
   const std::int32_t v = MasterBaitDropdown1;

@@ -155,6 +155,8 @@ class FishingMain : public platform::Component {
   void OnValueChanged3();
   std::span<const std::int32_t> BaitList(std::int32_t bait) const;  // the list a cast with `bait` draws from
   static std::string FishIcon(int kind);                            // fishIcons: the sprite of kind 1 to 40
+  static std::string RodIcon(int rod);                              // the picture of pole 1 to 10
+  static std::string BaitIcon(int bait);                            // the picture of bait 1 to 24
 
   // ---- covers, eating, the display refresh and the boxes (FishingWindow.cpp) ----
   void FishingUnlock();

@@ -171,7 +171,9 @@ void BuildRodBox(ui::Element& area, int box) {
     auto& b = panel.Add<ui::Button>(N("FishingRod", rod, "Button"), ui::Rect::At(8, y, kRightW - 16, 70),
                                     "Pole " + std::to_string(rod), ui::ButtonStyle::Secondary);
     b.Caption().hAlign = ui::HAlign::Left;
-    b.Caption().rect = ui::Rect::Fill(16, 0, 200, 0);
+    b.Caption().rect = ui::Rect::Fill(72, 0, 200, 0);
+    b.Add<ui::Image>(N("FishingRod", rod, "Icon"), ui::Rect::At(10, 7, 56, 56), FishingMain::RodIcon(rod))
+        .pointerTarget = false;
     auto& state = b.Add<ui::Label>(N("FishingRod", rod, "Text"), ui::Rect::At(kRightW - 16 - 230, 0, 214, 70),
                                    "Click to equip", 13);
     state.hAlign = ui::HAlign::Right;
@@ -191,7 +193,9 @@ void BuildBaitBox(ui::Element& area, int box) {
                                     bait == fishing::kBaits ? "Master Bait" : "Bait " + std::to_string(bait),
                                     ui::ButtonStyle::Secondary);
     b.Caption().hAlign = ui::HAlign::Left;
-    b.Caption().rect = ui::Rect::Fill(16, 0, 200, 0);
+    b.Caption().rect = ui::Rect::Fill(64, 0, 200, 0);
+    b.Add<ui::Image>(N("FishingBait", bait, "Icon"), ui::Rect::At(10, 5, 48, 48), FishingMain::BaitIcon(bait))
+        .pointerTarget = false;
     auto& state = b.Add<ui::Label>(N("FishingBait", bait, "Text"), ui::Rect::At(kRightW - 16 - 280, 0, 264, 58),
                                    "Click to equip", 13);
     state.hAlign = ui::HAlign::Right;
@@ -305,6 +309,9 @@ void Build(ui::Element& content) {
                                    ui::PanelStyle::Inset);
   auto& info = Text(item, "FishingInfoText", ui::Rect::Fill(12, 10, 12, 10), 14, "Click a Fish");
   info.hAlign = ui::HAlign::Center;
+  auto& chosen = item.Add<ui::Image>("FishingInfoIcon", ui::Rect::At(16, 12, 64, 64));
+  chosen.pointerTarget = false;
+  chosen.active = false;
   BuildRodBox(area, 2);
   BuildRodBox(area, 3);
   for (int box = 4; box < 8; ++box) BuildBaitBox(area, box);
@@ -327,6 +334,7 @@ Binding::Binding(const ui::Binder& tab) {
   log_ = tab.Bind<ui::Label>("FishingLog").Ref();
   logScroll_ = tab.Bind<ui::ScrollView>("FishingLogScroll").Ref();
   info_ = tab.Bind<ui::Label>("FishingInfoText").Ref();
+  infoIcon_ = tab.Bind<ui::Image>("FishingInfoIcon").Ref();
   fishItem_ = tab.Bind<ui::Panel>("FishingInventoryItem").Ref();
   cooking_ = tab.Bind<ui::Button>("FishingCookingButton").Ref();
   bulk2Lock_ = tab.Bind<ui::Panel>("FishingBulk2Lock").Ref();
@@ -414,6 +422,9 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
   }
   ui::Show(fishItem_, d.FishInventoryItem);
   ui::SetText(info_, d.InfoText);
+  ui::Show(infoIcon_, !d.InfoSprite.empty());
+  if (auto* icon = ui::As<ui::Image>(infoIcon_); icon != nullptr && icon->Sprite() != d.InfoSprite)
+    icon->SetSprite(d.InfoSprite);
   for (int kind = 2; kind <= fishing::kKinds; ++kind)
     ui::Show(fishLocks_[static_cast<std::size_t>(kind)], d.FishLock[static_cast<std::size_t>(kind)]);
   for (int rod = 1; rod <= fishing::kRods; ++rod) {

@@ -49,7 +49,7 @@ class Binding {
 
  private:
   ui::ElementRef title_, skill_, mastery_, fatigue_, weight_, eatToday_, startStop_, activeBox_, nukeButton_, log_,
-      logScroll_, info_, fishItem_, cooking_, bulk2Lock_, bulk3Lock_, nukeLock_;
+      logScroll_, info_, infoIcon_, fishItem_, cooking_, bulk2Lock_, bulk3Lock_, nukeLock_;
   std::array<ui::ElementRef, 4> prompts_;
   std::array<ui::ElementRef, 3> bulkActive_;
   std::array<ui::ElementRef, 6> quantities_;

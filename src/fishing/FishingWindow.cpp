@@ -47,12 +47,14 @@ void FishingMain::FishingUnlock() {
 void FishingMain::SelectFish(int kind) {
   if (kind < 1 || kind > MaxFishType) return;
   FishSelect = kind;
+  Display.InfoSprite = FishIcon(kind);
   Display.InfoText = FishingTexts::Fill(FishingTexts::Window("EatInfo"), {{"name", FishingTexts::WindowFishName(kind)},
                                                                           {"gain", std::to_string(5 * kind)}});
 }
 
 void FishingMain::SelectSpecialFish() {
   FishSelect = 0;
+  Display.InfoSprite.clear();
   Display.InfoText = FishingTexts::Window("Legendary");
 }
 

@@ -509,6 +509,22 @@ TEST(ArenaTexts, TheEntryButtonsSayWhatEachPitCanDo) {
   EXPECT_EQ(s.am->Display().pitTexts[3], "Can't Nuke Champion Pit");
 }
 
+TEST(ArenaTexts, ThePitWindowPicturesTheFightsFighterAndWhatItMeets) {
+  ArenaScene s;
+  s.am->FillDisplay();
+  EXPECT_EQ(s.am->Display().fighterIcon, "");  // no fight yet: the window shows no pictures
+  const std::array<std::array<const char*, 2>, 4> sides = {{{"ArenaWarrior", "ArenaPitMonster"},
+                                                            {"ArenaDarkShadow", "ArenaPitMonster"},
+                                                            {"ArenaWarrior", "ArenaChampion"},
+                                                            {"ArenaDarkShadow", "ArenaChampion"}}};
+  for (int fight = 1; fight <= 4; ++fight) {
+    s.am->ArenaCurrentFight = fight;
+    s.am->FillDisplay();
+    EXPECT_EQ(s.am->Display().fighterIcon, sides[static_cast<std::size_t>(fight - 1)][0]) << fight;
+    EXPECT_EQ(s.am->Display().opponentIcon, sides[static_cast<std::size_t>(fight - 1)][1]) << fight;
+  }
+}
+
 TEST(ArenaTexts, TheArenaWindowWritesPlainNumbersWholeAndThePitWindowShort) {
   ArenaScene s;
   s.gm->QuestToken = 500;

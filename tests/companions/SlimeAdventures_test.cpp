@@ -16,6 +16,7 @@
 #include "adventure/FoodProd.h"
 #include "companions/AlchemyDisplay.h"
 #include "companions/AlchemyLab.h"
+#include "companions/SlimeAdventurePanel.h"
 #include "companions/SlimeAdventures.h"
 #include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
@@ -27,6 +28,9 @@
 #include "save/format/LoadedGame.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
+#include "ui/Binder.h"
+#include "ui/Image.h"
+#include "ui/Panel.h"
 
 namespace vork {
 namespace {
@@ -589,7 +593,7 @@ TEST_F(Adventure, ARebuiltPartyWalksAfterABeatenWaveAndStandsAfterALostOne) {
   EXPECT_FALSE(sa.PartyFigures[1].shown);
 }
 
-TEST_F(Adventure, APartyFigureTakesItsTemplatesBodyAndTheJuiceColourNearestItsColour) {
+TEST_F(Adventure, APartyFigureAndRowTakeTheirTemplatesBodyAndColour) {
   WaifuTemplateList templates(2);
   templates[0].WaifuID = 40;
   templates[0].SlimeColor = PotionColors[5];  // exactly the blue juice
@@ -601,9 +605,13 @@ TEST_F(Adventure, APartyFigureTakesItsTemplatesBodyAndTheJuiceColourNearestItsCo
   struct Case {
     std::int32_t template_;
     std::int32_t colour, body;
+    const char *icon, *picture;  // the row's icon, the figure's drawn body
+    ui::Color tint;              // the row icon's
   };
   // The record's own SlimeColorType (an enemy's field) plays no part; a template that is gone draws plainly.
-  const Case cases[] = {{40, 5, 2}, {41, 1, 1}, {987654, 0, 0}};
+  const Case cases[] = {{40, 5, 2, "SlimeTallIcon", "SlimeBodyTall", templates[0].SlimeColor},
+                        {41, 1, 1, "SlimeSquareIcon", "SlimeBodySquare", templates[1].SlimeColor},
+                        {987654, 0, 0, "SlimeIcon", "SlimeBody", ui::Color{}}};
   for (const Case& c : cases) {
     SlimeData& slime = Add(1);
     slime.waifuSOID = c.template_;
@@ -612,10 +620,25 @@ TEST_F(Adventure, APartyFigureTakesItsTemplatesBodyAndTheJuiceColourNearestItsCo
   sa.RefreshParty();
   SlimeAdventureDisplay d;
   sa.FillDisplay(d);
+  // The panel draws them: the row's icon in the template's colour, the figure as its body's picture.
+  ui::Panel root("SlimeAdvContent", ui::Rect::At(0, 0, 1352, 432), ui::PanelStyle::Clear);
+  SlimeAdventurePanel::Build(root);
+  const ui::Binder tab(root, "SlimesAdvFeature");
+  SlimeAdventurePanel::Binding binding(tab);
+  binding.Write(d);
   for (std::size_t k = 0; k < std::size(cases); ++k) {
-    EXPECT_EQ(sa.PartyFigures[k].SlimeColorType, cases[k].colour) << cases[k].template_;
-    EXPECT_EQ(sa.PartyFigures[k].bodyType, cases[k].body) << cases[k].template_;
-    EXPECT_EQ(d.party[k].color, PotionColors[static_cast<std::size_t>(cases[k].colour)]) << cases[k].template_;
+    SCOPED_TRACE(cases[k].template_);
+    EXPECT_EQ(sa.PartyFigures[k].SlimeColorType, cases[k].colour);
+    EXPECT_EQ(sa.PartyFigures[k].bodyType, cases[k].body);
+    EXPECT_EQ(d.party[k].color, PotionColors[static_cast<std::size_t>(cases[k].colour)]);
+    const int row = static_cast<int>(k);
+    const auto& icon = tab.Bind<ui::Image>(SlimeAdventurePanel::PartyRow(row) + "Icon");
+    EXPECT_EQ(icon.Sprite(), cases[k].icon);
+    EXPECT_EQ(icon.color, cases[k].tint);
+    const auto& fill = tab.Bind<ui::Image>(SlimeAdventurePanel::SlimeAnchor(row) + "Fill");
+    EXPECT_EQ(fill.Sprite(), cases[k].picture);
+    EXPECT_EQ(tab.Bind<ui::Image>(SlimeAdventurePanel::SlimeAnchor(row) + "Outline").Sprite(), cases[k].picture);
+    EXPECT_EQ(fill.rect.size.x, fill.rect.size.y);  // a picture keeps its own shape in a square box
   }
 }
 

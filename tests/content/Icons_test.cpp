@@ -1,15 +1,22 @@
 // The picture table: it reads, gives a picture to every sprite the screens and the item catalogue name (so no
-// panel falls back to a lettered tile), resolves a portrait's shared body and its tint, and refuses a broken
-// entry with its line.
+// panel falls back to a lettered tile) and to every fish, pole, bait, gem, slime, troop and arena fighter their
+// tables can name, each of a family its own; resolves a portrait's shared body and its tint, and refuses a
+// broken entry with its line.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "../support/HeadlessScene.h"
+#include "companions/WaifuSO.h"
+#include "content/ArenaTables.h"
+#include "content/BattlefieldTables.h"
 #include "content/Icons.h"
 #include "core/NotificationManager.h"
 #include "core/base/KeyedTexts.h"
+#include "crafting/GemCatalogue.h"
+#include "fishing/FishingMain.h"
+#include "fishing/FishingTables.h"
 #include "items/ItemCatalogue.h"
 #include "ui/Image.h"
 
@@ -38,6 +45,92 @@ TEST(Icons, EverySpriteOfTheScreensAndTheCatalogueHasAPicture) {
         &notices.AchievementsSprite, &notices.DungeonsSprite, &notices.AlchemySprite})
     sprites.insert(*n);
   for (const std::string& sprite : sprites) EXPECT_NE(FindIcon(sprite), nullptr) << sprite;
+}
+
+bool SameColor(const ui::Color& a, const ui::Color& b) { return a == b; }
+
+// Two pictures that draw the same shapes in the same colours look alike whatever their names.
+bool SamePicture(const Icon& a, const Icon& b) {
+  if (a.shapes.size() != b.shapes.size()) return false;
+  for (std::size_t k = 0; k < a.shapes.size(); ++k) {
+    const IconShape &x = a.shapes[k], &y = b.shapes[k];
+    if (x.kind != y.kind || x.points.size() != y.points.size() || x.rx != y.rx || x.ry != y.ry ||
+        x.tinted != y.tinted || x.shade != y.shade || !SameColor(x.color, y.color))
+      return false;
+    for (std::size_t p = 0; p < x.points.size(); ++p)
+      if (x.points[p].x != y.points[p].x || x.points[p].y != y.points[p].y) return false;
+  }
+  return true;
+}
+
+TEST(Icons, EveryFishPoleBaitGemSlimeTroopAndFighterHasAPictureOfItsOwn) {
+  struct Family {
+    const char* what;
+    std::vector<std::string> sprites;  // members that must each look different
+  };
+  std::vector<Family> families(7);
+  families[0].what = "fish";
+  for (int k = 1; k <= fishing::kKinds; ++k) families[0].sprites.push_back(FishingMain::FishIcon(k));
+  families[1].what = "poles";
+  for (int k = 1; k <= fishing::kRods; ++k) families[1].sprites.push_back(FishingMain::RodIcon(k));
+  families[2].what = "baits";
+  for (int k = 1; k <= fishing::kBaits; ++k) families[2].sprites.push_back(FishingMain::BaitIcon(k));
+  families[3].what = "gem families";
+  std::set<std::string> gemSprites;
+  for (const gems::Gem& gem : gems::All()) {
+    const Item* item = nullptr;
+    for (const auto& candidate : AuthoredCatalogue().items)
+      if (candidate->itemID == gem.itemId) item = candidate.get();
+    ASSERT_NE(item, nullptr) << gem.name;
+    gemSprites.insert(item->icon);
+  }
+  EXPECT_EQ(gemSprites.size(), static_cast<std::size_t>(gems::kFamilyCount));
+  families[3].sprites.assign(gemSprites.begin(), gemSprites.end());
+  families[4].what = "slime bodies, in both skins";
+  std::set<std::string> slimeSprites;
+  for (const WaifuSO& t : AuthoredWaifuTemplates().templates)
+    for (const bool waifu : {false, true}) {
+      slimeSprites.insert(t.Icon(waifu));
+      for (int look = 0; look < 3; ++look) slimeSprites.insert(t.Picture(waifu, look));
+    }
+  families[4].sprites.assign(slimeSprites.begin(), slimeSprites.end());
+  families[5].what = "troops";
+  for (const auto& troop : content::battlefield::kTroops) families[5].sprites.push_back(troop.icon);
+  families[6].what = "arena fighters and what they meet";
+  for (const auto who : {content::arena::Fighter::Warrior, content::arena::Fighter::DarkShadow})
+    families[6].sprites.push_back(content::arena::FighterIcon(who));
+  for (const auto kind : {content::arena::Kind::MonsterPit, content::arena::Kind::ChampionPit})
+    families[6].sprites.push_back(content::arena::OpponentIcon(kind));
+
+  for (const Family& family : families) {
+    SCOPED_TRACE(family.what);
+    std::vector<const Icon*> pictures;
+    for (const std::string& sprite : family.sprites) {
+      const Icon* icon = FindIcon(sprite);
+      EXPECT_NE(icon, nullptr) << sprite;
+      if (icon != nullptr) pictures.push_back(icon);
+    }
+    // A slime's list icon is its happy picture, the same drawing under another name.
+    if (std::string_view(family.what).starts_with("slime")) continue;
+    for (std::size_t a = 0; a < pictures.size(); ++a)
+      for (std::size_t b = a + 1; b < pictures.size(); ++b)
+        EXPECT_FALSE(SamePicture(*pictures[a], *pictures[b]))
+            << family.sprites[a] << " looks like " << family.sprites[b];
+  }
+  // Every body a slime template has, round, square, tall and spiked, draws a picture of its own.
+  const auto& templates = AuthoredWaifuTemplates().templates;
+  std::set<int> bodies;
+  for (const WaifuSO& t : templates) bodies.insert(t.BodyType);
+  EXPECT_EQ(bodies, (std::set<int>{0, 1, 2, 3}));
+  for (const int body : bodies)
+    for (const int other : bodies) {
+      if (other <= body) continue;
+      WaifuSO x, y;
+      x.BodyType = body;
+      y.BodyType = other;
+      EXPECT_FALSE(SamePicture(*FindIcon(x.Picture(false, 0)), *FindIcon(y.Picture(false, 0))))
+          << x.Picture(false, 0) << " looks like " << y.Picture(false, 0);
+    }
 }
 
 TEST(Icons, APortraitSharesTheBodyAndTakesItsTint) {
