@@ -619,6 +619,7 @@ const std::vector<Place>& Places() {
          if (!g.OpenAsPlayer("ArenaFeature")) return false;
          g.gm().QuestToken = 100000;
          g.Get<ArenaMain>().NukeWindowOn = 0;
+         g.Frames(1);  // the entries show they can be paid
          g.Click(ArenaPanel::Name("WarriorMonsterPitButton"));
          g.Frames(1);
          return g.OpenTab() == "ArenaPitFeature";
@@ -1964,6 +1965,7 @@ std::vector<Row> MakeRows() {
       if (item->Count() < gem.maxLevel) inv.AddItem(item, gem.maxLevel - item->Count());
     }
     if (cr.GemMaxOnOff == 1) cr.TurnGemMaxOnOff();
+    cr.CraftUnlock();  // the gates hold now: the locks open, as a skill up opens them
     g.Frames(1);
   };
   for (int n = 1; n <= gems::kGemCount; ++n) {
@@ -2350,6 +2352,7 @@ std::vector<Row> MakeRows() {
       g.gm().QuestToken = 100000;
       g.Get<ArenaMain>().ShownWindow = W::None;
       g.Get<ArenaMain>().NukeWindowOn = 0;
+      g.Frames(1);  // the entries show they can be paid
     };
     const std::pair<const char*, const char*> counters[] = {{"PointButton", "ArenaPoint"},
                                                             {"LevelButton", "ArenaLevel"},
