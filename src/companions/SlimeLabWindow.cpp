@@ -74,12 +74,14 @@ void SlimeLab::FillDisplay(SlimeLabDisplay& d) const {
   d.petInput = PetFoodInput;
   d.slimeInput = SlimeFoodInput;
   d.tooltip = SlimeLabTooltipText1;
+  if (d.lockedTip.empty()) d.lockedTip = LockedTip();
   for (std::size_t k = 0; k < kLabs; ++k) {
     const LabRow& row = Labs()[k];
     d.names[k] = LabNames[k];
     d.progress[k] = static_cast<float>(this->*row.time / row.cycle);
     d.food[k] = StringMillion::ToShortStringM(this->*row.food);
     d.level[k] = StringMillion::ToShortStringM(this->*row.level);
+    d.unlocked[k] = Unlocked(static_cast<Lab>(k));
   }
 }
 

@@ -49,6 +49,10 @@ class GameScreen {
   // desktop's start option and the tests. With the navigation bound it goes through onShowTab. False
   // (nothing changes) for unknown names.
   bool OpenTab(std::string_view feature);
+  // Opens `feature` as the player's clicks do: the main-bar button of its menu, then its own button, each
+  // through the navigation's opening, which runs the tab's calls and tests its unlock rule (a locked tab stays
+  // shut). False (nothing changes) for unknown names.
+  bool ClickTab(std::string_view feature);
   // The navigation's mirror: one tab shown or hidden. False for unknown names.
   bool SetTabShown(std::string_view feature, bool shown);
   // Shows one bottom menu and hides the others; "" hides all. False for unknown names.
@@ -62,6 +66,8 @@ class GameScreen {
   bool SettingsShown() const;
   // The window-size buttons of the settings (0: 1400 x 720, 1: half, 2: 70 %, 3: fitted to the screen).
   std::function<void(int size)> onWindowSize;
+  // Marks the window size in use as the chosen button (-1: a size of none of them, as a --size of its own).
+  void MarkWindowSize(int size);
   void ToggleExitBox();
   bool ExitBoxShown() const;
 
@@ -105,6 +111,7 @@ class GameScreen {
   // The frame's own elements, bound once when built.
   struct Parts {
     std::vector<ui::Element*> tabs;        // in tab-table order
+    std::vector<ui::Button*> windowSizes;  // the settings' window-size buttons, in size order
     std::vector<ui::Button*> tabButtons;   // likewise; nullptr for a tab without a menu button
     std::vector<ui::Element*> menus;       // in BottomMenus() order
     std::vector<ui::Button*> mainButtons;  // in MainBar() order
