@@ -30,6 +30,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/FramePacing.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "save/ExitGame.h"
@@ -493,8 +494,9 @@ int DesktopGame::Run() {
   // Shortly before the screenshot, so that the tutorial's delays and the loading cover have passed.
   const int steps = static_cast<int>(options_.clicks.size()) + 1;
   const int applyAt = shooting ? std::max(2, options_.frames - 8 - steps) : 2;
-  const Uint64 frameTicks = SDL_GetPerformanceFrequency() / kFramesPerSecond;
-  Uint64 next = SDL_GetPerformanceCounter();
+  // Paced, game time keeps to the clock however slow the drawing is; a screenshot run steps 1/30 s a frame.
+  platform::FramePacing pacing(*runtime_, kFramesPerSecond, !shooting,
+                               [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); });
   for (int frame = 1; !quit_; ++frame) {
     typedThisFrame_ = canvas_.TextFieldFocused();
     SDL_Event event;
@@ -506,7 +508,7 @@ int DesktopGame::Run() {
     // A process stopped or a machine asleep between two frames comes back as a resume.
     const platform::IClock& clock = *runtime_->services().clock;
     online::AndroidManager::Of(*runtime_).FrameClock(clock.UtcNow(), clock.LocalNow());
-    runtime_->Step(1.0f / kFramesPerSecond);  // fixed step: game time never depends on the machine
+    pacing.StepGame();
     if (frame == 1) Mark("first-step");
     const bool last = options_.frames > 0 && frame >= options_.frames;
     if (shotRequested_) {
@@ -527,15 +529,7 @@ int DesktopGame::Run() {
       PrintStartUpPhases();
     }
     if (last || runtime_->QuitRequested()) break;
-    if (!shooting) {
-      // Hold 30 frames per second; after a long stall start afresh instead of racing to catch up.
-      next += frameTicks;
-      const Uint64 now = SDL_GetPerformanceCounter();
-      if (next > now)
-        SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-      else
-        next = now;
-    }
+    pacing.WaitForNextFrame();
   }
   if (options_.timing) PrintResidentMemory(runtime_->Time());
   return screenshotFailed_ ? 1 : 0;

@@ -1,5 +1,5 @@
 // DesktopGame: the SDL2 window of VORK. It feeds SDL input to the interface model and the engine,
-// steps the engine at a fixed 30 frames per second and draws the model with Dear ImGui.
+// paces the engine at 30 frames per second on the clock and draws the model with Dear ImGui.
 #pragma once
 
 #include <SDL.h>
