@@ -17,6 +17,7 @@
 #include "DesktopStartUp.h"
 #include "ImGuiSdlRenderer.h"
 #include "PngWriter.h"
+#include "RetainedFrame.h"
 #include "UiPainter.h"
 #include "core/DebugWindowManager.h"
 #include "core/screen/GameScreen.h"
@@ -112,6 +113,7 @@ void DesktopGame::PrintStartUpPhases() {
 
 DesktopGame::~DesktopGame() {
   runtime_.reset();
+  retained_.reset();
   imguiRenderer_.reset();
   if (imguiReady_) ImGui::DestroyContext();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -209,6 +211,7 @@ bool DesktopGame::Init() {
     return false;
   }
   painter_ = std::make_unique<UiPainter>(*fonts_);
+  retained_ = std::make_unique<RetainedFrame>(renderer_);
   Mark("font-texture");
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
@@ -343,10 +346,20 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
   platform::Input& input = *runtime_->services().input;
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The kept frame's texture lost its pixels.
+      if (retained_) retained_->Invalidate();
+      showAgain_ = true;
+      break;
     case SDL_APP_WILLENTERBACKGROUND: runtime_->NotifyApplicationPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: runtime_->NotifyApplicationPause(false); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
+      // The window's pixels may be gone (uncovered, shown again): the kept frame is shown again.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        showAgain_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), canvas_.CancelPointer();
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseRequested();
       break;
@@ -415,9 +428,20 @@ void DesktopGame::Render(bool keepForScreenshot) {
   } else {
     SDL_SetRenderDrawColor(renderer_, 8, 6, 11, 255);
   }
-  SDL_RenderClear(renderer_);
-  imguiRenderer_->Render(*ImGui::GetDrawData());
-  Mark("rasterise");
+  if (retained_->Available()) {
+    // Only the tiles that changed are drawn again, into the kept frame; an unchanged frame is not shown again.
+    SDL_Color clear{8, 6, 11, 255};
+    SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);
+    const bool changed = retained_->Draw(*ImGui::GetDrawData(), clear);
+    Mark("rasterise");
+    if (!changed && !showAgain_ && !keepForScreenshot) return;
+    showAgain_ = false;
+    retained_->Show();
+  } else {
+    SDL_RenderClear(renderer_);
+    imguiRenderer_->Render(*ImGui::GetDrawData());
+    Mark("rasterise");
+  }
   if (keepForScreenshot && !SaveScreenshot()) {
     std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(),
                  SDL_GetError());
