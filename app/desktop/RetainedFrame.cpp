@@ -1,6 +1,8 @@
 // The kept frame: tile keys, the changed tiles as rectangles, and their redraw.
 #include "RetainedFrame.h"
 
+#include "ImGuiSdlRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -317,13 +319,8 @@ void RetainedFrame::DrawArea(const Box& area, SDL_Color clear) {
     SDL_Rect clip;
     if (Intersect(c.clip, rect, clip)) {
       SDL_RenderSetClipRect(renderer_, &clip);
-      constexpr int stride = static_cast<int>(sizeof(ImDrawVert));
-      const char* base = reinterpret_cast<const char*>(c.vertices);
-      // ImU32 colours are R, G, B, A in memory: the layout of SDL_Color.
-      SDL_RenderGeometryRaw(renderer_, c.texture, reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)),
-                            stride, reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)), stride,
-                            reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)), stride, c.vertexCount,
-                            indices_.data(), static_cast<int>(indices_.size()), static_cast<int>(sizeof(ImDrawIdx)));
+      DrawTriangles(renderer_, c.texture, c.vertices, c.vertexCount, indices_.data(),
+                    static_cast<int>(indices_.size()));
     }
     indices_.clear();
   };

@@ -17,7 +17,7 @@ namespace vork::desktop {
 
 class RetainedFrame {
  public:
-  static constexpr int kTile = 16;  // pixels a side
+  static constexpr int kTile = 8;  // pixels a side
 
   explicit RetainedFrame(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~RetainedFrame();
@@ -42,8 +42,8 @@ class RetainedFrame {
  private:
   struct Command {
     SDL_Texture* texture;
-    SDL_Rect clip;                // output pixels
-    const ImDrawVert* vertices;   // from the command's vertex offset, positions in output pixels
+    SDL_Rect clip;               // output pixels
+    const ImDrawVert* vertices;  // from the command's vertex offset, positions in output pixels
     int vertexCount;
     const ImDrawIdx* indices;     // the command's
     std::uint32_t firstTriangle;  // in frame order
@@ -81,17 +81,17 @@ class RetainedFrame {
   std::vector<std::uint64_t> keys_, lastKeys_;  // per tile
   std::vector<std::uint8_t> changed_;           // per tile
   std::vector<Command> commands_;
-  std::vector<Span> spans_;                      // per triangle, frame order
-  std::vector<Chain> chains_;                    // frame order
+  std::vector<Span> spans_;    // per triangle, frame order
+  std::vector<Chain> chains_;  // frame order
   // The triangles of the rectangles the rasteriser copies scaled from a texture (glyphs, straight pieces of
   // lines): such a copy cut by a clip samples its texture from another origin, so no area drawn again may cut
   // one; it lies in the area whole, or not at all.
   std::vector<std::uint32_t> scaledCopies_;
-  std::vector<Box> boxes_;                          // per triangle of scaledCopies_
-  std::vector<std::uint32_t> liveCopies_;           // of those, the ones on changed tiles (indices into both)
-  std::vector<std::vector<ImDrawVert>> scaled_;     // per draw list, when the output is not 1:1
-  std::vector<std::uint32_t> candidates_;           // chains that touch a changed tile
-  std::vector<ImDrawIdx> indices_;                  // one draw call's
+  std::vector<Box> boxes_;                       // per triangle of scaledCopies_
+  std::vector<std::uint32_t> liveCopies_;        // of those, the ones on changed tiles (indices into both)
+  std::vector<std::vector<ImDrawVert>> scaled_;  // per draw list, when the output is not 1:1
+  std::vector<std::uint32_t> candidates_;        // chains that touch a changed tile
+  std::vector<ImDrawIdx> indices_;               // one draw call's
 };
 
 }  // namespace vork::desktop

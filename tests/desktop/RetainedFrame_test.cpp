@@ -143,12 +143,12 @@ TEST_F(KeptAgainstWhole, EveryChangeDrawsThePixelsAWholeFrameWould) {
   EXPECT_TRUE(Frame(Draw(look)));  // the first frame is drawn whole
   // Each of the painter's kinds of change, one frame each, then some at once.
   const std::function<void(Look&)> changes[] = {
-      [](Look& l) { l.figure = "1.235e9"; },                  // a figure's text
+      [](Look& l) { l.figure = "1.235e9"; },                     // a figure's text
       [](Look& l) { l.barColor = IM_COL32(90, 160, 60, 255); },  // a colour
-      [](Look& l) { l.cardX = 47.5f; },                         // a translucent card moved over text
-      [](Look& l) { l.marker = false; },                        // a shape hidden
-      [](Look& l) { l.cardOnTop = false; },                     // the same shapes in another order
-      [](Look& l) { l.listScroll = 7.25f; },                    // a clipped list scrolled
+      [](Look& l) { l.cardX = 47.5f; },                          // a translucent card moved over text
+      [](Look& l) { l.marker = false; },                         // a shape hidden
+      [](Look& l) { l.cardOnTop = false; },                      // the same shapes in another order
+      [](Look& l) { l.listScroll = 7.25f; },                     // a clipped list scrolled
       [](Look& l) {
         l.marker = true;
         l.figure = "987.6e12";
@@ -171,7 +171,7 @@ TEST_F(KeptAgainstWhole, AnUnchangedFrameDrawsNothingAndASmallChangeASmallArea) 
   look.figure = "1.235e9";
   EXPECT_TRUE(Frame(Draw(look)));
   EXPECT_GT(frame_.ChangedTiles(), 0);
-  EXPECT_LE(frame_.ChangedTiles(), 20);  // the text's tiles and the glyphs they cut, of 260
+  EXPECT_LE(frame_.ChangedTiles(), frame_.Tiles() / 20);  // the text's tiles and the glyphs they cut
   frame_.Invalidate();  // the kept pixels lost: the next frame is drawn whole, changed or not
   EXPECT_TRUE(Frame(Draw(look)));
   EXPECT_EQ(frame_.ChangedTiles(), frame_.Tiles());
