@@ -211,7 +211,9 @@ bool DesktopGame::Init() {
     return false;
   }
   painter_ = std::make_unique<UiPainter>(*fonts_);
-  retained_ = std::make_unique<RetainedFrame>(renderer_);
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
+  retained_ = std::make_unique<RetainedFrame>(renderer_, software);
   Mark("font-texture");
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
@@ -358,8 +360,11 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
       // The window's pixels may be gone (uncovered, shown again): the kept frame is shown again.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         showAgain_ = true;
+        // Drawn in the window's own surface, the frame may have gone with it: it is drawn whole.
+        if (retained_ && retained_->InPlace()) retained_->Invalidate();
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), canvas_.CancelPointer();
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseRequested();
       break;

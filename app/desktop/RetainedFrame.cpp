@@ -53,12 +53,14 @@ RetainedFrame::~RetainedFrame() {
 }
 
 bool RetainedFrame::EnsureTarget(int width, int height) {
-  if (target_ != nullptr && width == width_ && height == height_) return true;
-  if (target_ != nullptr) SDL_DestroyTexture(target_);
-  target_ = SDL_CreateTexture(renderer_, TargetFormat(renderer_), SDL_TEXTUREACCESS_TARGET, width, height);
-  if (target_ == nullptr) return false;
-  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+  if ((inPlace_ || target_ != nullptr) && width == width_ && height == height_) return true;
+  if (!inPlace_) {
+    if (target_ != nullptr) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(renderer_, TargetFormat(renderer_), SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target_ == nullptr) return false;
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+  }
   width_ = width;
   height_ = height;
   tilesX_ = (width + kTile - 1) / kTile;
@@ -274,7 +276,7 @@ bool RetainedFrame::Draw(const ImDrawData& data, SDL_Color clear) {
 
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetRenderDrawBlendMode(renderer_, &blend);
-  SDL_SetRenderTarget(renderer_, target_);
+  if (!inPlace_) SDL_SetRenderTarget(renderer_, target_);
   SDL_RenderSetScale(renderer_, 1, 1);
   for (const SDL_Rect& tiles : done) {
     Box area{tiles.x * kTile, tiles.y * kTile, std::min((tiles.x + tiles.w) * kTile, width_) - 1,
@@ -283,7 +285,7 @@ bool RetainedFrame::Draw(const ImDrawData& data, SDL_Color clear) {
     DrawArea(area, clear);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!inPlace_) SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   return true;
 }
@@ -340,7 +342,7 @@ void RetainedFrame::DrawArea(const Box& area, SDL_Color clear) {
 }
 
 void RetainedFrame::Show() {
-  if (target_ == nullptr) return;
+  if (inPlace_ || target_ == nullptr) return;
   SDL_RenderSetScale(renderer_, 1, 1);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderCopy(renderer_, target_, nullptr, nullptr);

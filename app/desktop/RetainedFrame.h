@@ -19,21 +19,25 @@ class RetainedFrame {
  public:
   static constexpr int kTile = 8;  // pixels a side
 
-  explicit RetainedFrame(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `inPlace`: the renderer's own output keeps its pixels from frame to frame (SDL's software renderer draws
+  // into the window's surface, which a present only sends to the screen), so the kept frame is the output itself
+  // and showing it copies nothing. Otherwise (a GPU's buffers are swapped) it is a texture copied to the output.
+  RetainedFrame(SDL_Renderer* renderer, bool inPlace) : renderer_(renderer), inPlace_(inPlace) {}
   ~RetainedFrame();
   RetainedFrame(const RetainedFrame&) = delete;
   RetainedFrame& operator=(const RetainedFrame&) = delete;
 
   // False when the renderer cannot draw into a texture: the caller then draws every frame whole.
-  bool Available() const { return SDL_RenderTargetSupported(renderer_) == SDL_TRUE; }
+  bool Available() const { return inPlace_ || SDL_RenderTargetSupported(renderer_) == SDL_TRUE; }
   // Draws this frame's changes into the kept frame, `clear` under everything (the renderer draws to the window
   // when called, and does so again after). Draw data in canvas units; the output is the renderer's whole size.
   // Returns whether any pixel may have changed.
   bool Draw(const ImDrawData& data, SDL_Color clear);
   // Copies the kept frame to the window's back buffer; the caller presents it.
   void Show();
-  // The next Draw draws everything (the kept texture was lost).
+  // The next Draw draws everything (the kept pixels were lost).
   void Invalidate() { whole_ = true; }
+  bool InPlace() const { return inPlace_; }
 
   // The last Draw's changed area, in tiles, and the frame's.
   int ChangedTiles() const { return changedTiles_; }
@@ -71,6 +75,7 @@ class RetainedFrame {
   void DrawArea(const Box& area, SDL_Color clear);
 
   SDL_Renderer* renderer_;
+  bool inPlace_;
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;
   int tilesX_ = 0, tilesY_ = 0;

@@ -53,7 +53,8 @@ std::string Differences(const std::string& a, const std::string& b) {
 using Scene = std::function<void(ImDrawList&)>;
 
 // Draws the same picture twice: once kept (only its changes drawn), once whole, and compares every pixel.
-class KeptAgainstWhole : public ::testing::Test {
+// Both forms: kept in a texture, and kept in the software renderer's own output.
+class KeptAgainstWhole : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ImGui::CreateContext();
@@ -95,7 +96,7 @@ class KeptAgainstWhole : public ::testing::Test {
   Screen kept_, whole_;
   ImGuiSdlRenderer keptFonts_{kept_.renderer}, wholeFonts_{whole_.renderer};
   ImTextureID keptTexture_ = nullptr, wholeTexture_ = nullptr;
-  RetainedFrame frame_{kept_.renderer};
+  RetainedFrame frame_{kept_.renderer, GetParam()};
 };
 
 // A small screen of the painter's shapes: a shaded background, a window, a translucent card over it, a
@@ -138,7 +139,7 @@ Scene Draw(const Look& look) {
   };
 }
 
-TEST_F(KeptAgainstWhole, EveryChangeDrawsThePixelsAWholeFrameWould) {
+TEST_P(KeptAgainstWhole, EveryChangeDrawsThePixelsAWholeFrameWould) {
   Look look;
   EXPECT_TRUE(Frame(Draw(look)));  // the first frame is drawn whole
   // Each of the painter's kinds of change, one frame each, then some at once.
@@ -162,7 +163,7 @@ TEST_F(KeptAgainstWhole, EveryChangeDrawsThePixelsAWholeFrameWould) {
   }
 }
 
-TEST_F(KeptAgainstWhole, AnUnchangedFrameDrawsNothingAndASmallChangeASmallArea) {
+TEST_P(KeptAgainstWhole, AnUnchangedFrameDrawsNothingAndASmallChangeASmallArea) {
   Look look;
   Frame(Draw(look));
   EXPECT_EQ(frame_.ChangedTiles(), frame_.Tiles());
@@ -176,6 +177,11 @@ TEST_F(KeptAgainstWhole, AnUnchangedFrameDrawsNothingAndASmallChangeASmallArea) 
   EXPECT_TRUE(Frame(Draw(look)));
   EXPECT_EQ(frame_.ChangedTiles(), frame_.Tiles());
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, KeptAgainstWhole, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("InPlace") : std::string("InATexture");
+                         });
 
 }  // namespace
 }  // namespace vork::desktop
