@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -526,7 +527,13 @@ int DesktopGame::Run() {
   // Paced, game time keeps to the clock however slow the drawing is; a screenshot run steps 1/30 s a frame.
   platform::FramePacing pacing(*runtime_, kFramesPerSecond, !shooting,
                                [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); });
+  // --timing: what the frames after the first cost (the start-up left out).
+  auto steadyWall = std::chrono::steady_clock::now();
+  std::clock_t steadyCpu = 0;
+  double steadyGame = 0;
+  int frames = 0;
   for (int frame = 1; !quit_; ++frame) {
+    frames = frame;
     typedThisFrame_ = canvas_.TextFieldFocused();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
@@ -556,9 +563,20 @@ int DesktopGame::Run() {
       const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.started);
       std::fprintf(stderr, "vork: first frame drawn %.1f ms after the start\n", ms.count());
       PrintStartUpPhases();
+      steadyWall = std::chrono::steady_clock::now();
+      steadyCpu = std::clock();
+      steadyGame = runtime_->Time();
     }
     if (last || runtime_->QuitRequested()) break;
     pacing.WaitForNextFrame();
+  }
+  if (options_.timing && frames > 1) {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - steadyWall).count();
+    const double cpu = static_cast<double>(std::clock() - steadyCpu) / CLOCKS_PER_SEC;  // every thread's
+    std::fprintf(stderr,
+                 "vork: %d frames after the first in %.2f s (%.1f a second), %.2f s of CPU (%.1f %% of a core), "
+                 "%.2f s of game time\n",
+                 frames - 1, wall, (frames - 1) / wall, cpu, 100 * cpu / wall, runtime_->Time() - steadyGame);
   }
   if (options_.timing) PrintResidentMemory(runtime_->Time());
   return screenshotFailed_ ? 1 : 0;
