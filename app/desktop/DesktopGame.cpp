@@ -89,6 +89,11 @@ void PrintResidentMemory(double gameSeconds) {
                peak / 1024.0, gameSeconds);
 }
 
+const char* RendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+}
+
 }  // namespace
 
 DesktopGame::DesktopGame(DesktopOptions options) : options_(std::move(options)) {}
@@ -212,8 +217,7 @@ bool DesktopGame::Init() {
     return false;
   }
   painter_ = std::make_unique<UiPainter>(*fonts_);
-  SDL_RendererInfo info{};
-  const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
+  const bool software = std::strcmp(RendererName(renderer_), "software") == 0;
   retained_ = std::make_unique<RetainedFrame>(renderer_, software);
   Mark("font-texture");
 
@@ -575,8 +579,9 @@ int DesktopGame::Run() {
     const double cpu = static_cast<double>(std::clock() - steadyCpu) / CLOCKS_PER_SEC;  // every thread's
     std::fprintf(stderr,
                  "vork: %d frames after the first in %.2f s (%.1f a second), %.2f s of CPU (%.1f %% of a core), "
-                 "%.2f s of game time\n",
-                 frames - 1, wall, (frames - 1) / wall, cpu, 100 * cpu / wall, runtime_->Time() - steadyGame);
+                 "%.2f s of game time, the %s renderer\n",
+                 frames - 1, wall, (frames - 1) / wall, cpu, 100 * cpu / wall, runtime_->Time() - steadyGame,
+                 RendererName(renderer_));
   }
   if (options_.timing) PrintResidentMemory(runtime_->Time());
   return screenshotFailed_ ? 1 : 0;

@@ -16,10 +16,7 @@ std::uint64_t Mix(std::uint64_t key, std::uint64_t word) {
 }
 
 // In order: the same triangles drawn in another order give another key.
-std::uint64_t Then(std::uint64_t tile, std::uint64_t triangle) {
-  tile = (tile + triangle) * 0x9E3779B97F4A7C15ull;
-  return tile ^ (tile >> 31);
-}
+std::uint64_t Then(std::uint64_t tile, std::uint64_t triangle) { return tile * 0x9E3779B97F4A7C15ull + triangle; }
 
 std::uint64_t MixVertex(std::uint64_t key, const ImDrawVert& v) {
   std::uint64_t pos = 0, uv = 0;
