@@ -4,7 +4,8 @@
 # Headless play (wall time of vork-cli run, medians), the late save's frame on every tab with and without the
 # screen, its save and load in parts and its string size, the 30-day pass, the second after it and the whole
 # catch-up after it with its parts (CPU time of the Google Benchmark programs), and under Xvfb, when there is
-# one, the desktop's start-up to the first drawn frame and its resident memory. Wall times depend on what else
+# one, the desktop's start-up to the first drawn frame, its resident memory and its paced frames' rate and share
+# of a core (the default renderer and the software OpenGL). Wall times depend on what else
 # runs: the load average is printed too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -149,6 +150,26 @@ if [[ -x "$desktop" ]] && command -v xvfb-run >/dev/null; then
     "vork --load bench/fixtures/late.txt --frames 1 --timing"
   row "desktop resident memory <= 150 MB after an hour (taken after the first frame)" "${memory:-not measured}" "" \
     "vork ... --timing (VmRSS)"
+  # Paced play on the late save, nobody touching the window: the frames after the first, their rate, the share
+  # of a core (every thread's CPU) and the game time they advanced; median of 3 by the share.
+  paced() {
+    local shares=()
+    for ((i = 0; i < 3; ++i)); do
+      xvfb-run -a -s "-screen 0 1400x720x24" env "$@" "$desktop" --load bench/fixtures/late.txt --frames 300 \
+        --timing >"$work/paced-$i.txt" 2>&1 || true
+      shares+=("$(sed -n 's/.*(\([0-9.]*\) % of a core).*/\1/p' "$work/paced-$i.txt") $i")
+    done
+    local middle
+    middle=$(printf '%s\n' "${shares[@]}" | grep -E '^[0-9.]+ ' | sort -g | awk '{a[NR] = $2} END {if (NR) print a[int((NR + 1) / 2)]}')
+    [[ -n "$middle" ]] || { echo "not measured: vork printed no frame timing"; return; }
+    sed -n 's/.*frames after the first in \(.*\)/\1/p' "$work/paced-$middle.txt"
+  }
+  row "desktop, late save, paced under Xvfb, default renderer: 30 frames a second on <= 25 % of a core" \
+    "$(paced -u SDL_RENDER_DRIVER)" "median of 3 by the share; the game time is the clock's" \
+    "vork --load bench/fixtures/late.txt --frames 300 --timing"
+  row "desktop, the same with the software OpenGL (where present)" "$(paced SDL_RENDER_DRIVER=opengl)" \
+    "median of 3 by the share; the renderer named is the one SDL made" \
+    "SDL_RENDER_DRIVER=opengl vork --load bench/fixtures/late.txt --frames 300 --timing"
 else
   row "desktop start-up and memory" "not measured" "no vork binary or no xvfb-run" ""
 fi

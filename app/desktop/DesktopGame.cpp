@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include "DesktopStartUp.h"
 #include "ImGuiSdlRenderer.h"
 #include "PngWriter.h"
+#include "RetainedFrame.h"
 #include "UiPainter.h"
 #include "core/DebugWindowManager.h"
 #include "core/screen/GameScreen.h"
@@ -30,6 +32,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/FramePacing.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "save/ExitGame.h"
@@ -86,6 +89,11 @@ void PrintResidentMemory(double gameSeconds) {
                peak / 1024.0, gameSeconds);
 }
 
+const char* RendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+}
+
 }  // namespace
 
 DesktopGame::DesktopGame(DesktopOptions options) : options_(std::move(options)) {}
@@ -111,6 +119,7 @@ void DesktopGame::PrintStartUpPhases() {
 
 DesktopGame::~DesktopGame() {
   runtime_.reset();
+  retained_.reset();
   imguiRenderer_.reset();
   if (imguiReady_) ImGui::DestroyContext();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -208,6 +217,8 @@ bool DesktopGame::Init() {
     return false;
   }
   painter_ = std::make_unique<UiPainter>(*fonts_);
+  const bool software = std::strcmp(RendererName(renderer_), "software") == 0;
+  retained_ = std::make_unique<RetainedFrame>(renderer_, software);
   Mark("font-texture");
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
@@ -350,10 +361,23 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
   platform::Input& input = *runtime_->services().input;
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The kept frame's texture lost its pixels.
+      if (retained_) retained_->Invalidate();
+      showAgain_ = true;
+      break;
     case SDL_APP_WILLENTERBACKGROUND: runtime_->NotifyApplicationPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: runtime_->NotifyApplicationPause(false); break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
+      // The window's pixels may be gone (uncovered, shown again): the kept frame is shown again.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        showAgain_ = true;
+        // Drawn in the window's own surface, the frame may have gone with it: it is drawn whole.
+        if (retained_ && retained_->InPlace()) retained_->Invalidate();
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(), canvas_.CancelPointer();
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) CloseRequested();
       break;
@@ -422,9 +446,20 @@ void DesktopGame::Render(bool keepForScreenshot) {
   } else {
     SDL_SetRenderDrawColor(renderer_, 8, 6, 11, 255);
   }
-  SDL_RenderClear(renderer_);
-  imguiRenderer_->Render(*ImGui::GetDrawData());
-  Mark("rasterise");
+  if (retained_->Available()) {
+    // Only the tiles that changed are drawn again, into the kept frame; an unchanged frame is not shown again.
+    SDL_Color clear{8, 6, 11, 255};
+    SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);
+    const bool changed = retained_->Draw(*ImGui::GetDrawData(), clear);
+    Mark("rasterise");
+    if (!changed && !showAgain_ && !keepForScreenshot) return;
+    showAgain_ = false;
+    retained_->Show();
+  } else {
+    SDL_RenderClear(renderer_);
+    imguiRenderer_->Render(*ImGui::GetDrawData());
+    Mark("rasterise");
+  }
   if (keepForScreenshot && !SaveScreenshot()) {
     std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(),
                  SDL_GetError());
@@ -501,9 +536,16 @@ int DesktopGame::Run() {
   // Shortly before the screenshot, so that the tutorial's delays and the loading cover have passed.
   const int steps = static_cast<int>(options_.clicks.size()) + 1;
   const int applyAt = shooting ? std::max(2, options_.frames - 8 - steps) : 2;
-  const Uint64 frameTicks = SDL_GetPerformanceFrequency() / kFramesPerSecond;
-  Uint64 next = SDL_GetPerformanceCounter();
+  // Paced, game time keeps to the clock however slow the drawing is; a screenshot run steps 1/30 s a frame.
+  platform::FramePacing pacing(*runtime_, kFramesPerSecond, !shooting,
+                               [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); });
+  // --timing: what the frames after the first cost (the start-up left out).
+  auto steadyWall = std::chrono::steady_clock::now();
+  std::clock_t steadyCpu = 0;
+  double steadyGame = 0;
+  int frames = 0;
   for (int frame = 1; !quit_; ++frame) {
+    frames = frame;
     typedThisFrame_ = canvas_.TextFieldFocused();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
@@ -514,7 +556,7 @@ int DesktopGame::Run() {
     // A process stopped or a machine asleep between two frames comes back as a resume.
     const platform::IClock& clock = *runtime_->services().clock;
     online::AndroidManager::Of(*runtime_).FrameClock(clock.UtcNow(), clock.LocalNow());
-    runtime_->Step(1.0f / kFramesPerSecond);  // fixed step: game time never depends on the machine
+    pacing.StepGame();
     if (frame == 1) Mark("first-step");
     const bool last = options_.frames > 0 && frame >= options_.frames;
     if (shotRequested_) {
@@ -533,17 +575,21 @@ int DesktopGame::Run() {
       const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - options_.started);
       std::fprintf(stderr, "vork: first frame drawn %.1f ms after the start\n", ms.count());
       PrintStartUpPhases();
+      steadyWall = std::chrono::steady_clock::now();
+      steadyCpu = std::clock();
+      steadyGame = runtime_->Time();
     }
     if (last || runtime_->QuitRequested()) break;
-    if (!shooting) {
-      // Hold 30 frames per second; after a long stall start afresh instead of racing to catch up.
-      next += frameTicks;
-      const Uint64 now = SDL_GetPerformanceCounter();
-      if (next > now)
-        SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-      else
-        next = now;
-    }
+    pacing.WaitForNextFrame();
+  }
+  if (options_.timing && frames > 1) {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - steadyWall).count();
+    const double cpu = static_cast<double>(std::clock() - steadyCpu) / CLOCKS_PER_SEC;  // every thread's
+    std::fprintf(stderr,
+                 "vork: %d frames after the first in %.2f s (%.1f a second), %.2f s of CPU (%.1f %% of a core), "
+                 "%.2f s of game time, the %s renderer\n",
+                 frames - 1, wall, (frames - 1) / wall, cpu, 100 * cpu / wall, runtime_->Time() - steadyGame,
+                 RendererName(renderer_));
   }
   if (options_.timing) PrintResidentMemory(runtime_->Time());
   return screenshotFailed_ ? 1 : 0;

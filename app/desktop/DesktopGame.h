@@ -1,5 +1,5 @@
 // DesktopGame: the SDL2 window of VORK. It feeds SDL input to the interface model and the engine,
-// steps the engine at a fixed 30 frames per second and draws the model with Dear ImGui.
+// paces the engine at 30 frames per second on the clock and draws the model with Dear ImGui.
 #pragma once
 
 #include <SDL.h>
@@ -29,6 +29,7 @@ class CanvasFileDialogs;
 namespace vork::desktop {
 
 class ImGuiSdlRenderer;
+class RetainedFrame;
 class UiPainter;
 struct FontSet;
 
@@ -106,6 +107,8 @@ class DesktopGame {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;
+  std::unique_ptr<RetainedFrame> retained_;     // the drawn frame, kept so that only what changed is drawn again
+  bool showAgain_ = false;                      // the window's pixels may be gone: show the kept frame again
   std::unique_ptr<platform::Runtime> runtime_;  // declared last: its objects go before the screen
 };
 

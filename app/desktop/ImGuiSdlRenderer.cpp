@@ -9,6 +9,54 @@
 
 namespace vork::desktop {
 
+void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const ImDrawVert* vertices, int vertexCount,
+                   const ImDrawIdx* indices, int count) {
+  const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+  const auto plain = [&](int t) {
+    for (int j = 0; j < 3; ++j) {
+      const ImVec2 uv = vertices[indices[3 * t + j]].uv;
+      if (uv.x != white.x || uv.y != white.y) return false;
+    }
+    return true;
+  };
+  const auto submit = [&](int first, int end, bool withoutTexture) {
+    if (end <= first) return;
+    if (withoutTexture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // as the atlas blends
+    constexpr int stride = static_cast<int>(sizeof(ImDrawVert));
+    const char* base = reinterpret_cast<const char*>(vertices);
+    // ImU32 colours are R, G, B, A in memory: the layout of SDL_Color.
+    SDL_RenderGeometryRaw(renderer, withoutTexture ? nullptr : texture,
+                          reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)), stride,
+                          reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)), stride,
+                          reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)), stride, vertexCount,
+                          indices + 3 * first, 3 * (end - first), static_cast<int>(sizeof(ImDrawIdx)));
+  };
+  const int triangles = count / 3;
+  int runStart = 0;       // the current call's first triangle
+  bool runPlain = false;  // what its shapes are
+  for (int shape = 0; shape < triangles;) {
+    // The shape: the triangles after it that share two corners with the one before.
+    int end = shape + 1;
+    bool isPlain = plain(shape);
+    for (; end < triangles; ++end) {
+      const ImDrawIdx* k = indices + 3 * end;
+      int shared = 0;
+      for (int j = 0; j < 3; ++j) shared += k[j] == k[-3] || k[j] == k[-2] || k[j] == k[-1];
+      if (shared != 2) break;
+      isPlain = isPlain && plain(end);
+    }
+    if (shape == 0) {
+      runPlain = isPlain;
+    } else if (isPlain != runPlain) {
+      submit(runStart, shape, runPlain);
+      runStart = shape;
+      runPlain = isPlain;
+    }
+    shape = end;
+  }
+  submit(runStart, triangles, runPlain);
+}
+
 ImGuiSdlRenderer::~ImGuiSdlRenderer() {
   if (fontTexture_ != nullptr) SDL_DestroyTexture(fontTexture_);
 }
@@ -49,16 +97,9 @@ void ImGuiSdlRenderer::Render(const ImDrawData& data) {
                           static_cast<int>(y1 - y0)};
       SDL_RenderSetClipRect(renderer_, &clip);
 
-      const ImDrawVert* first = vertices + cmd.VtxOffset;
-      constexpr int stride = static_cast<int>(sizeof(ImDrawVert));
-      // ImU32 colours are R, G, B, A in memory: the layout of SDL_Color.
-      SDL_RenderGeometryRaw(
-          renderer_, static_cast<SDL_Texture*>(cmd.GetTexID()),
-          reinterpret_cast<const float*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, pos)), stride,
-          reinterpret_cast<const SDL_Color*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, col)), stride,
-          reinterpret_cast<const float*>(reinterpret_cast<const char*>(first) + offsetof(ImDrawVert, uv)), stride,
-          list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), indices + cmd.IdxOffset,
-          static_cast<int>(cmd.ElemCount), static_cast<int>(sizeof(ImDrawIdx)));
+      DrawTriangles(renderer_, static_cast<SDL_Texture*>(cmd.GetTexID()), vertices + cmd.VtxOffset,
+                    list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), indices + cmd.IdxOffset,
+                    static_cast<int>(cmd.ElemCount));
     }
   }
   SDL_RenderSetClipRect(renderer_, hadClip ? &oldClip : nullptr);

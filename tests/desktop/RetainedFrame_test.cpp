@@ -1,0 +1,187 @@
+#include "RetainedFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "ImGuiSdlRenderer.h"
+
+namespace vork::desktop {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 200;
+
+// An off-screen software renderer: what the desktop draws with where there is no GPU.
+struct Screen {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~Screen() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::string Pixels() {
+    SDL_RenderFlush(renderer);
+    return {static_cast<const char*>(surface->pixels), static_cast<std::size_t>(surface->pitch) * kHeight};
+  }
+};
+
+// "none", or how many pixels differ and where the first is.
+std::string Differences(const std::string& a, const std::string& b) {
+  int count = 0, first = -1;
+  for (std::size_t i = 0; i + 4 <= a.size(); i += 4) {
+    if (a.compare(i, 4, b, i, 4) == 0) continue;
+    if (count++ == 0) first = static_cast<int>(i / 4);
+  }
+  if (count == 0) return "none";
+  char v[64];
+  std::uint32_t pa, pb;
+  std::memcpy(&pa, a.data() + first * 4, 4);
+  std::memcpy(&pb, b.data() + first * 4, 4);
+  int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
+  for (std::size_t i = 0; i + 4 <= a.size(); i += 4) {
+    if (a.compare(i, 4, b, i, 4) == 0) continue;
+    const int x = static_cast<int>(i / 4) % kWidth, y = static_cast<int>(i / 4) / kWidth;
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  }
+  std::snprintf(v, sizeof v, " %08x vs %08x box %d,%d-%d,%d", pa, pb, x0, y0, x1, y1);
+  return std::to_string(count) + " pixels, the first at " + std::to_string(first % kWidth) + "," +
+         std::to_string(first / kWidth) + v;
+}
+
+using Scene = std::function<void(ImDrawList&)>;
+
+// Draws the same picture twice: once kept (only its changes drawn), once whole, and compares every pixel.
+// Both forms: kept in a texture, and kept in the software renderer's own output.
+class KeptAgainstWhole : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(kWidth, kHeight);
+    io.DeltaTime = 1.0f / 30;
+    // Rasterised twice as wide, as the game's faces are: every glyph is a scaled copy.
+    ImFontConfig config;
+    config.OversampleH = 2;
+    io.Fonts->AddFontDefault(&config);
+    ASSERT_TRUE(keptFonts_.CreateFontTexture());
+    keptTexture_ = io.Fonts->TexID;
+    ASSERT_TRUE(wholeFonts_.CreateFontTexture());
+    wholeTexture_ = io.Fonts->TexID;
+  }
+  void TearDown() override { ImGui::DestroyContext(); }
+
+  const ImDrawData& Build(const Scene& scene, ImTextureID fonts) {
+    ImGui::GetIO().Fonts->SetTexID(fonts);
+    ImGui::NewFrame();
+    scene(*ImGui::GetBackgroundDrawList());
+    ImGui::Render();
+    return *ImGui::GetDrawData();
+  }
+
+  // Returns whether the kept frame changed; the two pictures must be equal either way.
+  bool Frame(const Scene& scene) {
+    const bool changed = frame_.Draw(Build(scene, keptTexture_), kClear);
+    frame_.Show();
+    SDL_SetRenderDrawColor(whole_.renderer, kClear.r, kClear.g, kClear.b, kClear.a);
+    SDL_RenderClear(whole_.renderer);
+    wholeFonts_.Render(Build(scene, wholeTexture_));
+    EXPECT_EQ(Differences(kept_.Pixels(), whole_.Pixels()), "none");
+    return changed;
+  }
+
+  static constexpr SDL_Color kClear{8, 6, 11, 255};
+  Screen kept_, whole_;
+  ImGuiSdlRenderer keptFonts_{kept_.renderer}, wholeFonts_{whole_.renderer};
+  ImTextureID keptTexture_ = nullptr, wholeTexture_ = nullptr;
+  RetainedFrame frame_{kept_.renderer, GetParam()};
+};
+
+// A small screen of the painter's shapes: a shaded background, a window, a translucent card over it, a
+// framed bar, a figure in text, a round marker and a clipped list.
+struct Look {
+  float cardX = 40;
+  ImU32 barColor = IM_COL32(201, 162, 39, 255);
+  std::string figure = "1.234e9";
+  bool marker = true;
+  bool cardOnTop = true;
+  float listScroll = 0;
+};
+
+Scene Draw(const Look& look) {
+  return [look](ImDrawList& dl) {
+    dl.AddRectFilledMultiColor({0, 0}, {kWidth, kHeight}, IM_COL32(24, 18, 32, 255), IM_COL32(24, 18, 32, 255),
+                               IM_COL32(10, 8, 14, 255), IM_COL32(10, 8, 14, 255));
+    const auto card = [&] {
+      dl.AddRectFilled({look.cardX, 30}, {look.cardX + 120, 110}, IM_COL32(60, 40, 80, 170), 8);
+      dl.AddRect({look.cardX, 30}, {look.cardX + 120, 110}, IM_COL32(201, 162, 39, 255), 8, 0, 1.5f);
+    };
+    if (!look.cardOnTop) card();
+    dl.AddRectFilled({20, 20}, {200, 150}, IM_COL32(34, 27, 43, 230), 6);
+    dl.AddRect({20, 20}, {200, 150}, IM_COL32(58, 46, 72, 255), 6);
+    if (look.cardOnTop) card();
+    dl.AddRectFilled({30, 120}, {180, 132}, IM_COL32(7, 5, 10, 255), 6);
+    dl.AddRectFilled({30, 120}, {130, 132}, look.barColor, 6);
+    dl.AddText(nullptr, 15, {34, 60}, IM_COL32(232, 224, 208, 255), look.figure.c_str());
+    // Glyphs across a tile's edge (80) right under the figure.
+    dl.AddText(nullptr, 15, {34, 74}, IM_COL32(232, 195, 106, 255), "Souls 194,812");
+    dl.AddText(nullptr, 13, {50, 94}, IM_COL32(140, 129, 153, 200), "Mana per second");
+    if (look.marker) dl.AddCircleFilled({170, 70}, 9, IM_COL32(232, 195, 106, 255));
+    dl.PushClipRect({210, 20}, {310, 150}, true);
+    for (int row = 0; row < 12; ++row) {
+      const float y = 22 + row * 18 - look.listScroll;
+      dl.AddRectFilled({212, y}, {308, y + 16}, IM_COL32(46, 37, 57, 255), 4);
+      dl.AddText(nullptr, 14, {216, y + 1}, IM_COL32(232, 224, 208, 255), ("Row " + std::to_string(row)).c_str());
+    }
+    dl.PopClipRect();
+  };
+}
+
+TEST_P(KeptAgainstWhole, EveryChangeDrawsThePixelsAWholeFrameWould) {
+  Look look;
+  EXPECT_TRUE(Frame(Draw(look)));  // the first frame is drawn whole
+  // Each of the painter's kinds of change, one frame each, then some at once.
+  const std::function<void(Look&)> changes[] = {
+      [](Look& l) { l.figure = "1.235e9"; },                     // a figure's text
+      [](Look& l) { l.barColor = IM_COL32(90, 160, 60, 255); },  // a colour
+      [](Look& l) { l.cardX = 47.5f; },                          // a translucent card moved over text
+      [](Look& l) { l.marker = false; },                         // a shape hidden
+      [](Look& l) { l.cardOnTop = false; },                      // the same shapes in another order
+      [](Look& l) { l.listScroll = 7.25f; },                     // a clipped list scrolled
+      [](Look& l) {
+        l.marker = true;
+        l.figure = "987.6e12";
+        l.cardX = 130;
+        l.cardOnTop = true;
+      },
+  };
+  for (const auto& change : changes) {
+    change(look);
+    EXPECT_TRUE(Frame(Draw(look)));
+  }
+}
+
+TEST_P(KeptAgainstWhole, AnUnchangedFrameDrawsNothingAndASmallChangeASmallArea) {
+  Look look;
+  Frame(Draw(look));
+  EXPECT_EQ(frame_.ChangedTiles(), frame_.Tiles());
+  EXPECT_FALSE(Frame(Draw(look)));
+  EXPECT_EQ(frame_.ChangedTiles(), 0);
+  look.figure = "1.235e9";
+  EXPECT_TRUE(Frame(Draw(look)));
+  EXPECT_GT(frame_.ChangedTiles(), 0);
+  EXPECT_LE(frame_.ChangedTiles(), frame_.Tiles() / 20);  // the text's tiles and the glyphs they cut
+  frame_.Invalidate();  // the kept pixels lost: the next frame is drawn whole, changed or not
+  EXPECT_TRUE(Frame(Draw(look)));
+  EXPECT_EQ(frame_.ChangedTiles(), frame_.Tiles());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, KeptAgainstWhole, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("InPlace") : std::string("InATexture");
+                         });
+
+}  // namespace
+}  // namespace vork::desktop
