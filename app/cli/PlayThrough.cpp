@@ -8,6 +8,7 @@
 // once while its feature is closed), and more months are kLateMonths; then remake the fixtures. The months
 // drive the late game (the offline pass moves every feature through them); the five minutes after each are
 // where the steps act.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -25,8 +26,11 @@
 #include "adventure/MonsterMain.h"
 #include "adventure/MonsterPop.h"
 #include "adventure/StageMap.h"
+#include "adventure/ZoneTable.h"
 #include "battle/Dungeon.h"
 #include "classes/ClassesMain.h"
+#include "crafting/Gathering.h"
+#include "economy/ManaInput.h"
 #include "economy/Reproduction.h"
 #include "fishing/CookingMain.h"
 #include "fishing/FishingMain.h"
@@ -55,6 +59,7 @@
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
+#include "shops/DailyReward.h"
 #include "shops/ExpShop.h"
 #include "shops/ExpShopSpecial.h"
 #include "shops/ExpShopTable.h"
@@ -85,16 +90,22 @@ struct Leg {
 
 // ---- the late-game steps ----------------------------------------------------------------------------------
 
+// What the late steps remember from one leg to the next (the game's own state holds the rest): the best
+// stage at which a challenge was last given up, so that it is tried again only once the hero has grown.
+struct Memory {
+  std::array<double, challenges::kRegularCount + 1> gaveUpAt{};
+};
+
 // A step acts every `period` game seconds at `offset`, before the scripted player's own actions of that second.
 struct Step {
   int period;
   int offset;
-  void (*act)(const GameSceneManagers&);
+  void (*act)(const GameSceneManagers&, Memory&);
 };
 
 // A third of the free demons into reproduction, just before the scripted player shares out the rest: its
 // cycles are the spirit rate that opens the generator and the dungeons.
-void Reproduce(const GameSceneManagers& m) {
+void Reproduce(const GameSceneManagers& m, Memory&) {
   GameManager& gm = *m.Get<GameManager>();
   Reproduction& r = *m.Get<Reproduction>();
   if (!r.V1Open() || !(gm.CurrentSlaves >= 3)) return;
@@ -105,7 +116,7 @@ void Reproduce(const GameSceneManagers& m) {
 // The gold into the town: the cheapest building the gold pays for, one level at a time through its panel's
 // Build button, until none is affordable. The temple weakens the monsters, the smithy and the armorer
 // strengthen the hero, the school the training.
-void BuildTown(const GameSceneManagers& m) {
+void BuildTown(const GameSceneManagers& m, Memory&) {
   GameManager& gm = *m.Get<GameManager>();
   MobileClickTown& town = *m.Get<MobileClickTown>();
   for (int bought = 0; bought < 500; ++bought) {
@@ -121,7 +132,7 @@ void BuildTown(const GameSceneManagers& m) {
 // A new life once it would raise the hero's reincarnation bonus by a quarter: the tab's button, then the
 // box's accept. After a month away a new life is back past its old stage within a few months, so small steps
 // of the bonus pay sooner than waiting for it to double.
-void Reincarnate(const GameSceneManagers& m) {
+void Reincarnate(const GameSceneManagers& m, Memory&) {
   ReincarnationBonus& rb = *m.Get<ReincarnationBonus>();
   if (m.Get<AcceptChallenge>()->CurrentChallenge != challenges::kNone) return;
   if (!(BigValue(100) + rb.NextLifeBonusBD >= BigValue(1.25) * rb.ReincarnateBonusBD)) return;
@@ -131,35 +142,39 @@ void Reincarnate(const GameSceneManagers& m) {
   rb.CancelButton.ToggleVisibility();
 }
 
-// The experience first into the shop's specials, in their order (mana speed, a new spell, the generators,
-// dungeons and challenges they unlock), each through its tile and Buy; what is above the price of the next
-// one then into the mana page, through its Half Max buttons: half into the mana limit (the life's mana stops
-// at it), half the rest into mana power, half again into the refill.
-void SpendExperience(const GameSceneManagers& m) {
-  constexpr int kSpecials[] = {1, 2, 3, 4, 5, 6, 9};
+// The experience first into the shop's unique upgrades and specials, in their order (the uniques multiply the
+// mana; the specials' mana speed, a new spell, the generators, dungeons, challenges, gathering and fishing they
+// unlock), each through its button; the price of the first one it cannot pay is kept, and what is above it
+// goes into the mana page, through its Half Max buttons: half into the mana limit (the life's mana stops at
+// it), half the rest into mana power, half again into the refill.
+void SpendExperience(const GameSceneManagers& m, Memory&) {
+  constexpr int kSpecials[] = {1, 2, 3, 4, 5, 6, 9, 7, 8, 10, 12, 13, 14, 15, 16, 17};
   GameManager& gm = *m.Get<GameManager>();
+  ExpShop& shop = *m.Get<ExpShop>();
+  std::optional<BigValue> saving;
+  while (shop.UniqueBought < kUniqueCount && !saving) {
+    const int next = shop.UniqueBought + 1;
+    shop.BuyUnique(next);
+    if (shop.UniqueBought < next) saving = shop.UniquePrice(next);
+  }
   ExpShopSpecial& specials = *m.Get<ExpShopSpecial>();
-  BigValue saving(0);
   for (const int k : kSpecials) {
     const ExpSpecialRow* row = ExpSpecialOf(k);
-    if (row == nullptr || specials.SoldOut(*row)) continue;
+    if (saving || row == nullptr || specials.SoldOut(*row)) continue;
     specials.Select(k);
     specials.ClickBuyButton();
-    if (!specials.SoldOut(*row)) {
-      saving = specials.Price(*row);
-      break;
-    }
+    if (!specials.SoldOut(*row)) saving = specials.Price(*row);
   }
   specials.ResetPurchase();
-  if (!(gm.CurrentExpBD > saving)) return;
-  ExpShop& shop = *m.Get<ExpShop>();
-  const double share = ((gm.CurrentExpBD - saving) / gm.CurrentExpBD).ToDouble() / 2;
+  const BigValue kept = saving.value_or(BigValue(0));
+  if (!(gm.CurrentExpBD > kept)) return;
+  const double share = ((gm.CurrentExpBD - kept) / gm.CurrentExpBD).ToDouble() / 2;
   for (const ExpLine line : {ExpLine::Limit, ExpLine::Power, ExpLine::Refill}) shop.BuyShare(line, share);
 }
 
 // The souls into the soul shop's lasting items, mana first (each an entry's click, then Buy): a faster and
 // stronger mana tick and a faster spirit tick, then the minion's boost.
-void BuySoulItems(const GameSceneManagers& m) {
+void BuySoulItems(const GameSceneManagers& m, Memory&) {
   constexpr int kItems[] = {25, 26, 27, 28};  // FasterThanLight, PowPowPow, CantBeSeen, MinionBoost
   SoulShop& shop = *m.Get<SoulShop>();
   for (const int item : kItems) {
@@ -169,10 +184,13 @@ void BuySoulItems(const GameSceneManagers& m) {
   shop.ResetPurchase();
 }
 
+// The daily reward whenever one is waiting: the claim button. A claim pays lasting mana and demons, and once
+// one is made the time away runs the daily resets too (ten a month away), each with its trophy points.
+void ClaimDaily(const GameSceneManagers& m, Memory&) { m.Get<DailyReward>()->DailyClaim(); }
+
 // The plaza's first prestige, as soon as the plaza opens: the button, then the warning box's Yes three times.
-// Nothing is built yet (the Hell Well wants a mana cap of 7.5 million and gathered resources), so it pays no
-// perks, but the first prestige is what opens the battlefield.
-void FirstPlazaPrestige(const GameSceneManagers& m) {
+// Nothing is built yet, so it pays no perks, but the first prestige is what opens the battlefield.
+void FirstPlazaPrestige(const GameSceneManagers& m, Memory&) {
   const GameManager& gm = *m.Get<GameManager>();
   PlazaPrestige& prestige = *m.Get<PlazaPrestige>();
   if (prestige.PlazaPrestigeCount > 0 ||
@@ -182,64 +200,114 @@ void FirstPlazaPrestige(const GameSceneManagers& m) {
   for (int yes = 0; yes < 3; ++yes) prestige.ClickYes();
 }
 
-// The First Step challenge, once the best stage is well past its goal: its tile, then the box's start. It
-// completes itself at its goal and raises the mana cap that holds the late game back; no new life is taken
-// inside it (the doubling rule would read the set-aside bonus). Four runs only: the fifth's goal, stage 210,
-// is past what the hero reaches without its reincarnation bonus in the months left, so that run would hold
-// the hero some 40 stages down to the end.
-void FirstStepChallenge(const GameSceneManagers& m) {
-  constexpr std::int32_t kFirstStepRuns = 4;
-  AcceptChallenge& ac = *m.Get<AcceptChallenge>();
-  ChooseChallenge& choose = *m.Get<ChooseChallenge>();
-  if (ac.CurrentChallenge != challenges::kNone || ac.FirstStepCompletion >= kFirstStepRuns ||
-      !(m.Get<GameManager>()->PetStage >= ac.FirstStepGoal + 30))
-    return;
-  choose.Select(challenges::kFirstStep);
-  if (!choose.Dialog.shown) return;
-  ac.GoInChallenge();
-  choose.CancelButton.ToggleVisibility();
+// The plaza's buildings with the gathered resources, the Aqueduct first (its levels raise the rate at which
+// the mana cap grows), then the Hell Well (hell mana for the battlefield) and the rest in the window's order,
+// each level through its Build button while it costs at most a twentieth of the mana cap a buy may take.
+void BuildPlaza(const GameSceneManagers& m, Memory&) {
+  using Click = void (PlazaTown::*)();
+  constexpr std::pair<PlazaId, Click> kBuildings[] = {
+      {PlazaId::Aqueduct, &PlazaTown::ClickAqueductUpgrade},
+      {PlazaId::HellWell, &PlazaTown::ClickHellWellUpgrade},
+      {PlazaId::Arena, &PlazaTown::ClickArenaUpgrade},
+      {PlazaId::CommandoPost, &PlazaTown::ClickCommandoPostUpgrade},
+      {PlazaId::MagicCircle, &PlazaTown::ClickMagicCircleUpgrade},
+      {PlazaId::GeneticLaboratory, &PlazaTown::ClickGeneticLaboratoryUpgrade},
+      {PlazaId::DwarvenWorkshop, &PlazaTown::ClickDwarvenWorkshopUpgrade},
+      {PlazaId::AdventuresGuild, &PlazaTown::ClickAdventuresGuildUpgrade},
+      {PlazaId::BlazingFields, &PlazaTown::ClickTrainingsDummyUpgrade},
+      {PlazaId::UnderworldAcademy, &PlazaTown::ClickScoutCampUpgrade},
+      {PlazaId::AncientLibrary, &PlazaTown::ClickAncientLibraryUpgrade},
+  };
+  const GameManager& gm = *m.Get<GameManager>();
+  PlazaTown& plaza = *m.Get<PlazaTown>();
+  if (!PlazaTown::Unlocked(gm.PetStage, m.Get<MonsterPop>()->DimensionalDead, gm.AC->CurrentChallenge)) return;
+  for (const auto& [id, click] : kBuildings) {
+    for (int bought = 0; bought < 100; ++bought) {
+      if (!plaza.BuyOpen(id) || !plaza.Affordable(id) || !(plaza.ManaPrice(id) <= BigValue(plaza.FreeManaCap() / 20)))
+        break;
+      const double level = plaza.Level(id);
+      (plaza.*click)();
+      if (!(plaza.Level(id) > level)) break;
+    }
+  }
 }
 
-// The No Conjuring challenge once its gate holds and the best stage is 30 past its goal (a stage; a run
-// entered closer stalls below it without the reincarnation bonus): its tile, then the box's start. Each of its
-// three completions makes conjuring cheaper and raises the mana cap.
-void NoConjuringChallenge(const GameSceneManagers& m) {
-  AcceptChallenge& ac = *m.Get<AcceptChallenge>();
-  ChooseChallenge& choose = *m.Get<ChooseChallenge>();
-  constexpr int kId = challenges::kNoConjuring;
-  if (ac.CurrentChallenge != challenges::kNone || !choose.GateHolds(kId) || !(ac.Completions(kId) < ac.Maximum(kId)) ||
-      !(m.Get<GameManager>()->PetStage >= ac.Goal(kId) + 30))
+// Demons and spirit into gathering once the plaza opens (its buildings are paid with the logs, ore and
+// gems): a fifth of the free demons shared over the three nodes, just before the scripted player places the
+// rest, and, until the automatic spirit bank is unlocked, a tenth of the free spirit into the bank while it
+// holds less than a hundred gathers of its dearest node. Once the Demons Master challenge has unlocked the
+// automatic bank, it is switched on with a tenth of the spirit cap typed in (the nodes then gather through
+// the time away too), and typed again whenever the cap has grown tenfold.
+void Gather(const GameSceneManagers& m, Memory&) {
+  GameManager& gm = *m.Get<GameManager>();
+  Gathering& gathering = *m.Get<Gathering>();
+  if (!PlazaTown::Unlocked(gm.PetStage, m.Get<MonsterPop>()->DimensionalDead, gm.AC->CurrentChallenge)) return;
+  if (gm.CurrentSlaves >= 15) {
+    const double share = std::floor(gm.CurrentSlaves / 15);
+    for (void (Gathering::*add)() : {&Gathering::AddSlavesVoid, &Gathering::AddSlavesAstral, &Gathering::AddSlavesDivine}) {
+      gm.SetManaInputBD(BigValue(share));
+      (gathering.*add)();
+    }
+  }
+  std::int32_t& mode = m.Get<ExpShopSpecial>()->ExpSpecialAutoPowerInGenerator;
+  ManaInput& input = *m.Get<ManaInput>();
+  const double wanted = std::floor(gm.NextLifePowerLimit() / 10);
+  if (mode == 2) gathering.AutoTurnOnOff();
+  if (mode == 1) {
+    if (wanted > 10 * input.AutoSpiritInput) input.ChangeAutoSpiritInput(FormatCount(wanted));
     return;
-  choose.Select(kId);
-  if (!choose.Dialog.shown) return;
-  ac.GoInChallenge();
-  choose.CancelButton.ToggleVisibility();
+  }
+  const double dearest =
+      std::max({gathering.VoidGatheringCost, gathering.AstralGatheringCost, gathering.DivineGatheringCost});
+  if (gathering.PowerBank >= 100 * dearest || !(gm.CurrentPower >= 10)) return;
+  gm.SetManaInputBD(BigValue(std::floor(gm.CurrentPower / 10)));
+  gathering.AddPower();
 }
 
-// The In Spiritus challenge once its gate holds: its goal is a spirit cap the late game passes on its own
-// within the run, and each of its two completions raises the mana cap far more than First Step's. A run
-// still unfinished after a year away is quit through its box, so the climb never stalls inside it.
-void InSpiritusChallenge(const GameSceneManagers& m) {
+// The challenges, one at a time, in this order, each through its tile and the box's start, while its gate
+// holds and it has completions left. First Step and No Conjuring wait until the best stage is 30 past their
+// goal (a run entered closer stalls below it without the reincarnation bonus), and First Step takes four runs
+// only (the fifth's goal, stage 210, would hold the hero some 40 stages down for the months left). A run
+// still unfinished after a year is quit through its box, so the climb never stalls inside it, and that
+// challenge is tried again only once the best stage has risen ten stages. No new life is taken inside a
+// challenge (the doubling rule would read the set-aside bonus).
+void TakeChallenges(const GameSceneManagers& m, Memory& memory) {
   constexpr double kGiveUp = 365 * kDay;
+  constexpr std::int32_t kFirstStepRuns = 4;
+  constexpr int kOrder[] = {
+      challenges::kFirstStep, challenges::kNoConjuring, challenges::kInSpiritus,  challenges::kKeepGoing,
+      challenges::kKatana,    challenges::kSlavesMaster, challenges::kFarmerLife, challenges::kRealEstate,
+      challenges::kAirElemental, challenges::kTimeLoop, challenges::kOPM,        challenges::kNoReincarnation,
+  };
   AcceptChallenge& ac = *m.Get<AcceptChallenge>();
   ChooseChallenge& choose = *m.Get<ChooseChallenge>();
-  if (ac.CurrentChallenge == challenges::kInSpiritus && m.Get<ChallengeTime>()->C1Second > kGiveUp) {
+  const double best = m.Get<GameManager>()->PetStage;
+  const int running = ac.CurrentChallenge;
+  if (challenges::IsRegular(running) && m.Get<ChallengeTime>()->C1Second > kGiveUp) {
     ac.QuitChallenge();
     ac.ConfirmQuitChallenge();
+    memory.gaveUpAt[static_cast<std::size_t>(running)] = best;
   }
-  if (ac.CurrentChallenge != challenges::kNone || !choose.GateHolds(challenges::kInSpiritus) ||
-      !(ac.Completions(challenges::kInSpiritus) < ac.Maximum(challenges::kInSpiritus)))
+  if (ac.CurrentChallenge != challenges::kNone) return;
+  for (const int id : kOrder) {
+    const double gaveUpAt = memory.gaveUpAt[static_cast<std::size_t>(id)];
+    if (!choose.GateHolds(id) || !(ac.Completions(id) < ac.Maximum(id)) || (gaveUpAt > 0 && best < gaveUpAt + 10))
+      continue;
+    if (id == challenges::kFirstStep && (ac.FirstStepCompletion >= kFirstStepRuns || !(best >= ac.Goal(id) + 30)))
+      continue;
+    if (id == challenges::kNoConjuring && !(best >= ac.Goal(id) + 30)) continue;
+    choose.Select(id);
+    if (!choose.Dialog.shown) continue;
+    ac.GoInChallenge();
+    choose.CancelButton.ToggleVisibility();
     return;
-  choose.Select(challenges::kInSpiritus);
-  if (!choose.Dialog.shown) return;
-  ac.GoInChallenge();
-  choose.CancelButton.ToggleVisibility();
+  }
 }
 
 // The fish into the kitchen once cooking opens (minion stage 175): every line the fishing skill has uncovered,
 // each through its Cook button. A cook lengthens its line's buff and raises its row's lasting bonus, the
 // first row's being the hero's offense.
-void Cook(const GameSceneManagers& m) {
+void Cook(const GameSceneManagers& m, Memory&) {
   if (!(m.Get<GameManager>()->PetStage >= 175)) return;
   const double skill = m.Get<FishingMain>()->FishingSkill;
   std::array<bool, CookingMain::kLines + 1> covered{};
@@ -254,7 +322,7 @@ void Cook(const GameSceneManagers& m) {
 // A class once the classes open (minion stage 225): the battle mage, for the hero's offense, through its
 // tile and the free change's button; then the druid, the one class that needs no other's levels, as its sub
 // class.
-void ChooseClass(const GameSceneManagers& m) {
+void ChooseClass(const GameSceneManagers& m, Memory&) {
   ClassesMain& classes = *m.Get<ClassesMain>();
   if (!(m.Get<GameManager>()->PetStage >= 225)) return;
   if (classes.CurrentMainClass == classes::kNone) {
@@ -267,17 +335,32 @@ void ChooseClass(const GameSceneManagers& m) {
   }
 }
 
-// The trophies into the trophy shop's first page, in this order, each waiting for the one before: the
-// training's two, the Attack dungeon's two, then gold and experience.
-void BuyTrophies(const GameSceneManagers& m) {
-  constexpr int kTrophies[] = {0, 1, 10, 11, 2, 4, 3, 5};  // Spell25, Spell100, Dungeon15, Dungeon50, ...
+// The trophies into the trophy shop: first page 1's training, Attack dungeon, gold and experience trophies in
+// this order, each waiting for the one before; then, on every page the pet stage has opened, the cheapest
+// trophy not yet bought, again and again while the points pay for it.
+void BuyTrophies(const GameSceneManagers& m, Memory&) {
+  constexpr int kFirst[] = {0, 1, 10, 11, 2, 4, 3, 5};  // Spell25, Spell100, Dungeon15, Dungeon50, ...
   TrophyMain& shop = *m.Get<TrophyMain>();
   shop.OpenTrophyPage(1);
-  for (const int trophy : kTrophies) {
+  for (const int trophy : kFirst) {
     if (shop.Bought(trophy)) continue;
-    if (shop.TrophyPoint < Trophy(trophy).cost) break;
+    if (shop.TrophyPoint < Trophy(trophy).cost) {
+      shop.CloseTrophyPage();
+      return;
+    }
     shop.Select(trophy);
     shop.ClickPurchase();
+  }
+  for (int bought = 0; bought < kTrophyCount; ++bought) {
+    int cheapest = -1;
+    for (int k = 0; k < kTrophyCount; ++k)
+      if (!shop.Bought(k) && shop.PageOpen(TrophyPage(k)) && (cheapest < 0 || Trophy(k).cost < Trophy(cheapest).cost))
+        cheapest = k;
+    if (cheapest < 0 || shop.TrophyPoint < Trophy(cheapest).cost) break;
+    shop.OpenTrophyPage(TrophyPage(cheapest));
+    shop.Select(cheapest);
+    shop.ClickPurchase();
+    if (!shop.Bought(cheapest)) break;
   }
   shop.CloseTrophyPage();
 }
@@ -285,7 +368,7 @@ void BuyTrophies(const GameSceneManagers& m) {
 // A third of the free shadows each into the Mana and the Gold & Exp dungeons once they are open, just before
 // the scripted player sends the rest into the Attack dungeon: the mana and the experience are what the late
 // game lacks.
-void ShareShadows(const GameSceneManagers& m) {
+void ShareShadows(const GameSceneManagers& m, Memory&) {
   GameManager& gm = *m.Get<GameManager>();
   Dungeon& dungeons = *m.Get<Dungeon>();
   if (!(gm.CurrentShadow >= 3)) return;
@@ -297,39 +380,64 @@ void ShareShadows(const GameSceneManagers& m) {
   }
 }
 
-// The adventure's maps the late steps use: the main zones are the first six (Haunted Forest ... Illusion
-// Grotto); the first dimensional portal stands on map 9.
-constexpr int kMainZones = 6;
-constexpr int kPortalMap = 9;
+// The adventure's ordinary zones in the order they open (Haunted Forest ... Illusion Grotto; after the first
+// dimensional portal Ani-mension ... Movie-mension 1; after the second Ancient Egypt ... New-York), and the
+// first two portals' maps.
+constexpr int kZoneLadder[] = {0, 1, 2, 3, 4, 5, 10, 11, 13, 14, 16, 17, 20, 21, 23, 24, 26, 27};
+constexpr int kPortalMaps[] = {9, 18};
 
-// The minion through the adventure's main zones as it grows: on to the next once it strikes through its foes'
-// defense ten times over at more than half its health, back one once its blows hardly pass it. Better zones
-// drop better gear and pay more experience.
-void AdvanceMinion(const GameSceneManagers& m) {
+// Where the minion stands on the ladder, or -1 off it (a portal's map).
+int LadderStep(const StageMap& map) {
+  for (std::size_t k = 0; k < std::size(kZoneLadder); ++k)
+    if (kZoneLadder[k] == map.CurrentMap) return static_cast<int>(k);
+  return -1;
+}
+
+// The minion up the ladder as it grows: on to the next zone once it is open and the minion strikes through
+// its foes' defense ten times over at more than half its health, back one once its blows hardly pass it.
+// Better zones drop better gear and pay more experience.
+void AdvanceMinion(const GameSceneManagers& m, Memory&) {
   StageMap& map = *m.Get<StageMap>();
   const MinionMain& minion = *m.Get<MinionMain>();
   const MonsterMain& foe = *m.Get<MonsterMain>();
-  if (map.CurrentMap >= kMainZones || m.Get<GameManager>()->PetStage < 12) return;
+  const int step = LadderStep(map);
+  if (step < 0 || m.Get<GameManager>()->PetStage < 12) return;
   const double blow = minion.PetDamage();
+  const auto next = static_cast<std::size_t>(step + 1);
   if (blow > 10 * foe.MonsterDefense && minion.PetCurrentHealth > minion.PetMaxHealth / 2 &&
-      map.CurrentMap + 1 < kMainZones)
-    map.SelectLocation(map.CurrentMap + 1);
-  else if (blow < 2 * foe.MonsterDefense && map.CurrentMap > 0)
-    map.SelectLocation(map.CurrentMap - 1);
+      next < std::size(kZoneLadder))
+    map.SelectLocation(kZoneLadder[next]);
+  else if (blow < 2 * foe.MonsterDefense && step > 0)
+    map.SelectLocation(kZoneLadder[step - 1]);
 }
 
-// The minion against the first dimensional portal once its map opens (the plaza waits for it), and back to
-// the last main zone once the portal has fallen.
-void FightPortal(const GameSceneManagers& m) {
+// The minion against a dimensional portal once its map opens and the minion has climbed to the last zone it
+// can join (the first portal opens the plaza and the next zones, the second the baby demons), and back to
+// that zone once the portal has fallen.
+void FightPortal(const GameSceneManagers& m, Memory&) {
   StageMap& map = *m.Get<StageMap>();
-  const bool standing = m.Get<MonsterPop>()->DimensionalDead == 0;
-  if (standing && map.CurrentMap != kPortalMap) map.SelectLocation(kPortalMap);
-  if (!standing && map.CurrentMap == kPortalMap) map.SelectLocation(kMainZones - 1);
+  MonsterPop& pop = *m.Get<MonsterPop>();
+  for (int portal = 1; portal <= static_cast<int>(std::size(kPortalMaps)); ++portal) {
+    const int portalMap = kPortalMaps[portal - 1];
+    if (pop.PortalDead(portal) == 0) {
+      if (map.CurrentMap == portalMap) return;
+      const int step = LadderStep(map);
+      const auto next = static_cast<std::size_t>(step + 1);
+      // While the next zone up opens without this portal, the minion climbs first.
+      if (step >= 0 && next < std::size(kZoneLadder) && Zones::JoinOpen(Zones::At(kZoneLadder[next]), map.Gather()))
+        return;
+      map.SelectLocation(portalMap);
+      return;
+    }
+    if (map.CurrentMap != portalMap) continue;
+    for (std::size_t k = std::size(kZoneLadder); k-- > 0;)
+      if (map.SelectLocation(kZoneLadder[k])) return;
+  }
 }
 
 // The minion wears the best piece of each slot it owns (the most attack, then the most defense): a click to
 // select the piece in its bag, a second to put it on.
-void WearGear(const GameSceneManagers& m) {
+void WearGear(const GameSceneManagers& m, Memory&) {
   InventoryScript& inventory = *m.Get<InventoryScript>();
   const auto strength = [](const Armor& a, std::int32_t level) {
     return std::pair{a.Value(ArmorStat::Power, level), a.Value(ArmorStat::Defense, level)};
@@ -352,6 +460,7 @@ void WearGear(const GameSceneManagers& m) {
 // In the order a feature opens; each row: every `period` seconds at `offset`, the step.
 // clang-format off
 constexpr Step kLateSteps[] = {
+    {300, 3, &ClaimDaily},
     {10, 9, &Reproduce},
     {30, 13, &BuildTown},
     {60, 31, &Reincarnate},
@@ -363,17 +472,17 @@ constexpr Step kLateSteps[] = {
     {300, 53, &WearGear},
     {60, 47, &FightPortal},
     {60, 49, &FirstPlazaPrestige},
-    {300, 59, &FirstStepChallenge},
-    {300, 29, &InSpiritusChallenge},
+    {10, 8, &Gather},
+    {60, 51, &BuildPlaza},
+    {300, 59, &TakeChallenges},
     {10, 7, &Cook},
     {60, 11, &ChooseClass},
-    {300, 19, &NoConjuringChallenge},
 };
 // clang-format on
 
-// After mid: a month away and five minutes of play, over and over. The best stage still rises at the end,
-// but slowly (some eight stages over the last hundred months).
-constexpr int kLateMonths = 300;
+// After mid: a month away and five minutes of play, over and over, for a hundred years.
+constexpr int kLateMonths = 1200;
+constexpr int kMonthsPerDecade = 120;
 constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
   std::array<Leg, kLateMonths> legs{};
   for (Leg& leg : legs) leg = {30 * kDay, 300};
@@ -382,11 +491,12 @@ constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
 
 class Player {
  public:
-  Player(const GameSceneManagers& m, bool late) : m_(m), scripted_(m), late_(late) {}
+  Player(const GameSceneManagers& m, bool late, Memory& memory)
+      : m_(m), scripted_(m), late_(late), memory_(memory) {}
   void EverySecond(std::int64_t second) {
     if (late_)
       for (const Step& step : kLateSteps)
-        if (second % step.period == step.offset) step.act(m_);
+        if (second % step.period == step.offset) step.act(m_, memory_);
     scripted_.EverySecond(second);
   }
 
@@ -394,6 +504,7 @@ class Player {
   GameSceneManagers m_;
   ScriptedPlayer scripted_;
   bool late_;
+  Memory& memory_;
 };
 
 // ---- the fixtures -----------------------------------------------------------------------------------------
@@ -415,8 +526,8 @@ constexpr Fixture kFixtures[] = {
 
 // One leg on a runtime of its own: the save (none: a new game) loaded `leg.away` after it was written, then
 // the play; the save string at its end, or nullopt with `problem` set.
-std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, bool late, std::string& problem,
-                                   std::string* gates) {
+std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, bool late, Memory& memory,
+                                   std::string& problem, std::string* gates) {
   platform::ServiceBundle services = platform::MakeHeadlessServices(kSeed);
   std::optional<platform::DateTime> start = ParseClock(kStartClock);
   if (!saveText.empty()) {
@@ -460,7 +571,7 @@ std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, 
     }
   }
   const GameSceneManagers managers = GameScene::Find(runtime);
-  Player player(managers, late);
+  Player player(managers, late, memory);
   const auto frames = static_cast<std::uint64_t>(std::llround(leg.seconds * kFps));
   std::int64_t played = 0;
   for (std::uint64_t f = 0; f < frames; ++f) {
@@ -539,16 +650,23 @@ int PlayThroughCommand(int argc, char** argv) {
     if (!needed) continue;
     std::string text = fixture.from >= 0 ? saves[fixture.from] : std::string();
     std::string gates;
+    Memory memory;
     for (std::size_t n = 0; n < fixture.legs.size(); ++n) {
       std::string problem;
       const bool last = n + 1 == fixture.legs.size();
-      std::optional<std::string> next = PlayLeg(text, fixture.legs[n], fixture.late, problem, last ? &gates : nullptr);
+      // The late months say where each decade ends.
+      const bool decade = fixture.late && (n + 1) % kMonthsPerDecade == 0;
+      std::optional<std::string> next =
+          PlayLeg(text, fixture.legs[n], fixture.late, memory, problem, last || decade ? &gates : nullptr);
       if (!next) {
         std::fprintf(stderr, "vork-cli playthrough: %.*s, leg %zu: %s\n", static_cast<int>(fixture.name.size()),
                      fixture.name.data(), n + 1, problem.c_str());
         return kExitUsageOrFile;
       }
       text = std::move(*next);
+      if (decade && !last)
+        std::printf("%.*s, year %zu: %s\n", static_cast<int>(fixture.name.size()), fixture.name.data(),
+                    (n + 1) / 12, gates.c_str());
     }
     saves[k] = text;
     if (only >= 0 && static_cast<int>(k) != only) continue;
