@@ -28,6 +28,8 @@
 #include "adventure/StageMap.h"
 #include "adventure/ZoneTable.h"
 #include "battle/Dungeon.h"
+#include "battlefield/BattlefieldMain.h"
+#include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "crafting/Gathering.h"
 #include "economy/ManaInput.h"
@@ -69,6 +71,7 @@
 #include "shops/TrophyTable.h"
 #include "towns/MobileClickTown.h"
 #include "towns/PlazaPrestige.h"
+#include "towns/PerkTable.h"
 #include "towns/PlazaTown.h"
 #include "towns/TownBuilding.h"
 
@@ -229,6 +232,63 @@ void BuildPlaza(const GameSceneManagers& m, Memory&) {
       (plaza.*click)();
       if (!(plaza.Level(id) > level)) break;
     }
+  }
+}
+
+// A plaza prestige once the window lets it (Blazing Fields and Underworld Academy at level 2 or more) and it
+// would at least double the perks ever gained: the button, then the warning box's Yes three times. Then the
+// perks into the perk shop, the cheapest perk on sale first, again and again while they pay for one.
+void PlazaPerks(const GameSceneManagers& m, Memory&) {
+  PlazaPrestige& prestige = *m.Get<PlazaPrestige>();
+  const PlazaTown& plaza = *m.Get<PlazaTown>();
+  if (prestige.PlazaPrestigeCount < 1) return;
+  prestige.RecomputeGain();
+  if (plaza.TrainingsDummyLevel >= 2 && plaza.ScoutCampLevel >= 2 &&
+      std::floor(prestige.PerkGainTotal) >= std::max(1.0, prestige.PlazaPrestigeTotalPerks)) {
+    prestige.ClickPrestige();
+    for (int yes = 0; yes < 3; ++yes) prestige.ClickYes();
+  }
+  for (int bought = 0; bought < 1000; ++bought) {
+    int cheapest = 0;
+    double lowest = 0;
+    for (int k = 1; k <= kPerkCount; ++k) {
+      const double price = prestige.PerkPrice(k);
+      if (!std::isfinite(price) || !prestige.PerkBelowCap(k) || !prestige.PerkRequirementHolds(k)) continue;
+      if (cheapest == 0 || price < lowest) {
+        cheapest = k;
+        lowest = price;
+      }
+    }
+    if (cheapest == 0 || !prestige.BuyPerk(cheapest)) return;
+  }
+}
+
+// The hell mana into the battlefield once it flows: one level of each of the Hell Mana shop's upgrades a
+// minute, then troops, the strongest open type first, each hired in the largest batch of a power of ten the
+// pool pays for. The waves they beat pay Demonic Essence, which goes into the Demonic shop, mana rate and
+// experience first, one level of each upgrade a round while it pays.
+void Battlefield(const GameSceneManagers& m, Memory&) {
+  constexpr int kDemonic[] = {14, 8, 7, 0, 6, 10, 15, 1, 2, 3, 9, 13, 12, 11, 4, 5};
+  GameManager& gm = *m.Get<GameManager>();
+  BattlefieldMain& field = *m.Get<BattlefieldMain>();
+  BattlefieldUpgrade& shop = *m.Get<BattlefieldUpgrade>();
+  if (!field.ClocksRun()) return;
+  for (int k = 0; k < 15; ++k) shop.BuyHellMana(k);
+  constexpr double BattlefieldMain::*kQuantities[] = {&BattlefieldMain::Unit5Quantity, &BattlefieldMain::Unit4Quantity,
+                                                       &BattlefieldMain::Unit3Quantity, &BattlefieldMain::Unit2Quantity,
+                                                       &BattlefieldMain::Unit1Quantity};
+  for (int troop = 5; troop >= 1; --troop) {
+    if (!field.TroopUnlocked(troop)) continue;
+    const double before = field.*kQuantities[5 - troop];
+    for (double n = 1e15; n >= 1 && !(field.*kQuantities[5 - troop] > before); n /= 10) {
+      gm.SetManaInputBD(BigValue(n));
+      field.BuyUnit(troop);
+    }
+  }
+  for (int round = 0; round < 100; ++round) {
+    const double essence = field.DemonicEssence;
+    for (const int k : kDemonic) shop.BuyDemonic(k);
+    if (!(field.DemonicEssence < essence)) return;
   }
 }
 
@@ -474,6 +534,8 @@ constexpr Step kLateSteps[] = {
     {60, 49, &FirstPlazaPrestige},
     {10, 8, &Gather},
     {60, 51, &BuildPlaza},
+    {300, 57, &PlazaPerks},
+    {60, 23, &Battlefield},
     {300, 59, &TakeChallenges},
     {10, 7, &Cook},
     {60, 11, &ChooseClass},
