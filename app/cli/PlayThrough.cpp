@@ -220,6 +220,7 @@ void BuildPlaza(const GameSceneManagers& m, Memory&) {
       {PlazaId::BlazingFields, &PlazaTown::ClickTrainingsDummyUpgrade},
       {PlazaId::UnderworldAcademy, &PlazaTown::ClickScoutCampUpgrade},
       {PlazaId::AncientLibrary, &PlazaTown::ClickAncientLibraryUpgrade},
+      {PlazaId::DemonMarket, &PlazaTown::ClickDemonMarketUpgrade},
   };
   const GameManager& gm = *m.Get<GameManager>();
   PlazaTown& plaza = *m.Get<PlazaTown>();
@@ -324,21 +325,32 @@ void Gather(const GameSceneManagers& m, Memory&) {
   gathering.AddPower();
 }
 
-// The challenges, one at a time, in this order, each through its tile and the box's start, while its gate
-// holds and it has completions left. First Step and No Conjuring wait until the best stage is 30 past their
-// goal (a run entered closer stalls below it without the reincarnation bonus), and First Step takes four runs
-// only (the fifth's goal, stage 210, would hold the hero some 40 stages down for the months left). A run
-// still unfinished after a year is quit through its box, so the climb never stalls inside it, and that
-// challenge is tried again only once the best stage has risen ten stages. No new life is taken inside a
-// challenge (the doubling rule would read the set-aside bonus).
+// The challenges, one at a time, in the order of kChallenges, each through its tile and the box's start, while
+// its gate holds, it has completions left and the best stage has reached the row's: the first six pay for
+// themselves at once (the mana cap, conjuring, the Inferno and Blade Storm spells, the automatic spirit bank);
+// the others take the hero back years for less, so they wait for stage 300. First Step and No Conjuring also
+// wait until the best stage is 30 past their goal (a run entered closer stalls below it without the
+// reincarnation bonus), and First Step takes four runs only (the fifth's goal, stage 210, would hold the hero
+// some 40 stages down for years). A run still unfinished after a year is quit through its box, so the climb
+// never stalls inside it, and that challenge is tried again only once the best stage has risen ten stages.
+// No new life is taken inside a challenge (the doubling rule would read the set-aside bonus).
+struct ChallengeRow {
+  int id;
+  double fromStage;
+  bool stageGoal;  // its goal is a stage: entered 30 past it
+};
+constexpr ChallengeRow kChallenges[] = {
+    {challenges::kFirstStep, 0, true},      {challenges::kNoConjuring, 0, true},
+    {challenges::kInSpiritus, 0, false},    {challenges::kKeepGoing, 0, false},
+    {challenges::kKatana, 0, false},        {challenges::kSlavesMaster, 0, false},
+    {challenges::kFarmerLife, 300, false},  {challenges::kRealEstate, 300, false},
+    {challenges::kAirElemental, 300, false}, {challenges::kTimeLoop, 300, false},
+    {challenges::kOPM, 300, false},         {challenges::kNoReincarnation, 300, false},
+};
+
 void TakeChallenges(const GameSceneManagers& m, Memory& memory) {
   constexpr double kGiveUp = 365 * kDay;
   constexpr std::int32_t kFirstStepRuns = 4;
-  constexpr int kOrder[] = {
-      challenges::kFirstStep, challenges::kNoConjuring, challenges::kInSpiritus,  challenges::kKeepGoing,
-      challenges::kKatana,    challenges::kSlavesMaster, challenges::kFarmerLife, challenges::kRealEstate,
-      challenges::kAirElemental, challenges::kTimeLoop, challenges::kOPM,        challenges::kNoReincarnation,
-  };
   AcceptChallenge& ac = *m.Get<AcceptChallenge>();
   ChooseChallenge& choose = *m.Get<ChooseChallenge>();
   const double best = m.Get<GameManager>()->PetStage;
@@ -349,14 +361,13 @@ void TakeChallenges(const GameSceneManagers& m, Memory& memory) {
     memory.gaveUpAt[static_cast<std::size_t>(running)] = best;
   }
   if (ac.CurrentChallenge != challenges::kNone) return;
-  for (const int id : kOrder) {
-    const double gaveUpAt = memory.gaveUpAt[static_cast<std::size_t>(id)];
-    if (!choose.GateHolds(id) || !(ac.Completions(id) < ac.Maximum(id)) || (gaveUpAt > 0 && best < gaveUpAt + 10))
+  for (const ChallengeRow& row : kChallenges) {
+    const double gaveUpAt = memory.gaveUpAt[static_cast<std::size_t>(row.id)];
+    if (!(best >= row.fromStage) || (row.stageGoal && !(best >= ac.Goal(row.id) + 30)) ||
+        (gaveUpAt > 0 && best < gaveUpAt + 10) ||
+        (row.id == challenges::kFirstStep && ac.FirstStepCompletion >= kFirstStepRuns))
       continue;
-    if (id == challenges::kFirstStep && (ac.FirstStepCompletion >= kFirstStepRuns || !(best >= ac.Goal(id) + 30)))
-      continue;
-    if (id == challenges::kNoConjuring && !(best >= ac.Goal(id) + 30)) continue;
-    choose.Select(id);
+    choose.Select(row.id);  // refused while the gate does not hold or no completion is left
     if (!choose.Dialog.shown) continue;
     ac.GoInChallenge();
     choose.CancelButton.ToggleVisibility();
