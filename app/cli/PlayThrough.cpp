@@ -28,11 +28,15 @@
 #include "adventure/StageMap.h"
 #include "adventure/ZoneTable.h"
 #include "battle/Dungeon.h"
+#include "battlefield/BattlefieldHellSpiritShop.h"
 #include "battlefield/BattlefieldMain.h"
 #include "battlefield/BattlefieldUpgrade.h"
 #include "classes/ClassesMain.h"
 #include "crafting/Gathering.h"
+#include "economy/BabySlavesBoost.h"
 #include "economy/ManaInput.h"
+#include "economy/PowerMana.h"
+#include "economy/PowerTimer.h"
 #include "economy/Reproduction.h"
 #include "fishing/CookingMain.h"
 #include "fishing/FishingMain.h"
@@ -267,7 +271,7 @@ void PlazaPerks(const GameSceneManagers& m, Memory&) {
 // The hell mana into the battlefield once it flows: one level of each of the Hell Mana shop's upgrades a
 // minute, then troops, the strongest open type first, each hired in the largest batch of a power of ten the
 // pool pays for. The waves they beat pay Demonic Essence, which goes into the Demonic shop, mana rate and
-// experience first, one level of each upgrade a round while it pays.
+// experience first, one level of each upgrade a round while it pays; the hell spirit goes into its shop.
 void Battlefield(const GameSceneManagers& m, Memory&) {
   constexpr int kDemonic[] = {14, 8, 7, 0, 6, 10, 15, 1, 2, 3, 9, 13, 12, 11, 4, 5};
   GameManager& gm = *m.Get<GameManager>();
@@ -289,7 +293,51 @@ void Battlefield(const GameSceneManagers& m, Memory&) {
   for (int round = 0; round < 100; ++round) {
     const double essence = field.DemonicEssence;
     for (const int k : kDemonic) shop.BuyDemonic(k);
-    if (!(field.DemonicEssence < essence)) return;
+    if (!(field.DemonicEssence < essence)) break;
+  }
+  // The hell spirit into its shop, the mana cap rate and the plaza perks first, a level of each a round.
+  constexpr int kSpirit[] = {12, 15, 13, 14, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1};
+  BattlefieldHellSpiritShop& spirit = *m.Get<BattlefieldHellSpiritShop>();
+  for (int round = 0; round < 100; ++round) {
+    const double pool = gm.HellPower;
+    for (const int k : kSpirit) spirit.Buy(k);
+    if (!(gm.HellPower < pool)) return;
+  }
+}
+
+// Baby demons once the second portal has fallen (minion stage 330): a sixth of the free demons into the
+// second reproduction, which breeds them, before gathering and the first reproduction take theirs; the free
+// babies then shared over the boosts that feed the battlefield and the perk shop (hell spirit, Demonic
+// Essence, plaza perks).
+void BreedBabyDemons(const GameSceneManagers& m, Memory&) {
+  GameManager& gm = *m.Get<GameManager>();
+  Reproduction& r = *m.Get<Reproduction>();
+  if (!r.V2Open()) return;
+  if (gm.CurrentSlaves >= 6) {
+    gm.SetManaInputBD(BigValue(std::floor(gm.CurrentSlaves / 6)));
+    r.ReproductionV2Add();
+  }
+  BabySlavesBoost& boosts = *m.Get<BabySlavesBoost>();
+  if (!(gm.CurrentBabySlaves >= 3)) return;
+  const double third = std::floor(gm.CurrentBabySlaves / 3);
+  for (void (BabySlavesBoost::*add)() : {&BabySlavesBoost::HellSpiritBoostAdd, &BabySlavesBoost::DemonicEssenceBoostAdd,
+                                         &BabySlavesBoost::PlazaPerkBoostAdd}) {
+    gm.SetManaInputBD(BigValue(third));
+    (boosts.*add)();
+  }
+}
+
+// Every charge of the second generator once it opens (minion stage 380), spread in turn over the demon,
+// conjuring, dungeon and generator bonuses it makes lasting.
+void ReleaseGeneratorV2(const GameSceneManagers& m, Memory&) {
+  constexpr int kBonuses = 4;
+  PowerMana& generator = *m.Get<PowerMana>();
+  const PowerTimer& timer = *m.Get<PowerTimer>();
+  if (!(m.Get<GameManager>()->PetStage >= 380)) return;
+  for (int k = 0; timer.CurrentV2Charge >= 1 && k < kBonuses; ++k) {
+    const double charges = timer.CurrentV2Charge;
+    generator.ReleaseV2(static_cast<int>(std::fmod(charges, kBonuses)));
+    if (!(timer.CurrentV2Charge < charges)) break;
   }
 }
 
@@ -547,6 +595,8 @@ constexpr Step kLateSteps[] = {
     {60, 51, &BuildPlaza},
     {300, 57, &PlazaPerks},
     {60, 23, &Battlefield},
+    {10, 6, &BreedBabyDemons},
+    {20, 17, &ReleaseGeneratorV2},
     {300, 59, &TakeChallenges},
     {10, 7, &Cook},
     {60, 11, &ChooseClass},
