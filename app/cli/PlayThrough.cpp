@@ -74,8 +74,8 @@
 #include "shops/TrophyMain.h"
 #include "shops/TrophyTable.h"
 #include "towns/MobileClickTown.h"
-#include "towns/PlazaPrestige.h"
 #include "towns/PerkTable.h"
+#include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 #include "towns/TownBuilding.h"
 
@@ -280,8 +280,8 @@ void Battlefield(const GameSceneManagers& m, Memory&) {
   if (!field.ClocksRun()) return;
   for (int k = 0; k < 15; ++k) shop.BuyHellMana(k);
   constexpr double BattlefieldMain::*kQuantities[] = {&BattlefieldMain::Unit5Quantity, &BattlefieldMain::Unit4Quantity,
-                                                       &BattlefieldMain::Unit3Quantity, &BattlefieldMain::Unit2Quantity,
-                                                       &BattlefieldMain::Unit1Quantity};
+                                                      &BattlefieldMain::Unit3Quantity, &BattlefieldMain::Unit2Quantity,
+                                                      &BattlefieldMain::Unit1Quantity};
   for (int troop = 5; troop >= 1; --troop) {
     if (!field.TroopUnlocked(troop)) continue;
     const double before = field.*kQuantities[5 - troop];
@@ -353,7 +353,8 @@ void Gather(const GameSceneManagers& m, Memory&) {
   if (!PlazaTown::Unlocked(gm.PetStage, m.Get<MonsterPop>()->DimensionalDead, gm.AC->CurrentChallenge)) return;
   if (gm.CurrentSlaves >= 15) {
     const double share = std::floor(gm.CurrentSlaves / 15);
-    for (void (Gathering::*add)() : {&Gathering::AddSlavesVoid, &Gathering::AddSlavesAstral, &Gathering::AddSlavesDivine}) {
+    for (void (Gathering::*add)() :
+         {&Gathering::AddSlavesVoid, &Gathering::AddSlavesAstral, &Gathering::AddSlavesDivine}) {
       gm.SetManaInputBD(BigValue(share));
       (gathering.*add)();
     }
@@ -388,12 +389,12 @@ struct ChallengeRow {
   bool stageGoal;  // its goal is a stage: entered 30 past it
 };
 constexpr ChallengeRow kChallenges[] = {
-    {challenges::kFirstStep, 0, true},      {challenges::kNoConjuring, 0, true},
-    {challenges::kInSpiritus, 0, false},    {challenges::kKeepGoing, 0, false},
-    {challenges::kKatana, 0, false},        {challenges::kSlavesMaster, 0, false},
-    {challenges::kFarmerLife, 300, false},  {challenges::kRealEstate, 300, false},
+    {challenges::kFirstStep, 0, true},       {challenges::kNoConjuring, 0, true},
+    {challenges::kInSpiritus, 0, false},     {challenges::kKeepGoing, 0, false},
+    {challenges::kKatana, 0, false},         {challenges::kSlavesMaster, 0, false},
+    {challenges::kFarmerLife, 300, false},   {challenges::kRealEstate, 300, false},
     {challenges::kAirElemental, 300, false}, {challenges::kTimeLoop, 300, false},
-    {challenges::kOPM, 300, false},         {challenges::kNoReincarnation, 300, false},
+    {challenges::kOPM, 300, false},          {challenges::kNoReincarnation, 300, false},
 };
 
 void TakeChallenges(const GameSceneManagers& m, Memory& memory) {
@@ -614,8 +615,7 @@ constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
 
 class Player {
  public:
-  Player(const GameSceneManagers& m, bool late, Memory& memory)
-      : m_(m), scripted_(m), late_(late), memory_(memory) {}
+  Player(const GameSceneManagers& m, bool late, Memory& memory) : m_(m), scripted_(m), late_(late), memory_(memory) {}
   void EverySecond(std::int64_t second) {
     if (late_)
       for (const Step& step : kLateSteps)
@@ -788,8 +788,8 @@ int PlayThroughCommand(int argc, char** argv) {
       }
       text = std::move(*next);
       if (decade && !last)
-        std::printf("%.*s, year %zu: %s\n", static_cast<int>(fixture.name.size()), fixture.name.data(),
-                    (n + 1) / 12, gates.c_str());
+        std::printf("%.*s, year %zu: %s\n", static_cast<int>(fixture.name.size()), fixture.name.data(), (n + 1) / 12,
+                    gates.c_str());
     }
     saves[k] = text;
     if (only >= 0 && static_cast<int>(k) != only) continue;
