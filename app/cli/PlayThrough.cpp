@@ -26,6 +26,7 @@
 #include "adventure/MonsterMain.h"
 #include "adventure/MonsterPop.h"
 #include "adventure/StageMap.h"
+#include "adventure/WorldBoss.h"
 #include "adventure/ZoneTable.h"
 #include "battle/Dungeon.h"
 #include "battlefield/BattlefieldHellSpiritShop.h"
@@ -341,6 +342,43 @@ void ReleaseGeneratorV2(const GameSceneManagers& m, Memory&) {
   }
 }
 
+// The world bosses once their tab opens (minion stage 30): the minion joins the fight of every boss that is
+// up and open to it, through the boss's Join button, and the fight view closes again. A kill pays the boss's
+// reward and items.
+void FightWorldBosses(const GameSceneManagers& m, Memory&) {
+  using Join = void (WorldBoss::*)();
+  constexpr std::pair<BossId, Join> kBosses[] = {
+      {BossId::Dullahan, &WorldBoss::JoinDulla},
+      {BossId::Galg, &WorldBoss::JoinGalg},
+      {BossId::Kane, &WorldBoss::JoinKane},
+      {BossId::Auburned, &WorldBoss::JoinAuburned},
+      {BossId::TerraScraper, &WorldBoss::JoinTerraScraper},
+      {BossId::Endavers, &WorldBoss::JoinEndavers},
+  };
+  WorldBoss& bosses = *m.Get<WorldBoss>();
+  if (!(m.Get<GameManager>()->PetStage >= 30)) return;
+  for (const auto& [boss, join] : kBosses) {
+    if (!bosses.GateHolds(boss) || !bosses.Alive(boss)) continue;
+    (bosses.*join)();
+    bosses.BackToEntry();
+  }
+}
+
+// The fishing rod that fishes fastest while nobody fishes by hand (the idle fishing the time away runs),
+// among those owned, through its Equip button.
+void EquipFishingRod(const GameSceneManagers& m, Memory&) {
+  FishingMain& fishing = *m.Get<FishingMain>();
+  const GameManager& gm = *m.Get<GameManager>();
+  if (!FishingMain::Unlocked(gm.PetStage)) return;
+  int best = 0;
+  for (int rod = 1; rod <= fishing::kRods; ++rod) {
+    const fishing::Rod& r = fishing::Rods()[static_cast<std::size_t>(rod - 1)];
+    if (r.flag.Owned(gm) && (best == 0 || r.idleSpeed > fishing::Rods()[static_cast<std::size_t>(best - 1)].idleSpeed))
+      best = rod;
+  }
+  if (best != 0 && fishing.FishingRod != best - 1) fishing.EquipFishingRod(best);
+}
+
 // Demons and spirit into gathering once the plaza opens (its buildings are paid with the logs, ore and
 // gems): a fifth of the free demons shared over the three nodes, just before the scripted player places the
 // rest, and, until the automatic spirit bank is unlocked, a tenth of the free spirit into the bank while it
@@ -598,6 +636,8 @@ constexpr Step kLateSteps[] = {
     {60, 23, &Battlefield},
     {10, 6, &BreedBabyDemons},
     {20, 17, &ReleaseGeneratorV2},
+    {60, 27, &FightWorldBosses},
+    {300, 33, &EquipFishingRod},
     {300, 59, &TakeChallenges},
     {10, 7, &Cook},
     {60, 11, &ChooseClass},
