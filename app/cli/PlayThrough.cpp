@@ -615,7 +615,7 @@ void WearGear(const GameSceneManagers& m, Memory&) {
   }
 }
 
-// In the order a feature opens; each row: every `period` seconds at `offset`, the step.
+// Roughly in the order their features open; each row: every `period` seconds at `offset`, the step.
 // clang-format off
 constexpr Step kLateSteps[] = {
     {300, 3, &ClaimDaily},
