@@ -523,17 +523,23 @@ void BuyTrophies(const GameSceneManagers& m, Memory&) {
   shop.CloseTrophyPage();
 }
 
-// A third of the free shadows each into the Mana and the Gold & Exp dungeons once they are open, just before
-// the scripted player sends the rest into the Attack dungeon: the mana and the experience are what the late
-// game lacks.
+// The free shadows shared over the open dungeons just before the scripted player sends the rest into the
+// Attack one: an equal share each to the Mana, Gold & Exp, Essence, Reincarnation, Conjuring, Demons,
+// Gathering, Spirit, Battlefield and Fishing dungeons once they open (the mana and the experience are what
+// the late game lacks; the others feed the features the late steps play).
 void ShareShadows(const GameSceneManagers& m, Memory&) {
+  constexpr int kDungeons[] = {
+      Dungeon::MANADG,   Dungeon::GOLDEXPDG,   Dungeon::ESSENCEDG, Dungeon::REINCARNATIONDG, Dungeon::CONJURINGDG,
+      Dungeon::SLAVESDG, Dungeon::GATHERINGDG, Dungeon::SPIRITDG,  Dungeon::BATTLEFIELDDG,   Dungeon::FISHINGDG};
   GameManager& gm = *m.Get<GameManager>();
   Dungeon& dungeons = *m.Get<Dungeon>();
-  if (!(gm.CurrentShadow >= 3)) return;
-  const double third = std::floor(gm.CurrentShadow / 3);
-  for (const int dungeon : {Dungeon::MANADG, Dungeon::GOLDEXPDG}) {
+  int open = 1;  // the Attack dungeon's share
+  for (const int dungeon : kDungeons) open += dungeons.Unlocked(dungeon) ? 1 : 0;
+  if (!(gm.CurrentShadow >= open)) return;
+  const double share = std::floor(gm.CurrentShadow / open);
+  for (const int dungeon : kDungeons) {
     if (!dungeons.Unlocked(dungeon)) continue;
-    gm.SetManaInputBD(BigValue(third));
+    gm.SetManaInputBD(BigValue(share));
     dungeons.AddShadow(dungeon);
   }
 }
