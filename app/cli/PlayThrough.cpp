@@ -1,11 +1,12 @@
 // vork-cli playthrough: the benchmark fixtures, played again from a new game. Each fixture is a list of legs
 // (time away, which the game's own offline pass moves through on the load, then play at five frames a second
 // with the scripted player), on a seeded runtime with a fixed clock, so the same command writes the same
-// bytes. early and mid are exactly `run --play` of twenty minutes and ten hours; late goes on from mid, month
-// after month away, with the late-game steps below on top of the scripted player.
+// bytes. early and mid are exactly `run --play` of twenty minutes and ten hours; late25, late50, late75 and
+// late go on from mid, month after month away, with the late-game steps below on top of the scripted player,
+// each stretch from the one before.
 //
 // To take the play-through further: a new feature's steps are rows of kLateSteps (a function that returns at
-// once while its feature is closed), and more months are kLateMonths; then remake the fixtures. The months
+// once while its feature is closed), and more months are more stretches; then remake the fixtures. The months
 // drive the late game (the offline pass moves every feature through them); the five minutes after each are
 // where the steps act.
 #include <algorithm>
@@ -650,8 +651,10 @@ constexpr Step kLateSteps[] = {
 };
 // clang-format on
 
-// After mid: a month away and five minutes of play, over and over, for a hundred years.
-constexpr int kLateMonths = 1200;
+// After mid: a month away and five minutes of play, over and over, for a hundred years, in four fixtures of
+// twenty-five years, each going on from the one before (so that each can be replayed from the committed one
+// before it, side by side). The late steps' memory starts afresh with each.
+constexpr int kLateMonths = 300;
 constexpr int kMonthsPerDecade = 120;
 constexpr std::array<Leg, kLateMonths> kLateLegs = [] {
   std::array<Leg, kLateMonths> legs{};
@@ -688,10 +691,18 @@ struct Fixture {
 constexpr Leg kEarlyLegs[] = {{0, 1200}};
 constexpr Leg kMidLegs[] = {{0, 36000}};
 constexpr Fixture kFixtures[] = {
-    {"early", -1, kEarlyLegs, false},
-    {"mid", -1, kMidLegs, false},
-    {"late", 1, kLateLegs, true},
+    {"early", -1, kEarlyLegs, false}, {"mid", -1, kMidLegs, false},   {"late25", 1, kLateLegs, true},
+    {"late50", 2, kLateLegs, true},   {"late75", 3, kLateLegs, true}, {"late", 4, kLateLegs, true},
 };
+constexpr int kFixtureCount = static_cast<int>(std::size(kFixtures));
+
+// The late months played before fixture k's own.
+std::size_t MonthsBefore(int k) {
+  std::size_t months = 0;
+  for (int from = kFixtures[k].from; from >= 0 && kFixtures[from].late; from = kFixtures[from].from)
+    months += kFixtures[from].legs.size();
+  return months;
+}
 
 // One leg on a runtime of its own: the save (none: a new game) loaded `leg.away` after it was written, then
 // the play; the save string at its end, or nullopt with `problem` set.
@@ -775,56 +786,80 @@ std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, 
 
 int PlayThroughCommand(int argc, char** argv) {
   std::string out = ".";
+  std::string from;
   int only = -1;
   for (int i = 2; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "-h" || arg == "--help") {
       std::printf(
-          "usage: vork-cli playthrough [--out DIR] [--only early|mid|late]\n\n"
-          "Plays the benchmark fixtures again from a new game (seed 1, clock %s, 5 frames a second, months away\n"
-          "passed by the offline pass) and writes DIR/early.txt, mid.txt and late.txt (DIR: the current folder).\n",
+          "usage: vork-cli playthrough [--out DIR] [--only NAME [--from DIR]]\n\n"
+          "Plays the benchmark fixtures again from a new game (seed 1, clock %s,\n"
+          "5 frames a second, months away passed by the offline pass) and writes DIR/NAME.txt for each: early,\n"
+          "mid, late25, late50, late75 and late (DIR: the current folder). --only writes one, playing again in\n"
+          "memory those it goes on from, or, with --from, reading the one it goes on from in that folder.\n",
           kStartClock);
       return kExitDone;
     }
-    if (arg != "--out" && arg != "--only") return UsageError("playthrough", "unknown option " + Quote(arg));
+    if (arg != "--out" && arg != "--only" && arg != "--from")
+      return UsageError("playthrough", "unknown option " + Quote(arg));
     if (i + 1 >= argc) return UsageError("playthrough", std::string(arg) + ": the value is missing");
     const std::string_view value = argv[++i];
     if (arg == "--out") {
       out = std::string(value);
       continue;
     }
+    if (arg == "--from") {
+      from = std::string(value);
+      continue;
+    }
     only = -1;
-    for (std::size_t k = 0; k < std::size(kFixtures); ++k)
-      if (kFixtures[k].name == value) only = static_cast<int>(k);
-    if (only < 0) return UsageError("playthrough", "--only: " + Quote(value) + " is not early, mid or late");
+    for (int k = 0; k < kFixtureCount; ++k)
+      if (kFixtures[k].name == value) only = k;
+    if (only < 0)
+      return UsageError("playthrough",
+                        "--only: " + Quote(value) + " is not early, mid, late25, late50, late75 or late");
   }
   // Found before minutes of play, not after them.
   std::error_code ec;
   if (!std::filesystem::is_directory(out, ec))
     return UsageError("playthrough", "--out: " + Quote(out) + " is not a folder");
+  if (!from.empty() && (only < 0 || kFixtures[only].from < 0))
+    return UsageError("playthrough", "--from: only with --only of a fixture that goes on from another");
+  platform::DiskFileSystem files(std::filesystem::current_path().string());
+  std::string saves[kFixtureCount];
+  // The fixtures to play: all, or the one asked for and those it goes on from (--from: the one before is read).
+  std::array<bool, kFixtureCount> play{};
+  for (int k = only; k >= 0; k = from.empty() ? kFixtures[k].from : -1) play[static_cast<std::size_t>(k)] = true;
+  if (only < 0) play.fill(true);
+  if (!from.empty()) {
+    const int before = kFixtures[only].from;
+    const std::string path = (std::filesystem::path(from) / (std::string(kFixtures[before].name) + ".txt")).string();
+    platform::FileText read = files.ReadText(path);
+    if (!read.status.ok) {
+      std::fprintf(stderr, "vork-cli playthrough: %s\n", read.status.error.c_str());
+      return kExitUsageOrFile;
+    }
+    saves[before] = std::move(read.text);
+  }
   const auto previousSink = SaveLog::SetSink([](auto, std::string_view) {});
   struct RestoreSink {
     SaveLog::Sink sink;
     ~RestoreSink() { SaveLog::SetSink(std::move(sink)); }
   } restore{previousSink};
 
-  platform::DiskFileSystem files(std::filesystem::current_path().string());
-  std::string saves[std::size(kFixtures)];
-  for (std::size_t k = 0; k < std::size(kFixtures); ++k) {
+  for (int k = 0; k < kFixtureCount; ++k) {
     const Fixture& fixture = kFixtures[k];
-    // A fixture is played when it is asked for or a later one asked for starts from it.
-    bool needed = only < 0 || static_cast<int>(k) == only;
-    for (std::size_t later = k + 1; later < std::size(kFixtures) && !needed; ++later)
-      needed = kFixtures[later].from == static_cast<int>(k) && static_cast<int>(later) == only;
-    if (!needed) continue;
+    if (!play[static_cast<std::size_t>(k)]) continue;
     std::string text = fixture.from >= 0 ? saves[fixture.from] : std::string();
     std::string gates;
     Memory memory;
+    const std::size_t monthsBefore = MonthsBefore(k);
     for (std::size_t n = 0; n < fixture.legs.size(); ++n) {
       std::string problem;
       const bool last = n + 1 == fixture.legs.size();
       // The late months say where each decade ends.
-      const bool decade = fixture.late && (n + 1) % kMonthsPerDecade == 0;
+      const std::size_t month = monthsBefore + n + 1;
+      const bool decade = fixture.late && month % kMonthsPerDecade == 0;
       std::optional<std::string> next =
           PlayLeg(text, fixture.legs[n], fixture.late, memory, problem, last || decade ? &gates : nullptr);
       if (!next) {
@@ -834,11 +869,11 @@ int PlayThroughCommand(int argc, char** argv) {
       }
       text = std::move(*next);
       if (decade && !last)
-        std::printf("%.*s, year %zu: %s\n", static_cast<int>(fixture.name.size()), fixture.name.data(), (n + 1) / 12,
+        std::printf("%.*s, year %zu: %s\n", static_cast<int>(fixture.name.size()), fixture.name.data(), month / 12,
                     gates.c_str());
     }
     saves[k] = text;
-    if (only >= 0 && static_cast<int>(k) != only) continue;
+    if (only >= 0 && k != only) continue;
     const std::string path = (std::filesystem::path(out) / (std::string(fixture.name) + ".txt")).string();
     const platform::FileStatus written = files.WriteText(path, text);
     if (!written) {
