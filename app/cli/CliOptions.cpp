@@ -16,7 +16,7 @@ constexpr const char* kUsage =
     "usage: vork-cli run --seconds S [--fps F] [--load FILE] [--save FILE] [--clock TIME] [--seed N] [--log]\n"
     "                    [--play] [--server URL [--server-ca FILE]]\n"
     "       vork-cli run --load FILE --away TIME [--seconds S] [--fps F] [--save FILE] [--seed N] [--log]\n"
-    "       vork-cli playthrough [--out DIR] [--only early|mid|late]\n"
+    "       vork-cli playthrough [--out DIR] [--only NAME [--from DIR]]\n"
     "       vork-cli decode FILE\n"
     "       vork-cli -h\n";
 
@@ -46,8 +46,8 @@ void PrintHelp(std::FILE* out) {
       "         --server-ca FILE  the CAs trusted for wss (PEM); without it the system's.\n"
       "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
       "         writes nothing.\n"
-      "playthrough  plays the benchmark fixtures again from a new game and writes DIR/early.txt, mid.txt\n"
-      "         and late.txt (see bench/fixtures/README.md).\n"
+      "playthrough  plays the benchmark fixtures again from a new game and writes DIR/early.txt, mid.txt,\n"
+      "         late25.txt ... late.txt (see bench/fixtures/README.md).\n"
       "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"
       "exit codes:\n"
       "  0  done\n"

@@ -1,7 +1,8 @@
 // The benchmark fixtures are what they say: the runner's scripted play-through, replayed with the command
 // bench/fixtures/README.md gives, writes the committed save to the byte. The sanitizer build, many times
 // slower, replays the first twenty minutes (early.txt); the others replay the ten hours (mid.txt) too, and
-// the playthrough command's months after them (late.txt).
+// the playthrough command's hundred years after them in four stretches of twenty-five (late25.txt ...
+// late.txt), each from the committed one before it, side by side: together they pin the whole chain.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,12 +40,13 @@ std::string Replay(int seconds) {
   return saved;
 }
 
-// `vork-cli playthrough --only NAME` in a folder of its own: the fixture it writes.
-std::string PlayThrough(const std::string& name) {
+// `vork-cli playthrough --only NAME` in a folder of its own, going on from the committed fixture before it
+// when `fromCommitted`: the fixture it writes.
+std::string PlayThrough(const std::string& name, bool fromCommitted) {
   std::string pattern = (fs::temp_directory_path() / "vork-fixture-XXXXXX").string();
   const fs::path dir = ::mkdtemp(pattern.data());
-  const std::string command =
-      "'" VORK_CLI "' playthrough --out '" + dir.string() + "' --only " + name + " >/dev/null 2>&1";
+  const std::string command = "'" VORK_CLI "' playthrough --out '" + dir.string() + "' --only " + name +
+                              (fromCommitted ? " --from '" VORK_FIXTURES_DIR "'" : "") + " >/dev/null 2>&1";
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
   const std::string saved = Read(dir / (name + ".txt"));
@@ -58,6 +60,7 @@ struct Fixture {
   const char* name;
   int runSeconds;  // replayed with `run --play` for this long, or 0: written by `playthrough --only name`
   const char* fault;
+  bool fromCommitted = false;  // the playthrough goes on from the committed fixture before it
 };
 
 // ctest's test names show the case by this, not by its bytes.
@@ -69,7 +72,7 @@ TEST_P(Fixtures, TheScriptedPlayThroughReplaysToTheCommittedBytes) {
   const Fixture& f = GetParam();
   const std::string committed = Read(fs::path(VORK_FIXTURES_DIR) / (std::string(f.name) + ".txt"));
   ASSERT_FALSE(committed.empty());
-  EXPECT_TRUE((f.runSeconds > 0 ? Replay(f.runSeconds) : PlayThrough(f.name)) == committed) << f.fault;
+  EXPECT_TRUE((f.runSeconds > 0 ? Replay(f.runSeconds) : PlayThrough(f.name, f.fromCommitted)) == committed) << f.fault;
 }
 
 // The sanitizer build, many times slower, replays only the first twenty minutes.
@@ -77,8 +80,11 @@ const Fixture kFixtures[] = {
     {"early", 1200, "bench/fixtures/early.txt is not what the script plays: remake it"},
 #ifndef VORK_SANITIZED_BUILD
     {"mid", 36000, "bench/fixtures/mid.txt is not what the script plays: remake it"},
-    // The playthrough's late fixture goes on from its own mid, which must be run --play's to the byte.
-    {"late", 0, "bench/fixtures/late.txt is not what the playthrough plays: remake it"},
+    // The playthrough's first late stretch goes on from its own mid, which must be run --play's to the byte.
+    {"late25", 0, "bench/fixtures/late25.txt is not what the playthrough plays: remake it"},
+    {"late50", 0, "bench/fixtures/late50.txt is not what the playthrough plays from late25.txt: remake it", true},
+    {"late75", 0, "bench/fixtures/late75.txt is not what the playthrough plays from late50.txt: remake it", true},
+    {"late", 0, "bench/fixtures/late.txt is not what the playthrough plays from late75.txt: remake it", true},
 #else
     {"early", 0, "the playthrough's early fixture is not run --play's"},
 #endif
