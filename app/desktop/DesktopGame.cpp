@@ -450,6 +450,7 @@ void DesktopGame::Render(bool keepForScreenshot) {
     // Only the tiles that changed are drawn again, into the kept frame; an unchanged frame is not shown again.
     SDL_Color clear{8, 6, 11, 255};
     SDL_GetRenderDrawColor(renderer_, &clear.r, &clear.g, &clear.b, &clear.a);
+    if (keepForScreenshot) retained_->Invalidate();  // the picture is the whole frame, whatever was kept
     const bool changed = retained_->Draw(*ImGui::GetDrawData(), clear);
     Mark("rasterise");
     if (!changed && !showAgain_ && !keepForScreenshot) return;

@@ -219,7 +219,48 @@ bool RetainedFrame::Draw(const ImDrawData& data, SDL_Color clear) {
   changedTiles_ = 0;
   if (!any) return false;
 
-  // A scaled copy on a changed tile changes all its tiles, until none is left cut.
+  // The areas drawn again: the changed tiles as rectangles, each grown over the scaled copies it cuts. A grown
+  // rectangle may reach tiles that did not change (the corner between it and a copy below or beside it): those
+  // are cleared too, so they change, and so on until every area lies on changed tiles alone.
+  for (bool grew = true; grew;) {
+    SpreadOverCopies();
+    liveCopies_.clear();
+    for (std::uint32_t k = 0; k < scaledCopies_.size(); ++k) {
+      if (Touches(spans_[scaledCopies_[k]])) liveCopies_.push_back(k);
+    }
+    ChangedRectangles();
+    grew = false;
+    for (Box& area : areas_) {
+      Grow(area);
+      for (int ty = area.y0 / kTile; ty <= area.y1 / kTile; ++ty) {
+        for (int tx = area.x0 / kTile; tx <= area.x1 / kTile; ++tx) {
+          std::uint8_t& tile = changed_[static_cast<std::size_t>(ty) * tilesX_ + tx];
+          grew = grew || tile == 0;
+          tile = 1;
+        }
+      }
+    }
+  }
+  for (const std::uint8_t tile : changed_) changedTiles_ += tile;
+
+  candidates_.clear();
+  for (std::uint32_t i = 0; i < chains_.size(); ++i) {
+    if (Touches(chains_[i].span)) candidates_.push_back(i);
+  }
+
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  if (!inPlace_) SDL_SetRenderTarget(renderer_, target_);
+  SDL_RenderSetScale(renderer_, 1, 1);
+  for (const Box& area : areas_) DrawArea(area, clear);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!inPlace_) SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  return true;
+}
+
+// A scaled copy on a changed tile changes all its tiles, until none is left cut.
+void RetainedFrame::SpreadOverCopies() {
   for (bool grew = true; grew;) {
     grew = false;
     for (const std::uint32_t i : scaledCopies_) {
@@ -234,21 +275,18 @@ bool RetainedFrame::Draw(const ImDrawData& data, SDL_Color clear) {
       }
     }
   }
-  for (const std::uint8_t tile : changed_) changedTiles_ += tile;
-  liveCopies_.clear();
-  for (std::uint32_t k = 0; k < scaledCopies_.size(); ++k) {
-    if (Touches(spans_[scaledCopies_[k]])) liveCopies_.push_back(k);
-  }
+}
 
-  candidates_.clear();
-  for (std::uint32_t i = 0; i < chains_.size(); ++i) {
-    if (Touches(chains_[i].span)) candidates_.push_back(i);
-  }
-
-  // The changed tiles as rectangles: runs along each row, a run below one of the same columns joining it.
-  std::vector<SDL_Rect> done, open, next;
+// The changed tiles as rectangles, in pixels: runs along each row, a run below one of the same columns joining it.
+void RetainedFrame::ChangedRectangles() {
+  areas_.clear();
+  open_.clear();
+  const auto finish = [this](const SDL_Rect& r) {
+    areas_.push_back({r.x * kTile, r.y * kTile, std::min((r.x + r.w) * kTile, width_) - 1,
+                      std::min((r.y + r.h) * kTile, height_) - 1});
+  };
   for (int ty = 0; ty < tilesY_; ++ty) {
-    next.clear();
+    next_.clear();
     for (int tx = 0; tx < tilesX_;) {
       if (changed_[static_cast<std::size_t>(ty) * tilesX_ + tx] == 0) {
         ++tx;
@@ -258,37 +296,21 @@ bool RetainedFrame::Draw(const ImDrawData& data, SDL_Color clear) {
       while (tx < tilesX_ && changed_[static_cast<std::size_t>(ty) * tilesX_ + tx] != 0) ++tx;
       SDL_Rect run{start, ty, tx - start, 1};
       const auto above =
-          std::find_if(open.begin(), open.end(), [&](const SDL_Rect& r) { return r.x == run.x && r.w == run.w; });
-      if (above != open.end()) {
+          std::find_if(open_.begin(), open_.end(), [&](const SDL_Rect& r) { return r.x == run.x && r.w == run.w; });
+      if (above != open_.end()) {
         run = *above;
         ++run.h;
-        open.erase(above);
+        open_.erase(above);
       }
-      next.push_back(run);
+      next_.push_back(run);
     }
-    done.insert(done.end(), open.begin(), open.end());
-    open.swap(next);
+    for (const SDL_Rect& r : open_) finish(r);
+    open_.swap(next_);
   }
-  done.insert(done.end(), open.begin(), open.end());
-
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetRenderDrawBlendMode(renderer_, &blend);
-  if (!inPlace_) SDL_SetRenderTarget(renderer_, target_);
-  SDL_RenderSetScale(renderer_, 1, 1);
-  for (const SDL_Rect& tiles : done) {
-    Box area{tiles.x * kTile, tiles.y * kTile, std::min((tiles.x + tiles.w) * kTile, width_) - 1,
-             std::min((tiles.y + tiles.h) * kTile, height_) - 1};
-    Grow(area);
-    DrawArea(area, clear);
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (!inPlace_) SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, blend);
-  return true;
+  for (const SDL_Rect& r : open_) finish(r);
 }
 
-// The area grows over every scaled copy it cuts. Those lie on changed tiles (above), so the area stays inside
-// what is drawn again, and its other triangles are among the candidates.
+// The area grows over every scaled copy it cuts (those lie on changed tiles: SpreadOverCopies).
 void RetainedFrame::Grow(Box& area) const {
   for (bool grew = true; grew;) {
     grew = false;

@@ -71,6 +71,8 @@ class RetainedFrame {
   bool EnsureTarget(int width, int height);
   void Collect(const ImDrawData& data, int width, int height);
   bool Touches(const Span& s) const;  // a changed tile
+  void SpreadOverCopies();
+  void ChangedRectangles();  // into areas_
   void Grow(Box& area) const;
   void DrawArea(const Box& area, SDL_Color clear);
 
@@ -97,6 +99,8 @@ class RetainedFrame {
   std::vector<std::vector<ImDrawVert>> scaled_;  // per draw list, when the output is not 1:1
   std::vector<std::uint32_t> candidates_;        // chains that touch a changed tile
   std::vector<ImDrawIdx> indices_;               // one draw call's
+  std::vector<Box> areas_;                       // drawn again this frame, pixels
+  std::vector<SDL_Rect> open_, next_;            // runs of changed tiles, while the areas are found
 };
 
 }  // namespace vork::desktop

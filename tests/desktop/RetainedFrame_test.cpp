@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ImGuiSdlRenderer.h"
 
@@ -176,6 +177,73 @@ TEST_P(KeptAgainstWhole, AnUnchangedFrameDrawsNothingAndASmallChangeASmallArea) 
   frame_.Invalidate();  // the kept pixels lost: the next frame is drawn whole, changed or not
   EXPECT_TRUE(Frame(Draw(look)));
   EXPECT_EQ(frame_.ChangedTiles(), frame_.Tiles());
+}
+
+// Many frames of random shapes, a few changed each frame: lines at any angle and thickness, frames, circles,
+// text at fractional places, clips. A redrawn area grown over a glyph once reached the corner of a tile that had
+// not changed, cleared it and drew there only the changed tiles' shapes: every pixel is checked.
+TEST_P(KeptAgainstWhole, RandomScenesDrawThePixelsAWholeFrameWould) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  const auto real = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 10000) / 10000; };
+  struct Item {
+    int kind;
+    ImVec2 a, b;
+    ImU32 colour;
+    float thickness, rounding;
+    bool clipped;
+  };
+  std::vector<Item> items(40);
+  const auto random = [&](Item& it) {
+    it.kind = static_cast<int>(next() % 7);
+    it.a = {real(-10, kWidth), real(-10, kHeight)};
+    it.b = {it.a.x + real(1, 90), it.a.y + real(1, 60)};
+    it.colour = IM_COL32(next() % 256, next() % 256, next() % 256, next() % 2 ? 255 : next() % 256);
+    it.thickness = next() % 2 ? 1.0f : real(1, 4);
+    it.rounding = next() % 2 ? 0.0f : real(0, 10);
+    it.clipped = next() % 3 == 0;
+  };
+  for (Item& it : items) random(it);
+  for (int frame = 0; frame < 150; ++frame) {
+    SCOPED_TRACE(frame);
+    const Scene scene = [&items](ImDrawList& dl) {
+      for (const Item& it : items) {
+        if (it.clipped) dl.PushClipRect({it.a.x + 3.5f, it.a.y + 2.25f}, {it.b.x - 4.75f, it.b.y - 1.5f}, true);
+        switch (it.kind) {
+          case 0: dl.AddRectFilled(it.a, it.b, it.colour, it.rounding); break;
+          case 1: dl.AddRect(it.a, it.b, it.colour, it.rounding, 0, it.thickness); break;
+          case 2: dl.AddLine(it.a, it.b, it.colour, it.thickness); break;
+          case 3: dl.AddCircleFilled(it.a, it.rounding + 2, it.colour); break;
+          case 4: dl.AddCircle(it.a, it.rounding + 3, it.colour, 0, it.thickness); break;
+          case 5: dl.AddText(nullptr, 13 + it.rounding, it.a, it.colour, "Mana 1,234.5e6 / s"); break;
+          default:
+            dl.AddRectFilledMultiColor(it.a, it.b, it.colour, IM_COL32(20, 30, 40, 255), it.colour,
+                                       IM_COL32(90, 20, 40, 200));
+            break;
+        }
+        if (it.clipped) dl.PopClipRect();
+      }
+    };
+    Frame(scene);
+    if (HasFailure()) break;
+    // A few items change: moved by a fraction, recoloured, or replaced.
+    for (int n = static_cast<int>(next() % 4); n >= 0; --n) {
+      Item& it = items[next() % items.size()];
+      switch (next() % 3) {
+        case 0: {
+          const ImVec2 d{real(-3, 3), real(-2, 2)};
+          it.a = {it.a.x + d.x, it.a.y + d.y};
+          it.b = {it.b.x + d.x, it.b.y + d.y};
+          break;
+        }
+        case 1: it.colour ^= 0x00203040u; break;
+        default: random(it); break;
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, KeptAgainstWhole, ::testing::Values(false, true),
