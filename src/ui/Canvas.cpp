@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ui/Covers.h"
 #include "ui/Dropdown.h"
 #include "ui/InputField.h"
 #include "ui/ScrollView.h"
@@ -104,6 +105,20 @@ void Canvas::UpdateHover(Element* hit) {
   }
 }
 
+// Under an opaque cover of the whole canvas (the loading cover, the pre-loader): not drawn. Clicks still reach it
+// (nothing behind the loading cover waits for it to go), but its tooltip would float over the cover.
+bool Canvas::UnderCover(const Element& e) const {
+  const Element* top = &e;
+  while (top->Parent() != nullptr && top->Parent() != this) top = top->Parent();
+  const std::size_t first = FirstUncoveredChild(*this);
+  if (first == 0) return false;
+  const auto& children = Children();
+  for (std::size_t i = 0; i < first && i < children.size(); ++i) {
+    if (children[i].get() == top) return true;
+  }
+  return false;
+}
+
 void Canvas::UpdateTooltip() {
   const Element* owner = nullptr;
   for (const Element* e = hovered_; e != nullptr; e = e->Parent()) {
@@ -112,6 +127,7 @@ void Canvas::UpdateTooltip() {
       break;
     }
   }
+  if (owner != nullptr && UnderCover(*owner)) owner = nullptr;
   if (owner != nullptr) {
     tooltip_.SetOwner(owner);
     tooltip_.Text(owner->Tooltip());

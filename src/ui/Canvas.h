@@ -71,6 +71,7 @@ class Canvas : public Element {
 
   Element* HitRec(Element& e, Vec2 p);
   void UpdateHover(Element* hit);
+  bool UnderCover(const Element& e) const;
   void UpdateTooltip();
   Element* FirstWanting(Element* from, PointerEventType type) const;
   PointerEvent MakeEvent(PointerButton button, Vec2 delta = {}) const;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -74,6 +75,22 @@ TEST(Covers, TheCoverFollowsTheCanvasSize) {
   EXPECT_EQ(s.First(), 1u);
   s.canvas.Resize({1600, 720});  // a wider window: the fixed box no longer reaches the right edge
   EXPECT_EQ(s.First(), 0u);
+}
+
+TEST(Covers, WhatTheCoverHidesShowsNoTooltipOverIt) {
+  CoverScene s;
+  Button& under = s.screen.Add<Button>("Under", Rect::At(300, 300, 100, 40), "hidden");
+  under.SetTooltip("Dodge");
+  Button& over = s.canvas.Add<Button>("Over", Rect::At(500, 300, 100, 40), "shown");
+  over.SetTooltip("Shown over the cover");
+  s.canvas.PointerMove({320, 310});
+  EXPECT_FALSE(s.canvas.Tooltip().IsShown());
+  s.canvas.PointerMove({520, 310});
+  EXPECT_TRUE(s.canvas.Tooltip().IsShown());
+  // Once the cover goes, what it hid shows its tooltip again.
+  s.cover.active = false;
+  s.canvas.PointerMove({320, 310});
+  EXPECT_TRUE(s.canvas.Tooltip().IsShown());
 }
 
 }  // namespace
