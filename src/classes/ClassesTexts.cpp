@@ -49,9 +49,11 @@ constexpr Line S(std::string_view prefix, double C::*field, double rate, double 
   return {prefix, rate, offset, from, Num::Small, field, when};
 }
 
+// The window's name label spells the first class "Battlemage", as authored; its pairing lines and buttons say
+// "Battle Mage".
 // clang-format off
 constexpr std::array<WindowRow, classes::kCount> kWindow{{
-    {"Battle Mage", "+50% Exp (Druid sub)\n\n", "",
+    {"Battlemage", "+50% Exp (Druid sub)\n\n", "",
      {{L("Off/Def +", 5), L("\nGold +", 2, 100, 101), L("\nExp +", 1, 200, 201)}, 3},
      {{S("Off/Def +", &C::BattleMageOffBonus, 2.5), L("\nGold +", 1, 100, 101),
        S("\nExp +", &C::BattleMageExpBonus, 0.5, 200, 201)}, 3}},

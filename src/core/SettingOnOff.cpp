@@ -22,10 +22,26 @@ void SettingOnOff::Start() {
   SettingsPanel::Write(screen_, Display);
 }
 
+void SettingOnOff::Update(float /*deltaTime*/) {
+  if (screen_ != nullptr) MarkChoices();
+}
+
+void SettingOnOff::MarkChoices() {
+  if (GM != nullptr && !NumberFormats.empty() && GM->NumberFormat != markedFormat_) {
+    markedFormat_ = GM->NumberFormat;
+    NumberFormats.front().Recolor(markedFormat_);
+  }
+  const NotificationManager* nm = NotificationManager::i();
+  if (nm != nullptr && !Notifications.empty() && nm->NotificationSpeed != markedSpeed_) {
+    markedSpeed_ = nm->NotificationSpeed;
+    Notifications.front().Recolor(markedSpeed_);
+  }
+}
+
 void SettingOnOff::CurrentStates() {
   // The current number format and notification speed are marked, pressed or not.
-  if (GM != nullptr && !NumberFormats.empty()) NumberFormats.front().Recolor(GM->NumberFormat);
-  if (!Notifications.empty()) Notifications.front().Recolor(NotificationManager::i()->NotificationSpeed);
+  markedFormat_ = markedSpeed_ = -1;
+  MarkChoices();
   const bool off = FSOO != nullptr && FSOO->Setting != 0;
   Display.FancyButtonOn = !off;
   Display.FancyButtonOff = off;

@@ -36,6 +36,9 @@ class SettingOnOff : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // binds the settings window, when there is a screen
+  // Keeps the marked number format and notification speed on those in use: a reload or a key may change
+  // them while the window is open.
+  void Update(float deltaTime) override;
 
   void CurrentStates();  // the fancy-look and dungeon-automation markers
   void FancyOnOff();     // switches the fancy look, then refreshes the markers
@@ -66,7 +69,9 @@ class SettingOnOff : public platform::Component {
   GameManager* GM = nullptr;
 
  private:
+  void MarkChoices();  // marks the choices in use, rewriting a group only when its choice moved
   std::shared_ptr<const SettingsPanel::Binding> screen_;
+  std::int32_t markedFormat_ = -1, markedSpeed_ = -1;  // the choices last marked (-1: none yet)
 };
 
 }  // namespace vork

@@ -148,10 +148,7 @@ void ManaInput::WriteStrips() {
   for (const auto& strip : strips_) {
     if (screen_->OpenTabName() != strip->feature) continue;
     ManaInputPanel::Display d;
-    for (int n = 1; n <= 4; ++n) {
-      d.presetTips[static_cast<std::size_t>(n - 1)] = PresetTooltip(n);
-      d.presetUsable[static_cast<std::size_t>(n - 1)] = PresetUsable(n);
-    }
+    for (int n = 1; n <= 4; ++n) d.presetTips[static_cast<std::size_t>(n - 1)] = PresetTooltip(n);
     d.percentCaption = CurrentPercentText;
     d.percentTip = InputPercentText;
     d.savedShown = InputSavedShown;

@@ -19,6 +19,7 @@ constexpr float kTop = 40, kPageW = 990, kPageH = 392, kGap = 12;
 constexpr float kRowW = (kPageW - 2 * kGap) / 3, kSpecialW = (kPageW - 3 * kGap) / 4;
 constexpr float kHoverX = kPageW + kGap, kHoverW = 1352 - kHoverX, kHoverH = 432;
 constexpr float kLineTop = 92, kLineH = 98;
+constexpr float kStatsExpH = 48;  // the stats' experience column: three lines at its font
 constexpr std::array<const char*, kPages> kPageCaptions = {"Rows 1-3",   "Rows 4-6",  "Rows 7-9",
                                                            "Rows 10-12", "Special I", "Special II"};
 
@@ -63,7 +64,10 @@ void BuildStats(ui::Element& card, const std::string& stem, float y, float width
   Caption(card, stem + "ExpCaption", ui::Rect::At(10 + w, y, w, 14), "Exp");
   Caption(card, stem + "PermaCaption", ui::Rect::At(10 + 2 * w, y, w, 14), "Permanent");
   Value(card, stem + "LevelText", ui::Rect::At(10, y + 16, w, 20), 16, true);
-  Value(card, stem + "ExpText", ui::Rect::At(10 + w, y + 16, w - 6, 20), 13).wrap = false;
+  // Three lines (experience, slash, experience needed), with room for all three above what follows the stats.
+  auto& exp = Value(card, stem + "ExpText", ui::Rect::At(10 + w, y + 14, w - 6, kStatsExpH), 12);
+  exp.vAlign = ui::VAlign::Top;
+  exp.wrap = false;
   Value(card, stem + "PermaText", ui::Rect::At(10 + 2 * w, y + 16, w, 20), 14).color = screen::kExpGreen;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "HubScene.h"
+#include "battle/StageReward.h"
+#include "core/Tutorial.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/TabPanels.h"
@@ -436,6 +438,26 @@ TEST(TabOpenings, TheArenaButtonLeadsToTheClassesBeforeTheArenaOpens) {
   g.Click("MainArenaButton");
   EXPECT_EQ(screen.OpenTabName(), "ArenaFeature");
   EXPECT_EQ(screen.ShownBottomMenu(), "BottomArenaMenu");
+}
+
+// The arena opening under the player's eyes: with its menu shown at the classes, the kill that first reaches
+// stage 550 lifts the arena button's lock on the screen at once (no other opening needed), and the button opens.
+TEST(TabOpenings, TheKillThatOpensTheArenaLiftsItsLockOnTheShownMenu) {
+  ScreenGame g;
+  GameManager& gm = g.Get<GameManager>();
+  gm.MaxStage = gm.MaxStageLife = gm.PetStage = 549;
+  g.Click("MainArenaButton");
+  ASSERT_EQ(g.screen.OpenTabName(), "ClassesFeature");
+  const ui::Element& lock = *g.canvas.Find("BottomArenaLock");
+  g.runtime.Step(0.3f);
+  ASSERT_TRUE(lock.active);
+  gm.Stage = 550;
+  g.Get<StageReward>().MonsterReward();
+  g.runtime.Step(0.3f);
+  EXPECT_FALSE(lock.active);
+  EXPECT_FALSE(g.Get<Tutorial>().Display[Cover::ArenaMainUnlocking]);
+  g.Click("ArenaFeatureButton");
+  EXPECT_EQ(g.screen.OpenTabName(), "ArenaFeature");
 }
 
 TEST(TabOpenings, EveryScreenButtonHasAnOpening) {

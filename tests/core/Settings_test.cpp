@@ -43,8 +43,8 @@ TEST(SettingsScreen, ANumberFormatPressStoresItAndMarksItsButton) {
 }
 
 // The settings show the current choices when they open, before any press: a loaded number format, the
-// notification speed and the window size are marked.
-TEST(SettingsScreen, TheyOpenWithTheCurrentChoicesMarked) {
+// notification speed and the window size are marked, and the marks follow a choice changed while they are open.
+TEST(SettingsScreen, TheyMarkTheCurrentChoicesOpenAndAfterAReload) {
   ScreenScene s;
   s.gm->NumberFormat = StringUtils::NF_ENGINEERING;
   s.Get<NotificationManager>().NotificationSpeed = 2;
@@ -55,6 +55,15 @@ TEST(SettingsScreen, TheyOpenWithTheCurrentChoicesMarked) {
     SCOPED_TRACE(i);
     EXPECT_EQ(marked("NumberFormatButton" + std::to_string(i)), i == 2);
     EXPECT_EQ(marked("NotificationButton" + std::to_string(i)), i == 2);
+  }
+  // A reload over the open window writes the loaded choices: the marks follow at the next frame.
+  s.gm->NumberFormat = StringUtils::NF_SHORT;
+  s.Get<NotificationManager>().NotificationSpeed = 0;
+  s.Frames(1);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(marked("NumberFormatButton" + std::to_string(i)), i == 0);
+    EXPECT_EQ(marked("NotificationButton" + std::to_string(i)), i == 0);
   }
   EXPECT_TRUE(marked("WindowSize0"));  // the window opens at 1400 x 720
   s.Click("WindowSize2");

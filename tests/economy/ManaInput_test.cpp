@@ -225,7 +225,8 @@ TEST(ManaInputStrip, TypingPresetsAndThePercentButtonWorkFromThePointer) {
 }
 
 // A residue of repeated percentage transfers is shown in the game's number form; the amount stays exact, and
-// saving the shown text into a preset saves the exact amount. Presets not bought are drawn disabled and say why.
+// saving the shown text into a preset saves the exact amount. A preset not bought says why its left click does
+// nothing, but stays live: a right click still saves into it.
 TEST(ManaInputStrip, TheFieldShowsTheAmountInTheNumberFormAndLockedPresetsSayWhy) {
   EconomyScene s(true);
   ManaInput& mi = s.Get<ManaInput>();
@@ -249,8 +250,13 @@ TEST(ManaInputStrip, TheFieldShowsTheAmountInTheNumberFormAndLockedPresetsSayWhy
   const auto& usable = s.Element<ui::Button>("DemonSoulInput2Button");
   const auto& locked = s.Element<ui::Button>("DemonSoulInput3Button");
   EXPECT_TRUE(usable.interactable);
-  EXPECT_FALSE(locked.interactable);
+  EXPECT_TRUE(locked.interactable);
   EXPECT_EQ(locked.Tooltip(), ManaInput::kPresetLocked);
+  s.gm->SetManaInputBD(BigValue(700));
+  s.Frames(1);
+  s.Click("DemonSoulInput3Button", ui::PointerButton::Right);
+  EXPECT_EQ(s.gm->SoulManaInput3BD(), BigValue(700));
+  EXPECT_EQ(mi.InputSavedText, "New value\nsaved into\ninput 3");
 }
 
 }  // namespace

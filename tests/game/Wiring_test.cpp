@@ -819,11 +819,20 @@ void StripRows(std::vector<Row>& rows, const std::string& place, const std::stri
                       },
                       Change::Becomes, "number form"),
                   Use::Click, [](Game& g) { g.gm().SetManaInputBD(BigValue(2.00121792103221, -491)); }});
-  // A preset not bought is drawn disabled and says why.
+  // A preset not bought says why its left click does nothing, and stays live: a right click still saves into it.
   rows.push_back({place, p + "SoulInput3Button", "ManaInput.PresetTooltip(3): not bought",
-                  DisabledSaying(p + "SoulInput3Button", std::string(ManaInput::kPresetLocked)), Use::Hover,
-                  [](Game& g) {
+                  TooltipIncludes(std::string(ManaInput::kPresetLocked)), Use::Hover, [](Game& g) {
                     g.Get<SoulShop>().SoulCustomInput = 2;
+                    g.Frames(1);
+                  }});
+  rows.push_back({place, p + "SoulInput3Button", "ManaInput.RightSoulInput(3): not bought",
+                  Words(
+                      "the strip says the amount is saved into the preset",
+                      [](Game& g) { return g.Get<ManaInput>().InputSavedText; }, Change::Becomes,
+                      "New value\nsaved into\ninput 3"),
+                  Use::RightClick, [](Game& g) {
+                    g.Get<SoulShop>().SoulCustomInput = 2;
+                    g.gm().SetManaInputBD(BigValue(700));
                     g.Frames(1);
                   }});
   for (int n = 1; n <= 4; ++n) {
@@ -2677,7 +2686,7 @@ std::vector<Row> MakeRows() {
       {classes::kDemonist, "Battle Mage 100 & Druid 50 & Conjurer 35"},
       {classes::kBeastmaster, "Battle Mage 150 & Conjurer 100"},
       {classes::kAnimist, "Druid 75 & Demonist 225"},
-      {classes::kMachinist, "Battle Mage 250 & Conjurer 225 & Beastmaster 150"},
+      {classes::kMachinist, "Battlemage 250 & Conjurer 225 & Beastmaster 150"},
       {classes::kCultist, "Druid 150 & Demonist 250 & Animist 125"},
       {classes::kNecromancer, "Conjurer 250 & Beastmaster 325 & Machinist 175"},
   };

@@ -14,7 +14,8 @@ namespace vork::screen {
 namespace {
 
 // The covers on the buttons of the features they lock, and on the presets of the spells tab's transfer amount
-// (the other tabs' presets are drawn disabled by their strip).
+// (a preset not bought stays live everywhere, since a right click still saves into it; its tooltip says why its
+// left click does nothing).
 constexpr std::array<LayerSpot, 34> kCoverSpots{{
     {"ChallengeUnlocking", "ChallengeFeatureButton"},
     {"ReincarnationUnlocking", "ChallengeTimerButton"},
