@@ -125,7 +125,7 @@ class ArenaMain : public platform::Component {
   void FillDisplay();
   const ArenaDisplay& Display() const { return display_; }
 
-  // Calls into the arena's bonuses, skills and shop, until they land (a no-op until set).
+  // Calls into the arena's bonuses, skills and shop, each set by its manager at its start.
   struct {
     Hook<void()> ArenaBonusDisplay, CurrentArenaBonuses;            // ArenaBonus
     Hook<void()> SkillActiveProc, SliderUpdate, TextUpdate;         // SkillsMain

@@ -500,14 +500,14 @@ void GameManager::AntiBreakMain() {
 }
 
 void GameManager::AutoSave() {
-  if (Saves.UpdateAutoSaveTimer) Saves.UpdateAutoSaveTimer();
-  if (Saves.secondsUntilNextAutoSave) AutoSaveCount = Saves.secondsUntilNextAutoSave();
+  Saves.UpdateAutoSaveTimer();
+  if (Saves.secondsUntilNextAutoSave.IsSet()) AutoSaveCount = Saves.secondsUntilNextAutoSave();
   OfflineSaveCount += 1;
   // Before tutorial step 12 or in the first 30 s the count keeps growing: the first second that qualifies
   // saves at once.
   if (OfflineSaveCount > 14 && GameStartedTime >= 30 && TT && TT->TutorialCount >= 12) {
     OfflineSaveCount = 0;
-    if (Saves.LocalNotExportSave) Saves.LocalNotExportSave();
+    Saves.LocalNotExportSave();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Hook.h"
 #include "core/HubDisplay.h"
 #include "core/base/ChangeNotice.h"
 #include "core/base/Persisted.h"
@@ -128,12 +129,12 @@ class GameManager : public platform::Component {
   void CloseGameSaved();
   void MutePush() { MuteCounter += 1; }
 
-  // The save manager's part of the autosave: the hub calls these when they are set (the save system binds
-  // them); unset, the countdown keeps its value and no local save is written.
+  // The save manager's part of the autosave, set by the save manager at its start; unset, the countdown keeps
+  // its value and no local save is written.
   struct SaveCalls {
-    std::function<void()> UpdateAutoSaveTimer;  // counts down and, when due, saves locally and online
-    std::function<std::int32_t()> secondsUntilNextAutoSave;
-    std::function<void()> LocalNotExportSave;  // writes the local save now
+    Hook<void()> UpdateAutoSaveTimer;  // counts down and, when due, saves locally and online
+    Hook<std::int32_t()> secondsUntilNextAutoSave;
+    Hook<void()> LocalNotExportSave;  // writes the local save now
   };
   SaveCalls Saves;
 

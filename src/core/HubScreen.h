@@ -35,8 +35,8 @@ class Binding {
   // The notices' buttons and the header's stage arrows, for the hub's handlers.
   ui::ElementRef closeRateGame, closeGameSaved, previousStage, nextStage;
 
-  // Display texts with no place on the screen yet: their panels come with later features. The binding
-  // refuses a screen that has them, so the first panel that shows one binds it.
+  // Display texts this screen gives no element: the binding refuses a screen that has one, so a panel that
+  // comes to show one must bind it.
   static constexpr std::string_view kNotShownYet[] = {"Spirit2", "MuteCounterText"};
 
  private:

@@ -27,7 +27,7 @@ class Binding {
 
   ui::ElementRef skip, skip2, confirmSkip, cancelSkip;
 
-  // Display elements with no place on the screen yet: their panels come with later features.
+  // Display elements this screen gives no place: the binding refuses a screen that has one.
   static constexpr std::string_view kNotShownYet[] = {"SlavesSelect1", "SlavesSelect2", "SlavesSelect3",
                                                       "SlavesSelect4", "SlavesSelect5", "SlavesSelect6"};
 

@@ -26,7 +26,8 @@ constexpr double kRateTimeMostPerPass = 250000;
 bool InChallenge(const GameManager& gm) { return gm.AC->CurrentChallenge != challenges::kNone; }
 
 // The charges a span grants: one per started period, the first at the full period, with no limit (the play
-// clock holds the count at its limit at its next tick). A period below a second
+// clock holds the count at its limit at its next tick). Not the play clock's count: a closed form over the span
+// that ignores the running timer, with the arena's shortening untruncated. A period below a second
 // (shop levels past the game's own) pays one charge a second, as the play clock does.
 void QuestCharges(const OfflinePass& pass) {
   GameManager& gm = pass.gm;

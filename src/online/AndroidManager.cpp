@@ -106,7 +106,7 @@ void AndroidManager::Resumed(platform::DateTime now) {
                              "Offline for " + offline::SpanText(span) + "\nClick for details", 5,
                              NotificationManager::SCR_OFFLINE, 0, true);
   }
-  if (saves->timeSpan) saves->timeSpan(span);
+  saves->timeSpan(span);
   saves->SkipShowingOffline = false;
 }
 

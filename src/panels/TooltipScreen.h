@@ -30,7 +30,8 @@ class TooltipScreen : public std::enable_shared_from_this<TooltipScreen> {
   static std::shared_ptr<TooltipScreen> Bind(screen::GameScreen& screen, Tooltip& tooltip);
 
   // The button each bottom-menu overlay lies on, by Tooltip::kBottomLockNames ("" where the overlay has no
-  // place: the second baby-demon set is on its tab, the class talents have no button yet).
+  // place: the second baby-demon set is on its tab; the talents' switch is inside the classes window, and
+  // opens nothing below its stage itself).
   static const std::array<const char*, kBottomLocks> kBottomLockTargets;
 
   void Write(const Tooltip& tooltip);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Hook.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/SeededRandom.h"
@@ -131,7 +132,7 @@ class SaveManager : public platform::Component {
   // ---- time away ----
   void CalculateOfflineTime(platform::DateTime saveTime);
   void LoadTimeReady(platform::DateTime loadTime);
-  std::function<void(double seconds)> timeSpan;  // the offline pass, registered by TimeSpanComponent
+  Hook<void(double seconds)> timeSpan;  // the offline pass, registered by TimeSpanComponent at its start
   bool SkipShowingOffline = false;
   bool CurrentlyLoading = false;  // set by the snapshot reader while it copies
   // The offline pass ended (TimeSpanComponent): the load is over, the save buttons are usable.

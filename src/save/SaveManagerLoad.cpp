@@ -500,7 +500,7 @@ void SaveManager::CalculateOfflineTime(DateTime saveTime) {
 
 void SaveManager::LoadTimeReady(DateTime loadTime) {
   const double span = SecondsBetween(loadTime, saveFileTime);
-  if (span < 0 || !timeSpan) {
+  if (span < 0 || !timeSpan.IsSet()) {
     // No offline pass will end this load: end it here, so the challenge and the save buttons come back, and
     // close the report window the load opened, which no pass will fill.
     if (span < 0) SaveLog::LogWarning("The save was written later than this clock's time: no offline progress");
@@ -517,7 +517,7 @@ platform::Flow SaveManager::OfflineDelayed(double difference, std::int32_t waitF
     const std::int32_t counter = gm_ != nullptr ? gm_->updatesRun : waitForUpdateNumber;
     if (counter >= waitForUpdateNumber) {
       SaveLog::Log("Offline loading now: " + UtcNow().ToDateTimeText());
-      if (timeSpan)
+      if (timeSpan.IsSet())
         timeSpan(difference);
       else
         OfflinePassEnded();

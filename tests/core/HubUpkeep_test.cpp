@@ -152,7 +152,9 @@ TEST(HubAutoSave, BeforeTutorialStepTwelveTheCountGrowsAndTheFirstQualifyingSeco
   HubScene s;
   GameManager& gm = *s.gm;
   int localSaves = 0;
-  gm.Saves = {};  // no save manager bound
+  // No save manager bound.
+  gm.Saves.UpdateAutoSaveTimer = nullptr;
+  gm.Saves.secondsUntilNextAutoSave = nullptr;
   gm.Saves.LocalNotExportSave = [&] { ++localSaves; };
   gm.GameStartedTime = 100;
   for (int second = 0; second < 40; ++second) gm.AutoSave();
