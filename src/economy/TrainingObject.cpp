@@ -129,26 +129,69 @@ double TrainingObject::Purchase(double L, BigValue P, double k, BigValue cost, d
   const double n = capMemo_.cap;
   capMemo_ = CapMemo{true, currentLevel(), s, time, EXPBase, n, LevelCost(currentLevel(), n)};
   SetCurrentPowerBD(P - cost);
-  if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
   const double gained = k * bonusIncrement;
   // A module buying one level a tick gains the same amount each time: its big number is kept.
   GainMemo& g = gainMemo_;
   if (!(g.gained == gained)) g = GainMemo{gained, BigValue(gained)};
   const BigValue gainedBD = g.big;
-  if (trainingType == TrainingType::Attack) {
-    if (GM != nullptr) {
-      GM->TrainingDamageBD += gainedBD;
-      GM->TrainingDefenseBD += gainedBD;
-    }
-    if (TA != nullptr) {
-      TA->TrainingStrBonusCurrent += gained;
-      TA->TrainingDefBonusCurrent += gained;
-      TA->TrainingStrLevelCurrent += k;
-      TA->TrainingDefLevelCurrent += k;
-    }
-  }
+  ShareLevels(k, s, gained, gainedBD);
   SetCurrentValueBD(currentValueBD() + gainedBD);
   return k;
+}
+
+void TrainingObject::ShareLevels(double k, double s, double gained, const BigValue& gainedBD) {
+  if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
+  if (trainingType != TrainingType::Attack) return;
+  if (GM != nullptr) {
+    GM->TrainingDamageBD += gainedBD;
+    GM->TrainingDefenseBD += gainedBD;
+  }
+  if (TA != nullptr) {
+    TA->TrainingStrBonusCurrent += gained;
+    TA->TrainingDefBonusCurrent += gained;
+    TA->TrainingStrLevelCurrent += k;
+    TA->TrainingDefLevelCurrent += k;
+  }
+}
+
+bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
+                                  std::uint64_t& bought) {
+  CapMemo& c = capMemo_;
+  if (!(ticks > 0 && ticks <= 64 && c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s &&
+        c.time == time && c.unit == EXPBase && c.cost.IsFinite() && currentPowerBD().IsFinite()))
+    return false;
+  // The purchase of one level: 1 × bonusIncrement is bonusIncrement.
+  const double gained = bonusIncrement;
+  const bool keptGain = gainMemo_.gained == gained;
+  const BigValue gainedBD = keptGain ? gainMemo_.big : BigValue(gained);
+  double level = currentLevel();
+  BigValue power = currentPowerBD(), cost = c.cost, value = currentValueBD();
+  const bool addFed = !fed.IsZero(), addOwn = !own.IsZero();
+  std::uint64_t mask = 0;
+  for (int t = 0; t < ticks; ++t) {
+    if (addFed) power = power + fed;
+    if (addOwn) power = power + own;
+    if (power.IsNaN()) return false;
+    if (power < cost) continue;
+    if (!(power > cost)) return false;
+    level = level + 1;
+    const BigValue next = LevelCost(level, 1);
+    power = power - cost;
+    if (power.IsNaN() || !next.IsFinite()) return false;
+    cost = next;
+    value = value + gainedBD;
+    mask |= std::uint64_t{1} << t;
+  }
+  SetCurrentLevel(level);
+  c = CapMemo{true, currentLevel(), s, c.time, EXPBase, c.cap, cost};
+  SetCurrentPowerBD(power);
+  SetCurrentValueBD(value);
+  if (mask != 0) {
+    memo_.steady = false;
+    if (!keptGain) gainMemo_ = GainMemo{gained, gainedBD};
+  }
+  bought = mask;
+  return true;
 }
 
 void TrainingObject::ShowOnTab() {
