@@ -171,9 +171,11 @@ bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue
   for (int t = 0; t < ticks; ++t) {
     if (addFed) power = power + fed;
     if (addOwn) power = power + own;
-    if (power.IsNaN()) return false;
-    if (power < cost) continue;
-    if (!(power > cost)) return false;
+    // Both finite: the comparison by sign, exponent and mantissa (a power of infinity goes tick by tick).
+    if (!power.IsFinite()) return false;
+    const int order = bigvalue_detail::CompareFinite(power, cost);
+    if (order < 0) continue;
+    if (order == 0) return false;
     level = level + 1;
     const BigValue next = LevelCost(level, 1);
     power = power - cost;
