@@ -1,7 +1,9 @@
 #include "economy/TrainingObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "achievements/TrainingAchievement.h"
 #include "adventure/MinionMain.h"
@@ -143,8 +145,13 @@ void TrainingObject::ShareLevels(double k, double s, double gained, const BigVal
   if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
   if (trainingType != TrainingType::Attack) return;
   if (GM != nullptr) {
+    // The two totals grow together and mostly hold the same number, bit for bit: one sum serves both then.
+    const BigValue& d = GM->TrainingDamageBD;
+    const BigValue& f = GM->TrainingDefenseBD;
+    const bool alike = std::bit_cast<std::uint64_t>(d.mantissa) == std::bit_cast<std::uint64_t>(f.mantissa) &&
+                       d.exponent == f.exponent;
     GM->TrainingDamageBD += gainedBD;
-    GM->TrainingDefenseBD += gainedBD;
+    GM->TrainingDefenseBD = alike ? GM->TrainingDamageBD : GM->TrainingDefenseBD + gainedBD;
   }
   if (TA != nullptr) {
     TA->TrainingStrBonusCurrent += gained;
