@@ -128,8 +128,11 @@ void ConjuringSpell::Tick() {
   TickMemo& m = tickMemo_;
   const double sanctuary = STW->SanctuaryBonus, dungeon = DG->ConjuringBonus, conjurer = GM->CLM->ConjurerConjuringCost,
                challenge4 = GM->Challenge4Bonus;
-  if (!(m.valid && m.cost == Cost() && m.pool == Pool() && m.manaPower == GM->ManaPowerBD && m.sanctuary == sanctuary &&
-        m.dungeon == dungeon && m.conjurer == conjurer && m.challenge4 == challenge4)) {
+  const bool sameCost = m.valid && m.cost == Cost() && m.pool == Pool() && m.sanctuary == sanctuary &&
+                        m.dungeon == dungeon && m.conjurer == conjurer && m.challenge4 == challenge4;
+  // The cover test does not read the mana power: a pool short of the same cost stays short whatever it is.
+  if (sameCost && !m.covered) return;
+  if (!(sameCost && m.manaPower == GM->ManaPowerBD)) {
     m = TickMemo{true,     Cost(),     Pool(),          GM->ManaPowerBD, sanctuary, dungeon,
                  conjurer, challenge4, EffectiveCost(), false,           {}};
     m.covered = Pool() * kCover >= m.effectiveCost;
