@@ -58,10 +58,6 @@ double TrainingObject::Speed() const {
   return s;
 }
 
-BigValue TrainingObject::LevelCost(double level, double n) const {
-  return BigValue((Utils::Triangle(level + n) - Utils::Triangle(level)) * EXPBase);
-}
-
 double TrainingObject::Update(double time) {
   const double k = BuyLevels(time, Speed());
   if (SpellsTabShown(GM)) ShowOnTab();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/Utils.h"
 #include "economy/TrainingModules.h"
 #include "platform/BigValue.h"
 #include "save/format/SaveRecords.h"
@@ -72,7 +73,9 @@ class TrainingObject {
   double Speed() const;
   // The power n more levels cost from level `level`: (Triangle(level + n) - Triangle(level)) × EXPBase,
   // worked out in doubles.
-  BigValue LevelCost(double level, double n) const;
+  BigValue LevelCost(double level, double n) const {
+    return BigValue((Utils::Triangle(level + n) - Utils::Triangle(level)) * EXPBase);
+  }
   // Advances the module by `time` seconds and returns the levels gained (closed form: the offline pass calls
   // it with the time away). At most round(s × time / 0.02) levels, halves to even.
   double Update(double time);
