@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "../tests/support/Fixture.h"
+#include "conjuring/ConjuringSpell.h"
+#include "conjuring/SpellSet.h"
+#include "core/GameManager.h"
 #include "economy/TrainingManager.h"
 
 namespace {
@@ -28,6 +31,19 @@ void BM_LateMageTowerSeventeenTicks(benchmark::State& state) {
   for (auto _ : state) tower.Tick(17);
 }
 BENCHMARK(BM_LateMageTowerSeventeenTicks)->Unit(benchmark::kMicrosecond);
+
+// A frame's ticks of every spell on the late save, each pool short of its cost: what the timer phase calls
+// seventeen times a spell in a headless frame of 1/3 s.
+void BM_LateSpellTicksShortOfTheirCost(benchmark::State& state) {
+  std::unique_ptr<HeadlessScene> s = Late();
+  if (s == nullptr) return state.SkipWithError("bench/fixtures/late.txt does not load");
+  const vork::SpellSet spells = vork::SpellsOf(s->Get<vork::GameManager>());
+  for (auto _ : state)
+    for (int t = 0; t < 17; ++t)
+      for (vork::ConjuringSpell* spell : spells)
+        if (spell != nullptr) spell->Tick();
+}
+BENCHMARK(BM_LateSpellTicksShortOfTheirCost)->Unit(benchmark::kMicrosecond);
 
 // A whole headless frame of 1/3 s: the tower's batch, the spells' timer phase and everything else.
 void BM_LateHeadlessThirdOfASecond(benchmark::State& state) {

@@ -124,12 +124,25 @@ bool ConjuringSpell::AutomationOpen(bool forSum) const {
 void ConjuringSpell::Tick() {
   if (!(Level() < info_->levelCap)) return;  // Bibbidi stops at 35: no power, no cost, the timer runs on
   // The cost, the cover test and the power a tick gathers move only with a level, a button, a load or a
-  // bonus: most ticks find them as the last tick left them, inputs and all.
+  // bonus: most ticks find them as the last tick left them, inputs and all. The cover test does not read the
+  // mana power: a pool short of the same cost stays short whatever it is. That tick, the most common by far,
+  // ends here; the rest is a call of its own.
+  const TickMemo& m = tickMemo_;
+  if (m.valid && !m.covered && m.cost == Cost() && m.pool == Pool() && m.sanctuary == STW->SanctuaryBonus &&
+      m.dungeon == DG->ConjuringBonus && m.conjurer == GM->CLM->ConjurerConjuringCost &&
+      m.challenge4 == GM->Challenge4Bonus)
+    return;
+  Gather();
+}
+
+void ConjuringSpell::Gather() {
   TickMemo& m = tickMemo_;
   const double sanctuary = STW->SanctuaryBonus, dungeon = DG->ConjuringBonus, conjurer = GM->CLM->ConjurerConjuringCost,
                challenge4 = GM->Challenge4Bonus;
-  if (!(m.valid && m.cost == Cost() && m.pool == Pool() && m.manaPower == GM->ManaPowerBD && m.sanctuary == sanctuary &&
-        m.dungeon == dungeon && m.conjurer == conjurer && m.challenge4 == challenge4)) {
+  const bool sameCost = m.valid && m.cost == Cost() && m.pool == Pool() && m.sanctuary == sanctuary &&
+                        m.dungeon == dungeon && m.conjurer == conjurer && m.challenge4 == challenge4;
+  if (sameCost && !m.covered) return;
+  if (!(sameCost && m.manaPower == GM->ManaPowerBD)) {
     m = TickMemo{true,     Cost(),     Pool(),          GM->ManaPowerBD, sanctuary, dungeon,
                  conjurer, challenge4, EffectiveCost(), false,           {}};
     m.covered = Pool() * kCover >= m.effectiveCost;

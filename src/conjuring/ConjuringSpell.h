@@ -113,6 +113,7 @@ class ConjuringSpell : public platform::Component {
   void DrawOwnRow(SpellRowDisplay& d);
 
  private:
+  [[gnu::noinline]] void Gather();     // Tick past its short pool: the cover test, the power, the level
   void CountLevel(const BigValue& e);  // the level and the four counters
   void PayFromPool(const BigValue& e);
   void AdvanceLaws(bool offline);  // the new cost and threshold, power back to 0

@@ -141,25 +141,58 @@ void TrainingManager::Tick(std::int64_t ticks) {
   // that bought nothing and logged nothing, and gains no power, does the same on every later tick: after
   // the first tick only the others (the movers) are visited.
   movers_.clear();
-  for (std::int64_t t = 0; t < ticks; ++t) {
-    const bool first = t == 0;
-    const std::size_t visits = first ? count : movers_.size();
-    for (std::size_t v = 0; v < visits; ++v) {
-      const std::size_t k = first ? v : movers_[v];
-      TrainingObject& module = trainingTypes[k];
-      bool moved = feed(k, gain_[k]);
-      if (fed_[k] >= 0) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
-      bool steady = module.Steady(time, s);
-      // After the first tick a mover's kept cap of one level settles most ticks without the purchase: short
-      // of the level it only gathers power, above it it buys that level.
-      using Kept = TrainingObject::KeptCap;
-      const Kept kept = steady || first ? Kept::Unknown : module.ByKeptCap(time, s);
-      if (kept == Kept::Covered)
-        module.BuyKeptLevel(s);
-      else if (!steady && kept == Kept::Unknown)
-        module.BuyLevels(time, s, &steady);
-      if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
-        movers_.push_back(k);
+  // One visit of module k on a tick; `feedsFed` leaves out the power its weapon hands the module it feeds.
+  const auto visit = [&](std::size_t k, bool first, bool feedsFed) {
+    TrainingObject& module = trainingTypes[k];
+    bool moved = feed(k, gain_[k]);
+    if (fed_[k] >= 0 && feedsFed) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
+    bool steady = module.Steady(time, s);
+    // After the first tick a mover's kept cap of one level settles most ticks without the purchase: short
+    // of the level it only gathers power, above it it buys that level.
+    using Kept = TrainingObject::KeptCap;
+    const Kept kept = steady || first ? Kept::Unknown : module.ByKeptCap(time, s);
+    if (kept == Kept::Covered)
+      module.BuyKeptLevel(s);
+    else if (!steady && kept == Kept::Unknown)
+      module.BuyLevels(time, s, &steady);
+    if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
+      movers_.push_back(k);
+  };
+  for (std::size_t k = 0; k < count; ++k) visit(k, true, true);
+  // The later ticks, up to 64 at a time. A mover whose kept cap is one level runs them on its own
+  // (RunKeptTicks: it reads and writes nothing of the others'); what its purchases give the shared totals,
+  // and the power it hands a module that visits tick by tick, are then added tick by tick in list order,
+  // between the visits of the others, as one tick after the other would.
+  const BigValue none;
+  alone_.assign(count, 0);
+  moving_.assign(count, 0);
+  for (const std::size_t k : movers_) moving_[k] = 1;
+  bought_.resize(movers_.size());
+  for (std::int64_t start = 1; start < ticks; start += 64) {
+    const int span = static_cast<int>(std::min<std::int64_t>(64, ticks - start));
+    for (std::size_t v = 0; v < movers_.size(); ++v) {
+      const std::size_t k = movers_[v];
+      const int by = fedBy_[k];
+      // A weapon feeds its module on the ticks it is visited: when it is a mover.
+      const bool feeder = by >= 0 && moving_[static_cast<std::size_t>(by)];
+      alone_[k] = trainingTypes[k].RunKeptTicks(span, feeder ? gain_[static_cast<std::size_t>(by)] : none, gain_[k],
+                                                time, s, bought_[v]);
+    }
+    for (int t = 0; t < span; ++t) {
+      for (std::size_t v = 0; v < movers_.size(); ++v) {
+        const std::size_t k = movers_[v];
+        const int fed = fed_[k];
+        const bool fedAlone = fed >= 0 && alone_[static_cast<std::size_t>(fed)];
+        if (!alone_[k]) {
+          visit(k, false, !fedAlone);
+          continue;
+        }
+        if (fed >= 0 && !fedAlone) feed(static_cast<std::size_t>(fed), gain_[k]);
+        if ((bought_[v] >> t) & 1) {
+          TrainingObject& module = trainingTypes[k];
+          module.ShareLevels(1, s, module.bonusIncrement, module.KeptGainBD());
+        }
+      }
     }
   }
   // The tab and the bonus as the last tick leaves them: nothing they read moves during a batch. The modules

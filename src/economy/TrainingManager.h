@@ -70,6 +70,9 @@ class TrainingManager : public platform::Component {
   std::vector<int> fed_, fedBy_;  // per module: the module its power also feeds / that feeds it, or -1
   std::vector<BigValue> gain_;    // the tick's: what a module's mana gives
   std::vector<std::size_t> movers_;
+  std::vector<char> moving_;           // per module: visited after the first tick (in movers_)
+  std::vector<char> alone_;            // per module: runs the later ticks on its own (RunKeptTicks)
+  std::vector<std::uint64_t> bought_;  // per mover: the ticks of the span whose level it bought alone
   // The bonus factors of the last tick, and a number that changes whenever they do.
   TrainingObject::BonusFactor factors_[TrainingObject::kBonusFactors];
   std::size_t factorsUsed_ = 0;

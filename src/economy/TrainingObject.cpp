@@ -1,7 +1,9 @@
 #include "economy/TrainingObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "achievements/TrainingAchievement.h"
 #include "adventure/MinionMain.h"
@@ -54,10 +56,6 @@ double TrainingObject::Speed() const {
   if (GM != nullptr && GM->TM != nullptr) s += GM->TM->SpellLevel1Bonus + GM->TM->SpellLevel3Bonus;
   if (GM != nullptr && GM->TTM != nullptr) s += GM->TTM->BattleMageSpellBonus;
   return s;
-}
-
-BigValue TrainingObject::LevelCost(double level, double n) const {
-  return BigValue((Utils::Triangle(level + n) - Utils::Triangle(level)) * EXPBase);
 }
 
 double TrainingObject::Update(double time) {
@@ -129,26 +127,76 @@ double TrainingObject::Purchase(double L, BigValue P, double k, BigValue cost, d
   const double n = capMemo_.cap;
   capMemo_ = CapMemo{true, currentLevel(), s, time, EXPBase, n, LevelCost(currentLevel(), n)};
   SetCurrentPowerBD(P - cost);
-  if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
   const double gained = k * bonusIncrement;
   // A module buying one level a tick gains the same amount each time: its big number is kept.
   GainMemo& g = gainMemo_;
   if (!(g.gained == gained)) g = GainMemo{gained, BigValue(gained)};
   const BigValue gainedBD = g.big;
-  if (trainingType == TrainingType::Attack) {
-    if (GM != nullptr) {
-      GM->TrainingDamageBD += gainedBD;
-      GM->TrainingDefenseBD += gainedBD;
-    }
-    if (TA != nullptr) {
-      TA->TrainingStrBonusCurrent += gained;
-      TA->TrainingDefBonusCurrent += gained;
-      TA->TrainingStrLevelCurrent += k;
-      TA->TrainingDefLevelCurrent += k;
-    }
-  }
+  ShareLevels(k, s, gained, gainedBD);
   SetCurrentValueBD(currentValueBD() + gainedBD);
   return k;
+}
+
+void TrainingObject::ShareLevels(double k, double s, double gained, const BigValue& gainedBD) {
+  if (GM != nullptr) SoulProgress::GrantTrainingLevels(*GM, k, s);
+  if (trainingType != TrainingType::Attack) return;
+  if (GM != nullptr) {
+    // The two totals grow together and mostly hold the same number, bit for bit: one sum serves both then.
+    const BigValue& d = GM->TrainingDamageBD;
+    const BigValue& f = GM->TrainingDefenseBD;
+    const bool alike = std::bit_cast<std::uint64_t>(d.mantissa) == std::bit_cast<std::uint64_t>(f.mantissa) &&
+                       d.exponent == f.exponent;
+    GM->TrainingDamageBD += gainedBD;
+    GM->TrainingDefenseBD = alike ? GM->TrainingDamageBD : GM->TrainingDefenseBD + gainedBD;
+  }
+  if (TA != nullptr) {
+    TA->TrainingStrBonusCurrent += gained;
+    TA->TrainingDefBonusCurrent += gained;
+    TA->TrainingStrLevelCurrent += k;
+    TA->TrainingDefLevelCurrent += k;
+  }
+}
+
+bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
+                                  std::uint64_t& bought) {
+  CapMemo& c = capMemo_;
+  if (!(ticks > 0 && ticks <= 64 && c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s &&
+        c.time == time && c.unit == EXPBase && c.cost.IsFinite() && currentPowerBD().IsFinite()))
+    return false;
+  // The purchase of one level: 1 × bonusIncrement is bonusIncrement.
+  const double gained = bonusIncrement;
+  const bool keptGain = gainMemo_.gained == gained;
+  const BigValue gainedBD = keptGain ? gainMemo_.big : BigValue(gained);
+  double level = currentLevel();
+  BigValue power = currentPowerBD(), cost = c.cost, value = currentValueBD();
+  const bool addFed = !fed.IsZero(), addOwn = !own.IsZero();
+  std::uint64_t mask = 0;
+  for (int t = 0; t < ticks; ++t) {
+    if (addFed) power = power + fed;
+    if (addOwn) power = power + own;
+    // Both finite: the comparison by sign, exponent and mantissa (a power of infinity goes tick by tick).
+    if (!power.IsFinite()) return false;
+    const int order = bigvalue_detail::CompareFinite(power, cost);
+    if (order < 0) continue;
+    if (order == 0) return false;
+    level = level + 1;
+    const BigValue next = LevelCost(level, 1);
+    power = power - cost;
+    if (power.IsNaN() || !next.IsFinite()) return false;
+    cost = next;
+    value = value + gainedBD;
+    mask |= std::uint64_t{1} << t;
+  }
+  SetCurrentLevel(level);
+  c = CapMemo{true, currentLevel(), s, c.time, EXPBase, c.cap, cost};
+  SetCurrentPowerBD(power);
+  SetCurrentValueBD(value);
+  if (mask != 0) {
+    memo_.steady = false;
+    if (!keptGain) gainMemo_ = GainMemo{gained, gainedBD};
+  }
+  bought = mask;
+  return true;
 }
 
 void TrainingObject::ShowOnTab() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/Utils.h"
 #include "economy/TrainingModules.h"
 #include "platform/BigValue.h"
 #include "save/format/SaveRecords.h"
@@ -72,7 +73,9 @@ class TrainingObject {
   double Speed() const;
   // The power n more levels cost from level `level`: (Triangle(level + n) - Triangle(level)) × EXPBase,
   // worked out in doubles.
-  BigValue LevelCost(double level, double n) const;
+  BigValue LevelCost(double level, double n) const {
+    return BigValue((Utils::Triangle(level + n) - Utils::Triangle(level)) * EXPBase);
+  }
   // Advances the module by `time` seconds and returns the levels gained (closed form: the offline pass calls
   // it with the time away). At most round(s × time / 0.02) levels, halves to even.
   double Update(double time);
@@ -104,6 +107,19 @@ class TrainingObject {
     memo_.steady = false;
     return Purchase(currentLevel(), currentPowerBD(), 1, capMemo_.cost, s, capMemo_.time);
   }
+  // A batch's later ticks for a module whose kept cap is one level of a finite price: each tick adds `fed`
+  // (its weapon's power, zero for none) and `own` to the power, then buys the kept level where the power is
+  // above its price, as the tick's movers do one tick at a time. Worked out on copies, and kept only where
+  // every one of the `ticks` ticks (at most 64) stays so: no power that is not a number, none exactly at the
+  // price, no price that is not finite. Then bit t of `bought` tells that tick t bought a level, whose share
+  // outside the module (ShareLevels) the caller adds in its place among the other modules'; otherwise false,
+  // and nothing changed.
+  bool RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s, std::uint64_t& bought);
+  // What a purchase of k levels at speed s gives outside the module: soul progress and, for an attack module,
+  // the hero's offense and defense totals and the achievements' sums. `gainedBD` is BigValue(gained).
+  void ShareLevels(double k, double s, double gained, const BigValue& gainedBD);
+  // The big number of the last purchase's gain (after RunKeptTicks bought: that of one level).
+  const BigValue& KeptGainBD() const { return gainMemo_.big; }
   // SetCurrentPowerBD(currentPowerBD() + p).
   void AddPowerBD(const BigValue& p) { SetCurrentPowerBD(currentPowerBD() + p); }
   void ShowOnTab();

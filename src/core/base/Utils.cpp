@@ -5,8 +5,6 @@
 
 namespace vork::Utils {
 
-double Triangle(double level) { return (level + 1.0) * level * 0.5; }
-
 BigValue Triangle(const BigValue& level) { return level * (level + BigValue(1.0)) / BigValue(2.0); }
 
 double ReverseTriangle(double n) { return std::sqrt(2.0 * n + 0.25) - 0.5; }

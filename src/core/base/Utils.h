@@ -8,7 +8,7 @@
 namespace vork::Utils {
 
 // level × (level + 1) / 2, for fractional levels too (2.5 -> 4.375); nothing is rounded or clamped.
-double Triangle(double level);
+inline double Triangle(double level) { return (level + 1.0) * level * 0.5; }  // inline: the tower's every tick
 BigValue Triangle(const BigValue& level);
 
 // The level whose triangular number is n, √(2n + 0.25) − 0.5, fractional: the caller floors or rounds it.
