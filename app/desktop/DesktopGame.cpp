@@ -155,7 +155,7 @@ bool DesktopGame::Init() {
     std::fprintf(stderr, "vork: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 700, 360);
+  SDL_SetWindowMinimumSize(window_, DesktopOptions::kMinWidth, DesktopOptions::kMinHeight);
   Mark("window");
   if (!softwareOnly) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -219,7 +219,7 @@ bool DesktopGame::Init() {
 // The start options, one step a frame: the tab first, then each click in its own frame (the game sees what the
 // one before did, as it would between a player's clicks), then the hover.
 void DesktopGame::ApplyStartOptions(std::size_t step) {
-  if (step == 0 && !options_.tab.empty() && !screen_->OpenTab(options_.tab))
+  if (step == 0 && !options_.tab.empty() && !screen_->ClickTab(options_.tab))
     std::fprintf(stderr, "vork: there is no tab named \"%s\"\n", options_.tab.c_str());
   auto centre = [this](const std::string& name, ui::Vec2& at) {
     canvas_.Layout();
@@ -267,6 +267,12 @@ void DesktopGame::UpdateCanvasSize() {
   int w = options_.width, h = options_.height;
   SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return;
+  // Without a window manager nothing holds the minimum size but the program itself.
+  if (w < DesktopOptions::kMinWidth || h < DesktopOptions::kMinHeight) {
+    w = std::max(w, DesktopOptions::kMinWidth);
+    h = std::max(h, DesktopOptions::kMinHeight);
+    SDL_SetWindowSize(window_, w, h);
+  }
   // The canvas is at least 1400 x 720 reference pixels; a wider or taller window gets more room.
   scale_ =
       std::min(static_cast<float>(w) / ui::kReferenceResolution.x, static_cast<float>(h) / ui::kReferenceResolution.y);

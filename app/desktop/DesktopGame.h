@@ -33,6 +33,8 @@ class UiPainter;
 struct FontSet;
 
 struct DesktopOptions {
+  // The smallest window the screens are laid out for; a smaller --size is raised to it.
+  static constexpr int kMinWidth = 700, kMinHeight = 360;
   int width = 1400;
   int height = 720;
   std::string screenshotPath;       // when set: save the screen after `frames` frames and quit

@@ -51,7 +51,7 @@ constexpr Line S(std::string_view prefix, double C::*field, double rate, double 
 
 // clang-format off
 constexpr std::array<WindowRow, classes::kCount> kWindow{{
-    {"Battlemage", "+50% Exp (Druid sub)\n\n", "",
+    {"Battle Mage", "+50% Exp (Druid sub)\n\n", "",
      {{L("Off/Def +", 5), L("\nGold +", 2, 100, 101), L("\nExp +", 1, 200, 201)}, 3},
      {{S("Off/Def +", &C::BattleMageOffBonus, 2.5), L("\nGold +", 1, 100, 101),
        S("\nExp +", &C::BattleMageExpBonus, 0.5, 200, 201)}, 3}},

@@ -22,7 +22,7 @@ struct Context {
   int numberFormat = 0;
 };
 
-std::string_view WindowName(std::int32_t id);  // "Battlemage", "Druid", ...
+std::string_view WindowName(std::int32_t id);  // "Battle Mage", "Druid", ...
 // The pairing line when it applies, then the class's bonus lines at its level for the role.
 std::string BonusText(const ClassesMain& c, std::int32_t id, ClassRole role, const Context& ctx);
 std::string LevelText(double level, int numberFormat);             // the rounded level

@@ -93,10 +93,10 @@ TEST(ClassTooltips, LockedClassesTellWhatTheyNeed) {
   EXPECT_EQ(tip.ClassesInfoText, "Battle Mage gains exp as you kill enemy\n(stage ^ (1 + (stage / 1000)))");
   const std::string description = tip.ClassesDescription;
   tip.ClickMachinistLocked();
-  EXPECT_EQ(tip.ClassesInfoText, "Battlemage 250 & Conjurer 225 & Beastmaster 150");
+  EXPECT_EQ(tip.ClassesInfoText, "Battle Mage 250 & Conjurer 225 & Beastmaster 150");
   EXPECT_EQ(tip.ClassesDescription, description);
   tip.ClickNecromancer();
-  EXPECT_EQ(tip.ClassesInfoText, "Battlemage 250 & Conjurer 225 & Beastmaster 150");
+  EXPECT_EQ(tip.ClassesInfoText, "Battle Mage 250 & Conjurer 225 & Beastmaster 150");
   EXPECT_EQ(tip.ClassesDescription, description);
   tip.ClickConjurerLocked();
   EXPECT_EQ(tip.ClassesInfoText, "Battle Mage 50 & Druid 25");

@@ -85,7 +85,7 @@ TEST(ClassWindow, TheSubPanelShowsTheReducedBonuses) {
   c.ClassesStates();
   EXPECT_EQ(c.Display.sub.name, "Druid");
   EXPECT_EQ(c.Display.sub.icon, cl::kDruid);
-  EXPECT_EQ(c.Display.main.name, "Battlemage");
+  EXPECT_EQ(c.Display.main.name, "Battle Mage");
   EXPECT_EQ(c.Display.sub.bonus, "+50% Exp (Battle Mage main)\n\nMana Refill +62.50%\nSpirit Refill +31.25%");
   c.CurrentMainClass = cl::kDruid;
   c.CurrentSubClass = cl::kBattleMage;

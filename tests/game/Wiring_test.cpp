@@ -2593,7 +2593,7 @@ std::vector<Row> MakeRows() {
       {classes::kDemonist, "Battle Mage 100 & Druid 50 & Conjurer 35"},
       {classes::kBeastmaster, "Battle Mage 150 & Conjurer 100"},
       {classes::kAnimist, "Druid 75 & Demonist 225"},
-      {classes::kMachinist, "Battlemage 250 & Conjurer 225 & Beastmaster 150"},
+      {classes::kMachinist, "Battle Mage 250 & Conjurer 225 & Beastmaster 150"},
       {classes::kCultist, "Druid 150 & Demonist 250 & Animist 125"},
       {classes::kNecromancer, "Conjurer 250 & Beastmaster 325 & Machinist 175"},
   };

@@ -485,6 +485,12 @@ bool GameScreen::OpenTab(std::string_view feature) {
   return true;
 }
 
+bool GameScreen::ClickTab(std::string_view feature) {
+  if (FindTab(feature) == nullptr) return false;
+  Request(feature);
+  return true;
+}
+
 bool GameScreen::SetTabShown(std::string_view feature, bool shown) {
   const TabInfo* tab = FindTab(feature);
   if (tab == nullptr) return false;

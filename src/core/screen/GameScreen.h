@@ -49,6 +49,9 @@ class GameScreen {
   // desktop's start option and the tests. With the navigation bound it goes through onShowTab. False
   // (nothing changes) for unknown names.
   bool OpenTab(std::string_view feature);
+  // Opens `feature` as its menu button does: through the navigation's opening, which runs the tab's calls
+  // and tests its unlock rule (a locked tab stays shut). False (nothing changes) for unknown names.
+  bool ClickTab(std::string_view feature);
   // The navigation's mirror: one tab shown or hidden. False for unknown names.
   bool SetTabShown(std::string_view feature, bool shown);
   // Shows one bottom menu and hides the others; "" hides all. False for unknown names.
