@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <string_view>
-
-#include "ui/Label.h"
+#include <unordered_map>
 
 namespace vork::desktop {
 namespace {
@@ -132,6 +131,24 @@ void TextLayouter::Fit(const ui::Label& label, float wrapWidth, float fitHeight,
   const auto tooBig = [&] { return out.height > fit || (!label.wrap && wrapWidth > 0 && out.width > wrapWidth); };
   for (int tenths = 9; fit > 0 && tooBig() && tenths >= 5; --tenths)
     Build(label, wrapWidth, static_cast<float>(tenths) / 10, out);
+}
+
+ui::Label::Measure LineHeightsMeasure(const TextLayouter& text) {
+  struct Kept {
+    std::uint32_t revision;
+    float width, height;
+  };
+  auto kept = std::make_shared<std::unordered_map<std::uint64_t, Kept>>();
+  return [&text, kept](const ui::Label& label, float width) {
+    if (kept->size() > 8192) kept->clear();  // destroyed labels leave entries behind
+    const auto it = kept->find(label.Id());
+    if (it != kept->end() && it->second.revision == label.Revision() && it->second.width == width)
+      return it->second.height;
+    LaidOutText laid;
+    text.Build(label, width, 1, laid);
+    (*kept)[label.Id()] = {label.Revision(), width, laid.height};
+    return laid.height;
+  };
 }
 
 }  // namespace vork::desktop

@@ -3,19 +3,18 @@
 // test measures with it, so a text the test finds fitting is the text the player sees.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/Color.h"
+#include "ui/Label.h"
 #include "ui/RichText.h"
 
 struct ImFont;
 struct ImFontAtlas;
-
-namespace vork::ui {
-class Label;
-}
 
 namespace vork::desktop {
 
@@ -79,5 +78,9 @@ class TextLayouter {
  private:
   const FontSet& fonts_;
 };
+
+// The height of a label's lines as `text` sets them, for the interface's layout of labels that take the height
+// of their text (ui::Label::SetMeasure): laid out once per text and width.
+ui::Label::Measure LineHeightsMeasure(const TextLayouter& text);
 
 }  // namespace vork::desktop

@@ -88,6 +88,12 @@ std::string Initials(const std::string& name) {
 
 }  // namespace
 
+UiPainter::UiPainter(const FontSet& fonts) : fonts_(fonts), text_(fonts) {
+  ui::Label::SetMeasure(LineHeightsMeasure(text_));
+}
+
+UiPainter::~UiPainter() { ui::Label::SetMeasure(nullptr); }
+
 ImFont* UiPainter::Pick(bool bold, bool italic, float size, bool& fakeBold) const {
   return text_.Pick(bold, italic, size, fakeBold);
 }

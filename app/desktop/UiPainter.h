@@ -28,7 +28,11 @@ namespace vork::desktop {
 
 class UiPainter {
  public:
-  explicit UiPainter(const FontSet& fonts) : fonts_(fonts), text_(fonts) {}
+  // While it lives, labels that take the height of their text are laid out with its metrics.
+  explicit UiPainter(const FontSet& fonts);
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
 
   // Draws the whole canvas, then the open dropdown's list and the tooltip on top.
   void Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSeconds);

@@ -1,5 +1,6 @@
 // vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
-// --tab NAME (open a tab at start, as its button does), --click NAME (click an element at start; repeatable, one a frame),
+// --tab NAME (open a tab at start, as its button does), --click NAME (click an element at start; repeatable, one a
+// frame),
 // --size WxH (window size), --load FILE (a save file loaded before the clicks), --guide DIR (a scripted player
 // follows the guide of a new game and saves a PNG of each step's box in DIR), --shots DIR (F12 saves the window
 // as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://; without it the game is offline),

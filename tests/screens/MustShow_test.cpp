@@ -33,10 +33,10 @@
 #include "arena/ArenaMain.h"
 #include "arena/ArenaPanel.h"
 #include "core/screen/Tabs.h"
-#include "save/snapshot/SnapshotCopies.h"
-#include "ui/Button.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
+#include "save/snapshot/SnapshotCopies.h"
+#include "ui/Button.h"
 #include "ui/Covers.h"
 #include "ui/Dropdown.h"
 #include "ui/InputField.h"
@@ -52,12 +52,17 @@ using test::HeadlessScene;
 
 // ==== the painter's fonts, without a window =================================================================
 
+// As the desktop has them: the labels that take the height of their text measured with them too.
 struct Fonts {
   ImGuiContext* context = ImGui::CreateContext();
   desktop::FontSet set = desktop::LoadFonts(*ImGui::GetIO().Fonts);
   bool built = ImGui::GetIO().Fonts->Build();
   desktop::TextLayouter text{set};
-  ~Fonts() { ImGui::DestroyContext(context); }
+  Fonts() { ui::Label::SetMeasure(desktop::LineHeightsMeasure(text)); }
+  ~Fonts() {
+    ui::Label::SetMeasure(nullptr);
+    ImGui::DestroyContext(context);
+  }
 };
 const desktop::TextLayouter& Text() {
   static Fonts fonts;
@@ -190,8 +195,9 @@ class Walk {
         const std::string& shown = field.Text().empty() ? field.placeholder : field.Text();
         const float w = Text().Width(shown, false, field.Text().empty(), desktop::kControlTextSize);
         if (inView && !field.masked && desktop::kControlTextInset + w > b.w - 2)
-          Add(Kind::TextDoesNotFit, e, "the field's text \"" + shown.substr(0, 40) + "\" is " + Fmt(w) +
-                                           " px wide, its field shows " + Fmt(b.w - 2 - desktop::kControlTextInset));
+          Add(Kind::TextDoesNotFit, e,
+              "the field's text \"" + shown.substr(0, 40) + "\" is " + Fmt(w) + " px wide, its field shows " +
+                  Fmt(b.w - 2 - desktop::kControlTextInset));
         break;
       }
       case ui::ElementKind::Dropdown: {
@@ -229,7 +235,10 @@ class Walk {
       Add(Kind::TextDoesNotFit, label,
           "cut: a line is " + Fmt(laid.width) + " px wide, the box " + Fmt(b.w) + " px" + Quote(label));
     }
-    DrawnText drawn{&label, {}, order_, HasWord(label.Text()),
+    DrawnText drawn{&label,
+                    {},
+                    order_,
+                    HasWord(label.Text()),
                     label.Parent() != nullptr && label.Parent()->Kind() == ui::ElementKind::Button};
     float y = b.y;
     if (label.vAlign == ui::VAlign::Middle) y += (b.h - laid.height) / 2;
@@ -313,6 +322,8 @@ void Names(const Walk& w, std::vector<Finding>& out) {
 }
 
 std::vector<Finding> CheckScreen(ui::Canvas& canvas) {
+  // Twice, as two frames do: a label that takes its text's height knows its width from the first.
+  canvas.Layout();
   canvas.Layout();
   Walk w(canvas);
   std::vector<Finding> out = std::move(w.findings);
@@ -419,9 +430,9 @@ struct Player {
   }
   // The windows the player may have left open, closed by their own buttons.
   void CloseWindows() {
-    for (const char* close : {"ExitStayButton", "CloseSaveBoxButton", "OfflineCloseButton", "CloseSettingsButton",
-                              "CloseStoryButton", "DebugCloseButton", "ClosePatchNoteButton", "CloseInfoBoxButton",
-                              "ChatHideButton"})
+    for (const char* close :
+         {"ExitStayButton", "CloseSaveBoxButton", "OfflineCloseButton", "CloseSettingsButton", "CloseStoryButton",
+          "DebugCloseButton", "ClosePatchNoteButton", "CloseInfoBoxButton", "ChatHideButton"})
       if (Shown(close)) Click(close);
   }
 };
@@ -435,14 +446,16 @@ struct Place {
 };
 
 Place TabPlace(const std::string& feature) {
-  return {feature, [feature](Player& p) {
+  return {feature,
+          [feature](Player& p) {
             p.CloseWindows();
             return p.OpenAsPlayer(feature);
           },
           ""};
 }
 Place WindowPlace(const std::string& window, std::vector<std::string> openers, std::string tab = "SpellFeature") {
-  return {window, [=](Player& p) {
+  return {window,
+          [=](Player& p) {
             if (p.Shown(window)) return true;
             p.CloseWindows();
             if (!p.OpenAsPlayer(tab)) return false;
@@ -459,7 +472,8 @@ std::vector<Place> Places() {
     const std::string feature(tab.feature);
     if (feature == "ArenaPitFeature") {
       // A pit's entry button shows it.
-      places.push_back({feature, [](Player& p) {
+      places.push_back({feature,
+                        [](Player& p) {
                           p.CloseWindows();
                           if (p.OpenTab() == "ArenaPitFeature") return true;
                           if (!p.OpenAsPlayer("ArenaFeature")) return false;
@@ -468,7 +482,8 @@ std::vector<Place> Places() {
                         },
                         ""});
     } else if (feature == "ClassesTalentFeature") {
-      places.push_back({feature, [](Player& p) {
+      places.push_back({feature,
+                        [](Player& p) {
                           p.CloseWindows();
                           if (p.OpenTab() == "ClassesTalentFeature") return true;
                           if (!p.OpenAsPlayer("ClassesFeature")) return false;
@@ -480,7 +495,8 @@ std::vector<Place> Places() {
       places.push_back(TabPlace(feature));
     }
   }
-  places.push_back({"ArenaSkills", [](Player& p) {
+  places.push_back({"ArenaSkills",
+                    [](Player& p) {
                       p.CloseWindows();
                       if (!p.OpenAsPlayer("ArenaFeature")) return false;
                       p.Click(ArenaPanel::Name("SkillsButton"));
@@ -529,7 +545,8 @@ State Read(Player& p) {
     test::NumberOf(snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), p.scene->m), s.numbers[k]);
   const platform::Services& services = p.scene->runtime->services();
   if (services.clipboard != nullptr) s.clipboard = services.clipboard->GetText();
-  if (auto* urls = dynamic_cast<const platform::RecordingUrlOpener*>(services.urls)) s.pagesOpened = urls->opened().size();
+  if (auto* urls = dynamic_cast<const platform::RecordingUrlOpener*>(services.urls))
+    s.pagesOpened = urls->opened().size();
   p.canvas().ApplyDestroys();
   Look(p.canvas(), s);
   return s;
@@ -662,6 +679,7 @@ class MustShow : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnabled) {
   const std::string fixture = GetParam();
+  Text();  // the fonts and the measure, before the first layout
   const std::vector<Place> places = Places();
   Report r;
   {
