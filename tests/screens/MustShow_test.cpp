@@ -35,6 +35,8 @@
 #include "core/screen/Tabs.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
+#include "save/GameDataManager.h"
+#include "save/format/GameData.h"
 #include "save/snapshot/SnapshotCopies.h"
 #include "ui/Button.h"
 #include "ui/Covers.h"
@@ -150,7 +152,8 @@ bool Holds(const ui::Box& outer, const ui::Box& inner) {
 
 class Walk {
  public:
-  explicit Walk(ui::Canvas& canvas) : canvas_(canvas) {
+  // `measure` false: only the drawing order and the opaque surfaces (whether something is covered).
+  explicit Walk(ui::Canvas& canvas, bool measure = true) : canvas_(canvas), measure_(measure) {
     const auto& children = canvas.Children();
     const ui::Box whole{0, 0, canvas.Size().x, canvas.Size().y};
     for (std::size_t i = ui::FirstUncoveredChild(canvas); i < children.size(); ++i) Visit(*children[i], 1, whole);
@@ -160,6 +163,16 @@ class Walk {
   std::vector<DrawnText> texts;
   std::vector<Surface> surfaces;
   std::vector<const ui::Element*> bars, cards;
+  std::unordered_map<const ui::Element*, int> orders;
+
+  // Whether something opaque drawn after `e` (and not inside it) covers the whole of its box.
+  bool Covered(const ui::Element& e) const {
+    const auto it = orders.find(&e);
+    if (it == orders.end()) return false;
+    return std::any_of(surfaces.begin(), surfaces.end(), [&](const Surface& s) {
+      return s.order > it->second && !e.Contains(s.element) && !s.element->Contains(&e) && Holds(s.box, e.WorldBox());
+    });
+  }
 
  private:
   void Visit(ui::Element& e, float alpha, ui::Box clip) {
@@ -169,7 +182,8 @@ class Walk {
     const ui::Box& b = e.WorldBox();
     ui::Box seen;
     const bool inView = Intersect(b, clip, seen) || (b.w <= 0 || b.h <= 0);
-    ++order_;
+    orders[&e] = ++order_;
+    if (!measure_ && e.Kind() == ui::ElementKind::Label) return;
     switch (e.Kind()) {
       case ui::ElementKind::Label:
         if (inView) Label(static_cast<const ui::Label&>(e), clip);
@@ -266,6 +280,7 @@ class Walk {
   }
 
   ui::Canvas& canvas_;
+  bool measure_;
   int order_ = 0;
 };
 
@@ -314,8 +329,15 @@ void Names(const Walk& w, std::vector<Finding>& out) {
     if (!named) out.push_back({Kind::UnnamedBarOrCard, PathOf(*bar), "a bar with no word on or beside it"});
   }
   for (const ui::Element* card : w.cards) {
+    // A word drawn over the card: a label in it or laid on it (a lock cover's), or the caption of a button
+    // across its top (a title button).
+    const ui::Box c = card->WorldBox();
+    const int order = w.orders.at(card);
     const bool named = std::any_of(w.texts.begin(), w.texts.end(), [&](const DrawnText& t) {
-      return t.word && !t.caption && card->Contains(t.element);
+      if (!t.word || t.order < order) return false;
+      const ui::Box& first = t.lines.front();
+      if (t.caption && first.y > c.y + 32) return false;
+      return std::all_of(t.lines.begin(), t.lines.end(), [&](const ui::Box& l) { return Holds(c, l); });
     });
     if (!named) out.push_back({Kind::UnnamedBarOrCard, PathOf(*card), "a card with no name in it"});
   }
@@ -347,9 +369,11 @@ constexpr Size kSizes[] = {{"1280x720", 1280, 720}, {"700x360", 700, 360}};
 
 struct Player {
   std::unique_ptr<HeadlessScene> scene;
+  int windowSizes = 0;  // the sizes the settings asked the window for
 
   explicit Player(const std::string& fixture) {
     scene = std::make_unique<HeadlessScene>(test::SceneOptions{.seed = 3, .withScreen = true});
+    scene->screen->onWindowSize = [this](int) { ++windowSizes; };
     if (fixture != "new-game") {
       EXPECT_TRUE(test::LoadFixture(*scene, fixture)) << fixture;
     }
@@ -522,6 +546,7 @@ struct State {
   std::vector<double> numbers;
   std::string clipboard;
   std::size_t pagesOpened = 0;
+  int windowSizes = 0;
   std::unordered_map<const ui::Element*, std::size_t> looks;
 };
 void Look(const ui::Element& e, State& s) {
@@ -530,7 +555,13 @@ void Look(const ui::Element& e, State& s) {
   mix(e.active);
   if (const ui::VisibilityGroup* g = e.GroupIfAny()) mix(std::hash<float>()(g->alpha)), mix(g->interactable);
   if (auto* l = dynamic_cast<const ui::Label*>(&e)) mix(std::hash<std::string>()(l->Text()));
-  if (auto* b = dynamic_cast<const ui::Button*>(&e)) mix(b->interactable), mix(b->selected);
+  if (auto* b = dynamic_cast<const ui::Button*>(&e)) {
+    mix(b->interactable), mix(b->selected);
+    for (float c : {b->colors.normal.r, b->colors.normal.g, b->colors.normal.b, b->colors.colorMultiplier})
+      mix(std::hash<float>()(c));
+  }
+  if (auto* l = dynamic_cast<const ui::Label*>(&e))
+    mix(std::hash<float>()(l->color.r + 2 * l->color.g + 4 * l->color.b));
   if (auto* sl = dynamic_cast<const ui::Slider*>(&e)) mix(std::hash<float>()(sl->Value()));
   if (auto* f = dynamic_cast<const ui::InputField*>(&e)) mix(std::hash<std::string>()(f->Text()));
   if (auto* d = dynamic_cast<const ui::Dropdown*>(&e)) mix(std::hash<int>()(d->Value()));
@@ -544,6 +575,7 @@ State Read(Player& p) {
   for (std::size_t k = 0; k < snapshot::kMemberCount; ++k)
     test::NumberOf(snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), p.scene->m), s.numbers[k]);
   const platform::Services& services = p.scene->runtime->services();
+  s.windowSizes = p.windowSizes;
   if (services.clipboard != nullptr) s.clipboard = services.clipboard->GetText();
   if (auto* urls = dynamic_cast<const platform::RecordingUrlOpener*>(services.urls))
     s.pagesOpened = urls->opened().size();
@@ -554,7 +586,9 @@ State Read(Player& p) {
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 // Whether `after` differs from `before` in something that did not also move by itself from `still` to `before`.
 bool Changed(const State& still, const State& before, const State& after) {
-  if (after.clipboard != before.clipboard || after.pagesOpened != before.pagesOpened) return true;
+  if (after.clipboard != before.clipboard || after.pagesOpened != before.pagesOpened ||
+      after.windowSizes != before.windowSizes)
+    return true;
   for (std::size_t k = 0; k < after.numbers.size(); ++k)
     if (!Same(after.numbers[k], before.numbers[k]) && Same(still.numbers[k], before.numbers[k])) return true;
   if (after.looks.size() != before.looks.size()) return true;
@@ -626,10 +660,17 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     for (const auto& child : e.Children()) collect(*child);
   };
   collect(p.canvas());
+  // Each button is tried on the game as the place opened, not on what the clicks before it made of it.
+  GameDataManager& gdm = p.scene->Get<GameDataManager>();
+  gdm.SetManagers(p.scene->m);
+  const std::shared_ptr<GameData> start = gdm.GetDataSnapshot();
   std::set<std::string> seen;
   for (const ui::ElementRef& ref : buttons) {
     if (p.SceneRebuilt()) break;
+    if (!gdm.LoadDataFromSnapshot(*start)) break;
+    p.scene->runtime->Step(0.0f);
     if (!place.open(p)) break;
+    p.Frames(6);  // the screen catches up with the game put back
     auto* button = dynamic_cast<ui::Button*>(ref.get());
     // Disabled, or drawn as the chosen one of its row (the open tab, the page shown): nothing to act on.
     if (button == nullptr || !Player::PaintedShown(*button) || !button->IsInteractable() || button->selected) continue;
@@ -637,6 +678,7 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     if (!seen.insert(path).second) continue;
     ui::Element* hit = p.Reaches(*button);
     if (hit == nullptr || !button->Contains(hit)) continue;  // under a cover or another window: not drawn here
+    if (Walk(p.canvas(), false).Covered(*button)) continue;  // under a lock cover, which lets the pointer through
     p.canvas().PointerMove(p.Centre(*button));
     p.Frames(2);
     const State still = Read(p);
