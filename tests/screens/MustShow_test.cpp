@@ -159,18 +159,18 @@ class Walk {
     for (std::size_t i = ui::FirstUncoveredChild(canvas); i < children.size(); ++i) Visit(*children[i], 1, whole);
   }
 
-  std::vector<Finding> findings;
   std::vector<DrawnText> texts;
   std::vector<Surface> surfaces;
   std::vector<const ui::Element*> bars, cards;
   std::unordered_map<const ui::Element*, int> orders;
+  std::vector<std::pair<const ui::Element*, Finding>> fits;  // texts that do not fit, covered or not
 
-  // Whether something opaque drawn after `e` (and not inside it) covers the whole of its box.
+  // Whether something opaque drawn after `e` covers the whole of its box (a lock cover, in it or over it).
   bool Covered(const ui::Element& e) const {
     const auto it = orders.find(&e);
     if (it == orders.end()) return false;
     return std::any_of(surfaces.begin(), surfaces.end(), [&](const Surface& s) {
-      return s.order > it->second && !e.Contains(s.element) && !s.element->Contains(&e) && Holds(s.box, e.WorldBox());
+      return s.order > it->second && !s.element->Contains(&e) && Holds(s.box, e.WorldBox());
     });
   }
 
@@ -275,9 +275,7 @@ class Walk {
     std::replace(t.begin(), t.end(), '\n', '|');
     return ": \"" + t + "\"";
   }
-  void Add(Kind kind, const ui::Element& e, std::string reason) {
-    findings.push_back({kind, PathOf(e), std::move(reason)});
-  }
+  void Add(Kind kind, const ui::Element& e, std::string reason) { fits.push_back({&e, {kind, PathOf(e), std::move(reason)}}); }
 
   ui::Canvas& canvas_;
   bool measure_;
@@ -319,6 +317,7 @@ void Overlaps(const Walk& w, std::vector<Finding>& out) {
 // with a name inside it (a label, not a button's caption) or a window title.
 void Names(const Walk& w, std::vector<Finding>& out) {
   for (const ui::Element* bar : w.bars) {
+    if (w.Covered(*bar)) continue;
     const ui::Box b = bar->WorldBox();
     const ui::Box near{b.x - 160, b.y - 26, b.w + 320, b.h + 52};
     const bool named = std::any_of(w.texts.begin(), w.texts.end(), [&](const DrawnText& t) {
@@ -329,6 +328,7 @@ void Names(const Walk& w, std::vector<Finding>& out) {
     if (!named) out.push_back({Kind::UnnamedBarOrCard, PathOf(*bar), "a bar with no word on or beside it"});
   }
   for (const ui::Element* card : w.cards) {
+    if (w.Covered(*card)) continue;
     // A word drawn over the card: a label in it or laid on it (a lock cover's), or the caption of a button
     // across its top (a title button).
     const ui::Box c = card->WorldBox();
@@ -348,7 +348,9 @@ std::vector<Finding> CheckScreen(ui::Canvas& canvas) {
   canvas.Layout();
   canvas.Layout();
   Walk w(canvas);
-  std::vector<Finding> out = std::move(w.findings);
+  std::vector<Finding> out;
+  for (auto& [e, f] : w.fits)
+    if (!w.Covered(*e)) out.push_back(std::move(f));
   Overlaps(w, out);
   Names(w, out);
   return out;
