@@ -211,6 +211,7 @@ bool DesktopGame::Init() {
   Mark("font-texture");
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
+  screen_->MarkWindowSize(options_.width == 1400 && options_.height == 720 ? 0 : -1);
   if (auto* log = runtime_->FindFirst<DebugWindowManager>()) log->Log(std::string(BuildName()) + " started");
   SDL_StartTextInput();
   return true;
@@ -290,6 +291,7 @@ void DesktopGame::SetWindowSize(int size) {
     w = h * 1.9444444f;
   }
   if (size == 0 && mode.w < 1400) size = 3;
+  screen_->MarkWindowSize(size);
   float factor = 1;
   switch (size) {
     case 0:

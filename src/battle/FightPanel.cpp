@@ -53,10 +53,10 @@ void Build(ui::Element& area) {
     marker.fill = screen::kGoldText;
     marker.active = false;
   }
-  area.Add<ui::Button>(kOtherButtons[0], ui::Rect::At(1036, 18, 116, 31), "Gold/Exp per s", ui::ButtonStyle::Secondary)
+  area.Add<ui::Button>(kOtherButtons[0], ui::Rect::At(1030, 18, 132, 31), "Gold/Exp per s", ui::ButtonStyle::Secondary)
       .Caption()
       .SetFontSize(13);
-  area.Add<ui::Button>(kOtherButtons[1], ui::Rect::At(1158, 18, 31, 31), "?", ui::ButtonStyle::Secondary)
+  area.Add<ui::Button>(kOtherButtons[1], ui::Rect::At(1168, 18, 31, 31), "?", ui::ButtonStyle::Secondary)
       .SetTooltip("How the auto stage modes move");
 
   // The per-second box, below the strip on the right.

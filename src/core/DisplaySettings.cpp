@@ -14,6 +14,7 @@ void SettingButtonGroup::Recolor(std::int32_t chosen) const {
     colors.normal = static_cast<std::int32_t>(i) == chosen ? ColorOn : ColorOff;
     colors.highlighted = ColorOn;
     button->colors = colors;
+    button->selected = static_cast<std::int32_t>(i) == chosen;  // marked as the current choice
   }
 }
 

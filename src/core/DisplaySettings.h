@@ -1,6 +1,6 @@
 // The two button groups of the settings screen's display choices: the number format and the notification
 // speed. Each button is one of these; pressing it stores its choice and recolours its whole group so that
-// the chosen button stands out (the groups show the choice only after a press).
+// the chosen button stands out; the settings' opening marks the current choice the same way.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,8 @@ struct SettingButtonGroup {
   ui::Color ColorOff{0.255f, 0.255f, 0.255f, 1};
 
   // The chosen button's normal colour becomes ColorOn, the others' ColorOff; every one is ColorOn when
-  // highlighted; pressed, selected and disabled colours, the multiplier and the fade time stay.
+  // highlighted, and only the chosen one is drawn selected; pressed, selected and disabled colours, the
+  // multiplier and the fade time stay.
   void Recolor(std::int32_t chosen) const;
 };
 

@@ -1,6 +1,8 @@
 #include "core/SettingOnOff.h"
 
 #include "core/FancySlidersOnOff.h"
+#include "core/GameManager.h"
+#include "core/NotificationManager.h"
 #include "core/SettingsPanel.h"
 #include "game/registry/GameSceneManagers.h"
 #include "shops/SoulShop.h"
@@ -21,6 +23,9 @@ void SettingOnOff::Start() {
 }
 
 void SettingOnOff::CurrentStates() {
+  // The current number format and notification speed are marked, pressed or not.
+  if (GM != nullptr && !NumberFormats.empty()) NumberFormats.front().Recolor(GM->NumberFormat);
+  if (!Notifications.empty()) Notifications.front().Recolor(NotificationManager::i()->NotificationSpeed);
   const bool off = FSOO != nullptr && FSOO->Setting != 0;
   Display.FancyButtonOn = !off;
   Display.FancyButtonOff = off;

@@ -93,6 +93,7 @@ enum class Cover : std::uint8_t {
   SoulInput11,
   SoulInput12,
   AutoPlazaUnlocking,
+  ArenaMainUnlocking,  // the main bar's arena button, while nothing of its menu is open
   Count
 };
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(Cover::Count)> kCoverNames{
@@ -136,7 +137,8 @@ inline constexpr std::array<std::string_view, static_cast<std::size_t>(Cover::Co
     "SoulInput10",
     "SoulInput11",
     "SoulInput12",
-    "AutoPlazaUnlocking"};
+    "AutoPlazaUnlocking",
+    "ArenaMainUnlocking"};
 
 struct TutorialDisplay {
   bool TutorialBox = false, TutorialBox2 = false;

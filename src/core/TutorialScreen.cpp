@@ -35,14 +35,20 @@ Binding::Binding(const ui::Binder& screen) {
   opening_ = screen.Bind<ui::Panel>("OpeningScreen").Ref();
   skipBox_ = screen.Bind<ui::Panel>("TutorialSkipBox").Ref();
   autoSave_ = screen.Bind<ui::Label>("SettingsAutoSaveText").Ref();
+  quest_ = screen.Bind<ui::Label>("QuestText").Ref();
+  autoQuest_ = screen.Bind<ui::Label>("AutoQuestText").Ref();
   skip = screen.Bind<ui::Button>("TutorialSkipButton").Ref();
   skip2 = screen.Bind<ui::Button>("TutorialSkipButton2").Ref();
   confirmSkip = screen.Bind<ui::Button>("SkipConfirmButton").Ref();
   cancelSkip = screen.Bind<ui::Button>("SkipCancelButton").Ref();
   for (std::string_view name : kTutoNames) overlays_.push_back(screen.Bind<ui::Element>(name).Ref());
   for (std::string_view name : kCoverNames) {
-    if (Placed(screen::CoverSpots(), name)) {
+    const bool onPresets = name.starts_with("SoulInput");  // only where the spells panel is built
+    if (Placed(screen::ShownSpots(), name) ||
+        (Placed(screen::CoverSpots(), name) && (!onPresets || screen.Root().Find(name) != nullptr))) {
       covers_.push_back(screen.Bind<ui::Panel>(name).Ref());
+    } else if (onPresets) {
+      covers_.emplace_back();
     } else {
       screen.ExpectAbsent(name, "a cover of a panel not built yet (screen::CoverSpots)");
       covers_.emplace_back();
@@ -71,6 +77,8 @@ void Binding::Write(const TutorialDisplay& d) const {
   Show(opening_, d.OpeningScreen);
   Show(skipBox_, d.TutorialSkipBox);
   SetText(autoSave_, d.SettingsAutoSaveText);
+  SetText(quest_, d.QuestText);
+  SetText(autoQuest_, d.AutoQuestText);
   for (std::size_t i = 0; i < overlays_.size(); ++i) Show(overlays_[i], d.overlays[i]);
   for (std::size_t i = 0; i < covers_.size(); ++i) Show(covers_[i], d.covers[i]);
 }

@@ -28,12 +28,11 @@ class Binding {
   ui::ElementRef skip, skip2, confirmSkip, cancelSkip;
 
   // Display elements with no place on the screen yet: their panels come with later features.
-  static constexpr std::string_view kNotShownYet[] = {"QuestText",     "AutoQuestText", "SlavesSelect1",
-                                                      "SlavesSelect2", "SlavesSelect3", "SlavesSelect4",
-                                                      "SlavesSelect5", "SlavesSelect6"};
+  static constexpr std::string_view kNotShownYet[] = {"SlavesSelect1", "SlavesSelect2", "SlavesSelect3",
+                                                      "SlavesSelect4", "SlavesSelect5", "SlavesSelect6"};
 
  private:
-  ui::ElementRef box_, text_, prompt_, box2_, text2_, prompt2_, opening_, skipBox_, autoSave_;
+  ui::ElementRef box_, text_, prompt_, box2_, text2_, prompt2_, opening_, skipBox_, autoSave_, quest_, autoQuest_;
   std::vector<ui::ElementRef> overlays_;  // in kTutoNames order
   std::vector<ui::ElementRef> covers_;    // in kCoverNames order; empty for covers not on the screen
 };

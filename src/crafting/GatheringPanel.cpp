@@ -106,11 +106,12 @@ void Build(ui::Element& content) {
   constexpr float kFreeY = ManaInputPanel::kHeight + ManaInputPanel::kAutoSpiritHeight + 8;
   auto& free =
       content.Add<ui::Panel>(Name("FreeCard"), ui::Rect::At(0, kFreeY, kLeftW, 360 - kFreeY), ui::PanelStyle::Inset);
-  InfoButton(free, Name("DemonsIcon"), ui::Rect::At(6, 4, 110, 22), "Free demons");
-  screen::LineLabel(free, Name("FreeSlavesText"), ui::Rect::At(120, 4, kLeftW - 128, 22), "0", 14, true).hAlign =
+  // Two rows of 20 in the card's 42.
+  InfoButton(free, Name("DemonsIcon"), ui::Rect::At(6, 1, 110, 20), "Free demons");
+  screen::LineLabel(free, Name("FreeSlavesText"), ui::Rect::At(120, 1, kLeftW - 128, 20), "0", 14, true).hAlign =
       ui::HAlign::Right;
-  InfoButton(free, Name("SpiritIcon"), ui::Rect::At(6, 26, 110, 22), "Free spirit");
-  screen::LineLabel(free, Name("FreePowerText"), ui::Rect::At(120, 26, kLeftW - 128, 22), "0", 14, true).hAlign =
+  InfoButton(free, Name("SpiritIcon"), ui::Rect::At(6, 21, 110, 20), "Free spirit");
+  screen::LineLabel(free, Name("FreePowerText"), ui::Rect::At(120, 21, kLeftW - 128, 20), "0", 14, true).hAlign =
       ui::HAlign::Right;
 
   // The spirit bank, its switch and the spread, then the info box.
@@ -179,6 +180,7 @@ Binding::Binding(const ui::Binder& tab) {
   freeSlaves_ = tab.Bind<ui::Label>(Name("FreeSlavesText")).Ref();
   freePower_ = tab.Bind<ui::Label>(Name("FreePowerText")).Ref();
   info_ = tab.Bind<ui::Label>(Name("InfoText")).Ref();
+  infoCard_ = tab.Bind<ui::Panel>(Name("InfoCard")).Ref();
   autoOnOff_ = tab.Bind<ui::Button>(Name("AutoOnOff")).Ref();
   autoOff_ = tab.Bind<ui::Label>(Name("AutoOff")).Ref();
   autoSetting_ = tab.Bind<ui::Panel>(Name("AutoSettingTT")).Ref();
@@ -238,6 +240,7 @@ void Binding::Write(const GatheringDisplay& d) const {
   ui::SetText(freeSlaves_, d.freeSlaves);
   ui::SetText(freePower_, d.freePower);
   ui::SetText(info_, d.info);
+  ui::Show(infoCard_, !d.info.empty());  // no empty box before the first icon is pressed
   ui::Show(autoOnOff_, d.autoOnOff);
   ui::Show(autoOff_, d.autoOff);
   ui::Show(autoSetting_, d.autoSettingShown);

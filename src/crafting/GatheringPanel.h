@@ -59,7 +59,8 @@ class Binding {
     ui::ElementRef add, lower, info, chance, costInfo;
   };
   std::array<Card, 3> cards_;
-  ui::ElementRef powerBank_, freeSlaves_, freePower_, info_, autoOnOff_, autoOff_, autoSetting_, autoSettingText_;
+  ui::ElementRef powerBank_, freeSlaves_, freePower_, info_, infoCard_, autoOnOff_, autoOff_, autoSetting_,
+      autoSettingText_;
   ui::ElementRef addPower_, lowerPower_, capSlaves_, spiritIcon_, spiritBank_, demonsIcon_, autoField_;
 };
 

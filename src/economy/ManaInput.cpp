@@ -89,7 +89,7 @@ void ManaInput::BindStrips(screen::GameScreen& s) {
         this, [field](ManaInput& mi, const std::string& text) { mi.ChangeInput(text, field->IsFocused()); });
     // A text that did not read gives way to the amount when the edit ends; the message stays to say why.
     field->onEndEdit = platform::WeakCall(this, [field](ManaInput& mi, const std::string& text) {
-      if (!ReadAmount(text)) field->SetTextWithoutNotify(mi.GM->ManaInputBD().ToString());
+      if (!ReadAmount(text)) field->SetTextWithoutNotify(mi.AmountText());
     });
     for (int n = 1; n <= 4; ++n) {
       ui::Button* preset = b.presets[static_cast<std::size_t>(n - 1)];
@@ -139,6 +139,7 @@ void ManaInput::Update(float /*deltaTime*/) {
     InputPercentText = kPercentModes[static_cast<std::size_t>(mode)].tip;
     CurrentPercentText = kPercentModes[static_cast<std::size_t>(mode)].caption;
   }
+  if (GM->NumberFormat != shownFormat_) ShowAmountEverywhere(AmountText());  // a new number format
   WriteStrips();
 }
 
@@ -147,7 +148,10 @@ void ManaInput::WriteStrips() {
   for (const auto& strip : strips_) {
     if (screen_->OpenTabName() != strip->feature) continue;
     ManaInputPanel::Display d;
-    for (int n = 1; n <= 4; ++n) d.presetTips[static_cast<std::size_t>(n - 1)] = PresetTooltip(n);
+    for (int n = 1; n <= 4; ++n) {
+      d.presetTips[static_cast<std::size_t>(n - 1)] = PresetTooltip(n);
+      d.presetUsable[static_cast<std::size_t>(n - 1)] = PresetUsable(n);
+    }
     d.percentCaption = CurrentPercentText;
     d.percentTip = InputPercentText;
     d.savedShown = InputSavedShown;
@@ -178,7 +182,7 @@ void ManaInput::ChangeInput(std::string_view text, bool editing) {
 }
 
 void ManaInput::ManaInputUpdated() {
-  ShowAmountEverywhere(GM->ManaInputBD().ToString());
+  ShowAmountEverywhere(AmountText());
   // A field the player is typing in keeps its text, and with it the message about that text.
   bool typing = false;
   for (const auto& strip : strips_) typing = typing || strip->binding.field.IsFocused();
@@ -186,8 +190,12 @@ void ManaInput::ManaInputUpdated() {
 }
 
 void ManaInput::ShowAmountEverywhere(const std::string& text) {
+  shownFormat_ = GM->NumberFormat;
   for (const auto& strip : strips_) strip->binding.ShowAmount(text);
 }
+
+// The amount as every other figure is shown; the amount itself stays exact (RightSoulInput saves it whole).
+std::string ManaInput::AmountText() const { return Short(GM->ManaInputBD(), GM->NumberFormat); }
 
 // Preset 1 needs no purchase (a new game owns one preset).
 bool ManaInput::PresetUsable(int n) const { return n == 1 || SS->SoulCustomInput >= n; }
@@ -214,12 +222,13 @@ void ManaInput::RecallPreset(int n) {
   if (!PresetUsable(n)) return;
   // Through the whole-number text, as the field shows it: the amount is the preset to the nearest whole.
   const std::string text = Preset(n).ToString("F0");
-  for (const auto& strip : strips_) strip->binding.field.SetTextWithoutNotify(text);
   if (std::optional<BigValue> amount = BigValue::Parse(text)) GM->SetManaInputBD(*amount);
+  for (const auto& strip : strips_) strip->binding.field.SetTextWithoutNotify(AmountText());
 }
 
 void ManaInput::RightSoulInput(int n, std::string_view fieldText) {
-  const std::optional<BigValue> value = BigValue::Parse(fieldText);
+  // The field's own text of the amount is a rounded form: the amount it stands for is saved exactly.
+  const std::optional<BigValue> value = fieldText == AmountText() ? GM->ManaInputBD() : BigValue::Parse(fieldText);
   if (!value) return;
   SetPreset(n, *value);
   InputSavedText = "New value\nsaved into\ninput " + std::to_string(n);
@@ -232,7 +241,7 @@ void ManaInput::RightSoulInput(int n, std::string_view fieldText) {
 void ManaInput::CloseInputSavedBox() { InputSavedShown = false; }
 
 std::string ManaInput::PresetTooltip(int n) const {
-  if (!PresetUsable(n)) return {};
+  if (!PresetUsable(n)) return std::string(kPresetLocked);
   return Short(Preset(n), GM->NumberFormat) + "\n(Right click to save)";
 }
 
@@ -266,7 +275,7 @@ std::string ManaInput::ChangeAutoSpiritInput(std::string_view text) {
 }
 
 void ManaInput::ShowLoadedFields() {
-  ShowAmountEverywhere(GM->ManaInputBD().ToString());
+  ShowAmountEverywhere(AmountText());
   ManaFieldMessage.clear();
   AutoSpiritText = StringUtils::ToShortString(AutoSpiritInput, 9, 3, GM->NumberFormat);
 }

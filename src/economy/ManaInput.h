@@ -47,6 +47,8 @@ class ManaInput : public platform::Component {
   void ChangeInput(std::string_view text, bool editing);
   // The listener of GameManager::ManaInputChanged: every field not being edited shows the amount.
   void ManaInputUpdated();
+  // The field's text of the amount: the amount in the player's number format, as every other figure.
+  std::string AmountText() const;
 
   // Recall presets 1 to 4 (nothing while the preset is not usable): the amount becomes the preset taken to
   // the nearest whole number.
@@ -58,7 +60,9 @@ class ManaInput : public platform::Component {
   // not, and shows the confirmation for 3 s after the last save. A text that does not read saves nothing.
   void RightSoulInput(int n, std::string_view fieldText);
   void CloseInputSavedBox();
-  // The tooltip of preset n (1..4): its value and how to save; "" while the preset is not usable. The
+  // What a preset not yet bought says when pointed at.
+  static constexpr std::string_view kPresetLocked = "Locked: buy a Custom Input in the Soul Shop (10,000 souls)";
+  // The tooltip of preset n (1..4): its value and how to save; kPresetLocked while it is not usable. The
   // strips' tooltips are rewritten every frame their tab is open, so one under the pointer stays current.
   std::string PresetTooltip(int n) const;
 
@@ -110,6 +114,7 @@ class ManaInput : public platform::Component {
   std::vector<std::unique_ptr<Strip>> strips_;
   screen::GameScreen* screen_ = nullptr;
   bool wired_ = false;
+  std::int32_t shownFormat_ = 0;  // the number format the fields' texts were written in
 };
 
 }  // namespace vork

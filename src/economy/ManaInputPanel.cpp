@@ -94,6 +94,7 @@ bool Binding::Present(const ui::Binder& tab, std::string_view feature) {
 void Binding::Write(const Display& d) const {
   for (std::size_t k = 0; k < presets.size(); ++k) {
     if (presets[k]->Tooltip() != d.presetTips[k]) presets[k]->SetTooltip(d.presetTips[k]);
+    presets[k]->interactable = d.presetUsable[k];
   }
   percent.SetCaption(d.percentCaption);
   if (percent.Tooltip() != d.percentTip) percent.SetTooltip(d.percentTip);

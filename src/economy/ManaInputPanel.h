@@ -32,10 +32,11 @@ void Build(ui::Element& parent, std::string_view feature, float x, float y, bool
 
 // What a strip shows besides the field's text.
 struct Display {
-  std::array<std::string, 4> presetTips;  // a preset's tooltip; "" while the preset is not usable
-  std::string percentCaption;             // CurrentPercentText
-  std::string percentTip;                 // InputPercentText
-  bool savedShown = false;                // the confirmation after a preset is saved
+  std::array<std::string, 4> presetTips;                     // a preset's tooltip
+  std::array<bool, 4> presetUsable{true, true, true, true};  // drawn disabled while not (right clicks still save)
+  std::string percentCaption;                                // CurrentPercentText
+  std::string percentTip;                                    // InputPercentText
+  bool savedShown = false;                                   // the confirmation after a preset is saved
   std::string savedText;
   std::string message;  // why a typed text did not change the amount; "" for none
 };

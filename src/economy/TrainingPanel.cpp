@@ -37,8 +37,9 @@ Card CardOf(const TrainingModuleRow& row) {
 }
 
 // The name button is wide enough for the longest spell title ("Disintegrate Water"); the level, the mana and
-// the bar share the room up to the buttons.
-constexpr float kNameWidth = 136, kFigures = 8 + kNameWidth + 6, kFiguresEnd = 274;
+// the bar share the room up to the buttons, the level and the mana each in its own box with a gap between.
+constexpr float kNameWidth = 136, kFigures = 8 + kNameWidth + 6, kFiguresEnd = 282;
+constexpr float kLevelWidth = 60, kFigureGap = 8;
 
 // The partner modules have no detail page: their names are plain labels, which keep the hover figures.
 bool HasPage(const TrainingModuleRow& row) { return CardOf(row) != Card::Fed; }
@@ -54,19 +55,22 @@ void BuildRow(ui::Element& card, const TrainingModuleRow& row, float y) {
         screen::LineLabel(card, RowName(row.name, "Name"), ui::Rect::At(14, y + 3, kNameWidth - 6, 20), row.title, 13);
     name.pointerTarget = true;
   }
-  auto& level = screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(kFigures, y, 62, 18), "Lv 0", 12);
+  auto& level =
+      screen::LineLabel(card, RowName(row.name, "Level"), ui::Rect::At(kFigures, y, kLevelWidth, 18), "Lv 0", 12);
   level.color = screen::kDimText;
   level.shrinkToFit = true;  // late levels run into the billions
-  auto& mana = screen::LineLabel(card, RowName(row.name, "Mana"),
-                                 ui::Rect::At(kFigures + 62, y, kFiguresEnd - kFigures - 62, 18), "0", 13, true);
+  constexpr float kManaX = kFigures + kLevelWidth + kFigureGap;
+  auto& mana = screen::LineLabel(card, RowName(row.name, "Mana"), ui::Rect::At(kManaX, y, kFiguresEnd - kManaX, 18),
+                                 "0", 13, true);
   mana.color = screen::kManaBlue;
   mana.hAlign = ui::HAlign::Right;
+  mana.shrinkToFit = true;
   auto& bar =
       card.Add<ui::Slider>(RowName(row.name, "Slider"), ui::Rect::At(kFigures, y + 20, kFiguresEnd - kFigures, 4));
   bar.interactable = false;
   bar.fillColor = screen::kManaBlue;
-  card.Add<ui::Button>(RowName(row.name, "Lower"), ui::Rect::At(280, y, 34, 25), "-", ui::ButtonStyle::Secondary);
-  card.Add<ui::Button>(RowName(row.name, "Add"), ui::Rect::At(318, y, 34, 25), "+");
+  card.Add<ui::Button>(RowName(row.name, "Lower"), ui::Rect::At(288, y, 30, 25), "-", ui::ButtonStyle::Secondary);
+  card.Add<ui::Button>(RowName(row.name, "Add"), ui::Rect::At(322, y, 30, 25), "+");
 }
 
 }  // namespace

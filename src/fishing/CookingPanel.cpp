@@ -63,8 +63,7 @@ void BuildStats(ui::Element& card, const std::string& stem, float y, float width
   Caption(card, stem + "ExpCaption", ui::Rect::At(10 + w, y, w, 14), "Exp");
   Caption(card, stem + "PermaCaption", ui::Rect::At(10 + 2 * w, y, w, 14), "Permanent");
   Value(card, stem + "LevelText", ui::Rect::At(10, y + 16, w, 20), 16, true);
-  auto& exp = Value(card, stem + "ExpText", ui::Rect::At(10 + w, y + 14, w, 44), 11);
-  exp.vAlign = ui::VAlign::Top;
+  Value(card, stem + "ExpText", ui::Rect::At(10 + w, y + 16, w - 6, 20), 13).wrap = false;
   Value(card, stem + "PermaText", ui::Rect::At(10 + 2 * w, y + 16, w, 20), 14).color = screen::kExpGreen;
 }
 

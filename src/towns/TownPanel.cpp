@@ -104,6 +104,7 @@ WindowPart::WindowPart(const ui::Binder& tab) {
     const auto k = static_cast<std::size_t>(info.id);
     buttons_[k] = tab.Bind<ui::Button>(CardName(info.id, "Button")).Ref();
     prices_[k] = tab.Bind<ui::Label>(CardName(info.id, "CostText")).Ref();
+    priceCaptions_[k] = tab.Bind<ui::Label>(CardName(info.id, "CostCaption")).Ref();
   }
   for (int lock = 0; lock < kLocks; ++lock)
     locks_[static_cast<std::size_t>(lock)] = tab.Bind<ui::Panel>(LockName(lock)).Ref();
@@ -130,6 +131,13 @@ void WindowPart::Write(const WindowDisplay& d) const {
   ui::Show(build_, d.buildShown);
   for (std::size_t k = 0; k < prices_.size(); ++k) ui::SetText(prices_[k], d.prices[k]);
   for (std::size_t k = 0; k < locks_.size(); ++k) ui::Show(locks_[k], d.locks[k]);
+  // A locked building's cover says its stage where the price would be: the price is not drawn under it.
+  for (std::size_t k = 0; k < prices_.size(); ++k) {
+    const int lock = LockOf(static_cast<int>(k));
+    const bool locked = lock >= 0 && d.locks[static_cast<std::size_t>(lock)];
+    ui::Show(prices_[k], !locked);
+    ui::Show(priceCaptions_[k], !locked);
+  }
 }
 
 AutoPart::AutoPart(const ui::Binder& tab) {

@@ -44,7 +44,7 @@ class WindowPart {
 
  private:
   ui::ElementRef gold_, goldButton_, overview_, info_, build_, title_, names_, levels_, description_;
-  std::array<ui::ElementRef, kTownCount> buttons_, prices_;
+  std::array<ui::ElementRef, kTownCount> buttons_, prices_, priceCaptions_;
   std::array<ui::ElementRef, kLocks> locks_;
 };
 

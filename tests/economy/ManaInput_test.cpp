@@ -149,7 +149,7 @@ TEST(ManaInput, PresetsRecallOnlyWhenUsableButAlwaysSave) {
   EXPECT_EQ(s.gm->ManaInputBD(), BigValue(1235));  // to the nearest whole number
   mi.ManaInput100();                               // preset 3 is not usable
   EXPECT_EQ(s.gm->ManaInputBD(), BigValue(1235));
-  EXPECT_EQ(mi.PresetTooltip(3), "");
+  EXPECT_EQ(mi.PresetTooltip(3), ManaInput::kPresetLocked);  // says why it does nothing
   EXPECT_EQ(mi.PresetTooltip(1), "1,235\n(Right click to save)");
 
   mi.RightSoulInput(4, "500");
@@ -206,7 +206,7 @@ TEST(ManaInputStrip, TypingPresetsAndThePercentButtonWorkFromThePointer) {
   s.Click("DemonMana100Button");  // the whole cap
   s.Frames(1);
   EXPECT_EQ(s.gm->ManaInputBD(), BigValue(1000000));
-  EXPECT_EQ(field.Text(), "1000000");
+  EXPECT_EQ(field.Text(), "1,000,000");  // in the game's number form
   EXPECT_EQ(s.Element<ui::Label>("DemonManaFieldMessage").Text(), "");
 
   s.Click("DemonSoulInput1Button", ui::PointerButton::Right);  // saves the field into preset 1
@@ -222,6 +222,35 @@ TEST(ManaInputStrip, TypingPresetsAndThePercentButtonWorkFromThePointer) {
   EXPECT_EQ(s.gm->ManaInputBD(), BigValue(100));
   s.Click("DemonSoulInput1Button");
   EXPECT_EQ(s.gm->ManaInputBD(), BigValue(1000000));
+}
+
+// A residue of repeated percentage transfers is shown in the game's number form; the amount stays exact, and
+// saving the shown text into a preset saves the exact amount. Presets not bought are drawn disabled and say why.
+TEST(ManaInputStrip, TheFieldShowsTheAmountInTheNumberFormAndLockedPresetsSayWhy) {
+  EconomyScene s(true);
+  ManaInput& mi = s.Get<ManaInput>();
+  s.Get<SoulShop>().SoulCustomInput = 2;
+  ASSERT_TRUE(s.screen->OpenTab("DemonFeature"));
+  const BigValue residue(2.00121792103221, -491);
+  s.gm->SetManaInputBD(residue);
+  s.Frames(1);
+  auto& field = s.Element<ui::InputField>("DemonManaField");
+  EXPECT_EQ(field.Text(), mi.AmountText());
+  EXPECT_EQ(field.Text().find("e-491"), std::string::npos) << field.Text();
+  EXPECT_EQ(s.gm->ManaInputBD(), residue);
+
+  s.Click("DemonSoulInput2Button", ui::PointerButton::Right);
+  EXPECT_EQ(s.gm->SoulManaInput2BD(), residue);
+
+  s.gm->NumberFormat = 1;  // another number format rewrites the field
+  s.Frames(1);
+  EXPECT_EQ(field.Text(), mi.AmountText());
+
+  const auto& usable = s.Element<ui::Button>("DemonSoulInput2Button");
+  const auto& locked = s.Element<ui::Button>("DemonSoulInput3Button");
+  EXPECT_TRUE(usable.interactable);
+  EXPECT_FALSE(locked.interactable);
+  EXPECT_EQ(locked.Tooltip(), ManaInput::kPresetLocked);
 }
 
 }  // namespace

@@ -104,12 +104,13 @@ TEST_F(ScreenFixture, ATabWithoutItsPanelSaysItsFeatureIsNotBuiltAndOffersNothin
     EXPECT_EQ(panel->title, tab.title);
     ui::Element* content = panel->Find(std::string(tab.feature) + "Content");
     ASSERT_NE(content, nullptr);
-    // Besides the tutorial's highlights that lie on the contents, one line.
+    // Besides the tutorial's highlights and quest boxes that lie on the contents, one line.
     std::vector<ui::Element*> own;
     for (const auto& child : content->Children()) {
-      bool highlight = false;
-      for (const LayerSpot& spot : HighlightSpots()) highlight = highlight || spot.element == child->Name();
-      if (!highlight) own.push_back(child.get());
+      bool layer = false;
+      for (const LayerSpot& spot : HighlightSpots()) layer = layer || spot.element == child->Name();
+      for (const LayerSpot& spot : ShownSpots()) layer = layer || spot.element == child->Name();
+      if (!layer) own.push_back(child.get());
     }
     ASSERT_EQ(own.size(), 1u);
     auto* line = dynamic_cast<ui::Label*>(own[0]);

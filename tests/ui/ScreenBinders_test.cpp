@@ -99,8 +99,8 @@ TEST(ScreenBinders, TheTutorialsAndTheBooksElementsAreBoundByName) {
 // A cover the layer does not place yet must be bound once a panel carries it.
 TEST(ScreenBinders, ACoverOfAPanelNotBuiltMustBeBoundOnceItAppears) {
   BuiltScreen s;
-  s.canvas.Find("SpellFeatureContent")->Add<ui::Label>("SoulInput9", ui::Rect::Sized(10, 10), "");
-  EXPECT_NE(BindMessage([&] { s.BindTutorial(); }).find("\"SoulInput9\" is on the screen"), std::string::npos);
+  s.canvas.Find("SpellFeatureContent")->Add<ui::Label>("GemUnlocking", ui::Rect::Sized(10, 10), "");
+  EXPECT_NE(BindMessage([&] { s.BindTutorial(); }).find("\"GemUnlocking\" is on the screen"), std::string::npos);
 }
 
 TEST(ScreenBinders, AnElementOfAnotherTypeUnderTheNameIsRefused) {

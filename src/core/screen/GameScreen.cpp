@@ -276,12 +276,15 @@ void GameScreen::BuildSettings(const TabPanel* panel) {
       window.Add<ui::LayoutGroup>("WindowSizeButtons", ui::Rect::At(190, 52, 450, 34), ui::LayoutKind::Horizontal, 8);
   constexpr std::array<const char*, 4> kSizes{"1400 x 720", "Half", "70%", "Fit screen"};
   for (std::size_t i = 0; i < kSizes.size(); ++i) {
-    row.Add<ui::Button>("WindowSize" + std::to_string(i), ui::Rect::Sized(104, 34), kSizes[i],
-                        ui::ButtonStyle::Secondary)
-        .SetOnClick([this, size = static_cast<int>(i)] {
-          if (onWindowSize) onWindowSize(size);
-        });
+    auto& button = row.Add<ui::Button>("WindowSize" + std::to_string(i), ui::Rect::Sized(104, 34), kSizes[i],
+                                       ui::ButtonStyle::Secondary);
+    button.SetOnClick([this, size = static_cast<int>(i)] {
+      MarkWindowSize(size);
+      if (onWindowSize) onWindowSize(size);  // may mark the size it took in its place
+    });
+    parts_.windowSizes.push_back(&button);
   }
+  MarkWindowSize(0);  // the window opens at 1400 x 720 unless told otherwise
   auto& content = window.Add<ui::Element>("SettingsFeatureContent", ui::Rect::Fill(20, 96, 20, 66));
   if (panel != nullptr) panel->build(content);
   parts_.slots.push_back(&content);
@@ -360,8 +363,9 @@ void GameScreen::BuildNotices() {
   rate.Add<ui::Button>("CloseRateGameButton", BottomStrip(16, 40, 190), "Close");
   rate.active = false;
 
-  auto& saved = canvas_.Add<ui::Panel>(
-      "GameSave", ui::Rect::Anchored({0.5f, 0}, {0.5f, 0}, 0, kHeaderHeight + 8, 260, 40), ui::PanelStyle::Card);
+  // The notice sits in the fight strip's free right end, past its last button, so it covers no control.
+  auto& saved = canvas_.Add<ui::Panel>("GameSave", ui::Rect::Anchored({1, 0}, {1, 0}, -18, kHeaderHeight + 13, 172, 40),
+                                       ui::PanelStyle::Card);
   auto& savedText = saved.Add<ui::Label>("GameSaveText", ui::Rect::Fill(14, 0, 44, 0), "", 15);
   savedText.wrap = false;
   saved.Add<ui::Button>("CloseGameSavedButton", ui::Rect::Anchored({1, 0.5f}, {1, 0.5f}, -6, 0, 30, 28), "x",
@@ -483,6 +487,11 @@ bool GameScreen::OpenTab(std::string_view feature) {
   parts_.settings->Group().Close();
   ShowBottomMenu(wanted->menu);
   return true;
+}
+
+void GameScreen::MarkWindowSize(int size) {
+  for (std::size_t i = 0; i < parts_.windowSizes.size(); ++i)
+    parts_.windowSizes[i]->selected = static_cast<int>(i) == size;
 }
 
 bool GameScreen::ClickTab(std::string_view feature) {

@@ -65,6 +65,8 @@ class GameScreen {
   bool SettingsShown() const;
   // The window-size buttons of the settings (0: 1400 x 720, 1: half, 2: 70 %, 3: fitted to the screen).
   std::function<void(int size)> onWindowSize;
+  // Marks the window size in use as the chosen button (-1: a size of none of them, as a --size of its own).
+  void MarkWindowSize(int size);
   void ToggleExitBox();
   bool ExitBoxShown() const;
 
@@ -111,6 +113,7 @@ class GameScreen {
   // The frame's own elements, bound once when built.
   struct Parts {
     std::vector<ui::Element*> tabs;        // in tab-table order
+    std::vector<ui::Button*> windowSizes;  // the settings' window-size buttons, in size order
     std::vector<ui::Button*> tabButtons;   // likewise; nullptr for a tab without a menu button
     std::vector<ui::Element*> menus;       // in BottomMenus() order
     std::vector<ui::Button*> mainButtons;  // in MainBar() order

@@ -13,10 +13,9 @@
 namespace vork::screen {
 namespace {
 
-// The covers on the buttons of the features they lock. The covers of panels not built yet (the adventure's
-// skill icons, the transfer-amount presets, the spells panel's quest buttons, the plaza's automation) have no place
-// yet.
-constexpr std::array<LayerSpot, 29> kCoverSpots{{
+// The covers on the buttons of the features they lock, and on the presets of the spells tab's transfer amount
+// (the other tabs' presets are drawn disabled by their strip).
+constexpr std::array<LayerSpot, 34> kCoverSpots{{
     {"ChallengeUnlocking", "ChallengeFeatureButton"},
     {"ReincarnationUnlocking", "ChallengeTimerButton"},
     {"ReincarnationUnlocking3", "ReincarnationFeatureButton"},
@@ -24,6 +23,7 @@ constexpr std::array<LayerSpot, 29> kCoverSpots{{
     {"MinionMainUnlocking", "MainMinionButton"},
     {"SlimesMainUnlocking", "MainSlimesButton"},
     {"LaborMainUnlocking", "MainSkillsButton"},
+    {"ArenaMainUnlocking", "MainArenaButton"},
     {"DungeonUnlocking3", "DungeonFeatureButton"},
     {"GeneratorUnlocking3", "GeneratorFeatureButton"},
     {"TownUnlocking3", "TownFeatureButton"},
@@ -46,7 +46,27 @@ constexpr std::array<LayerSpot, 29> kCoverSpots{{
     {"PowerV2Unlocking3", "GeneratorV2FeatureButton"},
     {"SynergyUnlocking", "SynergyFeatureButton"},
     {"DumpDumpUnlocking3", "DumpDumpFeatureButton"},
+    {"SoulInput9", "SpellSoulInput1Button"},
+    {"SoulInput10", "SpellSoulInput2Button"},
+    {"SoulInput11", "SpellSoulInput3Button"},
+    {"SoulInput12", "SpellSoulInput4Button"},
 }};
+
+// The boxes the gate timer shows once they are available (the stage quest and the automatic quest's charges),
+// with the label each holds, below the spells tab's reclaim button.
+struct ShownSpot {
+  LayerSpot spot;
+  std::string_view text;
+  float x;
+};
+constexpr std::array<ShownSpot, 2> kShownSpots{{
+    {{"QuestGUI", "SpellFeatureContent"}, "QuestText", 0},
+    {{"AutoQuestButton", "SpellFeatureContent"}, "AutoQuestText", 129},
+}};
+constexpr std::array<LayerSpot, 2> kShownLayerSpots{{kShownSpots[0].spot, kShownSpots[1].spot}};
+
+// The preset buttons are too small for a cover's word: the cover dims them and the button's tooltip says why.
+bool Wordless(std::string_view cover) { return cover.starts_with("SoulInput"); }
 
 // The highlights around what each step talks about. Controls of panels not built yet are stood in for by
 // their tab's contents.
@@ -108,10 +128,26 @@ void AddBox(ui::Canvas& canvas, const std::string& suffix, ui::Vec2 anchor) {
 
 std::span<const LayerSpot> CoverSpots() { return kCoverSpots; }
 std::span<const LayerSpot> HighlightSpots() { return kHighlightSpots; }
+std::span<const LayerSpot> ShownSpots() { return kShownLayerSpots; }
 
 void BuildTutorialLayer(ui::Canvas& canvas) {
-  for (const LayerSpot& spot : kCoverSpots)
-    LockCover(Target(canvas, spot.target), std::string(spot.element), ui::Rect::Fill());
+  for (const LayerSpot& spot : kCoverSpots) {
+    // A frame built without the spells panel (the frame's own tests) has no presets to cover.
+    if (Wordless(spot.element) && canvas.Find(spot.target) == nullptr) continue;
+    ui::Panel& cover = LockCover(Target(canvas, spot.target), std::string(spot.element), ui::Rect::Fill());
+    if (Wordless(spot.element)) cover.Children().front()->active = false;
+  }
+  for (const ShownSpot& shown : kShownSpots) {
+    auto& box = Target(canvas, shown.spot.target)
+                    .Add<ui::Panel>(std::string(shown.spot.element), ui::Rect::At(shown.x, 304, 121, 72),
+                                    ui::PanelStyle::Inset);
+    box.pointerTarget = false;
+    auto& text = box.Add<ui::Label>(std::string(shown.text), ui::Rect::Fill(6, 4, 6, 4), "", 12);
+    text.hAlign = ui::HAlign::Center;
+    text.wrap = false;
+    text.shrinkToFit = true;
+    box.active = false;
+  }
 
   // The generic highlight dims the tab area so that the message stands out; the others frame a control.
   for (const LayerSpot& spot : kHighlightSpots) {

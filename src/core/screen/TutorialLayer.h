@@ -19,6 +19,8 @@ struct LayerSpot {
 };
 std::span<const LayerSpot> CoverSpots();
 std::span<const LayerSpot> HighlightSpots();
+// The gate timer's objects that show what is available (shown means available), each holding one label.
+std::span<const LayerSpot> ShownSpots();
 
 // Builds the layer on `canvas`, after the header, the tabs and the menus (the targets). Throws
 // std::logic_error when a target is missing.
