@@ -275,7 +275,9 @@ class Walk {
     std::replace(t.begin(), t.end(), '\n', '|');
     return ": \"" + t + "\"";
   }
-  void Add(Kind kind, const ui::Element& e, std::string reason) { fits.push_back({&e, {kind, PathOf(e), std::move(reason)}}); }
+  void Add(Kind kind, const ui::Element& e, std::string reason) {
+    fits.push_back({&e, {kind, PathOf(e), std::move(reason)}});
+  }
 
   ui::Canvas& canvas_;
   bool measure_;
