@@ -168,6 +168,8 @@ void BoostRow::Write(const DemonBoostRowDisplay& d) const {
   autoSelect.style = d.autoChosen ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary;
   autoSelect.selected = d.autoChosen;
   autoSelect.interactable = d.autoOwned;
+  add.interactable = d.canAdd;
+  lower.interactable = d.canLower;
 }
 
 MeditationPart::MeditationPart(const ui::Binder& tab) : levels_{}, demons_{}, bars_{} {

@@ -37,6 +37,7 @@
 #include "platform/Shell.h"
 #include "save/GameDataManager.h"
 #include "save/format/GameData.h"
+#include "save/format/GameDataJson.h"
 #include "save/snapshot/SnapshotCopies.h"
 #include "ui/Button.h"
 #include "ui/Covers.h"
@@ -548,6 +549,7 @@ std::vector<Place> Places() {
 // chosen, its text or value).
 struct State {
   std::vector<double> numbers;
+  std::string record;  // the whole save record, arrays and nested records too
   std::string clipboard;
   std::size_t pagesOpened = 0;
   int windowSizes = 0;
@@ -573,13 +575,18 @@ void Look(const ui::Element& e, State& s) {
   if (!e.active) return;  // what lies under a closed element does not show
   for (const auto& child : e.Children()) Look(*child, s);
 }
-State Read(Player& p) {
+State Read(Player& p, bool withRecord = false) {
   State s;
   s.numbers.resize(snapshot::kMemberCount, 0);
   for (std::size_t k = 0; k < snapshot::kMemberCount; ++k)
     test::NumberOf(snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), p.scene->m), s.numbers[k]);
   const platform::Services& services = p.scene->runtime->services();
   s.windowSizes = p.windowSizes;
+  if (withRecord) {
+    GameDataManager& gdm = p.scene->Get<GameDataManager>();
+    gdm.SetManagers(p.scene->m);
+    if (const std::shared_ptr<GameData> record = gdm.GetDataSnapshot()) s.record = ToJson(*record).dump();
+  }
   if (services.clipboard != nullptr) s.clipboard = services.clipboard->GetText();
   if (auto* urls = dynamic_cast<const platform::RecordingUrlOpener*>(services.urls))
     s.pagesOpened = urls->opened().size();
@@ -588,6 +595,18 @@ State Read(Player& p) {
   return s;
 }
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+// What the click itself changed, read before any frame ran: anything in the record (a module's mana in its
+// record too), any element's look.
+bool ChangedAtOnce(const State& before, const State& now) {
+  if (now.record != before.record || now.clipboard != before.clipboard || now.pagesOpened != before.pagesOpened ||
+      now.windowSizes != before.windowSizes)
+    return true;
+  for (const auto& [e, h] : now.looks) {
+    const auto b = before.looks.find(e);
+    if (b == before.looks.end() || b->second != h) return true;
+  }
+  return now.looks.size() != before.looks.size();
+}
 // Whether `after` differs from `before` in something that did not also move by itself from `still` to `before`.
 bool Changed(const State& still, const State& before, const State& after) {
   if (after.clipboard != before.clipboard || after.pagesOpened != before.pagesOpened ||
@@ -687,13 +706,13 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     p.Frames(2);
     const State still = Read(p);
     p.Frames(2);
-    const State before = Read(p);
+    const State before = Read(p, true);
     p.Press();
-    const State now = Read(p);
+    const State now = Read(p, true);
     p.Frames(2);
     if (p.SceneRebuilt()) break;
     const State after = Read(p);
-    if (!Changed(still, before, now) && !Changed(still, before, after)) {
+    if (!ChangedAtOnce(before, now) && !Changed(still, before, after)) {
       idle.insert(path);
     } else {
       CheckBothSizes(p, r, fixture, place.name + " after " + button->Name());
