@@ -24,6 +24,7 @@ struct ReproductionDisplay {
   std::string v1;  // "in V1 / capacity"
   std::string v2;  // in V2
   float v1Bar = 0, v2Bar = 0;
+  bool v1CanAdd = false, v1CanLower = false, v2CanAdd = false, v2CanLower = false;  // a click moves demons
 };
 
 }  // namespace vork

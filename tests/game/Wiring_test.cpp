@@ -458,6 +458,32 @@ Effect TooltipIncludes(std::string part) {
           Change::Includes, part};
 }
 
+// A button drawn disabled (or as the chosen one) after its use: what it shows of whether it can act.
+Effect DrawnDisabled(std::string element) {
+  return {element + " is drawn disabled",
+          [element](Game& g) {
+            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
+            return Reading(Flag(b != nullptr && b->IsInteractable()));
+          },
+          Change::Becomes, 0.0};
+}
+Effect DrawnChosen(std::string element) {
+  return {element + " is drawn as the chosen one",
+          [element](Game& g) {
+            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
+            return Reading(Flag(b != nullptr && b->selected));
+          },
+          Change::Becomes, 1.0};
+}
+// Nothing to take back: the placed pool emptied, shown for a frame.
+template <class F>
+std::function<void(Game&)> NothingPlaced(F empty) {
+  return [empty](Game& g) {
+    empty(g);
+    g.Frames(1);
+  };
+}
+
 // A window of the frame that opens and closes by its group (the inventory's windows, the boxes).
 bool WindowOpen(Game& g, std::string_view name) {
   const ui::Element* e = g.Find(name);
@@ -1101,15 +1127,24 @@ std::vector<Row> MakeRows() {
     add({"SpellFeature", "Spell" + name + "Add", "TrainingManager.ClickAdd(" + name + ")",
          Number(
              name + "'s mana rises", [name](Game& g) { return ModuleMana(g, name); }, Change::Rises),
-         Use::Click, [](Game& g) { g.gm().SetManaInputBD(BigValue(1000)); }});
+         // Free mana to add, and a frame: the button is drawn enabled once the amount moves something.
+         Use::Click, [](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1000));
+           g.gm().CurrentManaBD = BigValue(5000);
+           g.Frames(1);
+         }});
     add({"SpellFeature", "Spell" + name + "Lower", "TrainingManager.ClickLower(" + name + ")",
          Number(
              name + "'s mana falls", [name](Game& g) { return ModuleMana(g, name); }, Change::Falls),
          Use::Click, [name](Game& g) {
            g.gm().SetManaInputBD(BigValue(1000));
            g.Get<TrainingManager>().ClickAdd(name);
+           g.Frames(1);
          }});
   }
+  add({"SpellFeature", "SpellSwordLower", "TrainingManager: a lower that would move nothing",
+       DrawnDisabled("SpellSwordLower"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0)); })});
   add({"SpellFeature", "AutoSpellButton", "Tooltip.AutoSpellFunc", Saved("AutoSpellOn", Change::Changes)});
   rows.push_back(Pick(
       "SpellFeature", "ManaIcon", "ClickManaInfo", "SpellDetail", [](Game& g) { return g.Get<Tooltip>().CurrentSpell; },
@@ -1170,6 +1205,9 @@ std::vector<Row> MakeRows() {
 
   // ---- the demons tab ----
   StripRows(rows, "DemonFeature", "Demon");
+  add({"DemonFeature", "BoostRefillLowerButton", "DemonBoosts: a lower that would move nothing",
+       DrawnDisabled("BoostRefillLowerButton"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<BoostMana>().BoostManaRefillCurrentSlaves = 0; })});
   add({"DemonFeature", "ReclaimSlavesButton", "ReclaimMana.ReclaimSlavesClick",
        Saved("BoostManaRefillCurrentSlaves", Change::Becomes, 0), Use::Click,
        [](Game& g) { g.Click("BoostRefillAddButton"); }});
@@ -1188,7 +1226,10 @@ std::vector<Row> MakeRows() {
         "DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 1) + ")", "DemonsDetail",
         [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, static_cast<double>(k + 1)));
     add({"DemonFeature", stem + "AddButton", "DemonBoosts: add demons", Saved(member, Change::Rises), Use::Click,
-         [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
+         [](Game& g) {
+           g.gm().SetManaInputBD(BigValue(100));
+           g.Frames(1);  // drawn enabled once the amount moves demons
+         }});
     add({"DemonFeature", stem + "LowerButton", "DemonBoosts: take demons back", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(100));
@@ -1371,7 +1412,11 @@ std::vector<Row> MakeRows() {
     m.FoodChargeCurrent = m.PointChargeCurrent = 0;  // the slots in use
     m.FoodChargeMax = m.PointChargeMax = 8;
     g.gm().SetManaInputBD(BigValue(10));
+    g.Frames(1);  // the add and lower buttons are drawn enabled once they would move something
   };
+  add({"MinionLabFeature", "MinionLabAttackLowerButton", "MinionLab: a lower that would move nothing",
+       DrawnDisabled("MinionLabAttackLowerButton"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<MinionLab>().AttackCurrentFood = 0; })});
   for (const auto& [stemC, pool, autoFlag] : labs) {
     ++lab;
     const std::string stem = stemC;
@@ -1742,9 +1787,12 @@ std::vector<Row> MakeRows() {
       g.Frames(1);
     };
   };
-  for (int page = 1; page <= 6; ++page)
+  for (int page = 1; page <= 6; ++page) {
     add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage",
          Shows("CookingPage" + std::to_string(page)), Use::Click, cookingPage(page == 1 ? 2 : 1)});
+    add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage: the page shown",
+         DrawnChosen("CookingPage" + std::to_string(page) + "Button"), Use::Click, cookingPage(page == 1 ? 2 : 1)});
+  }
   for (int line = 1; line <= 36; ++line) {
     const std::string n = std::to_string(line);
     add({"CookingFeature", "CookingLine" + n + "Button", "CookingMain.CookLine" + n,
@@ -1769,6 +1817,8 @@ std::vector<Row> MakeRows() {
     g.Get<PowerTimer>().CurrentCharge = g.Get<PowerTimer>().CurrentV2Charge = 5;
     g.Get<PowerUse>().CurrentEssenceBD = BigValue(1e40);
   };
+  add({"GeneratorFeature", "PowerLower", "PowerUse: a lower that would move nothing", DrawnDisabled("PowerLower"),
+       Use::Click, NothingPlaced([](Game& g) { g.Get<PowerUse>().PowerInvestedCurrent = 0; })});
   add({"GeneratorFeature", "PowerAdd", "PowerUse.AddPower", Saved("PowerInvestedCurrent", Change::Rises), Use::Click,
        [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
   add({"GeneratorFeature", "PowerLower", "PowerUse.LowerPower", Saved("PowerInvestedCurrent", Change::Falls),
@@ -2744,16 +2794,20 @@ std::vector<Row> MakeRows() {
        }});
 
   // ---- the daily tab and the event window ----
+  auto dailyReady = [](Game& g) {
+    DailyReward& d = g.Get<DailyReward>();
+    d.DailyCount = d.DailyCountPlusOne = 0;
+    d.DailyTimer = 0;
+    d.DailyTime();  // the reset unlocks a day; the next step lifts the cover
+    d.DailyTime();
+    d.CloseDailyBox();
+    g.Frames(1);
+  };
   add({"DailyRewardFeature", "DailyClaimButton", "DailyReward.DailyClaim", Saved("DailyTotalClaim", Change::Rises),
-       Use::Click, [](Game& g) {
-         DailyReward& d = g.Get<DailyReward>();
-         d.DailyCount = d.DailyCountPlusOne = 0;
-         d.DailyTimer = 0;
-         d.DailyTime();  // the reset unlocks a day; the next step lifts the cover
-         d.DailyTime();
-         d.CloseDailyBox();
-         g.Frames(1);
-       }});
+       Use::Click, dailyReady});
+  // Claimed, the cover's word takes the button's place.
+  add({"DailyRewardFeature", "DailyClaimButton", "DailyReward.DailyClaim: the claimed cover in its place",
+       Hides("DailyClaimButton"), Use::Click, dailyReady});
   add({"DailyRewardFeature", "DailyBoxOpenButton", "DailyReward.OpenDailyBox", Shows("DailyBox"), Use::Click,
        [](Game& g) {
          g.Get<DailyReward>().CloseDailyBox();

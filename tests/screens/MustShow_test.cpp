@@ -33,6 +33,9 @@
 #include "arena/ArenaMain.h"
 #include "arena/ArenaPanel.h"
 #include "core/screen/Tabs.h"
+#include "panels/DetailPanel.h"
+#include "panels/Tooltip.h"
+#include "panels/TooltipScreen.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
 #include "save/GameDataManager.h"
@@ -692,6 +695,9 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     if (p.SceneRebuilt()) break;
     if (!gdm.LoadDataFromSnapshot(*start)) break;
     p.scene->runtime->Step(0.0f);
+    // The detail cards are the screen's, not the record's: closed, so a pick shows its page afresh.
+    if (const auto& cards = p.scene->Get<Tooltip>().Screen)
+      for (int t = 0; t < DetailPanel::kTabs; ++t) cards->ShowCard(static_cast<DetailPanel::Tab>(t), false);
     if (!place.open(p)) break;
     p.Frames(6);  // the screen catches up with the game put back
     auto* button = dynamic_cast<ui::Button*>(ref.get());
