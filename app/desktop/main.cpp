@@ -1,12 +1,12 @@
 // vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
-// --tab NAME (open a tab at start, as its button does), --click NAME (click an element at start; repeatable, one a
-// frame),
-// --size WxH (window size), --load FILE (a save file loaded before the clicks), --guide DIR (a scripted player
-// follows the guide of a new game and saves a PNG of each step's box in DIR), --shots DIR (F12 saves the window
-// as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://; without it the game is offline),
-// --server-ca FILE (the CAs trusted for wss), --timing (on stderr: the milliseconds from the start to the
-// first drawn frame with the start-up's phases, and the resident memory when the game ends), --draw-every N (with
-// --screenshot: draw one frame in N, so a long unpaced run measures the game rather than the drawing).
+// --tab NAME (open a tab at start, as its button does), --click NAME (click an element at start; repeatable, one
+// a frame), --size WxH (window size, at least 700x360), --load FILE (a save file loaded before the clicks),
+// --guide DIR (a scripted player follows the guide of a new game and saves a PNG of each step's box in DIR),
+// --shots DIR (F12 saves the window as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://;
+// without it the game is offline), --server-ca FILE (the CAs trusted for wss), --timing (on stderr: the
+// milliseconds from the start to the first drawn frame with the start-up's phases, and the resident memory when
+// the game ends), --draw-every N (with --screenshot: draw one frame in N, so a long unpaced run measures the game
+// rather than the drawing).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

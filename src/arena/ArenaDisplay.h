@@ -15,6 +15,8 @@ struct ArenaDisplay {
   bool nukeLockShown = true, skillsLockShown = false, nukeView = false;
   std::array<std::string, 4> pitTexts;      // Warrior MP, DS MP, Warrior CP, DS CP
   std::array<std::string, 4> entryButtons;  // the same order
+  std::array<bool, 4> entryOpen{};          // a click on the entry acts now (else it is drawn disabled)
+  std::array<std::string, 4> entryTips;     // why an entry does not act; "" while it does
   std::string windowText;                   // the shown sub-window's text
 
   // The pit window.

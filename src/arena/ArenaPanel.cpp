@@ -71,13 +71,18 @@ void Build(ui::Element& content) {
       screen::LockCover(content, Name(stem) + "Lock", ui::Rect::At(x, 34, 110, 28));
     x += 116;
   }
-  // The four pit cards.
+  // The four pit cards, each under its pit's name.
+  constexpr std::array<const char*, 4> kPitTitles{"Warrior Monster Pit", "Dark Shadow Monster Pit",
+                                                  "Warrior Champion Pit", "Dark Shadow Champion Pit"};
   for (std::size_t i = 0; i < kPitStems.size(); ++i) {
     const float cx = static_cast<float>(i) * (kCardW + kCardGap);
     auto& card = content.Add<ui::Panel>(Name(std::string(kPitStems[i]) + "Card"), ui::Rect::At(cx, 72, kCardW, 170),
                                         ui::PanelStyle::Inset);
     card.pointerTarget = false;
-    auto& text = AddLabel(card, Name(std::string(kPitStems[i]) + "Text"), ui::Rect::At(8, 6, kCardW - 16, 118));
+    screen::LineLabel(card, Name(std::string(kPitStems[i]) + "Title"), ui::Rect::At(8, 4, kCardW - 16, 20),
+                      kPitTitles[i], 13, true)
+        .color = screen::kGoldText;
+    auto& text = AddLabel(card, Name(std::string(kPitStems[i]) + "Text"), ui::Rect::At(8, 26, kCardW - 16, 100));
     text.vAlign = ui::VAlign::Top;
     card.Add<ui::Button>(Name(std::string(kPitStems[i]) + "Button"), ui::Rect::At(8, 132, kCardW - 16, 30), "");
   }
@@ -99,17 +104,29 @@ void Bind(const ui::Binder& tab) {
 void BuildPit(ui::Element& content) {
   AddLabel(content, Name("PitName"), ui::Rect::At(0, 0, 400, 48), 18).bold = true;
   content.Add<ui::Button>(Name("ExitButton"), ui::Rect::At(1352 - 120, 0, 120, 30), "Exit", ui::ButtonStyle::Secondary);
-  AddLabel(content, Name("MonsterHPText"), ui::Rect::At(0, 56, 400, 22));
-  AddBar(content, Name("MonsterHPBar"), ui::Rect::At(0, 80, 400, 10), screen::kDemonRed);
-  AddLabel(content, Name("FighterHPText"), ui::Rect::At(0, 100, 400, 22));
-  AddBar(content, Name("FighterHPBar"), ui::Rect::At(0, 124, 400, 10), screen::kExpGreen);
-  AddLabel(content, Name("TimeLeftText"), ui::Rect::At(0, 144, 400, 22));
-  AddBar(content, Name("TimeLeftBar"), ui::Rect::At(0, 168, 400, 10), screen::kGold);
-  AddLabel(content, Name("ExpText"), ui::Rect::At(0, 188, 400, 22));
-  AddBar(content, Name("ExpBar"), ui::Rect::At(0, 212, 400, 10), screen::kManaBlue);
-  auto& stats = AddLabel(content, Name("FightStatsText"), ui::Rect::At(430, 56, 260, 200));
+  // One row per bar: whose bar it is, its figures and the bar, shown or hidden together.
+  struct BarRow {
+    const char* stem;
+    const char* caption;
+    ui::Color colour;
+  };
+  const BarRow kRows[] = {{"MonsterHP", "Monster", screen::kDemonRed},
+                          {"FighterHP", "Fighter", screen::kExpGreen},
+                          {"TimeLeft", "Time left", screen::kGold},
+                          {"Exp", "Fighter Exp", screen::kManaBlue}};
+  float y = 56;
+  for (const BarRow& r : kRows) {
+    auto& row = content.Add<ui::Element>(Name(std::string(r.stem) + "Row"), ui::Rect::At(0, y, 400, 40));
+    screen::LineLabel(row, Name(std::string(r.stem) + "Caption"), ui::Rect::At(0, 0, 90, 22), r.caption, 13).color =
+        screen::kDimText;
+    AddLabel(row, Name(std::string(r.stem) + "Text"), ui::Rect::At(96, 0, 304, 22));
+    AddBar(row, Name(std::string(r.stem) + "Bar"), ui::Rect::At(0, 24, 400, 10), r.colour);
+    y += 50;
+  }
+  // The fight's figures and the last round's log take the window's height.
+  auto& stats = AddLabel(content, Name("FightStatsText"), ui::Rect::At(430, 56, 260, 320));
   stats.vAlign = ui::VAlign::Top;
-  auto& log = AddLabel(content, Name("RoundLogText"), ui::Rect::At(710, 56, 400, 200));
+  auto& log = AddLabel(content, Name("RoundLogText"), ui::Rect::At(710, 56, 400, 320));
   log.vAlign = ui::VAlign::Top;
 }
 
@@ -150,6 +167,8 @@ PitElements::PitElements(const ui::Binder& pit) {
   pitName = label(Name("PitName"));
   monsterHP = label(Name("MonsterHPText"));
   monsterBar = bar(Name("MonsterHPBar"));
+  fighterRow = pit.Bind<ui::Element>(Name("FighterHPRow")).Ref();
+  timeLeftRow = pit.Bind<ui::Element>(Name("TimeLeftRow")).Ref();
   fighterHP = label(Name("FighterHPText"));
   fighterBar = bar(Name("FighterHPBar"));
   timeLeft = label(Name("TimeLeftText"));
@@ -195,16 +214,19 @@ void Binding::Write(const ArenaDisplay& d) const {
   for (std::size_t i = 0; i < a_.pitTexts.size(); ++i) {
     ui::SetText(a_.pitTexts[i], d.pitTexts[i]);
     SetCaption(a_.entryButtons[i], d.entryButtons[i]);
+    if (auto* b = ui::As<ui::Button>(a_.entryButtons[i])) {
+      b->interactable = d.entryOpen[i];
+      if (b->Tooltip() != d.entryTips[i]) b->SetTooltip(d.entryTips[i]);
+    }
   }
   ui::SetText(a_.windowText, d.windowText);
   ui::SetText(p_.pitName, d.pitName);
   ui::SetText(p_.monsterHP, d.monsterHP);
   ui::SetBar(p_.monsterBar, d.pitBar);
-  ui::Show(p_.fighterHP, d.fighterHPShown);
-  ui::Show(p_.fighterBar, d.fighterHPShown);
+  ui::Show(p_.fighterRow, d.fighterHPShown);
   ui::SetText(p_.fighterHP, d.fighterHP);
   ui::SetBar(p_.fighterBar, d.fighterHPBar);
-  ui::Show(p_.timeLeft, d.timeLeftTextShown);
+  ui::Show(p_.timeLeftRow, d.timeLeftTextShown);  // a pit fought on hit points has no clock
   ui::SetText(p_.timeLeft, d.timeLeft);
   ui::SetBar(p_.timeLeftBar, d.timeLeftBar);
   if (auto* bar = ui::As<ui::Slider>(p_.timeLeftBar))

@@ -68,8 +68,8 @@ struct ArenaElements {
 };
 struct PitElements {
   explicit PitElements(const ui::Binder& pit);
-  ui::ElementRef pitName, monsterHP, monsterBar, fighterHP, fighterBar, timeLeft, timeLeftBar, exp, expBar, fightStats,
-      roundLog, exitButton;
+  ui::ElementRef pitName, monsterHP, monsterBar, fighterRow, fighterHP, fighterBar, timeLeftRow, timeLeft, timeLeftBar,
+      exp, expBar, fightStats, roundLog, exitButton;
 };
 
 class Binding {

@@ -107,16 +107,19 @@ void BuildBattle(ui::Element& content) {
   auto& battle =
       content.Add<ui::Panel>("SlimeAdvBattle", ui::Rect::At(0, 0, kBattleW, kBattleH), ui::PanelStyle::Inset);
   BuildScenery(battle);
-  auto& health = battle.Add<ui::Slider>("SlimeAdvBossHealthBar", ui::Rect::At(10, 8, 393, 22), 0, 1, 0);
+  // Each bar with what it shows before it.
+  AddLabel(battle, "SlimeAdvBossHealthCaption", ui::Rect::At(10, 8, 86, 22), "Boss health", 12, screen::kDimText);
+  auto& health = battle.Add<ui::Slider>("SlimeAdvBossHealthBar", ui::Rect::At(98, 8, 305, 22), 0, 1, 0);
   health.interactable = false;
   health.fillColor = screen::kDemonRed;
   health.pointerTarget = true;
-  AddLabel(battle, "SlimeAdvBossHealthText", ui::Rect::At(10, 8, 393, 22), "", 13).hAlign = ui::HAlign::Center;
-  auto& timer = battle.Add<ui::Slider>("SlimeAdvTimeBar", ui::Rect::At(416, 8, 393, 12), 0, 1, 0);
+  AddLabel(battle, "SlimeAdvBossHealthText", ui::Rect::At(98, 8, 305, 22), "", 13).hAlign = ui::HAlign::Center;
+  AddLabel(battle, "SlimeAdvTimeCaption", ui::Rect::At(416, 8, 70, 26), "Time left", 12, screen::kDimText);
+  auto& timer = battle.Add<ui::Slider>("SlimeAdvTimeBar", ui::Rect::At(488, 8, 321, 12), 0, 1, 0);
   timer.interactable = false;
   timer.fillColor = screen::kGold;
   timer.pointerTarget = true;
-  AddLabel(battle, "SlimeAdvTimeLeftText", ui::Rect::At(416, 20, 393, 14), "", 11).hAlign = ui::HAlign::Center;
+  AddLabel(battle, "SlimeAdvTimeLeftText", ui::Rect::At(488, 20, 321, 14), "", 11).hAlign = ui::HAlign::Center;
   for (int k = 0; k < kSlots; ++k) {
     const ui::Vec2 slime = AnchorPosition(false, k), enemy = AnchorPosition(true, k);
     AddFigure(battle, SlimeAnchor(k), slime.x, slime.y);
@@ -288,6 +291,7 @@ Binding::Binding(const ui::Binder& tab) {
   next_ = tab.Bind<ui::Button>("SlimeAdvNextButton").Ref();
   timeBar_ = tab.Bind<ui::Slider>("SlimeAdvTimeBar").Ref();
   healthBar_ = tab.Bind<ui::Slider>("SlimeAdvBossHealthBar").Ref();
+  partyList_ = tab.Bind<ui::Panel>("SlimeAdvPartyList").Ref();
   prestige_ = tab.Bind<ui::Button>("SlimeAdvPrestigeButton").Ref();
   upgrade_ = tab.Bind<ui::Button>("SlimeAdvUpgradeButton").Ref();
   pause_ = tab.Bind<ui::Button>("SlimeAdvPauseButton").Ref();
@@ -345,6 +349,7 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
     if (auto* img = ui::As<ui::Image>(scenery_[k])) img->rect = r;
     ui::Show(scenery_[k], r.size.x > 0);
   }
+  bool anyRow = false;
   for (int k = 0; k < kSlots; ++k) {
     const auto i = static_cast<std::size_t>(k);
     ui::SetText(juice_[i], d.letters ? std::string(kLetters[i]) + ": " + d.juices[i] : d.juices[i]);
@@ -354,6 +359,7 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
     WriteFigure(party_[i], d.party[i], false);
     WriteFigure(enemies_[i], d.enemies[i], true);
     const SlimePartyRowDisplay& r = d.rows[i];
+    anyRow = anyRow || r.shown;
     ui::Show(rows_[i].row, r.shown);
     if (!r.shown) continue;
     ui::SetText(rows_[i].name, r.nameRarity);
@@ -361,6 +367,7 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
     ui::SetText(rows_[i].text, r.text);
     ui::SetBar(rows_[i].xp, r.xp);
   }
+  ui::Show(partyList_, anyRow);  // no empty list beside the info's "send a slime" line
   ui::SetText(prestigePoints_, d.prestigePoints);
   ui::SetText(prestigeCount_, d.prestigeCount);
   ui::SetText(timeLeft_, d.timeLeft);

@@ -136,6 +136,9 @@ void Binding::SetHandler(std::function<void(Action, int, std::string_view)> hand
   field(slimeInput_, Action::SlimeInput);
 }
 
+// What a locked lab's buttons say: the alchemy lab's upgrades open the labs.
+constexpr std::string_view kLockedTip = "Locked: an Alchemy Lab upgrade opens this lab";
+
 void Binding::Write(const SlimeLabDisplay& d) {
   for (int k = 0; k < 6; ++k) {
     const Card& c = cards_[k];
@@ -143,6 +146,13 @@ void Binding::Write(const SlimeLabDisplay& d) {
     ui::SetBar(c.slider, d.progress[k]);
     ui::SetText(c.food, d.food[k]);
     ui::SetText(c.level, d.level[k]);
+    for (const ui::ElementRef* ref : {&c.add, &c.lower}) {
+      if (auto* b = ui::As<ui::Button>(*ref)) {
+        b->interactable = d.unlocked[k];
+        const std::string_view tip = d.unlocked[k] ? "" : kLockedTip;
+        if (b->Tooltip() != tip) b->SetTooltip(std::string(tip));
+      }
+    }
   }
   ui::SetText(petFood_, d.petFood);
   ui::SetText(slimeFood_, d.slimeFood);

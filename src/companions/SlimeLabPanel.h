@@ -21,6 +21,7 @@ struct SlimeLabDisplay {
   std::string petFood, slimeFood, petInput, slimeInput, tooltip;
   std::array<std::string, 6> names, food, level;
   std::array<float, 6> progress{};
+  std::array<bool, 6> unlocked{};  // a locked lab's buttons are drawn disabled and say why
 };
 
 namespace SlimeLabPanel {

@@ -80,6 +80,7 @@ void SlimeLab::FillDisplay(SlimeLabDisplay& d) const {
     d.progress[k] = static_cast<float>(this->*row.time / row.cycle);
     d.food[k] = StringMillion::ToShortStringM(this->*row.food);
     d.level[k] = StringMillion::ToShortStringM(this->*row.level);
+    d.unlocked[k] = Unlocked(static_cast<Lab>(k));
   }
 }
 

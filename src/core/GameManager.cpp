@@ -377,7 +377,8 @@ void GameManager::PowerReward() {
 void GameManager::CountShadows(double b) {
   double n = std::floor(std::log(PowerShadow / b + 1) / std::log(2.0));
   OA->ShadowCreatedCurrent += n - TotalShadow;
-  CurrentShadow = n - DG->InvestedShadow;
+  // Spirit spent elsewhere (the gathering's cost) can leave fewer shadows than the dungeons hold: none is free.
+  CurrentShadow = std::max(0.0, n - DG->InvestedShadow);
   TotalShadow = n;
   ShadowPrice = NextShadowPrice(b);
 }

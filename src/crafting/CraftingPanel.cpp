@@ -167,6 +167,8 @@ void Binding::Write(const Display& d) const {
   for (std::size_t i = 0; i < gems_.size(); ++i) {
     ui::Show(gems_[i], d.buttons[i]);
     if (locks_[i]) ui::Show(locks_[i], d.locks[i]);
+    // A locked gem cannot be chosen; pointing at it still shows what its gate asks.
+    if (auto* b = ui::As<ui::Button>(gems_[i])) b->interactable = !locks_[i] || !d.locks[i];
   }
   for (std::size_t k = 0; k < skills_.size(); ++k) ui::SetText(skills_[k], d.skills[k]);
   // Each line has a label of its own: the line break the kept text ends with would be an empty second line.

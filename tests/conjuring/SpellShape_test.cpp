@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ConjuringScene.h"
+#include "battle/Dungeon.h"
 #include "save/GameDataManager.h"
 
 namespace vork {
@@ -241,6 +242,18 @@ TEST(SpellSpecials, AnAzamLevelRecountsTheShadowsAtItsLowerPrice) {
   EXPECT_EQ(s.Get<OtherAchievements>().ShadowCreatedCurrent, 1);
   EXPECT_NEAR(gm.ShadowPrice, 7 * (1000 / 1.05) - 2900, 1e-9);
   EXPECT_EQ(s.Get<OtherAchievements>().SlavesCreatedCurrent, 20);
+}
+
+// Spirit spent since the shadows were invested (the gathering takes it) recounts fewer shadows than the
+// dungeons hold: no shadow is free, and none is owed below zero.
+TEST(SpellSpecials, ARecountBelowTheInvestedShadowsLeavesNoneFree) {
+  ConjuringScene s;
+  GameManager& gm = *s.gm;
+  s.Get<Dungeon>().InvestedShadow = 10;
+  gm.PowerShadow = 3500;  // two shadows at the base cost of 1,000
+  gm.CountShadows(gm.ShadowBaseCost());
+  EXPECT_EQ(gm.TotalShadow, 2);
+  EXPECT_EQ(gm.CurrentShadow, 0);
 }
 
 TEST(SpellSpecials, LabalaCountsTheBaitQuestsLabalaLevelsUpToOneHundred) {

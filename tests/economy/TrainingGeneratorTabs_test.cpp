@@ -6,6 +6,8 @@
 #include <string>
 
 #include "EconomyScene.h"
+#include "economy/TrainingModules.h"
+#include "economy/TrainingPanel.h"
 #include "platform/NumberFormat.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -86,6 +88,24 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
   t.Click("ReclaimManaButton");
   EXPECT_EQ(sword.currentManaBD(), BigValue());
   EXPECT_EQ(t.gm->CurrentManaBD, t.gm->TotalManaBD);
+}
+
+// A row's level and mana are two texts in two boxes with room between them (late figures once ran into one
+// number), each drawn smaller rather than past its box, and both end before the row's buttons.
+TEST(SpellsTab, EachRowsLevelAndManaHaveBoxesOfTheirOwn) {
+  Tabs t;
+  t.canvas.Layout();
+  for (const TrainingModuleRow& row : TrainingModules::All()) {
+    SCOPED_TRACE(row.name);
+    const auto& level = t.Element<ui::Label>(TrainingPanel::RowName(row.name, "Level"));
+    const auto& mana = t.Element<ui::Label>(TrainingPanel::RowName(row.name, "Mana"));
+    const ui::Box l = level.WorldBox(), m = mana.WorldBox();
+    EXPECT_GE(m.x - (l.x + l.w), 6) << "the level's box runs into the mana's";
+    EXPECT_TRUE(level.shrinkToFit && mana.shrinkToFit);
+    EXPECT_FALSE(level.wrap || mana.wrap);
+    const ui::Box lower = t.canvas.Find(TrainingPanel::RowName(row.name, "Lower"))->WorldBox();
+    EXPECT_LE(m.x + m.w, lower.x);
+  }
 }
 
 TEST(GeneratorTab, SpiritGoesInEssenceComesOutAndAReleaseRaisesItsStat) {

@@ -75,7 +75,11 @@ TEST(FishingTab, TheMenuOpensItAndItsButtonsWork) {
   s.Hover("FishingStatus");
   s.Frames(1);
   EXPECT_FALSE(s.Shown("FishingRodToolTipBox"));
+  ASSERT_FALSE(s.Element<ui::Button>("FishingRod2Button").interactable);  // locked: drawn disabled
   s.Get<ExpShopSpecial>().ExpSpecialFishingRod1 = 1;
+  s.Click("FishingRodInventoryButton");  // the inventory's opening shows the unlock
+  s.Frames(1);
+  ASSERT_TRUE(s.Element<ui::Button>("FishingRod2Button").interactable);
   s.Click("FishingRod2Button");
   s.Frames(1);
   EXPECT_EQ(s.fm->FishingRod, 1);

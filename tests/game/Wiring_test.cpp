@@ -458,7 +458,7 @@ Effect TooltipIncludes(std::string part) {
           Change::Includes, part};
 }
 
-// A button drawn disabled (or as the chosen one) after its use: what it shows of whether it can act.
+// A button drawn disabled after its use: what it shows of whether it can act.
 Effect DrawnDisabled(std::string element) {
   return {element + " is drawn disabled",
           [element](Game& g) {
@@ -467,10 +467,32 @@ Effect DrawnDisabled(std::string element) {
           },
           Change::Becomes, 0.0};
 }
-Effect DrawnChosen(std::string element) {
-  return {element + " is drawn as the chosen one",
+// A control that cannot act now: drawn disabled, and the tooltip shown while the pointer rests on it says why.
+Effect DisabledSaying(std::string element, std::string why) {
+  return {element + " is drawn disabled and says " + why,
           [element](Game& g) {
-            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
+            const auto* b = dynamic_cast<const ui::Button*>(g.Find(element));
+            if (b == nullptr || b->IsInteractable()) return Reading(std::string("drawn as if it could act"));
+            g.canvas().Layout();
+            return Reading(g.canvas().Tooltip().IsShown() ? g.canvas().Tooltip().Body().Text() : std::string());
+          },
+          Change::Includes, why};
+}
+// A control that cannot act now, drawn disabled, whose pointing shows `why` in the label `box`.
+Effect DisabledShowing(std::string element, std::string box, std::string why) {
+  return {element + " is drawn disabled and " + box + " says " + why,
+          [element, box](Game& g) {
+            const auto* b = dynamic_cast<const ui::Button*>(g.Find(element));
+            if (b == nullptr || b->IsInteractable()) return Reading(std::string("drawn as if it could act"));
+            return Reading(g.Text(box));
+          },
+          Change::Includes, why};
+}
+// Whether a button is drawn as the current choice.
+Effect Marked(std::string element) {
+  return {element + " is marked as the choice",
+          [element](Game& g) {
+            const auto* b = dynamic_cast<const ui::Button*>(g.Find(element));
             return Reading(Flag(b != nullptr && b->selected));
           },
           Change::Becomes, 1.0};
@@ -645,6 +667,7 @@ const std::vector<Place>& Places() {
          if (!g.OpenAsPlayer("ArenaFeature")) return false;
          g.gm().QuestToken = 100000;
          g.Get<ArenaMain>().NukeWindowOn = 0;
+         g.Frames(1);  // the entries show they can be paid
          g.Click(ArenaPanel::Name("WarriorMonsterPitButton"));
          g.Frames(1);
          return g.OpenTab() == "ArenaPitFeature";
@@ -802,6 +825,24 @@ void StripRows(std::vector<Row>& rows, const std::string& place, const std::stri
   rows.push_back({place, p + "ManaField", "ManaInput.ChangeInput",
                   Number("the transfer amount becomes 5,000", amount, Change::Becomes, 5000), Use::Type, nullptr,
                   "5000"});
+  // The field shows the amount in the game's number form; the amount stays exact.
+  const std::string field = p + "ManaField";
+  rows.push_back({place, p + "Mana100Button", "ManaInput.Mana100: the field's number form",
+                  Words(
+                      "the field shows the amount in the player's number form",
+                      [field](Game& g) {
+                        const std::string& shown = g.Text(field);
+                        return shown == g.Get<ManaInput>().AmountText() ? std::string("number form") : shown;
+                      },
+                      Change::Becomes, "number form"),
+                  Use::Click, [](Game& g) { g.gm().SetManaInputBD(BigValue(2.00121792103221, -491)); }});
+  // A preset not bought is drawn disabled and says why.
+  rows.push_back({place, p + "SoulInput3Button", "ManaInput.PresetTooltip(3): not bought",
+                  DisabledSaying(p + "SoulInput3Button", std::string(ManaInput::kPresetLocked)), Use::Hover,
+                  [](Game& g) {
+                    g.Get<SoulShop>().SoulCustomInput = 2;
+                    g.Frames(1);
+                  }});
   for (int n = 1; n <= 4; ++n) {
     const std::string b = p + "SoulInput" + std::to_string(n) + "Button";
     rows.push_back({place, b, "ManaInput.RightSoulInput(" + std::to_string(n) + ")",
@@ -814,6 +855,7 @@ void StripRows(std::vector<Row>& rows, const std::string& place, const std::stri
                     Number("the transfer amount becomes the preset's", amount, Change::Becomes, 700), Use::Click,
                     [n](Game& g) {
                       g.Get<SoulShop>().SoulCustomInput = 4;
+                      g.Frames(1);  // the bought presets are drawn live
                       const BigValue preset(700);
                       if (n == 1) g.gm().SetSoulManaInput1BD(preset);
                       if (n == 2) g.gm().SetSoulManaInput2BD(preset);
@@ -1737,6 +1779,13 @@ std::vector<Row> MakeRows() {
          TextIncludes("FishingRodToolTipText", "POLE " + std::to_string(rod)), Use::Hover,
          [rod](Game& g) { Fisherman(g, RodBoxOf(rod)); }});
   }
+  add({"FishingFeature", "FishingRod2Button", "FishingTooltip.RodHover(2): a rod not owned",
+       DisabledShowing("FishingRod2Button", "FishingRodToolTipText", "POLE 2"), Use::Hover, [](Game& g) {
+         Fisherman(g, RodBoxOf(2));
+         g.Get<ExpShopSpecial>().ExpSpecialFishingRod1 = 0;  // pole 2's unlock
+         g.Get<FishingMain>().OpenBox(RodBoxOf(2));
+         g.Frames(1);
+       }});
   add({"FishingFeature", "FishingRod1Button", "FishingTooltip.CloseFishingTT", Hides("FishingRodToolTipBox"),
        Use::Leave, [](Game& g) { Fisherman(g, FishingBox::RodInventory); }});
   for (int bait = 1; bait <= 24; ++bait) {
@@ -1791,7 +1840,7 @@ std::vector<Row> MakeRows() {
     add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage",
          Shows("CookingPage" + std::to_string(page)), Use::Click, cookingPage(page == 1 ? 2 : 1)});
     add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage: the page shown",
-         DrawnChosen("CookingPage" + std::to_string(page) + "Button"), Use::Click, cookingPage(page == 1 ? 2 : 1)});
+         Marked("CookingPage" + std::to_string(page) + "Button"), Use::Click, cookingPage(page == 1 ? 2 : 1)});
   }
   for (int line = 1; line <= 36; ++line) {
     const std::string n = std::to_string(line);
@@ -1973,6 +2022,12 @@ std::vector<Row> MakeRows() {
        TextIncludes("GatheringInfoText", "Demons free"), Use::Click, info});
   add({"GatheringFeature", "GatheringSpiritIcon", "Gathering.ClickSpiritIcon",
        TextIncludes("GatheringInfoText", "Spirit not invested"), Use::Click, info});
+  add({"GatheringFeature", "GatheringSpiritIcon", "Gathering.ClickSpiritIcon: the info box opens",
+       Shows("GatheringInfoCard"), Use::Click, [info](Game& g) {
+         info(g);
+         g.Get<Gathering>().GatheringInfoText.clear();
+         g.Frames(1);
+       }});
   add({"GatheringFeature", "GatheringSpiritBank", "Gathering.ClickSpiritBank",
        TextIncludes("GatheringInfoText", "Assign Spirit in the Bank"), Use::Click, info});
   add({"GatheringFeature", "GatheringAutoSpiritField", "ManaInput.ChangeAutoSpiritInput",
@@ -2014,6 +2069,7 @@ std::vector<Row> MakeRows() {
       if (item->Count() < gem.maxLevel) inv.AddItem(item, gem.maxLevel - item->Count());
     }
     if (cr.GemMaxOnOff == 1) cr.TurnGemMaxOnOff();
+    cr.CraftUnlock();  // the gates hold now: the locks open, as a skill up opens them
     g.Frames(1);
   };
   for (int n = 1; n <= gems::kGemCount; ++n) {
@@ -2032,6 +2088,16 @@ std::vector<Row> MakeRows() {
            g.Get<Crafting>().CraftingItem = 0;
          }});
   }
+  add({"CraftingFeature", CraftingPanel::GemButtonName(2), "Crafting.MouseOver: a locked gem",
+       DisabledShowing(CraftingPanel::GemButtonName(2), "CraftingItemDescription", "Require"), Use::Hover,
+       [allOpen](Game& g) {
+         allOpen(g);
+         Crafting& cr = g.Get<Crafting>();
+         cr.VoidCraftingSkill = cr.AstralCraftingSkill = cr.DivineCraftingSkill = 0;  // its gate does not hold
+         cr.LockShown[1] = true;
+         g.Leave();
+         g.Frames(1);
+       }});
   add({"CraftingFeature", "CraftingVoid1", "Crafting.MouseExit", TextBecomes("CraftingItemRequierementAstral", ""),
        Use::Leave, allOpen});
   add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect", Saved("CraftingItem", Change::Becomes, 15),
@@ -2400,6 +2466,7 @@ std::vector<Row> MakeRows() {
       g.gm().QuestToken = 100000;
       g.Get<ArenaMain>().ShownWindow = W::None;
       g.Get<ArenaMain>().NukeWindowOn = 0;
+      g.Frames(1);  // the entries show they can be paid
     };
     const std::pair<const char*, const char*> counters[] = {{"PointButton", "ArenaPoint"},
                                                             {"LevelButton", "ArenaLevel"},
@@ -2430,6 +2497,12 @@ std::vector<Row> MakeRows() {
       const std::string stem(ArenaPanel::kPitStems[i]);
       add({"ArenaFeature", Name(stem + "Button"), "ArenaMain." + stem + "Entry", OpensTab("ArenaPitFeature"),
            Use::Click, arena});
+      add({"ArenaFeature", Name(stem + "Button"), "ArenaMain." + stem + "Entry: no quest tokens",
+           DisabledSaying(Name(stem + "Button"), "Not enough Quest Tokens"), Use::Hover, [arena](Game& g) {
+             arena(g);
+             g.gm().QuestToken = 0;
+             g.Frames(1);
+           }});
     }
     add({"ArenaPitFeature", Name("ExitButton"), "ArenaMain.ArenaFightExit", OpensTab("ArenaFeature"), Use::Click,
          nullptr});
@@ -2967,15 +3040,26 @@ std::vector<Row> MakeRows() {
     add({"SettingsFeature", "WindowSize" + std::to_string(i), "SettingOnOff.SetResolution(" + std::to_string(i) + ")",
          Number(
              "the window takes the size", [](Game& g) { return g.windowSize; }, Change::Becomes, i)});
-  for (int i = 0; i < 3; ++i) {
-    const std::string other = "NumberFormatButton" + std::to_string((i + 1) % 3);
-    add({"SettingsFeature", "NumberFormatButton" + std::to_string(i), "SettingNumberFormat.SetFormat",
-         Saved("NumberFormat", Change::Changes), Use::Click, [other](Game& g) { g.Click(other); }});
+  for (int i = 0; i < 4; ++i) {
+    const std::string other = "WindowSize" + std::to_string((i + 1) % 4);
+    add({"SettingsFeature", "WindowSize" + std::to_string(i), "GameScreen.MarkWindowSize",
+         Marked("WindowSize" + std::to_string(i)), Use::Click, [other](Game& g) { g.Click(other); }});
   }
   for (int i = 0; i < 3; ++i) {
+    const std::string button = "NumberFormatButton" + std::to_string(i);
+    const std::string other = "NumberFormatButton" + std::to_string((i + 1) % 3);
+    add({"SettingsFeature", button, "SettingNumberFormat.SetFormat", Saved("NumberFormat", Change::Changes), Use::Click,
+         [other](Game& g) { g.Click(other); }});
+    add({"SettingsFeature", button, "SettingNumberFormat.Recolor: the chosen format", Marked(button), Use::Click,
+         [other](Game& g) { g.Click(other); }});
+  }
+  for (int i = 0; i < 3; ++i) {
+    const std::string button = "NotificationButton" + std::to_string(i);
     const std::string other = "NotificationButton" + std::to_string((i + 1) % 3);
-    add({"SettingsFeature", "NotificationButton" + std::to_string(i), "SettingNotifications.SetFormat",
-         Saved("NotificationSpeed", Change::Changes), Use::Click, [other](Game& g) { g.Click(other); }});
+    add({"SettingsFeature", button, "SettingNotifications.SetFormat", Saved("NotificationSpeed", Change::Changes),
+         Use::Click, [other](Game& g) { g.Click(other); }});
+    add({"SettingsFeature", button, "SettingNotifications.Recolor: the chosen speed", Marked(button), Use::Click,
+         [other](Game& g) { g.Click(other); }});
   }
   add({"SettingsFeature", "FancyButton", "SettingOnOff.FancyOnOff", Saved("FancyOnOff", Change::Changes)});
   add({"SettingsFeature", "DungeonAuto", "SettingOnOff.DungeonAutoOnOff", Saved("DungeonAuto", Change::Becomes, 1),
@@ -3503,10 +3587,23 @@ std::vector<Row> MakeRows() {
     const std::string card = SlimeLabPanel::LabCard(k);
     const std::string lab = kLabNames[static_cast<std::size_t>(k)];
     add({slab, card + "AddButton", "SlimeLab." + lab + "Add", Number("the lab's food rises", food, Change::Rises),
-         Use::Click, [slimeLabReady](Game& g) { slimeLabReady(g); }});
+         Use::Click, [slimeLabReady](Game& g) {
+           slimeLabReady(g);
+           g.Frames(1);
+         }});
+    if (k > 0) {
+      add({slab, card + "AddButton", "SlimeLab." + lab + "Add: a locked lab",
+           DisabledSaying(card + "AddButton", "Locked"), Use::Hover, [slimeLabReady, k](Game& g) {
+             slimeLabReady(g);
+             g.Get<AlchemyLab>().*SlimeLab::Labs()[static_cast<std::size_t>(k)].flag = 0;
+             g.Frames(1);
+           }});
+    }
     add({slab, card + "LowerButton", "SlimeLab." + lab + "Lower", Number("the lab's food falls", food, Change::Falls),
-         Use::Click,
-         [slimeLabReady, k](Game& g) { slimeLabReady(g).*SlimeLab::Labs()[static_cast<std::size_t>(k)].food = 100; }});
+         Use::Click, [slimeLabReady, k](Game& g) {
+           slimeLabReady(g).*SlimeLab::Labs()[static_cast<std::size_t>(k)].food = 100;
+           g.Frames(1);
+         }});
     add({slab, card, "SlimeLab.MouseOver" + lab, TextIncludes("SlimeLabTooltipText1", "Current Bonus"), Use::Hover,
          [slimeLabReady](Game& g) {
            slimeLabReady(g).ResetTooltip();

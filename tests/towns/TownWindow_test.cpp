@@ -182,6 +182,10 @@ TEST(TownTab, TheTownWorksWithThePointer) {
   EXPECT_EQ(s.Element<ui::Label>("TownHouseCostText").Text(), "100");
   EXPECT_FALSE(s.canvas.Find("TownLock1")->active);  // stage 30: Sanctuary and Brothel open
   EXPECT_TRUE(s.canvas.Find("TownLock3")->active);
+  // A locked building's cover says its stage where its price would be; an open one shows its price.
+  EXPECT_TRUE(s.canvas.Find("TownSanctuaryCostText")->active);
+  EXPECT_FALSE(s.canvas.Find("TownDemonsPensCostText")->active);
+  EXPECT_FALSE(s.canvas.Find("TownDemonsPensCostCaption")->active);
   EXPECT_EQ(s.Element<ui::Label>("TownTitleText").Text(), "Buildings Level");
 
   s.Click("TownSanctuaryButton");

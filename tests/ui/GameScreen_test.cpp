@@ -85,6 +85,21 @@ TEST_F(ScreenFixture, TheOpenTabFollowsTabsShownAndHiddenOneByOne) {
   EXPECT_EQ(screen.OpenTabName(), "");
 }
 
+// The desktop's start option asks for a tab as the player's clicks would: the main-bar button of its menu,
+// then the tab's own button, each through the navigation.
+TEST_F(ScreenFixture, ClickTabAsksForTheMenuThenTheTabAsThePlayerClicks) {
+  std::vector<std::string> asked;
+  screen.onTabButton = [&asked](std::string_view feature) { asked.emplace_back(feature); };
+  ASSERT_TRUE(screen.ClickTab("SlimesAdvFeature"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"SlimesFeature", "SlimesAdvFeature"}));
+  asked.clear();
+  ASSERT_TRUE(screen.ClickTab("SlimesFeature"));  // the main bar's own tab: one click
+  EXPECT_EQ(asked, std::vector<std::string>{"SlimesFeature"});
+  asked.clear();
+  EXPECT_FALSE(screen.ClickTab("NoSuchFeature"));
+  EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(ScreenFixture, EveryTabOpensAloneAndUnknownNamesChangeNothing) {
   for (const TabInfo& tab : Tabs()) {
     ASSERT_TRUE(screen.OpenTab(tab.feature)) << tab.feature;

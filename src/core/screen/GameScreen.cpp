@@ -495,7 +495,15 @@ void GameScreen::MarkWindowSize(int size) {
 }
 
 bool GameScreen::ClickTab(std::string_view feature) {
-  if (FindTab(feature) == nullptr) return false;
+  const TabInfo* wanted = FindTab(feature);
+  if (wanted == nullptr) return false;
+  // A tab of a bottom menu is reached through the main-bar button that shows the menu, then its own button.
+  if (!wanted->menu.empty()) {
+    for (const MainBarEntry& entry : MainBar()) {
+      const TabInfo* first = FindTab(entry.feature);
+      if (first != nullptr && first->menu == wanted->menu && entry.feature != feature) Request(entry.feature);
+    }
+  }
   Request(feature);
   return true;
 }

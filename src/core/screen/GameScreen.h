@@ -49,8 +49,9 @@ class GameScreen {
   // desktop's start option and the tests. With the navigation bound it goes through onShowTab. False
   // (nothing changes) for unknown names.
   bool OpenTab(std::string_view feature);
-  // Opens `feature` as its menu button does: through the navigation's opening, which runs the tab's calls
-  // and tests its unlock rule (a locked tab stays shut). False (nothing changes) for unknown names.
+  // Opens `feature` as the player's clicks do: the main-bar button of its menu, then its own button, each
+  // through the navigation's opening, which runs the tab's calls and tests its unlock rule (a locked tab stays
+  // shut). False (nothing changes) for unknown names.
   bool ClickTab(std::string_view feature);
   // The navigation's mirror: one tab shown or hidden. False for unknown names.
   bool SetTabShown(std::string_view feature, bool shown);
