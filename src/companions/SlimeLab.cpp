@@ -241,6 +241,8 @@ void SlimeLab::LowerFood(Lab lab) {
 
 // ---- texts ---------------------------------------------------------------------------------------------------
 
+const std::string& SlimeLab::LockedTip() { return Texts()["locked.tip"]; }
+
 std::string SlimeLab::LabName(Lab lab) const {
   if (lab == ATTACK) return {};  // the attack lab's name is part of the window
   return Unlocked(lab) ? Texts()["name." + std::to_string(static_cast<int>(lab))] : Texts()["locked"];

@@ -85,10 +85,11 @@ class SlimeLab : public platform::Component {
       &SlimeLab::SliAttackLower,  &SlimeLab::SliExpLower,        &SlimeLab::SliJuiceLower,
       &SlimeLab::SliEssenceLower, &SlimeLab::SliSlimeBonusLower, &SlimeLab::SliAlchemyBonusLower};
   // ---- texts ----
-  std::string LabName(Lab lab) const;    // "Locked" until the lab's unlock
-  void SlimeLabStates();                 // the names of labs 2-6 into LabNames (the tab's opening)
-  void ResetTooltip();                   // the general tooltip (the tab's opening)
-  void MouseOver(std::int32_t tooltip);  // writes the tooltip of id 1-9 (nothing without its unlock)
+  std::string LabName(Lab lab) const;     // "Locked" until the lab's unlock
+  static const std::string& LockedTip();  // what a locked lab's buttons say when pointed at
+  void SlimeLabStates();                  // the names of labs 2-6 into LabNames (the tab's opening)
+  void ResetTooltip();                    // the general tooltip (the tab's opening)
+  void MouseOver(std::int32_t tooltip);   // writes the tooltip of id 1-9 (nothing without its unlock)
   void MouseOverConvertButton() { MouseOver(1); }
   void MouseOverSliAttack() { MouseOver(2); }
   void MouseOverSliExp() { MouseOver(3); }

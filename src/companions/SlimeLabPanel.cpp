@@ -136,10 +136,8 @@ void Binding::SetHandler(std::function<void(Action, int, std::string_view)> hand
   field(slimeInput_, Action::SlimeInput);
 }
 
-// What a locked lab's buttons say: the alchemy lab's upgrades open the labs.
-constexpr std::string_view kLockedTip = "Locked: an Alchemy Lab upgrade opens this lab";
-
 void Binding::Write(const SlimeLabDisplay& d) {
+  static const std::string kNoTip;
   for (int k = 0; k < 6; ++k) {
     const Card& c = cards_[k];
     if (k > 0) ui::SetText(c.name, d.names[k]);
@@ -149,8 +147,8 @@ void Binding::Write(const SlimeLabDisplay& d) {
     for (const ui::ElementRef* ref : {&c.add, &c.lower}) {
       if (auto* b = ui::As<ui::Button>(*ref)) {
         b->interactable = d.unlocked[k];
-        const std::string_view tip = d.unlocked[k] ? "" : kLockedTip;
-        if (b->Tooltip() != tip) b->SetTooltip(std::string(tip));
+        const std::string& tip = d.unlocked[k] ? kNoTip : d.lockedTip;
+        if (b->Tooltip() != tip) b->SetTooltip(tip);
       }
     }
   }

@@ -22,6 +22,7 @@ struct SlimeLabDisplay {
   std::array<std::string, 6> names, food, level;
   std::array<float, 6> progress{};
   std::array<bool, 6> unlocked{};  // a locked lab's buttons are drawn disabled and say why
+  std::string lockedTip;           // what they say
 };
 
 namespace SlimeLabPanel {

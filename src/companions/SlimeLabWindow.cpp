@@ -74,6 +74,7 @@ void SlimeLab::FillDisplay(SlimeLabDisplay& d) const {
   d.petInput = PetFoodInput;
   d.slimeInput = SlimeFoodInput;
   d.tooltip = SlimeLabTooltipText1;
+  if (d.lockedTip.empty()) d.lockedTip = LockedTip();
   for (std::size_t k = 0; k < kLabs; ++k) {
     const LabRow& row = Labs()[k];
     d.names[k] = LabNames[k];

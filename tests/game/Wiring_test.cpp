@@ -1780,7 +1780,7 @@ std::vector<Row> MakeRows() {
          [rod](Game& g) { Fisherman(g, RodBoxOf(rod)); }});
   }
   add({"FishingFeature", "FishingRod2Button", "FishingTooltip.RodHover(2): a rod not owned",
-       DisabledShowing("FishingRod2Button", "FishingRodToolTipText", "POLE 2"), Use::Hover, [](Game& g) {
+       DisabledShowing("FishingRod2Button", "FishingRodToolTipText", "Buy in the Exp Shop"), Use::Hover, [](Game& g) {
          Fisherman(g, RodBoxOf(2));
          g.Get<ExpShopSpecial>().ExpSpecialFishingRod1 = 0;  // pole 2's unlock
          g.Get<FishingMain>().OpenBox(RodBoxOf(2));
