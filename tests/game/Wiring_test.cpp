@@ -1954,6 +1954,7 @@ std::vector<Row> MakeRows() {
          Saved(prefix + "Shadow", Change::Rises), Use::Click, [](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
            g.gm().CurrentShadow = 5;
+           g.Frames(1);  // drawn enabled once there are shadows to add
          }});
     add({"DungeonFeature", prefix + "LowerButton", "Dungeon.LowerShadow(" + std::to_string(p) + ")",
          Saved(prefix + "Shadow", Change::Falls), Use::Click, [prefix](Game& g) {
