@@ -1956,6 +1956,13 @@ std::vector<Row> MakeRows() {
            g.gm().CurrentShadow = 5;
            g.Frames(1);  // drawn enabled once there are shadows to add
          }});
+    if (p == 1)
+      add({"DungeonFeature", prefix + "LowerButton", "Dungeon: a lower that would move nothing",
+           DrawnDisabled(prefix + "LowerButton"), Use::Click, NothingPlaced([](Game& g) {
+             Dungeon& d = g.Get<Dungeon>();
+             d.InvestedShadow -= d.ManaShadow;  // taken back, as a lower of all of it would
+             d.ManaShadow = 0;
+           })});
     add({"DungeonFeature", prefix + "LowerButton", "Dungeon.LowerShadow(" + std::to_string(p) + ")",
          Saved(prefix + "Shadow", Change::Falls), Use::Click, [prefix](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -2009,6 +2016,9 @@ std::vector<Row> MakeRows() {
   };
   add({"GatheringFeature", "GatheringAddPower", "Gathering.AddPower", Saved("PowerBank", Change::Rises), Use::Click,
        someSpirit});
+  add({"GatheringFeature", "GatheringLowerPower", "Gathering: a lower that would move nothing",
+       DrawnDisabled("GatheringLowerPower"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<Gathering>().PowerBank = 0; })});
   add({"GatheringFeature", "GatheringLowerPower", "Gathering.LowerPower", Saved("PowerBank", Change::Falls), Use::Click,
        [someSpirit](Game& g) {
          someSpirit(g);
@@ -2903,6 +2913,11 @@ std::vector<Row> MakeRows() {
            g.Frames(1);
          }});
   }
+  add({"EventFeature", EventPanel::UpgradeName(0), "GameEvent.UpgradeCandyOne: a price the candy does not pay",
+       DrawnDisabled(EventPanel::UpgradeName(0)), Use::Click, NothingPlaced([](Game& g) {
+         g.Get<PetFighting>().EventCandy = 0;
+         g.Get<GameEvent>().CloseRewardBox();
+       })});
   add({"EventFeature", "EventRewardBoxOpenButton", "GameEvent.OpenRewardBox", Shows("RewardBox"), Use::Click,
        [](Game& g) {
          g.Get<GameEvent>().CloseRewardBox();
