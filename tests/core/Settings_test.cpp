@@ -3,6 +3,7 @@
 // sequence.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "HubScene.h"
@@ -39,6 +40,26 @@ TEST(SettingsScreen, ANumberFormatPressStoresItAndMarksItsButton) {
   s.gm->OfflineSaveCount = 7;
   s.Frames(1);
   EXPECT_EQ(s.Element<ui::Label>("SettingsAutoSaveText").Text(), "Last saved 7s ago");
+}
+
+// The settings show the current choices when they open, before any press: a loaded number format, the
+// notification speed and the window size are marked.
+TEST(SettingsScreen, TheyOpenWithTheCurrentChoicesMarked) {
+  ScreenScene s;
+  s.gm->NumberFormat = StringUtils::NF_ENGINEERING;
+  s.Get<NotificationManager>().NotificationSpeed = 2;
+  s.Click("SettingsButton");
+  ASSERT_TRUE(s.screen.SettingsShown());
+  auto marked = [&s](const std::string& name) { return s.Element<ui::Button>(name).selected; };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(marked("NumberFormatButton" + std::to_string(i)), i == 2);
+    EXPECT_EQ(marked("NotificationButton" + std::to_string(i)), i == 2);
+  }
+  EXPECT_TRUE(marked("WindowSize0"));  // the window opens at 1400 x 720
+  s.Click("WindowSize2");
+  EXPECT_TRUE(marked("WindowSize2"));
+  EXPECT_FALSE(marked("WindowSize0"));
 }
 
 TEST(SettingsScreen, TheFancyLookAndTheDungeonAutomationMarkers) {

@@ -260,6 +260,30 @@ TEST(TutorialSteps, AChallengePausesTheScriptButTheTextsStillFollow) {
   EXPECT_EQ(tt.Display.AutoQuestText, "Next Auto Quest\nCharge in 02:05\n1,500");
 }
 
+// On the spells tab the quest boxes show with their texts once the gate timer finds them available, and the
+// covers of the presets not bought lie on the presets.
+TEST(TutorialGatesOnScreen, TheQuestBoxesAndThePresetCoversShowOnTheSpellsTab) {
+  ScreenScene s;
+  Tutorial& tt = s.Get<Tutorial>();
+  s.Get<OpenCloseFeature>().SpellOpening();
+  s.Frames(20);  // past the gate timer's first run
+  EXPECT_FALSE(s.canvas.Find("QuestGUI")->active);
+  EXPECT_TRUE(s.canvas.Find("SoulInput10")->active);  // a new game owns preset 1 only
+  EXPECT_FALSE(s.canvas.Find("SoulInput9")->active);
+  EXPECT_EQ(s.canvas.Find("SoulInput10")->Parent()->Name(), "SpellSoulInput2Button");
+
+  tt.TutorialCount = 33;
+  s.gm->PetStage = 12;
+  s.gm->QuestStageGoal = 12;
+  s.Get<SoulShop>().SoulCustomInput = 3;
+  s.Frames(10);
+  EXPECT_TRUE(s.canvas.Find("QuestGUI")->ActiveInHierarchy());
+  EXPECT_TRUE(s.canvas.Find("AutoQuestButton")->ActiveInHierarchy());
+  EXPECT_EQ(Text(s, "QuestText").rfind("Quest\nStage 12\nKill : ", 0), 0u);
+  EXPECT_FALSE(s.canvas.Find("SoulInput11")->active);
+  EXPECT_TRUE(s.canvas.Find("SoulInput12")->active);
+}
+
 TEST(TutorialSteps, OpeningsAndFeaturesMoveTheirStepsOn) {
   HubScene s;
   Tutorial& tt = s.Get<Tutorial>();
