@@ -4,7 +4,6 @@
 
 #include <imgui.h>
 
-#include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -87,131 +86,30 @@ std::string Initials(const std::string& name) {
   return out.empty() ? "?" : out;
 }
 
-bool FileExists(const char* path) {
-  struct stat st {};
-  return stat(path, &st) == 0;
-}
-
-ImFont* AddFace(ImFontAtlas& atlas, const char* path, float size, const ImWchar* ranges) {
-  if (!FileExists(path)) return nullptr;
-  ImFontConfig config;
-  config.OversampleH = 2;
-  config.OversampleV = 1;
-  return atlas.AddFontFromFileTTF(path, size, &config, ranges);
-}
-
 }  // namespace
 
-FontSet LoadFonts(ImFontAtlas& atlas) {
-  static const ImWchar kRanges[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
-  constexpr const char* kDir = "/usr/share/fonts/truetype/dejavu/";
-  const std::string regular = std::string(kDir) + "DejaVuSans.ttf";
-  const std::string bold = std::string(kDir) + "DejaVuSans-Bold.ttf";
-  const std::string italic = std::string(kDir) + "DejaVuSans-Oblique.ttf";
-  FontSet set;
-  for (int i = 0; i < 2; ++i) {
-    const float size = set.smallSize * static_cast<float>(i + 1);
-    set.regular[i] = AddFace(atlas, regular.c_str(), size, kRanges);
-    set.bold[i] = AddFace(atlas, bold.c_str(), size, kRanges);
-    set.italic[i] = AddFace(atlas, italic.c_str(), size, kRanges);
-  }
-  if (set.regular[0] == nullptr) {
-    // No system faces: ImGui's built-in font, bold drawn twice.
-    ImFont* fallback = atlas.AddFontDefault();
-    for (int i = 0; i < 2; ++i) set.regular[i] = fallback;
-    set.smallSize = 13;
-  }
-  set.hasBold = set.bold[0] != nullptr;
-  for (int i = 0; i < 2; ++i) {
-    if (set.bold[i] == nullptr) set.bold[i] = set.regular[i];
-    if (set.italic[i] == nullptr) set.italic[i] = set.regular[i];
-  }
-  return set;
+UiPainter::UiPainter(const FontSet& fonts) : fonts_(fonts), text_(fonts) {
+  ui::Label::SetMeasure(LineHeightsMeasure(text_));
 }
+
+UiPainter::~UiPainter() { ui::Label::SetMeasure(nullptr); }
 
 ImFont* UiPainter::Pick(bool bold, bool italic, float size, bool& fakeBold) const {
-  const int i = size > fonts_.smallSize * 1.3f ? 1 : 0;
-  fakeBold = bold && !fonts_.hasBold;
-  if (bold && fonts_.hasBold) return fonts_.bold[i];
-  if (italic) return fonts_.italic[i];
-  return fonts_.regular[i];
+  return text_.Pick(bold, italic, size, fakeBold);
 }
 
-// Breaks the label's runs into lines that fit `wrapWidth` (no limit when the label does not wrap).
-void UiPainter::BuildLayout(const ui::Label& label, float wrapWidth, float scale, TextLayout& out) const {
-  out.lines.clear();
-  out.lines.emplace_back();
-  const ui::RichText& rt = label.Runs();
-  const float limit = label.wrap && wrapWidth > 0 ? wrapWidth : FLT_MAX;
-  for (const ui::TextRun& styled : rt.runs) {
-    ui::TextRun scaled;
-    if (scale != 1) {
-      scaled = styled;
-      scaled.size = styled.size * scale;
-    }
-    const ui::TextRun& run = scale != 1 ? scaled : styled;
-    // A run that starts a new line ends the one before, also the first: a text that begins with a line
-    // break begins with an empty line (two hover columns stay in step when one begins "\n\n").
-    if (run.newLine) out.lines.emplace_back();
-    bool fakeBold = false;
-    ImFont* font = Pick(run.bold || label.bold, run.italic, run.size, fakeBold);
-    Line* line = &out.lines.back();
-    line->align = run.align.value_or(label.hAlign);
-    line->height = std::max(line->height, run.size * 1.22f);
-    // Tokens: a word and the spaces after it.
-    std::size_t pos = 0;
-    while (pos < run.text.size()) {
-      std::size_t end = run.text.find(' ', pos);
-      end = end == std::string::npos ? run.text.size() : run.text.find_first_not_of(' ', end);
-      if (end == std::string::npos) end = run.text.size();
-      const std::string_view token(run.text.data() + pos, end - pos);
-      pos = end;
-      const float w = font->CalcTextSizeA(run.size, FLT_MAX, 0, token.data(), token.data() + token.size()).x;
-      if (line->width > 0 && line->width + w > limit) {
-        out.lines.emplace_back();
-        line = &out.lines.back();
-        line->align = run.align.value_or(label.hAlign);
-        line->height = run.size * 1.22f;
-      }
-      Fragment* last = line->fragments.empty() ? nullptr : &line->fragments.back();
-      if (last != nullptr && last->font == font && last->size == run.size && last->color == run.color &&
-          last->fakeBold == fakeBold) {
-        last->text.append(token);
-        last->width += w;
-      } else {
-        line->fragments.push_back({font, run.size, run.color, fakeBold, std::string(token), line->width, w});
-      }
-      line->width += w;
-    }
-  }
-  out.width = 0;
-  out.height = 0;
-  for (Line& line : out.lines) {
-    if (line.height <= 0) line.height = label.FontSize() * scale * 1.22f;
-    out.width = std::max(out.width, line.width);
-    out.height += line.height;
-  }
-}
-
-const UiPainter::TextLayout& UiPainter::Layout(const ui::Label& label, float wrapWidth, float fitHeight) {
+const LaidOutText& UiPainter::Layout(const ui::Label& label, float wrapWidth, float fitHeight) {
   // Destroyed labels leave entries behind; past a bound the cache starts afresh.
   if (layouts_.size() > 8192) layouts_.clear();
   TextLayout& cached = layouts_[label.Id()];
   const float fit = label.shrinkToFit ? fitHeight : 0;
   if (cached.revision != label.Revision() || cached.wrapWidth != wrapWidth || cached.fitHeight != fit) {
-    BuildLayout(label, wrapWidth, 1, cached);
-    // Smaller in steps of a tenth, down to half size; below that the text is cut as any other. A label that
-    // stays on one line shrinks when it is wider than its box too (a level in the billions beside its figure).
-    const auto tooBig = [&] {
-      return cached.height > fit || (!label.wrap && wrapWidth > 0 && cached.width > wrapWidth);
-    };
-    for (int tenths = 9; fit > 0 && tooBig() && tenths >= 5; --tenths)
-      BuildLayout(label, wrapWidth, static_cast<float>(tenths) / 10, cached);
+    text_.Fit(label, wrapWidth, fitHeight, cached.text);
     cached.revision = label.Revision();
     cached.wrapWidth = wrapWidth;
     cached.fitHeight = fit;
   }
-  return cached;
+  return cached.text;
 }
 
 void UiPainter::DrawText(const std::string& text, ImFont* font, float size, float x, float y, Color color, float alpha,
@@ -234,19 +132,19 @@ Color UiPainter::Readable(Color text, Color backdrop) {
   return it->second;
 }
 
-void UiPainter::DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
+void UiPainter::DrawLayout(const LaidOutText& layout, const ui::Label& label, const ui::Box& box, float alpha,
                            const Color* overrideColor, Color backdrop) {
   float y = box.y;
   if (label.vAlign == ui::VAlign::Middle) y += (box.h - layout.height) / 2;
   if (label.vAlign == ui::VAlign::Bottom) y += box.h - layout.height;
   const Color base = overrideColor != nullptr ? *overrideColor : label.color;
-  for (const Line& line : layout.lines) {
+  for (const TextLine& line : layout.lines) {
     float x = box.x;
     if (line.align == ui::HAlign::Center) x += (box.w - line.width) / 2;
     if (line.align == ui::HAlign::Right) x += box.w - line.width;
-    for (const Fragment& f : line.fragments) {
+    for (const TextFragment& f : line.fragments) {
       // Runs smaller than the line sit on its baseline.
-      const float drop = (line.height - f.size * 1.22f) * 0.8f;
+      const float drop = (line.height - LineHeight(f.size)) * 0.8f;
       DrawText(f.text, f.font, f.size, x + f.x, y + drop + f.size * 0.08f, Readable(f.color.value_or(base), backdrop),
                alpha, f.fakeBold);
     }
@@ -506,8 +404,9 @@ void UiPainter::PaintDropdown(const ui::Element& e, float alpha) {
   dl_->AddRectFilled(Min(b), Max(b), U32(hover ? Color::Rgb(0x2E2539) : Color::Rgb(0x221B2B), alpha), 5);
   dl_->AddRect(Min(b), Max(b), U32(dd.IsExpanded() ? kGoldLine : Color::Rgb(0x4A3D5C), alpha), 5);
   bool fakeBold = false;
-  ImFont* font = Pick(false, false, 15, fakeBold);
-  DrawText(dd.CaptionText(), font, 15, b.x + 10, b.y + (b.h - 18) / 2, dd.IsInteractable() ? kText : kDimText, alpha);
+  ImFont* font = Pick(false, false, kControlTextSize, fakeBold);
+  DrawText(dd.CaptionText(), font, kControlTextSize, b.x + kControlTextInset, b.y + (b.h - kControlTextHeight) / 2,
+           dd.IsInteractable() ? kText : kDimText, alpha);
   const float cx = b.Right() - 14, cy = b.y + b.h / 2;
   dl_->AddTriangleFilled({cx - 5, cy - 3}, {cx + 5, cy - 3}, {cx, cy + 4}, U32(kTitleText, alpha));
 }
@@ -528,18 +427,19 @@ void UiPainter::PaintInput(const ui::Element& e, float alpha) {
   dl_->AddRect(Min(b), Max(b), U32(field.IsFocused() ? kGoldLine : Color::Rgb(0x4A3D5C), alpha), 5, 0,
                field.IsFocused() ? 1.5f : 1.0f);
   bool fakeBold = false;
-  ImFont* font = Pick(false, false, 15, fakeBold);
-  const float ty = b.y + (b.h - 18) / 2;
+  ImFont* font = Pick(false, false, kControlTextSize, fakeBold);
+  const float ty = b.y + (b.h - kControlTextHeight) / 2;
   dl_->PushClipRect({b.x + 2, b.y}, {b.Right() - 2, b.Bottom()}, true);
   if (field.Text().empty() && !field.IsFocused()) {
-    DrawText(field.placeholder, fonts_.italic[0], 15, b.x + 10, ty, kDimText, alpha);
+    DrawText(field.placeholder, fonts_.italic[0], kControlTextSize, b.x + kControlTextInset, ty, kDimText, alpha);
   } else {
-    DrawText(field.masked ? Stars(field.Text()) : field.Text(), font, 15, b.x + 10, ty, kText, alpha);
+    DrawText(field.masked ? Stars(field.Text()) : field.Text(), font, kControlTextSize, b.x + kControlTextInset, ty,
+             kText, alpha);
   }
   if (field.IsFocused() && std::fmod(time_, 1.0) < 0.6) {
     std::string before = field.Text().substr(0, static_cast<std::size_t>(field.Caret()));
     if (field.masked) before = Stars(before);
-    const float cx = b.x + 10 + font->CalcTextSizeA(15, FLT_MAX, 0, before.c_str()).x;
+    const float cx = b.x + kControlTextInset + font->CalcTextSizeA(kControlTextSize, FLT_MAX, 0, before.c_str()).x;
     dl_->AddLine({cx + 1, b.y + 6}, {cx + 1, b.Bottom() - 6}, U32(kTitleText, alpha), 1.5f);
   }
   dl_->PopClipRect();
@@ -604,13 +504,14 @@ void UiPainter::PaintDropdownList(ui::Canvas& canvas) {
   }
   dl_->AddRectFilled({first.x, first.y}, {last.Right(), last.Bottom()}, U32(kWindowFill), 5);
   bool fakeBold = false;
-  ImFont* font = Pick(false, false, 15, fakeBold);
+  ImFont* font = Pick(false, false, kControlTextSize, fakeBold);
   for (std::size_t i = 0; i < options.size(); ++i) {
     const ui::Box row = dd->OptionBox(static_cast<int>(i), h);
     const bool hover = row.Contains(canvas.PointerPosition());
     const bool chosen = static_cast<int>(i) == dd->Value();
     if (hover) dl_->AddRectFilled(Min(row), Max(row), U32(Color::Rgb(0x3A2E48)), 4);
-    DrawText(options[i], font, 15, row.x + 10, row.y + (row.h - 18) / 2, chosen ? kTitleText : kText, 1);
+    DrawText(options[i], font, kControlTextSize, row.x + kControlTextInset, row.y + (row.h - kControlTextHeight) / 2,
+             chosen ? kTitleText : kText, 1);
   }
   dl_->AddRect({first.x, first.y}, {last.Right(), last.Bottom()}, U32(kGoldLine, 0.7f), 5);
 }
@@ -619,7 +520,7 @@ void UiPainter::PaintTooltip(ui::Canvas& canvas) {
   const ui::TooltipWindow& tip = canvas.Tooltip();
   if (!tip.IsShown()) return;
   const ui::Label& body = tip.Body();
-  const TextLayout& layout = Layout(body, tip.maxWidth);
+  const LaidOutText& layout = Layout(body, tip.maxWidth);
   const float pad = 10;
   const float w = layout.width + 2 * pad;
   const float h = layout.height + 2 * pad;

@@ -12,6 +12,8 @@
 #include "ui/Label.h"
 #include "ui/Palette.h"
 
+#include "TextLayout.h"
+
 namespace vork::content {
 struct Icon;
 }
@@ -21,26 +23,16 @@ class Image;
 
 struct ImDrawList;
 struct ImFont;
-struct ImFontAtlas;
 
 namespace vork::desktop {
 
-// The loaded faces; small and large rasterisations of each, picked by the size drawn.
-struct FontSet {
-  ImFont* regular[2] = {nullptr, nullptr};
-  ImFont* bold[2] = {nullptr, nullptr};
-  ImFont* italic[2] = {nullptr, nullptr};
-  float smallSize = 16;  // size of the [0] rasterisations; [1] is twice that
-  bool hasBold = false;
-};
-
-// Adds the fonts to `atlas` (system DejaVu faces, else ImGui's own). It touches no ImGui context, so it may
-// run on another thread while none exists.
-FontSet LoadFonts(ImFontAtlas& atlas);
-
 class UiPainter {
  public:
-  explicit UiPainter(const FontSet& fonts) : fonts_(fonts) {}
+  // While it lives, labels that take the height of their text are laid out with its metrics.
+  explicit UiPainter(const FontSet& fonts);
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
 
   // Draws the whole canvas, then the open dropdown's list and the tooltip on top.
   void Paint(ui::Canvas& canvas, ImDrawList& drawList, double timeSeconds);
@@ -50,25 +42,11 @@ class UiPainter {
   const std::optional<ui::Color>& CoverColor() const { return coverColor_; }
 
  private:
-  struct Fragment {
-    ImFont* font;
-    float size;
-    std::optional<ui::Color> color;
-    bool fakeBold;
-    std::string text;
-    float x, width;
-  };
-  struct Line {
-    std::vector<Fragment> fragments;
-    float width = 0, height = 0;
-    ui::HAlign align = ui::HAlign::Left;
-  };
   struct TextLayout {
     std::uint32_t revision = ~0u;
     float wrapWidth = -1;
     float fitHeight = -1;
-    std::vector<Line> lines;
-    float width = 0, height = 0;
+    LaidOutText text;
   };
   struct Context {
     float alpha = 1;
@@ -92,9 +70,8 @@ class UiPainter {
   void PaintBackground(const ui::Canvas& canvas);
 
   // `fitHeight` > 0: a label that shrinks to fit is laid out at the largest scale whose height fits.
-  const TextLayout& Layout(const ui::Label& label, float wrapWidth, float fitHeight = 0);
-  void BuildLayout(const ui::Label& label, float wrapWidth, float scale, TextLayout& out) const;
-  void DrawLayout(const TextLayout& layout, const ui::Label& label, const ui::Box& box, float alpha,
+  const LaidOutText& Layout(const ui::Label& label, float wrapWidth, float fitHeight = 0);
+  void DrawLayout(const LaidOutText& layout, const ui::Label& label, const ui::Box& box, float alpha,
                   const ui::Color* overrideColor, ui::Color backdrop);
   // The text colour as drawn: the contrast rule (ui::ReadableOn) on the backdrop, remembered per pair.
   ui::Color Readable(ui::Color text, ui::Color backdrop);
@@ -104,6 +81,7 @@ class UiPainter {
   bool IsHoverChain(const ui::Element& e) const;
 
   const FontSet& fonts_;
+  TextLayouter text_;
   ImDrawList* dl_ = nullptr;
   ui::Canvas* canvas_ = nullptr;
   double time_ = 0;

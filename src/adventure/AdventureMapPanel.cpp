@@ -85,6 +85,7 @@ void Build(ui::Element& area) {
       auto& b = p.Add<ui::Button>(ButtonName(l.hover), ui::Rect::At(x, y, kCellW, kCellH), Caption(l),
                                   ui::ButtonStyle::Secondary);
       b.Caption().SetFontSize(11);
+      b.Caption().shrinkToFit = true;  // a long zone name takes a third line
       ++cell;
     }
   }

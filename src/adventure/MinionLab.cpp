@@ -234,29 +234,39 @@ void MinionLab::LabStep(LabId lab) {
 
 // ---- add, lower and the automatic switches -------------------------------------------------------------------
 
-void MinionLab::Add(LabId lab) {
+bool MinionLab::CanAdd(LabId lab) const {
   const Row& r = RowOf(lab);
-  double& pool = PoolOf(lab);
-  double& assigned = this->*r.assigned;
-  const BigValue& amount = GM->ManaInputBD();
-  if (!(pool > 0) || !(amount > BigValue(0)) || !(this->*r.level < Cap(lab))) return;
+  if (GM == nullptr || FP == nullptr || !(PoolOf(lab) > 0) || !(GM->ManaInputBD() > BigValue(0)) ||
+      !(this->*r.level < Cap(lab)))
+    return false;
   // A lab that holds food or points, or an automatic one (which keeps its slot while empty), takes more
   // without a further slot; an idle lab needs a free one.
+  if (this->*r.assigned > 0 || this->*r.autoFlag == 1) return true;
+  return (r.food ? FoodChargeCurrent : PointChargeCurrent) < (r.food ? FoodChargeMax : PointChargeMax);
+}
+
+bool MinionLab::CanLower(LabId lab) const {
+  const Row& r = RowOf(lab);
+  return GM != nullptr && FP != nullptr && this->*r.assigned > 0 && GM->ManaInputBD() > BigValue(0) &&
+         this->*r.level < Cap(lab);
+}
+
+void MinionLab::Add(LabId lab) {
+  if (!CanAdd(lab)) return;
+  const Row& r = RowOf(lab);
+  double& assigned = this->*r.assigned;
   if (!(assigned > 0) && this->*r.autoFlag != 1) {
     std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
-    const std::int32_t max = r.food ? FoodChargeMax : PointChargeMax;
-    if (slots >= max) return;
     slots = cs::WrapAdd(slots, 1);
   }
-  TransferRule::Move(pool, assigned, amount);
+  TransferRule::Move(PoolOf(lab), assigned, GM->ManaInputBD());
 }
 
 void MinionLab::Lower(LabId lab) {
   const Row& r = RowOf(lab);
   double& assigned = this->*r.assigned;
-  const BigValue& amount = GM->ManaInputBD();
-  if (!(assigned > 0) || !(amount > BigValue(0)) || !(this->*r.level < Cap(lab))) return;
-  TransferRule::Move(assigned, PoolOf(lab), amount);
+  if (!CanLower(lab)) return;
+  TransferRule::Move(assigned, PoolOf(lab), GM->ManaInputBD());
   if (assigned != 0) return;
   // The lab is empty now: its slot and its automatic mode go.
   std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
@@ -349,6 +359,8 @@ void MinionLab::FillDisplay(MinionLabDisplay& out) const {
     out.amountText[k] = shortText(this->*r.assigned);
     out.levelText[k] = shortText(this->*r.level);
     out.autoOffShown[k] = this->*r.autoFlag == 0;
+    out.canAdd[k] = CanAdd(lab);
+    out.canLower[k] = CanLower(lab);
   }
   const double food = FP != nullptr ? FP->CurrentPetFood : 0, point = FP != nullptr ? FP->CurrentPetPoint : 0;
   out.currentFood =

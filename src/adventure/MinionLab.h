@@ -34,6 +34,7 @@ struct MinionLabDisplay {
   std::array<float, kLabCount> slider{};
   std::array<std::string, kLabCount> amountText, levelText;
   std::array<bool, kLabCount> autoOffShown{};
+  std::array<bool, kLabCount> canAdd{}, canLower{};
   std::string currentFood, currentPoint;
   bool autoOnOffShown = false;
 };
@@ -74,6 +75,9 @@ class MinionLab : public platform::Component {
   void RespawnLower();
   void Add(LabId lab);
   void Lower(LabId lab);
+  // Whether an add or a lower would move anything now: its button is drawn disabled otherwise.
+  bool CanAdd(LabId lab) const;
+  bool CanLower(LabId lab) const;
   // The automatic switches.
   void AutoAtkOnOff();
   void AutoDefOnOff();

@@ -128,6 +128,8 @@ void Binding::Write(const MinionLabDisplay& d) const {
     SetText(c.level, d.levelText[k]);
     ui::Show(c.autoOff, d.autoOffShown[k]);
     if (auto* b = ui::As<ui::Button>(c.autoButton)) b->selected = !d.autoOffShown[k];
+    if (auto* b = ui::As<ui::Button>(c.add)) b->interactable = d.canAdd[k];
+    if (auto* b = ui::As<ui::Button>(c.lower)) b->interactable = d.canLower[k];
   }
   SetText(currentFood_, d.currentFood);
   SetText(currentPoint_, d.currentPoint);

@@ -42,6 +42,7 @@ void Build(ui::Element& area) {
     auto& b = area.Add<ui::Button>(Name(kSkillNames[k], "Button"), ui::Rect::At(x, 0, kButtonW, kButtonH),
                                    std::string(kCaptions[k]), ui::ButtonStyle::Secondary);
     b.Caption().SetFontSize(11);
+    b.Caption().rect = ui::Rect::Fill(2, 2, 2, 2);  // "Counter" and "Weaken" want the button's whole width
     b.SetTooltip(FightAction::TooltipText(static_cast<FightSkill>(k)));
     auto& cd = area.Add<ui::Label>(Name(kSkillNames[k], "CoolDown"), ui::Rect::At(x, kButtonH, kButtonW, 14), "", 11);
     cd.hAlign = ui::HAlign::Center;

@@ -201,7 +201,14 @@ void Dungeon::Update(float deltaTime) {
     DeltaDungeon -= period;
     DungeonStates();
   }
-  if (binding_ && open) binding_->Write(Display);
+  if (binding_ && open) {
+    const BigValue& amount = GM->ManaInputBD();
+    for (int p = 0; p < kCount; ++p) {
+      Display.Dungeons[p].CanAdd = Unlocked(p) && TransferRule::Moves(GM->CurrentShadow, amount);
+      Display.Dungeons[p].CanLower = Unlocked(p) && TransferRule::Moves(Shadow(p), amount);
+    }
+    binding_->Write(Display);
+  }
 }
 
 bool Dungeon::PanelOpen() const { return GM != nullptr && GM->TabShown && GM->TabShown(HubTab::DungeonFeature); }

@@ -16,7 +16,8 @@ struct DungeonDisplay {
     // The floor and shadow labels start as the tab builds them; a locked dungeon keeps them.
     std::string FloorText = "1", ShadowText = "0", HealthText, RewardText;
     bool ToggleShown = false;
-    bool ToggleOff = true;  // the left-out face (OffSprite); else the taking-part face (OnSprite)
+    bool ToggleOff = true;                  // the left-out face (OffSprite); else the taking-part face (OnSprite)
+    bool CanAdd = false, CanLower = false;  // the transfer amount moves shadows in or out
   };
   std::array<Entry, kDungeonCount> Dungeons;
 };

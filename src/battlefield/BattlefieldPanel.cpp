@@ -56,13 +56,18 @@ ui::Button& Entry(ui::Element& page, int p, int value, ui::Rect rect, std::strin
 ui::Label& InfoLabel(ui::Element& page, int p, float y, float size = 13) {
   auto& label = page.Add<ui::Label>(kLabelNames[p], ui::Rect::At(0, y, kPageW, kPageH - y), "", size);
   label.vAlign = ui::VAlign::Top;
+  label.shrinkToFit = true;  // a troop's figures take ten lines
   return label;
 }
 
 // The wave and timer entries and the refill entry in one row.
 void InfoRow(ui::Element& page, int p, float y) {
-  for (int v = 37; v <= 43; ++v)
-    Entry(page, p, v, ui::Rect::At(static_cast<float>(v - 37) * 108, y, 104, 26), kInfoCaptions[v - 37]);
+  for (int v = 37; v <= 43; ++v) {
+    ui::Label& caption =
+        Entry(page, p, v, ui::Rect::At(static_cast<float>(v - 37) * 108, y, 104, 26), kInfoCaptions[v - 37]).Caption();
+    caption.wrap = false;
+    caption.shrinkToFit = true;  // "Counter-attack" is wider than the entry
+  }
   Entry(page, p, kRefillEntry[p], ui::Rect::At(7 * 108, y, 104, 26), "Refill");
 }
 
@@ -80,6 +85,7 @@ void BuildCard(ui::Element& page, int n) {
   TroopPicture(card, n, "Icon", ui::Rect::At(kCardW - 66, 34, 58, 58));
   auto& text = card.Add<ui::Label>(CardName(n), ui::Rect::At(8, 32, kCardW - 82, 170), "", 13);
   text.vAlign = ui::VAlign::Top;
+  text.shrinkToFit = true;
   auto& bar = card.Add<ui::Slider>(Troop(n, "AttackBar"), ui::Rect::At(8, 204, kCardW - 16, 10));
   bar.interactable = false;
   if (n == 1) return;

@@ -98,7 +98,12 @@ void Binding::Write(const StoryDisplay& d) const {
   Show(previous, d.PrevPageOn);
   Show(next, d.NextPageOn);
   for (std::size_t i = 0; i < d.ChapterButtons.size(); ++i) Show(chapters[i + 1], d.ChapterButtons[i]);
-  for (std::size_t i = 0; i < d.ChapterOn.size(); ++i) Show(highlights_[i], d.ChapterOn[i]);
+  for (std::size_t i = 0; i < d.ChapterOn.size(); ++i) {
+    Show(highlights_[i], d.ChapterOn[i]);
+    // The chapter being read is drawn as the chosen tab.
+    if (i < chapters.size())
+      if (auto* b = ui::As<ui::Button>(chapters[i])) b->selected = d.ChapterOn[i];
+  }
 }
 
 void Bind(const ui::Binder& book) {

@@ -1,5 +1,7 @@
 #include "crafting/Crafting.h"
 
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "achievements/GathCraftAchievement.h"
@@ -323,7 +325,9 @@ void Crafting::Select(int gem) {
   }
   CraftingItem = gem;
   CraftingSkill = gems::SkillBase(g);
-  CraftingQueue = CraftingQueue + Min(GM->ManaInputBD(), BigValue::MaxDouble()).ToDouble();
+  // Two crafts of the largest amount would overflow the queue: it stays at the largest double.
+  const double added = CraftingQueue + Min(GM->ManaInputBD(), BigValue::MaxDouble()).ToDouble();
+  CraftingQueue = std::isfinite(added) ? added : std::numeric_limits<double>::max();
   CurrentCraftText = CraftingTexts::QueueText(CraftingQueue, g, GM->NumberFormat);
 }
 

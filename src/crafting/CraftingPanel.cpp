@@ -1,6 +1,7 @@
 #include "crafting/CraftingPanel.h"
 
 #include <optional>
+#include <string_view>
 
 #include "core/screen/ScreenStyle.h"
 #include "items/ItemCatalogue.h"
@@ -194,7 +195,12 @@ void Binding::Write(const Display& d) const {
     if (auto* b = ui::As<ui::Button>(gems_[i])) b->interactable = !locks_[i] || !d.locks[i];
   }
   for (std::size_t k = 0; k < skills_.size(); ++k) ui::SetText(skills_[k], d.skills[k]);
-  for (std::size_t k = 0; k < requirements_.size(); ++k) ui::SetText(requirements_[k], d.requirements[k]);
+  // Each line has a label of its own: the line break the kept text ends with would be an empty second line.
+  for (std::size_t k = 0; k < requirements_.size(); ++k) {
+    std::string_view line = d.requirements[k];
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    ui::SetText(requirements_[k], line);
+  }
   ui::SetText(description_, d.description);
   ui::SetText(currentCraft_, d.currentCraft);
   const Item* crafted = d.currentGem >= 1 ? GemItem(gems::Of(d.currentGem)) : nullptr;

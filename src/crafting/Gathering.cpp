@@ -607,7 +607,18 @@ void Gathering::Act(GatheringPanel::Action action, Node node) {
 }
 
 void Gathering::WriteTab() {
-  if (binding_) binding_->Write(display_);
+  if (!binding_) return;
+  const BigValue& amount = GM->ManaInputBD();
+  for (int k = 0; k < kNodeCount; ++k) {
+    const double slaves = Slaves(static_cast<Node>(k));
+    GatheringNodeDisplay& n = display_.nodes[static_cast<std::size_t>(k)];
+    n.canAdd = TransferRule::Moves(GM->CurrentSlaves, amount) &&
+               (AC->CurrentChallenge != challenges::kFarmerLife || slaves < 100);
+    n.canLower = TransferRule::Moves(slaves, amount);
+  }
+  display_.canAddPower = TransferRule::Moves(GM->CurrentPower, amount);
+  display_.canLowerPower = TransferRule::Moves(PowerBank, amount);
+  binding_->Write(display_);
 }
 
 }  // namespace vork

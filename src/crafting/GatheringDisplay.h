@@ -17,6 +17,7 @@ struct GatheringNodeDisplay {
   std::string cost;
   float timerBar = 0;
   float expBar = 0;
+  bool canAdd = false, canLower = false;  // the transfer amount moves demons on or off the node
 };
 
 struct GatheringDisplay {
@@ -29,6 +30,7 @@ struct GatheringDisplay {
   bool autoOff = false;
   bool autoSettingShown = false;
   std::string autoSettingText;
+  bool canAddPower = false, canLowerPower = false;  // the transfer amount moves spirit into or out of the bank
 };
 
 }  // namespace vork

@@ -239,7 +239,11 @@ void Binding::Write(const GatheringDisplay& d) const {
     ui::SetText(c.cost, n.cost);
     ui::SetBar(c.timerBar, n.timerBar);
     ui::SetBar(c.expBar, n.expBar);
+    if (auto* b = ui::As<ui::Button>(c.add)) b->interactable = n.canAdd;
+    if (auto* b = ui::As<ui::Button>(c.lower)) b->interactable = n.canLower;
   }
+  if (auto* b = ui::As<ui::Button>(addPower_)) b->interactable = d.canAddPower;
+  if (auto* b = ui::As<ui::Button>(lowerPower_)) b->interactable = d.canLowerPower;
   ui::SetText(powerBank_, d.powerBank);
   ui::SetText(freeSlaves_, d.freeSlaves);
   ui::SetText(freePower_, d.freePower);

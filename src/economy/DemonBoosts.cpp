@@ -51,6 +51,8 @@ DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choic
   d.output = std::move(output);
   d.autoOwned = gm.SS->SoulAutoSlaves > 0 && gm.AC->CurrentChallenge != challenges::kHardestChallengeEver;
   d.autoChosen = gm.SS->SoulAutoSlaves == 1 && gm.AutoSlavesSelect == choice;
+  d.canAdd = TransferRule::Moves(gm.CurrentSlaves, gm.ManaInputBD());
+  d.canLower = TransferRule::Moves(count, gm.ManaInputBD());
   return d;
 }
 

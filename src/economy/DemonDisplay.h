@@ -7,10 +7,11 @@
 namespace vork {
 
 struct DemonBoostRowDisplay {
-  std::string count;        // the boost's demons, "N0"
-  std::string output;       // what they give now
-  bool autoChosen = false;  // the automatic assignment routes new demons here
-  bool autoOwned = false;   // the soul shop's automatic assignment is owned: the selector acts
+  std::string count;                      // the boost's demons, "N0"
+  std::string output;                     // what they give now
+  bool autoChosen = false;                // the automatic assignment routes new demons here
+  bool autoOwned = false;                 // the soul shop's automatic assignment is owned: the selector acts
+  bool canAdd = false, canLower = false;  // the transfer amount moves demons in or out
 };
 
 struct MeditationTrackDisplay {
@@ -23,6 +24,7 @@ struct ReproductionDisplay {
   std::string v1;  // "in V1 / capacity"
   std::string v2;  // in V2
   float v1Bar = 0, v2Bar = 0;
+  bool v1CanAdd = false, v1CanLower = false, v2CanAdd = false, v2CanLower = false;  // a click moves demons
 };
 
 }  // namespace vork

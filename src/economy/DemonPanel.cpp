@@ -168,6 +168,8 @@ void BoostRow::Write(const DemonBoostRowDisplay& d) const {
   autoSelect.style = d.autoChosen ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary;
   autoSelect.selected = d.autoChosen;
   autoSelect.interactable = d.autoOwned;
+  add.interactable = d.canAdd;
+  lower.interactable = d.canLower;
 }
 
 MeditationPart::MeditationPart(const ui::Binder& tab) : levels_{}, demons_{}, bars_{} {
@@ -206,6 +208,10 @@ void ReproductionPart::Write(const ReproductionDisplay& d) const {
   v2_.SetText(d.v2);
   v1Bar_.SetValueWithoutNotify(d.v1Bar);
   v2Bar_.SetValueWithoutNotify(d.v2Bar);
+  v1Add.interactable = d.v1CanAdd;
+  v1Lower.interactable = d.v1CanLower;
+  v2Add.interactable = d.v2CanAdd;
+  v2Lower.interactable = d.v2CanLower;
 }
 
 void ReproductionPart::ShowLocks(bool v1Locked, bool v2Locked) const {

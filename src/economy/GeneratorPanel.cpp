@@ -196,9 +196,11 @@ InvestPart::InvestPart(const ui::Binder& tab, bool v2)
   lower = &tab.Bind<ui::Button>("PowerLower");
 }
 
-void InvestPart::Write(const std::string& invested, const std::string& essence) const {
+void InvestPart::Write(const std::string& invested, const std::string& essence, bool canAdd, bool canLower) const {
   invested_.SetText(invested);
   essence_.SetText(essence);
+  if (add != nullptr) add->interactable = canAdd;
+  if (lower != nullptr) lower->interactable = canLower;
 }
 
 ChargesPart::ChargesPart(const ui::Binder& tab, bool v2)

@@ -42,7 +42,8 @@ ui::Button& ReclaimButton(const ui::Binder& tab);
 class InvestPart {
  public:
   InvestPart(const ui::Binder& tab, bool v2);
-  void Write(const std::string& invested, const std::string& essence) const;
+  // `canAdd` / `canLower`: the transfer amount moves spirit in or out (the buttons are drawn disabled else).
+  void Write(const std::string& invested, const std::string& essence, bool canAdd, bool canLower) const;
   ui::Button* add = nullptr;    // PowerAdd (generator tab only)
   ui::Button* lower = nullptr;  // PowerLower
 

@@ -57,6 +57,7 @@ void Build(ui::Element& parent, std::string_view feature, float x, float y, bool
     auto& b = strip.Add<ui::Button>(p + kCapNames[k], ui::Rect::At(70 + 43.0f * static_cast<float>(k), 152, 39, 30),
                                     kCapCaptions[k], ui::ButtonStyle::Secondary);
     b.Caption().SetFontSize(12);
+    b.Caption().rect = ui::Rect::Fill(2, 2, 2, 2);  // "100%" wants all but the rim of its narrow button
   }
 
   // The confirmation of a saved preset, below the buttons while it shows.

@@ -153,7 +153,10 @@ void PowerUse::Update(float /*deltaTime*/) {
   if (v1 || v2) {
     const std::string invested = StringUtils::ToShortString(PowerInvestedCurrent, 9, 3, GM->NumberFormat);
     const std::string essence = StringUtils::ToShortString(CurrentEssenceBD, 9, 3, GM->NumberFormat);
-    if (const auto& part = v1 ? v1Texts_ : v2Texts_) part->Write(invested, essence);
+    const BigValue& amount = GM->ManaInputBD();
+    if (const auto& part = v1 ? v1Texts_ : v2Texts_)
+      part->Write(invested, essence, TransferRule::Moves(GM->CurrentPower, amount),
+                  TransferRule::Moves(PowerInvestedCurrent, amount));
   }
   // The record of the most spirit ever invested follows the investment whatever tab is open.
   if (PowerInvestedCurrent >= TA->TrainingMaxPowerCurrent) TA->TrainingMaxPowerCurrent = PowerInvestedCurrent;

@@ -219,6 +219,12 @@ void Reproduction::WriteTab() const {
   d.v1 = StringUtils::ToShortString(ReproductionCurrentSlaves, 9, 3, nf) + " / " +
          StringUtils::ToShortString(ReproductionMaxSlaves, 9, 3, nf);
   d.v2 = StringUtils::ToShortString(ReproductionV2CurrentSlaves, 9, 3, nf);
+  const BigValue& amount = GM->ManaInputBD();
+  d.v1CanAdd =
+      V1Open() && ReproductionCurrentSlaves < ReproductionMaxSlaves && TransferRule::Moves(GM->CurrentSlaves, amount);
+  d.v1CanLower = TransferRule::Moves(ReproductionCurrentSlaves, amount);
+  d.v2CanAdd = V2Open() && TransferRule::Moves(GM->CurrentSlaves, amount);
+  d.v2CanLower = TransferRule::Moves(ReproductionV2CurrentSlaves, amount);
   tab_->Write(d);
 }
 

@@ -8,9 +8,10 @@
 namespace vork {
 
 struct TrainingModuleDisplay {
-  std::string level;  // "Lv " and the level
-  std::string mana;   // the module's mana label (trainingMana)
-  float bar = 0;      // power over the shown requirement (trainingSlider)
+  std::string level;                      // "Lv " and the level
+  std::string mana;                       // the module's mana label (trainingMana)
+  float bar = 0;                          // power over the shown requirement (trainingSlider)
+  bool canAdd = false, canLower = false;  // the transfer amount moves something in or out
 };
 
 struct TrainingDisplay {

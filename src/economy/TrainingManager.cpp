@@ -307,6 +307,9 @@ void TrainingManager::BindTab() {
 void TrainingManager::Update(float /*deltaTime*/) {
   if (binding_ == nullptr || !TabOpen()) return;
   const std::int32_t nf = GM->NumberFormat;
+  const bool blocked = AC != nullptr && AC->CurrentChallenge == challenges::kOPM;
+  const BigValue amount = GM->ManaInputBD();
+  const bool canAdd = !blocked && TransferRule::Moves(GM->CurrentManaBD, amount);
   Display.modules.resize(trainingTypes.size());
   for (std::size_t k = 0; k < trainingTypes.size(); ++k) {
     const TrainingObject& module = trainingTypes[k];
@@ -316,6 +319,8 @@ void TrainingManager::Update(float /*deltaTime*/) {
     // Until the module's first update with the tab open, its mana label is taken from the mana itself.
     d.mana = StringUtils::ToShortString(module.trainingMana.value_or(module.currentManaBD()), 6, 3, nf);
     d.bar = module.trainingSlider;
+    d.canAdd = canAdd;
+    d.canLower = !blocked && TransferRule::Moves(module.currentManaBD(), amount);
   }
   Display.offense = StringUtils::ToShortString(GM->TrainingDamageBD, 9, 3, nf);
   Display.defense = StringUtils::ToShortString(GM->TrainingDefenseBD, 9, 3, nf);

@@ -133,6 +133,8 @@ void Binding::Write(const TrainingDisplay& d) const {
     rows[k].level->SetText(d.modules[k].level);
     rows[k].mana->SetText(d.modules[k].mana);
     rows[k].bar->SetValueWithoutNotify(d.modules[k].bar);
+    rows[k].add->interactable = d.modules[k].canAdd;
+    rows[k].lower->interactable = d.modules[k].canLower;
   }
   offense_.SetText(d.offense);
   defense_.SetText(d.defense);

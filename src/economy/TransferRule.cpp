@@ -9,6 +9,16 @@ double Movable(double held, const BigValue& amount) {
   return BigValue(held) >= limited ? limited.ToDouble() : held;
 }
 
+bool Moves(const BigValue& held, const BigValue& amount) {
+  const BigValue moved = Movable(held, amount);
+  return moved > BigValue() && held - moved != held;
+}
+
+bool Moves(double held, const BigValue& amount) {
+  const double moved = Movable(held, amount);
+  return moved > 0 && held - moved != held;
+}
+
 BigValue Move(BigValue& from, BigValue& to, const BigValue& amount) {
   const BigValue moved = Movable(from, amount);
   from -= moved;

@@ -19,6 +19,12 @@ BigValue Movable(const BigValue& held, const BigValue& amount);
 // The same for a pool kept as a double: the amount is first limited to the largest double.
 double Movable(double held, const BigValue& amount);
 
+// Whether a move out of `held` changes it: something to move, and more than the rounding of what is held (a
+// transfer amount left at 1e-490 by repeated percentages moves nothing from a pool of millions). An add or
+// lower button that would move nothing is drawn disabled.
+bool Moves(const BigValue& held, const BigValue& amount);
+bool Moves(double held, const BigValue& amount);
+
 // Moves Movable(from, amount) from `from` into `to` and returns it (the lower buttons call it the other way).
 BigValue Move(BigValue& from, BigValue& to, const BigValue& amount);
 double Move(double& from, double& to, const BigValue& amount);

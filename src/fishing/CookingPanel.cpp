@@ -215,7 +215,11 @@ void Binding::Write(const CookingDisplay& d, const std::array<std::string, kLine
     ui::SetText(level_, d.CookingLevelText);
     ui::SetText(exp_, d.CookingExpText);
   }
-  for (int p = 1; p <= kPages; ++p) ui::Show(pages_[static_cast<std::size_t>(p)], p == page);
+  for (int p = 1; p <= kPages; ++p) {
+    ui::Show(pages_[static_cast<std::size_t>(p)], p == page);
+    // The page shown is drawn as the chosen one of the row.
+    if (auto* b = ui::As<ui::Button>(pageButtons_[static_cast<std::size_t>(p)])) b->selected = p == page;
+  }
   for (std::size_t r = 1; r <= kRows; ++r) {
     if (texts) {
       ui::SetText(rowLevel_[r], d.RowLevelText[r]);

@@ -144,6 +144,7 @@ void BuildFishBox(ui::Element& area, int box) {
     stock.vAlign = ui::VAlign::Top;
     stock.hAlign = ui::HAlign::Right;
     stock.wrap = false;
+    stock.shrinkToFit = true;  // six-figure stocks are wider than the column
   }
   // The two stock groups of ten kinds with their eat buttons.
   for (int k = 0; k < 2; ++k) {

@@ -143,11 +143,19 @@ void GuideWalker::Answer(int n, const std::string& prompt, const std::function<v
   }
 }
 
-// An essence release on the generator tab: spirit invested, then a charge released.
+// An essence release on the generator tab: spirit invested, then a charge released, a frame between the
+// clicks as a player's (each button shows what the click before it changed).
 void GuideWalker::Release() {
+  auto next = [this] {
+    runtime_.Step(kTapFrame);
+    laidOut_ = false;
+  };
   OpenTab("GeneratorFeature");
+  next();
   Click("GeneratorMana100Button");
+  next();
   Click("PowerAdd");
+  next();
   Click("ManaRefillReleaseButton");
 }
 

@@ -77,7 +77,7 @@ void Build(ui::Element& content) {
   auto& claim =
       content.Add<ui::Button>("DailyClaimButton", ui::Rect::At(kSideX, 56, 160, 40), DailyTexts::Fixed("claim"));
   BuildMarker(claim, "DailyReady3");
-  // While nothing can be claimed a cover lies over the button.
+  // While nothing can be claimed a cover takes the button's place.
   auto& cover = content.Add<ui::Panel>("DailyClaimedButton", ui::Rect::At(kSideX, 56, 160, 40), ui::PanelStyle::Inset);
   auto& coverText = cover.Add<ui::Label>("DailyClaimedButtonText", ui::Rect::Fill(), DailyTexts::Fixed("claimed"), 15);
   coverText.hAlign = ui::HAlign::Center;
@@ -140,6 +140,7 @@ void Binding::Write(const DailyRewardDisplay& d) const {
   ui::SetText(increase_, d.NextPowerCounter);
   ui::SetText(last_, d.LastRewardText);
   ui::Show(claimedCover_, d.ClaimedButtonShown);
+  ui::Show(claim_, !d.ClaimedButtonShown);  // the cover's word in its place, not over its caption
   for (std::size_t k = 0; k < claimed_.size(); ++k) ui::Show(claimed_[k], d.DayClaimed[k]);
   ui::Show(box_, d.DailyBoxShown);
 }

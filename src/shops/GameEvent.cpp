@@ -99,6 +99,7 @@ void GameEvent::Update(float /*deltaTime*/) {
   if (!shown) return;
   Display.TotalCandyText = StringUtils::ToShortString(static_cast<double>(PTF->EventCandy), 9, 3, GM->NumberFormat);
   Display.RewardText = LastEventReward.value_or("");
+  for (int bar = 0; bar < kCandyBarCount; ++bar) Display.CanUpgrade[static_cast<std::size_t>(bar)] = CanUpgrade(bar);
   if (binding_) binding_->Write(Display);
 }
 
@@ -173,11 +174,15 @@ void GameEvent::PayReward(std::int32_t L) {
       EventTexts::Reward(c, L - 1, 100 * share * P * F, 100 * DR->DailyManaBonus, souls, GM->NumberFormat);
 }
 
+bool GameEvent::CanUpgrade(int bar) const {
+  if (!wired_ || bar < 0 || bar >= kCandyBarCount) return false;
+  return !(PTF->EventCandy < this->*kBars[static_cast<std::size_t>(bar)].cost) && !Finished();
+}
+
 void GameEvent::UpgradeCandy(int bar) {
-  if (!wired_ || bar < 0 || bar >= kCandyBarCount) return;
+  if (!CanUpgrade(bar)) return;
   const CandyBarRow& row = kBars[static_cast<std::size_t>(bar)];
   std::int32_t& cost = this->*row.cost;
-  if (PTF->EventCandy < cost || Finished()) return;
   PTF->EventCandy -= cost;
   cost = cs::WrapAdd(cost, row.step);
   this->*row.income = cs::WrapAdd(this->*row.income, row.step);

@@ -41,6 +41,7 @@ struct GameEventDisplay {
   std::array<float, kCandyBarCount> BarSlider{};
   std::array<bool, kSnowmenFigures> SnowmenShown{};
   bool RewardBoxShown = false;
+  std::array<bool, kCandyBarCount> CanUpgrade{};  // the candy pays the bar's price: its button acts
 };
 
 class GameEvent : public platform::Component {
@@ -55,6 +56,7 @@ class GameEvent : public platform::Component {
   void UpgradeCandyTwo() { UpgradeCandy(1); }
   void UpgradeCandyThree() { UpgradeCandy(2); }
   void UpgradeCandy(int bar);
+  bool CanUpgrade(int bar) const;  // the event runs and the candy held pays the bar's price
   void OpenRewardBox() { Display.RewardBoxShown = true; }
   void CloseRewardBox() { Display.RewardBoxShown = false; }
   void RefreshText();       // the sliders and labels

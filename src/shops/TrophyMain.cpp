@@ -78,6 +78,7 @@ void TrophyMain::Update(float /*deltaTime*/) {
   Display.TrophyInfoText = TrophyTexts::Info(StageDivisor(), NextDailyTrophies());
   for (int page = 2; page <= kTrophyPageCount; ++page) {
     Display.PageButtonText[page - 1] = TrophyTexts::PageLabel(page, PageOpen(page));
+    Display.PageOpened[page - 1] = PageOpen(page);
   }
   if (binding_) binding_->Write(Display);
 }

@@ -35,6 +35,7 @@ class Binding;
 struct TrophyDisplay {
   std::string TrophyCurrentText, TrophyDescriptionText, TrophyCostText, TrophyBoughtText, TrophyInfoText;
   std::array<std::string, kTrophyPageCount> PageButtonText;  // page 1's never changes
+  std::array<bool, kTrophyPageCount> PageOpened{true};       // its stage is reached: its button opens it
   bool PurchaseButtonShown = false;
   std::array<bool, kTrophyPageCount> TrophyPageShown{};
   std::array<bool, kTrophyCount> NotBoughtShown{};

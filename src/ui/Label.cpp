@@ -2,6 +2,14 @@
 #include "ui/Label.h"
 
 namespace vork::ui {
+namespace {
+Label::Measure& TheMeasure() {
+  static Label::Measure measure;
+  return measure;
+}
+}  // namespace
+
+void Label::SetMeasure(Measure measure) { TheMeasure() = std::move(measure); }
 
 Label::Label(std::string name, Rect r, std::string text, float fontSize)
     : Element(std::move(name), r, ElementKind::Label), text_(std::move(text)), fontSize_(fontSize) {}
@@ -26,6 +34,10 @@ void Label::SetRichText(bool on) {
 
 Vec2 Label::PreferredSize() const {
   if (!autoHeight) return rect.size;
+  if (const Measure& measure = TheMeasure()) {
+    const float width = rect.size.x > 0 ? rect.size.x : WorldBox().w;
+    if (width > 0) return {rect.size.x, measure(*this, width)};
+  }
   // Without font metrics the model counts lines at the usual 1.25 line spacing; wrapping adds none.
   return {rect.size.x, static_cast<float>(Runs().LineCount()) * fontSize_ * 1.25f};
 }

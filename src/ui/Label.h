@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,13 +35,18 @@ class Label final : public Element {
   VAlign vAlign = VAlign::Middle;
   bool bold = false;
   bool wrap = true;
-  // In a layout group, take the height of the text's lines (a growing log) rather than rect.size.y.
+  // In a layout group, take the height of the text's lines (a growing log) rather than rect.size.y: as the
+  // front-end sets them at the label's width when it gave its measure, else counted at 1.25 times the size.
   bool autoHeight = false;
   // Drawn smaller, every size by one factor, when the wrapped text would be taller than the label (or, on a
   // label that does not wrap, wider): for texts whose own size tags are set for more room than the label has
   // (a list row's bonus lines), and numbers that outgrow their box.
   bool shrinkToFit = false;
   Vec2 PreferredSize() const override;
+
+  // The height of the label's lines at `width`, as the front-end sets them (its faces and line breaks).
+  using Measure = std::function<float(const Label&, float width)>;
+  static void SetMeasure(Measure measure);
 
   void SetRichText(bool on);
   bool IsRichText() const { return richText_; }

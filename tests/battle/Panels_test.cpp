@@ -141,9 +141,11 @@ TEST(DungeonTab, ShadowButtonsAndTogglesWorkWithTheMouse) {
   ASSERT_TRUE(gm.TabShown(HubTab::DungeonFeature));
   gm.CurrentShadow = 10;
   gm.SetManaInputBD(BigValue(4));
+  s.runtime.Step(0.01f);  // the add buttons are drawn enabled once there are shadows to add
   s.Click("ManaAddButton");
   s.Click("ManaAddButton");
   EXPECT_EQ(dg.ManaShadow, 8);
+  s.runtime.Step(0.01f);
   s.Click("ManaLowerButton");
   EXPECT_EQ(dg.ManaShadow, 4);
   EXPECT_EQ(gm.CurrentShadow, 6);

@@ -245,7 +245,7 @@ TEST(CraftingScreen, TheTabsShowWhatTheManagersHold) {
   EXPECT_FALSE(s.Shown("CraftingVoidLock1"));
   EXPECT_FALSE(s.Shown("CraftingVoid1"));  // maxed and hidden
   EXPECT_EQ(s.Text("CraftingVoidSkill"), "Void Skill: 5.0");
-  EXPECT_EQ(s.Text("CraftingItemRequierementAstral"), "Void Log: <color=#850000>0/15</color>\n");
+  EXPECT_EQ(s.Text("CraftingItemRequierementAstral"), "Void Log: <color=#850000>0/15</color>");
   EXPECT_EQ(s.Text("CraftingItemDescription").substr(0, 33), "<color=white>Celeris + 1</color> ");
 }
 

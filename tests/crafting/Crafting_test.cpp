@@ -257,6 +257,8 @@ TEST(CraftingSelection, TheSameGemAddsToItsQueueAnotherStartsAfresh) {
   s.cr->Select(17 - 2);  // a switch to gem 15
   EXPECT_EQ(s.cr->CraftingQueue, std::numeric_limits<double>::max());
   EXPECT_EQ(s.cr->CraftingSkill, 0);
+  s.cr->Select(17 - 2);  // the largest queue again: it stays the largest, never infinite
+  EXPECT_EQ(s.cr->CraftingQueue, std::numeric_limits<double>::max());
 
   s.cr->VoidCraftingSkill = 59.98;
   s.Queue(13, 5);

@@ -25,6 +25,7 @@ struct DemonTab : EconomyScene {
 TEST(DemonTab, TheBoostButtonsMoveTheAmountAndTheRowsShowIt) {
   DemonTab t;
   t.Click("DemonMana10Button");  // a tenth of the 1,000,000 cap: more than there are demons
+  t.Frames(1);                   // the add buttons are drawn enabled once the amount moves demons
   t.Click("BoostRefillAddButton");
   t.Frames(1);
   EXPECT_EQ(t.Get<BoostMana>().BoostManaRefillCurrentSlaves, 100);
@@ -34,10 +35,13 @@ TEST(DemonTab, TheBoostButtonsMoveTheAmountAndTheRowsShowIt) {
 
   ASSERT_TRUE(t.Type("DemonManaField", "30"));
   t.canvas.Focus(nullptr);
+  t.Frames(1);
   t.Click("BoostRefillLowerButton");
+  t.Frames(1);
   t.Click("BoostGoldAddButton");
-  t.Click("BoostAllAddButton");
-  t.Frames(2);  // meditation shows the demons it counted the frame before
+  t.Frames(1);
+  t.Click("BoostAllAddButton");  // drawn disabled by now: no demon left to add
+  t.Frames(2);                   // meditation shows the demons it counted the frame before
   EXPECT_EQ(t.Text("RefillSlavesText"), "70");
   EXPECT_EQ(t.Text("GoldSlavesText"), "30");
   EXPECT_EQ(t.Text("AllSlavesText"), "0");  // nothing left to add

@@ -153,6 +153,7 @@ TEST(GeneratorTab, SpiritGoesInEssenceComesOutAndAReleaseRaisesItsStat) {
   EXPECT_EQ(t.gm->CurrentPower, 5000);
 
   // The spirit reclaim takes the whole investment back.
+  t.Frames(1);  // the add button is drawn enabled once there is spirit to add
   t.Click("PowerAdd");
   EXPECT_EQ(t.gm->CurrentPower, 0);
   t.Click("ReclaimSpiritButton");

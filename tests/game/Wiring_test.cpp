@@ -458,6 +458,15 @@ Effect TooltipIncludes(std::string part) {
           Change::Includes, part};
 }
 
+// A button drawn disabled after its use: what it shows of whether it can act.
+Effect DrawnDisabled(std::string element) {
+  return {element + " is drawn disabled",
+          [element](Game& g) {
+            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
+            return Reading(Flag(b != nullptr && b->IsInteractable()));
+          },
+          Change::Becomes, 0.0};
+}
 // A control that cannot act now: drawn disabled, and the tooltip shown while the pointer rests on it says why.
 Effect DisabledSaying(std::string element, std::string why) {
   return {element + " is drawn disabled and says " + why,
@@ -487,6 +496,14 @@ Effect Marked(std::string element) {
             return Reading(Flag(b != nullptr && b->selected));
           },
           Change::Becomes, 1.0};
+}
+// Nothing to take back: the placed pool emptied, shown for a frame.
+template <class F>
+std::function<void(Game&)> NothingPlaced(F empty) {
+  return [empty](Game& g) {
+    empty(g);
+    g.Frames(1);
+  };
 }
 
 // A window of the frame that opens and closes by its group (the inventory's windows, the boxes).
@@ -1161,15 +1178,24 @@ std::vector<Row> MakeRows() {
     add({"SpellFeature", "Spell" + name + "Add", "TrainingManager.ClickAdd(" + name + ")",
          Number(
              name + "'s mana rises", [name](Game& g) { return ModuleMana(g, name); }, Change::Rises),
-         Use::Click, [](Game& g) { g.gm().SetManaInputBD(BigValue(1000)); }});
+         // Free mana to add, and a frame: the button is drawn enabled once the amount moves something.
+         Use::Click, [](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1000));
+           g.gm().CurrentManaBD = BigValue(5000);
+           g.Frames(1);
+         }});
     add({"SpellFeature", "Spell" + name + "Lower", "TrainingManager.ClickLower(" + name + ")",
          Number(
              name + "'s mana falls", [name](Game& g) { return ModuleMana(g, name); }, Change::Falls),
          Use::Click, [name](Game& g) {
            g.gm().SetManaInputBD(BigValue(1000));
            g.Get<TrainingManager>().ClickAdd(name);
+           g.Frames(1);
          }});
   }
+  add({"SpellFeature", "SpellSwordLower", "TrainingManager: a lower that would move nothing",
+       DrawnDisabled("SpellSwordLower"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0)); })});
   add({"SpellFeature", "AutoSpellButton", "Tooltip.AutoSpellFunc", Saved("AutoSpellOn", Change::Changes)});
   rows.push_back(Pick(
       "SpellFeature", "ManaIcon", "ClickManaInfo", "SpellDetail", [](Game& g) { return g.Get<Tooltip>().CurrentSpell; },
@@ -1230,6 +1256,9 @@ std::vector<Row> MakeRows() {
 
   // ---- the demons tab ----
   StripRows(rows, "DemonFeature", "Demon");
+  add({"DemonFeature", "BoostRefillLowerButton", "DemonBoosts: a lower that would move nothing",
+       DrawnDisabled("BoostRefillLowerButton"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<BoostMana>().BoostManaRefillCurrentSlaves = 0; })});
   add({"DemonFeature", "ReclaimSlavesButton", "ReclaimMana.ReclaimSlavesClick",
        Saved("BoostManaRefillCurrentSlaves", Change::Becomes, 0), Use::Click,
        [](Game& g) { g.Click("BoostRefillAddButton"); }});
@@ -1248,7 +1277,10 @@ std::vector<Row> MakeRows() {
         "DemonFeature", stem + "Caption", "ClickDemons(" + std::to_string(k + 1) + ")", "DemonsDetail",
         [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, static_cast<double>(k + 1)));
     add({"DemonFeature", stem + "AddButton", "DemonBoosts: add demons", Saved(member, Change::Rises), Use::Click,
-         [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
+         [](Game& g) {
+           g.gm().SetManaInputBD(BigValue(100));
+           g.Frames(1);  // drawn enabled once the amount moves demons
+         }});
     add({"DemonFeature", stem + "LowerButton", "DemonBoosts: take demons back", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(100));
@@ -1431,7 +1463,11 @@ std::vector<Row> MakeRows() {
     m.FoodChargeCurrent = m.PointChargeCurrent = 0;  // the slots in use
     m.FoodChargeMax = m.PointChargeMax = 8;
     g.gm().SetManaInputBD(BigValue(10));
+    g.Frames(1);  // the add and lower buttons are drawn enabled once they would move something
   };
+  add({"MinionLabFeature", "MinionLabAttackLowerButton", "MinionLab: a lower that would move nothing",
+       DrawnDisabled("MinionLabAttackLowerButton"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<MinionLab>().AttackCurrentFood = 0; })});
   for (const auto& [stemC, pool, autoFlag] : labs) {
     ++lab;
     const std::string stem = stemC;
@@ -1809,9 +1845,12 @@ std::vector<Row> MakeRows() {
       g.Frames(1);
     };
   };
-  for (int page = 1; page <= 6; ++page)
+  for (int page = 1; page <= 6; ++page) {
     add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage",
          Shows("CookingPage" + std::to_string(page)), Use::Click, cookingPage(page == 1 ? 2 : 1)});
+    add({"CookingFeature", "CookingPage" + std::to_string(page) + "Button", "CookingMain.OpenPage: the page shown",
+         Marked("CookingPage" + std::to_string(page) + "Button"), Use::Click, cookingPage(page == 1 ? 2 : 1)});
+  }
   for (int line = 1; line <= 36; ++line) {
     const std::string n = std::to_string(line);
     add({"CookingFeature", "CookingLine" + n + "Button", "CookingMain.CookLine" + n,
@@ -1836,6 +1875,8 @@ std::vector<Row> MakeRows() {
     g.Get<PowerTimer>().CurrentCharge = g.Get<PowerTimer>().CurrentV2Charge = 5;
     g.Get<PowerUse>().CurrentEssenceBD = BigValue(1e40);
   };
+  add({"GeneratorFeature", "PowerLower", "PowerUse: a lower that would move nothing", DrawnDisabled("PowerLower"),
+       Use::Click, NothingPlaced([](Game& g) { g.Get<PowerUse>().PowerInvestedCurrent = 0; })});
   add({"GeneratorFeature", "PowerAdd", "PowerUse.AddPower", Saved("PowerInvestedCurrent", Change::Rises), Use::Click,
        [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
   add({"GeneratorFeature", "PowerLower", "PowerUse.LowerPower", Saved("PowerInvestedCurrent", Change::Falls),
@@ -1922,7 +1963,15 @@ std::vector<Row> MakeRows() {
          Saved(prefix + "Shadow", Change::Rises), Use::Click, [](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
            g.gm().CurrentShadow = 5;
+           g.Frames(1);  // drawn enabled once there are shadows to add
          }});
+    if (p == 1)
+      add({"DungeonFeature", prefix + "LowerButton", "Dungeon: a lower that would move nothing",
+           DrawnDisabled(prefix + "LowerButton"), Use::Click, NothingPlaced([](Game& g) {
+             Dungeon& d = g.Get<Dungeon>();
+             d.InvestedShadow -= d.ManaShadow;  // taken back, as a lower of all of it would
+             d.ManaShadow = 0;
+           })});
     add({"DungeonFeature", prefix + "LowerButton", "Dungeon.LowerShadow(" + std::to_string(p) + ")",
          Saved(prefix + "Shadow", Change::Falls), Use::Click, [prefix](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -1976,6 +2025,9 @@ std::vector<Row> MakeRows() {
   };
   add({"GatheringFeature", "GatheringAddPower", "Gathering.AddPower", Saved("PowerBank", Change::Rises), Use::Click,
        someSpirit});
+  add({"GatheringFeature", "GatheringLowerPower", "Gathering: a lower that would move nothing",
+       DrawnDisabled("GatheringLowerPower"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<Gathering>().PowerBank = 0; })});
   add({"GatheringFeature", "GatheringLowerPower", "Gathering.LowerPower", Saved("PowerBank", Change::Falls), Use::Click,
        [someSpirit](Game& g) {
          someSpirit(g);
@@ -2837,16 +2889,20 @@ std::vector<Row> MakeRows() {
        }});
 
   // ---- the daily tab and the event window ----
+  auto dailyReady = [](Game& g) {
+    DailyReward& d = g.Get<DailyReward>();
+    d.DailyCount = d.DailyCountPlusOne = 0;
+    d.DailyTimer = 0;
+    d.DailyTime();  // the reset unlocks a day; the next step lifts the cover
+    d.DailyTime();
+    d.CloseDailyBox();
+    g.Frames(1);
+  };
   add({"DailyRewardFeature", "DailyClaimButton", "DailyReward.DailyClaim", Saved("DailyTotalClaim", Change::Rises),
-       Use::Click, [](Game& g) {
-         DailyReward& d = g.Get<DailyReward>();
-         d.DailyCount = d.DailyCountPlusOne = 0;
-         d.DailyTimer = 0;
-         d.DailyTime();  // the reset unlocks a day; the next step lifts the cover
-         d.DailyTime();
-         d.CloseDailyBox();
-         g.Frames(1);
-       }});
+       Use::Click, dailyReady});
+  // Claimed, the cover's word takes the button's place.
+  add({"DailyRewardFeature", "DailyClaimButton", "DailyReward.DailyClaim: the claimed cover in its place",
+       Hides("DailyClaimButton"), Use::Click, dailyReady});
   add({"DailyRewardFeature", "DailyBoxOpenButton", "DailyReward.OpenDailyBox", Shows("DailyBox"), Use::Click,
        [](Game& g) {
          g.Get<DailyReward>().CloseDailyBox();
@@ -2868,6 +2924,11 @@ std::vector<Row> MakeRows() {
            g.Frames(1);
          }});
   }
+  add({"EventFeature", EventPanel::UpgradeName(0), "GameEvent.UpgradeCandyOne: a price the candy does not pay",
+       DrawnDisabled(EventPanel::UpgradeName(0)), Use::Click, NothingPlaced([](Game& g) {
+         g.Get<PetFighting>().EventCandy = 0;
+         g.Get<GameEvent>().CloseRewardBox();
+       })});
   add({"EventFeature", "EventRewardBoxOpenButton", "GameEvent.OpenRewardBox", Shows("RewardBox"), Use::Click,
        [](Game& g) {
          g.Get<GameEvent>().CloseRewardBox();

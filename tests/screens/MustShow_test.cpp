@@ -1,0 +1,819 @@
+// Every screen as the player sees it. On the benchmark fixtures (early, mid, late) and a new game, every tab
+// is opened as the player's click opens it, and every window its buttons open, at a 1280 x 720 window and at
+// the smallest window the program allows (700 x 360). On each, with the painter's own text setting
+// (desktop::TextLayouter: the same faces, line breaks and line heights):
+//  - every shown text fits its box at its font: no more lines than the box holds, no line wider than the box;
+//  - no two shown texts run into each other (unless something opaque drawn between them covers the place);
+//  - every shown bar and card says what it is: a word on or beside the bar, a name inside the card;
+//  - every shown button drawn enabled acts: a click at its centre changes the game or the screen.
+// Findings the screens still have are listed in data/known_findings.txt until they are mended; a finding not
+// listed fails, and so does a listed one that is no longer found (its line must go).
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "../support/Fixture.h"
+#include "../support/HeadlessScene.h"
+#include "../support/SavedNumbers.h"
+#include "TextLayout.h"
+#include "arena/ArenaMain.h"
+#include "arena/ArenaPanel.h"
+#include "core/screen/Tabs.h"
+#include "panels/DetailPanel.h"
+#include "panels/Tooltip.h"
+#include "panels/TooltipScreen.h"
+#include "platform/Clipboard.h"
+#include "platform/Shell.h"
+#include "save/GameDataManager.h"
+#include "save/format/GameData.h"
+#include "save/format/GameDataJson.h"
+#include "save/snapshot/SnapshotCopies.h"
+#include "ui/Button.h"
+#include "ui/Covers.h"
+#include "ui/Dropdown.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/ScrollView.h"
+#include "ui/Slider.h"
+
+namespace vork {
+namespace {
+
+using test::HeadlessScene;
+
+// ==== the painter's fonts, without a window =================================================================
+
+// As the desktop has them: the labels that take the height of their text measured with them too.
+struct Fonts {
+  ImGuiContext* context = ImGui::CreateContext();
+  desktop::FontSet set = desktop::LoadFonts(*ImGui::GetIO().Fonts);
+  bool built = ImGui::GetIO().Fonts->Build();
+  desktop::TextLayouter text{set};
+  Fonts() { ui::Label::SetMeasure(desktop::LineHeightsMeasure(text)); }
+  ~Fonts() {
+    ui::Label::SetMeasure(nullptr);
+    ImGui::DestroyContext(context);
+  }
+};
+const desktop::TextLayouter& Text() {
+  static Fonts fonts;
+  return fonts.text;
+}
+
+// ==== findings ==============================================================================================
+
+enum class Kind { TextDoesNotFit, TextsOverlap, UnnamedBarOrCard, EnabledButCannotAct };
+constexpr const char* kKindNames[] = {"text-does-not-fit", "texts-overlap", "unnamed-bar-or-card",
+                                      "enabled-but-cannot-act"};
+
+struct Finding {
+  Kind kind;
+  std::string path;    // the element's names from the canvas down
+  std::string reason;  // what was measured
+};
+
+std::string PathOf(const ui::Element& e) {
+  std::vector<const std::string*> names;
+  for (const ui::Element* p = &e; p != nullptr && p->Parent() != nullptr; p = p->Parent())
+    if (!p->Name().empty()) names.push_back(&p->Name());
+  std::string out;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) out += (out.empty() ? "" : "/") + **it;
+  return out;
+}
+
+std::string Fmt(float v) {
+  std::ostringstream out;
+  out << std::lround(v);
+  return out.str();
+}
+
+// A word: two letters or more not written right after a digit (the "e" of "1.5e9" is part of a figure).
+bool HasWord(const std::string& text) {
+  int run = 0;
+  bool afterDigit = false;
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    if (inTag) {
+      if (c == '>') inTag = false;
+      run = 0;
+      continue;
+    }
+    const bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+    if (letter) {
+      if (run == 0 && afterDigit) run = -1000;  // a figure's letter
+      if (++run >= 2) return true;
+    } else {
+      run = 0;
+      afterDigit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+    }
+  }
+  return false;
+}
+
+// ==== the painter's walk ====================================================================================
+
+// A text as drawn: its lines' boxes, clipped by the scroll views above it.
+struct DrawnText {
+  const ui::Element* element;
+  std::vector<ui::Box> lines;  // the ink of each line
+  int order;                   // drawing order
+  bool word;                   // holds a word (not only figures)
+  bool caption;                // a button's caption
+};
+struct Surface {  // something opaque that hides what was drawn before it
+  const ui::Element* element;
+  ui::Box box;
+  int order;
+};
+
+bool Intersect(const ui::Box& a, const ui::Box& b, ui::Box& out) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.Right(), b.Right()), y1 = std::min(a.Bottom(), b.Bottom());
+  if (x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+bool Holds(const ui::Box& outer, const ui::Box& inner) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.Right() <= outer.Right() + 0.5f &&
+         inner.Bottom() <= outer.Bottom() + 0.5f;
+}
+
+class Walk {
+ public:
+  // `measure` false: only the drawing order and the opaque surfaces (whether something is covered).
+  explicit Walk(ui::Canvas& canvas, bool measure = true) : canvas_(canvas), measure_(measure) {
+    const auto& children = canvas.Children();
+    const ui::Box whole{0, 0, canvas.Size().x, canvas.Size().y};
+    for (std::size_t i = ui::FirstUncoveredChild(canvas); i < children.size(); ++i) Visit(*children[i], 1, whole);
+  }
+
+  std::vector<DrawnText> texts;
+  std::vector<Surface> surfaces;
+  std::vector<const ui::Element*> bars, cards;
+  std::unordered_map<const ui::Element*, int> orders;
+  std::vector<std::pair<const ui::Element*, Finding>> fits;  // texts that do not fit, covered or not
+
+  // Whether something opaque drawn after `e` covers the whole of its box (a lock cover, in it or over it).
+  bool Covered(const ui::Element& e) const {
+    const auto it = orders.find(&e);
+    if (it == orders.end()) return false;
+    return std::any_of(surfaces.begin(), surfaces.end(), [&](const Surface& s) {
+      return s.order > it->second && !s.element->Contains(&e) && Holds(s.box, e.WorldBox());
+    });
+  }
+
+ private:
+  void Visit(ui::Element& e, float alpha, ui::Box clip) {
+    if (e.Hidden()) return;
+    if (const ui::VisibilityGroup* g = e.GroupIfAny()) alpha *= g->alpha;
+    if (alpha <= 0.001f) return;
+    const ui::Box& b = e.WorldBox();
+    ui::Box seen;
+    const bool inView = Intersect(b, clip, seen) || (b.w <= 0 || b.h <= 0);
+    orders[&e] = ++order_;
+    if (!measure_ && e.Kind() == ui::ElementKind::Label) return;
+    switch (e.Kind()) {
+      case ui::ElementKind::Label:
+        if (inView) Label(static_cast<const ui::Label&>(e), clip);
+        break;
+      case ui::ElementKind::Panel: {
+        const auto& panel = static_cast<const ui::Panel&>(e);
+        if (inView && panel.style == ui::PanelStyle::Card) cards.push_back(&e);
+        const bool opaque = panel.style == ui::PanelStyle::Window || panel.style == ui::PanelStyle::Card
+                                ? !panel.fill || panel.fill->a >= 0.99f
+                                : panel.style == ui::PanelStyle::Clear && panel.fill && panel.fill->a >= 0.99f;
+        if (opaque && alpha >= 0.99f && inView) surfaces.push_back({&e, seen, order_});
+        break;
+      }
+      case ui::ElementKind::Button:
+        if (inView && alpha >= 0.99f && static_cast<const ui::Button&>(e).style != ui::ButtonStyle::Flat)
+          surfaces.push_back({&e, seen, order_});
+        break;
+      case ui::ElementKind::Slider:
+        if (inView && b.w > 0 && b.h > 0) bars.push_back(&e);
+        break;
+      case ui::ElementKind::InputField: {
+        const auto& field = static_cast<const ui::InputField&>(e);
+        const std::string& shown = field.Text().empty() ? field.placeholder : field.Text();
+        const float w = Text().Width(shown, false, field.Text().empty(), desktop::kControlTextSize);
+        if (inView && !field.masked && desktop::kControlTextInset + w > b.w - 2)
+          Add(Kind::TextDoesNotFit, e,
+              "the field's text \"" + shown.substr(0, 40) + "\" is " + Fmt(w) + " px wide, its field shows " +
+                  Fmt(b.w - 2 - desktop::kControlTextInset));
+        break;
+      }
+      case ui::ElementKind::Dropdown: {
+        const auto& dd = static_cast<const ui::Dropdown&>(e);
+        const float w = Text().Width(dd.CaptionText(), false, false, desktop::kControlTextSize);
+        if (inView && desktop::kControlTextInset + w > b.w - 24)  // the arrow takes the right end
+          Add(Kind::TextDoesNotFit, e,
+              "the dropdown's \"" + dd.CaptionText() + "\" is " + Fmt(w) + " px wide, it shows " +
+                  Fmt(b.w - 24 - desktop::kControlTextInset));
+        break;
+      }
+      default: break;
+    }
+    if (e.Scroller() != nullptr) {
+      ui::Box inner;
+      if (!Intersect(clip, b, inner)) return;
+      clip = inner;
+    }
+    for (const auto& child : e.Children()) Visit(*child, alpha, clip);
+  }
+
+  void Label(const ui::Label& label, const ui::Box& clip) {
+    if (label.Text().empty()) return;
+    const ui::Box& b = label.WorldBox();
+    desktop::LaidOutText laid;
+    Text().Fit(label, b.w, b.h, laid);
+    const float size = label.FontSize() * laid.scale;
+    // A box may leave out the last line's leading: the ink of a line is about its font size tall.
+    if (laid.height - b.h > (desktop::LineHeight(size) - size) + 0.5f) {
+      Add(Kind::TextDoesNotFit, label,
+          std::to_string(laid.lines.size()) + (laid.lines.size() == 1 ? " line" : " lines") + " need " +
+              Fmt(laid.height) + " px, the box is " + Fmt(b.h) + " px tall" + Quote(label));
+    }
+    if (laid.width > b.w + 1) {
+      Add(Kind::TextDoesNotFit, label,
+          "cut: a line is " + Fmt(laid.width) + " px wide, the box " + Fmt(b.w) + " px" + Quote(label));
+    }
+    DrawnText drawn{&label,
+                    {},
+                    order_,
+                    HasWord(label.Text()),
+                    label.Parent() != nullptr && label.Parent()->Kind() == ui::ElementKind::Button};
+    float y = b.y;
+    if (label.vAlign == ui::VAlign::Middle) y += (b.h - laid.height) / 2;
+    if (label.vAlign == ui::VAlign::Bottom) y += b.h - laid.height;
+    for (const desktop::TextLine& line : laid.lines) {
+      float x = b.x;
+      if (line.align == ui::HAlign::Center) x += (b.w - line.width) / 2;
+      if (line.align == ui::HAlign::Right) x += b.w - line.width;
+      // The ink: the line less the leading above and below its letters.
+      const float lead = line.height * (1 - 1 / 1.22f) / 2;
+      ui::Box ink{x, y + lead, line.width, line.height - 2 * lead}, seen;
+      if (line.width > 0 && Intersect(ink, clip, seen)) drawn.lines.push_back(seen);
+      y += line.height;
+    }
+    if (!drawn.lines.empty()) texts.push_back(std::move(drawn));
+  }
+
+  static std::string Quote(const ui::Label& label) {
+    std::string t = label.Text().substr(0, 60);
+    std::replace(t.begin(), t.end(), '\n', '|');
+    return ": \"" + t + "\"";
+  }
+  void Add(Kind kind, const ui::Element& e, std::string reason) {
+    fits.push_back({&e, {kind, PathOf(e), std::move(reason)}});
+  }
+
+  ui::Canvas& canvas_;
+  bool measure_;
+  int order_ = 0;
+};
+
+// Two texts overlap when their ink meets by more than a pixel either way, and nothing opaque drawn after the
+// first and before the second covers the place.
+void Overlaps(const Walk& w, std::vector<Finding>& out) {
+  for (std::size_t i = 0; i < w.texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < w.texts.size(); ++j) {
+      const DrawnText& a = w.texts[i];
+      const DrawnText& b = w.texts[j];
+      if (a.element->Contains(b.element) || b.element->Contains(a.element)) continue;
+      ui::Box meet;
+      bool found = false;
+      for (const ui::Box& la : a.lines) {
+        for (const ui::Box& lb : b.lines) {
+          if (Intersect(la, lb, meet) && meet.w > 1 && meet.h > 1) {
+            found = true;
+            break;
+          }
+        }
+        if (found) break;
+      }
+      if (!found) continue;
+      const bool covered = std::any_of(w.surfaces.begin(), w.surfaces.end(), [&](const Surface& s) {
+        return s.order > a.order && s.order <= b.order && !s.element->Contains(a.element) && Holds(s.box, meet);
+      });
+      if (covered) continue;
+      out.push_back({Kind::TextsOverlap, PathOf(*b.element),
+                     "runs into " + PathOf(*a.element) + " (" + Fmt(meet.w) + " x " + Fmt(meet.h) + " px at " +
+                         Fmt(meet.x) + "," + Fmt(meet.y) + ")"});
+    }
+  }
+}
+
+// A bar says what it is with a word on it, beside it in its row, or on the line just above or below it; a card
+// with a name inside it (a label, not a button's caption) or a window title.
+void Names(const Walk& w, std::vector<Finding>& out) {
+  for (const ui::Element* bar : w.bars) {
+    if (w.Covered(*bar)) continue;
+    const ui::Box b = bar->WorldBox();
+    const ui::Box near{b.x - 160, b.y - 26, b.w + 320, b.h + 52};
+    const bool named = std::any_of(w.texts.begin(), w.texts.end(), [&](const DrawnText& t) {
+      if (!t.word || t.caption) return false;
+      ui::Box meet;
+      return std::any_of(t.lines.begin(), t.lines.end(), [&](const ui::Box& l) { return Intersect(l, near, meet); });
+    });
+    if (!named) out.push_back({Kind::UnnamedBarOrCard, PathOf(*bar), "a bar with no word on or beside it"});
+  }
+  for (const ui::Element* card : w.cards) {
+    if (w.Covered(*card)) continue;
+    // A word drawn over the card: a label in it or laid on it (a lock cover's), or the caption of a button
+    // across its top (a title button).
+    const ui::Box c = card->WorldBox();
+    const int order = w.orders.at(card);
+    const bool named = std::any_of(w.texts.begin(), w.texts.end(), [&](const DrawnText& t) {
+      if (!t.word || t.order < order) return false;
+      const ui::Box& first = t.lines.front();
+      if (t.caption && first.y > c.y + 32) return false;
+      return std::all_of(t.lines.begin(), t.lines.end(), [&](const ui::Box& l) { return Holds(c, l); });
+    });
+    if (!named) out.push_back({Kind::UnnamedBarOrCard, PathOf(*card), "a card with no name in it"});
+  }
+}
+
+std::vector<Finding> CheckScreen(ui::Canvas& canvas) {
+  // Twice, as two frames do: a label that takes its text's height knows its width from the first.
+  canvas.Layout();
+  canvas.Layout();
+  Walk w(canvas);
+  std::vector<Finding> out;
+  for (auto& [e, f] : w.fits)
+    if (!w.Covered(*e)) out.push_back(std::move(f));
+  Overlaps(w, out);
+  Names(w, out);
+  return out;
+}
+
+// ==== the game, played as the player plays it ===============================================================
+
+// A window size and the canvas the desktop makes of it (its height kept at 720 reference pixels or more).
+struct Size {
+  const char* name;
+  float w, h;
+  ui::Vec2 Canvas() const {
+    const float scale = std::min(w / ui::kReferenceResolution.x, h / ui::kReferenceResolution.y);
+    return {w / scale, h / scale};
+  }
+};
+constexpr Size kSizes[] = {{"1280x720", 1280, 720}, {"700x360", 700, 360}};
+
+struct Player {
+  std::unique_ptr<HeadlessScene> scene;
+  int windowSizes = 0;  // the sizes the settings asked the window for
+
+  explicit Player(const std::string& fixture) {
+    scene = std::make_unique<HeadlessScene>(test::SceneOptions{.seed = 3, .withScreen = true});
+    scene->screen->onWindowSize = [this](int) { ++windowSizes; };
+    if (fixture != "new-game") {
+      EXPECT_TRUE(test::LoadFixture(*scene, fixture)) << fixture;
+    }
+    scene->canvas.Resize(kSizes[0].Canvas());
+    Frames(30);
+  }
+  ui::Canvas& canvas() { return scene->canvas; }
+  void Frames(int n) { scene->Frames(n); }
+  std::string OpenTab() { return std::string(scene->screen->OpenTabName()); }
+  bool SceneRebuilt() { return GameScene::Find(*scene->runtime).Get<GameManager>() != scene->gm; }
+
+  bool Shown(std::string_view name) {
+    canvas().ApplyDestroys();
+    const ui::Element* e = canvas().Find(name);
+    return e != nullptr && PaintedShown(*e);
+  }
+  static bool PaintedShown(const ui::Element& e) {
+    for (const ui::Element* p = &e; p != nullptr; p = p->Parent())
+      if (p->Hidden()) return false;
+    return e.EffectiveAlpha() > 0.001f;
+  }
+  ui::Vec2 Centre(ui::Element& e) {
+    canvas().Layout();
+    const ui::Box b = e.WorldBox();
+    return {b.x + b.w / 2, b.y + b.h / 2};
+  }
+  // Scrolls the views around `e` until its centre is inside them, as the player's wheel would.
+  void BringIntoView(ui::Element& e) {
+    canvas().Layout();
+    for (ui::Element* p = e.Parent(); p != nullptr; p = p->Parent()) {
+      ui::ScrollState* scroll = p->Scroller();
+      if (scroll == nullptr) continue;
+      const ui::Box view = p->WorldBox(), box = e.WorldBox();
+      const ui::Vec2 c = Centre(e);
+      if (view.Contains(c)) continue;
+      scroll->ScrollBy({c.x < view.x || c.x >= view.x + view.w ? box.x - view.x : 0,
+                        c.y < view.y || c.y >= view.y + view.h ? box.y - view.y : 0});
+      canvas().Layout();
+    }
+  }
+  ui::Element* Reaches(ui::Element& e) {
+    BringIntoView(e);
+    return canvas().HitTest(Centre(e));
+  }
+  void Press() {
+    platform::Input& input = *scene->runtime->services().input;
+    canvas().PointerDown(ui::PointerButton::Left);
+    input.PressButton(platform::PointerButton::Left);
+    canvas().PointerUp(ui::PointerButton::Left);
+    input.ReleaseButton(platform::PointerButton::Left);
+  }
+  void Click(std::string_view name) {
+    ui::Element* e = canvas().Find(name);
+    if (e == nullptr || !PaintedShown(*e)) return;
+    BringIntoView(*e);
+    canvas().PointerMove(Centre(*e));
+    Press();
+    Frames(2);
+  }
+  // Opens a tab as the player does: its menu's main-bar button when the menu does not show, then its own.
+  bool OpenAsPlayer(const std::string& feature) {
+    if (OpenTab() == feature) return true;
+    const screen::TabInfo* tab = screen::FindTab(feature);
+    if (tab == nullptr) return false;
+    if (tab->menu.empty()) {
+      Click(feature == "StatsFeature"          ? "StatsButton"
+            : feature == "AchievementsFeature" ? "AchievementsButton"
+                                               : "MainDailyButton");
+    } else {
+      if (!Shown(feature + "Button")) {
+        for (const screen::MainBarEntry& entry : screen::MainBar())
+          if (const screen::TabInfo* first = screen::FindTab(entry.feature); first && first->menu == tab->menu)
+            Click("Main" + std::string(entry.caption) + "Button");
+      }
+      Click(feature + "Button");
+    }
+    return OpenTab() == feature;
+  }
+  // The windows the player may have left open, closed by their own buttons.
+  void CloseWindows() {
+    for (const char* close :
+         {"ExitStayButton", "CloseSaveBoxButton", "OfflineCloseButton", "CloseSettingsButton", "CloseStoryButton",
+          "DebugCloseButton", "ClosePatchNoteButton", "CloseInfoBoxButton", "ChatHideButton"})
+      if (Shown(close)) Click(close);
+  }
+};
+
+// A screen: a tab, or a window a tab's button opens; `open` goes there from wherever the player is.
+struct Place {
+  std::string name;
+  std::function<bool(Player&)> open;
+  std::string root;  // the element that holds its own controls (its name when empty)
+  const std::string& Root() const { return root.empty() ? name : root; }
+};
+
+Place TabPlace(const std::string& feature) {
+  return {feature,
+          [feature](Player& p) {
+            p.CloseWindows();
+            return p.OpenAsPlayer(feature);
+          },
+          ""};
+}
+Place WindowPlace(const std::string& window, std::vector<std::string> openers, std::string tab = "SpellFeature") {
+  return {window,
+          [=](Player& p) {
+            if (p.Shown(window)) return true;
+            p.CloseWindows();
+            if (!p.OpenAsPlayer(tab)) return false;
+            for (const std::string& opener : openers)
+              if (!p.Shown(window)) p.Click(opener);
+            return p.Shown(window);
+          },
+          ""};
+}
+
+std::vector<Place> Places() {
+  std::vector<Place> places;
+  for (const screen::TabInfo& tab : screen::Tabs()) {
+    const std::string feature(tab.feature);
+    if (feature == "ArenaPitFeature") {
+      // A pit's entry button shows it.
+      places.push_back({feature,
+                        [](Player& p) {
+                          p.CloseWindows();
+                          if (p.OpenTab() == "ArenaPitFeature") return true;
+                          if (!p.OpenAsPlayer("ArenaFeature")) return false;
+                          p.Click(ArenaPanel::Name("WarriorMonsterPitButton"));
+                          return p.OpenTab() == "ArenaPitFeature";
+                        },
+                        ""});
+    } else if (feature == "ClassesTalentFeature") {
+      places.push_back({feature,
+                        [](Player& p) {
+                          p.CloseWindows();
+                          if (p.OpenTab() == "ClassesTalentFeature") return true;
+                          if (!p.OpenAsPlayer("ClassesFeature")) return false;
+                          p.Click("ClassesTalentButton");
+                          return p.OpenTab() == "ClassesTalentFeature";
+                        },
+                        ""});
+    } else {
+      places.push_back(TabPlace(feature));
+    }
+  }
+  places.push_back({"ArenaSkills",
+                    [](Player& p) {
+                      p.CloseWindows();
+                      if (!p.OpenAsPlayer("ArenaFeature")) return false;
+                      p.Click(ArenaPanel::Name("SkillsButton"));
+                      return p.scene->Get<ArenaMain>().ShownWindow == ArenaMain::Window::Skills;
+                    },
+                    "ArenaFeature"});
+  places.push_back(WindowPlace("SettingsFeature", {"SettingsButton"}));
+  places.push_back(WindowPlace("SaveBox", {"SettingsButton", "SavesButton"}));
+  places.push_back(WindowPlace("OfflineGain", {"SettingsButton", "OfflineGainButton"}));
+  places.push_back(WindowPlace("StoryBook", {"StoryButton"}));
+  places.push_back(WindowPlace("ChatWindow", {"ChatButton"}));
+  places.push_back(WindowPlace("DebugWindow", {"LogButton"}));
+  places.push_back(WindowPlace("PatchBox", {"PatchNotesButton"}, "InfoFeature"));
+  places.push_back(WindowPlace("BagWindow", {"InventoryDockButton"}, "AdventureFeature"));
+  return places;
+}
+
+// ==== does a button act =====================================================================================
+
+// What a click may change: every scalar the game saves, and each element's look (shown, faded, enabled,
+// chosen, its text or value).
+struct State {
+  std::vector<double> numbers;
+  std::string record;  // the whole save record, arrays and nested records too
+  std::string clipboard;
+  std::size_t pagesOpened = 0;
+  int windowSizes = 0;
+  std::unordered_map<const ui::Element*, std::size_t> looks;
+};
+void Look(const ui::Element& e, State& s) {
+  std::size_t h = std::hash<std::string>()(e.Name());
+  auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(e.active);
+  if (const ui::VisibilityGroup* g = e.GroupIfAny()) mix(std::hash<float>()(g->alpha)), mix(g->interactable);
+  if (auto* l = dynamic_cast<const ui::Label*>(&e)) mix(std::hash<std::string>()(l->Text()));
+  if (auto* b = dynamic_cast<const ui::Button*>(&e)) {
+    mix(b->interactable), mix(b->selected);
+    for (float c : {b->colors.normal.r, b->colors.normal.g, b->colors.normal.b, b->colors.colorMultiplier})
+      mix(std::hash<float>()(c));
+  }
+  if (auto* l = dynamic_cast<const ui::Label*>(&e))
+    mix(std::hash<float>()(l->color.r + 2 * l->color.g + 4 * l->color.b));
+  if (auto* sl = dynamic_cast<const ui::Slider*>(&e)) mix(std::hash<float>()(sl->Value()));
+  if (auto* f = dynamic_cast<const ui::InputField*>(&e)) mix(std::hash<std::string>()(f->Text()));
+  if (auto* d = dynamic_cast<const ui::Dropdown*>(&e)) mix(std::hash<int>()(d->Value()));
+  s.looks[&e] = h;
+  if (!e.active) return;  // what lies under a closed element does not show
+  for (const auto& child : e.Children()) Look(*child, s);
+}
+State Read(Player& p, bool withRecord = false) {
+  State s;
+  s.numbers.resize(snapshot::kMemberCount, 0);
+  for (std::size_t k = 0; k < snapshot::kMemberCount; ++k)
+    test::NumberOf(snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), p.scene->m), s.numbers[k]);
+  const platform::Services& services = p.scene->runtime->services();
+  s.windowSizes = p.windowSizes;
+  if (withRecord) {
+    GameDataManager& gdm = p.scene->Get<GameDataManager>();
+    gdm.SetManagers(p.scene->m);
+    if (const std::shared_ptr<GameData> record = gdm.GetDataSnapshot()) s.record = ToJson(*record).dump();
+  }
+  if (services.clipboard != nullptr) s.clipboard = services.clipboard->GetText();
+  if (auto* urls = dynamic_cast<const platform::RecordingUrlOpener*>(services.urls))
+    s.pagesOpened = urls->opened().size();
+  p.canvas().ApplyDestroys();
+  Look(p.canvas(), s);
+  return s;
+}
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+// What the click itself changed, read before any frame ran: anything in the record (a module's mana in its
+// record too), any element's look.
+bool ChangedAtOnce(const State& before, const State& now) {
+  if (now.record != before.record || now.clipboard != before.clipboard || now.pagesOpened != before.pagesOpened ||
+      now.windowSizes != before.windowSizes)
+    return true;
+  for (const auto& [e, h] : now.looks) {
+    const auto b = before.looks.find(e);
+    if (b == before.looks.end() || b->second != h) return true;
+  }
+  return now.looks.size() != before.looks.size();
+}
+// Whether `after` differs from `before` in something that did not also move by itself from `still` to `before`.
+bool Changed(const State& still, const State& before, const State& after) {
+  if (after.clipboard != before.clipboard || after.pagesOpened != before.pagesOpened ||
+      after.windowSizes != before.windowSizes)
+    return true;
+  for (std::size_t k = 0; k < after.numbers.size(); ++k)
+    if (!Same(after.numbers[k], before.numbers[k]) && Same(still.numbers[k], before.numbers[k])) return true;
+  if (after.looks.size() != before.looks.size()) return true;
+  for (const auto& [e, h] : after.looks) {
+    const auto b = before.looks.find(e);
+    if (b == before.looks.end()) return true;
+    const auto s = still.looks.find(e);
+    if (b->second != h && s != still.looks.end() && s->second == b->second) return true;
+  }
+  return false;
+}
+
+// Controls that leave the program or start another game are not clicked here.
+bool LeavesTheGame(const std::string& name) {
+  static const std::set<std::string> names = {"ExitQuitButton", "ExitSaveButton"};
+  return names.contains(name);
+}
+
+// ==== the walk over every screen ============================================================================
+
+struct Report {
+  std::map<std::string, std::string> findings;  // key -> reason and where first seen
+  std::set<std::string> opened, notOpened;
+};
+
+std::string KeyOf(const Finding& f, const std::string& fixture, const std::string& size) {
+  return std::string(kKindNames[static_cast<int>(f.kind)]) + " | " + fixture + " | " + size + " | " + f.path;
+}
+
+void Record(Report& r, const std::vector<Finding>& found, const std::string& fixture, const std::string& size,
+            const std::string& where) {
+  for (const Finding& f : found) r.findings.try_emplace(KeyOf(f, fixture, size), f.reason + "  [on " + where + "]");
+}
+
+// The three checks at both window sizes; the game is left at the first.
+void CheckBothSizes(Player& p, Report& r, const std::string& fixture, const std::string& where) {
+  for (const Size& size : kSizes) {
+    p.canvas().Resize(size.Canvas());
+    p.Frames(1);
+    Record(r, CheckScreen(p.canvas()), fixture, size.name, where);
+  }
+  p.canvas().Resize(kSizes[0].Canvas());
+  p.Frames(1);
+}
+
+// Whether `e` lies in `root`, or (an empty root) in the frame: in no place's own element.
+bool InScope(const ui::Element& e, const std::string& root, const std::set<std::string>& roots) {
+  for (const ui::Element* p = &e; p != nullptr; p = p->Parent()) {
+    if (!root.empty() && p->Name() == root) return true;
+    if (root.empty() && roots.contains(p->Name())) return false;
+  }
+  return root.empty();
+}
+
+// Every enabled button of the place's own (or, with an empty root, of the frame), clicked in turn in a game of
+// its own: the paths of those whose click changes nothing, which should have been drawn disabled. A click that
+// changes something checks what the screen shows then, at both sizes (the windows the buttons open).
+std::set<std::string> ProbeButtons(const std::string& fixture, const Place& place, const std::string& root,
+                                   const std::set<std::string>& roots, Report& r) {
+  std::set<std::string> idle;
+  Player p(fixture);
+  if (!place.open(p)) return idle;
+  p.Frames(3);
+  std::vector<ui::ElementRef> buttons;
+  std::function<void(ui::Element&)> collect = [&](ui::Element& e) {
+    if (e.Hidden()) return;
+    if (auto* b = dynamic_cast<ui::Button*>(&e); b != nullptr && !LeavesTheGame(b->Name()) && InScope(e, root, roots))
+      buttons.push_back(e.Ref());
+    for (const auto& child : e.Children()) collect(*child);
+  };
+  collect(p.canvas());
+  // Each button is tried on the game as the place opened, not on what the clicks before it made of it.
+  GameDataManager& gdm = p.scene->Get<GameDataManager>();
+  gdm.SetManagers(p.scene->m);
+  const std::shared_ptr<GameData> start = gdm.GetDataSnapshot();
+  std::set<std::string> seen;
+  for (const ui::ElementRef& ref : buttons) {
+    if (p.SceneRebuilt()) break;
+    if (!gdm.LoadDataFromSnapshot(*start)) break;
+    p.scene->runtime->Step(0.0f);
+    // The detail cards are the screen's, not the record's: closed, so a pick shows its page afresh.
+    if (const auto& cards = p.scene->Get<Tooltip>().Screen)
+      for (int t = 0; t < DetailPanel::kTabs; ++t) cards->ShowCard(static_cast<DetailPanel::Tab>(t), false);
+    if (!place.open(p)) break;
+    p.Frames(6);  // the screen catches up with the game put back
+    auto* button = dynamic_cast<ui::Button*>(ref.get());
+    // Disabled, or drawn as the chosen one of its row (the open tab, the page shown): nothing to act on.
+    if (button == nullptr || !Player::PaintedShown(*button) || !button->IsInteractable() || button->selected) continue;
+    const std::string path = PathOf(*button);
+    if (!seen.insert(path).second) continue;
+    ui::Element* hit = p.Reaches(*button);
+    if (hit == nullptr || !button->Contains(hit)) continue;  // under a cover or another window: not drawn here
+    if (Walk(p.canvas(), false).Covered(*button)) continue;  // under a lock cover, which lets the pointer through
+    p.canvas().PointerMove(p.Centre(*button));
+    p.Frames(2);
+    const State still = Read(p);
+    p.Frames(2);
+    const State before = Read(p, true);
+    p.Press();
+    const State now = Read(p, true);
+    p.Frames(2);
+    if (p.SceneRebuilt()) break;
+    const State after = Read(p);
+    if (!ChangedAtOnce(before, now) && !Changed(still, before, after)) {
+      idle.insert(path);
+    } else {
+      CheckBothSizes(p, r, fixture, place.name + " after " + button->Name());
+    }
+  }
+  return idle;
+}
+
+void RecordIdle(Report& r, const std::set<std::string>& idle, const std::string& fixture, const std::string& where) {
+  for (const std::string& path : idle)
+    Record(r, {{Kind::EnabledButCannotAct, path, "drawn enabled, a click changes nothing"}}, fixture, kSizes[0].name,
+           where);
+}
+
+// The allow-list: one key a line (kind | fixture | size | path), "#" starts a comment.
+std::set<std::string> KnownFindings(const std::string& fixture) {
+  std::ifstream in(std::string(VORK_TEST_DATA_DIR) + "/known_findings.txt");
+  std::set<std::string> keys;
+  for (std::string line; std::getline(in, line);) {
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())) != 0) line.pop_back();
+    if (line.empty()) continue;
+    if (line.find(" | " + fixture + " | ") != std::string::npos) keys.insert(line);
+  }
+  return keys;
+}
+
+class MustShow : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnabled) {
+  const std::string fixture = GetParam();
+  Text();  // the fonts and the measure, before the first layout
+  const std::vector<Place> places = Places();
+  Report r;
+  {
+    Player p(fixture);
+    for (const Place& place : places) {
+      if (p.SceneRebuilt()) break;
+      if (!place.open(p)) {
+        r.notOpened.insert(place.name);
+        continue;
+      }
+      r.opened.insert(place.name);
+      p.Frames(3);
+      CheckBothSizes(p, r, fixture, place.name);
+    }
+  }
+  std::set<std::string> roots;
+  for (const Place& place : places) roots.insert(place.Root());
+  std::vector<const Place*> opened;
+  for (const Place& place : places) {
+    if (!r.opened.contains(place.name)) continue;
+    opened.push_back(&place);
+    RecordIdle(r, ProbeButtons(fixture, place, place.Root(), roots, r), fixture, place.name);
+  }
+  // The frame's buttons (header, menus, main bar, fight strip) from two places: a button that opens the place
+  // shown has nothing to do there, but it must act from elsewhere.
+  if (opened.size() >= 2) {
+    const std::set<std::string> first = ProbeButtons(fixture, *opened.front(), "", roots, r);
+    const std::set<std::string> second = ProbeButtons(fixture, *opened.back(), "", roots, r);
+    std::set<std::string> both;
+    for (const std::string& path : first)
+      if (second.contains(path)) both.insert(path);
+    RecordIdle(r, both, fixture, opened.front()->name + " and " + opened.back()->name);
+  }
+
+  int perKind[4] = {0, 0, 0, 0};
+  for (const auto& [key, why] : r.findings)
+    for (int k = 0; k < 4; ++k)
+      if (key.rfind(kKindNames[k], 0) == 0) ++perKind[k];
+  std::cout << "[ screens  ] " << fixture << ": " << r.opened.size() << " screens opened, " << r.findings.size()
+            << " findings (";
+  for (int k = 0; k < 4; ++k) std::cout << (k ? ", " : "") << kKindNames[k] << " " << perKind[k];
+  std::cout << ")\n[ screens  ] not opened:";
+  for (const std::string& name : r.notOpened) std::cout << " " << name;
+  std::cout << "\n";
+  if (const char* out = std::getenv("VORK_SCREEN_FINDINGS")) {
+    std::ofstream file(std::string(out) + "/" + fixture + ".txt");
+    for (const auto& [key, why] : r.findings) file << key << "  # " << why << "\n";
+  }
+
+  const std::set<std::string> known = KnownFindings(fixture);
+  for (const auto& [key, why] : r.findings)
+    if (!known.contains(key)) ADD_FAILURE() << key << "\n    " << why;
+  for (const std::string& key : known)
+    if (!r.findings.contains(key)) ADD_FAILURE() << "no longer found, remove it from known_findings.txt: " << key;
+  EXPECT_GT(r.opened.size(), fixture == "new-game" ? 3u : 10u) << "too few screens opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MustShow, ::testing::Values("early.txt", "mid.txt", "late.txt", "new-game"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param.substr(0, info.param.find('.'));
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace vork
