@@ -16,9 +16,12 @@ double TicksToReach(double progress, double step, double length) {
   if (progress + step >= length) return 1;
   if (step == 0) return std::numeric_limits<double>::infinity();
   double t = std::max(1.0, std::ceil((length - progress) / step));
-  // The division may round either way; settle on the sums the batch itself uses.
-  while (t > 1 && progress + (t - 1) * step >= length) t -= 1;
-  while (progress + t * step < length) t += 1;
+  // The division may round either way; settle on the sums the batch itself uses. Past 2^53 a count of ticks
+  // has no neighbour one away (t + 1 == t), so the settling moves to the next count there is instead.
+  const auto down = [](double v) { return v - 1 != v ? v - 1 : std::nextafter(v, 0.0); };
+  const auto up = [](double v) { return v + 1 != v ? v + 1 : std::nextafter(v, HUGE_VAL); };
+  while (t > 1 && progress + down(t) * step >= length) t = down(t);
+  while (progress + t * step < length) t = up(t);
   return t;
 }
 

@@ -27,8 +27,6 @@ struct ScreenScene {
     m = GameScene::Find(*runtime);
     gm = m.Get<GameManager>();
     runtime->Step(0.0f);  // every Start: new-game values, timers, bindings
-    // The cover of a scene's first seconds hides the screen the tests point at: lifted at once.
-    if (ui::Element* cover = canvas.Find("LoadingScreen")) cover->active = false;
   }
   ~ScreenScene() { runtime.reset(); }
 

@@ -12,6 +12,7 @@
 
 #include "../support/Fixture.h"
 #include "EconomyScene.h"
+#include "economy/TickBatch.h"
 #include "platform/Log.h"
 #include "save/GameDataManager.h"
 #include "save/format/GameData.h"
@@ -78,6 +79,19 @@ TEST(TickBatches, TheMageTowerBuyingEveryTick) {
   };
   const auto tick = [](EconomyScene& s, std::int64_t ticks) { s.Get<TrainingManager>().Tick(ticks); };
   for (std::int64_t n : {3, 10}) SameEitherWay(prepare, tick, n, 50);
+}
+
+// A bar whose length is past 2^53 steps (a late save's boost with few babies): counts of ticks there have no
+// neighbour one away, and the batch must still end, with the completion where the sums put it.
+TEST(TickBatches, ABarLongerThanTwoToTheFiftyThreeStepsEnds) {
+  const double length = 9007199254740996.0;  // 2^53 + 4: length - 1 rounds back to it
+  const TickBatch::Result quick = TickBatch::Dropping(0, 1, length, 1000);
+  EXPECT_EQ(quick.completions, 0);
+  EXPECT_EQ(quick.progress, 1000);
+  const TickBatch::Result from = TickBatch::Dropping(length - 8, 1, length, 100);
+  EXPECT_EQ(from.completions, 1);
+  const TickBatch::Result big = TickBatch::Dropping(0, 0.5, 1e300, 1000000);
+  EXPECT_EQ(big.completions, 0);
 }
 
 TEST(TickBatches, TheBabyDemonBoostsOnTheFixture) {

@@ -12,6 +12,8 @@ namespace vork::test {
 namespace {
 
 struct InventoryScreenScene : ScreenScene {
+  // The cover of the scene's first seconds hides the bags, and what it hides shows no tooltip: lifted at once.
+  InventoryScreenScene() { canvas.Find("LoadingScreen")->active = false; }
   InventoryScript& inv = Get<InventoryScript>();
   ui::Element& Cell(const std::string& name) { return *canvas.Find(name); }
   void ClickCell(const std::string& name, ui::PointerButton button = ui::PointerButton::Left) {

@@ -426,12 +426,14 @@ struct Player {
     BringIntoView(e);
     return canvas().HitTest(Centre(e));
   }
-  void Press() {
+  void Press(bool right = false) {
     platform::Input& input = *scene->runtime->services().input;
-    canvas().PointerDown(ui::PointerButton::Left);
-    input.PressButton(platform::PointerButton::Left);
-    canvas().PointerUp(ui::PointerButton::Left);
-    input.ReleaseButton(platform::PointerButton::Left);
+    const ui::PointerButton b = right ? ui::PointerButton::Right : ui::PointerButton::Left;
+    const platform::PointerButton pb = right ? platform::PointerButton::Right : platform::PointerButton::Left;
+    canvas().PointerDown(b);
+    input.PressButton(pb);
+    canvas().PointerUp(b);
+    input.ReleaseButton(pb);
   }
   void Click(std::string_view name) {
     ui::Element* e = canvas().Find(name);
@@ -717,8 +719,19 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     const State now = Read(p, true);
     p.Frames(2);
     if (p.SceneRebuilt()) break;
-    const State after = Read(p);
-    if (!ChangedAtOnce(before, now) && !Changed(still, before, after)) {
+    State after = Read(p);
+    bool acts = ChangedAtOnce(before, now) || Changed(still, before, after);
+    if (!acts) {
+      // A right click is a control's action too (a transfer preset saves the amount with it).
+      const State beforeRight = Read(p, true);
+      p.Press(true);
+      const State nowRight = Read(p, true);
+      p.Frames(2);
+      if (p.SceneRebuilt()) break;
+      after = Read(p);
+      acts = ChangedAtOnce(beforeRight, nowRight) || Changed(still, beforeRight, after);
+    }
+    if (!acts) {
       idle.insert(path);
     } else {
       CheckBothSizes(p, r, fixture, place.name + " after " + button->Name());
