@@ -53,7 +53,10 @@ void BuildRow(ui::Element& content, const classes::Row& row) {
   content.Add<ui::Button>(RowName(row.id, "Button"), ui::Rect::At(kListX, y, 140, 40), std::string(row.screen),
                           ui::ButtonStyle::Secondary);
   screen::LineLabel(content, RowName(row.id, "Level"), ui::Rect::At(kListX + 150, y + 2, 90, 18), "", 13, true);
-  screen::LineLabel(content, RowName(row.id, "ExpReq"), ui::Rect::At(kListX + 240, y + 2, kListW - 240, 18), "", 12)
+  // The row's bar is its experience: the caption names it, as "Level" names the slots' bars.
+  screen::LineLabel(content, RowName(row.id, "ExpCaption"), ui::Rect::At(kListX + 240, y + 2, 30, 18), "Exp", 12)
+      .color = screen::kDimText;
+  screen::LineLabel(content, RowName(row.id, "ExpReq"), ui::Rect::At(kListX + 270, y + 2, kListW - 270, 18), "", 12)
       .color = screen::kDimText;
   Bar(content, RowName(row.id, "ExpSlider"), ui::Rect::At(kListX + 150, y + 24, kListW - 150, 8));
   // The overlay lies over the row, the button too; a click goes through to the button, which then tells
