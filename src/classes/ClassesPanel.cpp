@@ -101,6 +101,7 @@ void Build(ui::Element& content) {
   content.Add<ui::Button>("ClassesTalentButton", ui::Rect::At(kSideX, 0, kSideW, 36), "Talents");
   auto& side =
       content.Add<ui::Panel>("ClassesDescriptionPanel", ui::Rect::At(kSideX, 44, kSideW, 388), ui::PanelStyle::Card);
+  side.active = false;  // an empty card says nothing: it shows once a class has been clicked
   auto& info = side.Add<ui::Label>("ClassesInfoText", ui::Rect::At(12, 8, kSideW - 24, 72), "", 13);
   info.vAlign = ui::VAlign::Top;
   info.color = screen::kGoldText;
@@ -190,7 +191,8 @@ void Binding::Write(const ClassesDisplay& d) const {
 }
 
 TooltipLabels::TooltipLabels(const ui::Binder& tab)
-    : info(tab.Bind<ui::Label>("ClassesInfoText").Ref()),
+    : panel(tab.Bind<ui::Panel>("ClassesDescriptionPanel").Ref()),
+      info(tab.Bind<ui::Label>("ClassesInfoText").Ref()),
       description(tab.Bind<ui::Label>("ClassesDescription").Ref()) {}
 
 }  // namespace vork::ClassesPanel
