@@ -133,8 +133,12 @@ void BuildBuildings(ui::Element& page) {
     auto& text = Passive(card.Add<ui::Label>(BuildingTextName(k), ui::Rect::At(8, 22, kCardW - 16, 108), "", 11));
     text.vAlign = ui::VAlign::Top;
     auto& bar = Passive(
-        card.Add<ui::Slider>(Name("Building" + std::to_string(k) + "Bar"), ui::Rect::At(8, 134, kCardW - 16, 8)));
+        card.Add<ui::Slider>(Name("Building" + std::to_string(k) + "Bar"), ui::Rect::At(62, 134, kCardW - 70, 8)));
     bar.interactable = false;
+    // The bar is the running summon cycle; the word beside it says so. It lies on the page over the entry, so
+    // it reads as the bar's name and not as part of the entry's caption; clicks go through to the entry.
+    Passive(Text(page, Name("Building" + std::to_string(k) + "BarCaption"), ui::Rect::At(x + 8, 26 + 130, 52, 16), 11,
+                 "Summon"));
   }
   screen::LockCover(page, "Building5Lock", ui::Rect::At(4 * (kCardW + kCardGap), 26, kCardW, 150), 14);
   InfoRow(page, 3, 184);

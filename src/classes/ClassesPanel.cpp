@@ -53,7 +53,10 @@ void BuildRow(ui::Element& content, const classes::Row& row) {
   content.Add<ui::Button>(RowName(row.id, "Button"), ui::Rect::At(kListX, y, 140, 40), std::string(row.screen),
                           ui::ButtonStyle::Secondary);
   screen::LineLabel(content, RowName(row.id, "Level"), ui::Rect::At(kListX + 150, y + 2, 90, 18), "", 13, true);
-  screen::LineLabel(content, RowName(row.id, "ExpReq"), ui::Rect::At(kListX + 240, y + 2, kListW - 240, 18), "", 12)
+  // The row's bar is its experience: the caption names it, as "Level" names the slots' bars.
+  screen::LineLabel(content, RowName(row.id, "ExpCaption"), ui::Rect::At(kListX + 240, y + 2, 30, 18), "Exp", 12)
+      .color = screen::kDimText;
+  screen::LineLabel(content, RowName(row.id, "ExpReq"), ui::Rect::At(kListX + 270, y + 2, kListW - 270, 18), "", 12)
       .color = screen::kDimText;
   Bar(content, RowName(row.id, "ExpSlider"), ui::Rect::At(kListX + 150, y + 24, kListW - 150, 8));
   // The overlay lies over the row, the button too; a click goes through to the button, which then tells
@@ -98,6 +101,7 @@ void Build(ui::Element& content) {
   content.Add<ui::Button>("ClassesTalentButton", ui::Rect::At(kSideX, 0, kSideW, 36), "Talents");
   auto& side =
       content.Add<ui::Panel>("ClassesDescriptionPanel", ui::Rect::At(kSideX, 44, kSideW, 388), ui::PanelStyle::Card);
+  side.active = false;  // an empty card says nothing: it shows once a class has been clicked
   auto& info = side.Add<ui::Label>("ClassesInfoText", ui::Rect::At(12, 8, kSideW - 24, 72), "", 13);
   info.vAlign = ui::VAlign::Top;
   info.color = screen::kGoldText;
@@ -187,7 +191,8 @@ void Binding::Write(const ClassesDisplay& d) const {
 }
 
 TooltipLabels::TooltipLabels(const ui::Binder& tab)
-    : info(tab.Bind<ui::Label>("ClassesInfoText").Ref()),
+    : panel(tab.Bind<ui::Panel>("ClassesDescriptionPanel").Ref()),
+      info(tab.Bind<ui::Label>("ClassesInfoText").Ref()),
       description(tab.Bind<ui::Label>("ClassesDescription").Ref()) {}
 
 }  // namespace vork::ClassesPanel

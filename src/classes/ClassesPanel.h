@@ -61,7 +61,7 @@ class Binding {
 // The class description's two labels, which ClassesTooltip binds and writes.
 struct TooltipLabels {
   explicit TooltipLabels(const ui::Binder& tab);
-  ui::ElementRef info, description;
+  ui::ElementRef panel, info, description;  // the card stays hidden until a class has been clicked
 };
 
 }  // namespace vork::ClassesPanel

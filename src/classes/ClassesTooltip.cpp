@@ -77,6 +77,7 @@ void ClassesTooltip::Start() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   const ClassesPanel::TooltipLabels labels(s->TabBinder(ClassesPanel::kFeature));
+  panel_ = labels.panel;
   info_ = labels.info;
   description_ = labels.description;
 }
@@ -139,6 +140,7 @@ void ClassesTooltip::ClickLocked(std::int32_t id) {
 void ClassesTooltip::Write() {
   ui::SetText(info_, ClassesInfoText);
   ui::SetText(description_, ClassesDescription);
+  ui::Show(panel_, !ClassesInfoText.empty() || !ClassesDescription.empty());
 }
 
 }  // namespace vork

@@ -54,7 +54,7 @@ class ClassesTooltip : public platform::Component {
  private:
   void Write();  // the labels onto the screen
 
-  ui::ElementRef info_, description_;
+  ui::ElementRef panel_, info_, description_;
 };
 
 }  // namespace vork

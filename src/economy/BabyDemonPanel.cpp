@@ -55,6 +55,11 @@ void Build(ui::Element& content) {
     auto& bar = card.Add<ui::Slider>(Name(r.stem, "Slider"), ui::Rect::At(304, y + 10, 560, 10));
     bar.interactable = false;
     bar.fillColor = screen::kDemonRed;
+    // Under the bar's left end, as its time left sits under the right end: what the bar fills towards.
+    auto& process = card.Add<ui::Label>(Name(r.stem, "ProcessText"), ui::Rect::At(304, y + 22, 200, 14), "Process", 11);
+    process.color = screen::kDimText;
+    process.wrap = false;
+    process.pointerTarget = false;
     card.Add<ui::Button>(Name(r.stem, "LowerButton"), ui::Rect::At(880, y, 40, 30), "-", ui::ButtonStyle::Secondary);
     card.Add<ui::Button>(Name(r.stem, "AddButton"), ui::Rect::At(926, y, 40, 30), "+");
     auto& limit = card.Add<ui::Label>(Name(r.stem, "LimitText"), ui::Rect::At(976, y, 100, 30), "", 13);

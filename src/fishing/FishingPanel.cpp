@@ -165,21 +165,26 @@ void BuildFishBox(ui::Element& area, int box) {
 void BuildRodBox(ui::Element& area, int box) {
   auto& panel = area.Add<ui::Panel>(BoxName(box), ui::Rect::At(0, 0, kRightW, kBoxH), ui::PanelStyle::Card);
   panel.active = false;
+  // The box says which of the two it is, as its button does; the rows close up under the title.
+  screen::LineLabel(panel, BoxName(box) + "Title", ui::Rect::At(12, 6, 300, 20),
+                    std::string(kBoxCaptions[static_cast<std::size_t>(box)]), 14, true)
+      .color = screen::kGoldText;
+  constexpr float kRodH = 67, kRodPitch = 73;
   const int first = (box - 2) * kRodsPerBox + 1;
   for (int i = 0; i < kRodsPerBox; ++i) {
     const int rod = first + i;
-    const float y = 8 + static_cast<float>(i) * 76;
-    auto& b = panel.Add<ui::Button>(N("FishingRod", rod, "Button"), ui::Rect::At(8, y, kRightW - 16, 70),
+    const float y = 30 + static_cast<float>(i) * kRodPitch;
+    auto& b = panel.Add<ui::Button>(N("FishingRod", rod, "Button"), ui::Rect::At(8, y, kRightW - 16, kRodH),
                                     "Pole " + std::to_string(rod), ui::ButtonStyle::Secondary);
     b.Caption().hAlign = ui::HAlign::Left;
     b.Caption().rect = ui::Rect::Fill(72, 0, 200, 0);
-    b.Add<ui::Image>(N("FishingRod", rod, "Icon"), ui::Rect::At(10, 7, 56, 56), FishingMain::RodIcon(rod))
+    b.Add<ui::Image>(N("FishingRod", rod, "Icon"), ui::Rect::At(10, 5, 56, 56), FishingMain::RodIcon(rod))
         .pointerTarget = false;
-    auto& state = b.Add<ui::Label>(N("FishingRod", rod, "Text"), ui::Rect::At(kRightW - 16 - 230, 0, 214, 70),
+    auto& state = b.Add<ui::Label>(N("FishingRod", rod, "Text"), ui::Rect::At(kRightW - 16 - 230, 0, 214, kRodH),
                                    "Click to equip", 13);
     state.hAlign = ui::HAlign::Right;
     if (rod >= 2)
-      screen::LockCover(panel, N("FishingRod", rod, "Lock"), ui::Rect::At(8, y, kRightW - 16, 70)).active = true;
+      screen::LockCover(panel, N("FishingRod", rod, "Lock"), ui::Rect::At(8, y, kRightW - 16, kRodH)).active = true;
   }
 }
 
