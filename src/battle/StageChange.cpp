@@ -58,6 +58,10 @@ std::int32_t GameManager::ClampedStage(std::int32_t stage, std::int32_t changeAm
   return Clamped(cs::WrapAdd(stage, changeAmount), MaxStage);
 }
 
+bool GameManager::PreviousStageCanAct() const { return ClampedStage(Stage, -1) != Stage || SS->StageAutoOnOff == 4; }
+
+bool GameManager::NextStageCanAct() const { return ClampedStage(Stage, 1) != Stage || SS->StageAutoOnOff == 4; }
+
 void GameManager::ChangeStage(std::int32_t changeAmount) {
   const std::int32_t target = ClampedStage(Stage, changeAmount);
   if (target == Stage) return;

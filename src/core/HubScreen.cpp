@@ -62,6 +62,24 @@ void Binding::Write(const HubDisplay& d, const std::string& gold, const std::str
   SetText(exp_, exp);
 }
 
+namespace {
+void WriteArrow(const ui::ElementRef& arrow, bool canAct, const std::string& why) {
+  static const std::string kNoTip;
+  if (auto* b = ui::As<ui::Button>(arrow)) {
+    b->interactable = canAct;
+    const std::string& tip = canAct ? kNoTip : why;
+    if (b->Tooltip() != tip) b->SetTooltip(tip);
+  }
+}
+}  // namespace
+
+void Binding::WriteStageArrows(bool previousCanAct, bool nextCanAct) const {
+  static const std::string kFirst = "This is the first stage: there is no stage below it.";
+  static const std::string kLast = "Beat this stage to open the next one.";
+  WriteArrow(previousStage, previousCanAct, kFirst);
+  WriteArrow(nextStage, nextCanAct, kLast);
+}
+
 void Bind(GameManager& gm, screen::GameScreen& screen) {
   auto binding = std::make_shared<const Binding>(screen.FrameBinder("HubScreen"));
   // The buttons outlive a scene change; the hub may not.
@@ -73,6 +91,7 @@ void Bind(GameManager& gm, screen::GameScreen& screen) {
     // The screen's gold and experience chips sit outside the hub's own display references.
     binding->Write(d, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat),
                    StringUtils::ToShortString(gm.CurrentExpBD, 9, 3, gm.NumberFormat));
+    binding->WriteStageArrows(gm.PreviousStageCanAct(), gm.NextStageCanAct());
   };
 }
 

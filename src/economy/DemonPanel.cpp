@@ -75,8 +75,11 @@ void BuildBoosts(ui::Element& content) {
     const float y = 32 + 48.0f * static_cast<float>(k);
     screen::LineLabel(card, Name(b.stem, "Caption"), ui::Rect::At(12, y, 110, 40), b.caption, 15, true);
     screen::LineLabel(card, b.count, ui::Rect::At(122, y, 120, 40), "0", 16, true).color = screen::kGoldText;
-    auto& output = Dim(card, Name(b.stem, "OutputText"), ui::Rect::At(242, y, 200, 40), "");
+    // Three lines of effects at the late game's figures: the box takes the row's whole height, and a longer
+    // text is drawn smaller rather than run into the next row.
+    auto& output = Dim(card, Name(b.stem, "OutputText"), ui::Rect::At(242, y - 2, 200, 46), "");
     output.wrap = true;
+    output.shrinkToFit = true;
     output.SetFontSize(12);
     card.Add<ui::Button>(Name(b.stem, "LowerButton"), ui::Rect::At(446, y + 4, 40, 32), "-",
                          ui::ButtonStyle::Secondary);

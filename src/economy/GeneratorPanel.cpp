@@ -103,10 +103,12 @@ void BuildInvest(ui::Element& content, float y, bool v2) {
   auto& timer =
       screen::LineLabel(card, v2 ? "ChargeV2Timer" : "ChargeTimer", ui::Rect::At(6, 84, 118, 34), "", 11, true);
   timer.wrap = true;
+  timer.shrinkToFit = true;  // the charge texts take two lines of their own before the figures
   timer.hAlign = ui::HAlign::Center;
   auto& count =
       screen::LineLabel(card, v2 ? "ChargeV2Count" : "ChargeCount", ui::Rect::At(126, 84, 118, 34), "", 11, true);
   count.wrap = true;
+  count.shrinkToFit = true;
   count.hAlign = ui::HAlign::Center;
 }
 

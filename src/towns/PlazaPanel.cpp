@@ -118,7 +118,9 @@ void Build(ui::Element& content) {
     b.SetTooltip(chip.tip);
     screen::LineLabel(b, std::string(chip.button) + "Caption", ui::Rect::At(10, 4, kChipW - 20, 16), chip.caption, 11)
         .color = screen::kDimText;
-    screen::LineLabel(b, chip.value, ui::Rect::At(10, 20, kChipW - 20, 24), "0", 15, true).color = screen::kGoldText;
+    auto& value = screen::LineLabel(b, chip.value, ui::Rect::At(10, 20, kChipW - 20, 24), "0", 15, true);
+    value.color = screen::kGoldText;
+    value.shrinkToFit = true;  // a late perk count with its gain is wider than the chip
     if (chip.box != nullptr) {
       auto& box = content.Add<ui::Panel>(chip.box, ui::Rect::At(x, 0, kChipW, kChipH), ui::PanelStyle::Highlight);
       box.active = chip.box == std::string_view("PlazaGatheringLogUI");

@@ -1036,9 +1036,27 @@ std::vector<Row> MakeRows() {
 
   // ---- the frame: header, fight strip, menus, main bar, notices ----
   add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage", Saved("Stage1", Change::Falls), Use::Click,
-       [](Game& g) { g.gm().Stage = 50; }});
+       [](Game& g) {
+         g.gm().Stage = 50;
+         g.Frames(1);  // the arrow is drawn enabled once a stage lies below
+       }});
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1",
+       DisabledSaying("PreviousStageButton", "no stage below it"), Use::Hover, [](Game& g) {
+         g.gm().Stage = 1;
+         g.gm().SS->StageAutoOnOff = 5;
+         g.Frames(1);
+       }});
   add({"Frame", "NextStageButton", "GameManager.ClickNextStage", Saved("Stage1", Change::Rises), Use::Click,
-       [](Game& g) { g.gm().Stage = 50; }});
+       [](Game& g) {
+         g.gm().Stage = 50;
+         g.Frames(1);
+       }});
+  add({"Frame", "NextStageButton", "GameManager.ClickNextStage: past the best stage",
+       DisabledSaying("NextStageButton", "Beat this stage"), Use::Hover, [](Game& g) {
+         g.gm().Stage = static_cast<std::int32_t>(g.gm().MaxStage) + 1;
+         g.gm().SS->StageAutoOnOff = 5;
+         g.Frames(1);
+       }});
   add({"Frame", "ChallengeTimerButton", "OpenCloseFeature.ReincarnationOpening", OpensTab("ReincarnationFeature")});
   add({"Frame", "StatsButton", "OpenCloseFeature.StatsOpening", OpensTab("StatsFeature")});
   add({"Frame", "AchievementsButton", "OpenCloseFeature.AchievementsOpening", OpensTab("AchievementsFeature")});

@@ -54,15 +54,17 @@ constexpr std::array<LayerSpot, 34> kCoverSpots{{
 }};
 
 // The boxes the gate timer shows once they are available (the stage quest and the automatic quest's charges),
-// with the label each holds, below the spells tab's reclaim button.
+// with the label each holds. They sit in the free corner of the "Body and Moves" card, right of the auto-spell
+// button: the left column below the reclaim button is where the open detail card puts its footer buttons.
 struct ShownSpot {
   LayerSpot spot;
   std::string_view text;
   float x;
 };
+constexpr float kShownTop = 322, kShownWidth = 89, kShownHeight = 50;
 constexpr std::array<ShownSpot, 2> kShownSpots{{
-    {{"QuestGUI", "SpellFeatureContent"}, "QuestText", 0},
-    {{"AutoQuestButton", "SpellFeatureContent"}, "AutoQuestText", 129},
+    {{"QuestGUI", "SpellFeatureContent"}, "QuestText", 788},
+    {{"AutoQuestButton", "SpellFeatureContent"}, "AutoQuestText", 885},
 }};
 constexpr std::array<LayerSpot, 2> kShownLayerSpots{{kShownSpots[0].spot, kShownSpots[1].spot}};
 
@@ -140,10 +142,10 @@ void BuildTutorialLayer(ui::Canvas& canvas) {
   }
   for (const ShownSpot& shown : kShownSpots) {
     auto& box = Target(canvas, shown.spot.target)
-                    .Add<ui::Panel>(std::string(shown.spot.element), ui::Rect::At(shown.x, 304, 121, 72),
-                                    ui::PanelStyle::Inset);
+                    .Add<ui::Panel>(std::string(shown.spot.element),
+                                    ui::Rect::At(shown.x, kShownTop, kShownWidth, kShownHeight), ui::PanelStyle::Inset);
     box.pointerTarget = false;
-    auto& text = box.Add<ui::Label>(std::string(shown.text), ui::Rect::Fill(6, 4, 6, 4), "", 12);
+    auto& text = box.Add<ui::Label>(std::string(shown.text), ui::Rect::Fill(4, 3, 4, 3), "", 12);
     text.hAlign = ui::HAlign::Center;
     text.wrap = false;
     text.shrinkToFit = true;
