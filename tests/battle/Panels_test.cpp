@@ -87,7 +87,8 @@ TEST(FightStrip, ShowsTheFightAndAnswersTheMouse) {
   EXPECT_FALSE(s.Shown("GPSBox"));
   EXPECT_FALSE(ft.GPSbool);
 
-  gm.MaxStage = 5;  // the header's stage arrows
+  gm.MaxStage = 5;  // the header's stage arrows, drawn live from the next frame
+  s.runtime.Step(0.0f);
   s.Click("NextStageButton");
   s.Click("NextStageButton");
   s.runtime.Step(0.0f);
