@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 namespace vork {
@@ -32,6 +33,20 @@ class HookBase {
     return *this;
   }
   ~HookBase() { Unlink(); }
+  // Sets the call to f, or leaves the hook unset when f is empty: a null pointer, an empty std::function, or an
+  // unset hook handed over as the callable (which std::function would wrap as a call that answers nothing).
+  template <class Fn, class F>
+  void SetCall(Fn& fn, F&& f) {
+    if constexpr (std::is_base_of_v<HookBase, std::remove_cvref_t<F>>) {
+      if (!f.IsSet()) {
+        fn = nullptr;
+        set_ = false;
+        return;
+      }
+    }
+    fn = std::forward<F>(f);
+    set_ = static_cast<bool>(fn);
+  }
   bool set_ = false;
 
  private:
@@ -73,8 +88,7 @@ class Hook<void(Args...)> : public HookBase {
   Hook() = default;
   template <class F>
   Hook& operator=(F&& f) {
-    fn_ = std::forward<F>(f);
-    set_ = static_cast<bool>(fn_);
+    SetCall(fn_, std::forward<F>(f));
     return *this;
   }
   void operator()(Args... args) const {
@@ -91,8 +105,7 @@ class Hook<R(Args...)> : public HookBase {
   explicit Hook(R neutral = R{}) : neutral_(std::move(neutral)) {}
   template <class F>
   Hook& operator=(F&& f) {
-    fn_ = std::forward<F>(f);
-    set_ = static_cast<bool>(fn_);
+    SetCall(fn_, std::forward<F>(f));
     return *this;
   }
   R operator()(Args... args) const { return fn_ ? fn_(args...) : neutral_; }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Hook.h"
@@ -97,6 +99,45 @@ TEST(Hooks, EveryHookOfAStartedGameSceneIsSetOrSaysWhyNot) {
                   << " is not set (set it where its feature starts, or list it here with its reason)";
   });
   EXPECT_GT(seen, 100);  // the walk found the managers' hooks
+}
+
+// A hook handed an empty callable stays unset (and calls give the neutral value): the started scene's check
+// reads "set" as "something answers". An unset hook handed over as the callable is empty too.
+TEST(Hooks, AnEmptyCallableLeavesAHookUnset) {
+  Hook<int(int)> unsetInt(-1);
+  Hook<void()> unsetVoid;
+  const std::vector<std::pair<const char*, std::function<void(Hook<int(int)>&)>>> empties = {
+      {"nullptr", [](Hook<int(int)>& h) { h = nullptr; }},
+      {"a null function pointer", [](Hook<int(int)>& h) { h = static_cast<int (*)(int)>(nullptr); }},
+      {"an empty std::function", [](Hook<int(int)>& h) { h = std::function<int(int)>(); }},
+      {"an empty std::function of another shape", [](Hook<int(int)>& h) { h = std::function<long(long)>(); }},
+      {"an unset hook of the same kind", [&](Hook<int(int)>& h) { h = unsetInt; }},
+      {"an unset hook of another kind", [&](Hook<int(int)>& h) { h = Hook<long(long)>(); }},
+  };
+  for (const auto& [what, assign] : empties) {
+    SCOPED_TRACE(what);
+    Hook<int(int)> fresh(-1);
+    assign(fresh);
+    EXPECT_FALSE(fresh.IsSet());
+    EXPECT_EQ(fresh(3), -1);
+    Hook<int(int)> wasSet(-1);
+    wasSet = [](int x) { return x * 2; };
+    ASSERT_TRUE(wasSet.IsSet());
+    assign(wasSet);
+    EXPECT_FALSE(wasSet.IsSet()) << "an empty one replaces the call";
+    EXPECT_EQ(wasSet(3), -1);
+  }
+  Hook<void()> v;
+  v = unsetVoid;
+  EXPECT_FALSE(v.IsSet());
+
+  // A set hook handed over sets the other, and its call answers.
+  Hook<int(int)> source(-1);
+  source = [](int x) { return x + 1; };
+  Hook<int(int)> copy(-1);
+  copy = source;
+  EXPECT_TRUE(copy.IsSet());
+  EXPECT_EQ(copy(3), 4);
 }
 
 // The masked account string follows every change wherever it shows: the pre-loader's string for linking another
