@@ -5,54 +5,40 @@
 // late.txt), each from the committed one before it, side by side: together they pin the whole chain.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
+
+#include "../support/CliRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+using vork::test::ReadFileBytes;
+
+void ExpectSucceeds(const std::string& command) {
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 }
 
 // The fixture's command for `seconds` of play, its save written in a folder of its own.
 std::string Replay(int seconds) {
-  std::string pattern = (fs::temp_directory_path() / "vork-fixture-XXXXXX").string();
-  const fs::path dir = ::mkdtemp(pattern.data());
-  const std::string command = "cd '" + dir.string() + "' && '" VORK_CLI "' run --seconds " + std::to_string(seconds) +
-                              " --fps 5 --seed 1 --clock 2026-01-01T08:00:00 --play --save replay.txt >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  const std::string saved = Read(dir / "replay.txt");
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  return saved;
+  const vork::test::TempFolder folder("vork-fixture-");
+  ExpectSucceeds("cd '" + folder.dir.string() + "' && '" VORK_CLI "' run --seconds " + std::to_string(seconds) +
+                 " --fps 5 --seed 1 --clock 2026-01-01T08:00:00 --play --save replay.txt >/dev/null 2>&1");
+  return ReadFileBytes(folder.dir / "replay.txt");
 }
 
 // `vork-cli playthrough --only NAME` in a folder of its own, going on from the committed fixture before it
 // when `fromCommitted`: the fixture it writes.
 std::string PlayThrough(const std::string& name, bool fromCommitted) {
-  std::string pattern = (fs::temp_directory_path() / "vork-fixture-XXXXXX").string();
-  const fs::path dir = ::mkdtemp(pattern.data());
-  const std::string command = "'" VORK_CLI "' playthrough --out '" + dir.string() + "' --only " + name +
-                              (fromCommitted ? " --from '" VORK_FIXTURES_DIR "'" : "") + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  const std::string saved = Read(dir / (name + ".txt"));
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  return saved;
+  const vork::test::TempFolder folder("vork-fixture-");
+  ExpectSucceeds("'" VORK_CLI "' playthrough --out '" + folder.dir.string() + "' --only " + name +
+                 (fromCommitted ? " --from '" VORK_FIXTURES_DIR "'" : "") + " >/dev/null 2>&1");
+  return ReadFileBytes(folder.dir / (name + ".txt"));
 }
 
 // One case per fixture, so that ctest runs the replays side by side.
@@ -70,7 +56,7 @@ class Fixtures : public testing::TestWithParam<Fixture> {};
 
 TEST_P(Fixtures, TheScriptedPlayThroughReplaysToTheCommittedBytes) {
   const Fixture& f = GetParam();
-  const std::string committed = Read(fs::path(VORK_FIXTURES_DIR) / (std::string(f.name) + ".txt"));
+  const std::string committed = ReadFileBytes(fs::path(VORK_FIXTURES_DIR) / (std::string(f.name) + ".txt"));
   ASSERT_FALSE(committed.empty());
   EXPECT_TRUE((f.runSeconds > 0 ? Replay(f.runSeconds) : PlayThrough(f.name, f.fromCommitted)) == committed) << f.fault;
 }

@@ -2,32 +2,24 @@
 // when it is newer), and why the server could not be reached is printed without --log. Each server listens on
 // an address of its own in 127.0.0.0/8 so that the fixed reachability port (3007) is the test's alone.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #define VORK_ONLINE_SERVER_DIR VORK_FIXTURES_DIR "/../../tests/online/server"
 #include "../online/TestPeer.h"
+#include "../support/CliRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Fixture(const char* name) {
-  std::ifstream in(fs::path(VORK_FIXTURES_DIR) / name);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string Fixture(const char* name) { return vork::test::ReadFileBytes(fs::path(VORK_FIXTURES_DIR) / name); }
 
 // A loopback address of this test's own (not 127.0.0.1, where other programs may hold port 3007).
 std::string OwnLoopback() {
@@ -35,30 +27,10 @@ std::string OwnLoopback() {
   return "127.66." + std::to_string(getpid() % 250 + 2) + "." + std::to_string(tick % 250 + 2);
 }
 
-struct OnlineRun : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vork-cli-online-XXXXXX").string();
-    dir = ::mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  struct Result {
-    int code = -1;
-    std::string out;
-  };
-  Result Run(const std::string& args) const {
-    const std::string command = "cd '" + dir.string() + "' && '" VORK_CLI "' " + args + " 2>&1";
-    Result r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) r.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-  }
+using Result = vork::test::CliResult;
+
+struct OnlineRun : vork::test::CliFolder {
+  OnlineRun() : CliFolder("vork-cli-online-") {}
 };
 
 TEST_F(OnlineRun, TheRunNamesAndSumsUpTheOnlineSaveItPlays) {

@@ -1,0 +1,70 @@
+// vork-cli as the tests start it, the way a user does: in a folder of its own, with the arguments as the shell
+// passes them, its output and exit code caught. For the binaries that name the program in VORK_CLI.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace vork::test {
+
+// A file's bytes, or empty when it cannot be read.
+inline std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct CliResult {
+  int code = -1;    // the exit code, or -1 when it did not exit (a signal)
+  std::string out;  // stdout and stderr together
+};
+
+// A new empty folder under the system's temporary one, named `prefix` and six random letters; removed with all
+// it holds when the object goes.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& prefix) : dir(Make(prefix)) {}
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path dir;
+
+ private:
+  static std::filesystem::path Make(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+    return ::mkdtemp(pattern.data());
+  }
+};
+
+// The fixture of a test that runs vork-cli in a folder of its own: runs it there and reads what it wrote.
+struct CliFolder : ::testing::Test, TempFolder {
+  explicit CliFolder(const std::string& prefix) : TempFolder(prefix) {}
+  // Runs vork-cli in the folder with `args` as the shell would pass them.
+  CliResult Run(const std::string& args) const {
+    const std::string command = "cd '" + dir.string() + "' && '" VORK_CLI "' " + args + " 2>&1";
+    CliResult r;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) r.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+  std::string Read(const std::string& name) const { return ReadFileBytes(dir / name); }
+};
+
+}  // namespace vork::test
