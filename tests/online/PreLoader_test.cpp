@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -33,6 +34,32 @@ std::string Fixture(const std::string& name) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return text;
 }
+
+// The server client's settings for a game server on `port` of this machine, its reachability checked there too.
+online::ServerSettings SettingsFor(const std::string& port) {
+  online::ServerSettings settings;
+  settings.socket.url = "ws://127.0.0.1:" + port;
+  settings.reachPort = port;
+  return settings;
+}
+
+// The start-up against a running test server: a headless runtime, current during the test, and the client's
+// settings for the server, which the test installs once it has set what it needs.
+struct PreLoaderWithServer : ::testing::Test {
+  void SetUp() override {
+    if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+    peer.emplace();
+    ASSERT_TRUE(peer->Running());
+    platform::Runtime::SetCurrent(&runtime);
+    settings = SettingsFor(peer->port());
+  }
+  void TearDown() override { platform::Runtime::SetCurrent(nullptr); }
+  void InstallClient() { online::AuthIAPStorage::Install(runtime, settings); }
+
+  std::optional<test::TestPeer> peer;
+  platform::Runtime runtime{platform::MakeHeadlessServices(1)};
+  online::ServerSettings settings;
+};
 
 platform::DateTime SaveTimeOf(const std::string& save) {
   LoadedGame slot;
@@ -63,10 +90,7 @@ TEST(PreLoaderOnline, ShowsBothSavesAndLoadsTheNewer) {
     services.files->WriteText("VORKSave.txt", localSave);
     platform::Runtime runtime(std::move(services));
     platform::Runtime::SetCurrent(&runtime);
-    online::ServerSettings settings;
-    settings.socket.url = "ws://127.0.0.1:" + peer.port();
-    settings.reachPort = peer.port();
-    online::AuthIAPStorage::Install(runtime, settings);
+    online::AuthIAPStorage::Install(runtime, SettingsFor(peer.port()));
 
     const StartUpShown shown = RunStartUp(runtime, 1.0f / 30, nullptr);
     EXPECT_EQ(shown.current, c.current);
@@ -81,36 +105,19 @@ TEST(PreLoaderOnline, ShowsBothSavesAndLoadsTheNewer) {
 }
 
 // No platform sign-in and no login typed: no sign-in is under way, so the start-up does not wait 7 s for one.
-TEST(PreLoaderOnline, WithNoSignInUnderWayTheWaitEndsAtOnce) {
-  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
-  test::TestPeer peer;
-  ASSERT_TRUE(peer.Running());
-  platform::Runtime runtime(platform::MakeHeadlessServices(1));
-  platform::Runtime::SetCurrent(&runtime);
-  online::ServerSettings settings;
-  settings.socket.url = "ws://127.0.0.1:" + peer.port();
-  settings.reachPort = peer.port();
+TEST_F(PreLoaderWithServer, WithNoSignInUnderWayTheWaitEndsAtOnce) {
   settings.requestTimeoutSeconds = 1;  // the online load waits for a sign-in that never comes
-  online::AuthIAPStorage::Install(runtime, settings);
+  InstallClient();
   const StartUpShown shown = RunStartUp(runtime, 1.0f / 30, nullptr);
   EXPECT_EQ(shown.current, "No saves found");
   EXPECT_LT(shown.seconds, 5) << "waited for a sign-in nobody started";
-  platform::Runtime::SetCurrent(nullptr);
 }
 
 // A platform sign-in on the wire holds the start-up (for up to 7 s): the online load starts only once the
 // server has answered it, and then asks for the save at once.
-TEST(PreLoaderOnline, ASignInUnderWayHoldsTheWaitUntilItIsAnswered) {
-  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
-  test::TestPeer peer;
-  ASSERT_TRUE(peer.Running());
-  platform::Runtime runtime(platform::MakeHeadlessServices(1));
-  platform::Runtime::SetCurrent(&runtime);
+TEST_F(PreLoaderWithServer, ASignInUnderWayHoldsTheWaitUntilItIsAnswered) {
   online::AndroidManager::Of(runtime).codeSource = [] { return "code-1"; };
-  online::ServerSettings settings;
-  settings.socket.url = "ws://127.0.0.1:" + peer.port();
-  settings.reachPort = peer.port();
-  online::AuthIAPStorage::Install(runtime, settings);
+  InstallClient();
   GameScene::Register(runtime);
   runtime.LoadScene(GameScene::kPreLoaderSceneName);
   double gameSeconds = 0;
@@ -119,34 +126,26 @@ TEST(PreLoaderOnline, ASignInUnderWayHoldsTheWaitUntilItIsAnswered) {
     runtime.Step(1.0f / 30);
     gameSeconds += 1.0 / 30;
   };
-  ASSERT_TRUE(peer.WaitFor(R"(RECV "2[\"Auth\")", 10, frame).has_value()) << "the platform sign-in was not sent";
+  ASSERT_TRUE(peer->WaitFor(R"(RECV "2[\"Auth\")", 10, frame).has_value()) << "the platform sign-in was not sent";
   const double sent = gameSeconds;
   while (gameSeconds < sent + 3) frame();
-  EXPECT_FALSE(peer.WaitFor("REACH", 0.05).has_value()) << "the start-up went on while the sign-in was under way";
-  peer.Command(R"({"emit":"Auth","args":[{"username":"Tester"}]})");
-  EXPECT_TRUE(peer.WaitFor("REACH", 5, frame).has_value()) << "the answered sign-in did not end the wait";
-  EXPECT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 5, frame).has_value());
+  EXPECT_FALSE(peer->WaitFor("REACH", 0.05).has_value()) << "the start-up went on while the sign-in was under way";
+  peer->Command(R"({"emit":"Auth","args":[{"username":"Tester"}]})");
+  EXPECT_TRUE(peer->WaitFor("REACH", 5, frame).has_value()) << "the answered sign-in did not end the wait";
+  EXPECT_TRUE(peer->WaitFor(R"(RECV "2[\"GetSave\")", 5, frame).has_value());
   EXPECT_LT(gameSeconds, sent + 7) << "the wait ran out instead of ending at the answer";
-  platform::Runtime::SetCurrent(nullptr);
 }
 
 // The online load gives up on a sign-in that does not come; the player signs in on the Account screen later
 // and the server's save is fetched and shown after all (else an older local one could be uploaded over it).
-TEST(PreLoaderOnline, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) {
-  if (!test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
-  test::TestPeer peer;
-  ASSERT_TRUE(peer.Running());
-  peer.Command(R"({"reply":{"Auth":{"emit":"Auth","args":[{"username":"Tester"}]}}})");
-  ASSERT_TRUE(peer.WaitFor("OK", 5));
-  peer.Command(nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {Fixture("mid.txt")}}}}}}}.dump());
-  ASSERT_TRUE(peer.WaitFor("OK", 5));
-  platform::Runtime runtime(platform::MakeHeadlessServices(1));
-  platform::Runtime::SetCurrent(&runtime);
-  online::ServerSettings settings;
-  settings.socket.url = "ws://127.0.0.1:" + peer.port();
-  settings.reachPort = peer.port();
+TEST_F(PreLoaderWithServer, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) {
+  peer->Command(R"({"reply":{"Auth":{"emit":"Auth","args":[{"username":"Tester"}]}}})");
+  ASSERT_TRUE(peer->WaitFor("OK", 5));
+  peer->Command(
+      nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {Fixture("mid.txt")}}}}}}}.dump());
+  ASSERT_TRUE(peer->WaitFor("OK", 5));
   settings.requestTimeoutSeconds = 1;
-  online::AuthIAPStorage::Install(runtime, settings);
+  InstallClient();
   GameScene::Register(runtime);
   runtime.LoadScene(GameScene::kPreLoaderSceneName);
   SaveManager* saves = nullptr;
@@ -165,7 +164,7 @@ TEST(PreLoaderOnline, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) 
   };
   ASSERT_TRUE(runUntil([&] { return saves->StartUpCyclesEnded() >= 2; })) << "the online load never gave up";
   EXPECT_EQ(controls->Display.CurrentSave, "No saves found");
-  EXPECT_FALSE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 0.2).has_value()) << "asked for the save before a sign-in";
+  EXPECT_FALSE(peer->WaitFor(R"(RECV "2[\"GetSave\")", 0.2).has_value()) << "asked for the save before a sign-in";
 
   controls->LoginUsername = "Tester";
   controls->LoginPassword = "secret";
@@ -174,7 +173,6 @@ TEST(PreLoaderOnline, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnlineSave) 
       << "the sign-in did not fetch the online save: " << controls->Display.CurrentSave;
   EXPECT_EQ(PlainText(controls->Display.OnlineStats).rfind("Online:\n ", 0), 0u) << controls->Display.OnlineStats;
   EXPECT_TRUE(online::ServerLink::Of(runtime).Client().Authenticated());
-  platform::Runtime::SetCurrent(nullptr);
 }
 
 // Why the game is not connected, and why the online save was not fetched, are on the screen, not only in
@@ -185,10 +183,7 @@ TEST(PreLoaderOnline, TheScreenSaysWhyThereIsNoConnectionAndNoOnlineSave) {
   platform::Runtime runtime(platform::MakeHeadlessServices(1));
   platform::Runtime::SetCurrent(&runtime);
   const std::string port = test::ClosedPort();
-  online::ServerSettings settings;
-  settings.socket.url = "ws://127.0.0.1:" + port;
-  settings.reachPort = port;
-  online::AuthIAPStorage::Install(runtime, settings);
+  online::AuthIAPStorage::Install(runtime, SettingsFor(port));
   GameScene::Register(runtime);
   runtime.LoadScene(GameScene::kPreLoaderSceneName);
   PreLoaderControls* controls = runtime.FindFirst<PreLoaderControls>();
@@ -221,10 +216,7 @@ TEST(PreLoaderOnline, AnOnlineAnswerAfterThePlayerChoseChangesNothing) {
     services.files->WriteText("VORKSave.txt", Fixture("early.txt"));  // a local save the player did not choose
     platform::Runtime runtime(std::move(services));
     platform::Runtime::SetCurrent(&runtime);
-    online::ServerSettings settings;
-    settings.socket.url = "ws://127.0.0.1:" + peer.port();
-    settings.reachPort = peer.port();
-    online::AuthIAPStorage::Install(runtime, settings);
+    online::AuthIAPStorage::Install(runtime, SettingsFor(peer.port()));
     GameScene::Register(runtime);
     runtime.LoadScene(GameScene::kPreLoaderSceneName);
     const auto frame = [&] {
