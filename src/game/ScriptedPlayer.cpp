@@ -1,6 +1,7 @@
 #include "game/ScriptedPlayer.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "conjuring/SpellSet.h"
@@ -14,6 +15,25 @@ constexpr int kReleases[] = {1, 2, 3, 0};
 // Seconds of a life after which the script reincarnates, once the bonus has grown.
 constexpr std::int64_t kLifeSeconds = 2 * 3600;
 
+// A free pool the script spends whole, through its place's add button, once the pool holds `least`.
+struct WholePool {
+  double GameManager::*pool;
+  double least;
+  void (*add)(const GameSceneManagers&);
+};
+// The spirit into the generator at any amount at all; the shadows into the first dungeon a whole one at least.
+constexpr WholePool kSpiritIntoGenerator{&GameManager::CurrentPower, std::numeric_limits<double>::denorm_min(),
+                                         [](const GameSceneManagers& m) { m.Get<PowerUse>()->AddPower(); }};
+constexpr WholePool kShadowsIntoDungeon{&GameManager::CurrentShadow, 1,
+                                        [](const GameSceneManagers& m) { m.Get<Dungeon>()->AddShadow(0); }};
+
+void SpendWhole(const GameSceneManagers& m, const WholePool& p) {
+  GameManager& gm = *m.Get<GameManager>();
+  if (!(gm.*p.pool >= p.least)) return;
+  gm.SetManaInputBD(BigValue(gm.*p.pool));
+  p.add(m);
+}
+
 }  // namespace
 
 void ScriptedPlayer::EverySecond(std::int64_t second) {
@@ -22,9 +42,9 @@ void ScriptedPlayer::EverySecond(std::int64_t second) {
   if (second % 5 == 0) Conjure();
   if (second % 5 == 2) Train();
   if (second % 10 == 0) PlaceDemons();
-  if (second % 10 == 5) InvestSpirit();
+  if (second % 10 == 5) SpendWhole(m_, kSpiritIntoGenerator);
   if (second % 20 == 7) Release();
-  if (second % 30 == 11) Shadows();
+  if (second % 30 == 11) SpendWhole(m_, kShadowsIntoDungeon);
   if (second % 3 == 1) PushStage(second);
   if (second % 60 == 0) MaybeReincarnate(second);
 }
@@ -103,27 +123,12 @@ void ScriptedPlayer::PlaceDemons() {
   bs.ClickBoostDefenseAdd();
 }
 
-void ScriptedPlayer::InvestSpirit() {
-  GameManager& gm = *m_.Get<GameManager>();
-  if (!(gm.CurrentPower > 0)) return;
-  gm.SetManaInputBD(BigValue(gm.CurrentPower));
-  m_.Get<PowerUse>()->AddPower();
-}
-
 // Every charge the generator holds, spread over the releases in turn.
 void ScriptedPlayer::Release() {
   PowerMana& pm = *m_.Get<PowerMana>();
   const PowerTimer& timer = *m_.Get<PowerTimer>();
   for (int k = 0; timer.CurrentCharge >= 1 && k < 4; ++k)
     pm.ReleaseV1(kReleases[(reincarnations_ + k) % std::size(kReleases)]);
-}
-
-// The free shadows into the first dungeon.
-void ScriptedPlayer::Shadows() {
-  GameManager& gm = *m_.Get<GameManager>();
-  if (!(gm.CurrentShadow >= 1)) return;
-  gm.SetManaInputBD(BigValue(gm.CurrentShadow));
-  m_.Get<Dungeon>()->AddShadow(0);
 }
 
 void ScriptedPlayer::Adventure() {

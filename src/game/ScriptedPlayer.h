@@ -26,9 +26,7 @@ class ScriptedPlayer {
   void Conjure();
   void Train();
   void PlaceDemons();
-  void InvestSpirit();
   void Release();
-  void Shadows();
   void Adventure();
   void MaybeReincarnate(std::int64_t second);
   void PushStage(std::int64_t second);
