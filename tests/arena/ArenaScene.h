@@ -5,10 +5,8 @@
 #include <memory>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SaveString.h"
 #include "platform/UniformDraw.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
-#include "save/format/LoadedGame.h"
 
 namespace vork::test {
 
@@ -38,16 +36,11 @@ struct ArenaScene : HeadlessScene {
   }
   // This scene's save, through the save string, loaded into `into` (which may be running a game of its own).
   bool LoadedInto(ArenaScene& into, bool lightSpeed = false) {
-    auto* gdm = m.Get<GameDataManager>();
-    gdm->SetManagers(m);
-    auto record = gdm->GetDataSnapshot();
-    SaveManager saves;
-    LoadedGame loaded;
-    loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
-    if (!loaded.ValidSave()) return false;
-    if (lightSpeed) loaded.mainData->ArenaLightSpeed = 1;
-    into.m.Get<GameDataManager>()->SetManagers(into.m);
-    return into.m.Get<GameDataManager>()->LoadDataFromSnapshot(*loaded.mainData);
+    const std::shared_ptr<GameData> record =
+        ThroughASaveString(*this, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
+    if (!record) return false;
+    if (lightSpeed) record->ArenaLightSpeed = 1;
+    return LoadRecordInto(into, *record);
   }
 
   platform::ScriptedRandom rolls;

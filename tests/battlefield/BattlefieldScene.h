@@ -5,10 +5,8 @@
 #include <memory>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SaveString.h"
 #include "platform/UniformDraw.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
-#include "save/format/LoadedGame.h"
 
 namespace vork::test {
 
@@ -34,16 +32,10 @@ struct BattlefieldScene : HeadlessScene {
 
   // A copy of the game through the save string, loaded into a new scene.
   std::unique_ptr<BattlefieldScene> SavedAndLoaded() {
-    auto* gdm = m.Get<GameDataManager>();
-    gdm->SetManagers(m);
-    auto record = gdm->GetDataSnapshot();
-    SaveManager saves;
-    LoadedGame loaded;
-    loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
+    const std::shared_ptr<GameData> record =
+        ThroughASaveString(*this, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
     auto b = std::make_unique<BattlefieldScene>();
-    if (!loaded.ValidSave()) return nullptr;
-    b->m.Get<GameDataManager>()->SetManagers(b->m);
-    if (!b->m.Get<GameDataManager>()->LoadDataFromSnapshot(*loaded.mainData)) return nullptr;
+    if (!record || !LoadRecordInto(*b, *record)) return nullptr;
     return b;
   }
 

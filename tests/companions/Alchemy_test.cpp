@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SaveString.h"
 #include "achievements/AchievementsWaifu.h"
 #include "companions/AlchemyBook.h"
 #include "companions/AlchemyLab.h"
@@ -24,10 +25,7 @@
 #include "platform/UniformDraw.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
-#include "save/format/LoadedGame.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
 #include "ui/Button.h"
@@ -605,17 +603,6 @@ TEST_F(Lab, ASecondMinorPrestigeWithinTenSecondsSkipsTheBox) {
 
 // ---- a save ---------------------------------------------------------------------------------------------------
 
-std::shared_ptr<GameData> ThroughASaveString(test::HeadlessScene& s) {
-  auto* gdm = s.m.Get<GameDataManager>();
-  gdm->SetManagers(s.m);
-  auto record = gdm->GetDataSnapshot();
-  if (!record) return nullptr;
-  SaveManager saves;
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
-  return loaded.ValidSave() ? loaded.mainData : nullptr;
-}
-
 TEST_F(Lab, ARunningMixContinuesAfterALoadAndABadSlotReadsAsEmpty) {
   const SlimeRecipe r = KnownSingle();
   const auto id = static_cast<std::size_t>(r.bonus);
@@ -624,13 +611,11 @@ TEST_F(Lab, ARunningMixContinuesAfterALoadAndABadSlotReadsAsEmpty) {
   gm.SetManaInputBD(BigValue(3));
   lab.ClickRecipe(r.juices[0], r.juices[1], r.juices[2]);
   for (int k = 0; k < 200; ++k) lab.Tick();
-  auto record = ThroughASaveString(s);
+  auto record = test::ThroughASaveString(s, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
   ASSERT_TRUE(record);
 
   test::HeadlessScene b;
-  auto* gdm = b.m.Get<GameDataManager>();
-  gdm->SetManagers(b.m);
-  ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+  ASSERT_TRUE(test::LoadRecordInto(b, *record));
   AlchemyLab& lb = b.Get<AlchemyLab>();
   EXPECT_TRUE(lb.Mixing);
   EXPECT_TRUE(lb.ReverseColor);
@@ -640,7 +625,7 @@ TEST_F(Lab, ARunningMixContinuesAfterALoadAndABadSlotReadsAsEmpty) {
   EXPECT_EQ((*lb.completedMixes)[id], 1);
 
   record->ALabpotionMix = MakeNetArray<std::int32_t>({9, 1, 2});
-  ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+  ASSERT_TRUE(test::LoadRecordInto(b, *record));
   EXPECT_EQ((*lb.potionMix)[0], -1);
   EXPECT_FALSE(lb.Mixing);
   const double mixed = (*lb.completedMixes)[id];

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "../support/HeadlessScene.h"
+#include "../support/SaveString.h"
 #include "adventure/FoodProd.h"
 #include "companions/AlchemyDisplay.h"
 #include "companions/AlchemyLab.h"
@@ -22,10 +23,7 @@
 #include "companions/WaifuMain.h"
 #include "companions/WaifuSO.h"
 #include "core/GameManager.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
-#include "save/format/LoadedGame.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
 #include "ui/Binder.h"
@@ -320,17 +318,6 @@ TEST_F(Adventure, AutoPrestigeBanksWhenThePartyCannotGoOnAndStopsWithoutCharges)
   EXPECT_EQ(sa.EnemyHealth, 30);  // the beaten wave stands again at stage 1's health
 }
 
-std::shared_ptr<GameData> ThroughASaveString(test::HeadlessScene& s) {
-  auto* gdm = s.m.Get<GameDataManager>();
-  gdm->SetManagers(s.m);
-  auto record = gdm->GetDataSnapshot();
-  if (!record) return nullptr;
-  SaveManager saves;
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
-  return loaded.ValidSave() ? loaded.mainData : nullptr;
-}
-
 TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   Add(10, 50, 2, 0.25).waifuSOID = 987654;  // a template no build has: a plain look and a log line
   Add(3);
@@ -343,14 +330,12 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
   (*sa.PrestigeUpgrades)[SlimeAdventures::PU_MOREJUICE] = 7;
   TicksUntil(Alive);
   for (int k = 0; k < 100; ++k) sa.Tick();
-  auto record = ThroughASaveString(s);
+  auto record = test::ThroughASaveString(s, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
   ASSERT_TRUE(record);
   EXPECT_EQ(record->SABestPrestigePoints, 7.3);  // the save holds the true value
 
   test::HeadlessScene b;
-  auto* gdm = b.m.Get<GameDataManager>();
-  gdm->SetManagers(b.m);
-  ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+  ASSERT_TRUE(test::LoadRecordInto(b, *record));
   SlimeAdventures& lb = b.Get<SlimeAdventures>();
   ASSERT_EQ(lb.SlimeParty.size(), 2u);
   EXPECT_EQ(lb.SlimeParty[0]->waifuSOID, 987654);
@@ -381,13 +366,13 @@ TEST_F(Adventure, ALoadMidRunKeepsThePartyStagesAndEssenceAndStartsWithNoWave) {
        std::vector<std::array<std::int32_t, 4>>{{0, 0, 1, 1}, {-5, 3, 1, 3}, {6, 2, 6, 6}, {4, 9, 4, 9}}) {
     record->SAdvCurrentStage = current;
     record->SAdvMaxStage = max;
-    ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+    ASSERT_TRUE(test::LoadRecordInto(b, *record));
     EXPECT_EQ(lb.CurrentStage, wantCurrent) << current << " " << max;
     EXPECT_EQ(lb.MaxStage, wantMax) << current << " " << max;
   }
 
   record->SlimeUpgradeBuyMulti = -9;  // no button makes it: it buys nothing
-  ASSERT_TRUE(gdm->LoadDataFromSnapshot(*record));
+  ASSERT_TRUE(test::LoadRecordInto(b, *record));
   lb.SetPrestigePoints(1e6);
   EXPECT_EQ(lb.CalcPrestigeCost(SlimeAdventures::PU_ATTACK)[1], 0);
 }

@@ -5,15 +5,13 @@
 #include <cmath>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SaveString.h"
 #include "adventure/FoodProd.h"
 #include "companions/AlchemyLab.h"
 #include "companions/SlimeLab.h"
 #include "companions/SlimeLabPanel.h"
 #include "core/GameManager.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
-#include "save/format/LoadedGame.h"
 #include "shops/TrophyMain.h"
 
 namespace vork {
@@ -209,15 +207,9 @@ TEST_F(SlimeLabs, ASaveKeepsFoodLevelsAndBonusesAndNotTheCycleInProgress) {
   sl.SlimeLabSkill(13);  // two attack cycles and 30 of the next; the alchemy lab halfway through its first
   ASSERT_EQ(sl.SliAttackTime, 30);
   ASSERT_EQ(sl.SliAlchemyTime, 130);
-  auto* gdm = s.m.Get<GameDataManager>();
-  gdm->SetManagers(s.m);
-  auto record = gdm->GetDataSnapshot();
+  const auto record = test::ThroughASaveString(s, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
   ASSERT_TRUE(record);
-  SaveManager saves;
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0)));
-  ASSERT_TRUE(loaded.ValidSave());
-  const GameData& d = *loaded.mainData;
+  const GameData& d = *record;
   EXPECT_EQ(d.CurrentSlimeFood, 12.5);
   EXPECT_EQ(d.SliAttackCurrentFood, 80);
   EXPECT_EQ(d.SliAttackLevel, 2);
@@ -227,9 +219,7 @@ TEST_F(SlimeLabs, ASaveKeepsFoodLevelsAndBonusesAndNotTheCycleInProgress) {
   EXPECT_EQ(d.SliAlchemyTime, 0);
 
   test::HeadlessScene b;
-  auto* gdb = b.m.Get<GameDataManager>();
-  gdb->SetManagers(b.m);
-  ASSERT_TRUE(gdb->LoadDataFromSnapshot(d));
+  ASSERT_TRUE(test::LoadRecordInto(b, d));
   const SlimeLab& lb = b.Get<SlimeLab>();
   EXPECT_EQ(lb.SliAttackLevel, 2);
   EXPECT_EQ(lb.SliAttackCurrentFood, 80);

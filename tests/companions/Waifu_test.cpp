@@ -10,6 +10,7 @@
 #include <set>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SaveString.h"
 #include "companions/AlchemyLab.h"
 #include "companions/AutoFeeder.h"
 #include "companions/SlimeAdventures.h"
@@ -18,10 +19,7 @@
 #include "crafting/Gathering.h"
 #include "economy/PowerMana.h"
 #include "prestige/AcceptChallenge.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
-#include "save/format/LoadedGame.h"
 #include "shops/SoulShop.h"
 
 namespace vork {
@@ -390,17 +388,6 @@ TEST_F(Companions, TakingAnIdThreeTimesQuadruplesTheFrankenCosts) {
 
 // ---- a day, a save at noon, and saves the game cannot hold ------------------------------------------------
 
-std::shared_ptr<GameData> ThroughASaveString(test::HeadlessScene& s) {
-  auto* gdm = s.m.Get<GameDataManager>();
-  gdm->SetManagers(s.m);
-  auto record = gdm->GetDataSnapshot();
-  if (!record) return nullptr;
-  SaveManager saves;
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0)));
-  return loaded.ValidSave() ? loaded.mainData : nullptr;
-}
-
 // The morning: a companion the feeder keeps fed (gold, logs, ore, gems, juice, and souls as the last resort),
 // levelling and wanting, with its own streams.
 void Morning(test::HeadlessScene& s) {
@@ -446,12 +433,11 @@ TEST(CompanionDay, ASaveAtNoonContinuesTheSameStreams) {
   EXPECT_EQ(morning.AgeInTicks, 12 * 3600);  // never starved
   EXPECT_GT(wa.AncestryExp + wa.AncestryLevel, 1);
 
-  const auto record = ThroughASaveString(a);
+  const auto record = test::ThroughASaveString(a);
   ASSERT_TRUE(record);
   test::HeadlessScene b;
   b.gm->PetStage = 300;
-  b.m.Get<GameDataManager>()->SetManagers(b.m);
-  ASSERT_TRUE(b.m.Get<GameDataManager>()->LoadDataFromSnapshot(*record));
+  ASSERT_TRUE(test::LoadRecordInto(b, *record));
   WaifuMain& wb = b.Get<WaifuMain>();
   ASSERT_TRUE(wb.currentWaifu);
   const AutoFeeder& fb = b.Get<AutoFeeder>();
@@ -507,11 +493,10 @@ TEST_F(Companions, ALoadedCompanionMissingOneStreamGetsAFreshOneForIt) {
   w->randLevel = nullptr;
   const auto want = w->randWant;
   wm.harem.push_back(w);
-  const auto record = ThroughASaveString(s);
+  const auto record = test::ThroughASaveString(s);
   ASSERT_TRUE(record);
   test::HeadlessScene b;
-  b.m.Get<GameDataManager>()->SetManagers(b.m);
-  ASSERT_TRUE(b.m.Get<GameDataManager>()->LoadDataFromSnapshot(*record));
+  ASSERT_TRUE(test::LoadRecordInto(b, *record));
   WaifuMain& wb = b.Get<WaifuMain>();
   ASSERT_EQ(wb.harem.size(), 1u);
   ASSERT_TRUE(wb.harem[0]->randWant);

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/SaveString.h"
 #include "DarknessScene.h"
 #include "platform/DateTime.h"
 #include "prestige/AcceptReincarnation.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
-#include "save/format/LoadedGame.h"
 
 namespace vork::test {
 namespace {
@@ -74,8 +72,7 @@ TEST(DarknessCatchUp, ThirtyDaysAwayDrainOverTheFramesAndASaveMidwayGoesOnAlike)
     s.Frames(kHalf, kFrame);
     EXPECT_LT(d.CloningLabTick, 900) << "the lab drains 900 s a frame";
     EXPECT_GT(d.AntiGravityTick, 90);
-    const auto record = s.Get<GameDataManager>().GetDataSnapshot();
-    saveString = SaveManager().BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
+    saveString = SaveStringOf(s, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
     s.Frames(kRest, kFrame);
     EXPECT_LT(d.AntiGravityTick, 90) << "the month is worked off";
     EXPECT_LT(d.BlackHoleTick, 90);
@@ -88,10 +85,9 @@ TEST(DarknessCatchUp, ThirtyDaysAwayDrainOverTheFramesAndASaveMidwayGoesOnAlike)
   }
   DarknessScene s;
   s.HoldAchievements();
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saveString);
-  ASSERT_TRUE(loaded.ValidSave());
-  ASSERT_TRUE(s.Get<GameDataManager>().LoadDataFromSnapshot(*loaded.mainData));
+  const auto record = RecordOf(saveString);
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(LoadRecordInto(s, *record));
   s.Frames(kRest, kFrame);
   const std::vector<double> resumed = StateOf(*s.dam);
   ASSERT_EQ(resumed.size(), kept.size());
@@ -101,9 +97,7 @@ TEST(DarknessCatchUp, ThirtyDaysAwayDrainOverTheFramesAndASaveMidwayGoesOnAlike)
   for (const bool resets : {false, true}) {
     SCOPED_TRACE(resets);
     DarknessScene r;
-    LoadedGame again;
-    again.LoadCombinedSave(saveString);
-    ASSERT_TRUE(r.Get<GameDataManager>().LoadDataFromSnapshot(*again.mainData));
+    ASSERT_TRUE(LoadRecordInto(r, *RecordOf(saveString)));  // read again, as every scene loads its own
     DarknessMain& d = *r.dam;
     r.das->ShadowResetDAUpgrade = r.das->DarkMatterResetDAUpgrade = resets ? 1 : 0;
     r.das->OffDefDAUpgrade = 10;

@@ -2,27 +2,14 @@
 // generator's fields by the save record's names, and the percentages worked out again right after the load.
 #include <gtest/gtest.h>
 
+#include "../support/SaveString.h"
 #include "EconomyScene.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
-#include "save/format/LoadedGame.h"
 
 namespace vork {
 namespace {
 
 using test::EconomyScene;
-
-std::shared_ptr<GameData> ThroughASaveString(EconomyScene& s) {
-  auto* gdm = s.m.Get<GameDataManager>();
-  gdm->SetManagers(s.m);
-  auto record = gdm->GetDataSnapshot();
-  if (!record) return nullptr;
-  SaveManager saves;
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0)));
-  return loaded.ValidSave() ? loaded.mainData : nullptr;
-}
 
 TEST(TrainingGeneratorSave, ModulesAndTheGeneratorComeBack) {
   EconomyScene a;
@@ -42,14 +29,13 @@ TEST(TrainingGeneratorSave, ModulesAndTheGeneratorComeBack) {
   a.Get<PowerMana>().PowerFishingEssenceBD = BigValue(7, 9);  // saved as PowerFishingEssencesBD
   a.Get<PowerMana>().PowerV2SlimeBonusesPermanent = 12;
 
-  const auto record = ThroughASaveString(a);
+  const auto record = test::ThroughASaveString(a);
   ASSERT_TRUE(record);
   ASSERT_TRUE(record->Training);
   EXPECT_EQ(record->Training->Count(), static_cast<std::int32_t>(from.trainingTypes.size()));
 
   EconomyScene b;
-  b.m.Get<GameDataManager>()->SetManagers(b.m);
-  ASSERT_TRUE(b.m.Get<GameDataManager>()->LoadDataFromSnapshot(*record));
+  ASSERT_TRUE(test::LoadRecordInto(b, *record));
   TrainingManager& to = b.Get<TrainingManager>();
   const TrainingObject& back = *to.GetModule("Sword");
   EXPECT_EQ(back.currentManaBD(), BigValue(1.5, 400));
@@ -70,7 +56,7 @@ TEST(TrainingGeneratorSave, ModulesAndTheGeneratorComeBack) {
   EXPECT_EQ(b.Get<PowerMana>().GeneratorBonusBonus, 1);
 
   // Saved again, the entries are the same.
-  const auto again = ThroughASaveString(b);
+  const auto again = test::ThroughASaveString(b);
   ASSERT_TRUE(again && again->Training);
   ASSERT_EQ(again->Training->Count(), record->Training->Count());
   for (std::int32_t k = 0; k < record->Training->Count(); ++k) {

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "../support/HeadlessScene.h"
+#include "../support/SaveString.h"
 #include "../support/SavedNumbers.h"
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
 #include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
 #include "save/format/GameDataJson.h"
 #include "save/format/LoadedGame.h"
@@ -33,22 +33,16 @@ namespace {
 
 using test::FloorOf;
 using test::HeadlessScene;
+using test::LoadRecordInto;
 using test::NonFinitePaths;
 using test::NumberOf;
+using test::RecordOf;
+using test::SaveStringOf;
 
 constexpr float kFrame = 0.1f;  // the fights step every 0.02 s and catch up to ten steps a frame
 constexpr int kFramesPerSecond = 10;
 constexpr int kSeconds = 3 * 3600;  // three hours of play
 constexpr int kCheckEvery = 120;    // seconds between the invariant checks
-const platform::DateTime kSaveTime = platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0);
-
-std::string SaveStringOf(HeadlessScene& s) {
-  GameDataManager& gdm = s.Get<GameDataManager>();
-  gdm.SetManagers(s.m);
-  const std::shared_ptr<GameData> record = gdm.GetDataSnapshot();
-  if (!record) return {};
-  return SaveManager().BuildSaveString(*record, kSaveTime);
-}
 
 // The record members in which two save strings differ, with both values.
 std::string DifferingMembers(const std::string& a, const std::string& b) {
@@ -80,13 +74,10 @@ std::string Progress(HeadlessScene& s, int second) {
 
 // The save string of a fresh scene that loaded `saveString`, or nothing when it does not load.
 std::string RoundTrip(const std::string& saveString) {
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saveString);
-  if (!loaded.ValidSave()) return {};
+  const std::shared_ptr<GameData> record = RecordOf(saveString);
+  if (!record) return {};
   HeadlessScene fresh;
-  GameDataManager& gdm = fresh.Get<GameDataManager>();
-  gdm.SetManagers(fresh.m);
-  if (!gdm.LoadDataFromSnapshot(*loaded.mainData)) return {};
+  if (!LoadRecordInto(fresh, *record)) return {};
   return SaveStringOf(fresh);
 }
 
@@ -257,13 +248,10 @@ class PlayThrough : public ::testing::Test {
 
   // The player quits and comes back: the game goes on in a fresh scene loaded from the save string.
   void ReloadInFreshScene(std::unique_ptr<Player>& player) {
-    const std::string saved = SaveStringOf(*scene);
-    LoadedGame loaded;
-    loaded.LoadCombinedSave(saved);
-    ASSERT_TRUE(loaded.ValidSave());
+    const std::shared_ptr<GameData> record = RecordOf(SaveStringOf(*scene));
+    ASSERT_TRUE(record);
     auto fresh = std::make_unique<HeadlessScene>();
-    fresh->Get<GameDataManager>().SetManagers(fresh->m);
-    ASSERT_TRUE(fresh->Get<GameDataManager>().LoadDataFromSnapshot(*loaded.mainData));
+    ASSERT_TRUE(LoadRecordInto(*fresh, *record));
     auto next = std::make_unique<Player>(*fresh);
     next->joinedAdventure = player->joinedAdventure;
     next->reincarnations = player->reincarnations;

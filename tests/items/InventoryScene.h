@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "../support/SaveString.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "items/InventoryScript.h"
 #include "platform/Runtime.h"
 #include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
-#include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
 
 namespace vork::test {
@@ -54,16 +53,7 @@ struct InventoryScene {
   SlotScript& Gem(std::size_t cell) const { return *inv->GemBag()->slots.at(cell); }
   CharButton& Worn(ArmorType type) const { return *inv->characterPanel.CellOf(static_cast<std::int32_t>(type)); }
 
-  std::string SaveString() {
-    auto record = m.Get<GameDataManager>()->GetDataSnapshot();
-    SaveManager saves;
-    return saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0));
-  }
-  static std::shared_ptr<GameData> RecordOf(const std::string& saveString) {
-    LoadedGame loaded;
-    loaded.LoadCombinedSave(saveString);
-    return loaded.ValidSave() ? loaded.mainData : nullptr;
-  }
+  std::string SaveString() { return SaveStringOf(*this); }
   bool Load(const GameData& record) { return m.Get<GameDataManager>()->LoadDataFromSnapshot(record); }
 };
 

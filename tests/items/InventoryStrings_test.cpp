@@ -75,7 +75,7 @@ std::vector<std::string> Places(const InventoryScript& inv) {
 TEST(InventoryStrings, TheInventoryRoundTripsThroughASaveString) {
   Played a;
   const std::string first = a.SaveString();
-  auto record = InventoryScene::RecordOf(first);
+  auto record = RecordOf(first);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->invEquippedItemIDs, InventoryStrings::Write(*a.inv).equippedIDs);
   EXPECT_EQ(record->invInventoryItemLevels, InventoryStrings::Write(*a.inv).inventoryLevels);
@@ -91,7 +91,7 @@ TEST(InventoryStrings, TheInventoryRoundTripsThroughASaveString) {
   EXPECT_EQ(b.inv->GetByID(13)->Count(), 25);
   EXPECT_EQ(Places(*b.inv).size(), 15u);  // eleven worn, four in the bags
   // Saved again: the same strings.
-  auto again = InventoryScene::RecordOf(b.SaveString());
+  auto again = RecordOf(b.SaveString());
   ASSERT_TRUE(again);
   for (auto member : {&GameData::invEquippedItemIDs, &GameData::invEquippedItemLevels, &GameData::invInventoryItemIDs,
                       &GameData::invInventoryItemLevels})
@@ -174,7 +174,7 @@ TEST(InventoryStrings, SavedListsAreOutsideInput) {
   };
   for (const Case& c : cases) {
     InventoryScene s;
-    auto record = InventoryScene::RecordOf(Played().SaveString());
+    auto record = RecordOf(Played().SaveString());
     ASSERT_TRUE(record);
     record->invEquippedItemIDs = c.ids;
     record->invEquippedItemLevels = c.levels;
@@ -200,7 +200,7 @@ std::string Fixture(const char* name) {
 // An old save's record: the legacy inventory text and none of the four strings.
 std::shared_ptr<GameData> OldSave(const std::string& inventory) {
   InventoryScene scene;
-  auto record = InventoryScene::RecordOf(scene.SaveString());
+  auto record = RecordOf(scene.SaveString());
   record->Inventory = inventory;
   record->invEquippedItemIDs = record->invEquippedItemLevels = std::nullopt;
   record->invInventoryItemIDs = record->invInventoryItemLevels = std::nullopt;

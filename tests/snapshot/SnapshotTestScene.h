@@ -6,13 +6,12 @@
 #include <string>
 #include <variant>
 
+#include "../support/SaveString.h"
 #include "game/AllManagers.h"
 #include "game/GameScene.h"
 #include "platform/Runtime.h"
 #include "save/GameDataManager.h"
-#include "save/SaveManager.h"
 #include "save/format/GameData.h"
-#include "save/format/LoadedGame.h"
 #include "save/snapshot/SnapshotCopies.h"
 
 namespace vork::test {
@@ -75,19 +74,6 @@ inline bool HoldsDistinct(const snapshot::OwnerField& field, std::size_t k) {
                                [k](NetString* v) { return *v == DistinctString(k); },
                                [k](float* v) { return *v == DistinctFloat(k); }, [](bool* v) { return *v; }},
                     field);
-}
-
-// The save string of a scene and the record read back from it, as the load pipeline does.
-inline std::string SaveStringOf(TestScene& scene) {
-  auto record = scene.gdm->GetDataSnapshot();
-  SaveManager saves;
-  return saves.BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0));
-}
-
-inline std::shared_ptr<GameData> RecordOf(const std::string& saveString) {
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saveString);
-  return loaded.ValidSave() ? loaded.mainData : nullptr;
 }
 
 }  // namespace vork::test

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "HeadlessScene.h"
-#include "save/GameDataManager.h"
-#include "save/format/LoadedGame.h"
+#include "SaveString.h"
 
 namespace vork::test {
 
@@ -20,15 +20,18 @@ inline std::string FixtureText(std::string_view name = "mid.txt") {
   return text.str();
 }
 
+// The fixture's save string as a game server sends it: without the file's line end.
+inline std::string FixtureSaveString(std::string_view name) {
+  std::string text = FixtureText(name);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
 // Copies the fixture's record into the scene and runs one frame without time (the load's follow-ups). False
 // when the fixture is missing or does not load.
 inline bool LoadFixture(HeadlessScene& s, std::string_view name = "mid.txt") {
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(FixtureText(name));
-  if (!loaded.ValidSave()) return false;
-  GameDataManager& gdm = s.Get<GameDataManager>();
-  gdm.SetManagers(s.m);
-  if (!gdm.LoadDataFromSnapshot(*loaded.mainData)) return false;
+  const std::shared_ptr<GameData> record = RecordOf(FixtureText(name));
+  if (!record || !LoadRecordInto(s, *record)) return false;
   s.runtime->Step(0.0f);
   return true;
 }

@@ -6,11 +6,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "../support/SaveString.h"
 #include "SynergyScene.h"
 #include "platform/DateTime.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
-#include "save/format/LoadedGame.h"
 
 namespace vork::test {
 namespace {
@@ -54,8 +52,7 @@ TEST(SynergyDay, ThreeLayersWorkADayAndASaveGoesOnAlike) {
     s.sym->Layer3AddBaby();
     s.Frames(kHour, kStep);
     EXPECT_EQ(s.sym->BabyWorkingOnOff, 1);
-    const auto record = s.Get<GameDataManager>().GetDataSnapshot();
-    saveString = SaveManager().BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
+    saveString = SaveStringOf(s, platform::DateTime::FromParts(2026, 12, 28, 12, 0, 0));
     s.Frames(kHour, kStep);
     kept = StateOf(s);
     s.Frames(22 * kHour, kStep);
@@ -69,10 +66,9 @@ TEST(SynergyDay, ThreeLayersWorkADayAndASaveGoesOnAlike) {
   }
   SynergyScene s;
   OnlySynergyRuns(s);
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saveString);
-  ASSERT_TRUE(loaded.ValidSave());
-  ASSERT_TRUE(s.Get<GameDataManager>().LoadDataFromSnapshot(*loaded.mainData));
+  const auto record = RecordOf(saveString);
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(LoadRecordInto(s, *record));
   EXPECT_EQ(s.sym->BabyWorkingOnOff, 1) << "the load restarts the tick";
   EXPECT_TRUE(s.sym->IsInvoking("SynergyBabyProgress"));
   OnlySynergyRuns(s);  // the load started the other features' ticks again

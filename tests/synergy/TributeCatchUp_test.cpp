@@ -5,11 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "../support/SaveString.h"
 #include "TributeScene.h"
 #include "platform/DateTime.h"
-#include "save/GameDataManager.h"
-#include "save/SaveManager.h"
-#include "save/format/LoadedGame.h"
 #include "synergy/TributeTables.h"
 
 namespace vork::test {
@@ -55,8 +53,7 @@ TEST(TributeCatchUp, ThirtyDaysAwayAreWorkedOffAndASaveMidwayGoesOnAlike) {
     t.AddTimeAway(kThirtyDays);
     s.Frames(kHalf, kFrame);
     EXPECT_GT(t.TributeTime, 6000);
-    const auto record = s.Get<GameDataManager>().GetDataSnapshot();
-    saveString = SaveManager().BuildSaveString(*record, platform::DateTime::FromParts(2026, 12, 27, 12, 0, 0));
+    saveString = SaveStringOf(s);
     s.Frames(kRest, kFrame);
     EXPECT_LT(t.TributeTime, 100) << "the month is worked off";
     EXPECT_LT(t.TributeTime2, 20);
@@ -65,10 +62,9 @@ TEST(TributeCatchUp, ThirtyDaysAwayAreWorkedOffAndASaveMidwayGoesOnAlike) {
     kept = StateOf(t);
   }
   TributeScene s;
-  LoadedGame loaded;
-  loaded.LoadCombinedSave(saveString);
-  ASSERT_TRUE(loaded.ValidSave());
-  ASSERT_TRUE(s.Get<GameDataManager>().LoadDataFromSnapshot(*loaded.mainData));
+  const auto record = RecordOf(saveString);
+  ASSERT_TRUE(record);
+  ASSERT_TRUE(LoadRecordInto(s, *record));
   s.Frames(kRest, kFrame);
   const std::vector<double> resumed = StateOf(*s.trm);
   ASSERT_EQ(resumed.size(), kept.size());
