@@ -65,9 +65,7 @@ TEST(ZoneMapPanelTest, TheMapsControlsShowTheirEffectWithoutWaitingForAFrame) {
   s.Click("AdventureMapOpen");
   const auto& place = s.Element<ui::Button>("AdventureMapMouseOverZone2");
   ASSERT_TRUE(place.ActiveInHierarchy());
-  s.canvas.Layout();
-  const ui::Box b = place.WorldBox();
-  s.canvas.PointerMove({b.x + b.w / 2, b.y + b.h / 2});
+  s.Hover("AdventureMapMouseOverZone2");
   EXPECT_EQ(s.Element<ui::Label>("AdventureMapDescription").Text(), "Beat Stage 30 to unlock");
 
   s.gm->PetStage = 30;

@@ -36,10 +36,6 @@ struct TabScene : test::CraftingScene {
     canvas.Layout();
     return canvas.Find(name)->WorldBox();
   }
-  void Hover(std::string_view name) {
-    const ui::Box b = Box(name);
-    canvas.PointerMove({b.x + b.w / 2, b.y + b.h / 2});
-  }
   void Leave() { canvas.PointerMove({1, 1}); }
   std::string Text(std::string_view label) { return Element<ui::Label>(label).Text(); }
   bool Shown(std::string_view name) { return canvas.Find(name)->ActiveInHierarchy(); }

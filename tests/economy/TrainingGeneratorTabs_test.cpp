@@ -22,11 +22,6 @@ using test::EconomyScene;
 struct Tabs : EconomyScene {
   Tabs() : EconomyScene(true) { Frames(1); }
   std::string Text(std::string_view label) { return Element<ui::Label>(label).Text(); }
-  void Hover(std::string_view name) {
-    canvas.Layout();
-    const ui::Box box = canvas.Find(name)->WorldBox();
-    canvas.PointerMove({box.x + box.w / 2, box.y + box.h / 2});
-  }
 };
 
 TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {

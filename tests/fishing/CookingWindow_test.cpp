@@ -139,23 +139,10 @@ TEST(CookingHovers, AnOpenHoverFollowsTheStockEachFrameUntilItCloses) {
 
 // ---- the tab on the screen --------------------------------------------------------------------------------
 
-struct CookingTab : FishingScene {
-  CookingTab() : FishingScene(true) {
-    Click("MainSkillsButton");
-    Click("FishingFeatureButton");
-    Frames(2);
+struct CookingTab : FishingWindowScene {
+  CookingTab() {
     Click("FishingCookingButton");
     Frames(2);
-  }
-  bool Shown(std::string_view name) {
-    const ui::Element* e = canvas.Find(name);
-    return e != nullptr && e->ActiveInHierarchy();
-  }
-  std::string TextOf(std::string_view name) { return Element<ui::Label>(name).Text(); }
-  void Hover(std::string_view name) {
-    canvas.Layout();
-    const ui::Box b = canvas.Find(name)->WorldBox();
-    canvas.PointerMove({b.x + b.w / 2, b.y + b.h / 2});
   }
 };
 

@@ -18,23 +18,7 @@
 namespace vork::test {
 namespace {
 
-struct TabScene : FishingScene {
-  TabScene() : FishingScene(true) {
-    Click("MainSkillsButton");
-    Click("FishingFeatureButton");
-    Frames(2);
-  }
-  bool Shown(std::string_view name) {
-    const ui::Element* e = canvas.Find(name);
-    return e != nullptr && e->ActiveInHierarchy();
-  }
-  std::string TextOf(std::string_view name) { return Element<ui::Label>(name).Text(); }
-  void Hover(std::string_view name) {
-    canvas.Layout();
-    const ui::Box b = canvas.Find(name)->WorldBox();
-    canvas.PointerMove({b.x + b.w / 2, b.y + b.h / 2});
-  }
-};
+using TabScene = FishingWindowScene;
 
 TEST(FishingTab, TheMenuOpensItAndItsButtonsWork) {
   TabScene s;

@@ -7,11 +7,13 @@
 #include <deque>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "../support/HeadlessScene.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "ui/Label.h"
 
 namespace vork::test {
 
@@ -68,6 +70,20 @@ struct FishingScene : HeadlessScene {
   FishingMain* fm = nullptr;
   MasterBaitQuest* mbq = nullptr;
   FishingTooltip* tip = nullptr;
+};
+
+// The fishing window on the screen, opened through the menu as a player opens it.
+struct FishingWindowScene : FishingScene {
+  FishingWindowScene() : FishingScene(true) {
+    Click("MainSkillsButton");
+    Click("FishingFeatureButton");
+    Frames(2);
+  }
+  bool Shown(std::string_view name) {
+    const ui::Element* e = canvas.Find(name);
+    return e != nullptr && e->ActiveInHierarchy();
+  }
+  std::string TextOf(std::string_view name) { return Element<ui::Label>(name).Text(); }
 };
 
 }  // namespace vork::test

@@ -84,6 +84,12 @@ struct HeadlessScene {
     const ui::Box box = canvas.Find(name)->WorldBox();
     canvas.ClickAt({box.x + box.w / 2, box.y + box.h / 2}, button);
   }
+  // The pointer moved to the middle of the shown element `name` (its hover and tooltip).
+  void Hover(std::string_view name) {
+    canvas.Layout();
+    const ui::Box box = canvas.Find(name)->WorldBox();
+    canvas.PointerMove({box.x + box.w / 2, box.y + box.h / 2});
+  }
   // Clicks into the field and types `text` over what it held; false when the click did not focus it.
   bool Type(std::string_view field, std::string_view text) {
     Click(field);

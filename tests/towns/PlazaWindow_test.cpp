@@ -221,9 +221,7 @@ TEST(PlazaTab, TheLockedTabExplainsItselfUnderThePointer) {
   s.Frames(1);
   ui::Element* button = s.canvas.Find("PlazaFeatureButton");
   ASSERT_NE(button, nullptr);
-  s.canvas.Layout();
-  const ui::Box box = button->WorldBox();
-  s.canvas.PointerMove({box.x + box.w / 2, box.y + box.h / 2});
+  s.Hover("PlazaFeatureButton");
   s.Frames(1);
   EXPECT_EQ(button->Tooltip(), "Reach Stage 165 and explore the new adventure zone");
   s.canvas.PointerMove({1, 1});
