@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "save/PreLoaderControls.h"
 #include "save/SaveManager.h"
 
 namespace vork::test {
@@ -65,6 +66,20 @@ struct StartUpGame {
   }
   void Run(double seconds) {
     for (int f = 0; f < static_cast<int>(seconds * 30 + 0.5); ++f) Frame();
+  }
+
+  // The pre-loader scene, run until it shows the saves it found: its controls.
+  PreLoaderControls& PreLoaderShowingSaves() {
+    GameScene::Register(runtime);
+    runtime.LoadScene(GameScene::kPreLoaderSceneName);
+    PreLoaderControls& controls = *runtime.FindFirst<PreLoaderControls>();
+    while (!controls.SavesShown()) Frame();
+    return controls;
+  }
+  // The pre-loader's Load Latest, and frames until the game scene is up (the copy into it not yet begun).
+  void LoadLatestUpToTheGameScene() {
+    PreLoaderShowingSaves().LoadLatest();
+    while (GameSceneSaves(runtime) == nullptr) Frame();
   }
 
   SaveManager& Saves() { return *GameSceneSaves(runtime); }

@@ -171,12 +171,7 @@ TEST(LoadPipeline, AStartUpLoadThatStopsHalfWayLeavesTheNewGameAndNeverSavesOver
   const std::string save = MadeSave(555);
   StartUpGame game;
   game.files.WriteText("VORKSave.txt", save);
-  GameScene::Register(game.runtime);
-  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
-  PreLoaderControls* controls = game.runtime.FindFirst<PreLoaderControls>();
-  while (!controls->SavesShown()) game.Frame();
-  controls->LoadLatest();
-  while (GameSceneSaves(game.runtime) == nullptr) game.Frame();
+  game.LoadLatestUpToTheGameScene();
   ThrowingHooks hooks;
   game.Managers().Get<GameDataManager>()->SetHooks(&hooks);
   test::LogCatcher log;
@@ -223,12 +218,7 @@ TEST(LoadPipeline, TheSaveFileKeptForAFailedStartUpLoadIsNoFailedPassAndTheOnlin
   const std::string save = MadeSave(555);
   StartUpGame game;
   game.files.WriteText("VORKSave.txt", save);
-  GameScene::Register(game.runtime);
-  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
-  PreLoaderControls* controls = game.runtime.FindFirst<PreLoaderControls>();
-  while (!controls->SavesShown()) game.Frame();
-  controls->LoadLatest();
-  while (GameSceneSaves(game.runtime) == nullptr) game.Frame();
+  game.LoadLatestUpToTheGameScene();
   OnceThrowingHooks hooks;
   game.Managers().Get<GameDataManager>()->SetHooks(&hooks);
   while (!game.Saves().StartUpDone()) game.Frame();
@@ -270,10 +260,7 @@ TEST(LoadPipeline, AFailedReloadChangesNothingAndClearsTheLoadFlag) {
 TEST(PreLoaderImport, AClipboardSaveWithSpacesAndLineEndsIsImportedAsTheLocalSave) {
   const std::string save = MadeSave(31);
   StartUpGame game;
-  GameScene::Register(game.runtime);
-  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
-  auto& controls = *game.runtime.FindFirst<PreLoaderControls>();
-  while (!controls.SavesShown()) game.Frame();
+  PreLoaderControls& controls = game.PreLoaderShowingSaves();
   // As a text editor or a mail leaves it: wrapped lines, spaces around, a line end after.
   std::string wrapped = "  ";
   for (std::size_t i = 0; i < save.size(); i += 76) wrapped += save.substr(i, 76) + "\r\n";
@@ -290,10 +277,7 @@ TEST(PreLoaderImport, AClipboardSaveWithSpacesAndLineEndsIsImportedAsTheLocalSav
 
 TEST(PreLoaderImport, AClipboardTextThatIsNoSaveSaysWhyAndChangesNothing) {
   StartUpGame game;
-  GameScene::Register(game.runtime);
-  game.runtime.LoadScene(GameScene::kPreLoaderSceneName);
-  auto& controls = *game.runtime.FindFirst<PreLoaderControls>();
-  while (!controls.SavesShown()) game.Frame();
+  PreLoaderControls& controls = game.PreLoaderShowingSaves();
   for (const char* text : {"hello", "a_b_c"}) {
     game.runtime.services().clipboard->SetText(text);
     controls.ImportSave();
