@@ -14,12 +14,9 @@
 #define VORK_ONLINE_SERVER_DIR VORK_FIXTURES_DIR "/../../tests/online/server"
 #include "../online/TestPeer.h"
 #include "../support/CliRun.h"
+#include "../support/Fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Fixture(const char* name) { return vork::test::ReadFileBytes(fs::path(VORK_FIXTURES_DIR) / name); }
 
 // A loopback address of this test's own (not 127.0.0.1, where other programs may hold port 3007).
 std::string OwnLoopback() {
@@ -40,11 +37,10 @@ TEST_F(OnlineRun, TheRunNamesAndSumsUpTheOnlineSaveItPlays) {
   ASSERT_TRUE(peer.Running()) << "no server on " << host;
   peer.Command(R"({"greet":{"emit":"Auth","args":[{"username":"Tester"}]}})");
   ASSERT_TRUE(peer.WaitFor("OK", 5));
-  std::string online = Fixture("mid.txt");
-  while (!online.empty() && (online.back() == '\n' || online.back() == '\r')) online.pop_back();
+  const std::string online = vork::test::FixtureSaveString("mid.txt");
   peer.Command(nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {online}}}}}}}.dump());
   ASSERT_TRUE(peer.WaitFor("OK", 5));
-  std::ofstream(dir / "early.txt") << Fixture("early.txt");
+  std::ofstream(dir / "early.txt") << vork::test::FixtureText("early.txt");
 
   for (const std::string local : {" --load early.txt", ""}) {
     SCOPED_TRACE(local);

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <thread>
 
+#include "../support/Fixture.h"
 #include "TestPeer.h"
 #include "game/GameScene.h"
 #include "game/StartUpRun.h"
@@ -25,15 +24,6 @@
 
 namespace vork {
 namespace {
-
-std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(VORK_FIXTURES_DIR) + "/" + name);
-  std::stringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
 
 // The server client's settings for a game server on `port` of this machine, its reachability checked there too.
 online::ServerSettings SettingsFor(const std::string& port) {
@@ -79,7 +69,7 @@ TEST(PreLoaderOnline, ShowsBothSavesAndLoadsTheNewer) {
     if (!test::PeerInstalled(c.peer)) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
     test::TestPeer peer({}, c.peer);
     ASSERT_TRUE(peer.Running());
-    const std::string onlineSave = Fixture(c.online), localSave = Fixture(c.local);
+    const std::string onlineSave = test::FixtureSaveString(c.online), localSave = test::FixtureSaveString(c.local);
     // The server signs every connection in (as after a platform sign-in) and answers "GetSave".
     peer.Command(R"({"greet":{"emit":"Auth","args":[{"username":"Tester"}]}})");
     ASSERT_TRUE(peer.WaitFor("OK", 5));
@@ -142,7 +132,8 @@ TEST_F(PreLoaderWithServer, ASignInAfterTheOnlineLoadGaveUpStillFetchesTheOnline
   peer->Command(R"({"reply":{"Auth":{"emit":"Auth","args":[{"username":"Tester"}]}}})");
   ASSERT_TRUE(peer->WaitFor("OK", 5));
   peer->Command(
-      nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {Fixture("mid.txt")}}}}}}}.dump());
+      nlohmann::json{{"reply", {{"GetSave", {{"emit", "savefile"}, {"args", {test::FixtureSaveString("mid.txt")}}}}}}}
+          .dump());
   ASSERT_TRUE(peer->WaitFor("OK", 5));
   settings.requestTimeoutSeconds = 1;
   InstallClient();
@@ -213,7 +204,8 @@ TEST(PreLoaderOnline, AnOnlineAnswerAfterThePlayerChoseChangesNothing) {
     std::vector<std::string> log;
     auto previous = SaveLog::SetSink([&](platform::LogLevel, std::string_view line) { log.emplace_back(line); });
     platform::ServiceBundle services = platform::MakeHeadlessServices(1);
-    services.files->WriteText("VORKSave.txt", Fixture("early.txt"));  // a local save the player did not choose
+    services.files->WriteText("VORKSave.txt",
+                              test::FixtureSaveString("early.txt"));  // a local save the player did not choose
     platform::Runtime runtime(std::move(services));
     platform::Runtime::SetCurrent(&runtime);
     online::AuthIAPStorage::Install(runtime, SettingsFor(peer.port()));
@@ -225,8 +217,8 @@ TEST(PreLoaderOnline, AnOnlineAnswerAfterThePlayerChoseChangesNothing) {
     };
     ASSERT_TRUE(peer.WaitFor(R"(RECV "2[\"GetSave\")", 10, frame).has_value());
     runtime.FindFirst<PreLoaderControls>()->NewGame();
-    const nlohmann::json args =
-        std::string(answer) == "savefile" ? nlohmann::json{Fixture("mid.txt")} : nlohmann::json::array();
+    const nlohmann::json args = std::string(answer) == "savefile" ? nlohmann::json{test::FixtureSaveString("mid.txt")}
+                                                                  : nlohmann::json::array();
     peer.Command(nlohmann::json{{"emit", answer}, {"args", args}}.dump());
     // The answer is on the client's queue before the next frame: it comes during the scene change.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

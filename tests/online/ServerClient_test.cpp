@@ -5,12 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "../support/Fixture.h"
 #include "TestPeer.h"
 #include "online/AndroidManager.h"
 #include "online/AuthIAPStorage.h"
@@ -25,15 +24,6 @@ namespace {
 using nlohmann::json;
 using online::AuthIAPStorage;
 using online::OnlineAnswer;
-
-std::string Fixture(const char* name) {
-  std::ifstream in(std::string(VORK_FIXTURES_DIR) + "/" + name);
-  std::stringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
 
 // Every test runs against both pinned peers (socket.io 4 with engine.io 3 allowed, socket.io 2 on its own).
 struct Session : ::testing::TestWithParam<std::string> {
@@ -145,7 +135,7 @@ TEST_P(Session, SignsInLoadsAndSavesOnline) {
   SignIn();
   EXPECT_EQ(client->UserName, "Tester");
   EXPECT_EQ(Received(), R"(2["GetSave"])");
-  const std::string save = Fixture("early.txt");
+  const std::string save = test::FixtureSaveString("early.txt");
   Emit("savefile", {save});
   ASSERT_TRUE(Pump([&] { return load.has_value(); }));
   EXPECT_EQ(load->kind, OnlineAnswer::Kind::SaveFile);
