@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../tests/support/Fixture.h"
+#include "SaveRounds.h"
 #include "adventure/PetFighting.h"
 #include "companions/AlchemyLab.h"
 #include "conjuring/OfflineConjuring.h"
@@ -55,9 +56,6 @@ using vork::test::HeadlessScene;
 
 constexpr float kFrame = 1.0f / 30;
 constexpr const char* kLate = "late.txt";
-
-const vork::platform::DateTime kTime =
-    vork::platform::DateTime::FromParts(2026, 12, 27, 14, 0, 0, vork::platform::DateTimeKind::Local);
 
 // The late save loaded and played on for ten seconds, so every timer and cache has settled.
 std::unique_ptr<HeadlessScene> Settled(bool screen, std::string_view tab) {
@@ -136,15 +134,7 @@ BENCHMARK(BM_LateSaveCodec)->Unit(benchmark::kMillisecond);
 void BM_LateSave(benchmark::State& state) {
   Loaded l;
   if (!l.ok) return state.SkipWithError("bench/fixtures/late.txt does not load");
-  vork::SaveManager manager;
-  std::size_t size = 0;
-  for (auto _ : state) {
-    const std::shared_ptr<GameData> record = l.gdm.GetDataSnapshot();
-    const std::string text = manager.BuildSaveString(*record, kTime);
-    size = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["string_bytes"] = static_cast<double>(size);
+  vork::BuildSaveStringEachRound(state, [&] { return l.gdm.GetDataSnapshot(); });
 }
 BENCHMARK(BM_LateSave)->Unit(benchmark::kMillisecond);
 

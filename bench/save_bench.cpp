@@ -4,6 +4,7 @@
 
 #include "../tests/save/SaveTestUtil.h"
 #include "../tests/support/Fixture.h"
+#include "SaveRounds.h"
 #include "save/GameDataManager.h"
 #include "save/SaveManager.h"
 #include "save/format/LoadedGame.h"
@@ -13,26 +14,16 @@ namespace {
 
 using vork::GameData;
 
-const vork::platform::DateTime kTime =
-    vork::platform::DateTime::FromParts(2026, 12, 27, 14, 0, 0, vork::platform::DateTimeKind::Local);
-
 void BM_BuildSaveString(benchmark::State& state) {
   GameData record = vork::test::MakeFullRecord();
-  vork::SaveManager manager;
-  std::size_t size = 0;
-  for (auto _ : state) {
-    const std::string text = manager.BuildSaveString(record, kTime);
-    size = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["string_bytes"] = static_cast<double>(size);
+  vork::BuildSaveStringEachRound(state, [&] { return &record; });
 }
 BENCHMARK(BM_BuildSaveString)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSaveString(benchmark::State& state) {
   GameData record = vork::test::MakeFullRecord();
   vork::SaveManager manager;
-  const std::string text = manager.BuildSaveString(record, kTime);
+  const std::string text = manager.BuildSaveString(record, vork::kBenchSaveTime);
   for (auto _ : state) {
     vork::LoadedGame slot;
     slot.LoadCombinedSave(text);
@@ -56,14 +47,7 @@ BENCHMARK(BM_StreamWriteAndRead)->Unit(benchmark::kMillisecond);
 // A new game's record: most members zero, the size a young save has.
 void BM_BuildNewRecordString(benchmark::State& state) {
   GameData record;
-  vork::SaveManager manager;
-  std::size_t size = 0;
-  for (auto _ : state) {
-    const std::string text = manager.BuildSaveString(record, kTime);
-    size = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["string_bytes"] = static_cast<double>(size);
+  vork::BuildSaveStringEachRound(state, [&] { return &record; });
 }
 BENCHMARK(BM_BuildNewRecordString)->Unit(benchmark::kMillisecond);
 
@@ -73,15 +57,7 @@ void BM_FixtureSave(benchmark::State& state) {
   vork::test::HeadlessScene s;
   if (!vork::test::LoadFixture(s)) return state.SkipWithError("bench/fixtures/mid.txt does not load");
   vork::GameDataManager& gdm = s.Get<vork::GameDataManager>();
-  vork::SaveManager manager;
-  std::size_t size = 0;
-  for (auto _ : state) {
-    const std::shared_ptr<GameData> record = gdm.GetDataSnapshot();
-    const std::string text = manager.BuildSaveString(*record, kTime);
-    size = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["string_bytes"] = static_cast<double>(size);
+  vork::BuildSaveStringEachRound(state, [&] { return gdm.GetDataSnapshot(); });
 }
 BENCHMARK(BM_FixtureSave)->Unit(benchmark::kMillisecond);
 
