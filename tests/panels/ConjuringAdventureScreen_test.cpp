@@ -10,19 +10,11 @@
 namespace vork {
 namespace {
 
-struct ConjuringAdventureScreen : ::testing::Test {
-  test::PanelScene s{true};
-  Tooltip& t = *s.tip;
-  void Open(const char* feature) {
-    s.screen->OpenTab(feature);
-    s.Frames(1);
-  }
+struct ConjuringAdventureScreen : test::PanelScreenTest {
   void ClickAndFrame(const char* name) {
     s.Click(name);
     s.Frames(1);
   }
-  bool Shown(const char* name) { return s.canvas.Find(name)->ActiveInHierarchy(); }
-  std::string Text(const char* label) { return s.Element<ui::Label>(label).Text(); }
 };
 
 TEST_F(ConjuringAdventureScreen, ASpellsNameOpensItsRitualBesideItsAutoSwitch) {

@@ -11,16 +11,7 @@
 namespace vork {
 namespace {
 
-struct OnScreen : ::testing::Test {
-  test::PanelScene s{true};
-  Tooltip& t = *s.tip;
-  void Open(const char* feature) {
-    s.screen->OpenTab(feature);
-    s.Frames(1);
-  }
-  bool Shown(const char* name) { return s.canvas.Find(name)->ActiveInHierarchy(); }
-  std::string Text(const char* label) { return s.Element<ui::Label>(label).Text(); }
-};
+using OnScreen = test::PanelScreenTest;
 
 TEST_F(OnScreen, APickShowsTheCardWithItsPageUntilItIsClosed) {
   Open("SpellFeature");
