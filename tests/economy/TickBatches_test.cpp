@@ -31,6 +31,13 @@ std::string Record(EconomyScene& s) {
   return ToJson(*gdm.GetDataSnapshot()).dump();
 }
 
+// The log's lines, in order.
+std::vector<std::string> Messages(const platform::MemoryLog& log) {
+  std::vector<std::string> lines;
+  for (const auto& e : log.entries()) lines.push_back(e.message);
+  return lines;
+}
+
 // `rounds` batches of `n` ticks through `batched`, against as many single ticks through `single`, on two
 // scenes made alike by `prepare`. Returns the first scene's record for the caller's own checks.
 std::string SameEitherWay(const std::function<void(EconomyScene&)>& prepare,
@@ -201,9 +208,7 @@ TEST(TickBatches, TheMageTowerGatheringTicksOnTheirEdges) {
       batched.Get<TrainingManager>().Tick(n);
     }
     EXPECT_EQ(Record(single), Record(batched));
-    std::vector<std::string> one, all;
-    for (const auto& e : singleLog.entries()) one.push_back(e.message);
-    for (const auto& e : batchedLog.entries()) all.push_back(e.message);
+    const std::vector<std::string> one = Messages(singleLog), all = Messages(batchedLog);
     EXPECT_EQ(one.size(), all.size()) << "log lines";
     EXPECT_TRUE(one == all) << "the same log lines in the same order";
     if (&c == &cases[0]) {
@@ -305,9 +310,7 @@ TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
       batched.Get<TrainingManager>().Tick(n);
     }
     EXPECT_EQ(Record(single), Record(batched));
-    std::vector<std::string> one, all;
-    for (const auto& e : singleLog.entries()) one.push_back(e.message);
-    for (const auto& e : batchedLog.entries()) all.push_back(e.message);
+    const std::vector<std::string> one = Messages(singleLog), all = Messages(batchedLog);
     EXPECT_TRUE(one == all) << "the same log lines in the same order: " << one.size() << " and " << all.size();
     if (&c == &cases[0]) {
       EXPECT_GE(body(batched).currentLevel(), level + 40 * n) << "a level or more every tick";
