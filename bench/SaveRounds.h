@@ -1,5 +1,6 @@
-// The save-string benchmarks' round: a record (fixed, or a new snapshot each round) built into the save string
-// as the game saves it, the string's size kept as the `string_bytes` counter the size goal reads.
+// The save-string benchmarks' rounds: a record (fixed, or a new snapshot each round) built into the save string
+// as the game saves it, the string's size kept as the `string_bytes` counter the size goal reads; and a save
+// string loaded as the game loads it.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,8 +8,11 @@
 #include <cstddef>
 #include <string>
 
+#include "../tests/support/HeadlessScene.h"
 #include "platform/DateTime.h"
+#include "save/GameDataManager.h"
 #include "save/SaveManager.h"
+#include "save/format/LoadedGame.h"
 
 namespace vork {
 
@@ -28,6 +32,19 @@ void BuildSaveStringEachRound(benchmark::State& state, RecordOf recordOf) {
     benchmark::DoNotOptimize(text.data());
   }
   state.counters["string_bytes"] = static_cast<double>(size);
+}
+
+// The string read and verified each round (Base64, MD5, gunzip, stream, binding), then copied into every
+// manager of one scene with the load's follow-ups.
+inline void LoadSaveStringEachRound(benchmark::State& state, const std::string& text) {
+  test::HeadlessScene s;
+  GameDataManager& gdm = s.Get<GameDataManager>();
+  gdm.SetManagers(s.m);
+  for (auto _ : state) {
+    LoadedGame slot;
+    slot.LoadCombinedSave(text);
+    if (!slot.ValidSave() || !gdm.LoadDataFromSnapshot(*slot.mainData)) return state.SkipWithError("refused");
+  }
 }
 
 }  // namespace vork

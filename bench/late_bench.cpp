@@ -173,17 +173,7 @@ void BM_LateLoadSnapshot(benchmark::State& state) {
 BENCHMARK(BM_LateLoadSnapshot)->Unit(benchmark::kMillisecond);
 
 // All of it as the game loads: the string read and verified, then copied into every manager.
-void BM_LateLoad(benchmark::State& state) {
-  const std::string text = vork::test::FixtureText(kLate);
-  HeadlessScene s;
-  vork::GameDataManager& gdm = s.Get<vork::GameDataManager>();
-  gdm.SetManagers(s.m);
-  for (auto _ : state) {
-    vork::LoadedGame slot;
-    slot.LoadCombinedSave(text);
-    if (!slot.ValidSave() || !gdm.LoadDataFromSnapshot(*slot.mainData)) return state.SkipWithError("refused");
-  }
-}
+void BM_LateLoad(benchmark::State& state) { vork::LoadSaveStringEachRound(state, vork::test::FixtureText(kLate)); }
 BENCHMARK(BM_LateLoad)->Unit(benchmark::kMillisecond);
 
 // ---- the month away ---------------------------------------------------------------------------------------

@@ -63,17 +63,7 @@ BENCHMARK(BM_FixtureSave)->Unit(benchmark::kMillisecond);
 
 // The fixture loaded as the game loads it: the string read and verified (Base64, MD5, gunzip, stream,
 // binding), then the record copied into every manager with the load's follow-ups. Goal: at most 5 ms.
-void BM_FixtureLoad(benchmark::State& state) {
-  const std::string text = vork::test::FixtureText();
-  vork::test::HeadlessScene s;
-  vork::GameDataManager& gdm = s.Get<vork::GameDataManager>();
-  gdm.SetManagers(s.m);
-  for (auto _ : state) {
-    vork::LoadedGame slot;
-    slot.LoadCombinedSave(text);
-    if (!slot.ValidSave() || !gdm.LoadDataFromSnapshot(*slot.mainData)) return state.SkipWithError("refused");
-  }
-}
+void BM_FixtureLoad(benchmark::State& state) { vork::LoadSaveStringEachRound(state, vork::test::FixtureText()); }
 BENCHMARK(BM_FixtureLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
