@@ -154,12 +154,7 @@ void RetainedFrame::Collect(const ImDrawData& data, int width, int height) {
         }
         // With the one before, an upright rectangle with a texture's area on it: a scaled copy (taken for one
         // wherever it may be: a needless whole redraw costs a little, a cut copy a wrong pixel).
-        if (!oneToOne) {
-          // Scaled to the window, more of the rasteriser's work depends on the clip than the copies below: every
-          // shape lies in a redrawn area whole.
-          scaledCopies_.push_back(c.firstTriangle + t);
-          boxes_.push_back(box);
-        } else if (shared == 2 && lastBox.x0 <= lastBox.x1) {
+        if (shared == 2 && lastBox.x0 <= lastBox.x1) {
           const ImDrawVert* q[6] = {&c.vertices[k[-3]], &c.vertices[k[-2]], &c.vertices[k[-1]], &a, &b, &d};
           float loX = q[0]->pos.x, hiX = loX, loY = q[0]->pos.y, hiY = loY;
           float loU = q[0]->uv.x, hiU = loU, loV = q[0]->uv.y, hiV = loV;
