@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace vork::desktop {
 
@@ -19,17 +21,26 @@ void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const ImDrawVer
     }
     return true;
   };
+  // SDL checks every vertex it is given (a texture's coordinates, each call): a call gets only the vertices its
+  // triangles use, not the whole list's.
+  thread_local std::vector<ImDrawIdx> rebased;
   const auto submit = [&](int first, int end, bool withoutTexture) {
     if (end <= first) return;
+    const ImDrawIdx* run = indices + 3 * first;
+    const int n = 3 * (end - first);
+    const auto [lo, hi] = std::minmax_element(run, run + n);
+    if (*hi >= vertexCount) return;
+    rebased.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) rebased[static_cast<std::size_t>(i)] = static_cast<ImDrawIdx>(run[i] - *lo);
     if (withoutTexture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // as the atlas blends
     constexpr int stride = static_cast<int>(sizeof(ImDrawVert));
-    const char* base = reinterpret_cast<const char*>(vertices);
+    const char* base = reinterpret_cast<const char*>(vertices + *lo);
     // ImU32 colours are R, G, B, A in memory: the layout of SDL_Color.
     SDL_RenderGeometryRaw(renderer, withoutTexture ? nullptr : texture,
                           reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)), stride,
                           reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)), stride,
-                          reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)), stride, vertexCount,
-                          indices + 3 * first, 3 * (end - first), static_cast<int>(sizeof(ImDrawIdx)));
+                          reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)), stride, *hi - *lo + 1,
+                          rebased.data(), n, static_cast<int>(sizeof(ImDrawIdx)));
   };
   const int triangles = count / 3;
   int runStart = 0;       // the current call's first triangle

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace vork::desktop {
 namespace {
@@ -335,10 +336,11 @@ void RetainedFrame::DrawArea(const Box& area, SDL_Color clear) {
     SDL_Rect clip;
     if (Intersect(c.clip, rect, clip)) {
       SDL_RenderSetClipRect(renderer_, &clip);
-      DrawTriangles(renderer_, c.texture, c.vertices, c.vertexCount, indices_.data(),
+      DrawTriangles(renderer_, c.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                     static_cast<int>(indices_.size()));
     }
     indices_.clear();
+    vertices_.clear();
   };
   for (const std::uint32_t i : candidates_) {
     const Chain& chain = chains_[i];
@@ -348,9 +350,19 @@ void RetainedFrame::DrawArea(const Box& area, SDL_Color clear) {
       flush();
       command = chain.command;
     }
+    // The chain's vertices, copied after the call's others: the call names only the vertices it draws.
     const Command& c = commands_[command];
     const ImDrawIdx* first = c.indices + 3 * (chain.first - c.firstTriangle);
-    indices_.insert(indices_.end(), first, first + 3 * chain.count);
+    const auto [lo, hi] = std::minmax_element(first, first + 3 * chain.count);
+    if (*hi >= c.vertexCount || vertices_.size() + (*hi - *lo) >= std::numeric_limits<ImDrawIdx>::max()) {
+      flush();
+      if (*hi >= c.vertexCount) continue;
+    }
+    const auto base = static_cast<int>(vertices_.size()) - *lo;
+    vertices_.insert(vertices_.end(), c.vertices + *lo, c.vertices + *hi + 1);
+    for (const ImDrawIdx* k = first; k != first + 3 * chain.count; ++k) {
+      indices_.push_back(static_cast<ImDrawIdx>(*k + base));
+    }
   }
   flush();
 }

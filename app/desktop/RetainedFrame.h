@@ -99,6 +99,7 @@ class RetainedFrame {
   std::vector<std::vector<ImDrawVert>> scaled_;  // per draw list, when the output is not 1:1
   std::vector<std::uint32_t> candidates_;        // chains that touch a changed tile
   std::vector<ImDrawIdx> indices_;               // one draw call's
+  std::vector<ImDrawVert> vertices_;             // the vertices its indices name
   std::vector<Box> areas_;                       // drawn again this frame, pixels
   std::vector<SDL_Rect> open_, next_;            // runs of changed tiles, while the areas are found
 };
