@@ -67,6 +67,60 @@ Uint32 TargetFormat(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// Whether SDL's software renderer draws two triangles in a row (`a` before `b`) as one rectangle, as its walk of a
+// call's triangles decides it: exactly two corners shared, the corners of an upright rectangle, one colour.
+bool RasterisedAsRectangle(const ImDrawVert* v, const ImDrawIdx* a, const ImDrawIdx* b) {
+  int shared = 0;
+  for (int j = 0; j < 3; ++j) shared += a[j] == b[0] || a[j] == b[1] || a[j] == b[2];
+  if (shared != 2) return false;
+  const auto x = [&](ImDrawIdx k) { return v[k].pos.x; };
+  const auto y = [&](ImDrawIdx k) { return v[k].pos.y; };
+  const ImDrawIdx k0 = b[0], k1 = b[1], k2 = b[2];
+  ImDrawIdx top, bottom;
+  if (x(k0) <= x(k1) && y(k0) <= y(k1)) {
+    top = x(k0) <= x(k2) && y(k0) <= y(k2) ? k0 : k2;
+  } else {
+    top = x(k1) <= x(k2) && y(k1) <= y(k2) ? k1 : k2;
+  }
+  if (x(k0) >= x(k1) && y(k0) >= y(k1)) {
+    bottom = x(k0) >= x(k2) && y(k0) >= y(k2) ? k0 : k2;
+  } else {
+    bottom = x(k1) >= x(k2) && y(k1) >= y(k2) ? k1 : k2;
+  }
+  const auto third = [&](const ImDrawIdx* t) {
+    if (t[0] != top && t[0] != bottom) return t[0];
+    if (t[1] != top && t[1] != bottom) return t[1];
+    return t[2];
+  };
+  const ImDrawIdx c = third(b), c2 = third(a);
+  const auto corner = [&](ImDrawIdx k) {
+    return (x(top) == x(k) && y(bottom) == y(k)) || (y(top) == y(k) && x(bottom) == x(k));
+  };
+  if (!corner(c) || !corner(c2)) return false;
+  return v[top].col == v[bottom].col && v[top].col == v[c].col && v[top].col == v[c2].col;
+}
+
+// Whether a triangle may cover a pixel of the area (inclusive pixels): false only when the area, two pixels wider
+// each way (the rasteriser rounds the corners to whole pixels), lies beyond its box or outside one of its edges.
+bool Meets(const ImDrawVert* v, const ImDrawIdx* k, int left, int top, int right, int bottom) {
+  const ImVec2 p[3] = {v[k[0]].pos, v[k[1]].pos, v[k[2]].pos};
+  const float x0 = static_cast<float>(left) - 2, y0 = static_cast<float>(top) - 2;
+  const float x1 = static_cast<float>(right) + 3, y1 = static_cast<float>(bottom) + 3;
+  if ((p[0].x < x0 && p[1].x < x0 && p[2].x < x0) || (p[0].x > x1 && p[1].x > x1 && p[2].x > x1) ||
+      (p[0].y < y0 && p[1].y < y0 && p[2].y < y0) || (p[0].y > y1 && p[1].y > y1 && p[2].y > y1)) {
+    return false;
+  }
+  for (int e = 0; e < 3; ++e) {
+    const ImVec2 a = p[e], b = p[(e + 1) % 3], r = p[(e + 2) % 3];
+    const float nx = a.y - b.y, ny = b.x - a.x;
+    const float side = nx * (r.x - a.x) + ny * (r.y - a.y);
+    if (!(side != 0)) return true;  // flat (or NaN): not worth the question
+    const auto outside = [&](float cx, float cy) { return (nx * (cx - a.x) + ny * (cy - a.y)) * side < 0; };
+    if (outside(x0, y0) && outside(x1, y0) && outside(x0, y1) && outside(x1, y1)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 RetainedFrame::~RetainedFrame() {
@@ -402,6 +456,23 @@ void RetainedFrame::DrawArea(const Box& area, SDL_Color clear) {
     indices_.clear();
     vertices_.clear();
   };
+  // Each of the rasteriser's pieces gets vertices of its own, so that it sees the same pieces however many are
+  // left out.
+  const auto emit = [&](const Command& c, const ImDrawIdx* k, int corners) {
+    if (vertices_.size() + 6 >= std::numeric_limits<ImDrawIdx>::max()) flush();
+    const auto base = static_cast<ImDrawIdx>(vertices_.size());
+    ImDrawIdx seen[6];
+    int unique = 0;
+    for (int j = 0; j < corners; ++j) {
+      int at = 0;
+      while (at < unique && seen[at] != k[j]) ++at;
+      if (at == unique) {
+        seen[unique++] = k[j];
+        vertices_.push_back(c.vertices[k[j]]);
+      }
+      indices_.push_back(static_cast<ImDrawIdx>(base + at));
+    }
+  };
   for (const std::uint32_t i : candidates_) {
     const Chain& chain = chains_[i];
     const Span& s = chain.span;
@@ -410,19 +481,28 @@ void RetainedFrame::DrawArea(const Box& area, SDL_Color clear) {
       flush();
       command = chain.command;
     }
-    // The chain's vertices, copied after the call's others: the call names only the vertices it draws.
     const Command& c = commands_[command];
     const ImDrawIdx* first = c.indices + 3 * (chain.first - c.firstTriangle);
-    const auto [lo, hi] = std::minmax_element(first, first + 3 * chain.count);
-    if (*hi >= c.vertexCount || vertices_.size() + (*hi - *lo) >= std::numeric_limits<ImDrawIdx>::max()) {
-      flush();
-      if (*hi >= c.vertexCount) continue;
+    if (*std::max_element(first, first + 3 * chain.count) >= c.vertexCount) continue;
+    // The shape in the rasteriser's pieces: rectangles of two triangles and lone triangles. A lone triangle that
+    // misses the area is left out (a fan's triangles from one corner of a rounded panel: most boxes meet a small
+    // area, few triangles do).
+    const ImDrawIdx* prev = nullptr;
+    for (std::uint32_t t = 0; t < chain.count; ++t) {
+      const ImDrawIdx* k = first + 3 * t;
+      if (prev == nullptr) {
+        prev = k;
+        continue;
+      }
+      if (RasterisedAsRectangle(c.vertices, prev, k)) {
+        emit(c, prev, 6);
+        prev = nullptr;
+        continue;
+      }
+      if (Meets(c.vertices, prev, area.x0, area.y0, area.x1, area.y1)) emit(c, prev, 3);
+      prev = k;
     }
-    const auto base = static_cast<int>(vertices_.size()) - *lo;
-    vertices_.insert(vertices_.end(), c.vertices + *lo, c.vertices + *hi + 1);
-    for (const ImDrawIdx* k = first; k != first + 3 * chain.count; ++k) {
-      indices_.push_back(static_cast<ImDrawIdx>(*k + base));
-    }
+    if (prev != nullptr && Meets(c.vertices, prev, area.x0, area.y0, area.x1, area.y1)) emit(c, prev, 3);
   }
   flush();
 }
