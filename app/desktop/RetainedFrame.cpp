@@ -46,8 +46,8 @@ std::uint64_t MixIndices(std::uint64_t key, const ImDrawIdx* indices, std::uint3
   return key;
 }
 
-// In order: the same triangles drawn in another order give another key.
-std::uint64_t Then(std::uint64_t tile, std::uint64_t triangle) { return tile * 0x9E3779B97F4A7C15ull + triangle; }
+// In order: the same shapes drawn in another order give another key.
+std::uint64_t Then(std::uint64_t tile, std::uint64_t shape) { return tile * 0x9E3779B97F4A7C15ull + shape; }
 
 bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
   return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
