@@ -5,8 +5,8 @@
 # screen, its save and load in parts and its string size, the 30-day pass, the second after it and the whole
 # catch-up after it with its parts (CPU time of the Google Benchmark programs), and under Xvfb, when there is
 # one, the desktop's start-up to the first drawn frame, its resident memory and its paced frames' rate and share
-# of a core (the default renderer and the software OpenGL). Wall times depend on what else
-# runs: the load average is printed too.
+# of a core (the default renderer, at 1400 x 720 and in a window scaled to 1750 x 900, and the software
+# OpenGL). Wall times depend on what else runs: the load average is printed too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -151,12 +151,14 @@ if [[ -x "$desktop" ]] && command -v xvfb-run >/dev/null; then
   row "desktop resident memory <= 150 MB after an hour (taken after the first frame)" "${memory:-not measured}" "" \
     "vork ... --timing (VmRSS)"
   # Paced play on the late save, nobody touching the window: the frames after the first, their rate, the share
-  # of a core (every thread's CPU) and the game time they advanced; median of 3 by the share.
+  # of a core (every thread's CPU) and the game time they advanced; median of 3 by the share. The first
+  # argument is the window's size (WxH), the rest the environment's changes.
   paced() {
-    local shares=()
+    local size=$1 shares=()
+    shift
     for ((i = 0; i < 3; ++i)); do
-      xvfb-run -a -s "-screen 0 1400x720x24" env "$@" "$desktop" --load bench/fixtures/late.txt --frames 300 \
-        --timing >"$work/paced-$i.txt" 2>&1 || true
+      xvfb-run -a -s "-screen 0 1800x1000x24" env "$@" "$desktop" --load bench/fixtures/late.txt --frames 300 \
+        --size "$size" --timing >"$work/paced-$i.txt" 2>&1 || true
       shares+=("$(sed -n 's/.*(\([0-9.]*\) % of a core).*/\1/p' "$work/paced-$i.txt") $i")
     done
     local middle
@@ -165,9 +167,12 @@ if [[ -x "$desktop" ]] && command -v xvfb-run >/dev/null; then
     sed -n 's/.*frames after the first in \(.*\)/\1/p' "$work/paced-$middle.txt"
   }
   row "desktop, late save, paced under Xvfb, default renderer: 30 frames a second on <= 25 % of a core" \
-    "$(paced -u SDL_RENDER_DRIVER)" "median of 3 by the share; the game time is the clock's" \
+    "$(paced 1400x720 -u SDL_RENDER_DRIVER)" "median of 3 by the share; the game time is the clock's" \
     "vork --load bench/fixtures/late.txt --frames 300 --timing"
-  row "desktop, the same with the software OpenGL (where present)" "$(paced SDL_RENDER_DRIVER=opengl)" \
+  row "desktop, the same in a window scaled from the canvas (the settings' larger size)" \
+    "$(paced 1750x900 -u SDL_RENDER_DRIVER)" "median of 3 by the share" \
+    "vork --load bench/fixtures/late.txt --frames 300 --size 1750x900 --timing"
+  row "desktop, the same with the software OpenGL (where present)" "$(paced 1400x720 SDL_RENDER_DRIVER=opengl)" \
     "median of 3 by the share; the renderer named is the one SDL made" \
     "SDL_RENDER_DRIVER=opengl vork --load bench/fixtures/late.txt --frames 300 --timing"
 else

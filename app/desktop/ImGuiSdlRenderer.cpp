@@ -4,57 +4,77 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace vork::desktop {
 
 void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const ImDrawVert* vertices, int vertexCount,
                    const ImDrawIdx* indices, int count) {
   const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
-  const auto plain = [&](int t) {
+  // What a shape is drawn as: with the texture; plain and blended; plain and opaque at every corner, which
+  // SDL then writes straight into the frame instead of blending a copy of the triangle's box in.
+  enum Kind { kTextured, kBlended, kOpaque };
+  const auto kind = [&](int t) {
+    bool opaque = true;
     for (int j = 0; j < 3; ++j) {
-      const ImVec2 uv = vertices[indices[3 * t + j]].uv;
-      if (uv.x != white.x || uv.y != white.y) return false;
+      const ImDrawVert& v = vertices[indices[3 * t + j]];
+      if (v.uv.x != white.x || v.uv.y != white.y) return kTextured;
+      opaque = opaque && (v.col >> IM_COL32_A_SHIFT & 0xFF) == 0xFF;
     }
-    return true;
+    return opaque ? kOpaque : kBlended;
   };
-  const auto submit = [&](int first, int end, bool withoutTexture) {
+  // SDL checks every vertex it is given (a texture's coordinates, each call): a call gets only the vertices its
+  // triangles use, not the whole list's.
+  thread_local std::vector<ImDrawIdx> rebased;
+  const auto submit = [&](int first, int end, Kind runKind) {
     if (end <= first) return;
-    if (withoutTexture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // as the atlas blends
+    const ImDrawIdx* run = indices + 3 * first;
+    const int n = 3 * (end - first);
+    const auto [lo, hi] = std::minmax_element(run, run + n);
+    if (*hi >= vertexCount) return;
+    rebased.resize(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) rebased[static_cast<std::size_t>(i)] = static_cast<ImDrawIdx>(run[i] - *lo);
+    const bool withoutTexture = runKind != kTextured;
+    // Plain, as the atlas blends: an opaque colour blended is the colour itself.
+    if (withoutTexture)
+      SDL_SetRenderDrawBlendMode(renderer, runKind == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     constexpr int stride = static_cast<int>(sizeof(ImDrawVert));
-    const char* base = reinterpret_cast<const char*>(vertices);
+    const char* base = reinterpret_cast<const char*>(vertices + *lo);
     // ImU32 colours are R, G, B, A in memory: the layout of SDL_Color.
     SDL_RenderGeometryRaw(renderer, withoutTexture ? nullptr : texture,
                           reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)), stride,
                           reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)), stride,
-                          reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)), stride, vertexCount,
-                          indices + 3 * first, 3 * (end - first), static_cast<int>(sizeof(ImDrawIdx)));
+                          reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)), stride, *hi - *lo + 1,
+                          rebased.data(), n, static_cast<int>(sizeof(ImDrawIdx)));
   };
   const int triangles = count / 3;
-  int runStart = 0;       // the current call's first triangle
-  bool runPlain = false;  // what its shapes are
+  int runStart = 0;          // the current call's first triangle
+  Kind runKind = kTextured;  // what its shapes are
   for (int shape = 0; shape < triangles;) {
     // The shape: the triangles after it that share two corners with the one before.
     int end = shape + 1;
-    bool isPlain = plain(shape);
+    Kind shapeKind = kind(shape);
     for (; end < triangles; ++end) {
       const ImDrawIdx* k = indices + 3 * end;
       int shared = 0;
       for (int j = 0; j < 3; ++j) shared += k[j] == k[-3] || k[j] == k[-2] || k[j] == k[-1];
       if (shared != 2) break;
-      isPlain = isPlain && plain(end);
+      const Kind next = kind(end);
+      if (next != shapeKind) shapeKind = std::min(shapeKind, next);  // textured over blended over opaque
     }
     if (shape == 0) {
-      runPlain = isPlain;
-    } else if (isPlain != runPlain) {
-      submit(runStart, shape, runPlain);
+      runKind = shapeKind;
+    } else if (shapeKind != runKind) {
+      submit(runStart, shape, runKind);
       runStart = shape;
-      runPlain = isPlain;
+      runKind = shapeKind;
     }
     shape = end;
   }
-  submit(runStart, triangles, runPlain);
+  submit(runStart, triangles, runKind);
 }
 
 ImGuiSdlRenderer::~ImGuiSdlRenderer() {

@@ -1,9 +1,9 @@
 // RetainedFrame: the drawn frame kept in a texture, and only what changed drawn again. On a machine without a
 // GPU the rasteriser is the frame's whole cost, and most of the screen is the same from one frame to the next.
 //
-// The frame is cut into tiles; each tile's key sums, in drawing order, every triangle (its three vertices,
+// The frame is cut into tiles; each tile's key sums, in drawing order, every shape (its vertices and corners,
 // texture and clip) whose box touches it. A tile whose key differs from the last frame's is cleared and drawn
-// again from the triangles that touch it, clipped to it, so its pixels are what a whole redraw would give; the
+// again from the shapes that touch it, clipped to it, so its pixels are what a whole redraw would give; the
 // others keep their pixels. A frame that changed nothing changes no tile, and need not be presented at all.
 #pragma once
 
@@ -65,12 +65,19 @@ class RetainedFrame {
   struct Chain {
     std::uint32_t command;
     std::uint32_t first, count;  // triangles, frame order
-    Span span;                   // of all its triangles
+    Span span;                   // of all its triangles; none when it is not drawn
+  };
+
+  struct Copy {
+    Box box;
+    Span span;
   };
 
   bool EnsureTarget(int width, int height);
   void Collect(const ImDrawData& data, int width, int height);
-  bool Touches(const Span& s) const;  // a changed tile
+  void CountChanged();                // counts_ from changed_
+  bool Touches(const Span& s) const;  // a changed tile (by counts_)
+  void Mark(int tx, int ty);          // a tile changes; new ones wait in pending_
   void SpreadOverCopies();
   void ChangedRectangles();  // into areas_
   void Grow(Box& area) const;
@@ -87,20 +94,23 @@ class RetainedFrame {
 
   std::vector<std::uint64_t> keys_, lastKeys_;  // per tile
   std::vector<std::uint8_t> changed_;           // per tile
+  std::vector<std::uint32_t> counts_;           // changed tiles above and left of each tile corner
+  std::vector<std::uint32_t> pending_;          // tiles changed whose copies have not spread yet
   std::vector<Command> commands_;
-  std::vector<Span> spans_;    // per triangle, frame order
   std::vector<Chain> chains_;  // frame order
-  // The triangles of the rectangles the rasteriser copies scaled from a texture (glyphs, straight pieces of
-  // lines): such a copy cut by a clip samples its texture from another origin, so no area drawn again may cut
-  // one; it lies in the area whole, or not at all.
-  std::vector<std::uint32_t> scaledCopies_;
-  std::vector<Box> boxes_;                       // per triangle of scaledCopies_
-  std::vector<std::uint32_t> liveCopies_;        // of those, the ones on changed tiles (indices into both)
-  std::vector<std::vector<ImDrawVert>> scaled_;  // per draw list, when the output is not 1:1
-  std::vector<std::uint32_t> candidates_;        // chains that touch a changed tile
-  std::vector<ImDrawIdx> indices_;               // one draw call's
-  std::vector<Box> areas_;                       // drawn again this frame, pixels
-  std::vector<SDL_Rect> open_, next_;            // runs of changed tiles, while the areas are found
+  // The rectangles the rasteriser copies scaled from a texture (glyphs, straight pieces of lines): such a copy cut
+  // by a clip samples its texture from another origin, so no area drawn again may cut one; it lies in the area
+  // whole, or not at all.
+  std::vector<Copy> copies_;
+  std::vector<std::uint32_t> copiesAt_, copyList_, fill_;  // the copies on each tile: copyList_[copiesAt_[tile]...]
+  std::vector<std::uint8_t> spread_;                       // per copy
+  std::vector<std::uint32_t> liveCopies_;                  // the copies on changed tiles
+  std::vector<std::vector<ImDrawVert>> scaled_;            // per draw list, when the output is not 1:1
+  std::vector<std::uint32_t> candidates_;                  // chains that touch a changed tile
+  std::vector<ImDrawIdx> indices_;                         // one draw call's
+  std::vector<ImDrawVert> vertices_;                       // the vertices its indices name
+  std::vector<Box> areas_;                                 // drawn again this frame, pixels
+  std::vector<SDL_Rect> open_, next_;                      // runs of changed tiles, while the areas are found
 };
 
 }  // namespace vork::desktop

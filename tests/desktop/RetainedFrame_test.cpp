@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,15 +54,23 @@ std::string Differences(const std::string& a, const std::string& b) {
 
 using Scene = std::function<void(ImDrawList&)>;
 
+// The kept frame's forms: kept in a texture or in the software renderer's own output, and the canvas drawn 1:1
+// or scaled to the window (a window larger or smaller than the canvas's reference size).
+struct Form {
+  bool inPlace;
+  float scale;  // output pixels per canvas unit
+  const char* name;
+};
+void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
+
 // Draws the same picture twice: once kept (only its changes drawn), once whole, and compares every pixel.
-// Both forms: kept in a texture, and kept in the software renderer's own output.
-class KeptAgainstWhole : public ::testing::TestWithParam<bool> {
+class KeptAgainstWhole : public ::testing::TestWithParam<Form> {
  protected:
   void SetUp() override {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(kWidth, kHeight);
+    io.DisplaySize = canvas_;
     io.DeltaTime = 1.0f / 30;
     // Rasterised twice as wide, as the game's faces are: every glyph is a scaled copy.
     ImFontConfig config;
@@ -82,22 +91,32 @@ class KeptAgainstWhole : public ::testing::TestWithParam<bool> {
     return *ImGui::GetDrawData();
   }
 
-  // Returns whether the kept frame changed; the two pictures must be equal either way.
+  // Returns whether the kept frame changed; the two pictures must be equal either way. Drawn 1:1, the whole
+  // frame is the plain renderer's; scaled, it is the kept frame's own path drawn whole every time (the picture a
+  // screenshot takes).
   bool Frame(const Scene& scene) {
     const bool changed = frame_.Draw(Build(scene, keptTexture_), kClear);
     frame_.Show();
     SDL_SetRenderDrawColor(whole_.renderer, kClear.r, kClear.g, kClear.b, kClear.a);
     SDL_RenderClear(whole_.renderer);
-    wholeFonts_.Render(Build(scene, wholeTexture_));
+    if (GetParam().scale == 1) {
+      wholeFonts_.Render(Build(scene, wholeTexture_));
+    } else {
+      wholeFrame_.Invalidate();
+      wholeFrame_.Draw(Build(scene, wholeTexture_), kClear);
+      wholeFrame_.Show();
+    }
     EXPECT_EQ(Differences(kept_.Pixels(), whole_.Pixels()), "none");
     return changed;
   }
 
   static constexpr SDL_Color kClear{8, 6, 11, 255};
+  const ImVec2 canvas_{kWidth / GetParam().scale, kHeight / GetParam().scale};
   Screen kept_, whole_;
   ImGuiSdlRenderer keptFonts_{kept_.renderer}, wholeFonts_{whole_.renderer};
   ImTextureID keptTexture_ = nullptr, wholeTexture_ = nullptr;
-  RetainedFrame frame_{kept_.renderer, GetParam()};
+  RetainedFrame frame_{kept_.renderer, GetParam().inPlace};
+  RetainedFrame wholeFrame_{whole_.renderer, true};
 };
 
 // A small screen of the painter's shapes: a shaded background, a window, a translucent card over it, a
@@ -173,7 +192,9 @@ TEST_P(KeptAgainstWhole, AnUnchangedFrameDrawsNothingAndASmallChangeASmallArea) 
   look.figure = "1.235e9";
   EXPECT_TRUE(Frame(Draw(look)));
   EXPECT_GT(frame_.ChangedTiles(), 0);
-  EXPECT_LE(frame_.ChangedTiles(), frame_.Tiles() / 20);  // the text's tiles and the glyphs they cut
+  // The text's tiles and the glyphs they cut; scaled, glyphs at fractional places straddle more tiles, and the
+  // area spreads to the lines beside the figure.
+  EXPECT_LE(frame_.ChangedTiles(), frame_.Tiles() / (GetParam().scale == 1 ? 20 : 8));
   frame_.Invalidate();  // the kept pixels lost: the next frame is drawn whole, changed or not
   EXPECT_TRUE(Frame(Draw(look)));
   EXPECT_EQ(frame_.ChangedTiles(), frame_.Tiles());
@@ -189,6 +210,7 @@ TEST_P(KeptAgainstWhole, RandomScenesDrawThePixelsAWholeFrameWould) {
     return seed >> 8;
   };
   const auto real = [&](float lo, float hi) { return lo + (hi - lo) * static_cast<float>(next() % 10000) / 10000; };
+  const ImVec2 canvas = canvas_;
   struct Item {
     int kind;
     ImVec2 a, b;
@@ -199,7 +221,7 @@ TEST_P(KeptAgainstWhole, RandomScenesDrawThePixelsAWholeFrameWould) {
   std::vector<Item> items(40);
   const auto random = [&](Item& it) {
     it.kind = static_cast<int>(next() % 7);
-    it.a = {real(-10, kWidth), real(-10, kHeight)};
+    it.a = {real(-10, canvas.x), real(-10, canvas.y)};
     it.b = {it.a.x + real(1, 90), it.a.y + real(1, 60)};
     it.colour = IM_COL32(next() % 256, next() % 256, next() % 256, next() % 2 ? 255 : next() % 256);
     it.thickness = next() % 2 ? 1.0f : real(1, 4);
@@ -246,10 +268,14 @@ TEST_P(KeptAgainstWhole, RandomScenesDrawThePixelsAWholeFrameWould) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, KeptAgainstWhole, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? std::string("InPlace") : std::string("InATexture");
-                         });
+// Scaled: the settings' larger window (1.25), a window narrower than the canvas (0.914) and the smallest (0.5).
+INSTANTIATE_TEST_SUITE_P(Forms, KeptAgainstWhole,
+                         ::testing::Values(Form{false, 1, "InATexture"}, Form{true, 1, "InPlace"},
+                                           Form{false, 1.25f, "InATextureScaledUp"},
+                                           Form{true, 1.25f, "InPlaceScaledUp"},
+                                           Form{true, 1280.0f / 1400, "InPlaceScaledDown"},
+                                           Form{true, 0.5f, "InPlaceAtHalf"}),
+                         [](const ::testing::TestParamInfo<Form>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vork::desktop
