@@ -143,7 +143,10 @@ void Canvas::PointerMove(Vec2 p) {
   const Vec2 delta{p.x - pointer_.x, p.y - pointer_.y};
   const bool moved = delta.x != 0 || delta.y != 0;
   pointer_ = p;
-  UpdateHover(HitRec(*this, p));
+  // What an opaque cover hides is not hovered: its Enter would put up the game's own tooltip over the cover.
+  Element* hit = HitRec(*this, p);
+  if (hit != nullptr && UnderCover(*hit)) hit = nullptr;
+  UpdateHover(hit);
   UpdateTooltip();
   if (!moved) return;
   for (std::size_t b = 0; b < presses_.size(); ++b) {

@@ -73,6 +73,7 @@ TEST(TrainingTooltip, TheWindowFollowsTheModuleWhileThePointerIsOverItsButton) {
   auto& button = s.canvas.Find("SpellFeatureContent")->Add<ui::Panel>("SwordButton", ui::Rect::At(0, 0, 60, 60));
   tips.AttachModuleTooltip(button, "Sword");
   EXPECT_FALSE(tips.IsShown());
+  s.PastLoadingCover();
   s.canvas.Layout();
   const ui::Box b = button.WorldBox();
   s.canvas.PointerMove({b.x + 5, b.y + 5});
@@ -107,6 +108,7 @@ TEST(TrainingTooltip, AButtonHoveredAfterItsSceneEndedCallsNothing) {
   s.Frames(1);
   TooltipManager& tips = *GameScene::Find(*s.runtime).Get<TooltipManager>();
   tips.AttachModuleTooltip(button, "Sword");
+  s.PastLoadingCover();
   s.canvas.PointerMove({b.x + 5, b.y + 5});
   s.Frames(1);
   EXPECT_TRUE(tips.IsShown());

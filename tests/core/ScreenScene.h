@@ -41,6 +41,11 @@ struct ScreenScene {
   void Frames(int n, float dt = 1.0f / 30) {
     for (int k = 0; k < n; ++k) runtime->Step(dt);
   }
+  // Frames until the scene's loading cover has gone (what it hides takes no hover while it stands).
+  void PastLoadingCover() {
+    const ui::Element* cover = canvas.Find("LoadingScreen");
+    for (int k = 0; k < 30 * 60 && cover != nullptr && cover->active; ++k) Frames(1);
+  }
   // A click on the shown element `name`, then a frame: the interface gets the pointer events, the engine
   // the press and release of this frame.
   void Click(std::string_view name) {

@@ -93,5 +93,24 @@ TEST(Covers, WhatTheCoverHidesShowsNoTooltipOverIt) {
   EXPECT_TRUE(s.canvas.Tooltip().IsShown());
 }
 
+// The game puts up its own tooltips on Enter (the training rows): a still pointer over a covered row must not
+// enter it, and once the cover goes the next frame's re-hover does.
+TEST(Covers, WhatTheCoverHidesIsNotEnteredUntilTheCoverGoes) {
+  CoverScene s;
+  Button& under = s.screen.Add<Button>("Under", Rect::At(300, 300, 100, 40), "hidden");
+  int inside = 0;
+  under.On(PointerEventType::Enter, [&](const PointerEvent&) { ++inside; });
+  under.On(PointerEventType::Exit, [&](const PointerEvent&) { --inside; });
+  s.canvas.PointerMove({320, 310});
+  EXPECT_EQ(inside, 0);
+  s.cover.active = false;
+  s.canvas.PointerMove(s.canvas.PointerPosition());
+  EXPECT_EQ(inside, 1);
+  // The cover coming back takes the hover away again.
+  s.cover.active = true;
+  s.canvas.PointerMove(s.canvas.PointerPosition());
+  EXPECT_EQ(inside, 0);
+}
+
 }  // namespace
 }  // namespace vork::ui
