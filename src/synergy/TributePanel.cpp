@@ -43,11 +43,21 @@ ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, flo
   return label;
 }
 
+// A dim word that says what the figure or bar beside it is.
+void Caption(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text) {
+  auto& label = screen::LineLabel(parent, name, rect, text, 11);
+  label.hAlign = ui::HAlign::Center;
+  label.color = screen::kDimText;
+}
+
 // A lock that takes the pointer: nothing else keeps a locked resource or mech from being used.
 ui::Panel& Lock(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& caption) {
   ui::Panel& cover = screen::LockCover(parent, name, rect, 12);
   cover.pointerTarget = true;
-  if (auto* text = cover.FindAs<ui::Label>(name + "Text")) text->SetText(caption);
+  if (auto* text = cover.FindAs<ui::Label>(name + "Text")) {
+    text->SetText(caption);
+    text->wrap = true;  // a narrow cover takes its text on two lines
+  }
   cover.active = true;
   return cover;
 }
@@ -82,7 +92,7 @@ void BuildExchange(ui::Element& content) {
     Mark(page, Name(Resource(r) + "Selected"), ui::Rect::At(x, 52, 150, 4));
     Text(page, Name(Resource(r) + "Text"), ui::Rect::At(x, 60, 150, 40), 14);
     if (r > 0)
-      Lock(page, ResourceLockName(r, "Lock"), ui::Rect::At(x, 0, 150, 100), std::string(kUnlockedBy[r]) + " 100");
+      Lock(page, ResourceLockName(r, "Lock"), ui::Rect::At(x, 0, 150, 100), "Level 100 " + std::string(kUnlockedBy[r]));
   }
   for (int e = 1; e <= 3; ++e) {
     const float x = static_cast<float>(e - 1) * 160;
@@ -123,11 +133,20 @@ void BuildConverter(ui::Element& content) {
     Bar(page, Name(n + "ExpSlider"), ui::Rect::At(x(1), y + 50, kCellW, 6), screen::kGoldText);
     Bar(page, Name("Refined" + n + "ToPure" + n + "Slider"), ui::Rect::At(x(2), y + 50, kCellW, 6), screen::kExpGreen);
     Bar(page, Name("Refined" + n + "ExpSlider"), ui::Rect::At(x(3), y + 50, kCellW, 6), screen::kGoldText);
-    Text(page, Name(n + "ExpText"), ui::Rect::At(x(1), y + 56, kCellW, 14), 11).wrap = false;
-    Text(page, Name("Refined" + n + "ExpText"), ui::Rect::At(x(3), y + 56, kCellW, 14), 11).wrap = false;
+    // What each bar shows: a stage's timer, then its experience against the target.
+    for (int k : {0, 2})
+      Caption(page, Name(n + "TimerCaption" + std::to_string(k)), ui::Rect::At(x(k), y + 56, kCellW, 14), "Timer");
+    for (int k : {1, 3})
+      Caption(page, Name(n + "ExpCaption" + std::to_string(k)), ui::Rect::At(x(k), y + 56, 24, 14), "Exp");
+    const std::pair<int, std::string> kExpTexts[] = {{1, n + "ExpText"}, {3, "Refined" + n + "ExpText"}};
+    for (const auto& [k, exp] : kExpTexts) {
+      auto& figures = Text(page, Name(exp), ui::Rect::At(x(k) + 24, y + 56, kCellW - 24, 14), 11);
+      figures.wrap = false;
+      figures.shrinkToFit = true;
+    }
     if (r > 0) {
       Lock(page, ResourceLockName(r, "ConverterLock"), ui::Rect::At(0, y, x(4) + kCellW, kRowH - 4),
-           std::string(kUnlockedBy[r]) + " 100");
+           "Level 100 " + std::string(kUnlockedBy[r]));
     }
   }
   auto& side =
@@ -170,7 +189,7 @@ void BuildMechWindow(ui::Element& content, int r) {
 }
 
 constexpr float kGridW = 620;
-constexpr float kCellW = kGridW / 4, kCellH = 140;
+constexpr float kCellW = kGridW / 4, kCellH = 100;
 constexpr float kSideX = kGridW + 16, kSideW = kPageW - kSideX;
 
 void BuildShopPage(ui::Element& shop, int page) {
@@ -181,9 +200,9 @@ void BuildShopPage(ui::Element& shop, int page) {
     const float x = static_cast<float>(k % 4) * kCellW, y = static_cast<float>(k / 4) * kCellH;
     auto& card = panel.Add<ui::Panel>(Name(std::string(tribute::ShopRowOf(item).field) + "Card"),
                                       ui::Rect::At(x + 4, y + 4, kCellW - 8, kCellH - 8), ui::PanelStyle::Card);
-    card.Add<ui::Button>(ItemButtonName(item), ui::Rect::At(8, 10, kCellW - 24, 60), TributeTexts::Title(item),
+    card.Add<ui::Button>(ItemButtonName(item), ui::Rect::At(8, 8, kCellW - 24, 44), TributeTexts::Title(item),
                          ui::ButtonStyle::Secondary);
-    auto& counter = card.Add<ui::Label>(CounterName(item), ui::Rect::At(8, 80, kCellW - 24, 24), "", 14);
+    auto& counter = card.Add<ui::Label>(CounterName(item), ui::Rect::At(8, 58, kCellW - 24, 24), "", 14);
     counter.hAlign = ui::HAlign::Center;
     counter.wrap = false;
   }
@@ -197,11 +216,12 @@ void BuildShop(ui::Element& content) {
     BuildShopPage(shop, page);
   }
   auto& side = shop.Add<ui::Panel>(Name("ShopInfo"), ui::Rect::At(kSideX, 0, kSideW, kPageH), ui::PanelStyle::Inset);
-  auto& stock = side.Add<ui::Label>(Name("CurrentResourceText"), ui::Rect::At(10, 6, kSideW - 20, 76), "", 14);
+  // The stock's five lines (two figures under their names, a blank line between).
+  auto& stock = side.Add<ui::Label>(Name("CurrentResourceText"), ui::Rect::At(10, 6, kSideW - 20, 90), "", 14);
   stock.vAlign = ui::VAlign::Top;
-  auto& title = side.Add<ui::Label>(Name("MainTitleText"), ui::Rect::At(10, 84, kSideW - 20, 26), "", 16);
+  auto& title = side.Add<ui::Label>(Name("MainTitleText"), ui::Rect::At(10, 98, kSideW - 20, 26), "", 16);
   title.bold = true;
-  auto& description = side.Add<ui::Label>(Name("DescriptionText"), ui::Rect::At(10, 112, kSideW - 20, 160), "", 13);
+  auto& description = side.Add<ui::Label>(Name("DescriptionText"), ui::Rect::At(10, 126, kSideW - 20, 148), "", 13);
   description.vAlign = ui::VAlign::Top;
   auto& purchase = side.Add<ui::Button>(Name("PurchaseButton"), ui::Rect::At(10, 278, kSideW - 20, 38), "Purchase");
   purchase.active = false;

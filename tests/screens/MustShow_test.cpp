@@ -828,7 +828,8 @@ TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnab
   EXPECT_GT(r.opened.size(), fixture == "new-game" ? 3u : 10u) << "too few screens opened";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MustShow, ::testing::Values("early.txt", "mid.txt", "late.txt", "new-game", kEveryPartOpen),
+INSTANTIATE_TEST_SUITE_P(Fixtures, MustShow,
+                         ::testing::Values("early.txt", "mid.txt", "late.txt", "new-game", kEveryPartOpen),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.substr(0, info.param.find('.'));
                            std::replace(name.begin(), name.end(), '-', '_');
