@@ -118,9 +118,11 @@ void BuildSlot(ui::Element& w, const Row& row, float x, float y, const std::stri
   AddBar(w, name(row, "Slider"), ui::Rect::At(x + 180, y + 34, kAGColumnW - 180, 8));
   if (row.lockStage > 0) {
     // Locked slots take no clicks: the buttons themselves test no stage.
-    auto& cover = screen::LockCover(w, name(row, "Lock"), ui::Rect::At(x, y, kAGColumnW, kRowH - 4));
+    ui::Panel& cover = screen::LockCover(w, name(row, "Lock"), ui::Rect::At(x, y, kAGColumnW, kRowH - 4));
     cover.pointerTarget = true;
-    cover.Find(name(row, "Lock") + "Text")->pointerTarget = false;
+    auto& text = *cover.FindAs<ui::Label>(name(row, "Lock") + "Text");
+    text.pointerTarget = false;
+    text.SetText(T::LockStage(row.lockStage));
   }
 }
 
