@@ -169,9 +169,15 @@ void BuildMechWindow(ui::Element& content, int r) {
     auto& select = page.Add<ui::Button>(MechName(m, "Button"), ui::Rect::At(0, y, 170, 32), std::string(row.title),
                                         ui::ButtonStyle::Secondary);
     select.Caption().SetFontSize(12);
-    Text(page, MechName(m, "LevelText"), ui::Rect::At(175, y + 8, 60, 18), 12).wrap = false;
-    Text(page, MechName(m, "QtyText"), ui::Rect::At(240, y + 8, 90, 18), 12).wrap = false;
-    Text(page, MechName(m, "BonusText"), ui::Rect::At(335, y + 8, 80, 18), 12).wrap = false;
+    // Level, quantity and bonus, each written with the word that says which it is.
+    const std::pair<const char*, ui::Rect> kFigures[] = {{"LevelText", ui::Rect::At(174, y + 8, 78, 18)},
+                                                         {"QtyText", ui::Rect::At(254, y + 8, 92, 18)},
+                                                         {"BonusText", ui::Rect::At(348, y + 8, 68, 18)}};
+    for (const auto& [part, rect] : kFigures) {
+      auto& figure = Text(page, MechName(m, part), rect, 12);
+      figure.wrap = false;
+      figure.shrinkToFit = true;
+    }
     Bar(page, MechName(m, "ExpSlider"), ui::Rect::At(420, y + 12, 130, 8), screen::kExpGreen);
     page.Add<ui::Button>(MechName(m, "RemoveButton"), ui::Rect::At(556, y, 40, 32), "-", ui::ButtonStyle::Secondary);
     page.Add<ui::Button>(MechName(m, "AddButton"), ui::Rect::At(600, y, 40, 32), "+");
@@ -440,8 +446,8 @@ void Binding::Write(const TributeDisplay& d) const {
     ui::SetText(mechStocks_[r], d.mechStock);
     for (std::size_t p = 0; p < d.mechRows.size(); ++p) {
       const MechCells& c = mechs_[r * tribute::kMechsPerResource + p];
-      ui::SetText(c.level, d.mechRows[p].level);
-      ui::SetText(c.qty, d.mechRows[p].qty);
+      ui::SetText(c.level, "Lv " + d.mechRows[p].level);
+      ui::SetText(c.qty, "Qty " + d.mechRows[p].qty);
       ui::SetText(c.bonus, d.mechRows[p].bonus + "%");
       ui::SetBar(c.slider, d.mechSliders[p]);
       if (c.lock) ui::Show(c.lock, d.mechLocks[p]);
