@@ -333,6 +333,12 @@ void Binding::Write(const DarknessMain& m, const DarknessInfo& info, const Darkn
   ui::Show(shopWindow_, m.ShopWindow);
   ui::Show(upgradeWindow_, m.UpgradeWindow);
   ui::Show(feederWindow_, m.TalvekFeederWindow);
+  // The window shown is marked on its button.
+  const std::pair<const ui::ElementRef*, bool> kMarks[] = {
+      {&labButton_, m.CloningLabWindow}, {&agButton_, m.AntigravityWindow},  {&bhButton_, m.BlackHoleWindow},
+      {&shopButton_, m.ShopWindow},      {&upgradeButton_, m.UpgradeWindow}, {&feederButton_, m.TalvekFeederWindow}};
+  for (const auto& [button, shown] : kMarks)
+    if (auto* b = ui::As<ui::Button>(*button)) b->selected = shown;
   if (slots) {
     ui::SetText(shadowText_, d.shadows);
     ui::SetText(babyText_, d.babyShadows);

@@ -394,7 +394,11 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
 }
 
 void Binding::Write(const TributeDisplay& d) const {
-  for (std::size_t k = 0; k < windows_.size(); ++k) ui::Show(windows_[k], d.pages[k]);
+  for (std::size_t k = 0; k < windows_.size(); ++k) {
+    ui::Show(windows_[k], d.pages[k]);
+    // The page shown is marked on its button (the openers come in the pages' order).
+    if (auto* b = ui::As<ui::Button>(openers_[k])) b->selected = d.pages[k];
+  }
   for (std::size_t r = 1; r < resourceLocks_.size(); ++r) {
     for (const ui::ElementRef& lock : resourceLocks_[r]) ui::Show(lock, d.resourceLocks[r]);
   }
@@ -454,7 +458,10 @@ void Binding::Write(const TributeDisplay& d) const {
     }
   }
   if (!d.shopWindow) return;
-  for (std::size_t i = 0; i < pages_.size(); ++i) ui::Show(pages_[i], d.shopPages[i]);
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    ui::Show(pages_[i], d.shopPages[i]);
+    if (auto* b = ui::As<ui::Button>(pageButtons_[i])) b->selected = d.shopPages[i];
+  }
   for (std::size_t i = 0; i < counters_.size(); ++i) ui::SetText(counters_[i], d.counters[i]);
   ui::SetText(stock_, d.stock);
   ui::SetText(title_, d.title);
