@@ -551,7 +551,10 @@ std::vector<Place> Places() {
   places.push_back(WindowPlace("ChatWindow", {"ChatButton"}));
   places.push_back(WindowPlace("DebugWindow", {"LogButton"}));
   places.push_back(WindowPlace("PatchBox", {"PatchNotesButton"}, "InfoFeature"));
-  places.push_back(WindowPlace("BagWindow", {"InventoryDockButton"}, "AdventureFeature"));
+  // Shops whose pages are buttons of a window a tab's button opens.
+  places.push_back(WindowPlace("TributeShopWindow", {"TributeOpenTributeShopButton"}, "TributeFeature"));
+  places.push_back(WindowPlace("DarknessShopWindow", {"DarknessShopButton"}, "DarknessFeature"));
+  places.push_back(WindowPlace("BagWindow", {"InventoryDockButton"}, "AdventureFeature"));  // stays open: the last
   return places;
 }
 
