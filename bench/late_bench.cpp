@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/EveryPartOpen.h"
 #include "../tests/support/Fixture.h"
 #include "SaveRounds.h"
 #include "adventure/PetFighting.h"
@@ -27,7 +28,6 @@
 #include "core/screen/Tabs.h"
 #include "crafting/Crafting.h"
 #include "darkness/DarknessMain.h"
-#include "darkness/DarknessTables.h"
 #include "game/GameScene.h"
 #include "game/StartUpRun.h"
 #include "game/TabPanels.h"
@@ -36,7 +36,6 @@
 #include "platform/Clock.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
-#include "prestige/AcceptChallenge.h"
 #include "save/GameDataManager.h"
 #include "save/LoadRefusal.h"
 #include "save/SaveManager.h"
@@ -433,12 +432,11 @@ BENCHMARK(BM_LateCatchUpAfterMonthAway)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_LateCatchUpAfterMonthAwayWithScreen(benchmark::State& state) { CatchUpAfterMonthAway(state, true); }
 BENCHMARK(BM_LateCatchUpAfterMonthAwayWithScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The late save with the features its parts wait on opened before the pass (minion stage 760 for the darkness
-// and the lab's warp, challenge 14 twice for the synergy's second page, a claimed daily reward for the missed
-// resets): what the catch-up costs a game further on, which the fixtures do not reach yet.
+// The late save with every feature open before the pass (the minion stage 760 for the darkness and the lab's
+// warp, challenge 14 twice for the synergy's second page) and a claimed daily reward for the missed resets: what
+// the catch-up costs a game further on, which the fixtures do not reach yet.
 void OpenEveryCatchUp(const vork::GameSceneManagers& m) {
-  m.Get<vork::GameManager>()->PetStage = std::max(m.Get<vork::GameManager>()->PetStage, vork::darkness::kUnlockStage);
-  m.Get<vork::AcceptChallenge>()->Challenge14Completion = vork::TributeMain::kOpenCompletions;
+  vork::test::OpenEveryPart(m);
   m.Get<vork::DailyReward>()->DailyTotalClaim = std::max(m.Get<vork::DailyReward>()->DailyTotalClaim, 1);
 }
 void BM_LateCatchUpAfterMonthAwayEveryPartOpen(benchmark::State& state) {

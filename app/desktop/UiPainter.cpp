@@ -212,7 +212,8 @@ Color UiPainter::PaintPanel(const ui::Element& e, float alpha, Color below) {
       break;
     case ui::PanelStyle::Clear:
       if (panel.fill) {
-        dl_->AddRectFilled(Min(b), Max(b), U32(*panel.fill, alpha));
+        const float out = panel.bleed;
+        dl_->AddRectFilled({b.x - out, b.y - out}, {b.Right() + out, b.Bottom() + out}, U32(*panel.fill, alpha));
         backdrop = ui::Over(*panel.fill, below);
       }
       break;

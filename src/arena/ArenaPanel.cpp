@@ -10,6 +10,7 @@
 #include "ui/ElementWrites.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
 
@@ -135,14 +136,15 @@ void BuildPit(ui::Element& content) {
                           {"FighterHP", "Fighter", screen::kExpGreen},
                           {"TimeLeft", "Time left", screen::kGold},
                           {"Exp", "Fighter Exp", screen::kManaBlue}};
-  float y = 56;
+  // The rows stack: a fight without a clock or without the fighter's hit points leaves no gap.
+  auto& bars =
+      content.Add<ui::LayoutGroup>(Name("BarRows"), ui::Rect::At(0, 56, 400, 190), ui::LayoutKind::Vertical, 10);
   for (const BarRow& r : kRows) {
-    auto& row = content.Add<ui::Element>(Name(std::string(r.stem) + "Row"), ui::Rect::At(0, y, 400, 40));
+    auto& row = bars.Add<ui::Element>(Name(std::string(r.stem) + "Row"), ui::Rect::Sized(400, 40));
     screen::LineLabel(row, Name(std::string(r.stem) + "Caption"), ui::Rect::At(0, 0, 90, 22), r.caption, 13).color =
         screen::kDimText;
     AddLabel(row, Name(std::string(r.stem) + "Text"), ui::Rect::At(96, 0, 304, 22));
     AddBar(row, Name(std::string(r.stem) + "Bar"), ui::Rect::At(0, 24, 400, 10), r.colour);
-    y += 50;
   }
   // The fight's figures and the last round's log take the window's height.
   auto& stats = AddLabel(content, Name("FightStatsText"), ui::Rect::At(430, 56, 260, 320));

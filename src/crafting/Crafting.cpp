@@ -416,7 +416,8 @@ void Crafting::WriteTab() {
               "Divine Skill: " + FormatDouble(DivineCraftingSkill, "N1")};
   d.description = ItemDescription;
   d.requirements = ItemRequierement;
-  d.currentCraft = CurrentCraftText;
+  // Nothing has been crafted since the start: the label keeps its own "Empty" until a craft writes it.
+  d.currentCraft = CurrentCraftText.empty() ? "Empty" : CurrentCraftText;
   d.currentGem = gems::NumberOf(CraftingItem);
   d.slider = CraftingSlider;
   d.craftOn = CraftOnOff == 1;

@@ -42,6 +42,11 @@ ui::Slider& AddBar(ui::Element& parent, const std::string& name, ui::Rect rect) 
   return bar;
 }
 
+// The word before a slot's experience figures, which its bar shows.
+void ExpCaption(ui::Element& parent, const std::string& name, ui::Rect rect) {
+  screen::LineLabel(parent, name, rect, T::Fixed("Caption.Exp"), 12).color = screen::kDimText;
+}
+
 void AddMoveButtons(ui::Element& parent, const std::string& add, const std::string& remove, float x, float y) {
   parent.Add<ui::Button>(add, ui::Rect::At(x, y, 34, 24), T::Fixed("Caption.Add"))
       .SetTooltip("Put the transfer amount into this slot");
@@ -90,7 +95,8 @@ void BuildLab(ui::Element& content) {
     const float y = static_cast<float>(row.slot) * kRowH;
     w.Add<ui::Button>(LabName(row, "Button"), ui::Rect::At(0, y, 236, 24), T::Title(row), ui::ButtonStyle::Secondary);
     AddLabel(w, LabName(row, "Invested"), ui::Rect::At(240, y, 80, 24));
-    AddLabel(w, LabName(row, "Exp"), ui::Rect::At(325, y, 185, 24));
+    ExpCaption(w, LabName(row, "ExpCaption"), ui::Rect::At(325, y, 30, 24));
+    AddLabel(w, LabName(row, "Exp"), ui::Rect::At(357, y, 153, 24));
     AddMoveButtons(w, LabName(row, "AddButton"), LabName(row, "RemoveButton"), 515, y);
     AddBar(w, LabName(row, "Slider"), ui::Rect::At(0, y + 30, 587, 8));
     if (row.slot >= darkness::LabSlot::RefillCreation) {
@@ -107,13 +113,16 @@ void BuildSlot(ui::Element& w, const Row& row, float x, float y, const std::stri
   AddLabel(w, name(row, "Level"), ui::Rect::At(x + 180, y, 56, 24));
   AddMoveButtons(w, name(row, "AddButton"), name(row, "RemoveButton"), x + 238, y);
   AddLabel(w, name(row, "Invested"), ui::Rect::At(x + 314, y, kAGColumnW - 314, 24));
-  AddLabel(w, name(row, "Exp"), ui::Rect::At(x, y + 28, 176, 20), 12);
+  ExpCaption(w, name(row, "ExpCaption"), ui::Rect::At(x, y + 28, 28, 20));
+  AddLabel(w, name(row, "Exp"), ui::Rect::At(x + 30, y + 28, 146, 20), 12);
   AddBar(w, name(row, "Slider"), ui::Rect::At(x + 180, y + 34, kAGColumnW - 180, 8));
   if (row.lockStage > 0) {
     // Locked slots take no clicks: the buttons themselves test no stage.
-    auto& cover = screen::LockCover(w, name(row, "Lock"), ui::Rect::At(x, y, kAGColumnW, kRowH - 4));
+    ui::Panel& cover = screen::LockCover(w, name(row, "Lock"), ui::Rect::At(x, y, kAGColumnW, kRowH - 4));
     cover.pointerTarget = true;
-    cover.Find(name(row, "Lock") + "Text")->pointerTarget = false;
+    auto& text = *cover.FindAs<ui::Label>(name(row, "Lock") + "Text");
+    text.pointerTarget = false;
+    text.SetText(T::LockStage(row.lockStage));
   }
 }
 
@@ -324,6 +333,12 @@ void Binding::Write(const DarknessMain& m, const DarknessInfo& info, const Darkn
   ui::Show(shopWindow_, m.ShopWindow);
   ui::Show(upgradeWindow_, m.UpgradeWindow);
   ui::Show(feederWindow_, m.TalvekFeederWindow);
+  // The window shown is marked on its button.
+  const std::pair<const ui::ElementRef*, bool> kMarks[] = {
+      {&labButton_, m.CloningLabWindow}, {&agButton_, m.AntigravityWindow},  {&bhButton_, m.BlackHoleWindow},
+      {&shopButton_, m.ShopWindow},      {&upgradeButton_, m.UpgradeWindow}, {&feederButton_, m.TalvekFeederWindow}};
+  for (const auto& [button, shown] : kMarks)
+    if (auto* b = ui::As<ui::Button>(*button)) b->selected = shown;
   if (slots) {
     ui::SetText(shadowText_, d.shadows);
     ui::SetText(babyText_, d.babyShadows);

@@ -32,6 +32,8 @@ std::string Bonus(double bonus, int numberFormat) {
 }  // namespace
 
 const std::string& Fixed(std::string_view key) { return File()[key]; }
+
+std::string LockStage(double stage) { return Fill("Lock.Stage", {{"stage", std::to_string(static_cast<int>(stage))}}); }
 std::string Short(double value, int numberFormat) { return StringUtils::ToShortString(value, 9, 3, numberFormat); }
 
 std::string TimeLeft(double t) {

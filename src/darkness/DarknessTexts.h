@@ -10,6 +10,7 @@ namespace vork::DarknessTexts {
 
 const std::string& Fixed(std::string_view key);     // a text of the file by its key ("InfoBox", "Window.Shop" ...)
 std::string Short(double value, int numberFormat);  // the short form, limit 9 with 3 decimals
+std::string LockStage(double stage);                // a slot's lock cover: the minion stage that opens it
 
 // "Timeleft\n" and the seconds t as "1 Days 1:01:01", "1:01:01", "01:01" or "59". A time at or below 0
 // (a refill cycle run past its length, experience already past its target) reads "0", one too long to count

@@ -43,11 +43,21 @@ ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, flo
   return label;
 }
 
+// A dim word that says what the figure or bar beside it is.
+void Caption(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text) {
+  auto& label = screen::LineLabel(parent, name, rect, text, 11);
+  label.hAlign = ui::HAlign::Center;
+  label.color = screen::kDimText;
+}
+
 // A lock that takes the pointer: nothing else keeps a locked resource or mech from being used.
 ui::Panel& Lock(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& caption) {
   ui::Panel& cover = screen::LockCover(parent, name, rect, 12);
   cover.pointerTarget = true;
-  if (auto* text = cover.FindAs<ui::Label>(name + "Text")) text->SetText(caption);
+  if (auto* text = cover.FindAs<ui::Label>(name + "Text")) {
+    text->SetText(caption);
+    text->wrap = true;  // a narrow cover takes its text on two lines
+  }
   cover.active = true;
   return cover;
 }
@@ -82,7 +92,7 @@ void BuildExchange(ui::Element& content) {
     Mark(page, Name(Resource(r) + "Selected"), ui::Rect::At(x, 52, 150, 4));
     Text(page, Name(Resource(r) + "Text"), ui::Rect::At(x, 60, 150, 40), 14);
     if (r > 0)
-      Lock(page, ResourceLockName(r, "Lock"), ui::Rect::At(x, 0, 150, 100), std::string(kUnlockedBy[r]) + " 100");
+      Lock(page, ResourceLockName(r, "Lock"), ui::Rect::At(x, 0, 150, 100), "Level 100 " + std::string(kUnlockedBy[r]));
   }
   for (int e = 1; e <= 3; ++e) {
     const float x = static_cast<float>(e - 1) * 160;
@@ -123,11 +133,20 @@ void BuildConverter(ui::Element& content) {
     Bar(page, Name(n + "ExpSlider"), ui::Rect::At(x(1), y + 50, kCellW, 6), screen::kGoldText);
     Bar(page, Name("Refined" + n + "ToPure" + n + "Slider"), ui::Rect::At(x(2), y + 50, kCellW, 6), screen::kExpGreen);
     Bar(page, Name("Refined" + n + "ExpSlider"), ui::Rect::At(x(3), y + 50, kCellW, 6), screen::kGoldText);
-    Text(page, Name(n + "ExpText"), ui::Rect::At(x(1), y + 56, kCellW, 14), 11).wrap = false;
-    Text(page, Name("Refined" + n + "ExpText"), ui::Rect::At(x(3), y + 56, kCellW, 14), 11).wrap = false;
+    // What each bar shows: a stage's timer, then its experience against the target.
+    for (int k : {0, 2})
+      Caption(page, Name(n + "TimerCaption" + std::to_string(k)), ui::Rect::At(x(k), y + 56, kCellW, 14), "Timer");
+    for (int k : {1, 3})
+      Caption(page, Name(n + "ExpCaption" + std::to_string(k)), ui::Rect::At(x(k), y + 56, 24, 14), "Exp");
+    const std::pair<int, std::string> kExpTexts[] = {{1, n + "ExpText"}, {3, "Refined" + n + "ExpText"}};
+    for (const auto& [k, exp] : kExpTexts) {
+      auto& figures = Text(page, Name(exp), ui::Rect::At(x(k) + 24, y + 56, kCellW - 24, 14), 11);
+      figures.wrap = false;
+      figures.shrinkToFit = true;
+    }
     if (r > 0) {
       Lock(page, ResourceLockName(r, "ConverterLock"), ui::Rect::At(0, y, x(4) + kCellW, kRowH - 4),
-           std::string(kUnlockedBy[r]) + " 100");
+           "Level 100 " + std::string(kUnlockedBy[r]));
     }
   }
   auto& side =
@@ -150,9 +169,15 @@ void BuildMechWindow(ui::Element& content, int r) {
     auto& select = page.Add<ui::Button>(MechName(m, "Button"), ui::Rect::At(0, y, 170, 32), std::string(row.title),
                                         ui::ButtonStyle::Secondary);
     select.Caption().SetFontSize(12);
-    Text(page, MechName(m, "LevelText"), ui::Rect::At(175, y + 8, 60, 18), 12).wrap = false;
-    Text(page, MechName(m, "QtyText"), ui::Rect::At(240, y + 8, 90, 18), 12).wrap = false;
-    Text(page, MechName(m, "BonusText"), ui::Rect::At(335, y + 8, 80, 18), 12).wrap = false;
+    // Level, quantity and bonus, each written with the word that says which it is.
+    const std::pair<const char*, ui::Rect> kFigures[] = {{"LevelText", ui::Rect::At(174, y + 8, 78, 18)},
+                                                         {"QtyText", ui::Rect::At(254, y + 8, 92, 18)},
+                                                         {"BonusText", ui::Rect::At(348, y + 8, 68, 18)}};
+    for (const auto& [part, rect] : kFigures) {
+      auto& figure = Text(page, MechName(m, part), rect, 12);
+      figure.wrap = false;
+      figure.shrinkToFit = true;
+    }
     Bar(page, MechName(m, "ExpSlider"), ui::Rect::At(420, y + 12, 130, 8), screen::kExpGreen);
     page.Add<ui::Button>(MechName(m, "RemoveButton"), ui::Rect::At(556, y, 40, 32), "-", ui::ButtonStyle::Secondary);
     page.Add<ui::Button>(MechName(m, "AddButton"), ui::Rect::At(600, y, 40, 32), "+");
@@ -170,7 +195,7 @@ void BuildMechWindow(ui::Element& content, int r) {
 }
 
 constexpr float kGridW = 620;
-constexpr float kCellW = kGridW / 4, kCellH = 140;
+constexpr float kCellW = kGridW / 4, kCellH = 100;
 constexpr float kSideX = kGridW + 16, kSideW = kPageW - kSideX;
 
 void BuildShopPage(ui::Element& shop, int page) {
@@ -181,9 +206,9 @@ void BuildShopPage(ui::Element& shop, int page) {
     const float x = static_cast<float>(k % 4) * kCellW, y = static_cast<float>(k / 4) * kCellH;
     auto& card = panel.Add<ui::Panel>(Name(std::string(tribute::ShopRowOf(item).field) + "Card"),
                                       ui::Rect::At(x + 4, y + 4, kCellW - 8, kCellH - 8), ui::PanelStyle::Card);
-    card.Add<ui::Button>(ItemButtonName(item), ui::Rect::At(8, 10, kCellW - 24, 60), TributeTexts::Title(item),
+    card.Add<ui::Button>(ItemButtonName(item), ui::Rect::At(8, 8, kCellW - 24, 44), TributeTexts::Title(item),
                          ui::ButtonStyle::Secondary);
-    auto& counter = card.Add<ui::Label>(CounterName(item), ui::Rect::At(8, 80, kCellW - 24, 24), "", 14);
+    auto& counter = card.Add<ui::Label>(CounterName(item), ui::Rect::At(8, 58, kCellW - 24, 24), "", 14);
     counter.hAlign = ui::HAlign::Center;
     counter.wrap = false;
   }
@@ -197,11 +222,12 @@ void BuildShop(ui::Element& content) {
     BuildShopPage(shop, page);
   }
   auto& side = shop.Add<ui::Panel>(Name("ShopInfo"), ui::Rect::At(kSideX, 0, kSideW, kPageH), ui::PanelStyle::Inset);
-  auto& stock = side.Add<ui::Label>(Name("CurrentResourceText"), ui::Rect::At(10, 6, kSideW - 20, 76), "", 14);
+  // The stock's five lines (two figures under their names, a blank line between).
+  auto& stock = side.Add<ui::Label>(Name("CurrentResourceText"), ui::Rect::At(10, 6, kSideW - 20, 90), "", 14);
   stock.vAlign = ui::VAlign::Top;
-  auto& title = side.Add<ui::Label>(Name("MainTitleText"), ui::Rect::At(10, 84, kSideW - 20, 26), "", 16);
+  auto& title = side.Add<ui::Label>(Name("MainTitleText"), ui::Rect::At(10, 98, kSideW - 20, 26), "", 16);
   title.bold = true;
-  auto& description = side.Add<ui::Label>(Name("DescriptionText"), ui::Rect::At(10, 112, kSideW - 20, 160), "", 13);
+  auto& description = side.Add<ui::Label>(Name("DescriptionText"), ui::Rect::At(10, 126, kSideW - 20, 148), "", 13);
   description.vAlign = ui::VAlign::Top;
   auto& purchase = side.Add<ui::Button>(Name("PurchaseButton"), ui::Rect::At(10, 278, kSideW - 20, 38), "Purchase");
   purchase.active = false;
@@ -368,7 +394,11 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
 }
 
 void Binding::Write(const TributeDisplay& d) const {
-  for (std::size_t k = 0; k < windows_.size(); ++k) ui::Show(windows_[k], d.pages[k]);
+  for (std::size_t k = 0; k < windows_.size(); ++k) {
+    ui::Show(windows_[k], d.pages[k]);
+    // The page shown is marked on its button (the openers come in the pages' order).
+    if (auto* b = ui::As<ui::Button>(openers_[k])) b->selected = d.pages[k];
+  }
   for (std::size_t r = 1; r < resourceLocks_.size(); ++r) {
     for (const ui::ElementRef& lock : resourceLocks_[r]) ui::Show(lock, d.resourceLocks[r]);
   }
@@ -420,15 +450,18 @@ void Binding::Write(const TributeDisplay& d) const {
     ui::SetText(mechStocks_[r], d.mechStock);
     for (std::size_t p = 0; p < d.mechRows.size(); ++p) {
       const MechCells& c = mechs_[r * tribute::kMechsPerResource + p];
-      ui::SetText(c.level, d.mechRows[p].level);
-      ui::SetText(c.qty, d.mechRows[p].qty);
+      ui::SetText(c.level, "Lv " + d.mechRows[p].level);
+      ui::SetText(c.qty, "Qty " + d.mechRows[p].qty);
       ui::SetText(c.bonus, d.mechRows[p].bonus + "%");
       ui::SetBar(c.slider, d.mechSliders[p]);
       if (c.lock) ui::Show(c.lock, d.mechLocks[p]);
     }
   }
   if (!d.shopWindow) return;
-  for (std::size_t i = 0; i < pages_.size(); ++i) ui::Show(pages_[i], d.shopPages[i]);
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    ui::Show(pages_[i], d.shopPages[i]);
+    if (auto* b = ui::As<ui::Button>(pageButtons_[i])) b->selected = d.shopPages[i];
+  }
   for (std::size_t i = 0; i < counters_.size(); ++i) ui::SetText(counters_[i], d.counters[i]);
   ui::SetText(stock_, d.stock);
   ui::SetText(title_, d.title);

@@ -22,6 +22,9 @@ class Panel final : public Element {
   PanelStyle style;
   std::string title;          // drawn in the window's title strip ("" for none)
   std::optional<Color> fill;  // overrides the style's background
+  // A clear panel's fill reaches this far past its box: a cover hides the smoothed edge of a frame drawn on
+  // the covered box's edge, which would otherwise show as a thin line round it. The box itself stays.
+  float bleed = 0;
 };
 
 }  // namespace vork::ui

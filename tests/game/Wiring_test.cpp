@@ -2230,6 +2230,10 @@ std::vector<Row> MakeRows() {
          "TributeMain." + std::string(ctr::OpenerOf(kTributePages[k]).name),
          Shows(TributePanel::WindowName(static_cast<int>(k))), Use::Click,
          [tributeOpen, other](Game& g) { tributeOpen(g, other); }});
+    add({"TributeFeature", TributePanel::PageButtonName(kTributePages[k]),
+         "TributeMain." + std::string(ctr::OpenerOf(kTributePages[k]).name) + ": the page shown",
+         Marked(TributePanel::PageButtonName(kTributePages[k])), Use::Click,
+         [tributeOpen, other](Game& g) { tributeOpen(g, other); }});
   }
   for (int r = 0; r < tribute::kResourceCount; ++r) {
     const std::string name(ctr::kResourceNames[static_cast<std::size_t>(r)]);
@@ -2308,6 +2312,11 @@ std::vector<Row> MakeRows() {
          page == 1 ? std::string("TributeMain.OpenTributeShop")
                    : "TributeMain.OpenTributeShopPage" + std::to_string(page),
          Shows("TributeTSPage" + std::to_string(page) + "Window"), Use::Click, [tributeOpen, other](Game& g) {
+           tributeOpen(g, ctr::OpenerId::Shop);
+           g.Click(TributePanel::ShopPageButtonName(other));
+         }});
+    add({"TributeFeature", TributePanel::ShopPageButtonName(page), "TributeMain.OpenTributeShopPage: the page shown",
+         Marked(TributePanel::ShopPageButtonName(page)), Use::Click, [tributeOpen, other](Game& g) {
            tributeOpen(g, ctr::OpenerId::Shop);
            g.Click(TributePanel::ShopPageButtonName(other));
          }});
@@ -2427,11 +2436,14 @@ std::vector<Row> MakeRows() {
       const bool inShop = k >= 4;
       const std::string before = inShop ? (k == 4 ? Name("FeederButton") : Name("UpgradeButton"))
                                         : (k == 0 ? Name("BlackHoleButton") : Name("CloningLabButton"));
+      auto from = [darknessOpen, inShop, before](Game& g) {
+        if (inShop) darknessOpen(Name("ShopButton"))(g);
+        g.Click(before);
+      };
       add({"DarknessFeature", Name(button), "DarknessMain." + std::string(darknessOps[k]), Shows(Name(window)),
-           Use::Click, [darknessOpen, inShop, before](Game& g) {
-             if (inShop) darknessOpen(Name("ShopButton"))(g);
-             g.Click(before);
-           }});
+           Use::Click, from});
+      add({"DarknessFeature", Name(button), "DarknessMain." + std::string(darknessOps[k]) + ": the window shown",
+           Marked(Name(button)), Use::Click, from});
     }
     const std::pair<const char*, const char*> darknessCounters[] = {
         {"Shadow", "ClickShadow"}, {"BabyShadow", "ClickBabyShadow"}, {"DarkMatter", "ClickDarkMatterRefill"}};

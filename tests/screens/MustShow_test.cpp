@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../support/EveryPartOpen.h"
 #include "../support/Fixture.h"
 #include "../support/HeadlessScene.h"
 #include "../support/SavedNumbers.h"
@@ -375,6 +376,8 @@ struct Size {
 };
 constexpr Size kSizes[] = {{"1280x720", 1280, 720}, {"700x360", 700, 360}};
 
+constexpr const char* kEveryPartOpen = "late-every-part-open";
+
 struct Player {
   std::unique_ptr<HeadlessScene> scene;
   int windowSizes = 0;  // the sizes the settings asked the window for
@@ -382,7 +385,11 @@ struct Player {
   explicit Player(const std::string& fixture) {
     scene = std::make_unique<HeadlessScene>(test::SceneOptions{.seed = 3, .withScreen = true});
     scene->screen->onWindowSize = [this](int) { ++windowSizes; };
-    if (fixture != "new-game") {
+    if (fixture == kEveryPartOpen) {
+      // The late save taken on to where every feature is open, which no fixture reaches yet.
+      EXPECT_TRUE(test::LoadFixture(*scene, "late.txt"));
+      test::OpenEveryPart(scene->m);
+    } else if (fixture != "new-game") {
       EXPECT_TRUE(test::LoadFixture(*scene, fixture)) << fixture;
     }
     scene->canvas.Resize(kSizes[0].Canvas());
@@ -544,7 +551,10 @@ std::vector<Place> Places() {
   places.push_back(WindowPlace("ChatWindow", {"ChatButton"}));
   places.push_back(WindowPlace("DebugWindow", {"LogButton"}));
   places.push_back(WindowPlace("PatchBox", {"PatchNotesButton"}, "InfoFeature"));
-  places.push_back(WindowPlace("BagWindow", {"InventoryDockButton"}, "AdventureFeature"));
+  // Shops whose pages are buttons of a window a tab's button opens.
+  places.push_back(WindowPlace("TributeShopWindow", {"TributeOpenTributeShopButton"}, "TributeFeature"));
+  places.push_back(WindowPlace("DarknessShopWindow", {"DarknessShopButton"}, "DarknessFeature"));
+  places.push_back(WindowPlace("BagWindow", {"InventoryDockButton"}, "AdventureFeature"));  // stays open: the last
   return places;
 }
 
@@ -821,7 +831,8 @@ TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnab
   EXPECT_GT(r.opened.size(), fixture == "new-game" ? 3u : 10u) << "too few screens opened";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MustShow, ::testing::Values("early.txt", "mid.txt", "late.txt", "new-game"),
+INSTANTIATE_TEST_SUITE_P(Fixtures, MustShow,
+                         ::testing::Values("early.txt", "mid.txt", "late.txt", "new-game", kEveryPartOpen),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param.substr(0, info.param.find('.'));
                            std::replace(name.begin(), name.end(), '-', '_');

@@ -50,6 +50,7 @@ inline ui::Panel& LockCover(ui::Element& parent, const std::string& name, ui::Re
   auto& cover = parent.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
   cover.fill = kLockCoverFill;
   cover.pointerTarget = false;
+  cover.bleed = 2;  // over the smoothed edge of the covered control's frame, at any window scale
   auto& text = cover.Add<ui::Label>(name + "Text", ui::Rect::Fill(4, 0, 4, 0), "Locked", fontSize);
   text.hAlign = ui::HAlign::Center;
   text.vAlign = ui::VAlign::Middle;

@@ -138,7 +138,7 @@ void BuildTutorialLayer(ui::Canvas& canvas) {
     // A frame built without the spells panel (the frame's own tests) has no presets to cover.
     if (Wordless(spot.element) && canvas.Find(spot.target) == nullptr) continue;
     ui::Panel& cover = LockCover(Target(canvas, spot.target), std::string(spot.element), ui::Rect::Fill());
-    if (Wordless(spot.element)) cover.Children().front()->active = false;
+    if (Wordless(spot.element)) cover.Find(std::string(spot.element) + "Text")->active = false;
   }
   for (const ShownSpot& shown : kShownSpots) {
     auto& box = Target(canvas, shown.spot.target)
