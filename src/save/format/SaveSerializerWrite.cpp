@@ -30,13 +30,15 @@ struct KeyHash {
 class StreamWriter {
  public:
   template <class T>
-  std::vector<std::uint8_t> Run(const T& root) {
+  std::vector<std::uint8_t> Run(const T& root, std::size_t* fixedHead) {
     w_.Bytes().reserve(kReserve);
     const std::int32_t rootId = nextId_++;
     libraryId_ = nextId_++;
     w_.Header(rootId, -1);
     w_.Library(libraryId_, kSaveLibraryName);
-    WriteClass(rootId, root);
+    WriteClassHeader(rootId, root, Reflect<T>::Name(), false);
+    if (fixedHead != nullptr) *fixedHead = w_.Bytes().size();
+    WriteMembers(root);
     while (!pending_.empty()) {
       auto job = std::move(pending_.front());
       pending_.pop_front();
@@ -89,6 +91,11 @@ class StreamWriter {
   template <class R>
   void WriteClass(std::int32_t id, const R& r) {
     WriteClassHeader(id, r, Reflect<R>::Name(), false);
+    WriteMembers(r);
+  }
+
+  template <class R>
+  void WriteMembers(const R& r) {
     Reflect<R>::Each(r, [&](std::string_view, const auto& field) { WriteMember(field); });
   }
 
@@ -244,11 +251,11 @@ class StreamWriter {
 }  // namespace
 
 template <class T>
-std::vector<std::uint8_t> NrbfSerialize(const T& root) {
-  return StreamWriter().Run(root);
+std::vector<std::uint8_t> NrbfSerialize(const T& root, std::size_t* fixedHead) {
+  return StreamWriter().Run(root, fixedHead);
 }
 
-template std::vector<std::uint8_t> NrbfSerialize<GameData>(const GameData&);
-template std::vector<std::uint8_t> NrbfSerialize<SaveMetaData>(const SaveMetaData&);
+template std::vector<std::uint8_t> NrbfSerialize<GameData>(const GameData&, std::size_t*);
+template std::vector<std::uint8_t> NrbfSerialize<SaveMetaData>(const SaveMetaData&, std::size_t*);
 
 }  // namespace vork
