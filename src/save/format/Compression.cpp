@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "save/format/HeadDeflate.h"
 #include "save/format/SaveError.h"
 
 namespace vork {
@@ -16,9 +17,9 @@ namespace {
 
 constexpr int kGzipWindow = 15 + 16;  // zlib's window bits for a gzip wrapper
 constexpr int kRawWindow = -15;       // negative: raw deflate
-// libdeflate's levels. Each save compresses its changing part at 8: 1.5 ms for a late record's 48 KB, 1 %
-// smaller than zlib's 9; from 10 up its optimal parsing takes 6 ms or more. The fixed head is compressed once
-// at 12 (16 ms, 5 % smaller than 8). Readers do not care which level wrote the data.
+// libdeflate's levels. Each save compresses its changing part at 8: 3 ms for a late record's 48 KB, 1 %
+// smaller than zlib's 9; from 10 up its optimal parsing takes 6 ms or more. A fixed head the build did not
+// compress is compressed once at 12 (16 ms, 5 % smaller than 8). Readers do not care how the data was made.
 constexpr int kLevel = 8;
 constexpr int kHeadLevel = 12;
 
@@ -77,12 +78,10 @@ BlockWalk Walk(std::span<const std::uint8_t> deflate, std::span<const std::uint8
   return walk;
 }
 
-// The deflate data of `head` left open for more: its last block no longer final, then an empty stored block,
-// which brings the data to a whole byte, so that any deflate data may follow as it is. Empty when the data
-// does not inflate back to `head` through the joins.
-std::vector<std::uint8_t> OpenEndedDeflate(std::span<const std::uint8_t> head) {
-  std::vector<std::uint8_t> d;
-  AppendDeflate(d, head, kHeadLevel);
+// `deflate`, the complete deflate data of `head`, left open for more: its last block no longer final, then an
+// empty stored block, which brings the data to a whole byte, so that any deflate data may follow as it is.
+// Empty when the data does not inflate back to `head`, before or after the joins.
+std::vector<std::uint8_t> OpenEnded(std::vector<std::uint8_t> d, std::span<const std::uint8_t> head) {
   const BlockWalk walk = Walk(d, head);
   if (!walk.same || (walk.endBit + 7) / 8 != d.size()) return {};
   d[walk.lastHeaderBit / 8] &= static_cast<std::uint8_t>(~(1u << (walk.lastHeaderBit % 8)));
@@ -96,6 +95,16 @@ std::vector<std::uint8_t> OpenEndedDeflate(std::span<const std::uint8_t> head) {
   closed.insert(closed.end(), {0x03, 0x00});
   if (!Walk(closed, head).same) return {};
   return d;
+}
+
+// The record's head as the build compressed it when `head` is that head, else compressed here at the
+// strongest level; left open for more.
+std::vector<std::uint8_t> OpenEndedDeflate(std::span<const std::uint8_t> head) {
+  const std::span<const std::uint8_t> built = BuiltInHeadDeflate();
+  if (std::vector<std::uint8_t> d = OpenEnded({built.begin(), built.end()}, head); !d.empty()) return d;
+  std::vector<std::uint8_t> d;
+  AppendDeflate(d, head, kHeadLevel);
+  return OpenEnded(std::move(d), head);
 }
 
 // The open-ended deflate data of `head`, made the first time this thread meets it (a few heads are kept: the
