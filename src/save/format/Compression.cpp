@@ -41,7 +41,8 @@ void AppendDeflate(std::vector<std::uint8_t>& out, std::span<const std::uint8_t>
   libdeflate_compressor& c = CompressorAt(level);
   const std::size_t at = out.size();
   out.resize(at + libdeflate_deflate_compress_bound(&c, data.size()));
-  const std::size_t written = libdeflate_deflate_compress(&c, data.data(), data.size(), out.data() + at, out.size() - at);
+  const std::size_t written =
+      libdeflate_deflate_compress(&c, data.data(), data.size(), out.data() + at, out.size() - at);
   if (written == 0) throw SaveError("compressor failed");
   out.resize(at + written);
 }
