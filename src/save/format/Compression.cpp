@@ -22,6 +22,9 @@ constexpr int kRawWindow = -15;       // negative: raw deflate
 // compress is compressed once at 12 (16 ms, 5 % smaller than 8). Readers do not care how the data was made.
 constexpr int kLevel = 8;
 constexpr int kHeadLevel = 12;
+// A stream this small (the metadata's 232 bytes) is compressed whole at 12 in microseconds: a head joined to
+// it would cost more than it saves.
+constexpr std::size_t kSmall = 4096;
 
 struct CompressorFree {
   void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
@@ -165,14 +168,14 @@ std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> data, int win
 std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data, std::size_t fixedHead) {
   // The member's header: deflate, no flags, no time, the slowest setting, written on Unix (as zlib writes it).
   std::vector<std::uint8_t> out{0x1f, 0x8b, 8, 0, 0, 0, 0, 0, 2, 3};
+  const bool small = data.size() < kSmall;
   const std::vector<std::uint8_t>* head =
-      fixedHead > 0 && fixedHead <= data.size() ? HeadDeflate(data.first(fixedHead)) : nullptr;
+      !small && fixedHead > 0 && fixedHead <= data.size() ? HeadDeflate(data.first(fixedHead)) : nullptr;
   if (head != nullptr) {
-    out.reserve(out.size() + head->size() + (data.size() - fixedHead) / 2);
     out.insert(out.end(), head->begin(), head->end());
     AppendDeflate(out, data.subspan(fixedHead), kLevel);
   } else {
-    AppendDeflate(out, data, kLevel);
+    AppendDeflate(out, data, small ? kHeadLevel : kLevel);
   }
   AppendLittleEndian32(out, static_cast<std::uint32_t>(libdeflate_crc32(0, data.data(), data.size())));
   AppendLittleEndian32(out, static_cast<std::uint32_t>(data.size()));  // the length modulo 2^32
