@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t files < <(git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.cpp' 'app/*.h' \
-  'app/*.cpp' 'fuzz/*.cpp' 2>/dev/null || find src tests bench app fuzz -name '*.h' -o -name '*.cpp')
+  'app/*.cpp' 'fuzz/*.cpp' 'tools/*.cpp' 2>/dev/null || find src tests bench app fuzz tools -name '*.h' -o -name '*.cpp')
 # A file deleted from the work tree but still tracked is not ours to check.
 existing=()
 for f in "${files[@]}"; do [ -f "$f" ] && existing+=("$f"); done

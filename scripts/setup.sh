@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libssl-dev openssl nlohmann-json3-dev libboost-dev
+  zlib1g-dev libdeflate-dev libzopfli-dev libssl-dev openssl nlohmann-json3-dev libboost-dev
   libsdl2-dev libimgui-dev
   clang clang-format libclang-rt-dev
   xvfb xauth)

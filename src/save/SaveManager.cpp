@@ -369,15 +369,16 @@ std::shared_ptr<SeededRandom> SaveManager::fishSeedMinutes(DateTime time) {
 namespace {
 
 // The string of a record's stream: the metadata part (with the checksum of the gzipped record) and the
-// record part, joined with "_". Calls `quit` when the metadata part's self-check fails.
-std::string EncodeSaveString(std::span<const std::uint8_t> stream, DateTime time, std::int32_t version,
-                             const std::function<void()>& quit) {
+// record part, joined with "_" (`fixedHead`: the stream's beginning every record shares, see GzipCompress). Calls
+// `quit` when the metadata part's self-check fails.
+std::string EncodeSaveString(std::span<const std::uint8_t> stream, std::size_t fixedHead, DateTime time,
+                             std::int32_t version, const std::function<void()>& quit) {
   SaveMetaData meta;
   meta.testSave = false;
   meta.saveTime = time;
   meta.splitIntoParts = 1;
   meta.saveVersion = version;
-  const std::vector<std::uint8_t> record = GzipCompress(stream);
+  const std::vector<std::uint8_t> record = GzipCompress(stream, fixedHead);
   const auto digest = Md5(record);
   meta.checksum = MakeNetArray<std::uint8_t>({digest.begin(), digest.end()});
   std::string recordPart = Base64Encode(record);
@@ -408,7 +409,9 @@ void SaveManager::StampForSave(GameData& snapshot, DateTime time) {
 
 std::string SaveManager::BuildSaveString(GameData& snapshot, DateTime time) {
   StampForSave(snapshot, time);
-  return EncodeSaveString(NrbfSerialize(snapshot), time, saveVersion, requestQuit);
+  std::size_t fixedHead = 0;
+  const std::vector<std::uint8_t> stream = NrbfSerialize(snapshot, &fixedHead);
+  return EncodeSaveString(stream, fixedHead, time, saveVersion, requestQuit);
 }
 
 std::function<std::string()> SaveManager::LazySaveString(GameData& snapshot, DateTime time) {
@@ -425,7 +428,9 @@ std::function<std::string()> SaveManager::LazySaveString(GameData& snapshot, Dat
   auto pending = std::make_shared<Pending>(Pending{DetachedCopy(snapshot), time, saveVersion, requestQuit, {}});
   return [pending] {
     if (!pending->text) {
-      pending->text = EncodeSaveString(NrbfSerialize(*pending->record), pending->time, pending->version, pending->quit);
+      std::size_t fixedHead = 0;
+      const std::vector<std::uint8_t> stream = NrbfSerialize(*pending->record, &fixedHead);
+      pending->text = EncodeSaveString(stream, fixedHead, pending->time, pending->version, pending->quit);
       pending->record.reset();
     }
     return *pending->text;

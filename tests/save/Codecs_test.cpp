@@ -1,5 +1,6 @@
 // Base64, compression and MD5 of the save string.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -78,6 +79,49 @@ TEST(CompressionTest, OutputPastTheLimitIsRefused) {
   }
   EXPECT_EQ(GzipDecompress(GzipCompress(std::vector<std::uint8_t>(1000)), 1000).size(), 1000u);
   EXPECT_THROW(GzipDecompress(GzipCompress(std::vector<std::uint8_t>(1001)), 1000), SaveError);
+}
+
+// Inflates one gzip member with zlib, a reader of the standard format independent of our writer, and
+// requires the member to end exactly where the bytes do.
+std::vector<std::uint8_t> ZlibGunzipWhole(std::span<const std::uint8_t> gz) {
+  z_stream zs{};
+  EXPECT_EQ(inflateInit2(&zs, 15 + 16), Z_OK);
+  std::vector<std::uint8_t> out(1 << 20);
+  zs.next_in = const_cast<Bytef*>(gz.data());
+  zs.avail_in = static_cast<uInt>(gz.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  const int rc = inflate(&zs, Z_FINISH);
+  EXPECT_EQ(rc, Z_STREAM_END) << (zs.msg ? zs.msg : "");
+  EXPECT_EQ(zs.avail_in, 0u) << "bytes after the member";
+  out.resize(zs.total_out);
+  inflateEnd(&zs);
+  return out;
+}
+
+TEST(CompressionTest, AFixedHeadJoinsTheRestInOneMemberAtEveryLength) {
+  // Text-like data: heads of every length up to 300 end their deflate data at every bit of a byte.
+  std::vector<std::uint8_t> data;
+  for (int i = 0; data.size() < 20000; ++i) {
+    const std::string word = "Member" + std::to_string((i * 7919) % 613) + (i % 3 ? "BD" : "") + ";";
+    data.insert(data.end(), word.begin(), word.end());
+  }
+  std::vector<std::size_t> heads(300);
+  for (std::size_t i = 0; i < heads.size(); ++i) heads[i] = i + 1;
+  heads.insert(heads.end(), {4096, 12345, data.size() - 1, data.size()});
+  const std::vector<std::uint8_t> whole = GzipCompress(data);
+  for (const std::size_t head : heads) {
+    const std::vector<std::uint8_t> gz = GzipCompress(data, head);
+    EXPECT_NE(gz, whole) << "head " << head << " was not joined but compressed with the rest";
+    EXPECT_EQ(ZlibGunzipWhole(gz), data) << "head " << head;
+    EXPECT_EQ(GzipDecompress(gz), data) << "head " << head;
+  }
+  // A head met again (the record's, save after save, past others) gives the same bytes.
+  EXPECT_EQ(GzipCompress(data, 1), GzipCompress(data, 1));
+  EXPECT_EQ(GzipCompress(data, 12345), GzipCompress(data, 12345));
+  // A head past the data, or none, compresses the whole.
+  EXPECT_EQ(ZlibGunzipWhole(GzipCompress(data, data.size() + 1)), data);
+  EXPECT_EQ(ZlibGunzipWhole(GzipCompress(data, 0)), data);
 }
 
 TEST(Md5Test, KnownDigests) {

@@ -1,5 +1,6 @@
 // The save string end to end: build, read back, and every refusal of the reader with its log line.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -7,6 +8,7 @@
 #include "save/SaveManager.h"
 #include "save/format/Base64.h"
 #include "save/format/Compression.h"
+#include "save/format/HeadDeflate.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/Md5.h"
 #include "save/format/SaveLog.h"
@@ -226,6 +228,50 @@ TEST(SaveStringTest, RawDeflateRecordLoadsAfterOneLogLine) {
   EXPECT_TRUE(log.lines[0].starts_with("Deserialized error: "));
   ASSERT_TRUE(slot.mainData);
   EXPECT_EQ(NrbfSerialize(*slot.mainData), NrbfSerialize(record));
+}
+
+// The record's gzip member as zlib writes it (level 5, as earlier builds wrote every save).
+std::vector<std::uint8_t> ZlibGzip(std::span<const std::uint8_t> data) {
+  z_stream zs{};
+  EXPECT_EQ(deflateInit2(&zs, 5, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(data.size())) + 32);
+  zs.next_in = const_cast<Bytef*>(data.data());
+  zs.avail_in = static_cast<uInt>(data.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&zs, Z_FINISH), Z_STREAM_END);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+TEST(SaveStringTest, ARecordZlibCompressedAsEarlierBuildsDidStillLoads) {
+  GameData record = test::MakeFullRecord();
+  record.SaveTime = kSaveTime;
+  const auto zipped = ZlibGzip(NrbfSerialize(record));
+  ASSERT_NE(zipped, SaveUtilities::Serialize(record));
+  SaveMetaData meta = MetaFor(record);
+  const auto digest = Md5(zipped);
+  meta.checksum = MakeNetArray<std::uint8_t>({digest.begin(), digest.end()});
+  test::LogCatcher log;
+  const LoadedGame slot = LoadString(Base64Encode(SaveUtilities::Serialize(meta)) + "_" + Base64Encode(zipped));
+  EXPECT_EQ(slot.LoadResult(), SaveLoadResult::LoadSuccess);
+  EXPECT_TRUE(log.lines.empty());
+  ASSERT_TRUE(slot.mainData);
+  EXPECT_EQ(NrbfSerialize(*slot.mainData), NrbfSerialize(record));
+}
+
+// The compressor builds every save on the head the build compressed: it must be the head the writer gives
+// every record, empty or full (else each process compresses the head itself and every save is larger).
+TEST(SaveStringTest, TheBuildsCompressedHeadIsTheHeadOfEveryRecordStream) {
+  std::size_t emptyHead = 0, fullHead = 0;
+  const auto empty = NrbfSerialize(GameData(), &emptyHead);
+  const auto full = NrbfSerialize(test::MakeFullRecord(), &fullHead);
+  ASSERT_EQ(emptyHead, fullHead);
+  ASSERT_GT(emptyHead, 60000u);  // the member names and types, not just the header
+  const std::vector<std::uint8_t> head(empty.begin(), empty.begin() + static_cast<std::ptrdiff_t>(emptyHead));
+  EXPECT_TRUE(std::equal(head.begin(), head.end(), full.begin()));
+  EXPECT_EQ(DeflateDecompress(BuiltInHeadDeflate()), head);
 }
 
 TEST(SaveStringTest, TimeKindAloneDoesNotRefuse) {

@@ -46,7 +46,7 @@ class Detacher {
   template <class T>
   void Inside(T& record) {
     if constexpr (HasMembers<T>) {
-      T::ForEachMember(record, [this](auto, auto& field) { Field(field); });
+      T::ForEachMember(record, [&](auto, auto& field) { Field(field); });
     } else {
       // Anything else was copied whole by its owner's copy: it must hold nothing shared with the game, or an
       // autosave read later would show later values. A new shape of save field gets its case above.

@@ -1,6 +1,8 @@
 // Internal to the save serializer: the classes the stream carries as the writer and the binder both see
-// them (wire names, member walks, member types). Included only by SaveSerializerWrite.cpp and
-// SaveSerializerRead.cpp, which are split so that their heavy walks of the record compile in parallel.
+// them (wire names, member walks, member types), and the head every stream of a class begins with. Included
+// only by SaveSerializerWrite.cpp and SaveSerializerRead.cpp, which are split so that their heavy walks of the
+// record compile in parallel, and by the build's tool that compresses the record's head
+// (tools/RecordHeadDeflate.cpp).
 #pragma once
 
 #include <bit>
@@ -9,12 +11,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/BigValue.h"
 #include "platform/DateTime.h"
 #include "platform/SeededRandom.h"
 #include "save/format/NetTypes.h"
 #include "save/format/NrbfFormat.h"
+#include "save/format/NrbfWriter.h"
 #include "save/format/SaveSerializer.h"
 
 namespace vork::serializer {
@@ -134,6 +138,30 @@ MemberType TypeOf(const std::shared_ptr<R>*, std::int32_t lib) {
 
 template <class T>
 inline constexpr char kTag = 0;  // one address per type, for identity keys
+
+// The class record of `r`'s class carrying its member names and types.
+template <class R>
+void WriteMembersAndTypes(nrbf::NrbfWriter& out, std::int32_t id, const R& r, std::string_view name, bool system,
+                          std::int32_t libraryId) {
+  std::vector<std::string_view> names;
+  std::vector<MemberType> types;
+  Reflect<R>::Each(r, [&](std::string_view member, const auto& field) {
+    names.push_back(member);
+    types.push_back(TypeOf(&field, libraryId));
+  });
+  out.ClassWithMembersAndTypes(id, name, names, types, system, libraryId);
+}
+
+// The ids the writer gives a stream's root and our library, and the bytes every stream whose root is of R's
+// class begins with: the header, the library and the root's class metadata.
+inline constexpr std::int32_t kRootId = 1;
+inline constexpr std::int32_t kLibraryId = 2;
+template <class R>
+void WriteStreamHead(nrbf::NrbfWriter& out, const R& root) {
+  out.Header(kRootId, -1);
+  out.Library(kLibraryId, kSaveLibraryName);
+  WriteMembersAndTypes(out, kRootId, root, Reflect<R>::Name(), false, kLibraryId);
+}
 
 // The type of a member of a class the game knows, for class records that carry no member types
 // (SaveSerializerSchema.cpp); nullopt for a class or member it does not know.

@@ -4,6 +4,7 @@
 // Writing follows BinaryFormatter: the root record first, then every referenced object in the order it was
 // first met (breadth first), each with the next object id; strings inline where first met; value types
 // (BigValue) inline under negative ids; a class's metadata written once and named by id afterwards.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -30,13 +31,24 @@ struct KeyHash {
 class StreamWriter {
  public:
   template <class T>
-  std::vector<std::uint8_t> Run(const T& root) {
+  std::vector<std::uint8_t> Run(const T& root, std::size_t* fixedHead) {
     w_.Bytes().reserve(kReserve);
-    const std::int32_t rootId = nextId_++;
-    libraryId_ = nextId_++;
-    w_.Header(rootId, -1);
-    w_.Library(libraryId_, kSaveLibraryName);
-    WriteClass(rootId, root);
+    libraryId_ = kLibraryId;
+    nextId_ = std::max(kRootId, kLibraryId) + 1;
+    if constexpr (std::is_same_v<T, GameData>) {
+      // The record's head (3,362 member names and types) never changes: written once a thread.
+      thread_local const std::vector<std::uint8_t> head = [&] {
+        nrbf::NrbfWriter alone;
+        WriteStreamHead(alone, root);
+        return std::move(alone.Bytes());
+      }();
+      w_.Raw(head);
+    } else {
+      WriteStreamHead(w_, root);
+    }
+    metadata_.emplace(Reflect<T>::Name(), kRootId);
+    if (fixedHead != nullptr) *fixedHead = w_.Bytes().size();
+    WriteMembers(root);
     while (!pending_.empty()) {
       auto job = std::move(pending_.front());
       pending_.pop_front();
@@ -47,7 +59,7 @@ class StreamWriter {
   }
 
  private:
-  static constexpr std::size_t kReserve = 128 * 1024;  // a late game's record is about 110 KB
+  static constexpr std::size_t kReserve = 128 * 1024;  // a late game's record is about 120 KB
 
   // Class metadata the first time a class is met, its id afterwards.
   template <class R>
@@ -56,39 +68,18 @@ class StreamWriter {
       w_.ClassWithId(id, it->second);
       return;
     }
-    if constexpr (std::is_same_v<R, GameData>) {
-      // The record's metadata (3,362 names and types) depends on its ids alone: written once per process.
-      struct Written {
-        std::int32_t id = 0, libraryId = 0;
-        std::vector<std::uint8_t> bytes;
-      };
-      thread_local Written cache;
-      if (cache.bytes.empty() || cache.id != id || cache.libraryId != libraryId_) {
-        nrbf::NrbfWriter alone;
-        WriteMembersAndTypes(alone, id, r, name, system);
-        cache = Written{id, libraryId_, std::move(alone.Bytes())};
-      }
-      w_.Raw(cache.bytes);
-    } else {
-      WriteMembersAndTypes(w_, id, r, name, system);
-    }
+    WriteMembersAndTypes(w_, id, r, name, system, libraryId_);
     metadata_.emplace(name, id);
-  }
-
-  template <class R>
-  void WriteMembersAndTypes(nrbf::NrbfWriter& out, std::int32_t id, const R& r, const std::string& name, bool system) {
-    std::vector<std::string_view> names;
-    std::vector<MemberType> types;
-    Reflect<R>::Each(r, [&](std::string_view member, const auto& field) {
-      names.push_back(member);
-      types.push_back(TypeOf(&field, libraryId_));
-    });
-    out.ClassWithMembersAndTypes(id, name, names, types, system, libraryId_);
   }
 
   template <class R>
   void WriteClass(std::int32_t id, const R& r) {
     WriteClassHeader(id, r, Reflect<R>::Name(), false);
+    WriteMembers(r);
+  }
+
+  template <class R>
+  void WriteMembers(const R& r) {
     Reflect<R>::Each(r, [&](std::string_view, const auto& field) { WriteMember(field); });
   }
 
@@ -244,11 +235,11 @@ class StreamWriter {
 }  // namespace
 
 template <class T>
-std::vector<std::uint8_t> NrbfSerialize(const T& root) {
-  return StreamWriter().Run(root);
+std::vector<std::uint8_t> NrbfSerialize(const T& root, std::size_t* fixedHead) {
+  return StreamWriter().Run(root, fixedHead);
 }
 
-template std::vector<std::uint8_t> NrbfSerialize<GameData>(const GameData&);
-template std::vector<std::uint8_t> NrbfSerialize<SaveMetaData>(const SaveMetaData&);
+template std::vector<std::uint8_t> NrbfSerialize<GameData>(const GameData&, std::size_t*);
+template std::vector<std::uint8_t> NrbfSerialize<SaveMetaData>(const SaveMetaData&, std::size_t*);
 
 }  // namespace vork

@@ -13,7 +13,9 @@ namespace vork {
 
 template <class T>
 std::vector<std::uint8_t> SaveUtilities::Serialize(const T& object) {
-  return GzipCompress(NrbfSerialize(object));
+  std::size_t fixedHead = 0;
+  const std::vector<std::uint8_t> stream = NrbfSerialize(object, &fixedHead);
+  return GzipCompress(stream, fixedHead);
 }
 
 template <class T>
