@@ -22,7 +22,7 @@ namespace {
 
 using PP = PlazaPrestige;
 using R = PerkRow;
-constexpr PerkPage P1 = PerkPage::P1, P1a = PerkPage::P1a, P2 = PerkPage::P2;
+constexpr PerkPage P1a = PerkPage::P1a, P2 = PerkPage::P2;
 
 // A field and its name, written once.
 struct FieldOf {
