@@ -111,8 +111,11 @@ void Build(ui::Element& content) {
   // The details of the gem hovered last, what a craft of it costs, and the gem being crafted.
   auto& right =
       content.Add<ui::Panel>(Name("DetailsCard"), ui::Rect::At(kRightX, 0, kRightW, 380), ui::PanelStyle::Card);
+  // Its name stays while no gem has been pointed at yet and the description is empty.
+  screen::LineLabel(right, Name("DetailsTitle"), ui::Rect::At(10, 6, kRightW - 20, 20), "Gem Crafting", 14, true)
+      .color = screen::kGoldText;
   auto& description =
-      right.Add<ui::Label>(Name("ItemDescription"), ui::Rect::At(10, 8, kRightW - 20, 236), "", screen::kBodyTextSize);
+      right.Add<ui::Label>(Name("ItemDescription"), ui::Rect::At(10, 30, kRightW - 20, 214), "", screen::kBodyTextSize);
   description.vAlign = ui::VAlign::Top;
   auto& area = right.Add<ui::Button>(Name("ItemRequierement"), ui::Rect::At(8, 250, kRightW - 16, 64), "",
                                      ui::ButtonStyle::Flat);

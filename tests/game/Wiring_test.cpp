@@ -144,6 +144,7 @@
 #include "synergy/TributeTables.h"
 #include "synergy/TributeTexts.h"
 #include "towns/AutoPrestige.h"
+#include "towns/MobileClickTown.h"
 #include "towns/PerkShopPanel.h"
 #include "towns/PerkTable.h"
 #include "towns/PerkTexts.h"
@@ -546,6 +547,7 @@ void ReadyToFight(Game& g, FightSkill skill) {
   g.Get<FightAction>().CoolDown(skill) = 0;
   MinionMain& minion = g.Get<MinionMain>();
   if (skill == FightSkill::Heal) minion.PetCurrentHealth = minion.PetMaxHealth / 2;  // something to heal
+  g.Frames(1);  // the bar draws the skill enabled once it can fire
 }
 
 double ModuleMana(Game& g, const std::string& name) {
@@ -1117,6 +1119,18 @@ std::vector<Row> MakeRows() {
   add({"Frame", "SkipCancelButton", "Tutorial.CancelSkip", Hides("TutorialSkipBox")});
   add({"Frame", "TutorialSkipButton2", "Tutorial.OpenSkip", Shows("TutorialSkipBox"), Use::Click, guideAt(11)});
   add({"Frame", "SkipConfirmButton", "Tutorial: skip the guide", Saved("TutorialCount", Change::Becomes, 100)});
+  // The quest mode before its quests open (last: the game stays below them).
+  add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: the guide not at the quests yet",
+       DisabledSaying("StageAutoQuestButton", "Follow the guide to the stage quests"), Use::Hover, [](Game& g) {
+         g.Get<Tutorial>().TutorialCount = 31;
+         g.Frames(1);
+       }});
+  add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: stage 12 not beaten",
+       DisabledSaying("StageAutoQuestButton", "Beat Stage 12 to unlock"), Use::Hover, [](Game& g) {
+         g.Get<Tutorial>().TutorialCount = 100;
+         g.gm().PetStage = 1;
+         g.Frames(1);
+       }});
 
   // ---- keys ----
   auto key = [&add](std::string name, platform::Key k, std::string op, Effect e, std::function<void(Game&)> arrange,
@@ -1382,7 +1396,29 @@ std::vector<Row> MakeRows() {
   add({"AdventureFeature", "SkillBarAutoButton", "FightAction.BABlockAutoOnOff", Saved("BABlockAuto", Change::Changes),
        Use::Click, [](Game& g) {
          if (g.Get<SoulShop>().BABlockAuto == 0) g.Get<SoulShop>().BABlockAuto = 2;
+         g.Frames(1);  // drawn enabled once the item is bought
        }});
+  add({"AdventureFeature", "SkillBarAutoButton", "FightAction.BABlockAutoOnOff: not bought",
+       DisabledSaying("SkillBarAutoButton", "Buy Basic Attack & Block Auto"), Use::Hover, [](Game& g) {
+         g.Get<SoulShop>().BABlockAuto = 0;
+         g.Frames(1);
+       }});
+  // A skill that would do nothing now: cooling down, or a heal at full health.
+  const std::tuple<FightSkill, const char*, const char*, std::function<void(Game&)>> blockedSkills[] = {
+      {FightSkill::BasicAttack, "BasicAttack", "Not ready yet",
+       [](Game& g) { g.Get<FightAction>().CoolDown(FightSkill::BasicAttack) = 250; }},
+      {FightSkill::Heal, "Heal", "Your health is full",
+       [](Game& g) { g.Get<MinionMain>().PetCurrentHealth = g.Get<MinionMain>().PetMaxHealth; }},
+  };
+  for (const auto& [skill, name, why, block] : blockedSkills) {
+    add({"AdventureFeature", std::string("SkillBar") + name + "Button",
+         "FightAction.Fire(" + std::string(name) + "): blocked",
+         DisabledSaying(std::string("SkillBar") + name + "Button", why), Use::Hover, [skill, block](Game& g) {
+           ReadyToFight(g, skill);
+           block(g);
+           g.Frames(1);
+         }});
+  }
   add({"AdventureFeature", "SkillBarTipButton", "FightAction.SkillTooltipOnOff",
        Saved("SkillTooltipOnOff", Change::Changes)});
   add({"AdventureFeature", "AdventureMonsterInfoButton", "Tooltip.ClickOpenMonsterInfo", Shows("AdventureMonsterInfo"),
@@ -1535,6 +1571,18 @@ std::vector<Row> MakeRows() {
   }
   add({"TownFeature", "TownBuildButton", "MobileClickTown.ClickBuild", Saved("SchoolCurrentLevel", Change::Rises),
        Use::Click, [](Game& g) { g.Click("TownSchoolButton"); }});
+  // Below their stage the ten later buildings have no panel to show (last: the town stays below every stage).
+  for (const TownInfo& info : TownTable()) {
+    if (info.unlockStage <= 0) continue;
+    const std::string prefix = "Town" + std::string(info.prefix);
+    add({"TownFeature", prefix + "Button", "MobileClickTown.Click" + std::string(info.prefix) + ": below its stage",
+         DisabledSaying(prefix + "Button",
+                        "Beat Stage " + std::to_string(static_cast<int>(info.unlockStage)) + " to unlock"),
+         Use::Hover, [](Game& g) {
+           g.gm().MaxStage = 1;
+           g.Get<MobileClickTown>().TownLockUI();
+         }});
+  }
 
   // ---- the plaza: its buildings, counters, prestige, perk shop and automatic plaza ----
   // Every building open and affordable, and no window of the plaza over the tab.
