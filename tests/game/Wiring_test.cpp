@@ -27,6 +27,7 @@
 #include <tuple>
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
+#include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
 #include "achievements/AchievementBattle.h"
 #include "achievements/AchievementManager.h"
@@ -259,30 +260,10 @@ struct Game {
     return "<no text element " + std::string(name) + ">";
   }
 
-  ui::Vec2 Centre(ui::Element& e) {
-    canvas().Layout();
-    const ui::Box b = e.WorldBox();
-    return {b.x + b.w / 2, b.y + b.h / 2};
-  }
-  // Scrolls the views around `e` until its centre is inside them, as a player's wheel would.
-  void BringIntoView(ui::Element& e) {
-    canvas().Layout();
-    for (ui::Element* p = e.Parent(); p != nullptr; p = p->Parent()) {
-      ui::ScrollState* scroll = p->Scroller();
-      if (scroll == nullptr) continue;
-      const ui::Box view = p->WorldBox(), box = e.WorldBox();
-      const ui::Vec2 c = Centre(e);
-      if (view.Contains(c)) continue;
-      scroll->ScrollBy({c.x < view.x || c.x >= view.x + view.w ? box.x - view.x : 0,
-                        c.y < view.y || c.y >= view.y + view.h ? box.y - view.y : 0});
-      canvas().Layout();
-    }
-  }
+  ui::Vec2 Centre(ui::Element& e) { return test::Centre(canvas(), e); }
+  void BringIntoView(ui::Element& e) { test::BringIntoView(canvas(), e); }
   // What a click at the element's centre reaches (nothing lies over it, it is in its view).
-  ui::Element* Reaches(ui::Element& e) {
-    BringIntoView(e);
-    return canvas().HitTest(Centre(e));
-  }
+  ui::Element* Reaches(ui::Element& e) { return test::Reaches(canvas(), e); }
   // A click reaches both the interface and the engine's pointer of this frame, as the desktop feeds them.
   void Click(ui::Element& e, ui::PointerButton button = ui::PointerButton::Left) {
     const ui::Vec2 at = Centre(e);

@@ -28,6 +28,7 @@
 
 #include "../support/Fixture.h"
 #include "../support/HeadlessScene.h"
+#include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
 #include "TextLayout.h"
 #include "arena/ArenaMain.h"
@@ -403,29 +404,9 @@ struct Player {
       if (p->Hidden()) return false;
     return e.EffectiveAlpha() > 0.001f;
   }
-  ui::Vec2 Centre(ui::Element& e) {
-    canvas().Layout();
-    const ui::Box b = e.WorldBox();
-    return {b.x + b.w / 2, b.y + b.h / 2};
-  }
-  // Scrolls the views around `e` until its centre is inside them, as the player's wheel would.
-  void BringIntoView(ui::Element& e) {
-    canvas().Layout();
-    for (ui::Element* p = e.Parent(); p != nullptr; p = p->Parent()) {
-      ui::ScrollState* scroll = p->Scroller();
-      if (scroll == nullptr) continue;
-      const ui::Box view = p->WorldBox(), box = e.WorldBox();
-      const ui::Vec2 c = Centre(e);
-      if (view.Contains(c)) continue;
-      scroll->ScrollBy({c.x < view.x || c.x >= view.x + view.w ? box.x - view.x : 0,
-                        c.y < view.y || c.y >= view.y + view.h ? box.y - view.y : 0});
-      canvas().Layout();
-    }
-  }
-  ui::Element* Reaches(ui::Element& e) {
-    BringIntoView(e);
-    return canvas().HitTest(Centre(e));
-  }
+  ui::Vec2 Centre(ui::Element& e) { return test::Centre(canvas(), e); }
+  void BringIntoView(ui::Element& e) { test::BringIntoView(canvas(), e); }
+  ui::Element* Reaches(ui::Element& e) { return test::Reaches(canvas(), e); }
   void Press(bool right = false) {
     platform::Input& input = *scene->runtime->services().input;
     const ui::PointerButton b = right ? ui::PointerButton::Right : ui::PointerButton::Left;
