@@ -610,6 +610,11 @@ bool Changed(const State& still, const State& before, const State& after) {
   return false;
 }
 
+// Whether a right click on `b` reaches a handler of the game's (its left click is the button's own action).
+bool TakesRightClick(const ui::Button& b) {
+  return b.ui::Element::Wants(ui::PointerEventType::Click) || b.ui::Element::Wants(ui::PointerEventType::Down);
+}
+
 // Controls that leave the program or start another game are not clicked here.
 bool LeavesTheGame(const std::string& name) {
   static const std::set<std::string> names = {"ExitQuitButton", "ExitSaveButton"};
@@ -702,15 +707,18 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     if (p.SceneRebuilt()) break;
     State after = Read(p);
     bool acts = ChangedAtOnce(before, now) || Changed(still, before, after);
-    if (!acts) {
-      // A right click is a control's action too (a transfer preset saves the amount with it).
+    if (!acts && TakesRightClick(*button)) {
+      // A right click is a control's action too (a transfer preset saves the amount with it): tried only on a
+      // button with a handler that sees it, and judged against frames of its own, as the left click was.
+      const State stillRight = Read(p);
+      p.Frames(2);
       const State beforeRight = Read(p, true);
       p.Press(true);
       const State nowRight = Read(p, true);
       p.Frames(2);
       if (p.SceneRebuilt()) break;
       after = Read(p);
-      acts = ChangedAtOnce(beforeRight, nowRight) || Changed(still, beforeRight, after);
+      acts = ChangedAtOnce(beforeRight, nowRight) || Changed(stillRight, beforeRight, after);
     }
     if (!acts) {
       idle.insert(path);
