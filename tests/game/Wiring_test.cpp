@@ -2172,6 +2172,13 @@ std::vector<Row> MakeRows() {
          allOpen(g);
          g.Get<Crafting>().CraftingItem = 0;
          g.Get<Crafting>().MouseOver(15);
+         g.Frames(1);  // drawn enabled once a gem has been pointed at
+       }});
+  add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect: no gem pointed at yet",
+       DisabledSaying("CraftingSelectButton", "Point at a gem first"), Use::Hover, [allOpen](Game& g) {
+         allOpen(g);
+         g.Get<Crafting>().CurrentSelect = 0;
+         g.Frames(1);
        }});
   add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.CraftOnOffB", Saved("CraftOnOff", Change::Changes)});
   add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.MouseOverCraftOnOff", Shows("CraftingTooltipBox"),
