@@ -222,7 +222,7 @@ bool DesktopGame::Init() {
   Mark("font-texture");
 
   screen_->onWindowSize = [this](int size) { SetWindowSize(size); };
-  screen_->MarkWindowSize(options_.width == 1400 && options_.height == 720 ? 0 : -1);
+  MarkWindowSize();
   if (auto* log = runtime_->FindFirst<DebugWindowManager>()) log->Log(std::string(BuildName()) + " started");
   SDL_StartTextInput();
   return true;
@@ -289,33 +289,25 @@ void DesktopGame::UpdateCanvasSize() {
   scale_ =
       std::min(static_cast<float>(w) / ui::kReferenceResolution.x, static_cast<float>(h) / ui::kReferenceResolution.y);
   canvas_.Resize({static_cast<float>(w) / scale_, static_cast<float>(h) / scale_});
+  MarkWindowSize();
+}
+
+void DesktopGame::MarkWindowSize() {
+  if (!screen_) return;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  screen_->MarkWindowSize(ChoiceOfSize({w, h}, {mode.w, mode.h}));
 }
 
 void DesktopGame::SetWindowSize(int size) {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return;
-  // The largest 1400:720 window that takes at most 95 % of the screen either way.
-  float w = static_cast<float>(mode.w) * 0.95f;
-  float h = w * 0.5142857f;
-  if (h > static_cast<float>(mode.h) * 0.95f) {
-    h = static_cast<float>(mode.h) * 0.95f;
-    w = h * 1.9444444f;
-  }
-  if (size == 0 && mode.w < 1400) size = 3;
-  screen_->MarkWindowSize(size);
-  float factor = 1;
-  switch (size) {
-    case 0:
-      SDL_SetWindowSize(window_, 1400, 720);
-      UpdateCanvasSize();
-      return;
-    case 1: factor = 0.5f; break;
-    case 2: factor = 0.7f; break;
-    case 3: factor = 1; break;
-    default: return;
-  }
-  SDL_SetWindowSize(window_, static_cast<int>(w * factor), static_cast<int>(h * factor));
-  UpdateCanvasSize();
+  const std::optional<WindowSize> wanted = SizeOfChoice(size, {mode.w, mode.h});
+  if (!wanted) return;
+  SDL_SetWindowSize(window_, wanted->w, wanted->h);
+  UpdateCanvasSize();  // marks the size the window took
 }
 
 ui::Vec2 DesktopGame::ToCanvas(int x, int y) const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SdlPlatform.h"
+#include "WindowSizes.h"
 #include "ui/Canvas.h"
 
 struct ImFontAtlas;
@@ -35,7 +36,7 @@ struct FontSet;
 
 struct DesktopOptions {
   // The smallest window the screens are laid out for; a smaller --size is raised to it.
-  static constexpr int kMinWidth = 700, kMinHeight = 360;
+  static constexpr int kMinWidth = kMinWindowWidth, kMinHeight = kMinWindowHeight;
   int width = 1400;
   int height = 720;
   std::string screenshotPath;       // when set: save the screen after `frames` frames and quit
@@ -75,6 +76,8 @@ class DesktopGame {
   void CloseRequested();  // the window's close button: the exit box
   void UpdateCanvasSize();
   void SetWindowSize(int size);
+  // The settings mark the window-size choice the window has now, or none.
+  void MarkWindowSize();
   ui::Vec2 ToCanvas(int x, int y) const;
   void Render(bool keepForScreenshot);
   bool SaveScreenshot() const;

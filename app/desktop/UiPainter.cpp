@@ -246,6 +246,8 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
   if (button.style == ui::ButtonStyle::Tab && button.selected) {
     top = ui::palette::kSelectedTabTop, bottom = ui::palette::kSelectedTabBottom, border = kGoldLine;
     childCtx.textColor = &kSelectedText;
+  } else if (button.selected) {
+    border = kGoldLine;  // a switch that is on, the choice in use: its edge says so
   }
   if (button.IsPressed())
     top = Darker(top, 0.25f), bottom = Darker(bottom, 0.2f);

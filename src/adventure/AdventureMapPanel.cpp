@@ -58,9 +58,14 @@ void Build(ui::Element& area) {
   head.color = screen::kDimText;
   constexpr std::array<std::string_view, 4> kTierNames = {"AdventureDropLegendary", "AdventureDropEpic",
                                                           "AdventureDropRare", "AdventureDropCommon"};
+  // Each chance beside its tier's name: the figures' colours follow the map's band, not the tier.
+  constexpr std::array<std::string_view, 4> kTierWords = {"Legendary", "Epic", "Rare", "Common"};
   for (int k = 0; k < 4; ++k) {
-    auto& l = chances.Add<ui::Label>(std::string(kTierNames[k]),
-                                     ui::Rect::At(8, 26 + static_cast<float>(k) * 22, 244, 20), "", 15);
+    const float y = 26 + static_cast<float>(k) * 22;
+    auto& word = screen::LineLabel(chances, std::string(kTierNames[k]) + "Caption", ui::Rect::At(8, y, 100, 20),
+                                   std::string(kTierWords[k]), 13);
+    word.color = screen::kDimText;
+    auto& l = chances.Add<ui::Label>(std::string(kTierNames[k]), ui::Rect::At(112, y, 140, 20), "", 15);
     l.wrap = false;
   }
 

@@ -207,21 +207,49 @@ void FightAction::Fire(FightSkill skill) {
   }
 }
 
+SkillBlock FightAction::Blocked(FightSkill skill) const {
+  if (CoolDown(skill) > 0) return SkillBlock::CoolingDown;
+  const bool alive = PTF != nullptr && !PTF->PetDead;
+  switch (skill) {
+    case FightSkill::BasicAttack:
+    case FightSkill::DoubleAttack:
+    case FightSkill::ParalyzeAttack: break;
+    case FightSkill::PoisonAttack:
+      if (FightRunning() && !PortalRule()) return SkillBlock::Portal;
+      break;
+    case FightSkill::Debuff:
+      if (FightRunning() && (!PortalRule() || MM == nullptr)) return SkillBlock::Portal;
+      break;
+    case FightSkill::BlockAttack:
+    case FightSkill::AbsorbAttack:
+    case FightSkill::CounterAttack:
+    case FightSkill::ParryAttack: return alive ? SkillBlock::None : SkillBlock::MinionDead;
+    case FightSkill::Heal:
+      // Health above the maximum (a stat buff just ended) counts as full: healing it would lower it.
+      if (FightRunning() && (PM == nullptr || PM->PetCurrentHealth >= PM->PetMaxHealth)) return SkillBlock::FullHealth;
+      break;
+    case FightSkill::Regen:
+    case FightSkill::Buff: return SkillBlock::None;
+  }
+  if (FightRunning()) return SkillBlock::None;
+  return alive ? SkillBlock::NoFight : SkillBlock::MinionDead;
+}
+
 void FightAction::BasicAttack() {
-  if (BasicAttackCD > 0 || !FightRunning()) return;
+  if (Blocked(FightSkill::BasicAttack) != SkillBlock::None) return;
   BasicAttackCD = 250;
   AttackRound();
 }
 
 void FightAction::DoubleAttack() {
-  if (DoubleAttackCD > 0 || !FightRunning()) return;
+  if (Blocked(FightSkill::DoubleAttack) != SkillBlock::None) return;
   DoubleAttackCD = 600;
   AttackRound();
   AttackRound();
 }
 
 void FightAction::PoisonAttack() {
-  if (PoisonAttackCD > 0 || !FightRunning() || !PortalRule()) return;
+  if (Blocked(FightSkill::PoisonAttack) != SkillBlock::None) return;
   PoisonAttackCD = 3000;
   AttackRound();
   PoisonOnOff = 1;
@@ -229,7 +257,7 @@ void FightAction::PoisonAttack() {
 }
 
 void FightAction::ParalyzeAttack() {
-  if (ParalyzeAttackCD > 0 || !FightRunning()) return;
+  if (Blocked(FightSkill::ParalyzeAttack) != SkillBlock::None) return;
   ParalyzeAttackCD = 2000;
   AttackRound();
   ParalyzeOnOff = 1;
@@ -237,32 +265,31 @@ void FightAction::ParalyzeAttack() {
 }
 
 void FightAction::BlockAttack() {
-  if (BlockAttackCD > 0 || PTF == nullptr || PTF->PetDead) return;
+  if (Blocked(FightSkill::BlockAttack) != SkillBlock::None) return;
   BlockAttackCD = 4000;
   BlockAttackOnOff = 2;
 }
 
 void FightAction::AbsorbAttack() {
-  if (AbsorbAttackCD > 0 || PTF == nullptr || PTF->PetDead) return;
+  if (Blocked(FightSkill::AbsorbAttack) != SkillBlock::None) return;
   AbsorbAttackCD = 3000;
   AbsorbAttackOnOff = 1;
 }
 
 void FightAction::CounterAttack() {
-  if (CounterAttackCD > 0 || PTF == nullptr || PTF->PetDead) return;
+  if (Blocked(FightSkill::CounterAttack) != SkillBlock::None) return;
   CounterAttackCD = 5000;
   CounterAttackOnOff = 1;
 }
 
 void FightAction::ParryAttack() {
-  if (ParryAttackCD > 0 || PTF == nullptr || PTF->PetDead) return;
+  if (Blocked(FightSkill::ParryAttack) != SkillBlock::None) return;
   ParryAttackCD = 3000;
   ParryAttackOnOff = 1;
 }
 
 void FightAction::Heal() {
-  // Health above the maximum (a stat buff just ended) counts as full: healing it would lower it.
-  if (HealCD > 0 || !FightRunning() || PM == nullptr || PM->PetCurrentHealth >= PM->PetMaxHealth) return;
+  if (Blocked(FightSkill::Heal) != SkillBlock::None) return;
   HealCD = 7500;
   const double missing = PM->PetMaxHealth - PM->PetCurrentHealth;
   double amount;
@@ -278,14 +305,14 @@ void FightAction::Heal() {
 }
 
 void FightAction::Regen() {
-  if (RegenCD > 0) return;
+  if (Blocked(FightSkill::Regen) != SkillBlock::None) return;
   RegenCD = 9000;
   RegenOnOff = 600;
   RegenCount = 1;
 }
 
 void FightAction::Buff() {
-  if (IncreaseStatsCD > 0) return;
+  if (Blocked(FightSkill::Buff) != SkillBlock::None) return;
   const double bonus = TTM != nullptr ? TTM->BeastmasterBuffStatsBonus : 0;
   IncreaseStatsCD = static_cast<float>(8000 - bonus);
   IncreaseStatsOnOff = 1200;
@@ -293,7 +320,7 @@ void FightAction::Buff() {
 }
 
 void FightAction::Debuff() {
-  if (WeakenMonsterCD > 0 || !FightRunning() || !PortalRule() || MM == nullptr) return;
+  if (Blocked(FightSkill::Debuff) != SkillBlock::None) return;
   WeakenMonsterCD = 8000;
   MM->MonsterCurrentHealth *= 0.75;
   MM->MonsterAttack *= 0.75;
@@ -377,6 +404,18 @@ void FightAction::TTOnOff() {
 
 const char* FightAction::TooltipText(FightSkill skill) { return kTooltips[static_cast<std::size_t>(skill)]; }
 
+const char* FightAction::BlockedText(SkillBlock why) {
+  switch (why) {
+    case SkillBlock::None: break;
+    case SkillBlock::CoolingDown: return "Not ready yet: the time below it runs down first";
+    case SkillBlock::NoFight: return "No fight is running: wait for the next monster";
+    case SkillBlock::MinionDead: return "Your minion is down: wait for the next fight";
+    case SkillBlock::Portal: return "The dimensional portal still stands: this skill does nothing to it";
+    case SkillBlock::FullHealth: return "Your health is full: there is nothing to heal";
+  }
+  return "";
+}
+
 void FightAction::TTBasicAttack() { FightSkillText = TooltipText(FightSkill::BasicAttack); }
 void FightAction::TTDoubleAttack() { FightSkillText = TooltipText(FightSkill::DoubleAttack); }
 void FightAction::TTPoisonAttack() { FightSkillText = TooltipText(FightSkill::PoisonAttack); }
@@ -395,9 +434,11 @@ void FightAction::BABlockAutoInfo() { FightSkillText = "Turn ON/OFF Basic attack
 
 void FightAction::FillDisplay(FightActionDisplay& out) const {
   out.babBlockOffShown = !(SOS != nullptr && SOS->BABlockAuto == 1);
+  out.babBlockOwned = SOS != nullptr && (SOS->BABlockAuto == 1 || SOS->BABlockAuto == 2);
   for (int k = 0; k < kFightSkillCount; ++k) {
     const float cd = CoolDown(static_cast<FightSkill>(k));
     out.cooldownText[k] = cd > 0 ? FormatFloat(cd / 100, "F1") + " s" : std::string();
+    out.blocked[k] = Blocked(static_cast<FightSkill>(k));
   }
   const std::int32_t counters[9] = {PoisonOnOff,       ParalyzeOnOff,      BlockAttackOnOff,
                                     AbsorbAttackOnOff, CounterAttackOnOff, ParryAttackOnOff,

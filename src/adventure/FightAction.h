@@ -49,11 +49,16 @@ enum class FightSkill : std::uint8_t {
 };
 inline constexpr int kFightSkillCount = 12;
 
+// Why a skill's button or key would do nothing now (None: it fires).
+enum class SkillBlock : std::uint8_t { None, CoolingDown, NoFight, MinionDead, Portal, FullHealth };
+
 // What the bar shows: each skill's cooldown text, the nine status icons and the auto marker.
 struct FightActionDisplay {
   std::array<std::string, kFightSkillCount> cooldownText;  // "2.5 s", or empty while ready
+  std::array<SkillBlock, kFightSkillCount> blocked{};      // a blocked skill's button is drawn disabled
   std::array<bool, 9> buffShown{};  // poison, paralyze, block, absorb, counter, parry, regen, stat buff, debuff
   bool babBlockOffShown = true;     // the "auto off" marker
+  bool babBlockOwned = false;       // the auto switch acts only once its soul-shop item is bought
   std::string skillText;            // the tooltip line
 };
 
@@ -104,6 +109,11 @@ class FightAction : public platform::Component {
   void TTDebuff();
   void BABlockAutoInfo();
   static const char* TooltipText(FightSkill skill);
+  // What pointing at a blocked skill's button says.
+  static const char* BlockedText(SkillBlock why);
+
+  // Whether `skill` would act now, and if not, why: its cooldown, then the conditions of its row.
+  SkillBlock Blocked(FightSkill skill) const;
 
   // The cooldown field of `skill`.
   float& CoolDown(FightSkill skill);

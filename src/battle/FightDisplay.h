@@ -11,6 +11,8 @@ struct FightDisplay {
   std::string HeroHP, MonsterHP;
   // The on-markers of the four auto-mode buttons: Exp/s, Gold/s, Push, Quest.
   bool StageAutoEPSOn = false, StageAutoGPSOn = false, StageAutoPushOn = false, StageAutoQuestOn = false;
+  // Why each mode button can do nothing now (drawn disabled, its hover saying so); empty while it can act.
+  const char* StageAutoLock[4] = {"", "", "", ""};
   bool GPSBox = false;
   std::string GPSEPS;
   bool NewStuffBox = false;

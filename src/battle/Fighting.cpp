@@ -269,10 +269,18 @@ void Fighting::StageAutoStates() {
   StageAutoQuestOn = mode == 4;
 }
 
+Fighting::ModeBlock Fighting::ModeBlocked(bool quest) const {
+  const GameManager& gm = *GM;
+  if (gm.SS->StageAutoOnOff < 1) return ModeBlock::NotOwned;
+  if (quest && !(gm.PetStage >= 12)) return ModeBlock::Stage12;
+  if (quest && !(gm.TT->TutorialCount >= 32)) return ModeBlock::Guide;
+  return ModeBlock::None;
+}
+
 void Fighting::SelectMode(std::int32_t k) {
   CurrentKill = 0;
   std::int32_t& mode = GM->SS->StageAutoOnOff;
-  if (mode < 1) return;
+  if (ModeBlocked(false) != ModeBlock::None) return;
   mode = mode == k ? 5 : k;
   StageAutoStates();
 }
@@ -285,7 +293,7 @@ void Fighting::StageAutoQuest() {
   CurrentKill = 0;
   GameManager& gm = *GM;
   std::int32_t& mode = gm.SS->StageAutoOnOff;
-  if (mode < 1 || !(gm.PetStage >= 12) || !(gm.TT->TutorialCount >= 32)) return;
+  if (ModeBlocked(true) != ModeBlock::None) return;
   if (mode == 4) {
     mode = 5;
   } else {
@@ -432,6 +440,11 @@ void Fighting::FillDisplay(FightDisplay& d) const {
   d.StageAutoGPSOn = StageAutoGPSOn;
   d.StageAutoPushOn = StageAutoPushOn;
   d.StageAutoQuestOn = StageAutoQuestOn;
+  if (GM != nullptr) {
+    static constexpr const char* kWhy[] = {"", "No auto stage mode is yours yet", "Beat Stage 12 to unlock",
+                                           "Follow the guide to the stage quests to unlock"};
+    for (int k = 0; k < 4; ++k) d.StageAutoLock[k] = kWhy[static_cast<int>(ModeBlocked(k == 3))];
+  }
   d.GPSBox = GPSBox.shown;
   d.GPSEPS = BoxTextOf(GPSBox, nf);
   if (SR != nullptr) {

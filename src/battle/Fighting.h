@@ -42,6 +42,10 @@ class Fighting : public platform::Component {
   void StageAutoGPS();
   void StageAutoPush();
   void StageAutoQuest();
+  // Why a mode button would do nothing now: no mode owned, then (the quest mode) stage 12 not beaten or the
+  // guide not yet at the stage quests.
+  enum class ModeBlock : std::uint8_t { None, NotOwned, Stage12, Guide };
+  ModeBlock ModeBlocked(bool quest) const;
   // The per-second box: the estimate of the current stage, the modes' help, and its close button.
   void GoldExpSec();
   void StageAutoTT();

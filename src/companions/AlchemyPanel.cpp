@@ -69,11 +69,14 @@ void BuildLab(ui::Element& content) {
   bar.fillColor = screen::kExpGreen;
   const std::array<const char*, 5> counters = {"AlchemyQueueText", "AlchemyVatsText", "AlchemyPrestigesText",
                                                "AlchemyExperimentsText", "AlchemyWarpText"};
-  for (std::size_t k = 0; k < counters.size(); ++k)
-    AddLabel(lab, counters[k],
-             ui::Rect::At(10 + static_cast<float>(k % 2) * 214, 240 + static_cast<float>(k / 2) * 22, 210, 20), "", 13,
+  // The queue's count is a bare number: a word before it says what it counts, as the other counters' do.
+  AddLabel(lab, "AlchemyQueueCaption", ui::Rect::At(10, 240, 44, 20), "Queue:", 13, kText);
+  for (std::size_t k = 0; k < counters.size(); ++k) {
+    const float x = 10 + static_cast<float>(k % 2) * 214, indent = k == 0 ? 46 : 0;
+    AddLabel(lab, counters[k], ui::Rect::At(x + indent, 240 + static_cast<float>(k / 2) * 22, 210 - indent, 20), "", 13,
              kText)
         .shrinkToFit = true;
+  }
   lab.Add<ui::Button>("AlchemyExperimentButton", ui::Rect::At(10, 310, 206, 34), "Experiment",
                       ui::ButtonStyle::Primary);
   lab.Add<ui::Button>("AlchemyCancelButton", ui::Rect::At(224, 310, 206, 34), "Cancel", ui::ButtonStyle::Danger);

@@ -277,6 +277,7 @@ Binding::Binding(const ui::Binder& tab) {
   dismiss_ = tab.Bind<ui::Button>("SlimesDismissButton").Ref();
   for (int k = 0; k < 3; ++k)
     training_[k] = tab.Bind<ui::Button>("SlimesTraining" + std::to_string(k + 1) + "Button").Ref();
+  trainingCaption_ = tab.Bind<ui::Label>("SlimesTrainingCaption").Ref();
   loyal_ = tab.Bind<ui::Button>("SlimesLoyalButton").Ref();
   aggressive_ = tab.Bind<ui::Button>("SlimesAggressiveButton").Ref();
   inject_ = tab.Bind<ui::Button>("SlimesInjectorButton").Ref();
@@ -307,6 +308,7 @@ Binding::Binding(const ui::Binder& tab) {
   feederSwitch_ = tab.Bind<ui::Toggle>("SlimesFeederSwitch").Ref();
   bonusText_ = tab.Bind<ui::Label>("SlimesBonusText").Ref();
   help_ = tab.Bind<ui::Label>("SlimesTooltipText").Ref();
+  helpBox_ = tab.Bind<ui::Panel>("SlimesHelp").Ref();
   List* lists[3] = {&pit_, &museum_, &picker_};
   const char* panels[3] = {"SlimesPitPanel", "SlimesMuseumPanel", "SlimesPickerPanel"};
   for (int k = 0; k < 3; ++k) {
@@ -528,6 +530,8 @@ void Binding::Write(const WaifuDisplay& d) {
   }
   ui::Show(loyal_, d.personalityShown);
   ui::Show(aggressive_, d.personalityShown);
+  // The caption names the training buttons: with none of them shown it would stand over an empty space.
+  ui::Show(trainingCaption_, d.personalityShown || d.trainingShown[0] || d.trainingShown[1] || d.trainingShown[2]);
   if (auto* b = ui::As<ui::Button>(loyal_)) b->selected = d.loyalOn;
   if (auto* b = ui::As<ui::Button>(aggressive_)) b->selected = d.aggressiveOn;
   ui::Show(inject_, d.injectorShown);
@@ -557,6 +561,7 @@ void Binding::Write(const WaifuDisplay& d) {
   SetToggle(feederSwitch_, d.autoFeederChecked);
   ui::SetText(bonusText_, d.bonusText);
   ui::SetText(help_, d.tooltipText);
+  ui::Show(helpBox_, !d.tooltipText.empty());  // an empty box until something is pointed at says nothing
   if (auto* b = ui::As<ui::Button>(pitButton_)) b->selected = d.haremShown;
   if (auto* b = ui::As<ui::Button>(museumButton_)) b->selected = d.museumShown;
   if (auto* b = ui::As<ui::Button>(frankenButton_)) b->selected = d.pickerShown || d.bonusPanelShown;

@@ -93,11 +93,11 @@ class Binding {
   std::function<void(Action, int)> handler_;
   ui::ElementRef picture_, name_, level_, exp_, moodText_, moodBar_, want_, wantText_, toHarem_, toMuseum_,
       toAdventure_, dismiss_, loyal_, aggressive_, inject_, injectorText_, trainingText_, trainingBar_;
-  ui::ElementRef training_[3];
+  ui::ElementRef training_[3], trainingCaption_;
   ui::ElementRef wantRow_[kWantRows], wantTitle_[kWantRows], wantIcon_[kWantRows], wantCost_[kWantRows],
       wantBenefit_[kWantRows], wantBuy_[kWantRows];
   ui::ElementRef beds_, party_, partyLock_, museumPercent_, museumSpace_, pitButton_, museumButton_, frankenButton_,
-      feederButton_, feederSwitch_, bonusText_, help_;
+      feederButton_, feederSwitch_, bonusText_, help_, helpBox_;
   ui::ElementRef bedsBox_, partyBox_, museumPercentBox_, museumSpaceBox_;
   List pit_, museum_, picker_;
   ui::ElementRef frankenPanel_, frankenBase_[4], picksContent_, points_, juice_, essence_, create_, confirmCreate_,

@@ -375,7 +375,9 @@ void GameManager::PowerReward() {
 }
 
 void GameManager::CountShadows(double b) {
-  double n = std::floor(std::log(PowerShadow / b + 1) / std::log(2.0));
+  // Spirit the gathering took beyond what was counted leaves a total at or below zero: it buys no shadow (the
+  // count's logarithm has no value there, and below one shadow's price it would count less than none).
+  const double n = PowerShadow > 0 ? std::floor(std::log(PowerShadow / b + 1) / std::log(2.0)) : 0;
   OA->ShadowCreatedCurrent += n - TotalShadow;
   // Spirit spent elsewhere (the gathering's cost) can leave fewer shadows than the dungeons hold: none is free.
   CurrentShadow = std::max(0.0, n - DG->InvestedShadow);

@@ -416,8 +416,9 @@ void Crafting::WriteTab() {
               "Divine Skill: " + FormatDouble(DivineCraftingSkill, "N1")};
   d.description = ItemDescription;
   d.requirements = ItemRequierement;
-  // Nothing has been crafted since the start: the label keeps its own "Empty" until a craft writes it.
+  // Before the first craft of the scene the label keeps its own word, so the bar under it says what it is.
   d.currentCraft = CurrentCraftText.empty() ? "Empty" : CurrentCraftText;
+  d.selectable = CurrentSelect >= 1 && CurrentSelect <= gems::kGemCount;
   d.currentGem = gems::NumberOf(CraftingItem);
   d.slider = CraftingSlider;
   d.craftOn = CraftOnOff == 1;

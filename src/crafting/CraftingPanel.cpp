@@ -23,6 +23,9 @@ constexpr std::array<const char*, 3> kSkillNames = {"VoidSkill", "AstralSkill", 
 
 std::string Name(std::string_view part) { return "Crafting" + std::string(part); }
 
+const std::string kSelectTip = "Queue the transfer amount of crafts of the gem pointed at last";
+const std::string kNothingToSelect = "Point at a gem first: Craft queues the gem pointed at last";
+
 constexpr float kGemW = 44, kGemH = 40, kGemStep = 47, kRowStep = 44, kCaptionW = 100;
 constexpr float kRightX = kCaptionW + 14 * kGemStep + 12, kRightW = 1352 - kRightX;
 
@@ -111,8 +114,11 @@ void Build(ui::Element& content) {
   // The details of the gem hovered last, what a craft of it costs, and the gem being crafted.
   auto& right =
       content.Add<ui::Panel>(Name("DetailsCard"), ui::Rect::At(kRightX, 0, kRightW, 380), ui::PanelStyle::Card);
+  // Its name stays while no gem has been pointed at yet and the description is empty.
+  screen::LineLabel(right, Name("DetailsTitle"), ui::Rect::At(10, 6, kRightW - 20, 20), "Gem Crafting", 14, true)
+      .color = screen::kGoldText;
   auto& description =
-      right.Add<ui::Label>(Name("ItemDescription"), ui::Rect::At(10, 8, kRightW - 20, 236), "", screen::kBodyTextSize);
+      right.Add<ui::Label>(Name("ItemDescription"), ui::Rect::At(10, 30, kRightW - 20, 214), "", screen::kBodyTextSize);
   description.vAlign = ui::VAlign::Top;
   auto& area = right.Add<ui::Button>(Name("ItemRequierement"), ui::Rect::At(8, 250, kRightW - 16, 64), "",
                                      ui::ButtonStyle::Flat);
@@ -134,7 +140,7 @@ void Build(ui::Element& content) {
   bar.interactable = false;
   bar.fillColor = screen::kSpiritViolet;
   right.Add<ui::Button>(Name("SelectButton"), ui::Rect::At(kRightW - 168, 324, 158, 40), "Craft")
-      .SetTooltip("Queue the transfer amount of crafts of the gem pointed at last");
+      .SetTooltip(kSelectTip);
 }
 
 void Bind(const ui::Binder& tab) { Binding binding(tab); }
@@ -203,6 +209,11 @@ void Binding::Write(const Display& d) const {
   }
   ui::SetText(description_, d.description);
   ui::SetText(currentCraft_, d.currentCraft);
+  if (auto* b = ui::As<ui::Button>(select_)) {
+    b->interactable = d.selectable;
+    const std::string& tip = d.selectable ? kSelectTip : kNothingToSelect;
+    if (b->Tooltip() != tip) b->SetTooltip(tip);
+  }
   const Item* crafted = d.currentGem >= 1 ? GemItem(gems::Of(d.currentGem)) : nullptr;
   ui::Show(currentIcon_, crafted != nullptr);
   if (auto* icon = ui::As<ui::Image>(currentIcon_); icon != nullptr && crafted != nullptr) {

@@ -26,7 +26,8 @@ struct Display {
   std::string description;
   std::array<std::string, 5> requirements;  // Requirement order
   std::string currentCraft;
-  int currentGem = 0;  // the gem being crafted, whose picture shows beside its name; 0 for none
+  bool selectable = false;  // a gem has been pointed at, so the select button has one to queue
+  int currentGem = 0;       // the gem being crafted, whose picture shows beside its name; 0 for none
   float slider = 0;
   bool craftOn = true, gemMaxOn = false;  // the toggles' states, for their captions
   bool craftOnOffLock = false, gemMaxOnOffLock = false;

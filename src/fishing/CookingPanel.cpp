@@ -1,5 +1,7 @@
 #include "fishing/CookingPanel.h"
 
+#include <algorithm>
+
 #include "core/screen/ScreenStyle.h"
 #include "fishing/CookingDisplay.h"
 #include "fishing/FishingDisplay.h"
@@ -19,7 +21,6 @@ constexpr float kTop = 40, kPageW = 990, kPageH = 392, kGap = 12;
 constexpr float kRowW = (kPageW - 2 * kGap) / 3, kSpecialW = (kPageW - 3 * kGap) / 4;
 constexpr float kHoverX = kPageW + kGap, kHoverW = 1352 - kHoverX, kHoverH = 432;
 constexpr float kLineTop = 92, kLineH = 98;
-constexpr float kStatsExpH = 48;  // the stats' experience column: three lines at its font
 constexpr std::array<const char*, kPages> kPageCaptions = {"Rows 1-3",   "Rows 4-6",  "Rows 7-9",
                                                            "Rows 10-12", "Special I", "Special II"};
 
@@ -43,6 +44,12 @@ void BlockingCover(ui::Element& parent, const std::string& name, ui::Rect rect) 
   cover.active = true;
 }
 
+// An experience text "372\n/\n1.4k" on one line.
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
 ui::Label& Caption(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& text) {
   ui::Label& l = screen::LineLabel(parent, name, rect, text, 11);
   l.color = screen::kDimText;
@@ -64,9 +71,8 @@ void BuildStats(ui::Element& card, const std::string& stem, float y, float width
   Caption(card, stem + "ExpCaption", ui::Rect::At(10 + w, y, w, 14), "Exp");
   Caption(card, stem + "PermaCaption", ui::Rect::At(10 + 2 * w, y, w, 14), "Permanent");
   Value(card, stem + "LevelText", ui::Rect::At(10, y + 16, w, 20), 16, true);
-  // Three lines (experience, slash, experience needed), with room for all three above what follows the stats.
-  auto& exp = Value(card, stem + "ExpText", ui::Rect::At(10 + w, y + 14, w - 6, kStatsExpH), 12);
-  exp.vAlign = ui::VAlign::Top;
+  // On the level's line: "372 / 1.4k" (the text breaks its lines around the slash; the panel joins them).
+  auto& exp = Value(card, stem + "ExpText", ui::Rect::At(10 + w, y + 16, w - 6, 20), 12);
   exp.wrap = false;
   Value(card, stem + "PermaText", ui::Rect::At(10 + 2 * w, y + 16, w, 20), 14).color = screen::kExpGreen;
 }
@@ -223,7 +229,7 @@ void Binding::Write(const CookingDisplay& d, const std::array<std::string, kLine
   for (std::size_t r = 1; r <= kRows; ++r) {
     if (texts) {
       ui::SetText(rowLevel_[r], d.RowLevelText[r]);
-      ui::SetText(rowExp_[r], d.RowExpText[r]);
+      ui::SetText(rowExp_[r], OneLine(d.RowExpText[r]));
       ui::SetText(rowPerma_[r], d.RowPermaText[r]);
     }
     ui::Show(rowLock_[r], locks.CookRowLock[r]);
@@ -236,7 +242,7 @@ void Binding::Write(const CookingDisplay& d, const std::array<std::string, kLine
   for (std::size_t s = 1; s <= kSpecialLines; ++s) {
     if (texts) {
       ui::SetText(sLevel_[s], d.SLineLevelText[s]);
-      ui::SetText(sExp_[s], d.SLineExpText[s]);
+      ui::SetText(sExp_[s], OneLine(d.SLineExpText[s]));
       ui::SetText(sPerma_[s], d.SLinePermaText[s]);
       ui::SetText(sBuff_[s], d.SLineBuffText[s]);
     }

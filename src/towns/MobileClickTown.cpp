@@ -136,9 +136,12 @@ void MobileClickTown::DisplayTownCost() {
 
 void MobileClickTown::TownLockUI() {
   if (!wired_) return;
-  for (int lock = 0; lock < kLocks; ++lock)
-    Display.locks[static_cast<std::size_t>(lock)] =
-        !(GM->MaxStage >= kTownPairStages[static_cast<std::size_t>(lock / 2)]);
+  for (int lock = 0; lock < kLocks; ++lock) {
+    const double stage = kTownPairStages[static_cast<std::size_t>(lock / 2)];
+    Display.locks[static_cast<std::size_t>(lock)] = !(GM->MaxStage >= stage);
+    if (Display.lockTexts[static_cast<std::size_t>(lock)].empty())
+      Display.lockTexts[static_cast<std::size_t>(lock)] = TownTexts::LockedText(stage);
+  }
   Write();
 }
 

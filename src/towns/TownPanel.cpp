@@ -23,6 +23,8 @@ constexpr float kPanelX = kCardsRight + 14;
 std::string LockName(int lock) { return "TownLock" + std::to_string(lock + 1); }
 int LockOf(int k) { return k - 4; }
 
+std::string OpenTip(const TownInfo& info) { return "Show the " + std::string(info.name) + "'s panel"; }
+
 }  // namespace
 
 std::string CardName(TownId id, const char* part) { return "Town" + std::string(InfoOf(id).prefix) + part; }
@@ -46,7 +48,7 @@ void Build(ui::Element& content) {
     auto& card = content.Add<ui::Panel>(CardName(info.id, "Card"), ui::Rect::At(x, y, kCardW, kCardH));
     card.Add<ui::Button>(CardName(info.id, "Button"), ui::Rect::At(6, 6, kCardW - 12, 44), std::string(info.name),
                          ui::ButtonStyle::Secondary)
-        .SetTooltip("Show the " + std::string(info.name) + "'s panel");
+        .SetTooltip(OpenTip(info));
     screen::LineLabel(card, CardName(info.id, "CostCaption"), ui::Rect::At(8, 58, kCardW - 16, 16), "Gold Cost", 11)
         .color = screen::kDimText;
     auto& price =
@@ -103,6 +105,7 @@ WindowPart::WindowPart(const ui::Binder& tab) {
   for (const TownInfo& info : TownTable()) {
     const auto k = static_cast<std::size_t>(info.id);
     buttons_[k] = tab.Bind<ui::Button>(CardName(info.id, "Button")).Ref();
+    openTips_[k] = OpenTip(info);
     prices_[k] = tab.Bind<ui::Label>(CardName(info.id, "CostText")).Ref();
     priceCaptions_[k] = tab.Bind<ui::Label>(CardName(info.id, "CostCaption")).Ref();
   }
@@ -131,12 +134,18 @@ void WindowPart::Write(const WindowDisplay& d) const {
   ui::Show(build_, d.buildShown);
   for (std::size_t k = 0; k < prices_.size(); ++k) ui::SetText(prices_[k], d.prices[k]);
   for (std::size_t k = 0; k < locks_.size(); ++k) ui::Show(locks_[k], d.locks[k]);
-  // A locked building's cover says its stage where the price would be: the price is not drawn under it.
+  // A locked building's cover says its stage where the price would be: the price is not drawn under it. Its
+  // name has no panel to show: it is drawn disabled, and pointing at it says what opens it.
   for (std::size_t k = 0; k < prices_.size(); ++k) {
     const int lock = LockOf(static_cast<int>(k));
     const bool locked = lock >= 0 && d.locks[static_cast<std::size_t>(lock)];
     ui::Show(prices_[k], !locked);
     ui::Show(priceCaptions_[k], !locked);
+    if (auto* b = ui::As<ui::Button>(buttons_[k])) {
+      b->interactable = !locked;
+      const std::string& tip = locked ? d.lockTexts[static_cast<std::size_t>(lock)] : openTips_[k];
+      if (b->Tooltip() != tip) b->SetTooltip(tip);
+    }
   }
 }
 

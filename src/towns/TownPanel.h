@@ -32,6 +32,8 @@ struct WindowDisplay {
   std::array<std::string, kTownCount> prices;
   bool buildShown = false;
   std::array<bool, kLocks> locks{true, true, true, true, true, true, true, true, true, true};
+  // What a locked building's name says when pointed at: its unlock text ("Beat Stage 25 to unlock").
+  std::array<std::string, kLocks> lockTexts;
 };
 
 enum class Action { Gold, Overview, Info, Build };
@@ -45,6 +47,7 @@ class WindowPart {
  private:
   ui::ElementRef gold_, goldButton_, overview_, info_, build_, title_, names_, levels_, description_;
   std::array<ui::ElementRef, kTownCount> buttons_, prices_, priceCaptions_;
+  std::array<std::string, kTownCount> openTips_;  // a building's tooltip while it is open
   std::array<ui::ElementRef, kLocks> locks_;
 };
 

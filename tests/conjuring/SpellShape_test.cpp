@@ -256,6 +256,25 @@ TEST(SpellSpecials, ARecountBelowTheInvestedShadowsLeavesNoneFree) {
   EXPECT_EQ(gm.CurrentShadow, 0);
 }
 
+// The gathering can take the shadow spirit below zero; a recount then (an Azam level, a cheaper-shadow
+// purchase) counts no shadow at all and keeps every number finite.
+TEST(SpellSpecials, ARecountOfSpiritSpentBelowZeroCountsNoShadow) {
+  for (const double spent : {-851000.0, -500.0, 0.0}) {
+    SCOPED_TRACE(spent);
+    ConjuringScene s;
+    GameManager& gm = *s.gm;
+    gm.TotalShadow = gm.CurrentShadow = 10;
+    s.Get<OtherAchievements>().ShadowCreatedCurrent = 10;
+    gm.PowerShadow = spent;
+    const double b = gm.ShadowBaseCost();
+    gm.CountShadows(b);
+    EXPECT_EQ(gm.TotalShadow, 0);
+    EXPECT_EQ(gm.CurrentShadow, 0);
+    EXPECT_EQ(s.Get<OtherAchievements>().ShadowCreatedCurrent, 0);
+    EXPECT_EQ(gm.ShadowPrice, 2 * b - spent - b);
+  }
+}
+
 TEST(SpellSpecials, LabalaCountsTheBaitQuestsLabalaLevelsUpToOneHundred) {
   struct Case {
     std::int32_t step, before, after;

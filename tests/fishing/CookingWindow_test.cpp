@@ -193,11 +193,11 @@ TEST(CookingTab, TheFishingWindowOpensItAndItsButtonsCookAndTurnPages) {
 TEST(CookingTab, EachLabelFollowsTheValuesItShows) {
   CookingTab s;
   CookingMain& cm = s.Get<CookingMain>();
-  ASSERT_EQ(s.TextOf("CookingRow2ExpText"), "0\n/\n10");
+  ASSERT_EQ(s.TextOf("CookingRow2ExpText"), "0 / 10");  // the row's text on the level's line
   cm.Row2ExpCurrent = 1500;
   cm.Row2ExpMax = 10000;
   s.Frames(1);
-  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k\n/\n10.0k");
+  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k / 10.0k");
   EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 1");
   EXPECT_EQ(s.TextOf("CookingLine1BuffText"), "+10% OFF/DEF");
   cm.CookingLevel = 41;
@@ -206,7 +206,7 @@ TEST(CookingTab, EachLabelFollowsTheValuesItShows) {
   EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 41");
   EXPECT_EQ(s.TextOf("CookingLine1BuffText"), "+210% OFF/DEF");
   EXPECT_EQ(s.TextOf("CookingRow4PermaText"), "25.00%");
-  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k\n/\n10.0k");
+  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k / 10.0k");
   s.Get<ArenaShop>().ATSpecialCooking = 20;
   s.Frames(1);
   EXPECT_EQ(s.TextOf("CookingSLine1BuffText"), "+8% Demons Bonuses");
@@ -236,7 +236,7 @@ TEST(CookingTab, TheLabelsShowASaveImportedOverTheGame) {
   s.Frames(1);
   EXPECT_EQ(s.TextOf("CookingLevelText"), "Cooking level 41");
   EXPECT_EQ(s.TextOf("CookingLine1BuffText"), "+210% OFF/DEF");
-  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k\n/\n10.0k");
+  EXPECT_EQ(s.TextOf("CookingRow2ExpText"), "1.5k / 10.0k");
 }
 
 }  // namespace

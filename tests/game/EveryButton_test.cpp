@@ -26,6 +26,7 @@
 
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
+#include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
 #include "core/screen/Tabs.h"
 #include "save/GameDataManager.h"
@@ -206,26 +207,7 @@ class EveryButton : public ::testing::TestWithParam<std::uint64_t> {
     }
   }
 
-  ui::Vec2 Centre(const ui::Element& e) {
-    s.canvas.Layout();  // a menu or page shown a moment ago has its boxes from now on
-    const ui::Box b = e.WorldBox();
-    return {b.x + b.w / 2, b.y + b.h / 2};
-  }
-
-  // Scrolls the views around `e` until its centre is inside them, as a player's wheel would.
-  void BringIntoView(ui::Element& e) {
-    s.canvas.Layout();
-    for (ui::Element* p = e.Parent(); p != nullptr; p = p->Parent()) {
-      ui::ScrollState* scroll = p->Scroller();
-      if (scroll == nullptr) continue;
-      const ui::Box view = p->WorldBox(), box = e.WorldBox();
-      const ui::Vec2 c = Centre(e);
-      if (view.Contains(c)) continue;
-      scroll->ScrollBy({c.x < view.x || c.x >= view.x + view.w ? box.x - view.x : 0,
-                        c.y < view.y || c.y >= view.y + view.h ? box.y - view.y : 0});
-      s.canvas.Layout();
-    }
-  }
+  ui::Vec2 Centre(const ui::Element& e) { return test::Centre(s.canvas, e); }
 
   platform::Input& Input() { return *s.runtime->services().input; }
 
@@ -247,8 +229,7 @@ class EveryButton : public ::testing::TestWithParam<std::uint64_t> {
 
   // Whether a click at the element's centre reaches it (no box or page lies over it, it is in its view).
   bool Reachable(ui::Element& e) {
-    BringIntoView(e);
-    ui::Element* hit = s.canvas.HitTest(Centre(e));
+    ui::Element* hit = test::Reaches(s.canvas, e);
     return hit != nullptr && e.Contains(hit);
   }
 

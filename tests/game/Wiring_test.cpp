@@ -27,6 +27,7 @@
 #include <tuple>
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
+#include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
 #include "achievements/AchievementBattle.h"
 #include "achievements/AchievementManager.h"
@@ -144,6 +145,7 @@
 #include "synergy/TributeTables.h"
 #include "synergy/TributeTexts.h"
 #include "towns/AutoPrestige.h"
+#include "towns/MobileClickTown.h"
 #include "towns/PerkShopPanel.h"
 #include "towns/PerkTable.h"
 #include "towns/PerkTexts.h"
@@ -258,30 +260,10 @@ struct Game {
     return "<no text element " + std::string(name) + ">";
   }
 
-  ui::Vec2 Centre(ui::Element& e) {
-    canvas().Layout();
-    const ui::Box b = e.WorldBox();
-    return {b.x + b.w / 2, b.y + b.h / 2};
-  }
-  // Scrolls the views around `e` until its centre is inside them, as a player's wheel would.
-  void BringIntoView(ui::Element& e) {
-    canvas().Layout();
-    for (ui::Element* p = e.Parent(); p != nullptr; p = p->Parent()) {
-      ui::ScrollState* scroll = p->Scroller();
-      if (scroll == nullptr) continue;
-      const ui::Box view = p->WorldBox(), box = e.WorldBox();
-      const ui::Vec2 c = Centre(e);
-      if (view.Contains(c)) continue;
-      scroll->ScrollBy({c.x < view.x || c.x >= view.x + view.w ? box.x - view.x : 0,
-                        c.y < view.y || c.y >= view.y + view.h ? box.y - view.y : 0});
-      canvas().Layout();
-    }
-  }
+  ui::Vec2 Centre(ui::Element& e) { return test::Centre(canvas(), e); }
+  void BringIntoView(ui::Element& e) { test::BringIntoView(canvas(), e); }
   // What a click at the element's centre reaches (nothing lies over it, it is in its view).
-  ui::Element* Reaches(ui::Element& e) {
-    BringIntoView(e);
-    return canvas().HitTest(Centre(e));
-  }
+  ui::Element* Reaches(ui::Element& e) { return test::Reaches(canvas(), e); }
   // A click reaches both the interface and the engine's pointer of this frame, as the desktop feeds them.
   void Click(ui::Element& e, ui::PointerButton button = ui::PointerButton::Left) {
     const ui::Vec2 at = Centre(e);
@@ -546,6 +528,7 @@ void ReadyToFight(Game& g, FightSkill skill) {
   g.Get<FightAction>().CoolDown(skill) = 0;
   MinionMain& minion = g.Get<MinionMain>();
   if (skill == FightSkill::Heal) minion.PetCurrentHealth = minion.PetMaxHealth / 2;  // something to heal
+  g.Frames(1);  // the bar draws the skill enabled once it can fire
 }
 
 double ModuleMana(Game& g, const std::string& name) {
@@ -1117,6 +1100,18 @@ std::vector<Row> MakeRows() {
   add({"Frame", "SkipCancelButton", "Tutorial.CancelSkip", Hides("TutorialSkipBox")});
   add({"Frame", "TutorialSkipButton2", "Tutorial.OpenSkip", Shows("TutorialSkipBox"), Use::Click, guideAt(11)});
   add({"Frame", "SkipConfirmButton", "Tutorial: skip the guide", Saved("TutorialCount", Change::Becomes, 100)});
+  // The quest mode before its quests open (last: the game stays below them).
+  add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: the guide not at the quests yet",
+       DisabledSaying("StageAutoQuestButton", "Follow the guide to the stage quests"), Use::Hover, [](Game& g) {
+         g.Get<Tutorial>().TutorialCount = 31;
+         g.Frames(1);
+       }});
+  add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: stage 12 not beaten",
+       DisabledSaying("StageAutoQuestButton", "Beat Stage 12 to unlock"), Use::Hover, [](Game& g) {
+         g.Get<Tutorial>().TutorialCount = 100;
+         g.gm().PetStage = 1;
+         g.Frames(1);
+       }});
 
   // ---- keys ----
   auto key = [&add](std::string name, platform::Key k, std::string op, Effect e, std::function<void(Game&)> arrange,
@@ -1382,7 +1377,29 @@ std::vector<Row> MakeRows() {
   add({"AdventureFeature", "SkillBarAutoButton", "FightAction.BABlockAutoOnOff", Saved("BABlockAuto", Change::Changes),
        Use::Click, [](Game& g) {
          if (g.Get<SoulShop>().BABlockAuto == 0) g.Get<SoulShop>().BABlockAuto = 2;
+         g.Frames(1);  // drawn enabled once the item is bought
        }});
+  add({"AdventureFeature", "SkillBarAutoButton", "FightAction.BABlockAutoOnOff: not bought",
+       DisabledSaying("SkillBarAutoButton", "Buy Basic Attack & Block Auto"), Use::Hover, [](Game& g) {
+         g.Get<SoulShop>().BABlockAuto = 0;
+         g.Frames(1);
+       }});
+  // A skill that would do nothing now: cooling down, or a heal at full health.
+  const std::tuple<FightSkill, const char*, const char*, std::function<void(Game&)>> blockedSkills[] = {
+      {FightSkill::BasicAttack, "BasicAttack", "Not ready yet",
+       [](Game& g) { g.Get<FightAction>().CoolDown(FightSkill::BasicAttack) = 250; }},
+      {FightSkill::Heal, "Heal", "Your health is full",
+       [](Game& g) { g.Get<MinionMain>().PetCurrentHealth = g.Get<MinionMain>().PetMaxHealth; }},
+  };
+  for (const auto& [skill, name, why, block] : blockedSkills) {
+    add({"AdventureFeature", std::string("SkillBar") + name + "Button",
+         "FightAction.Fire(" + std::string(name) + "): blocked",
+         DisabledSaying(std::string("SkillBar") + name + "Button", why), Use::Hover, [skill, block](Game& g) {
+           ReadyToFight(g, skill);
+           block(g);
+           g.Frames(1);
+         }});
+  }
   add({"AdventureFeature", "SkillBarTipButton", "FightAction.SkillTooltipOnOff",
        Saved("SkillTooltipOnOff", Change::Changes)});
   add({"AdventureFeature", "AdventureMonsterInfoButton", "Tooltip.ClickOpenMonsterInfo", Shows("AdventureMonsterInfo"),
@@ -1535,6 +1552,18 @@ std::vector<Row> MakeRows() {
   }
   add({"TownFeature", "TownBuildButton", "MobileClickTown.ClickBuild", Saved("SchoolCurrentLevel", Change::Rises),
        Use::Click, [](Game& g) { g.Click("TownSchoolButton"); }});
+  // Below their stage the ten later buildings have no panel to show (last: the town stays below every stage).
+  for (const TownInfo& info : TownTable()) {
+    if (info.unlockStage <= 0) continue;
+    const std::string prefix = "Town" + std::string(info.prefix);
+    add({"TownFeature", prefix + "Button", "MobileClickTown.Click" + std::string(info.prefix) + ": below its stage",
+         DisabledSaying(prefix + "Button",
+                        "Beat Stage " + std::to_string(static_cast<int>(info.unlockStage)) + " to unlock"),
+         Use::Hover, [](Game& g) {
+           g.gm().MaxStage = 1;
+           g.Get<MobileClickTown>().TownLockUI();
+         }});
+  }
 
   // ---- the plaza: its buildings, counters, prestige, perk shop and automatic plaza ----
   // Every building open and affordable, and no window of the plaza over the tab.
@@ -2143,6 +2172,13 @@ std::vector<Row> MakeRows() {
          allOpen(g);
          g.Get<Crafting>().CraftingItem = 0;
          g.Get<Crafting>().MouseOver(15);
+         g.Frames(1);  // drawn enabled once a gem has been pointed at
+       }});
+  add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect: no gem pointed at yet",
+       DisabledSaying("CraftingSelectButton", "Point at a gem first"), Use::Hover, [allOpen](Game& g) {
+         allOpen(g);
+         g.Get<Crafting>().CurrentSelect = 0;
+         g.Frames(1);
        }});
   add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.CraftOnOffB", Saved("CraftOnOff", Change::Changes)});
   add({"CraftingFeature", "CraftingCraftOnOffButton", "Crafting.MouseOverCraftOnOff", Shows("CraftingTooltipBox"),

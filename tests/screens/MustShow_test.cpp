@@ -29,6 +29,7 @@
 #include "../support/EveryPartOpen.h"
 #include "../support/Fixture.h"
 #include "../support/HeadlessScene.h"
+#include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
 #include "TextLayout.h"
 #include "arena/ArenaMain.h"
@@ -410,29 +411,9 @@ struct Player {
       if (p->Hidden()) return false;
     return e.EffectiveAlpha() > 0.001f;
   }
-  ui::Vec2 Centre(ui::Element& e) {
-    canvas().Layout();
-    const ui::Box b = e.WorldBox();
-    return {b.x + b.w / 2, b.y + b.h / 2};
-  }
-  // Scrolls the views around `e` until its centre is inside them, as the player's wheel would.
-  void BringIntoView(ui::Element& e) {
-    canvas().Layout();
-    for (ui::Element* p = e.Parent(); p != nullptr; p = p->Parent()) {
-      ui::ScrollState* scroll = p->Scroller();
-      if (scroll == nullptr) continue;
-      const ui::Box view = p->WorldBox(), box = e.WorldBox();
-      const ui::Vec2 c = Centre(e);
-      if (view.Contains(c)) continue;
-      scroll->ScrollBy({c.x < view.x || c.x >= view.x + view.w ? box.x - view.x : 0,
-                        c.y < view.y || c.y >= view.y + view.h ? box.y - view.y : 0});
-      canvas().Layout();
-    }
-  }
-  ui::Element* Reaches(ui::Element& e) {
-    BringIntoView(e);
-    return canvas().HitTest(Centre(e));
-  }
+  ui::Vec2 Centre(ui::Element& e) { return test::Centre(canvas(), e); }
+  void BringIntoView(ui::Element& e) { test::BringIntoView(canvas(), e); }
+  ui::Element* Reaches(ui::Element& e) { return test::Reaches(canvas(), e); }
   void Press(bool right = false) {
     platform::Input& input = *scene->runtime->services().input;
     const ui::PointerButton b = right ? ui::PointerButton::Right : ui::PointerButton::Left;
@@ -639,6 +620,11 @@ bool Changed(const State& still, const State& before, const State& after) {
   return false;
 }
 
+// Whether a right click on `b` reaches a handler of the game's (its left click is the button's own action).
+bool TakesRightClick(const ui::Button& b) {
+  return b.ui::Element::Wants(ui::PointerEventType::Click) || b.ui::Element::Wants(ui::PointerEventType::Down);
+}
+
 // Controls that leave the program or start another game are not clicked here.
 bool LeavesTheGame(const std::string& name) {
   static const std::set<std::string> names = {"ExitQuitButton", "ExitSaveButton"};
@@ -731,15 +717,18 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     if (p.SceneRebuilt()) break;
     State after = Read(p);
     bool acts = ChangedAtOnce(before, now) || Changed(still, before, after);
-    if (!acts) {
-      // A right click is a control's action too (a transfer preset saves the amount with it).
+    if (!acts && TakesRightClick(*button)) {
+      // A right click is a control's action too (a transfer preset saves the amount with it): tried only on a
+      // button with a handler that sees it, and judged against frames of its own, as the left click was.
+      const State stillRight = Read(p);
+      p.Frames(2);
       const State beforeRight = Read(p, true);
       p.Press(true);
       const State nowRight = Read(p, true);
       p.Frames(2);
       if (p.SceneRebuilt()) break;
       after = Read(p);
-      acts = ChangedAtOnce(beforeRight, nowRight) || Changed(still, beforeRight, after);
+      acts = ChangedAtOnce(beforeRight, nowRight) || Changed(stillRight, beforeRight, after);
     }
     if (!acts) {
       idle.insert(path);

@@ -203,10 +203,16 @@ TEST(TownTab, TheTownWorksWithThePointer) {
   EXPECT_EQ(s.at->HouseOnOff, 1);
   EXPECT_FALSE(s.canvas.Find("TownHouseOnOffBox")->active);
 
-  s.Click("TownDemonsQuartersButton");  // still locked at stage 30
+  // Still locked at stage 30: no panel to show, so the name is drawn disabled and its tooltip says what opens
+  // it; a click leaves the Sanctuary's panel as it was.
+  const auto& quarters = s.Element<ui::Button>("TownDemonsQuartersButton");
+  EXPECT_FALSE(quarters.IsInteractable());
+  EXPECT_EQ(quarters.Tooltip(), "Beat Stage 50 to unlock");
+  EXPECT_EQ(s.Element<ui::Button>("TownSanctuaryButton").Tooltip(), "Show the Sanctuary's panel");
+  s.Click("TownDemonsQuartersButton");
   s.Frames(1);
-  EXPECT_EQ(s.Element<ui::Label>("TownDescriptionText").Text(), "Beat Stage 50 to unlock");
-  EXPECT_FALSE(s.canvas.Find("TownBuildButton")->active);
+  EXPECT_NE(s.Element<ui::Label>("TownDescriptionText").Text().find("<size=28>Sanctuary</size>"), std::string::npos);
+  EXPECT_TRUE(s.canvas.Find("TownBuildButton")->active);
   s.Click("TownInfoButton");
   s.Frames(1);
   EXPECT_TRUE(s.canvas.Find("InfoBox")->ActiveInHierarchy());

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/DisplaySettings.h"
 #include "core/screen/ScreenStyle.h"
 #include "core/screen/TutorialLayer.h"
 #include "ui/Button.h"
@@ -485,8 +486,11 @@ bool GameScreen::OpenTab(std::string_view feature) {
 }
 
 void GameScreen::MarkWindowSize(int size) {
-  for (std::size_t i = 0; i < parts_.windowSizes.size(); ++i)
-    parts_.windowSizes[i]->selected = static_cast<int>(i) == size;
+  // Drawn as the settings' other choices are: the size the window has bright, the others dimmed (all of them
+  // while it has none of the sizes).
+  SettingButtonGroup group;
+  for (ui::Button* button : parts_.windowSizes) group.Buttons.push_back(button->Ref());
+  group.Recolor(size);
 }
 
 bool GameScreen::ClickTab(std::string_view feature) {

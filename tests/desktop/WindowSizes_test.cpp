@@ -1,0 +1,73 @@
+// The settings' window-size mark follows the window's real size: each choice's size on a display is marked as
+// that choice, and a size the player dragged the window to marks none.
+#include "WindowSizes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/screen/GameScreen.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+
+namespace vork::desktop {
+namespace {
+
+struct DisplayCase {
+  WindowSize display;
+  std::array<WindowSize, kWindowChoices> sizes;  // 1400 x 720, Half, 70%, Fit screen
+  std::array<int, kWindowChoices> marked;        // the choice each of those sizes marks
+};
+
+TEST(WindowSizes, EachChoicesSizeMarksThatChoice) {
+  const DisplayCase cases[] = {
+      {{1920, 1080}, {{{1400, 720}, {912, 469}, {1276, 656}, {1824, 938}}}, {0, 1, 2, 3}},
+      {{2560, 1440}, {{{1400, 720}, {1216, 625}, {1702, 875}, {2432, 1250}}}, {0, 1, 2, 3}},
+      // Narrower than 1400: the first choice fits the screen, and the half size is held at the minimum.
+      {{1366, 768}, {{{1297, 667}, {700, 360}, {908, 467}, {1297, 667}}}, {3, 1, 2, 3}},
+      // So wide that the height limits: 95 % of it, at 1400:720.
+      {{3440, 1000}, {{{1400, 720}, {923, 475}, {1293, 665}, {1847, 950}}}, {0, 1, 2, 3}},
+  };
+  for (const DisplayCase& c : cases) {
+    for (int choice = 0; choice < kWindowChoices; ++choice) {
+      SCOPED_TRACE(std::to_string(c.display.w) + " x " + std::to_string(c.display.h) + ", choice " +
+                   std::to_string(choice));
+      const std::optional<WindowSize> size = SizeOfChoice(choice, c.display);
+      ASSERT_TRUE(size.has_value());
+      EXPECT_EQ(*size, c.sizes[choice]);
+      EXPECT_EQ(ChoiceOfSize(*size, c.display), c.marked[choice]);
+    }
+  }
+  EXPECT_FALSE(SizeOfChoice(-1, {1920, 1080}).has_value());
+  EXPECT_FALSE(SizeOfChoice(kWindowChoices, {1920, 1080}).has_value());
+}
+
+TEST(WindowSizes, ADraggedWindowMarksNoChoiceUntilItHasOnesSizeAgain) {
+  constexpr WindowSize kDisplay{1920, 1080};
+  ui::Canvas canvas;
+  screen::GameScreen screen{canvas};
+  WindowSize window{1400, 720};
+  // As the desktop does: a choice resizes the window, and every size change marks what the window has.
+  auto resized = [&](WindowSize to) {
+    window = to;
+    screen.MarkWindowSize(ChoiceOfSize(window, kDisplay));
+  };
+  screen.onWindowSize = [&](int choice) { resized(*SizeOfChoice(choice, kDisplay)); };
+  auto marked = [&] {
+    std::string out;
+    for (int i = 0; i < kWindowChoices; ++i)
+      if (canvas.FindAs<ui::Button>("WindowSize" + std::to_string(i))->selected) out += std::to_string(i);
+    return out;
+  };
+  screen.ToggleSettings();
+  canvas.FindAs<ui::Button>("WindowSize2")->Click();
+  EXPECT_EQ(window, (WindowSize{1276, 656}));
+  EXPECT_EQ(marked(), "2");
+  resized({1500, 800});  // the player drags the window's corner
+  EXPECT_EQ(marked(), "");
+  resized({1401, 721});  // dragged back to within a pixel of 1400 x 720
+  EXPECT_EQ(marked(), "0");
+}
+
+}  // namespace
+}  // namespace vork::desktop
