@@ -115,6 +115,13 @@ void SkillsMain::Update(float /*deltaTime*/) {
     if (SkillSelected >= 1 && SkillSelected <= kCount) display_.description = DescriptionText(SkillSelected - 1);
   }
   shownLastFrame_ = shown;
+  if (shown) {
+    const bool canAdd = MovesOutOf(GM->CurrentManaBD);
+    for (Skill k = 0; k < kCount; ++k) {
+      display_.canAdd[static_cast<std::size_t>(k)] = canAdd;
+      display_.canLower[static_cast<std::size_t>(k)] = MovesOutOf(Mana(k));
+    }
+  }
   if (binding_) binding_->Write(display_, shown);
 }
 
@@ -303,6 +310,11 @@ void SkillsMain::SkillActiveProc() {
 }
 
 // ---- the buttons -----------------------------------------------------------------------------------------------
+
+// Whether a button moving mana out of `from` moves any: the pool holds more than the floor and the amount moves.
+bool SkillsMain::MovesOutOf(const BigValue& from) const {
+  return from > BigValue(kMovableAbove) && TransferRule::Moves(from, GM->ManaInputBD());
+}
 
 void SkillsMain::AddMana(Skill k) {
   if (!wired_) return;

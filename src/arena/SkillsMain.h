@@ -25,6 +25,8 @@ class Binding;
 struct SkillsDisplay {
   std::array<std::string, content::arena::kSkillCount> mana, timeLeft;
   std::array<double, content::arena::kSkillCount> bars{};
+  // Whether each skill's + and - would move any mana now (drawn disabled when not).
+  std::array<bool, content::arena::kSkillCount> canAdd{}, canLower{};
   std::string title, description;
 };
 
@@ -94,6 +96,7 @@ class SkillsMain : public platform::Component {
   std::string DescriptionText(Skill k);
 
   bool WindowShown() const;
+  bool MovesOutOf(const BigValue& from) const;
   const SkillsDisplay& Display() const { return display_; }
 
   // Not saved.

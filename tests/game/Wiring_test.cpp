@@ -2645,6 +2645,11 @@ std::vector<Row> MakeRows() {
            g.Get<SkillsMain>().Mana(k) = BigValue(5000);
            g.gm().SetManaInputBD(BigValue(1000));
          }});
+    add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain: a lower with no mana in the skill",
+         DrawnDisabled(SkillsPanel::LowerButton(k)), Use::Click, [k](Game& g) {
+           g.Get<SkillsMain>().Mana(k) = BigValue(0);
+           g.gm().SetManaInputBD(BigValue(1000));
+         }});
   }
 
   // ---- the achievements ----
