@@ -147,19 +147,19 @@ void TrainingManager::Tick(std::int64_t ticks) {
     bool moved = feed(k, gain_[k]);
     if (fed_[k] >= 0 && feedsFed) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
     bool steady = module.Steady(time, s);
-    // After the first tick a mover's kept cap of one level settles most ticks without the purchase: short
-    // of the level it only gathers power, above it it buys that level.
+    // After the first tick a mover's kept cap settles most ticks without the purchase: above its price it buys
+    // the cap's levels, short of a cap of one level it only gathers power.
     using Kept = TrainingObject::KeptCap;
     const Kept kept = steady || first ? Kept::Unknown : module.ByKeptCap(time, s);
     if (kept == Kept::Covered)
-      module.BuyKeptLevel(s);
+      module.BuyKeptLevels(s);
     else if (!steady && kept == Kept::Unknown)
       module.BuyLevels(time, s, &steady);
     if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
       movers_.push_back(k);
   };
   for (std::size_t k = 0; k < count; ++k) visit(k, true, true);
-  // The later ticks, up to 64 at a time. A mover whose kept cap is one level runs them on its own
+  // The later ticks, up to 64 at a time. A mover with a kept cap runs them on its own
   // (RunKeptTicks: it reads and writes nothing of the others'); what its purchases give the shared totals,
   // and the power it hands a module that visits tick by tick, are then added tick by tick in list order,
   // between the visits of the others, as one tick after the other would.
@@ -188,10 +188,7 @@ void TrainingManager::Tick(std::int64_t ticks) {
           continue;
         }
         if (fed >= 0 && !fedAlone) feed(static_cast<std::size_t>(fed), gain_[k]);
-        if ((bought_[v] >> t) & 1) {
-          TrainingObject& module = trainingTypes[k];
-          module.ShareLevels(1, s, module.bonusIncrement, module.KeptGainBD());
-        }
+        if ((bought_[v] >> t) & 1) trainingTypes[k].ShareKeptLevels(s);
       }
     }
   }

@@ -160,11 +160,13 @@ void TrainingObject::ShareLevels(double k, double s, double gained, const BigVal
 bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
                                   std::uint64_t& bought) {
   CapMemo& c = capMemo_;
-  if (!(ticks > 0 && ticks <= 64 && c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s &&
+  if (!(ticks > 0 && ticks <= 64 && c.valid && c.cap >= 1 && c.level == currentLevel() && c.speed == s &&
         c.time == time && c.unit == EXPBase && c.cost.IsFinite() && currentPowerBD().IsFinite()))
     return false;
-  // The purchase of one level: 1 × bonusIncrement is bonusIncrement.
-  const double gained = bonusIncrement;
+  // The purchase of the cap's n levels, as Purchase works it out.
+  const double n = c.cap;
+  const bool one = n == 1;
+  const double gained = n * bonusIncrement;
   const bool keptGain = gainMemo_.gained == gained;
   const BigValue gainedBD = keptGain ? gainMemo_.big : BigValue(gained);
   double level = currentLevel();
@@ -177,10 +179,10 @@ bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue
     // Both finite: the comparison by sign, exponent and mantissa (a power of infinity goes tick by tick).
     if (!power.IsFinite()) return false;
     const int order = bigvalue_detail::CompareFinite(power, cost);
-    if (order < 0) continue;
-    if (order == 0) return false;
-    level = level + 1;
-    const BigValue next = LevelCost(level, 1);
+    if (order < 0 && one) continue;
+    if (order <= 0) return false;
+    level = level + n;
+    const BigValue next = LevelCost(level, n);
     power = power - cost;
     if (power.IsNaN() || !next.IsFinite()) return false;
     cost = next;

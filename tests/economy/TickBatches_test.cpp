@@ -277,6 +277,14 @@ TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
          // and power for a few levels more: a cap of that update's span would buy them all on the next tick
          body(s).AddPowerBD(body(s).LevelCost(body(s).currentLevel(), 4));
        }},
+      // the cap is several levels a tick here: a power short of its price buys some of them, tick by tick
+      {"a power that buys some of the cap's levels on some ticks and all of them on others",
+       [](EconomyScene& s, int r) {
+         TrainingObject& katana = *s.Get<TrainingManager>().GetModule("Katana");
+         if (r == 0) katana.SetCurrentPowerBD(BigValue());
+         const BigValue perTick = katana.LevelCost(katana.currentLevel(), 1) * BigValue(4.6);
+         katana.SetCurrentManaBD(perTick / (s.gm->ManaPowerBD * BigValue(0.02)));
+       }},
       {"a price that is not a number for a while",
        [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? nan : 1; }, false},
       {"a price of infinity for a while", [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? inf : 1; },
