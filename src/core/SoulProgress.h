@@ -26,6 +26,26 @@ double GrantUncapped(GameManager& gm, double R);
 // Training level-ups: their own amount e, without the trophy factor: e while SoulLimit + e stays within
 // the cap, else the room left below the cap when there is any. Returns what was granted.
 double GrantTraining(GameManager& gm, double e);
+// The hub's three soul fields a grant adds to, as copies: a run of training grants within one call, where
+// nothing else reads or writes them, works on these and writes them back once.
+struct SoulFields {
+  double current = 0, total = 0, limit = 0;  // CurrentSpirit, TotalSpirit, SoulLimit
+};
+SoulFields FieldsOf(const GameManager& gm);
+void SetFields(GameManager& gm, const SoulFields& f);
+double TrainingCap(const GameManager& gm);  // the daily cap GrantTraining holds SoulLimit to
+// GrantTraining on the copies, with the cap as TrainingCap gives it.
+inline double GrantTrainingTo(SoulFields& f, double cap, double e) {
+  double g = e;
+  if (!(f.limit + e <= cap)) {
+    g = cap - f.limit;  // the room left
+    if (!(g > 0)) return 0;
+  }
+  f.current += g;
+  f.total += g;
+  f.limit += g / 1000;
+  return g;
+}
 // The training grant of `levels` gained at training speed `speed`: e = levels / speed × 0.02.
 double GrantTrainingLevels(GameManager& gm, double levels, double speed);
 

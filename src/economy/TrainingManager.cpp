@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "achievements/TrainingAchievement.h"
@@ -9,6 +10,7 @@
 #include "battlefield/BattlefieldUpgrade.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
+#include "core/SoulProgress.h"
 #include "core/TooltipManager.h"
 #include "core/Tutorial.h"
 #include "core/base/ManagerLookup.h"
@@ -170,6 +172,7 @@ void TrainingManager::Tick(std::int64_t ticks) {
   bought_.resize(movers_.size());
   for (std::int64_t start = 1; start < ticks; start += 64) {
     const int span = static_cast<int>(std::min<std::int64_t>(64, ticks - start));
+    bool allAlone = true;
     for (std::size_t v = 0; v < movers_.size(); ++v) {
       const std::size_t k = movers_[v];
       const int by = fedBy_[k];
@@ -177,6 +180,11 @@ void TrainingManager::Tick(std::int64_t ticks) {
       const bool feeder = by >= 0 && moving_[static_cast<std::size_t>(by)];
       alone_[k] = trainingTypes[k].RunKeptTicks(span, feeder ? gain_[static_cast<std::size_t>(by)] : none, gain_[k],
                                                 time, s, bought_[v]);
+      allAlone = allAlone && alone_[k];
+    }
+    if (allAlone) {
+      ShareSpan(span, s);
+      continue;
     }
     for (int t = 0; t < span; ++t) {
       for (std::size_t v = 0; v < movers_.size(); ++v) {
@@ -210,6 +218,56 @@ void TrainingManager::Tick(std::int64_t ticks) {
   for (TrainingObject& module : trainingTypes) {
     if (shown) module.ShowOnTab();
     module.RefreshBonus(factors, used, finite, factorsVersion_);
+  }
+}
+
+void TrainingManager::ShareSpan(int span, double s) {
+  buyers_.clear();
+  for (std::size_t v = 0; v < movers_.size(); ++v) {
+    if (bought_[v] == 0) continue;
+    const TrainingObject& m = trainingTypes[movers_[v]];
+    // GrantTrainingLevels' amount, the same for each of the module's purchases.
+    buyers_.push_back({bought_[v], m.KeptLevels() / s * 0.02, m.KeptLevels(), m.KeptGain(), m.KeptGainBD(),
+                       m.trainingType == TrainingType::Attack});
+  }
+  if (buyers_.empty()) return;
+  // Nothing but these purchases reads or writes the shared totals during the span: they are added on copies
+  // in the order the ticks one after the other add them, and written back once.
+  SoulProgress::SoulFields soul = SoulProgress::FieldsOf(*GM);
+  const double cap = SoulProgress::TrainingCap(*GM);
+  BigValue damage = GM->TrainingDamageBD, defense = GM->TrainingDefenseBD;
+  TrainingAchievement* ta = trainingTypes.front().TA;  // the modules share their references
+  double str = 0, def = 0, strLevels = 0, defLevels = 0;
+  if (ta != nullptr) {
+    str = ta->TrainingStrBonusCurrent;
+    def = ta->TrainingDefBonusCurrent;
+    strLevels = ta->TrainingStrLevelCurrent;
+    defLevels = ta->TrainingDefLevelCurrent;
+  }
+  for (int t = 0; t < span; ++t) {
+    for (const Buyer& b : buyers_) {
+      if (((b.bought >> t) & 1) == 0) continue;
+      SoulProgress::GrantTrainingTo(soul, cap, b.soul);
+      if (!b.attack) continue;
+      // As ShareLevels: one sum for both totals while they hold the same number.
+      const bool alike = std::bit_cast<std::uint64_t>(damage.mantissa) == std::bit_cast<std::uint64_t>(defense.mantissa) &&
+                         damage.exponent == defense.exponent;
+      damage += b.gainedBD;
+      defense = alike ? damage : defense + b.gainedBD;
+      str += b.gained;
+      def += b.gained;
+      strLevels += b.levels;
+      defLevels += b.levels;
+    }
+  }
+  SoulProgress::SetFields(*GM, soul);
+  GM->TrainingDamageBD = damage;
+  GM->TrainingDefenseBD = defense;
+  if (ta != nullptr) {
+    ta->TrainingStrBonusCurrent = str;
+    ta->TrainingDefBonusCurrent = def;
+    ta->TrainingStrLevelCurrent = strLevels;
+    ta->TrainingDefLevelCurrent = defLevels;
   }
 }
 

@@ -63,6 +63,8 @@ class TrainingManager : public platform::Component {
 
  private:
   void SetGoal(const TrainingObject& module);
+  // The shares of a span's purchases (ShareLevels), where every mover ran the span alone (RunKeptTicks).
+  void ShareSpan(int span, double s);
   void BindTab();
   bool TabOpen() const;
 
@@ -73,6 +75,14 @@ class TrainingManager : public platform::Component {
   std::vector<char> moving_;           // per module: visited after the first tick (in movers_)
   std::vector<char> alone_;            // per module: runs the later ticks on its own (RunKeptTicks)
   std::vector<std::uint64_t> bought_;  // per mover: the ticks of the span whose level it bought alone
+  struct Buyer {
+    std::uint64_t bought;  // as bought_
+    double soul;           // the soul grant of a purchase
+    double levels, gained;
+    BigValue gainedBD;
+    bool attack;
+  };
+  std::vector<Buyer> buyers_;  // ShareSpan's movers that bought, in list order
   // The bonus factors of the last tick, and a number that changes whenever they do.
   TrainingObject::BonusFactor factors_[TrainingObject::kBonusFactors];
   std::size_t factorsUsed_ = 0;

@@ -121,7 +121,11 @@ class TrainingObject {
   // the hero's offense and defense totals and the achievements' sums. `gainedBD` is BigValue(gained).
   void ShareLevels(double k, double s, double gained, const BigValue& gainedBD);
   // ShareLevels of one of RunKeptTicks' purchases: the kept cap's levels and their gain.
-  void ShareKeptLevels(double s) { ShareLevels(capMemo_.cap, s, gainMemo_.gained, gainMemo_.big); }
+  void ShareKeptLevels(double s) { ShareLevels(KeptLevels(), s, KeptGain(), KeptGainBD()); }
+  // That purchase's levels, their gain and the gain's big number (after RunKeptTicks bought).
+  double KeptLevels() const { return capMemo_.cap; }
+  double KeptGain() const { return gainMemo_.gained; }
+  const BigValue& KeptGainBD() const { return gainMemo_.big; }
   // SetCurrentPowerBD(currentPowerBD() + p).
   void AddPowerBD(const BigValue& p) { SetCurrentPowerBD(currentPowerBD() + p); }
   void ShowOnTab();

@@ -12,6 +12,7 @@
 
 #include "../support/Fixture.h"
 #include "EconomyScene.h"
+#include "core/SoulProgress.h"
 #include "economy/TickBatch.h"
 #include "platform/Log.h"
 #include "save/GameDataManager.h"
@@ -276,6 +277,10 @@ TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
          for (TrainingObject& m : s.Get<TrainingManager>().trainingTypes) m.Update(r % 12 == 3 ? 40.0 : 0.3);
          // and power for a few levels more: a cap of that update's span would buy them all on the next tick
          body(s).AddPowerBD(body(s).LevelCost(body(s).currentLevel(), 4));
+       }},
+      {"the day's soul cap reached within a batch",
+       [](EconomyScene& s, int r) {
+         if (r % 5 == 0) s.gm->SoulLimit = SoulProgress::TrainingCap(*s.gm) - 0.003;
        }},
       // the cap is several levels a tick here: a power short of its price buys some of them, tick by tick
       {"a power that buys some of the cap's levels on some ticks and all of them on others",
