@@ -157,6 +157,26 @@ void TrainingObject::ShareLevels(double k, double s, double gained, const BigVal
   }
 }
 
+bool TrainingObject::FarAbovePrices(int ticks, const BigValue& fed, const BigValue& own) const {
+  const double level = currentLevel(), n = capMemo_.cap;
+  // The span's levels whole numbers, all of them exact: the last price reads Triangle(level + n × (ticks + 1)).
+  const double last = level + n * (ticks + 1);
+  const BigValue power = currentPowerBD();
+  if (!(level >= 0 && level == std::floor(level) && n == std::floor(n) && last < 9007199254740992.0 && EXPBase > 0 &&
+        power.Sign() > 0 && fed.Sign() >= 0 && own.Sign() >= 0))
+    return false;
+  // A price is Triangle(L + n) - Triangle(L), n × L + n (n + 1) / 2 exactly, in doubles: each triangle is
+  // off by at most one rounding (below 2^-53 of it), the difference and the product by EXPBase by one more
+  // each. The span's dearest level and its larger triangle bound them all; twice the rounding and a
+  // thousandth more cover the roundings of the bound itself.
+  const double top = level + n * ticks;
+  const BigValue dearest((n * top + n * (n + 1) * 0.5 + Utils::Triangle(last) * 4.5e-16) * EXPBase * 1.001);
+  // The power only grows over the span (nothing negative is added). A sum whose smaller term is more than 17
+  // powers of ten below the larger gives the larger back as it is; one more keeps clear of a price that
+  // rounds up to the next power of ten.
+  return dearest.IsFinite() && power.exponent > dearest.exponent + 18;
+}
+
 bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
                                   std::uint64_t& bought) {
   CapMemo& c = capMemo_;
@@ -173,21 +193,35 @@ bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue
   BigValue power = currentPowerBD(), cost = c.cost, value = currentValueBD();
   const bool addFed = !fed.IsZero(), addOwn = !own.IsZero();
   std::uint64_t mask = 0;
-  for (int t = 0; t < ticks; ++t) {
-    if (addFed) power = power + fed;
-    if (addOwn) power = power + own;
-    // Both finite: the comparison by sign, exponent and mantissa (a power of infinity goes tick by tick).
-    if (!power.IsFinite()) return false;
-    const int order = bigvalue_detail::CompareFinite(power, cost);
-    if (order < 0 && one) continue;
-    if (order <= 0) return false;
-    level = level + n;
-    const BigValue next = LevelCost(level, n);
-    power = power - cost;
-    if (power.IsNaN() || !next.IsFinite()) return false;
-    cost = next;
-    value = value + gainedBD;
-    mask |= std::uint64_t{1} << t;
+  if (FarAbovePrices(ticks, fed, own)) {
+    // Every tick buys the cap, and paying its price leaves the power as it was: only the last price is made.
+    for (int t = 0; t < ticks; ++t) {
+      if (addFed) power = power + fed;
+      if (addOwn) power = power + own;
+      if (!power.IsFinite()) return false;
+      level = level + n;
+      value = value + gainedBD;
+    }
+    cost = LevelCost(level, n);
+    if (!cost.IsFinite()) return false;
+    mask = ticks == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << ticks) - 1;
+  } else {
+    for (int t = 0; t < ticks; ++t) {
+      if (addFed) power = power + fed;
+      if (addOwn) power = power + own;
+      // Both finite: the comparison by sign, exponent and mantissa (a power of infinity goes tick by tick).
+      if (!power.IsFinite()) return false;
+      const int order = bigvalue_detail::CompareFinite(power, cost);
+      if (order < 0 && one) continue;
+      if (order <= 0) return false;
+      level = level + n;
+      const BigValue next = LevelCost(level, n);
+      power = power - cost;
+      if (power.IsNaN() || !next.IsFinite()) return false;
+      cost = next;
+      value = value + gainedBD;
+      mask |= std::uint64_t{1} << t;
+    }
   }
   SetCurrentLevel(level);
   c = CapMemo{true, currentLevel(), s, c.time, EXPBase, c.cap, cost};

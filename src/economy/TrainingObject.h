@@ -182,6 +182,9 @@ class TrainingObject {
       return stored - kOffsetBD;
   }
   void LogPowerNaN(const BigValue& v) const;
+  // Whether the power stands so far above every price of a span of RunKeptTicks (the level and cap as kept,
+  // `fed` and `own` added each tick) that each tick buys the cap and paying it leaves the power unchanged.
+  bool FarAbovePrices(int ticks, const BigValue& fed, const BigValue& own) const;
   // BuyLevels' purchase of k levels for `cost` from level L and power P (both as they stand), with the cap
   // memo valid for them.
   double Purchase(double L, BigValue P, double k, BigValue cost, double s, double time);

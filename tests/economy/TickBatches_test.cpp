@@ -290,6 +290,15 @@ TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
          const BigValue perTick = katana.LevelCost(katana.currentLevel(), 1) * BigValue(4.6);
          katana.SetCurrentManaBD(perTick / (s.gm->ManaPowerBD * BigValue(0.02)));
        }},
+      // a power some 15 to 20 powers of ten above the prices, near where paying one no longer changes it (15
+      // after the last round: the batch before it pays every tick)
+      {"a power just above where paying a price leaves it unchanged",
+       [](EconomyScene& s, int r) {
+         TrainingObject& katana = *s.Get<TrainingManager>().GetModule("Katana");
+         katana.SetCurrentManaBD(BigValue());
+         const BigValue price = katana.LevelCost(katana.currentLevel(), 5);
+         katana.SetCurrentPowerBD(price * BigValue(3.7, 15 + (r + 3) % 6));
+       }},
       {"a price that is not a number for a while",
        [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? nan : 1; }, false},
       {"a price of infinity for a while", [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? inf : 1; },
