@@ -228,14 +228,20 @@ void TrainingManager::ShareSpan(int span, double s) {
     const TrainingObject& m = trainingTypes[movers_[v]];
     // GrantTrainingLevels' amount, the same for each of the module's purchases.
     buyers_.push_back({bought_[v], m.KeptLevels() / s * 0.02, m.KeptLevels(), m.KeptGain(), m.KeptGainBD(),
-                       m.trainingType == TrainingType::Attack});
+                       m.trainingType == TrainingType::Attack, {}, {}});
   }
   if (buyers_.empty()) return;
   // Nothing but these purchases reads or writes the shared totals during the span: they are added on copies
   // in the order the ticks one after the other add them, and written back once.
   SoulProgress::SoulFields soul = SoulProgress::FieldsOf(*GM);
   const double cap = SoulProgress::TrainingCap(*GM);
-  BigValue damage = GM->TrainingDamageBD, defense = GM->TrainingDefenseBD;
+  // As ShareLevels: the two totals grow together, and while they hold the same number (bit for bit) they keep
+  // doing so, one sum serving both; otherwise each takes its own.
+  const BigValue& d = GM->TrainingDamageBD;
+  const BigValue& f = GM->TrainingDefenseBD;
+  const bool alike =
+      std::bit_cast<std::uint64_t>(d.mantissa) == std::bit_cast<std::uint64_t>(f.mantissa) && d.exponent == f.exponent;
+  BigSum damage(d), defense(f);
   TrainingAchievement* ta = trainingTypes.front().TA;  // the modules share their references
   double str = 0, def = 0, strLevels = 0, defLevels = 0;
   if (ta != nullptr) {
@@ -245,15 +251,12 @@ void TrainingManager::ShareSpan(int span, double s) {
     defLevels = ta->TrainingDefLevelCurrent;
   }
   for (int t = 0; t < span; ++t) {
-    for (const Buyer& b : buyers_) {
+    for (Buyer& b : buyers_) {
       if (((b.bought >> t) & 1) == 0) continue;
       SoulProgress::GrantTrainingTo(soul, cap, b.soul);
       if (!b.attack) continue;
-      // As ShareLevels: one sum for both totals while they hold the same number.
-      const bool alike = std::bit_cast<std::uint64_t>(damage.mantissa) == std::bit_cast<std::uint64_t>(defense.mantissa) &&
-                         damage.exponent == defense.exponent;
-      damage += b.gainedBD;
-      defense = alike ? damage : defense + b.gainedBD;
+      damage.Add(b.gainedBD, b.damage);
+      if (!alike) defense.Add(b.gainedBD, b.defense);
       str += b.gained;
       def += b.gained;
       strLevels += b.levels;
@@ -261,8 +264,8 @@ void TrainingManager::ShareSpan(int span, double s) {
     }
   }
   SoulProgress::SetFields(*GM, soul);
-  GM->TrainingDamageBD = damage;
-  GM->TrainingDefenseBD = defense;
+  GM->TrainingDamageBD = damage.Value();
+  GM->TrainingDefenseBD = alike ? GM->TrainingDamageBD : defense.Value();
   if (ta != nullptr) {
     ta->TrainingStrBonusCurrent = str;
     ta->TrainingDefBonusCurrent = def;

@@ -11,6 +11,7 @@
 #include "economy/TrainingDisplay.h"
 #include "economy/TrainingObject.h"
 #include "game/registry/GameSceneManagers.h"
+#include "platform/BigSum.h"
 #include "platform/Component.h"
 #include "save/format/SaveRecords.h"
 
@@ -81,6 +82,7 @@ class TrainingManager : public platform::Component {
     double levels, gained;
     BigValue gainedBD;
     bool attack;
+    BigSum::Slot damage, defense;  // gainedBD scaled to the two totals
   };
   std::vector<Buyer> buyers_;  // ShareSpan's movers that bought, in list order
   // The bonus factors of the last tick, and a number that changes whenever they do.

@@ -16,6 +16,7 @@
 #include "core/SoulProgress.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
+#include "platform/BigSum.h"
 #include "platform/CsNumeric.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
@@ -195,13 +196,18 @@ bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue
   std::uint64_t mask = 0;
   if (FarAbovePrices(ticks, fed, own)) {
     // Every tick buys the cap, and paying its price leaves the power as it was: only the last price is made.
+    BigSum p(power), v(value);
+    BigSum::Slot fedSlot, ownSlot, gainSlot;
     for (int t = 0; t < ticks; ++t) {
-      if (addFed) power = power + fed;
-      if (addOwn) power = power + own;
-      if (!power.IsFinite()) return false;
+      if (addFed) p.Add(fed, fedSlot);
+      if (addOwn) p.Add(own, ownSlot);
       level = level + n;
-      value = value + gainedBD;
+      v.Add(gainedBD, gainSlot);
     }
+    power = p.Value();
+    value = v.Value();
+    // A power that grew past every finite value stays so (its later sums too): it goes tick by tick.
+    if (!power.IsFinite()) return false;
     cost = LevelCost(level, n);
     if (!cost.IsFinite()) return false;
     mask = ticks == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << ticks) - 1;
