@@ -163,7 +163,8 @@ bool TrainingObject::FarAbovePrices(int ticks, const BigValue& fed, const BigVal
   // The span's levels whole numbers, all of them exact: the last price reads Triangle(level + n × (ticks + 1)).
   const double last = level + n * (ticks + 1);
   const BigValue power = currentPowerBD();
-  if (!(level >= 0 && level == std::floor(level) && n == std::floor(n) && last < 9007199254740992.0 && EXPBase > 0 &&
+  const auto whole = [](double v) { return static_cast<double>(static_cast<std::int64_t>(v)) == v; };
+  if (!(level >= 0 && n >= 1 && last < 9007199254740992.0 && whole(level) && whole(n) && EXPBase > 0 &&
         power.Sign() > 0 && fed.Sign() >= 0 && own.Sign() >= 0))
     return false;
   // A price is Triangle(L + n) - Triangle(L), n × L + n (n + 1) / 2 exactly, in doubles: each triangle is
@@ -171,11 +172,15 @@ bool TrainingObject::FarAbovePrices(int ticks, const BigValue& fed, const BigVal
   // each. The span's dearest level and its larger triangle bound them all; twice the rounding and a
   // thousandth more cover the roundings of the bound itself.
   const double top = level + n * ticks;
-  const BigValue dearest((n * top + n * (n + 1) * 0.5 + Utils::Triangle(last) * 4.5e-16) * EXPBase * 1.001);
+  const double dearest = (n * top + n * (n + 1) * 0.5 + Utils::Triangle(last) * 4.5e-16) * EXPBase * 1.001;
   // The power only grows over the span (nothing negative is added). A sum whose smaller term is more than 17
-  // powers of ten below the larger gives the larger back as it is; one more keeps clear of a price that
-  // rounds up to the next power of ten.
-  return dearest.IsFinite() && power.exponent > dearest.exponent + 18;
+  // powers of ten below the larger gives the larger back as it is. Every price below 10^(exponent - 19) has
+  // an exponent of at most that less 19 (one that rounds up to the power of ten included), 19 below the power.
+  const std::int64_t below = power.exponent > -1000 ? power.exponent - 19 : -1000;
+  if (below >= -bigvalue_detail::kPowersOfTenZero && below <= 308)
+    return dearest < bigvalue_detail::kPow10[static_cast<int>(below)];
+  const BigValue big(dearest);
+  return big.IsFinite() && power.exponent > big.exponent + 18;
 }
 
 bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
