@@ -34,18 +34,23 @@ struct SoulFields {
 SoulFields FieldsOf(const GameManager& gm);
 void SetFields(GameManager& gm, const SoulFields& f);
 double TrainingCap(const GameManager& gm);  // the daily cap GrantTraining holds SoulLimit to
-// GrantTraining on the copies, with the cap as TrainingCap gives it.
-inline double GrantTrainingTo(SoulFields& f, double cap, double e) {
-  double g = e;
-  if (!(f.limit + e <= cap)) {
-    g = cap - f.limit;  // the room left
-    if (!(g > 0)) return 0;
+// GrantTraining on the copies, with the cap as TrainingCap gives it; `thousandth` is e / 1000, for a caller
+// that grants the same e again and again.
+inline double GrantTrainingTo(SoulFields& f, double cap, double e, double thousandth) {
+  if (f.limit + e <= cap) {
+    f.current += e;
+    f.total += e;
+    f.limit += thousandth;
+    return e;
   }
-  f.current += g;
-  f.total += g;
-  f.limit += g / 1000;
-  return g;
+  const double room = cap - f.limit;
+  if (!(room > 0)) return 0;
+  f.current += room;
+  f.total += room;
+  f.limit += room / 1000;
+  return room;
 }
+inline double GrantTrainingTo(SoulFields& f, double cap, double e) { return GrantTrainingTo(f, cap, e, e / 1000); }
 // The training grant of `levels` gained at training speed `speed`: e = levels / speed × 0.02.
 double GrantTrainingLevels(GameManager& gm, double levels, double speed);
 

@@ -227,7 +227,8 @@ void TrainingManager::ShareSpan(int span, double s) {
     if (bought_[v] == 0) continue;
     const TrainingObject& m = trainingTypes[movers_[v]];
     // GrantTrainingLevels' amount, the same for each of the module's purchases.
-    buyers_.push_back({bought_[v], m.KeptLevels() / s * 0.02, m.KeptLevels(), m.KeptGain(), m.KeptGainBD(),
+    const double soul = m.KeptLevels() / s * 0.02;
+    buyers_.push_back({bought_[v], soul, soul / 1000, m.KeptLevels(), m.KeptGain(), m.KeptGainBD(),
                        m.trainingType == TrainingType::Attack, {}, {}});
   }
   if (buyers_.empty()) return;
@@ -253,7 +254,7 @@ void TrainingManager::ShareSpan(int span, double s) {
   for (int t = 0; t < span; ++t) {
     for (Buyer& b : buyers_) {
       if (((b.bought >> t) & 1) == 0) continue;
-      SoulProgress::GrantTrainingTo(soul, cap, b.soul);
+      SoulProgress::GrantTrainingTo(soul, cap, b.soul, b.soulLimit);
       if (!b.attack) continue;
       damage.Add(b.gainedBD, b.damage);
       if (!alike) defense.Add(b.gainedBD, b.defense);

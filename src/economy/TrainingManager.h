@@ -78,7 +78,7 @@ class TrainingManager : public platform::Component {
   std::vector<std::uint64_t> bought_;  // per mover: the ticks of the span whose level it bought alone
   struct Buyer {
     std::uint64_t bought;  // as bought_
-    double soul;           // the soul grant of a purchase
+    double soul, soulLimit;  // the soul grant of a purchase, and its thousandth (the day's count)
     double levels, gained;
     BigValue gainedBD;
     bool attack;
