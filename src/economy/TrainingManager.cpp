@@ -149,10 +149,12 @@ void TrainingManager::Tick(std::int64_t ticks) {
     bool moved = feed(k, gain_[k]);
     if (fed_[k] >= 0 && feedsFed) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
     bool steady = module.Steady(time, s);
-    // After the first tick a mover's kept cap settles most ticks without the purchase: above its price it buys
-    // the cap's levels, short of a cap of one level it only gathers power.
+    // A module's kept cap settles most ticks without the purchase: above its price it buys the cap's levels;
+    // after the first tick (which records a module that buys nothing as steady) short of a cap of one level it
+    // only gathers power.
     using Kept = TrainingObject::KeptCap;
-    const Kept kept = steady || first ? Kept::Unknown : module.ByKeptCap(time, s);
+    Kept kept = steady ? Kept::Unknown : module.ByKeptCap(time, s);
+    if (first && kept == Kept::Short) kept = Kept::Unknown;
     if (kept == Kept::Covered)
       module.BuyKeptLevels(s);
     else if (!steady && kept == Kept::Unknown)
