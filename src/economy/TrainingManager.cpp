@@ -230,8 +230,15 @@ void TrainingManager::ShareSpan(int span, double s) {
     const TrainingObject& m = trainingTypes[movers_[v]];
     // GrantTrainingLevels' amount, the same for each of the module's purchases.
     const double soul = m.KeptLevels() / s * 0.02;
-    buyers_.push_back({bought_[v], soul, soul / 1000, m.KeptLevels(), m.KeptGain(), m.KeptGainBD(),
-                       m.trainingType == TrainingType::Attack, {}, {}});
+    buyers_.push_back({bought_[v],
+                       soul,
+                       soul / 1000,
+                       m.KeptLevels(),
+                       m.KeptGain(),
+                       m.KeptGainBD(),
+                       m.trainingType == TrainingType::Attack,
+                       {},
+                       {}});
   }
   if (buyers_.empty()) return;
   // Nothing but these purchases reads or writes the shared totals during the span: they are added on copies

@@ -77,7 +77,7 @@ class TrainingManager : public platform::Component {
   std::vector<char> alone_;            // per module: runs the later ticks on its own (RunKeptTicks)
   std::vector<std::uint64_t> bought_;  // per mover: the ticks of the span whose level it bought alone
   struct Buyer {
-    std::uint64_t bought;  // as bought_
+    std::uint64_t bought;    // as bought_
     double soul, soulLimit;  // the soul grant of a purchase, and its thousandth (the day's count)
     double levels, gained;
     BigValue gainedBD;

@@ -62,7 +62,10 @@ TEST(BigSum, EachAdditionGivesWhatOperatorPlusGives) {
       {"a term that is not a number", BigValue(5.0), {BigValue::NaN()}, 3},
       {"a term of infinity", BigValue(5.0), {BigValue::PositiveInfinity()}, 3},
       {"a sum of infinity", BigValue::PositiveInfinity(), {BigValue(1.0)}, 3},
-      {"a carry at the largest exponent gives infinity", BigValue::Raw(9.99, kMaxExp), {BigValue::Raw(5.0, kMaxExp - 1)}, 5},
+      {"a carry at the largest exponent gives infinity",
+       BigValue::Raw(9.99, kMaxExp),
+       {BigValue::Raw(5.0, kMaxExp - 1)},
+       5},
       {"halves at the edge of a binade", BigValue(7.999999999999999), {BigValue(4.440892098500626e-16)}, 20},
   };
   for (const Case& c : cases) EXPECT_TRUE(AgreesRoundByRound(c.start, c.terms, c.count)) << c.what;
