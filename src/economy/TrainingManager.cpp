@@ -21,6 +21,7 @@
 #include "economy/TrainingPanel.h"
 #include "economy/TransferRule.h"
 #include "platform/NumberFormat.h"
+#include "platform/RepeatedSum.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/WeakCall.h"
@@ -260,17 +261,30 @@ void TrainingManager::ShareSpan(int span, double s) {
     strLevels = ta->TrainingStrLevelCurrent;
     defLevels = ta->TrainingDefLevelCurrent;
   }
-  for (int t = 0; t < span; ++t) {
-    for (Buyer& b : buyers_) {
-      if (((b.bought >> t) & 1) == 0) continue;
-      SoulProgress::GrantTrainingTo(soul, cap, b.soul, b.soulLimit);
-      if (!b.attack) continue;
-      damage.Add(b.gainedBD, b.damage);
-      if (!alike) defense.Add(b.gainedBD, b.defense);
-      str += b.gained;
-      def += b.gained;
-      strLevels += b.levels;
-      defLevels += b.levels;
+  if (!ShareUniformSpan(span, cap, soul, strLevels, defLevels)) {
+    for (int t = 0; t < span; ++t) {
+      for (Buyer& b : buyers_) {
+        if (((b.bought >> t) & 1) == 0) continue;
+        SoulProgress::GrantTrainingTo(soul, cap, b.soul, b.soulLimit);
+        if (!b.attack) continue;
+        damage.Add(b.gainedBD, b.damage);
+        if (!alike) defense.Add(b.gainedBD, b.defense);
+        str += b.gained;
+        def += b.gained;
+        strLevels += b.levels;
+        defLevels += b.levels;
+      }
+    }
+  } else {
+    // The soul fields and the level sums are done: the bonus sums and the hero's totals, tick by tick.
+    for (int t = 0; t < span; ++t) {
+      for (Buyer& b : buyers_) {
+        if (!b.attack) continue;
+        damage.Add(b.gainedBD, b.damage);
+        if (!alike) defense.Add(b.gainedBD, b.defense);
+        str += b.gained;
+        def += b.gained;
+      }
     }
   }
   SoulProgress::SetFields(*GM, soul);
@@ -282,6 +296,47 @@ void TrainingManager::ShareSpan(int span, double s) {
     ta->TrainingStrLevelCurrent = strLevels;
     ta->TrainingDefLevelCurrent = defLevels;
   }
+}
+
+bool TrainingManager::ShareUniformSpan(int span, double cap, SoulProgress::SoulFields& soul, double& strLevels,
+                                       double& defLevels) const {
+  // Every buyer bought on every tick of the span, all with the same grant, the attack buyers with the same
+  // levels: each of these five sums adds one amount again and again, in runs (cs::RepeatedSum) that give the
+  // bits of the additions one by one.
+  const std::uint64_t all = span >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << span) - 1;
+  const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+  const Buyer& first = buyers_.front();
+  const Buyer* attacker = nullptr;
+  std::uint64_t attackers = 0;
+  for (const Buyer& b : buyers_) {
+    if (b.bought != all || !same(b.soul, first.soul)) return false;
+    if (!b.attack) continue;
+    if (attacker != nullptr && !same(b.levels, attacker->levels)) return false;
+    attacker = &b;
+    ++attackers;
+  }
+  const double e = first.soul;
+  if (!(e >= 0)) return false;
+  // The day's count only grows (by e / 1000 a grant): the cap holds every grant of the span when it holds the
+  // last, which then sees the count after all the others.
+  const auto grants = static_cast<std::uint64_t>(buyers_.size()) * static_cast<std::uint64_t>(span);
+  cs::RepeatedSum limit(soul.limit, first.soulLimit);
+  limit.Add(grants - 1);
+  if (!(limit.Value() + e <= cap)) return false;
+  soul.limit = limit.Value() + first.soulLimit;
+  cs::RepeatedSum current(soul.current, e), total(soul.total, e);
+  current.Add(grants);
+  total.Add(grants);
+  soul.current = current.Value();
+  soul.total = total.Value();
+  if (attacker != nullptr) {
+    cs::RepeatedSum str(strLevels, attacker->levels), def(defLevels, attacker->levels);
+    str.Add(attackers * static_cast<std::uint64_t>(span));
+    def.Add(attackers * static_cast<std::uint64_t>(span));
+    strLevels = str.Value();
+    defLevels = def.Value();
+  }
+  return true;
 }
 
 TrainingObject* TrainingManager::GetModule(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SoulProgress.h"
 #include "economy/TrainingDisplay.h"
 #include "economy/TrainingObject.h"
 #include "game/registry/GameSceneManagers.h"
@@ -66,6 +67,10 @@ class TrainingManager : public platform::Component {
   void SetGoal(const TrainingObject& module);
   // The shares of a span's purchases (ShareLevels), where every mover ran the span alone (RunKeptTicks).
   void ShareSpan(int span, double s);
+  // ShareSpan's soul grants and level sums in runs of one amount, where every buyer bought every tick alike
+  // and the day's cap holds them all; false, with nothing changed, otherwise.
+  bool ShareUniformSpan(int span, double cap, SoulProgress::SoulFields& soul, double& strLevels,
+                        double& defLevels) const;
   void BindTab();
   bool TabOpen() const;
 
