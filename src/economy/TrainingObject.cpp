@@ -203,12 +203,17 @@ bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue
     // Every tick buys the cap, and paying its price leaves the power as it was: only the last price is made.
     BigSum p(power), v(value);
     BigSum::Slot fedSlot, ownSlot, gainSlot;
-    for (int t = 0; t < ticks; ++t) {
-      if (addFed) p.Add(fed, fedSlot);
-      if (addOwn) p.Add(own, ownSlot);
-      level = level + n;
-      v.Add(gainedBD, gainSlot);
+    if (addFed && addOwn) {
+      for (int t = 0; t < ticks; ++t) {
+        p.Add(fed, fedSlot);
+        p.Add(own, ownSlot);
+      }
+    } else if (addFed || addOwn) {
+      p.AddTimes(addFed ? fed : own, ownSlot, ticks);
     }
+    v.AddTimes(gainedBD, gainSlot, ticks);
+    // Whole numbers below 2^53 (FarAbovePrices): every sum of the levels is exact, as is n × ticks.
+    level = level + n * ticks;
     power = p.Value();
     value = v.Value();
     // A power that grew past every finite value stays so (its later sums too): it goes tick by tick.

@@ -33,6 +33,26 @@ class BigSum {
     // operator+'s carry: a mantissa sum of ten or more is divided by ten, one power of ten up.
     if (m_ >= 10) Set(BigValue::Raw(m_ / 10, e_ + 1));
   }
+  // Add(term, slot), `count` times over.
+  void AddTimes(const BigValue& term, Slot& slot, std::int64_t count) {
+    while (count > 0) {
+      if (!(fast_ && slot.exponent == e_) && !Prepare(term, slot)) {
+        Set(Value() + term);
+        --count;
+        continue;
+      }
+      // Up to the next carry the additions are of the one scaled mantissa.
+      const double scaled = slot.scaled;
+      double m = m_;
+      while (count > 0) {
+        m += scaled;
+        --count;
+        if (m >= 10) break;
+      }
+      m_ = m;
+      if (m_ >= 10) Set(BigValue::Raw(m_ / 10, e_ + 1));
+    }
+  }
 
  private:
   void Set(const BigValue& v) {

@@ -71,6 +71,31 @@ TEST(BigSum, EachAdditionGivesWhatOperatorPlusGives) {
   for (const Case& c : cases) EXPECT_TRUE(AgreesRoundByRound(c.start, c.terms, c.count)) << c.what;
 }
 
+TEST(BigSum, ATermAddedManyTimesAtOnceGivesTheAdditionsOneByOne) {
+  struct Case {
+    const char* what;
+    BigValue start, term;
+    std::int64_t count;
+  };
+  const Case cases[] = {
+      {"eight powers of ten below, across carries", BigValue(4.59, 65), BigValue(5.02, 57), 20000},
+      {"the same exponent: a carry every other addition", BigValue(9.5), BigValue(7.25), 100},
+      {"from zero", BigValue(), BigValue(1.25, 3), 40},
+      {"a negative term", BigValue(1.0, 3), BigValue(-7.0), 300},
+      {"not a number", BigValue(5.0), BigValue::NaN(), 3},
+      {"at the largest exponent", BigValue::Raw(9.99, kMaxExp), BigValue::Raw(5.0, kMaxExp - 1), 4},
+      {"none", BigValue(2.5, 7), BigValue(1.0), 0},
+  };
+  for (const Case& c : cases) {
+    BigSum sum(c.start);
+    BigSum::Slot slot;
+    sum.AddTimes(c.term, slot, c.count);
+    BigValue literal = c.start;
+    for (std::int64_t k = 0; k < c.count; ++k) literal = literal + c.term;
+    EXPECT_TRUE(SameBits(sum.Value(), literal)) << c.what << ": " << sum.Value() << " against " << literal;
+  }
+}
+
 TEST(BigSum, RandomSumsAgreeWithOperatorPlus) {
   std::mt19937_64 rng(66);
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
