@@ -304,7 +304,9 @@ bool TrainingManager::ShareUniformSpan(int span, double cap, SoulProgress::SoulF
   // levels: each of these five sums adds one amount again and again, in runs (cs::RepeatedSum) that give the
   // bits of the additions one by one.
   const std::uint64_t all = span >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << span) - 1;
-  const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
   const Buyer& first = buyers_.front();
   const Buyer* attacker = nullptr;
   std::uint64_t attackers = 0;
