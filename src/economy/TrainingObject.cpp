@@ -185,7 +185,16 @@ bool TrainingObject::FarAbovePrices(int ticks, const BigValue& fed, const BigVal
 
 bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
                                   std::uint64_t& bought) {
-  CapMemo& c = capMemo_;
+  KeptRun run;
+  if (!PlanKeptTicks(ticks, fed, own, time, s, run)) return false;
+  TakeKeptRun(run);
+  bought = run.bought;
+  return true;
+}
+
+bool TrainingObject::PlanKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
+                                   KeptRun& run) const {
+  const CapMemo& c = capMemo_;
   if (!(ticks > 0 && ticks <= 64 && c.valid && c.cap >= 1 && c.level == currentLevel() && c.speed == s &&
         c.time == time && c.unit == EXPBase && c.cost.IsFinite() && currentPowerBD().IsFinite()))
     return false;
@@ -239,16 +248,19 @@ bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue
       mask |= std::uint64_t{1} << t;
     }
   }
-  SetCurrentLevel(level);
-  c = CapMemo{true, currentLevel(), s, c.time, EXPBase, c.cap, cost};
-  SetCurrentPowerBD(power);
-  SetCurrentValueBD(value);
-  if (mask != 0) {
-    memo_.steady = false;
-    if (!keptGain) gainMemo_ = GainMemo{gained, gainedBD};
-  }
-  bought = mask;
+  run = KeptRun{level, power, cost, value, mask, s, gained, gainedBD, keptGain};
   return true;
+}
+
+void TrainingObject::TakeKeptRun(const KeptRun& run) {
+  SetCurrentLevel(run.level);
+  capMemo_ = CapMemo{true, currentLevel(), run.speed, capMemo_.time, EXPBase, capMemo_.cap, run.cost};
+  SetCurrentPowerBD(run.power);
+  SetCurrentValueBD(run.value);
+  if (run.bought != 0) {
+    memo_.steady = false;
+    if (!run.keptGain) gainMemo_ = GainMemo{run.gained, run.gainedBD};
+  }
 }
 
 void TrainingObject::ShowOnTab() {

@@ -117,6 +117,18 @@ class TrainingObject {
   // module (ShareKeptLevels) the caller adds in its place among the other modules'; otherwise false, and
   // nothing changed.
   bool RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s, std::uint64_t& bought);
+  // RunKeptTicks in two steps: the run worked out (false where it would be refused, the module untouched),
+  // then taken.
+  struct KeptRun {
+    double level = 0;
+    BigValue power, cost, value;
+    std::uint64_t bought = 0;
+    double speed = 0, gained = 0;
+    BigValue gainedBD;
+    bool keptGain = false;
+  };
+  bool PlanKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s, KeptRun& run) const;
+  void TakeKeptRun(const KeptRun& run);
   // What a purchase of k levels at speed s gives outside the module: soul progress and, for an attack module,
   // the hero's offense and defense totals and the achievements' sums. `gainedBD` is BigValue(gained).
   void ShareLevels(double k, double s, double gained, const BigValue& gainedBD);
