@@ -133,73 +133,77 @@ void TrainingManager::Tick(std::int64_t ticks) {
     const BigValue mana = trainingTypes[k].currentManaBD();
     gain_[k] = mana.IsZero() && finiteRate ? BigValue() : mana * GM->ManaPowerBD * dt;
   }
-  const auto feed = [this](std::size_t k, const BigValue& power) {
-    TrainingObject& module = trainingTypes[k];
-    // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
-    if (power.IsZero() && !module.PowerIsNaN()) return false;
-    module.AddPowerBD(power);
-    return true;
-  };
-  // One tick over the modules in list order (the order their levels add to the shared totals). A module
-  // that bought nothing and logged nothing, and gains no power, does the same on every later tick: after
-  // the first tick only the others (the movers) are visited.
-  movers_.clear();
-  // One visit of module k on a tick; `feedsFed` leaves out the power its weapon hands the module it feeds.
-  const auto visit = [&](std::size_t k, bool first, bool feedsFed) {
-    TrainingObject& module = trainingTypes[k];
-    bool moved = feed(k, gain_[k]);
-    if (fed_[k] >= 0 && feedsFed) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
-    bool steady = module.Steady(time, s);
-    // A module's kept cap settles most ticks without the purchase: above its price it buys the cap's levels;
-    // after the first tick (which records a module that buys nothing as steady) short of a cap of one level it
-    // only gathers power.
-    using Kept = TrainingObject::KeptCap;
-    Kept kept = steady ? Kept::Unknown : module.ByKeptCap(time, s);
-    if (first && kept == Kept::Short) kept = Kept::Unknown;
-    if (kept == Kept::Covered)
-      module.BuyKeptLevels(s);
-    else if (!steady && kept == Kept::Unknown)
-      module.BuyLevels(time, s, &steady);
-    if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
-      movers_.push_back(k);
-  };
-  for (std::size_t k = 0; k < count; ++k) visit(k, true, true);
-  // The later ticks, up to 64 at a time. A mover with a kept cap runs them on its own
-  // (RunKeptTicks: it reads and writes nothing of the others'); what its purchases give the shared totals,
-  // and the power it hands a module that visits tick by tick, are then added tick by tick in list order,
-  // between the visits of the others, as one tick after the other would.
-  const BigValue none;
-  alone_.assign(count, 0);
-  moving_.assign(count, 0);
-  for (const std::size_t k : movers_) moving_[k] = 1;
-  bought_.resize(movers_.size());
-  for (std::int64_t start = 1; start < ticks; start += 64) {
-    const int span = static_cast<int>(std::min<std::int64_t>(64, ticks - start));
-    bool allAlone = true;
-    for (std::size_t v = 0; v < movers_.size(); ++v) {
-      const std::size_t k = movers_[v];
-      const int by = fedBy_[k];
-      // A weapon feeds its module on the ticks it is visited: when it is a mover.
-      const bool feeder = by >= 0 && moving_[static_cast<std::size_t>(by)];
-      alone_[k] = trainingTypes[k].RunKeptTicks(span, feeder ? gain_[static_cast<std::size_t>(by)] : none, gain_[k],
-                                                time, s, bought_[v]);
-      allAlone = allAlone && alone_[k];
-    }
-    if (allAlone) {
-      ShareSpan(span, s);
-      continue;
-    }
-    for (int t = 0; t < span; ++t) {
+  // The whole batch, its first tick too, where every module can run it alone: the runs are all worked out
+  // before any is taken (TickAllAlone).
+  if (!TickAllAlone(ticks, time, s)) {
+    const auto feed = [this](std::size_t k, const BigValue& power) {
+      TrainingObject& module = trainingTypes[k];
+      // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
+      if (power.IsZero() && !module.PowerIsNaN()) return false;
+      module.AddPowerBD(power);
+      return true;
+    };
+    // One tick over the modules in list order (the order their levels add to the shared totals). A module
+    // that bought nothing and logged nothing, and gains no power, does the same on every later tick: after
+    // the first tick only the others (the movers) are visited.
+    movers_.clear();
+    // One visit of module k on a tick; `feedsFed` leaves out the power its weapon hands the module it feeds.
+    const auto visit = [&](std::size_t k, bool first, bool feedsFed) {
+      TrainingObject& module = trainingTypes[k];
+      bool moved = feed(k, gain_[k]);
+      if (fed_[k] >= 0 && feedsFed) moved = feed(static_cast<std::size_t>(fed_[k]), gain_[k]) || moved;
+      bool steady = module.Steady(time, s);
+      // A module's kept cap settles most ticks without the purchase: above its price it buys the cap's levels;
+      // after the first tick (which records a module that buys nothing as steady) short of a cap of one level it
+      // only gathers power.
+      using Kept = TrainingObject::KeptCap;
+      Kept kept = steady ? Kept::Unknown : module.ByKeptCap(time, s);
+      if (first && kept == Kept::Short) kept = Kept::Unknown;
+      if (kept == Kept::Covered)
+        module.BuyKeptLevels(s);
+      else if (!steady && kept == Kept::Unknown)
+        module.BuyLevels(time, s, &steady);
+      if (first && (moved || !steady || (fedBy_[k] >= 0 && !gain_[static_cast<std::size_t>(fedBy_[k])].IsZero())))
+        movers_.push_back(k);
+    };
+    for (std::size_t k = 0; k < count; ++k) visit(k, true, true);
+    // The later ticks, up to 64 at a time. A mover with a kept cap runs them on its own
+    // (RunKeptTicks: it reads and writes nothing of the others'); what its purchases give the shared totals,
+    // and the power it hands a module that visits tick by tick, are then added tick by tick in list order,
+    // between the visits of the others, as one tick after the other would.
+    const BigValue none;
+    alone_.assign(count, 0);
+    moving_.assign(count, 0);
+    for (const std::size_t k : movers_) moving_[k] = 1;
+    bought_.resize(movers_.size());
+    for (std::int64_t start = 1; start < ticks; start += 64) {
+      const int span = static_cast<int>(std::min<std::int64_t>(64, ticks - start));
+      bool allAlone = true;
       for (std::size_t v = 0; v < movers_.size(); ++v) {
         const std::size_t k = movers_[v];
-        const int fed = fed_[k];
-        const bool fedAlone = fed >= 0 && alone_[static_cast<std::size_t>(fed)];
-        if (!alone_[k]) {
-          visit(k, false, !fedAlone);
-          continue;
+        const int by = fedBy_[k];
+        // A weapon feeds its module on the ticks it is visited: when it is a mover.
+        const bool feeder = by >= 0 && moving_[static_cast<std::size_t>(by)];
+        alone_[k] = trainingTypes[k].RunKeptTicks(span, feeder ? gain_[static_cast<std::size_t>(by)] : none, gain_[k],
+                                                  time, s, bought_[v]);
+        allAlone = allAlone && alone_[k];
+      }
+      if (allAlone) {
+        ShareSpan(span, s);
+        continue;
+      }
+      for (int t = 0; t < span; ++t) {
+        for (std::size_t v = 0; v < movers_.size(); ++v) {
+          const std::size_t k = movers_[v];
+          const int fed = fed_[k];
+          const bool fedAlone = fed >= 0 && alone_[static_cast<std::size_t>(fed)];
+          if (!alone_[k]) {
+            visit(k, false, !fedAlone);
+            continue;
+          }
+          if (fed >= 0 && !fedAlone) feed(static_cast<std::size_t>(fed), gain_[k]);
+          if ((bought_[v] >> t) & 1) trainingTypes[k].ShareKeptLevels(s);
         }
-        if (fed >= 0 && !fedAlone) feed(static_cast<std::size_t>(fed), gain_[k]);
-        if ((bought_[v] >> t) & 1) trainingTypes[k].ShareKeptLevels(s);
       }
     }
   }
@@ -222,6 +226,32 @@ void TrainingManager::Tick(std::int64_t ticks) {
     if (shown) module.ShowOnTab();
     module.RefreshBonus(factors, used, finite, factorsVersion_);
   }
+}
+
+bool TrainingManager::TickAllAlone(std::int64_t ticks, double time, double s) {
+  if (ticks > 64) return false;
+  const std::size_t count = trainingTypes.size();
+  const int span = static_cast<int>(ticks);
+  const BigValue none;
+  runs_.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const int by = fedBy_[k];
+    // A weapon's power reaches the module it feeds before the module's own, on every tick the weapon is
+    // visited (all of them, where it gains any): the weapons come first in the list.
+    if (by >= 0 && static_cast<std::size_t>(by) > k) return false;
+    if (!trainingTypes[k].PlanKeptTicks(span, by >= 0 ? gain_[static_cast<std::size_t>(by)] : none, gain_[k], time, s,
+                                        runs_[k]))
+      return false;
+  }
+  movers_.resize(count);
+  bought_.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    trainingTypes[k].TakeKeptRun(runs_[k]);
+    movers_[k] = k;
+    bought_[k] = runs_[k].bought;
+  }
+  ShareSpan(span, s);
+  return true;
 }
 
 void TrainingManager::ShareSpan(int span, double s) {

@@ -65,6 +65,9 @@ class TrainingManager : public platform::Component {
 
  private:
   void SetGoal(const TrainingObject& module);
+  // The batch of `ticks` (at most 64), where every module can run all of it alone (PlanKeptTicks): every run
+  // taken and the shares added (ShareSpan). False, with nothing changed, otherwise.
+  bool TickAllAlone(std::int64_t ticks, double time, double s);
   // The shares of a span's purchases (ShareLevels), where every mover ran the span alone (RunKeptTicks).
   void ShareSpan(int span, double s);
   // ShareSpan's soul grants and level sums in runs of one amount, where every buyer bought every tick alike
@@ -89,7 +92,8 @@ class TrainingManager : public platform::Component {
     bool attack;
     BigSum::Slot damage, defense;  // gainedBD scaled to the two totals
   };
-  std::vector<Buyer> buyers_;  // ShareSpan's movers that bought, in list order
+  std::vector<Buyer> buyers_;                  // ShareSpan's movers that bought, in list order
+  std::vector<TrainingObject::KeptRun> runs_;  // TickAllAlone's, per module
   // The bonus factors of the last tick, and a number that changes whenever they do.
   TrainingObject::BonusFactor factors_[TrainingObject::kBonusFactors];
   std::size_t factorsUsed_ = 0;
