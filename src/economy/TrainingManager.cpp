@@ -134,8 +134,13 @@ void TrainingManager::Tick(std::int64_t ticks) {
     gain_[k] = mana.IsZero() && finiteRate ? BigValue() : mana * GM->ManaPowerBD * dt;
   }
   // The whole batch, its first tick too, where every module can run it alone: the runs are all worked out
-  // before any is taken (TickAllAlone).
-  if (!TickAllAlone(ticks, time, s)) {
+  // before any is taken (TickAllAlone). Where that fails, the next batches go the usual way without trying.
+  bool alone = false;
+  if (aloneWait_ > 0)
+    --aloneWait_;
+  else if (alone = TickAllAlone(ticks, time, s); !alone)
+    aloneWait_ = 15;
+  if (!alone) {
     const auto feed = [this](std::size_t k, const BigValue& power) {
       TrainingObject& module = trainingTypes[k];
       // Adding nothing leaves the power as it is; the setter only has to see a power that is not a number.
@@ -234,21 +239,23 @@ bool TrainingManager::TickAllAlone(std::int64_t ticks, double time, double s) {
   const int span = static_cast<int>(ticks);
   const BigValue none;
   runs_.resize(count);
+  movers_.clear();
   for (std::size_t k = 0; k < count; ++k) {
     const int by = fedBy_[k];
     // A weapon's power reaches the module it feeds before the module's own, on every tick the weapon is
     // visited (all of them, where it gains any): the weapons come first in the list.
     if (by >= 0 && static_cast<std::size_t>(by) > k) return false;
-    if (!trainingTypes[k].PlanKeptTicks(span, by >= 0 ? gain_[static_cast<std::size_t>(by)] : none, gain_[k], time, s,
-                                        runs_[k]))
-      return false;
+    const BigValue& fed = by >= 0 ? gain_[static_cast<std::size_t>(by)] : none;
+    // A module that bought nothing last time and gains no power does nothing on any tick (as its visits).
+    TrainingObject& module = trainingTypes[k];
+    if (fed.IsZero() && gain_[k].IsZero() && !module.PowerIsNaN() && module.Steady(time, s)) continue;
+    if (!module.PlanKeptTicks(span, fed, gain_[k], time, s, runs_[k])) return false;
+    movers_.push_back(k);
   }
-  movers_.resize(count);
-  bought_.resize(count);
-  for (std::size_t k = 0; k < count; ++k) {
-    trainingTypes[k].TakeKeptRun(runs_[k]);
-    movers_[k] = k;
-    bought_[k] = runs_[k].bought;
+  bought_.resize(movers_.size());
+  for (std::size_t v = 0; v < movers_.size(); ++v) {
+    trainingTypes[movers_[v]].TakeKeptRun(runs_[movers_[v]]);
+    bought_[v] = runs_[movers_[v]].bought;
   }
   ShareSpan(span, s);
   return true;

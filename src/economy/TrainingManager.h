@@ -94,6 +94,7 @@ class TrainingManager : public platform::Component {
   };
   std::vector<Buyer> buyers_;                  // ShareSpan's movers that bought, in list order
   std::vector<TrainingObject::KeptRun> runs_;  // TickAllAlone's, per module
+  int aloneWait_ = 0;                          // batches left before TickAllAlone is tried again
   // The bonus factors of the last tick, and a number that changes whenever they do.
   TrainingObject::BonusFactor factors_[TrainingObject::kBonusFactors];
   std::size_t factorsUsed_ = 0;
