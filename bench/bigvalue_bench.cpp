@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/BigSum.h"
 #include "platform/BigValue.h"
 
 namespace {
@@ -209,3 +210,28 @@ void BM_BigValueMix(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * steps);
 }
 BENCHMARK(BM_BigValueMix)->Arg(2'000'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A total fed the same term 64 times (a tower module's power over a span of ticks, its gain eight powers of
+// ten below it): each addition through operator+, and through BigSum, whose additions give the same bits.
+void BM_RepeatedSumByOperatorPlus(benchmark::State& state) {
+  const vork::BigValue start(4.59, 65), term(5.02, 57);
+  for (auto _ : state) {
+    vork::BigValue sum = start;
+    for (int t = 0; t < 64; ++t) sum = sum + term;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_RepeatedSumByOperatorPlus);
+
+void BM_RepeatedSumByBigSum(benchmark::State& state) {
+  const vork::BigValue start(4.59, 65), term(5.02, 57);
+  for (auto _ : state) {
+    vork::BigSum sum(start);
+    vork::BigSum::Slot slot;
+    for (int t = 0; t < 64; ++t) sum.Add(term, slot);
+    benchmark::DoNotOptimize(sum.Value());
+  }
+  state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_RepeatedSumByBigSum);

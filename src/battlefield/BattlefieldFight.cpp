@@ -60,7 +60,11 @@ void BattlefieldMain::UnitFighting(std::int64_t ticks) {
     TimeWarpPower = warp ? std::min(99.0, BattlefieldTimeWarp / 10) : 0;
     const double step = warp ? 10 : 2;
     const double time = AttackTime(n);
-    const BigValue hit = BigValue(q) * Attack(n) * BigValue(TimeWarpPower + 1);
+    HitMemo& h = hits_[i];
+    const BigValue& attack = Attack(n);
+    if (!(h.valid && h.quantity == q && h.warp == TimeWarpPower && h.attack == attack))
+      h = HitMemo{true, q, TimeWarpPower, attack, BigValue(q) * attack * BigValue(TimeWarpPower + 1)};
+    const BigValue hit = h.hit;
     for (std::int64_t k = 0; k < ticks; ++k) {
       speed += step;
       if (speed < time) continue;

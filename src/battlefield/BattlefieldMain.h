@@ -200,6 +200,14 @@ class BattlefieldMain : public platform::Component {
   bool tabWasShown_ = false;
   std::unique_ptr<BattlefieldPanel::Binding> binding_;
   std::array<CardInputs, kTroopCount> cardInputs_{};
+  // Per troop: the hit of the fight tick (quantity × attack × the warp's factor) with what it was made from;
+  // those move with a purchase, a counter-attack, the stats' refresh or the warp, not every tick.
+  struct HitMemo {
+    bool valid = false;
+    double quantity = 0, warp = 0;
+    BigValue attack, hit;
+  };
+  std::array<HitMemo, kTroopCount> hits_{};
 };
 
 }  // namespace vork

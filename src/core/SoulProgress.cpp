@@ -37,16 +37,21 @@ double GrantUncapped(GameManager& gm, double R) {
   return g;
 }
 
+SoulFields FieldsOf(const GameManager& gm) { return {gm.CurrentSpirit, gm.TotalSpirit, gm.SoulLimit}; }
+
+void SetFields(GameManager& gm, const SoulFields& f) {
+  gm.CurrentSpirit = f.current;
+  gm.TotalSpirit = f.total;
+  gm.SoulLimit = f.limit;
+}
+
+double TrainingCap(const GameManager& gm) { return CapOf(gm); }
+
 double GrantTraining(GameManager& gm, double e) {
-  double cap = CapOf(gm);
-  if (gm.SoulLimit + e <= cap) {
-    Add(gm, e, true);
-    return e;
-  }
-  double room = cap - gm.SoulLimit;
-  if (!(room > 0)) return 0;
-  Add(gm, room, true);
-  return room;
+  SoulFields f = FieldsOf(gm);
+  const double g = GrantTrainingTo(f, CapOf(gm), e);
+  SetFields(gm, f);
+  return g;
 }
 
 double GrantTrainingLevels(GameManager& gm, double levels, double speed) {

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SoulProgress.h"
 #include "economy/TrainingDisplay.h"
 #include "economy/TrainingObject.h"
 #include "game/registry/GameSceneManagers.h"
+#include "platform/BigSum.h"
 #include "platform/Component.h"
 #include "save/format/SaveRecords.h"
 
@@ -63,6 +65,15 @@ class TrainingManager : public platform::Component {
 
  private:
   void SetGoal(const TrainingObject& module);
+  // The batch of `ticks` (at most 64), where every module can run all of it alone (PlanKeptTicks): every run
+  // taken and the shares added (ShareSpan). False, with nothing changed, otherwise.
+  bool TickAllAlone(std::int64_t ticks, double time, double s);
+  // The shares of a span's purchases (ShareLevels), where every mover ran the span alone (RunKeptTicks).
+  void ShareSpan(int span, double s);
+  // ShareSpan's soul grants and level sums in runs of one amount, where every buyer bought every tick alike
+  // and the day's cap holds them all; false, with nothing changed, otherwise.
+  bool ShareUniformSpan(int span, double cap, SoulProgress::SoulFields& soul, double& strLevels,
+                        double& defLevels) const;
   void BindTab();
   bool TabOpen() const;
 
@@ -73,6 +84,17 @@ class TrainingManager : public platform::Component {
   std::vector<char> moving_;           // per module: visited after the first tick (in movers_)
   std::vector<char> alone_;            // per module: runs the later ticks on its own (RunKeptTicks)
   std::vector<std::uint64_t> bought_;  // per mover: the ticks of the span whose level it bought alone
+  struct Buyer {
+    std::uint64_t bought;    // as bought_
+    double soul, soulLimit;  // the soul grant of a purchase, and its thousandth (the day's count)
+    double levels, gained;
+    BigValue gainedBD;
+    bool attack;
+    BigSum::Slot damage, defense;  // gainedBD scaled to the two totals
+  };
+  std::vector<Buyer> buyers_;                  // ShareSpan's movers that bought, in list order
+  std::vector<TrainingObject::KeptRun> runs_;  // TickAllAlone's, per module
+  int aloneWait_ = 0;                          // batches left before TickAllAlone is tried again
   // The bonus factors of the last tick, and a number that changes whenever they do.
   TrainingObject::BonusFactor factors_[TrainingObject::kBonusFactors];
   std::size_t factorsUsed_ = 0;

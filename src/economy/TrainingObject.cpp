@@ -16,6 +16,7 @@
 #include "core/SoulProgress.h"
 #include "core/base/StringUtils.h"
 #include "core/base/Utils.h"
+#include "platform/BigSum.h"
 #include "platform/CsNumeric.h"
 #include "platform/Log.h"
 #include "platform/NumberFormat.h"
@@ -157,46 +158,109 @@ void TrainingObject::ShareLevels(double k, double s, double gained, const BigVal
   }
 }
 
+bool TrainingObject::FarAbovePrices(int ticks, const BigValue& fed, const BigValue& own) const {
+  const double level = currentLevel(), n = capMemo_.cap;
+  // The span's levels whole numbers, all of them exact: the last price reads Triangle(level + n × (ticks + 1)).
+  const double last = level + n * (ticks + 1);
+  const BigValue power = currentPowerBD();
+  const auto whole = [](double v) { return static_cast<double>(static_cast<std::int64_t>(v)) == v; };
+  if (!(level >= 0 && n >= 1 && last < 9007199254740992.0 && whole(level) && whole(n) && EXPBase > 0 &&
+        power.Sign() > 0 && fed.Sign() >= 0 && own.Sign() >= 0))
+    return false;
+  // A price is Triangle(L + n) - Triangle(L), n × L + n (n + 1) / 2 exactly, in doubles: each triangle is
+  // off by at most one rounding (below 2^-53 of it), the difference and the product by EXPBase by one more
+  // each. The span's dearest level and its larger triangle bound them all; twice the rounding and a
+  // thousandth more cover the roundings of the bound itself.
+  const double top = level + n * ticks;
+  const double dearest = (n * top + n * (n + 1) * 0.5 + Utils::Triangle(last) * 4.5e-16) * EXPBase * 1.001;
+  // The power only grows over the span (nothing negative is added). A sum whose smaller term is more than 17
+  // powers of ten below the larger gives the larger back as it is. Every price below 10^(exponent - 19) has
+  // an exponent of at most that less 19 (one that rounds up to the power of ten included), 19 below the power.
+  const std::int64_t below = power.exponent > -1000 ? power.exponent - 19 : -1000;
+  if (below >= -bigvalue_detail::kPowersOfTenZero && below <= 308)
+    return dearest < bigvalue_detail::kPow10[static_cast<int>(below)];
+  const BigValue big(dearest);
+  return big.IsFinite() && power.exponent > big.exponent + 18;
+}
+
 bool TrainingObject::RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
                                   std::uint64_t& bought) {
-  CapMemo& c = capMemo_;
-  if (!(ticks > 0 && ticks <= 64 && c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s &&
+  KeptRun run;
+  if (!PlanKeptTicks(ticks, fed, own, time, s, run)) return false;
+  TakeKeptRun(run);
+  bought = run.bought;
+  return true;
+}
+
+bool TrainingObject::PlanKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s,
+                                   KeptRun& run) const {
+  const CapMemo& c = capMemo_;
+  if (!(ticks > 0 && ticks <= 64 && c.valid && c.cap >= 1 && c.level == currentLevel() && c.speed == s &&
         c.time == time && c.unit == EXPBase && c.cost.IsFinite() && currentPowerBD().IsFinite()))
     return false;
-  // The purchase of one level: 1 × bonusIncrement is bonusIncrement.
-  const double gained = bonusIncrement;
+  // The purchase of the cap's n levels, as Purchase works it out.
+  const double n = c.cap;
+  const bool one = n == 1;
+  const double gained = n * bonusIncrement;
   const bool keptGain = gainMemo_.gained == gained;
   const BigValue gainedBD = keptGain ? gainMemo_.big : BigValue(gained);
   double level = currentLevel();
   BigValue power = currentPowerBD(), cost = c.cost, value = currentValueBD();
   const bool addFed = !fed.IsZero(), addOwn = !own.IsZero();
   std::uint64_t mask = 0;
-  for (int t = 0; t < ticks; ++t) {
-    if (addFed) power = power + fed;
-    if (addOwn) power = power + own;
-    // Both finite: the comparison by sign, exponent and mantissa (a power of infinity goes tick by tick).
+  if (FarAbovePrices(ticks, fed, own)) {
+    // Every tick buys the cap, and paying its price leaves the power as it was: only the last price is made.
+    BigSum p(power), v(value);
+    BigSum::Slot fedSlot, ownSlot, gainSlot;
+    if (addFed && addOwn) {
+      for (int t = 0; t < ticks; ++t) {
+        p.Add(fed, fedSlot);
+        p.Add(own, ownSlot);
+      }
+    } else if (addFed || addOwn) {
+      p.AddTimes(addFed ? fed : own, ownSlot, ticks);
+    }
+    v.AddTimes(gainedBD, gainSlot, ticks);
+    // Whole numbers below 2^53 (FarAbovePrices): every sum of the levels is exact, as is n × ticks.
+    level = level + n * ticks;
+    power = p.Value();
+    value = v.Value();
+    // A power that grew past every finite value stays so (its later sums too): it goes tick by tick.
     if (!power.IsFinite()) return false;
-    const int order = bigvalue_detail::CompareFinite(power, cost);
-    if (order < 0) continue;
-    if (order == 0) return false;
-    level = level + 1;
-    const BigValue next = LevelCost(level, 1);
-    power = power - cost;
-    if (power.IsNaN() || !next.IsFinite()) return false;
-    cost = next;
-    value = value + gainedBD;
-    mask |= std::uint64_t{1} << t;
+    cost = LevelCost(level, n);
+    if (!cost.IsFinite()) return false;
+    mask = ticks == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << ticks) - 1;
+  } else {
+    for (int t = 0; t < ticks; ++t) {
+      if (addFed) power = power + fed;
+      if (addOwn) power = power + own;
+      // Both finite: the comparison by sign, exponent and mantissa (a power of infinity goes tick by tick).
+      if (!power.IsFinite()) return false;
+      const int order = bigvalue_detail::CompareFinite(power, cost);
+      if (order < 0 && one) continue;
+      if (order <= 0) return false;
+      level = level + n;
+      const BigValue next = LevelCost(level, n);
+      power = power - cost;
+      if (power.IsNaN() || !next.IsFinite()) return false;
+      cost = next;
+      value = value + gainedBD;
+      mask |= std::uint64_t{1} << t;
+    }
   }
-  SetCurrentLevel(level);
-  c = CapMemo{true, currentLevel(), s, c.time, EXPBase, c.cap, cost};
-  SetCurrentPowerBD(power);
-  SetCurrentValueBD(value);
-  if (mask != 0) {
-    memo_.steady = false;
-    if (!keptGain) gainMemo_ = GainMemo{gained, gainedBD};
-  }
-  bought = mask;
+  run = KeptRun{level, power, cost, value, mask, s, gained, gainedBD, keptGain};
   return true;
+}
+
+void TrainingObject::TakeKeptRun(const KeptRun& run) {
+  SetCurrentLevel(run.level);
+  capMemo_ = CapMemo{true, currentLevel(), run.speed, capMemo_.time, EXPBase, capMemo_.cap, run.cost};
+  SetCurrentPowerBD(run.power);
+  SetCurrentValueBD(run.value);
+  if (run.bought != 0) {
+    memo_.steady = false;
+    if (!run.keptGain) gainMemo_ = GainMemo{run.gained, run.gainedBD};
+  }
 }
 
 void TrainingObject::ShowOnTab() {

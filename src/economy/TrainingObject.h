@@ -89,36 +89,54 @@ class TrainingObject {
            time == memo_.time && EXPBase == memo_.unit;
   }
   bool PowerIsNaN() const { return realPowerBD.IsNaN(); }
-  // What BuyLevels(time, s) would do by the cap it kept, where that cap is one level of a finite price: with
-  // the power short of it nothing (and no log line), with the power above it buy that level (BuyKeptLevel).
-  // Unknown otherwise. The tick's movers ask this first.
+  // What BuyLevels(time, s) would do by the cap it kept, where that cap is a whole number of levels (one or
+  // more) of a finite price: with the power above that price buy them all (BuyKeptLevels); with the power
+  // short of it and a cap of one level nothing (and no log line). Unknown otherwise (a power short of a cap of
+  // several levels may still buy some of them). The tick's movers ask this first.
   enum class KeptCap { Unknown, Short, Covered };
   KeptCap ByKeptCap(double time, double s) const {
     const CapMemo& c = capMemo_;
-    if (!(c.valid && c.cap == 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
+    if (!(c.valid && c.cap >= 1 && c.level == currentLevel() && c.speed == s && c.time == time && c.unit == EXPBase &&
           c.cost.IsFinite()))
       return KeptCap::Unknown;
     const BigValue p = currentPowerBD();
-    if (p < c.cost) return KeptCap::Short;
-    return p > c.cost ? KeptCap::Covered : KeptCap::Unknown;
+    if (p > c.cost) return KeptCap::Covered;
+    return c.cap == 1 && p < c.cost ? KeptCap::Short : KeptCap::Unknown;
   }
-  // BuyLevels(time, s) where ByKeptCap(time, s) is Covered: the one level, at the kept price.
-  double BuyKeptLevel(double s) {
+  // BuyLevels(time, s) where ByKeptCap(time, s) is Covered: the cap's levels, at the kept price.
+  double BuyKeptLevels(double s) {
     memo_.steady = false;
-    return Purchase(currentLevel(), currentPowerBD(), 1, capMemo_.cost, s, capMemo_.time);
+    return Purchase(currentLevel(), currentPowerBD(), capMemo_.cap, capMemo_.cost, s, capMemo_.time);
   }
-  // A batch's later ticks for a module whose kept cap is one level of a finite price: each tick adds `fed`
-  // (its weapon's power, zero for none) and `own` to the power, then buys the kept level where the power is
-  // above its price, as the tick's movers do one tick at a time. Worked out on copies, and kept only where
-  // every one of the `ticks` ticks (at most 64) stays so: no power that is not a number, none exactly at the
-  // price, no price that is not finite. Then bit t of `bought` tells that tick t bought a level, whose share
-  // outside the module (ShareLevels) the caller adds in its place among the other modules'; otherwise false,
-  // and nothing changed.
+  // A batch's later ticks for a module whose kept cap is a whole number of levels of a finite price: each tick
+  // adds `fed` (its weapon's power, zero for none) and `own` to the power, then buys the cap's levels where the
+  // power is above their price, as the tick's movers do one tick at a time. Worked out on copies, and kept
+  // only where every one of the `ticks` ticks (at most 64) stays so: no power that is not a number, none
+  // exactly at the price, none short of the price of a cap of several levels (which may buy some of them), no
+  // price that is not finite. Then bit t of `bought` tells that tick t bought the cap, whose share outside the
+  // module (ShareKeptLevels) the caller adds in its place among the other modules'; otherwise false, and
+  // nothing changed.
   bool RunKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s, std::uint64_t& bought);
+  // RunKeptTicks in two steps: the run worked out (false where it would be refused, the module untouched),
+  // then taken.
+  struct KeptRun {
+    double level = 0;
+    BigValue power, cost, value;
+    std::uint64_t bought = 0;
+    double speed = 0, gained = 0;
+    BigValue gainedBD;
+    bool keptGain = false;
+  };
+  bool PlanKeptTicks(int ticks, const BigValue& fed, const BigValue& own, double time, double s, KeptRun& run) const;
+  void TakeKeptRun(const KeptRun& run);
   // What a purchase of k levels at speed s gives outside the module: soul progress and, for an attack module,
   // the hero's offense and defense totals and the achievements' sums. `gainedBD` is BigValue(gained).
   void ShareLevels(double k, double s, double gained, const BigValue& gainedBD);
-  // The big number of the last purchase's gain (after RunKeptTicks bought: that of one level).
+  // ShareLevels of one of RunKeptTicks' purchases: the kept cap's levels and their gain.
+  void ShareKeptLevels(double s) { ShareLevels(KeptLevels(), s, KeptGain(), KeptGainBD()); }
+  // That purchase's levels, their gain and the gain's big number (after RunKeptTicks bought).
+  double KeptLevels() const { return capMemo_.cap; }
+  double KeptGain() const { return gainMemo_.gained; }
   const BigValue& KeptGainBD() const { return gainMemo_.big; }
   // SetCurrentPowerBD(currentPowerBD() + p).
   void AddPowerBD(const BigValue& p) { SetCurrentPowerBD(currentPowerBD() + p); }
@@ -176,6 +194,9 @@ class TrainingObject {
       return stored - kOffsetBD;
   }
   void LogPowerNaN(const BigValue& v) const;
+  // Whether the power stands so far above every price of a span of RunKeptTicks (the level and cap as kept,
+  // `fed` and `own` added each tick) that each tick buys the cap and paying it leaves the power unchanged.
+  bool FarAbovePrices(int ticks, const BigValue& fed, const BigValue& own) const;
   // BuyLevels' purchase of k levels for `cost` from level L and power P (both as they stand), with the cap
   // memo valid for them.
   double Purchase(double L, BigValue P, double k, BigValue cost, double s, double time);

@@ -179,10 +179,17 @@ void ReincarnationBonus::RBRefresh() {
   const Terms t = CurrentTerms();
   NextLifeBonusBD = t.Sum();
   const int nf = GM->NumberFormat;
-  CurrentDemEss = t.essenceActive
-                      ? "Demonic Essence:\n" + StringUtils::ToShortString(AR->DEBonusBD, 9, 3, nf) +
-                            " (Bonus: " + StringUtils::ToShortString(LifeDEBonusBD - kHundred, 9, 3, nf) + "%)\n"
-                      : std::string();
+  // Built again only when what it shows moved (the refresh runs five times a second).
+  InputKey<6> demEss;
+  demEss << t.essenceActive << nf << AR->DEBonusBD << LifeDEBonusBD;
+  if (!demEssBuilt_ || !(demEss == demEssKey_)) {
+    CurrentDemEss = t.essenceActive
+                        ? "Demonic Essence:\n" + StringUtils::ToShortString(AR->DEBonusBD, 9, 3, nf) +
+                              " (Bonus: " + StringUtils::ToShortString(LifeDEBonusBD - kHundred, 9, 3, nf) + "%)\n"
+                        : std::string();
+    demEssKey_ = demEss;
+    demEssBuilt_ = true;
+  }
   if (NextLifeBonusBD >= BigValue(500) && TimeLoopCondition == 0) TimeLoopCondition = 1;
   // The columns' texts are built for a tab that shows them; a refresh while nothing shows leaves them to be
   // built when the tab next shows.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/KeptResult.h"
 #include "platform/BigValue.h"
 #include "platform/Component.h"
 #include "prestige/Reincarnation.h"
@@ -106,6 +107,9 @@ class ReincarnationBonus : public platform::Component {
   screen::GameScreen* screen_ = nullptr;
   std::unique_ptr<ReincarnationPanel::Binding> binding_;
   bool textsStale_ = true;  // a refresh ran since the columns' texts were last built
+  // What CurrentDemEss was last built from: whether it shows, the number format and its two figures.
+  InputKey<6> demEssKey_;
+  bool demEssBuilt_ = false;
 };
 
 }  // namespace vork

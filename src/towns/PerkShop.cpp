@@ -1,6 +1,8 @@
 // The perk shop's rules on PlazaPrestige: the five pages, the buy rule of each family and the covers.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "achievements/BattlefieldAchievements.h"
 #include "battlefield/BattlefieldMain.h"
@@ -33,7 +35,16 @@ double PlazaPrestige::UnitSkillReduction(double n) { return 1 - 0.1 * std::log10
 double PlazaPrestige::UnitSkillGain(double n) { return 1 + 0.6 * std::log10(0.01 * n + 0.9 + 0.00015 * n * n); }
 
 PerkChance PlazaPrestige::ChanceTriple(double tierI, double tierII, double tierIII, double base) {
-  return {10 * tierI + 0.4 * tierII, base * std::pow(2.0, tierIII)};
+  // The gathering asks for its chances on every node it finishes: the powers of two of the whole tiers a
+  // perk reaches are worked out once, by the same std::pow.
+  static const std::array<double, 64> kTwoTo = [] {
+    std::array<double, 64> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = std::pow(2.0, static_cast<double>(k));
+    return t;
+  }();
+  const bool listed = tierIII >= 0 && tierIII < 64 && tierIII == static_cast<double>(static_cast<int>(tierIII));
+  return {10 * tierI + 0.4 * tierII,
+          base * (listed ? kTwoTo[static_cast<std::size_t>(tierIII)] : std::pow(2.0, tierIII))};
 }
 
 PerkChance PlazaPrestige::ChanceOf(ChanceSkill skill) const {

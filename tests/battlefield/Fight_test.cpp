@@ -65,6 +65,24 @@ TEST(BattlefieldFight, TheWarpCountsFiveTimesFasterWithItsDamageBonus) {
   EXPECT_DOUBLE_EQ(b.BattlefieldCurrentHPBD.ToDouble(), 250000 - 520 - 1000);
 }
 
+TEST(BattlefieldFight, EachTickStrikesWithTheQuantityAndAttackItFinds) {
+  BattlefieldScene s;
+  BattlefieldMain& b = *s.bfm;
+  b.Unit1AtkTime = 2;  // an attack on every tick
+  const struct {
+    double quantity;
+    double attack;
+  } ticks[] = {{3, 10}, {3, 10}, {5, 10}, {5, 7}, {3, 7}, {3, 10}};
+  double hp = 250000;
+  for (const auto& t : ticks) {
+    b.Unit1Quantity = t.quantity;
+    b.Unit1AtkBD = BigValue(t.attack);
+    b.UnitFighting(1);
+    hp -= t.quantity * t.attack;
+    EXPECT_DOUBLE_EQ(b.BattlefieldCurrentHPBD.ToDouble(), hp) << t.quantity << " troops of attack " << t.attack;
+  }
+}
+
 TEST(BattlefieldWave, ABeatenWaveCarriesItsExcessDamageAndPays) {
   BattlefieldScene s;
   BattlefieldMain& b = *s.bfm;

@@ -12,6 +12,7 @@
 
 #include "../support/Fixture.h"
 #include "EconomyScene.h"
+#include "core/SoulProgress.h"
 #include "economy/TickBatch.h"
 #include "platform/Log.h"
 #include "save/GameDataManager.h"
@@ -281,6 +282,27 @@ TEST(TickBatches, TheMageTowerBuyingEveryTickOnTheLateFixture) {
          for (TrainingObject& m : s.Get<TrainingManager>().trainingTypes) m.Update(r % 12 == 3 ? 40.0 : 0.3);
          // and power for a few levels more: a cap of that update's span would buy them all on the next tick
          body(s).AddPowerBD(body(s).LevelCost(body(s).currentLevel(), 4));
+       }},
+      {"the day's soul cap reached within a batch",
+       [](EconomyScene& s, int r) {
+         if (r % 5 == 0) s.gm->SoulLimit = SoulProgress::TrainingCap(*s.gm) - 0.003;
+       }},
+      // the cap is several levels a tick here: a power short of its price buys some of them, tick by tick
+      {"a power that buys some of the cap's levels on some ticks and all of them on others",
+       [](EconomyScene& s, int r) {
+         TrainingObject& katana = *s.Get<TrainingManager>().GetModule("Katana");
+         if (r == 0) katana.SetCurrentPowerBD(BigValue());
+         const BigValue perTick = katana.LevelCost(katana.currentLevel(), 1) * BigValue(4.6);
+         katana.SetCurrentManaBD(perTick / (s.gm->ManaPowerBD * BigValue(0.02)));
+       }},
+      // a power some 15 to 20 powers of ten above the prices, near where paying one no longer changes it (15
+      // after the last round: the batch before it pays every tick)
+      {"a power just above where paying a price leaves it unchanged",
+       [](EconomyScene& s, int r) {
+         TrainingObject& katana = *s.Get<TrainingManager>().GetModule("Katana");
+         katana.SetCurrentManaBD(BigValue());
+         const BigValue price = katana.LevelCost(katana.currentLevel(), 5);
+         katana.SetCurrentPowerBD(price * BigValue(3.7, 15 + (r + 3) % 6));
        }},
       {"a price that is not a number for a while",
        [&](EconomyScene& s, int r) { body(s).EXPBase = r % 4 == 1 ? nan : 1; }, false},

@@ -98,6 +98,13 @@ TEST(ReincarnationTab, EssenceLinesNeedTwoCompletionsOfChallengeEleven) {
   EXPECT_TRUE(Contains(rb.DemEss, "Demonic Essence:\n10,000 (Bonus: ")) << rb.DemEss;
   EXPECT_EQ(rb.CurrentDemEss, "Demonic Essence:\n0 (Bonus: 0%)\n");
   EXPECT_TRUE(Contains(rb.OldBonus, "%)\nDemonic Essence:\n0 (Bonus: 0%)\n\nMana Cap:"));
+  // the line follows its figures from one refresh to the next
+  s.Get<AcceptReincarnation>().DEBonusBD = BigValue(2500);
+  rb.RBRefresh();
+  EXPECT_EQ(rb.CurrentDemEss, "Demonic Essence:\n2,500 (Bonus: 0%)\n");
+  rb.LifeDEBonusBD = BigValue(112);
+  rb.RBRefresh();
+  EXPECT_EQ(rb.CurrentDemEss, "Demonic Essence:\n2,500 (Bonus: 12%)\n");
   ac.CurrentChallenge = 14;
   rb.RBRefresh();
   rb.WritePanelTexts();

@@ -344,6 +344,9 @@ TEST(PerkChances, TheLawTheTiersAndTheirPrices) {
   EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).chance, 50);
   EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).multiplier, 327680);
   EXPECT_EQ(s.pp->ChanceOf(ChanceSkill::Goldx10).Average(), 1 + 0.5 * 327680);
+  // tier III's power of two, on the whole tiers kept worked out and on any other
+  for (const double tier : {0.0, 1.0, 15.0, 63.0, 64.0, 70.0, 2.5, -1.0, -0.0})
+    EXPECT_EQ(PlazaPrestige::ChanceTriple(0, 0, tier, 10).multiplier, 10 * std::pow(2.0, tier)) << tier;
 
   TownScene t;
   t.pp->PlazaPrestigePerks = 1e15;
