@@ -135,14 +135,14 @@ void WindowPart::Write(const WindowDisplay& d) const {
   for (std::size_t k = 0; k < prices_.size(); ++k) ui::SetText(prices_[k], d.prices[k]);
   for (std::size_t k = 0; k < locks_.size(); ++k) ui::Show(locks_[k], d.locks[k]);
   // A locked building's cover says its stage where the price would be: the price is not drawn under it. Its
-  // name has no panel to show: it is drawn disabled, and pointing at it says what opens it.
+  // name still acts (a click writes its unlock text in place of the panel and hides Build), and pointing at it
+  // says what opens it.
   for (std::size_t k = 0; k < prices_.size(); ++k) {
     const int lock = LockOf(static_cast<int>(k));
     const bool locked = lock >= 0 && d.locks[static_cast<std::size_t>(lock)];
     ui::Show(prices_[k], !locked);
     ui::Show(priceCaptions_[k], !locked);
     if (auto* b = ui::As<ui::Button>(buttons_[k])) {
-      b->interactable = !locked;
       const std::string& tip = locked ? d.lockTexts[static_cast<std::size_t>(lock)] : openTips_[k];
       if (b->Tooltip() != tip) b->SetTooltip(tip);
     }
