@@ -127,6 +127,8 @@ void WindowPart::SetHandlers(const std::function<void(Action)>& action,
 
 void WindowPart::Write(const WindowDisplay& d) const {
   ui::SetText(gold_, d.gold);
+  if (auto* b = ui::As<ui::Button>(goldButton_)) b->selected = d.shown == WindowDisplay::kShownGold;
+  if (auto* b = ui::As<ui::Button>(overview_)) b->selected = d.shown == WindowDisplay::kShownOverview;
   ui::SetText(title_, d.title);
   ui::SetText(names_, d.names);
   ui::SetText(levels_, d.levels);
@@ -143,6 +145,7 @@ void WindowPart::Write(const WindowDisplay& d) const {
     ui::Show(prices_[k], !locked);
     ui::Show(priceCaptions_[k], !locked);
     if (auto* b = ui::As<ui::Button>(buttons_[k])) {
+      b->selected = d.shown == static_cast<int>(k);
       const std::string& tip = locked ? d.lockTexts[static_cast<std::size_t>(lock)] : openTips_[k];
       if (b->Tooltip() != tip) b->SetTooltip(tip);
     }

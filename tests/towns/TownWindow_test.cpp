@@ -213,6 +213,13 @@ TEST(TownTab, TheTownWorksWithThePointer) {
   s.Frames(1);
   EXPECT_EQ(s.Element<ui::Label>("TownDescriptionText").Text(), "Beat Stage 50 to unlock");
   EXPECT_FALSE(s.canvas.Find("TownBuildButton")->active);
+  // The name whose text the panel shows is drawn as the choice in use, the one before it no longer.
+  EXPECT_TRUE(quarters.selected);
+  EXPECT_FALSE(s.Element<ui::Button>("TownSanctuaryButton").selected);
+  s.Click("TownDemonsPensButton");
+  s.Frames(1);
+  EXPECT_TRUE(s.Element<ui::Button>("TownDemonsPensButton").selected);
+  EXPECT_FALSE(quarters.selected);
   s.Click("TownInfoButton");
   s.Frames(1);
   EXPECT_TRUE(s.canvas.Find("InfoBox")->ActiveInHierarchy());
