@@ -25,6 +25,9 @@ class Binding;
 struct SkillsDisplay {
   std::array<std::string, content::arena::kSkillCount> mana, timeLeft;
   std::array<double, content::arena::kSkillCount> bars{};
+  // The lower button would change something (its pool holds more than the smallest movable amount, or its
+  // closing steps would store or switch something): drawn disabled else.
+  std::array<bool, content::arena::kSkillCount> canLower{};
   std::string title, description;
 };
 
@@ -66,6 +69,8 @@ class SkillsMain : public platform::Component {
   void ClickSkill(Skill k);  // the description button: fills the box, selects the skill
   void AddMana(Skill k);
   void LowerMana(Skill k);
+  // Whether a press of the lower button of `k` would change anything now.
+  bool LowerActs(Skill k);
   void Tick(Skill k);       // the skill's one-second tick (its timer's only caller)
   void TickOnOff(Skill k);  // the skill's timer switch: on while it holds mana
   void Timeleft(Skill k);   // Target, Exp and (while the window shows) the time-left text

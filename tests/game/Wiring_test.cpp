@@ -2658,7 +2658,14 @@ std::vector<Row> MakeRows() {
          Number("the skill's mana falls", mana, Change::Falls), Use::Click, [k](Game& g) {
            g.Get<SkillsMain>().Mana(k) = BigValue(5000);
            g.gm().SetManaInputBD(BigValue(1000));
+           g.Frames(1);  // drawn enabled once its pool holds something
          }});
+    add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain." + stem + "LowerMana: nothing in its pool",
+         DrawnDisabled(SkillsPanel::LowerButton(k)), Use::Click, NothingPlaced([k](Game& g) {
+           SkillsMain& sm = g.Get<SkillsMain>();
+           sm.Mana(k) = BigValue(0);
+           sm.LowerMana(k);  // its slot and timer follow the empty pool
+         })});
   }
 
   // ---- the achievements ----
