@@ -115,13 +115,8 @@ void SkillsMain::Update(float /*deltaTime*/) {
     if (SkillSelected >= 1 && SkillSelected <= kCount) display_.description = DescriptionText(SkillSelected - 1);
   }
   shownLastFrame_ = shown;
-  if (shown) {
-    const bool canAdd = MovesOutOf(GM->CurrentManaBD);
-    for (Skill k = 0; k < kCount; ++k) {
-      display_.canAdd[static_cast<std::size_t>(k)] = canAdd;
-      display_.canLower[static_cast<std::size_t>(k)] = MovesOutOf(Mana(k));
-    }
-  }
+  if (shown)
+    for (Skill k = 0; k < kCount; ++k) display_.canLower[static_cast<std::size_t>(k)] = LowerActs(k);
   if (binding_) binding_->Write(display_, shown);
 }
 
@@ -311,11 +306,6 @@ void SkillsMain::SkillActiveProc() {
 
 // ---- the buttons -----------------------------------------------------------------------------------------------
 
-// Whether a button moving mana out of `from` moves any: the pool holds more than the floor and the amount moves.
-bool SkillsMain::MovesOutOf(const BigValue& from) const {
-  return from > BigValue(kMovableAbove) && TransferRule::Moves(from, GM->ManaInputBD());
-}
-
 void SkillsMain::AddMana(Skill k) {
   if (!wired_) return;
   if (GM->CurrentManaBD > BigValue(kMovableAbove)) TransferRule::Move(GM->CurrentManaBD, Mana(k), GM->ManaInputBD());
@@ -328,6 +318,14 @@ void SkillsMain::LowerMana(Skill k) {
   if (Mana(k) > BigValue(kMovableAbove)) TransferRule::Move(Mana(k), GM->CurrentManaBD, GM->ManaInputBD());
   if (BigValue* slot = Remembered(k)) *slot = Mana(k);
   ManaChanged(k);
+}
+
+bool SkillsMain::LowerActs(Skill k) {
+  const BigValue& mana = Mana(k);
+  if (mana > BigValue(kMovableAbove)) return true;
+  // Nothing to move: the press still stores the pool in its slot and runs the timer switch.
+  if (const BigValue* slot = Remembered(k); slot != nullptr && !(*slot == mana)) return true;
+  return TickOn(k) == 1 ? mana == BigValue(0) : TickOn(k) == 0 && mana > BigValue(0);
 }
 
 void SkillsMain::ManaChanged(Skill k) {

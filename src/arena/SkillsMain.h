@@ -25,8 +25,9 @@ class Binding;
 struct SkillsDisplay {
   std::array<std::string, content::arena::kSkillCount> mana, timeLeft;
   std::array<double, content::arena::kSkillCount> bars{};
-  // Whether each skill's + and - would move any mana now (drawn disabled when not).
-  std::array<bool, content::arena::kSkillCount> canAdd{}, canLower{};
+  // The lower button would change something (its pool holds more than the smallest movable amount, or its
+  // closing steps would store or switch something): drawn disabled else.
+  std::array<bool, content::arena::kSkillCount> canLower{};
   std::string title, description;
 };
 
@@ -68,6 +69,8 @@ class SkillsMain : public platform::Component {
   void ClickSkill(Skill k);  // the description button: fills the box, selects the skill
   void AddMana(Skill k);
   void LowerMana(Skill k);
+  // Whether a press of the lower button of `k` would change anything now.
+  bool LowerActs(Skill k);
   void Tick(Skill k);       // the skill's one-second tick (its timer's only caller)
   void TickOnOff(Skill k);  // the skill's timer switch: on while it holds mana
   void Timeleft(Skill k);   // Target, Exp and (while the window shows) the time-left text
@@ -96,7 +99,6 @@ class SkillsMain : public platform::Component {
   std::string DescriptionText(Skill k);
 
   bool WindowShown() const;
-  bool MovesOutOf(const BigValue& from) const;
   const SkillsDisplay& Display() const { return display_; }
 
   // Not saved.

@@ -104,8 +104,7 @@ void Binding::Write(const SkillsDisplay& d, bool shown) const {
     ui::SetText(mana_[k], d.mana[k]);
     ui::SetText(timeleft_[k], d.timeLeft[k]);
     ui::SetBar(bars_[k], d.bars[k]);
-    if (auto* add = ui::As<ui::Button>(add_[k])) add->interactable = d.canAdd[k];
-    if (auto* lower = ui::As<ui::Button>(lower_[k])) lower->interactable = d.canLower[k];
+    if (auto* b = ui::As<ui::Button>(lower_[k])) b->interactable = d.canLower[k];
   }
 }
 

@@ -13,6 +13,8 @@ struct FightDisplay {
   bool StageAutoEPSOn = false, StageAutoGPSOn = false, StageAutoPushOn = false, StageAutoQuestOn = false;
   // Why each mode button can do nothing now (drawn disabled, its hover saying so); empty while it can act.
   const char* StageAutoLock[4] = {"", "", "", ""};
+  // Whether a press of each changes anything now (a locked quest mode still restarts a counting mode's kills).
+  bool StageAutoActs[4] = {true, true, true, true};
   bool GPSBox = false;
   std::string GPSEPS;
   bool NewStuffBox = false;

@@ -109,7 +109,7 @@ void Binding::Write(const FightDisplay& d) const {
     Show(markers_[k], on[k]);
     if (auto* b = ui::As<ui::Button>(buttons_[k])) {
       b->selected = on[k];
-      b->interactable = d.StageAutoLock[k][0] == '\0';
+      b->interactable = d.StageAutoActs[k];
       if (b->Tooltip() != d.StageAutoLock[k]) b->SetTooltip(d.StageAutoLock[k]);
     }
   }

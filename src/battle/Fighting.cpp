@@ -443,7 +443,15 @@ void Fighting::FillDisplay(FightDisplay& d) const {
   if (GM != nullptr) {
     static constexpr const char* kWhy[] = {"", "No auto stage mode is yours yet", "Beat Stage 12 to unlock",
                                            "Follow the guide to the stage quests to unlock"};
-    for (int k = 0; k < 4; ++k) d.StageAutoLock[k] = kWhy[static_cast<int>(ModeBlocked(k == 3))];
+    // A press of a mode button restarts the kill count first, whatever else holds: a quest mode still locked
+    // acts through that while a counting mode (Exp/s, Gold/s, Push) is on.
+    const std::int32_t mode = GM->SS->StageAutoOnOff;
+    const bool counting = mode >= 1 && mode <= 3;
+    for (int k = 0; k < 4; ++k) {
+      const ModeBlock why = ModeBlocked(k == 3);
+      d.StageAutoLock[k] = kWhy[static_cast<int>(why)];
+      d.StageAutoActs[k] = why == ModeBlock::None || (why != ModeBlock::NotOwned && counting);
+    }
   }
   d.GPSBox = GPSBox.shown;
   d.GPSEPS = BoxTextOf(GPSBox, nf);

@@ -375,8 +375,8 @@ void GameManager::PowerReward() {
 }
 
 void GameManager::CountShadows(double b) {
-  // Spirit the gathering took beyond what was counted leaves a total at or below zero: it buys no shadow (the
-  // count's logarithm has no value there, and below one shadow's price it would count less than none).
+  // Spirit the gathering took beyond what was counted leaves a total at or below zero: it buys no shadow (below
+  // zero the count would fall under none, and from minus one shadow's price down it has no value at all).
   const double n = PowerShadow > 0 ? std::floor(std::log(PowerShadow / b + 1) / std::log(2.0)) : 0;
   OA->ShadowCreatedCurrent += n - TotalShadow;
   // Spirit spent elsewhere (the gathering's cost) can leave fewer shadows than the dungeons hold: none is free.

@@ -87,6 +87,7 @@ void MobileClickTown::EmptyTownNameLevel() {
 void MobileClickTown::ClickTownLevel() {
   if (!wired_) return;
   CurrentTown = kOverview;
+  Display.shown = TownPanel::WindowDisplay::kShownOverview;
   EmptyTownDescription();
   TownTexts::Overview o = TownTexts::OverviewOf(*GM, GM->NumberFormat);
   Display.title = TownTexts::Text("OverviewTitle");
@@ -97,6 +98,8 @@ void MobileClickTown::ClickTownLevel() {
 void MobileClickTown::ClickBuilding(TownId id) {
   if (!wired_) return;
   const TownBuilding& b = Building(id);
+  // A locked building's text stands in the panel as its page would: its name is the choice in use.
+  Display.shown = static_cast<int>(id);
   if (!b.Unlocked()) {
     CurrentTown = kGoldPanel;
     EmptyTownNameLevel();
@@ -111,6 +114,7 @@ void MobileClickTown::ClickBuilding(TownId id) {
 
 void MobileClickTown::ClickGold() {
   CurrentTown = kGoldPanel;
+  Display.shown = TownPanel::WindowDisplay::kShownGold;
   EmptyTownNameLevel();
   Display.description = TownTexts::Text("Gold");
 }

@@ -127,6 +127,8 @@ void WindowPart::SetHandlers(const std::function<void(Action)>& action,
 
 void WindowPart::Write(const WindowDisplay& d) const {
   ui::SetText(gold_, d.gold);
+  if (auto* b = ui::As<ui::Button>(goldButton_)) b->selected = d.shown == WindowDisplay::kShownGold;
+  if (auto* b = ui::As<ui::Button>(overview_)) b->selected = d.shown == WindowDisplay::kShownOverview;
   ui::SetText(title_, d.title);
   ui::SetText(names_, d.names);
   ui::SetText(levels_, d.levels);
@@ -135,14 +137,15 @@ void WindowPart::Write(const WindowDisplay& d) const {
   for (std::size_t k = 0; k < prices_.size(); ++k) ui::SetText(prices_[k], d.prices[k]);
   for (std::size_t k = 0; k < locks_.size(); ++k) ui::Show(locks_[k], d.locks[k]);
   // A locked building's cover says its stage where the price would be: the price is not drawn under it. Its
-  // name has no panel to show: it is drawn disabled, and pointing at it says what opens it.
+  // name still acts (a click writes its unlock text in place of the panel and hides Build), and pointing at it
+  // says what opens it.
   for (std::size_t k = 0; k < prices_.size(); ++k) {
     const int lock = LockOf(static_cast<int>(k));
     const bool locked = lock >= 0 && d.locks[static_cast<std::size_t>(lock)];
     ui::Show(prices_[k], !locked);
     ui::Show(priceCaptions_[k], !locked);
     if (auto* b = ui::As<ui::Button>(buttons_[k])) {
-      b->interactable = !locked;
+      b->selected = d.shown == static_cast<int>(k);
       const std::string& tip = locked ? d.lockTexts[static_cast<std::size_t>(lock)] : openTips_[k];
       if (b->Tooltip() != tip) b->SetTooltip(tip);
     }

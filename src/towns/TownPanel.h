@@ -34,6 +34,10 @@ struct WindowDisplay {
   std::array<bool, kLocks> locks{true, true, true, true, true, true, true, true, true, true};
   // What a locked building's name says when pointed at: its unlock text ("Beat Stage 25 to unlock").
   std::array<std::string, kLocks> lockTexts;
+  // The button whose page the panel shows, drawn as the choice in use: a building (its id), the gold or the
+  // overview; kShownNone before any.
+  int shown = kShownNone;
+  static constexpr int kShownNone = -1, kShownGold = kTownCount, kShownOverview = kTownCount + 1;
 };
 
 enum class Action { Gold, Overview, Info, Build };

@@ -150,6 +150,33 @@ TEST(ArenaSkills, SmallPoolsTickWithoutCountingAndTheButtonsMoveAtMostWhatThereI
   EXPECT_TRUE((*gm.WarriorSkills)[0].IsZero());
 }
 
+// The lower button acts while its pool holds more than 0.1, or while its closing steps would store the pool
+// in its slot or switch its timer; an empty pool already stored, its timer off, leaves nothing to do.
+TEST(ArenaSkills, TheLowerButtonActsOnlyWhileItsPressWouldChangeSomething) {
+  struct Case {
+    const char* what;
+    double mana, slot;
+    std::int32_t tick;
+    bool acts;
+  };
+  const Case cases[] = {
+      {"mana to move", 5, 5, 1, true},
+      {"empty, stored, timer off", 0, 0, 0, false},
+      {"0.1 left, stored, timer on", 0.1, 0.1, 1, false},
+      {"0.1 left, timer off: the press starts it", 0.1, 0.1, 0, true},
+      {"empty, timer on: the press stops it", 0, 0, 1, true},
+      {"empty, slot stale: the press stores it", 0, 7, 0, true},
+  };
+  for (const Case& c : cases) {
+    SkillScene s;
+    SkillsMain& sm = *s.sm;
+    sm.WarAtkMana = BigValue(c.mana);
+    (*s.gm->WarriorSkills)[0] = BigValue(c.slot);
+    sm.TickOn(kWarAtk) = c.tick;
+    EXPECT_EQ(sm.LowerActs(kWarAtk), c.acts) << c.what;
+  }
+}
+
 TEST(ArenaSkills, ATickTakesOneLevelKeepingTheSurplusAndRaisesTheFightersStat) {
   SkillScene s;
   SkillsMain& sm = *s.sm;

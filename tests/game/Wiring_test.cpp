@@ -1112,6 +1112,16 @@ std::vector<Row> MakeRows() {
          g.gm().PetStage = 1;
          g.Frames(1);
        }});
+  // Still locked, the press restarts the kill count of the mode in use.
+  add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: locked, the Exp/s mode counting",
+       Number(
+           "the kill count restarts", [](Game& g) { return static_cast<double>(g.Get<Fighting>().CurrentKill); },
+           Change::Becomes, 0),
+       Use::Click, [](Game& g) {
+         g.Get<SoulShop>().StageAutoOnOff = 1;
+         g.Get<Fighting>().CurrentKill = 3;
+         g.Frames(1);
+       }});
 
   // ---- keys ----
   auto key = [&add](std::string name, platform::Key k, std::string op, Effect e, std::function<void(Game&)> arrange,
@@ -1552,17 +1562,21 @@ std::vector<Row> MakeRows() {
   }
   add({"TownFeature", "TownBuildButton", "MobileClickTown.ClickBuild", Saved("SchoolCurrentLevel", Change::Rises),
        Use::Click, [](Game& g) { g.Click("TownSchoolButton"); }});
-  // Below their stage the ten later buildings have no panel to show (last: the town stays below every stage).
+  // Below their stage the ten later buildings show their unlock text in place of their panel, and pointing at
+  // them says it too (last: the town stays below every stage).
   for (const TownInfo& info : TownTable()) {
     if (info.unlockStage <= 0) continue;
     const std::string prefix = "Town" + std::string(info.prefix);
+    const std::string unlock = "Beat Stage " + std::to_string(static_cast<int>(info.unlockStage)) + " to unlock";
+    auto belowItsStage = [](Game& g) {
+      g.gm().MaxStage = 1;
+      g.Get<MobileClickTown>().TownLockUI();
+      g.Click("TownGoldButton");
+    };
     add({"TownFeature", prefix + "Button", "MobileClickTown.Click" + std::string(info.prefix) + ": below its stage",
-         DisabledSaying(prefix + "Button",
-                        "Beat Stage " + std::to_string(static_cast<int>(info.unlockStage)) + " to unlock"),
-         Use::Hover, [](Game& g) {
-           g.gm().MaxStage = 1;
-           g.Get<MobileClickTown>().TownLockUI();
-         }});
+         TextBecomes("TownDescriptionText", unlock), Use::Click, belowItsStage});
+    add({"TownFeature", prefix + "Button", "MobileClickTown.Click" + std::string(info.prefix) + ": its lock's hover",
+         TooltipIncludes(unlock), Use::Hover, belowItsStage});
   }
 
   // ---- the plaza: its buildings, counters, prestige, perk shop and automatic plaza ----
@@ -2644,12 +2658,14 @@ std::vector<Row> MakeRows() {
          Number("the skill's mana falls", mana, Change::Falls), Use::Click, [k](Game& g) {
            g.Get<SkillsMain>().Mana(k) = BigValue(5000);
            g.gm().SetManaInputBD(BigValue(1000));
+           g.Frames(1);  // drawn enabled once its pool holds something
          }});
-    add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain: a lower with no mana in the skill",
-         DrawnDisabled(SkillsPanel::LowerButton(k)), Use::Click, [k](Game& g) {
-           g.Get<SkillsMain>().Mana(k) = BigValue(0);
-           g.gm().SetManaInputBD(BigValue(1000));
-         }});
+    add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain." + stem + "LowerMana: nothing in its pool",
+         DrawnDisabled(SkillsPanel::LowerButton(k)), Use::Click, NothingPlaced([k](Game& g) {
+           SkillsMain& sm = g.Get<SkillsMain>();
+           sm.Mana(k) = BigValue(0);
+           sm.LowerMana(k);  // its slot and timer follow the empty pool
+         })});
   }
 
   // ---- the achievements ----

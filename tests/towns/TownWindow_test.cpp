@@ -203,16 +203,23 @@ TEST(TownTab, TheTownWorksWithThePointer) {
   EXPECT_EQ(s.at->HouseOnOff, 1);
   EXPECT_FALSE(s.canvas.Find("TownHouseOnOffBox")->active);
 
-  // Still locked at stage 30: no panel to show, so the name is drawn disabled and its tooltip says what opens
-  // it; a click leaves the Sanctuary's panel as it was.
+  // Still locked at stage 30: its tooltip says what opens it, and a click shows that text in place of the
+  // panel, without the Build button.
   const auto& quarters = s.Element<ui::Button>("TownDemonsQuartersButton");
-  EXPECT_FALSE(quarters.IsInteractable());
+  EXPECT_TRUE(quarters.IsInteractable());
   EXPECT_EQ(quarters.Tooltip(), "Beat Stage 50 to unlock");
   EXPECT_EQ(s.Element<ui::Button>("TownSanctuaryButton").Tooltip(), "Show the Sanctuary's panel");
   s.Click("TownDemonsQuartersButton");
   s.Frames(1);
-  EXPECT_NE(s.Element<ui::Label>("TownDescriptionText").Text().find("<size=28>Sanctuary</size>"), std::string::npos);
-  EXPECT_TRUE(s.canvas.Find("TownBuildButton")->active);
+  EXPECT_EQ(s.Element<ui::Label>("TownDescriptionText").Text(), "Beat Stage 50 to unlock");
+  EXPECT_FALSE(s.canvas.Find("TownBuildButton")->active);
+  // The name whose text the panel shows is drawn as the choice in use, the one before it no longer.
+  EXPECT_TRUE(quarters.selected);
+  EXPECT_FALSE(s.Element<ui::Button>("TownSanctuaryButton").selected);
+  s.Click("TownDemonsPensButton");
+  s.Frames(1);
+  EXPECT_TRUE(s.Element<ui::Button>("TownDemonsPensButton").selected);
+  EXPECT_FALSE(quarters.selected);
   s.Click("TownInfoButton");
   s.Frames(1);
   EXPECT_TRUE(s.canvas.Find("InfoBox")->ActiveInHierarchy());
