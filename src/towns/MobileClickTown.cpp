@@ -69,7 +69,7 @@ void MobileClickTown::Update(float /*deltaTime*/) {
 }
 
 void MobileClickTown::Write() const {
-  if (part_ && TabShown()) part_->Write(Display);
+  if (part_ && TabShown()) part_->Write(Display, CurrentTown == kOverview);
 }
 
 void MobileClickTown::EmptyTownDescription() {

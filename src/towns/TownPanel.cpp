@@ -125,8 +125,9 @@ void WindowPart::SetHandlers(const std::function<void(Action)>& action,
   }
 }
 
-void WindowPart::Write(const WindowDisplay& d) const {
+void WindowPart::Write(const WindowDisplay& d, bool overviewShown) const {
   ui::SetText(gold_, d.gold);
+  if (auto* b = ui::As<ui::Button>(overview_)) b->selected = overviewShown;
   ui::SetText(title_, d.title);
   ui::SetText(names_, d.names);
   ui::SetText(levels_, d.levels);

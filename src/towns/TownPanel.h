@@ -42,7 +42,8 @@ class WindowPart {
  public:
   explicit WindowPart(const ui::Binder& tab);
   void SetHandlers(const std::function<void(Action)>& action, const std::function<void(TownId)>& select) const;
-  void Write(const WindowDisplay& d) const;
+  // `overviewShown`: the buildings' levels are the page shown, so their button is marked as the choice.
+  void Write(const WindowDisplay& d, bool overviewShown) const;
 
  private:
   ui::ElementRef gold_, goldButton_, overview_, info_, build_, title_, names_, levels_, description_;

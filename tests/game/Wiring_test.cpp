@@ -1535,6 +1535,8 @@ std::vector<Row> MakeRows() {
        TextIncludes("TownDescriptionText", "It's The Wizard's Gold")});
   add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel",
        TextBecomes("TownTitleText", "Buildings Level"), Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
+  add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel: the page shown", Marked("TownOverviewButton"),
+       Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
   add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo", Shows("InfoBox")});
   add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo, once more: the box closes", Hides("InfoBox"),
        Use::Click, [](Game& g) { g.Click("TownInfoButton"); }});
