@@ -1535,8 +1535,8 @@ std::vector<Row> MakeRows() {
        TextIncludes("TownDescriptionText", "It's The Wizard's Gold")});
   add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel",
        TextBecomes("TownTitleText", "Buildings Level"), Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
-  add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel: the page shown", Marked("TownOverviewButton"),
-       Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
+  add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel: the page shown",
+       Marked("TownOverviewButton"), Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
   add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo", Shows("InfoBox")});
   add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo, once more: the box closes", Hides("InfoBox"),
        Use::Click, [](Game& g) { g.Click("TownInfoButton"); }});
@@ -3184,9 +3184,18 @@ std::vector<Row> MakeRows() {
   add({"SettingsFeature", "ColorBlindButton", "AlchemyLab.ToggleColorBlindMode",
        Saved("ColorBlindMode", Change::Becomes, 1), Use::Click,
        [](Game& g) { g.Get<AlchemyLab>().ColorBlindMode = 0; }});
+  add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain: below minion stage 50",
+       DisabledSaying("OfflineGainButton", "opens from minion stage 50"), Use::Hover, [](Game& g) {
+         g.gm().PetStage = 10;
+         g.Frames(1);
+       }});
   // Last of the settings: the report opens over them.
   add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain", Shows("OfflineGain"), Use::Click,
-       ArrangeOfflineReport});
+       [](Game& g) {
+         g.gm().PetStage = std::max(g.gm().PetStage, 50.0);
+         ArrangeOfflineReport(g);
+         g.Frames(1);  // drawn enabled once there is a report to open
+       }});
 
   // ---- the offline report ----
   add({"OfflineGain", "OfflineCloseButton", "TimeSpanComponent.CloseOfflineGain", Hides("OfflineGain")});
