@@ -1254,6 +1254,14 @@ std::vector<Row> MakeRows() {
          Saved(stem + "CurrentManaBD", Change::Falls), Use::Click, [id = spell.id](Game& g) {
            g.gm().SetManaInputBD(BigValue(1e25));
            g.Click(ConjuringPanel::RowName(id, "Add"));
+           g.Frames(1);  // drawn enabled once the spell holds mana
+         }});
+    add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Lower"), stem + "Spell.ClickLower: an empty spell",
+         DisabledSaying(ConjuringPanel::RowName(spell.id, "Lower"), "Nothing in this spell"), Use::Hover,
+         [id = spell.id](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1e30));
+           g.Click(ConjuringPanel::RowName(id, "Lower"));  // all it held taken back
+           g.Frames(1);
          }});
   }
   rows.push_back(Pick(
