@@ -2589,6 +2589,8 @@ std::vector<Row> MakeRows() {
                Change::Becomes, static_cast<double>(w)),
            Use::Click, arena});
     }
+    add({"ArenaFeature", Name("SkillsButton"), "ArenaMain.SkillsWindowOpening: the window shown",
+         Marked(Name("SkillsButton")), Use::Click, arena});
     add({"ArenaFeature", Name("NukeButton"), "ArenaMain.NukeWindowOpening", TextBecomes(Name("NukeButton"), "Pit"),
          Use::Click, arena});
     for (int i = 0; i < 4; ++i) {
