@@ -13,6 +13,7 @@ struct ArenaDisplay {
   std::string warriorStats, darkShadowStats;
   std::string nukeButton, skillsButton;
   bool nukeLockShown = true, skillsLockShown = false, nukeView = false;
+  bool skillsShown = false;                 // the skills window is the one shown: its button is marked as the choice
   std::array<std::string, 4> pitTexts;      // Warrior MP, DS MP, Warrior CP, DS CP
   std::array<std::string, 4> entryButtons;  // the same order
   std::array<bool, 4> entryOpen{};          // a click on the entry acts now (else it is drawn disabled)

@@ -237,6 +237,7 @@ void Binding::Write(const ArenaDisplay& d) const {
   ui::SetText(a_.infoBox, d.infoBox);
   SetCaption(a_.nukeButton, d.nukeButton);
   SetCaption(a_.skillsButton, d.skillsButton);
+  if (auto* b = ui::As<ui::Button>(a_.skillsButton)) b->selected = d.skillsShown;
   ui::Show(a_.skillsLock, d.skillsLockShown);
   ui::Show(a_.nukeLock, d.nukeLockShown);
   for (std::size_t i = 0; i < a_.pitTexts.size(); ++i) {

@@ -93,6 +93,7 @@ void ArenaMain::FillDisplay() {
   const bool challenge14 = g.AC->CurrentChallenge == challenges::kHardestChallengeEver;
   d.skillsButton = T::Fixed(challenge14 ? "Locked" : "Skills");
   d.skillsLockShown = challenge14;
+  d.skillsShown = ShownWindow == Window::Skills;
   if (nuke) {
     d.nukeButton = T::Fixed("Pit");
     d.nukeLockShown = false;

@@ -187,6 +187,7 @@ Binding::Binding(const ui::Binder& tab) {
   confirmYes_ = tab.Bind<ui::Button>("AlchemyConfirmYesButton").Ref();
   confirmNo_ = tab.Bind<ui::Button>("AlchemyConfirmNoButton").Ref();
   tooltip_ = tab.Bind<ui::Label>("AlchemyTooltipText").Ref();
+  help_ = tab.Bind<ui::Panel>("AlchemyHelp").Ref();
 }
 
 void Binding::SetHandler(std::function<void(Action, int)> handler) {
@@ -334,6 +335,8 @@ void Binding::Write(const AlchemyDisplay& d) {
   ui::Show(confirmBox_, d.confirmShown);
   if (d.confirmShown) ui::SetText(confirmText_, d.confirm);
   ui::SetText(tooltip_, d.tooltip);
+  // The help box stands only once something pointed at has written its text (it keeps the last one).
+  ui::Show(help_, !d.tooltip.empty());
 }
 
 void Bind(const ui::Binder& tab) { Binding binding(tab); }

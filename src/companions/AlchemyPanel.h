@@ -72,7 +72,7 @@ class Binding {
   ui::ElementRef recipesButton_, bonusesButton_, sort_, recipePanel_, bonusPanel_, recipeContent_;
   std::vector<ui::ElementRef> rows_;
   std::array<ui::ElementRef, kBonusRows> bonusRow_;
-  ui::ElementRef confirmBox_, confirmText_, confirmYes_, confirmNo_, tooltip_;
+  ui::ElementRef confirmBox_, confirmText_, confirmYes_, confirmNo_, tooltip_, help_;
 };
 
 }  // namespace vork::AlchemyPanel

@@ -293,6 +293,7 @@ Binding::Binding(const ui::Binder& tab) {
   stage_ = tab.Bind<ui::Label>("SlimeAdvStageText").Ref();
   partyLimit_ = tab.Bind<ui::Label>("SlimeAdvPartyLimitText").Ref();
   extraInfo_ = tab.Bind<ui::Label>("SlimeAdvExtraInfoText").Ref();
+  info_ = tab.Bind<ui::Panel>("SlimeAdvInfo").Ref();
   previous_ = tab.Bind<ui::Button>("SlimeAdvPreviousButton").Ref();
   next_ = tab.Bind<ui::Button>("SlimeAdvNextButton").Ref();
   timeBar_ = tab.Bind<ui::Slider>("SlimeAdvTimeBar").Ref();
@@ -378,6 +379,9 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
     }
   }
   ui::Show(partyList_, anyRow);  // no empty list beside the info's "send a slime" line
+  // With no party the info holds that one line: it takes the list's width and only its line's height.
+  if (ui::Element* info = info_.get())
+    info->rect = anyRow ? ui::Rect::At(kInfoX, 0, kInfoW, 432) : ui::Rect::At(kInfoX, 0, kRowsX + kRowsW - kInfoX, 44);
   ui::SetText(prestigePoints_, d.prestigePoints);
   ui::SetText(prestigeCount_, d.prestigeCount);
   ui::SetText(timeLeft_, d.timeLeft);

@@ -122,7 +122,7 @@ class Binding {
   std::array<ui::ElementRef, 6> buyMulti_, upgradeDescription_, upgradeText_, upgradeBuy_;
   ui::ElementRef prestigePoints_, prestigeCount_, timeLeft_, bossHealth_, stage_, partyLimit_, extraInfo_;
   ui::ElementRef previous_, next_, timeBar_, healthBar_, prestige_, upgrade_, pause_, autoAdvance_, autoPrestige_;
-  ui::ElementRef partyList_;
+  ui::ElementRef partyList_, info_;
   ui::ElementRef tooltip_, upgradesWindow_, upgradesClose_, confirmBox_, confirmText_, confirmYes_, confirmNo_;
 };
 

@@ -14,6 +14,7 @@ void FillPool(SpellRowDisplay& d, const ConjuringSpell& spell, std::int32_t numb
     d.shownFormat = numberFormat;
   }
   d.slider = static_cast<float>((spell.Power() / spell.Threshold()).ToDouble());
+  d.lowerable = spell.Lowerable();
 }
 
 void FillLevel(SpellRowDisplay& d, const ConjuringSpell& spell) {

@@ -14,9 +14,10 @@ namespace vork {
 class ConjuringSpell;
 
 struct SpellRowDisplay {
-  std::string mana;   // the pool: ToShortString(pool, 9, 3)
-  float slider = 0;   // power / threshold
-  std::string level;  // "Lv 12"
+  std::string mana;        // the pool: ToShortString(pool, 9, 3)
+  float slider = 0;        // power / threshold
+  std::string level;       // "Lv 12"
+  bool lowerable = false;  // the lower button has mana to take back
   // What the texts were last made from: a text is formatted again only when its value changed.
   BigValue shownPool = BigValue::NaN();
   std::int32_t shownFormat = -1;

@@ -141,6 +141,10 @@ SpellRow::SpellRow(const ui::Binder& tab, SpellId id)
 void SpellRow::WritePool(const SpellRowDisplay& d) const {
   mana_.SetText(d.mana);
   bar_.SetValueWithoutNotify(d.slider);
+  static const std::string kNothingToLower = "Nothing in this spell to take back";
+  lower.interactable = d.lowerable;
+  const std::string& tip = d.lowerable ? std::string() : kNothingToLower;
+  if (lower.Tooltip() != tip) lower.SetTooltip(tip);
 }
 
 void SpellRow::WriteLevel(const SpellRowDisplay& d) const { level_.SetText(d.level); }

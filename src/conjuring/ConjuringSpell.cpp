@@ -82,9 +82,10 @@ void ConjuringSpell::ClickAdd() {
   TickOnOff();
 }
 
+bool ConjuringSpell::Lowerable() const { return Pool() > kLowerThreshold; }
+
 void ConjuringSpell::ClickLower() {
-  if (Pool() > kLowerThreshold)
-    GM->TotalManaSpellBD -= TransferRule::Move(Pool(), GM->CurrentManaBD, GM->ManaInputBD());
+  if (Lowerable()) GM->TotalManaSpellBD -= TransferRule::Move(Pool(), GM->CurrentManaBD, GM->ManaInputBD());
   TickOnOff();
 }
 

@@ -71,6 +71,7 @@ class ConjuringSpell : public platform::Component {
 
   // The spell's own fields, seen through the shape.
   BigValue& Pool() const { return *fields_.pool; }
+  bool Lowerable() const;  // the pool holds more than the lower button leaves: it has mana to take back
   BigValue& Threshold() const { return *fields_.threshold; }
   BigValue& Cost() const { return *fields_.cost; }
   BigValue& Power() const { return *fields_.power; }

@@ -404,7 +404,8 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
   const bool texts = !wroteTexts_ || d.textsVersion != textsVersion_;
   wroteTexts_ = true;
   textsVersion_ = d.textsVersion;
-  ui::SetText(title_, d.TitleText);
+  // The card keeps its first title until the title refresh has picked one for the weight caught.
+  if (!d.TitleText.empty()) ui::SetText(title_, d.TitleText);
   if (texts) {
     ui::SetText(skill_, d.SkillText);
     ui::SetText(mastery_, d.MasteryText);

@@ -38,6 +38,14 @@ bool Binding::Open() const {
 
 void Binding::SetCloseShown(bool shown) const { ui::Show(closeButton, shown); }
 
+void Binding::SetOpenable(bool openable, const std::string& why) const {
+  auto* b = ui::As<ui::Button>(openButton);
+  if (b == nullptr) return;
+  b->interactable = openable;
+  const std::string& tip = openable ? std::string() : why;
+  if (b->Tooltip() != tip) b->SetTooltip(tip);
+}
+
 void Binding::SetText(std::string_view text) const {
   if (!ui::SetText(text_, text)) return;
   if (auto* view = ui::As<ui::ScrollView>(scroll_)) view->Scroll().SetVerticalNormalized(1);

@@ -3,6 +3,7 @@
 // them and owns their handlers.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ui/Element.h"
@@ -23,6 +24,8 @@ class Binding {
   void SetOpen(bool open) const;
   bool Open() const;
   void SetCloseShown(bool shown) const;
+  // The settings' report button, drawn disabled while it cannot open the report; `why` is then its hover.
+  void SetOpenable(bool openable, const std::string& why) const;
   void SetText(std::string_view text) const;  // scrolled back to the top when it changes
 
   ui::ElementRef openButton, closeButton;

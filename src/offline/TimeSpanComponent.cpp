@@ -67,6 +67,7 @@ void TimeSpanComponent::BindScreen() {
   ui::OnClick(binding_->closeButton, platform::WeakCall(this, &TimeSpanComponent::CloseOfflineGain));
   binding_->SetOpen(offlineGainShown_);
   binding_->SetCloseShown(closeButtonShown_);
+  WriteOpenButton();
   binding_->SetText(OfflineText);
 }
 
@@ -145,6 +146,16 @@ void TimeSpanComponent::Closing(double span, bool gatePassed) {
 
 // ---- the report window ----
 
+void TimeSpanComponent::Update(float /*deltaTime*/) { WriteOpenButton(); }
+
+void TimeSpanComponent::WriteOpenButton() const {
+  if (!binding_) return;
+  static const std::string kBelowStage = "The offline report opens from minion stage 50";
+  static const std::string kNoReport = "No time away has been reported yet";
+  const bool stage = GM != nullptr && GM->PetStage >= kReportPetStage;
+  binding_->SetOpenable(stage && closeButtonShown_, stage ? kNoReport : kBelowStage);
+}
+
 void TimeSpanComponent::OpenOfflineGain() {
   if (!(GM != nullptr && GM->PetStage >= kReportPetStage) || !closeButtonShown_) return;
   SetWindow(true);
@@ -167,6 +178,7 @@ void TimeSpanComponent::SetWindow(bool open) {
 void TimeSpanComponent::SetCloseButton(bool shown) {
   closeButtonShown_ = shown;
   if (binding_) binding_->SetCloseShown(shown);
+  WriteOpenButton();
 }
 
 void TimeSpanComponent::WriteReport() {

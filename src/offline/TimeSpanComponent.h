@@ -32,7 +32,9 @@ class TimeSpanComponent : public platform::Component {
   static constexpr double kMaxSeconds = 2592000;  // the pass covers at most 30 days
 
   void SetSceneReferences(const GameSceneManagers& m);
-  void Start() override;  // registers the pass as SaveManager::timeSpan, binds the report window
+  void Start() override;
+  void Update(float deltaTime) override;  // the report button's look follows whether it can open the report  //
+                                          // registers the pass as SaveManager::timeSpan, binds the report window
 
   // One offline pass over `seconds` away (the save manager's timeSpan). A span below 0 (a clock set back)
   // is no time away: the pass runs as for 0 s, so nothing is lowered or added.
@@ -97,6 +99,7 @@ class TimeSpanComponent : public platform::Component {
   void SetCloseButton(bool shown);
   void WriteReport();
   void BindScreen();
+  void WriteOpenButton() const;  // the report button drawn disabled, saying why, while it cannot open it
 
   bool offlineGainShown_ = false;
   bool closeButtonShown_ = false;

@@ -75,8 +75,9 @@ ui::Element& BuildCard(ui::Element& content, Tab t, bool footer) {
   card.Add<ui::Button>(Name(s.prefix, "DetailClose"), ui::Rect::At(kCardWidth - 34, 5, 28, 24), "x",
                        ui::ButtonStyle::Secondary);
   if (s.names != nullptr) {
-    screen::LineLabel(card, s.names, ui::Rect::At(10, top, 142, height), "", 13).vAlign = ui::VAlign::Top;
-    auto& levels = screen::LineLabel(card, s.levels, ui::Rect::At(150, top, kCardWidth - 160, height), "", 13);
+    // At 12 px the longest list (the twenty conjuring spells and their caption) fits the card at every size.
+    screen::LineLabel(card, s.names, ui::Rect::At(10, top, 142, height), "", 12).vAlign = ui::VAlign::Top;
+    auto& levels = screen::LineLabel(card, s.levels, ui::Rect::At(150, top, kCardWidth - 160, height), "", 12);
     levels.vAlign = ui::VAlign::Top;
     levels.hAlign = ui::HAlign::Right;
     levels.color = screen::kGoldText;

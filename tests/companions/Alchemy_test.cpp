@@ -31,6 +31,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Panel.h"
 
 namespace vork {
 namespace {
@@ -657,6 +658,16 @@ TEST(AlchemyScreen, TheWheelTurnsWithTheLabAndEveryBonusRowNamesItsBonus) {
 
   EXPECT_EQ(s.Element<ui::Label>("AlchemyBonusRow2Name").Text(), "Mana Power");
   EXPECT_EQ(s.Element<ui::Label>("AlchemyBonusRow39Name").Text(), "Reincarnation Bonus");
+
+  // The help box stands empty nowhere: it comes with the first text pointed at and keeps it.
+  EXPECT_TRUE(s.Element<ui::Panel>("AlchemyHelp").Hidden());
+  s.Hover("AlchemyVatsText");
+  s.Frames(1);
+  EXPECT_FALSE(s.Element<ui::Panel>("AlchemyHelp").Hidden());
+  EXPECT_NE(s.Element<ui::Label>("AlchemyTooltipText").Text(), "");
+  s.Hover("AlchemyWheel");
+  s.Frames(1);
+  EXPECT_FALSE(s.Element<ui::Panel>("AlchemyHelp").Hidden());
 }
 
 // The queue label is the bare count; the pots' letters (a special recipe's "*" too) and the slots' letters

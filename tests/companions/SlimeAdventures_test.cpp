@@ -754,9 +754,19 @@ TEST_F(Adventure, TheBackgroundScrollsWhileThePartyWalksAndStopsWhenPausedOrFigh
 }
 
 TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {
+  ui::Panel root("SlimeAdvContent", ui::Rect::At(0, 0, 1352, 432), ui::PanelStyle::Clear);
+  SlimeAdventurePanel::Build(root);
+  const ui::Binder tab(root, "SlimesAdvFeature");
+  SlimeAdventurePanel::Binding binding(tab);
+  const auto& info = tab.Bind<ui::Panel>("SlimeAdvInfo");
   SlimeAdventureDisplay d;
   sa.FillDisplay(d);
   EXPECT_EQ(d.extraInfo, "Goto the Slimes screen to send a Slime on an adventure.");
+  // With no party the info's one line spans the room the list leaves, as tall as the line.
+  binding.Write(d);
+  EXPECT_TRUE(tab.Bind<ui::Panel>("SlimeAdvPartyList").Hidden());
+  EXPECT_EQ(info.rect.size.x, 1352 - info.rect.position.x);
+  EXPECT_LT(info.rect.size.y, 60);
   EXPECT_EQ(d.prestigeLabel, "NO PRESTIGE\n+0");
   EXPECT_FALSE(d.prestigeShown);
   EXPECT_TRUE(d.previousGrey);
@@ -778,6 +788,9 @@ TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {
   EXPECT_EQ(d.rows[0].levelMood, "Lvl: 1 +3");
   EXPECT_NE(d.rows[0].nameRarity.find("\nAssassin"), std::string::npos);
   EXPECT_NE(d.rows[0].text.find("Att: x2.00\nSpd: x2.00\nRes: +0.00%"), std::string::npos);
+  binding.Write(d);
+  EXPECT_FALSE(tab.Bind<ui::Panel>("SlimeAdvPartyList").Hidden());
+  EXPECT_EQ(info.rect.size.y, 432) << "beside a party the info takes the column's height";
   // The party tooltip reads the hovered slime's experience.
   sa.MouseOverSlimeParty(0);
   EXPECT_NE(sa.SlimeAdventureToolTipText.find("experience to level up"), std::string::npos);

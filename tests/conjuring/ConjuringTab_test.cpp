@@ -5,6 +5,7 @@
 
 #include "ConjuringScene.h"
 #include "conjuring/ConjuringPanel.h"
+#include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -34,6 +35,10 @@ TEST(ConjuringTab, TheRowButtonsMoveTheTransferAmountAndTheRowShowsThePool) {
   s.Click(ConjuringPanel::RowName(SpellId::Dabra, "Add"));
   EXPECT_EQ(dabra.Pool(), BigValue(2000));
   EXPECT_EQ(s.gm->CurrentManaBD, BigValue(3000));
+  // A spell's lower button is live only while the spell holds mana to take back.
+  s.Frames(1);
+  EXPECT_TRUE(s.canvas.FindAs<ui::Button>(ConjuringPanel::RowName(SpellId::Dabra, "Lower"))->IsInteractable());
+  EXPECT_FALSE(s.canvas.FindAs<ui::Button>(ConjuringPanel::RowName(SpellId::Abraca, "Lower"))->IsInteractable());
   s.Click(ConjuringPanel::RowName(SpellId::Dabra, "Lower"));
   EXPECT_EQ(dabra.Pool(), BigValue(1000));
   s.Frames(1);

@@ -23,8 +23,13 @@ using TabScene = FishingWindowScene;
 TEST(FishingTab, TheMenuOpensItAndItsButtonsWork) {
   TabScene s;
   ASSERT_TRUE(s.Get<OpenCloseFeature>().Shown(TabObject::FishingFeature));
+  s.Frames(2);
+  // Until the title refresh first picks one for the weight caught, the card keeps its first title.
+  EXPECT_EQ(s.TextOf("FishingTitleText"), "Any fish in there?");
+  s.fm->WeightTotal = 600;
   s.Frames(40);  // the refresh's first second
   EXPECT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 5,000 / 5,000");
+  EXPECT_EQ(s.TextOf("FishingTitleText"), "The fish that got away");
   s.Click("FishingStartStopButton");
   s.Frames(2);
   EXPECT_TRUE(s.Shown("FishingActiveBox"));

@@ -1264,6 +1264,14 @@ std::vector<Row> MakeRows() {
          Saved(stem + "CurrentManaBD", Change::Falls), Use::Click, [id = spell.id](Game& g) {
            g.gm().SetManaInputBD(BigValue(1e25));
            g.Click(ConjuringPanel::RowName(id, "Add"));
+           g.Frames(1);  // drawn enabled once the spell holds mana
+         }});
+    add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Lower"), stem + "Spell.ClickLower: an empty spell",
+         DisabledSaying(ConjuringPanel::RowName(spell.id, "Lower"), "Nothing in this spell"), Use::Hover,
+         [id = spell.id](Game& g) {
+           g.gm().SetManaInputBD(BigValue(1e30));
+           g.Click(ConjuringPanel::RowName(id, "Lower"));  // all it held taken back
+           g.Frames(1);
          }});
   }
   rows.push_back(Pick(
@@ -1545,6 +1553,8 @@ std::vector<Row> MakeRows() {
        TextIncludes("TownDescriptionText", "It's The Wizard's Gold")});
   add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel",
        TextBecomes("TownTitleText", "Buildings Level"), Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
+  add({"TownFeature", "TownOverviewButton", "MobileClickTown.ClickTownLevel: the page shown",
+       Marked("TownOverviewButton"), Use::Click, [](Game& g) { g.Click("TownGoldButton"); }});
   add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo", Shows("InfoBox")});
   add({"TownFeature", "TownInfoButton", "MobileClickTown.ClickTownInfo, once more: the box closes", Hides("InfoBox"),
        Use::Click, [](Game& g) { g.Click("TownInfoButton"); }});
@@ -2593,6 +2603,8 @@ std::vector<Row> MakeRows() {
                Change::Becomes, static_cast<double>(w)),
            Use::Click, arena});
     }
+    add({"ArenaFeature", Name("SkillsButton"), "ArenaMain.SkillsWindowOpening: the window shown",
+         Marked(Name("SkillsButton")), Use::Click, arena});
     add({"ArenaFeature", Name("NukeButton"), "ArenaMain.NukeWindowOpening", TextBecomes(Name("NukeButton"), "Pit"),
          Use::Click, arena});
     for (int i = 0; i < 4; ++i) {
@@ -3203,9 +3215,18 @@ std::vector<Row> MakeRows() {
   add({"SettingsFeature", "ColorBlindButton", "AlchemyLab.ToggleColorBlindMode",
        Saved("ColorBlindMode", Change::Becomes, 1), Use::Click,
        [](Game& g) { g.Get<AlchemyLab>().ColorBlindMode = 0; }});
+  add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain: below minion stage 50",
+       DisabledSaying("OfflineGainButton", "opens from minion stage 50"), Use::Hover, [](Game& g) {
+         g.gm().PetStage = 10;
+         g.Frames(1);
+       }});
   // Last of the settings: the report opens over them.
   add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain", Shows("OfflineGain"), Use::Click,
-       ArrangeOfflineReport});
+       [](Game& g) {
+         g.gm().PetStage = std::max(g.gm().PetStage, 50.0);
+         ArrangeOfflineReport(g);
+         g.Frames(1);  // drawn enabled once there is a report to open
+       }});
 
   // ---- the offline report ----
   add({"OfflineGain", "OfflineCloseButton", "TimeSpanComponent.CloseOfflineGain", Hides("OfflineGain")});

@@ -35,9 +35,6 @@
 #include "arena/ArenaMain.h"
 #include "arena/ArenaPanel.h"
 #include "core/screen/Tabs.h"
-#include "panels/DetailPanel.h"
-#include "panels/Tooltip.h"
-#include "panels/TooltipScreen.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
 #include "save/GameDataManager.h"
@@ -383,10 +380,15 @@ struct Player {
   std::unique_ptr<HeadlessScene> scene;
   int windowSizes = 0;  // the sizes the settings asked the window for
 
-  explicit Player(const std::string& fixture) {
+  // `from`: the record a game of this fixture started from, loaded into a scene of its own (none of the state a
+  // save leaves out, the last gem pointed at or the card shown, comes over from the game it was taken of).
+  explicit Player(const std::string& fixture, const GameData* from = nullptr) {
     scene = std::make_unique<HeadlessScene>(test::SceneOptions{.seed = 3, .withScreen = true});
     scene->screen->onWindowSize = [this](int) { ++windowSizes; };
-    if (fixture == kEveryPartOpen) {
+    if (from != nullptr) {
+      EXPECT_TRUE(test::LoadRecordInto(*scene, *from)) << fixture;
+      scene->runtime->Step(0.0f);
+    } else if (fixture == kEveryPartOpen) {
       // The late save taken on to where every feature is open, which no fixture reaches yet.
       EXPECT_TRUE(test::LoadFixture(*scene, "late.txt"));
       test::OpenEveryPart(scene->m);
@@ -422,6 +424,15 @@ struct Player {
     input.PressButton(pb);
     canvas().PointerUp(b);
     input.ReleaseButton(pb);
+  }
+  // The left button held on the pointer's place for `frames` frames, then let go (a long press).
+  void Hold(int frames) {
+    platform::Input& input = *scene->runtime->services().input;
+    canvas().PointerDown(ui::PointerButton::Left);
+    input.PressButton(platform::PointerButton::Left);
+    Frames(frames);
+    canvas().PointerUp(ui::PointerButton::Left);
+    input.ReleaseButton(platform::PointerButton::Left);
   }
   void Click(std::string_view name) {
     ui::Element* e = canvas().Find(name);
@@ -667,45 +678,71 @@ bool InScope(const ui::Element& e, const std::string& root, const std::set<std::
   return root.empty();
 }
 
+// Whether `b` is drawn as a control to click: shown, enabled, not the chosen one of its row (the open tab, the
+// page shown), and reached by the pointer (not under another window or a lock cover, which lets it through).
+bool Live(Player& p, const Walk& drawn, ui::Button& b) {
+  if (!Player::PaintedShown(b) || !b.IsInteractable() || b.selected) return false;
+  ui::Element* hit = p.Reaches(b);
+  return hit != nullptr && b.Contains(hit) && !drawn.Covered(b);
+}
+
+// Every enabled button of the place's own (or, with an empty root, of the frame), clicked in turn in a game of
+// its own: the paths of those whose click changes nothing, which should have been drawn disabled. A click that
+// changes something checks what the screen shows then, at both sizes (the windows the buttons open).
+// The record of the fixture's game as it stands before any place is opened, made once per fixture.
+const GameData& StartOf(const std::string& fixture) {
+  static std::map<std::string, std::shared_ptr<GameData>> starts;
+  std::shared_ptr<GameData>& start = starts[fixture];
+  if (!start) {
+    Player p(fixture);
+    GameDataManager& gdm = p.scene->Get<GameDataManager>();
+    gdm.SetManagers(p.scene->m);
+    start = gdm.GetDataSnapshot();
+  }
+  return *start;
+}
+
+// The shown button at `path`, or none.
+ui::Button* ButtonAt(ui::Element& e, const std::string& path) {
+  if (e.Hidden()) return nullptr;
+  if (auto* b = dynamic_cast<ui::Button*>(&e); b != nullptr && PathOf(e) == path) return b;
+  for (const auto& child : e.Children())
+    if (ui::Button* found = ButtonAt(*child, path)) return found;
+  return nullptr;
+}
+
 // Every enabled button of the place's own (or, with an empty root, of the frame), clicked in turn in a game of
 // its own: the paths of those whose click changes nothing, which should have been drawn disabled. A click that
 // changes something checks what the screen shows then, at both sizes (the windows the buttons open).
 std::set<std::string> ProbeButtons(const std::string& fixture, const Place& place, const std::string& root,
                                    const std::set<std::string>& roots, Report& r) {
   std::set<std::string> idle;
-  Player p(fixture);
-  if (!place.open(p)) return idle;
-  p.Frames(3);
-  std::vector<ui::ElementRef> buttons;
-  std::function<void(ui::Element&)> collect = [&](ui::Element& e) {
-    if (e.Hidden()) return;
-    if (auto* b = dynamic_cast<ui::Button*>(&e); b != nullptr && !LeavesTheGame(b->Name()) && InScope(e, root, roots))
-      buttons.push_back(e.Ref());
-    for (const auto& child : e.Children()) collect(*child);
-  };
-  collect(p.canvas());
-  // Each button is tried on the game as the place opened, not on what the clicks before it made of it.
-  GameDataManager& gdm = p.scene->Get<GameDataManager>();
-  gdm.SetManagers(p.scene->m);
-  const std::shared_ptr<GameData> start = gdm.GetDataSnapshot();
-  std::set<std::string> seen;
-  for (const ui::ElementRef& ref : buttons) {
-    if (p.SceneRebuilt()) break;
-    if (!gdm.LoadDataFromSnapshot(*start)) break;
-    p.scene->runtime->Step(0.0f);
-    // The detail cards are the screen's, not the record's: closed, so a pick shows its page afresh.
-    if (const auto& cards = p.scene->Get<Tooltip>().Screen)
-      for (int t = 0; t < DetailPanel::kTabs; ++t) cards->ShowCard(static_cast<DetailPanel::Tab>(t), false);
-    if (!place.open(p)) break;
-    p.Frames(6);  // the screen catches up with the game put back
-    auto* button = dynamic_cast<ui::Button*>(ref.get());
-    // Disabled, or drawn as the chosen one of its row (the open tab, the page shown): nothing to act on.
-    if (button == nullptr || !Player::PaintedShown(*button) || !button->IsInteractable() || button->selected) continue;
-    const std::string path = PathOf(*button);
-    if (!seen.insert(path).second) continue;
-    ui::Element* hit = p.Reaches(*button);
-    if (hit == nullptr || !button->Contains(hit)) continue;  // under a cover or another window: not drawn here
-    if (Walk(p.canvas(), false).Covered(*button)) continue;  // under a lock cover, which lets the pointer through
+  const GameData& start = StartOf(fixture);
+  std::vector<std::string> paths;
+  {
+    Player p(fixture, &start);
+    if (!place.open(p)) return idle;
+    p.Frames(9);  // as each trial sees it
+    // Only the buttons drawn live here: each trial's game is this one again, so the others stay as they are.
+    const Walk drawn(p.canvas(), false);
+    std::function<void(ui::Element&)> collect = [&](ui::Element& e) {
+      if (e.Hidden()) return;
+      if (auto* b = dynamic_cast<ui::Button*>(&e);
+          b != nullptr && !LeavesTheGame(b->Name()) && InScope(e, root, roots) && Live(p, drawn, *b))
+        if (std::string path = PathOf(e); std::find(paths.begin(), paths.end(), path) == paths.end())
+          paths.push_back(std::move(path));
+      for (const auto& child : e.Children()) collect(*child);
+    };
+    collect(p.canvas());
+  }
+  // Each button is tried in a game of its own, started from the same record and opened the same way: neither
+  // what the clicks before it changed nor what the pointer left behind (the last thing pointed at) carries over.
+  for (const std::string& path : paths) {
+    Player p(fixture, &start);
+    if (!place.open(p)) continue;
+    p.Frames(9);  // the frames the place's own buttons were collected after
+    ui::Button* button = ButtonAt(p.canvas(), path);
+    if (button == nullptr || !Live(p, Walk(p.canvas(), false), *button)) continue;
     p.canvas().PointerMove(p.Centre(*button));
     p.Frames(2);
     const State still = Read(p);
@@ -714,7 +751,7 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     p.Press();
     const State now = Read(p, true);
     p.Frames(2);
-    if (p.SceneRebuilt()) break;
+    if (p.SceneRebuilt()) continue;
     State after = Read(p);
     bool acts = ChangedAtOnce(before, now) || Changed(still, before, after);
     if (!acts && TakesRightClick(*button)) {
@@ -726,9 +763,20 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
       p.Press(true);
       const State nowRight = Read(p, true);
       p.Frames(2);
-      if (p.SceneRebuilt()) break;
+      if (p.SceneRebuilt()) continue;
       after = Read(p);
       acts = ChangedAtOnce(beforeRight, nowRight) || Changed(stillRight, beforeRight, after);
+    }
+    if (!acts && button->ui::Element::Wants(ui::PointerEventType::Down)) {
+      // A hold is a control's action too (an experience-shop size switches its auto-buy on a long press).
+      const State stillHold = Read(p);
+      p.Frames(22);  // as long as the hold: what moves by itself in that time is not the hold's doing
+      const State beforeHold = Read(p, true);
+      p.Hold(20);  // past the half second a long press takes
+      p.Frames(2);
+      if (p.SceneRebuilt()) continue;
+      after = Read(p);
+      acts = Changed(stillHold, beforeHold, after);
     }
     if (!acts) {
       idle.insert(path);
