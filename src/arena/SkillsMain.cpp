@@ -115,8 +115,12 @@ void SkillsMain::Update(float /*deltaTime*/) {
     if (SkillSelected >= 1 && SkillSelected <= kCount) display_.description = DescriptionText(SkillSelected - 1);
   }
   shownLastFrame_ = shown;
-  if (shown)
-    for (Skill k = 0; k < kCount; ++k) display_.canLower[static_cast<std::size_t>(k)] = LowerActs(k);
+  if (shown) {
+    for (Skill k = 0; k < kCount; ++k) {
+      display_.canAdd[static_cast<std::size_t>(k)] = AddActs(k);
+      display_.canLower[static_cast<std::size_t>(k)] = LowerActs(k);
+    }
+  }
   if (binding_) binding_->Write(display_, shown);
 }
 
@@ -320,10 +324,15 @@ void SkillsMain::LowerMana(Skill k) {
   ManaChanged(k);
 }
 
-bool SkillsMain::LowerActs(Skill k) {
+bool SkillsMain::LowerActs(Skill k) { return Mana(k) > BigValue(kMovableAbove) || ClosingStepsAct(k); }
+
+bool SkillsMain::AddActs(Skill k) {
+  return (wired_ && GM->CurrentManaBD > BigValue(kMovableAbove)) || ClosingStepsAct(k);
+}
+
+// With nothing to move, a press of + or - still stores the pool in its slot and runs the timer switch.
+bool SkillsMain::ClosingStepsAct(Skill k) {
   const BigValue& mana = Mana(k);
-  if (mana > BigValue(kMovableAbove)) return true;
-  // Nothing to move: the press still stores the pool in its slot and runs the timer switch.
   if (const BigValue* slot = Remembered(k); slot != nullptr && !(*slot == mana)) return true;
   return TickOn(k) == 1 ? mana == BigValue(0) : TickOn(k) == 0 && mana > BigValue(0);
 }

@@ -25,9 +25,9 @@ class Binding;
 struct SkillsDisplay {
   std::array<std::string, content::arena::kSkillCount> mana, timeLeft;
   std::array<double, content::arena::kSkillCount> bars{};
-  // The lower button would change something (its pool holds more than the smallest movable amount, or its
-  // closing steps would store or switch something): drawn disabled else.
-  std::array<bool, content::arena::kSkillCount> canLower{};
+  // The add and lower buttons would change something (their source pool holds more than the smallest movable
+  // amount, or their closing steps would store or switch something): drawn disabled else.
+  std::array<bool, content::arena::kSkillCount> canAdd{}, canLower{};
   std::string title, description;
 };
 
@@ -71,6 +71,7 @@ class SkillsMain : public platform::Component {
   void LowerMana(Skill k);
   // Whether a press of the lower button of `k` would change anything now.
   bool LowerActs(Skill k);
+  bool AddActs(Skill k);    // the same for the add button
   void Tick(Skill k);       // the skill's one-second tick (its timer's only caller)
   void TickOnOff(Skill k);  // the skill's timer switch: on while it holds mana
   void Timeleft(Skill k);   // Target, Exp and (while the window shows) the time-left text
@@ -99,6 +100,7 @@ class SkillsMain : public platform::Component {
   std::string DescriptionText(Skill k);
 
   bool WindowShown() const;
+  bool ClosingStepsAct(Skill k);
   const SkillsDisplay& Display() const { return display_; }
 
   // Not saved.

@@ -104,6 +104,7 @@ void Binding::Write(const SkillsDisplay& d, bool shown) const {
     ui::SetText(mana_[k], d.mana[k]);
     ui::SetText(timeleft_[k], d.timeLeft[k]);
     ui::SetBar(bars_[k], d.bars[k]);
+    if (auto* b = ui::As<ui::Button>(add_[k])) b->interactable = d.canAdd[k];
     if (auto* b = ui::As<ui::Button>(lower_[k])) b->interactable = d.canLower[k];
   }
 }

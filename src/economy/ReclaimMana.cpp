@@ -43,6 +43,7 @@
 #include "platform/Object.h"
 #include "platform/WeakCall.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
@@ -86,12 +87,39 @@ void ReclaimMana::Start() {
   // The screen outlives the scene; the manager may not.
   DemonPanel::ReclaimButton(s->TabBinder("DemonFeature"))
       .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSlavesClick));
-  TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature))
-      .SetOnClick(platform::WeakCall(this, [](ReclaimMana& rm) { rm.ReclaimManaClick(); }));
+  ui::Button& mana = TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature));
+  mana.SetOnClick(platform::WeakCall(this, [](ReclaimMana& rm) { rm.ReclaimManaClick(); }));
+  manaButton_ = mana.Ref();
   GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature))
       .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSpiritClick));
   DungeonPanel::ReclaimButton(s->TabBinder("DungeonFeature"))
       .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimShadowClick));
+}
+
+void ReclaimMana::Update(float /*deltaTime*/) {
+  if (auto* b = ui::As<ui::Button>(manaButton_); b != nullptr && b->ActiveInHierarchy())
+    b->interactable = ManaReclaimActs();
+}
+
+bool ReclaimMana::ManaReclaimActs() const {
+  if (!wired_) return false;
+  const BigValue zero;
+  if (!(GM->CurrentManaBD == GM->TotalManaBD) || !(GM->TotalManaSpellBD == zero)) return true;
+  for (const BigValue* pool : SpellPools)
+    if (!(*pool == zero)) return true;
+  if (const TrainingManager* training = TrainingManager::i())
+    for (const TrainingObject& module : training->trainingTypes)
+      if (!(module.currentManaBD() == zero)) return true;
+  for (const BigValue* pool :
+       {&SM->WarAtkMana, &SM->DSAtkMana, &SM->WarCritChanceMana, &SM->DSFreezeChanceMana, &SM->WarCritDmgMana,
+        &SM->DSFreezeDurationMana, &SM->WarSpeedMana, &SM->DSSpeedMana, &SM->WarExpMana, &SM->DSExpMana})
+    if (!(*pool == zero)) return true;
+  for (const NetArray<BigValue>* goals :
+       {&GM->OffenseGoalBD, &GM->DefenseGoalBD, &GM->WarriorSkills, &GM->ShadowSkills})
+    if (*goals)
+      for (const BigValue& v : **goals)
+        if (!(v == zero)) return true;
+  return false;
 }
 
 void ReclaimMana::ReclaimManaClick(bool resetManaManager) {

@@ -9,6 +9,7 @@
 
 #include "platform/BigValue.h"
 #include "platform/Component.h"
+#include "ui/Element.h"
 
 namespace vork {
 
@@ -28,6 +29,11 @@ class ReclaimMana : public platform::Component {
  public:
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // binds the reclaim buttons of the screen
+  void Update(float deltaTime) override;                // the mana button drawn disabled while it would do nothing
+
+  // Whether the mana button would change anything: mana placed anywhere it empties, a recorded goal it
+  // clears, or free mana short of the total.
+  bool ManaReclaimActs() const;
 
   // The mana button: ReclaimManaClick(true).
   void ReclaimManaClick() { ReclaimManaClick(true); }
@@ -55,6 +61,7 @@ class ReclaimMana : public platform::Component {
   SkillsMain* SM = nullptr;
 
  private:
+  ui::ElementRef manaButton_;
   void ReclaimTrainingMana();  // every training module's invested mana (TrainingManager's modules)
   void SpellTicksOnOff();      // the twenty spells' tick switches: a spell with an empty pool stops ticking
   // The arena skills keep placed mana on a switch of their own.

@@ -175,6 +175,16 @@ TEST(ArenaSkills, TheLowerButtonActsOnlyWhileItsPressWouldChangeSomething) {
     sm.TickOn(kWarAtk) = c.tick;
     EXPECT_EQ(sm.LowerActs(kWarAtk), c.acts) << c.what;
   }
+  // The add button moves out of the free mana; with none to move, its closing steps are the lower's.
+  for (const Case& c : cases) {
+    SkillScene s;
+    SkillsMain& sm = *s.sm;
+    s.gm->CurrentManaBD = BigValue(c.mana);
+    sm.WarAtkMana = BigValue(c.mana);
+    (*s.gm->WarriorSkills)[0] = BigValue(c.slot);
+    sm.TickOn(kWarAtk) = c.tick;
+    EXPECT_EQ(sm.AddActs(kWarAtk), c.acts) << "add: " << c.what;
+  }
 }
 
 TEST(ArenaSkills, ATickTakesOneLevelKeepingTheSurplusAndRaisesTheFightersStat) {

@@ -80,6 +80,7 @@ TEST(SpellsTab, AModuleTakesManaTrainsAndShowsItsFigures) {
   // The mana reclaim under the strip takes the modules' mana back.
   t.Click("SpellSwordAdd");
   EXPECT_EQ(t.gm->CurrentManaBD, BigValue());
+  t.Frames(1);  // the reclaim is drawn live once something is placed
   t.Click("ReclaimManaButton");
   EXPECT_EQ(sword.currentManaBD(), BigValue());
   EXPECT_EQ(t.gm->CurrentManaBD, t.gm->TotalManaBD);

@@ -92,6 +92,7 @@
 #include "economy/ManaInput.h"
 #include "economy/PowerTimer.h"
 #include "economy/PowerUse.h"
+#include "economy/ReclaimMana.h"
 #include "economy/TrainingManager.h"
 #include "economy/TrainingModules.h"
 #include "economy/TrainingObject.h"
@@ -1184,7 +1185,13 @@ std::vector<Row> MakeRows() {
   add({"SpellFeature", "ReclaimManaButton", "ReclaimMana.ReclaimManaClick",
        Number(
            "the Sword module's mana goes back", [](Game& g) { return ModuleMana(g, "Sword"); }, Change::Becomes, 0),
-       Use::Click, [](Game& g) { g.Get<TrainingManager>().ClickAdd("Sword"); }});
+       Use::Click, [](Game& g) {
+         g.Get<TrainingManager>().ClickAdd("Sword");
+         g.Frames(1);  // drawn enabled once mana is placed
+       }});
+  add({"SpellFeature", "ReclaimManaButton", "ReclaimMana: nothing placed, all the mana free",
+       DrawnDisabled("ReclaimManaButton"), Use::Click,
+       NothingPlaced([](Game& g) { g.Get<ReclaimMana>().ReclaimManaClick(); })});
   int page = 0;
   for (const TrainingModuleRow& m : TrainingModules::All()) {
     const std::string name = m.name;
@@ -2665,7 +2672,15 @@ std::vector<Row> MakeRows() {
          Number("the skill's mana rises", mana, Change::Rises), Use::Click, [](Game& g) {
            g.gm().CurrentManaBD = BigValue(1e9);
            g.gm().SetManaInputBD(BigValue(1000));
+           g.Frames(1);  // drawn enabled once there is free mana
          }});
+    add({"ArenaSkills", SkillsPanel::AddButton(k), "SkillsMain." + stem + "AddMana: no free mana",
+         DrawnDisabled(SkillsPanel::AddButton(k)), Use::Click, NothingPlaced([k](Game& g) {
+           SkillsMain& sm = g.Get<SkillsMain>();
+           g.gm().CurrentManaBD = BigValue(0);
+           sm.Mana(k) = BigValue(0);
+           sm.AddMana(k);  // its slot and timer follow the empty pool
+         })});
     add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain." + stem + "LowerMana",
          Number("the skill's mana falls", mana, Change::Falls), Use::Click, [k](Game& g) {
            g.Get<SkillsMain>().Mana(k) = BigValue(5000);
