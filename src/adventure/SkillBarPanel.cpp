@@ -112,22 +112,12 @@ void Binding::Write(const FightActionDisplay& d, bool tipsShown) const {
   for (int k = 0; k < 12; ++k) {
     SetText(cooldowns_[k], d.cooldownText[k]);
     // A skill that would do nothing now is drawn disabled, and pointing at it says why.
-    if (auto* b = ui::As<ui::Button>(buttons_[k])) {
-      const bool ready = d.blocked[k] == SkillBlock::None;
-      b->interactable = ready;
-      const char* tip =
-          ready ? FightAction::TooltipText(static_cast<FightSkill>(k)) : FightAction::BlockedText(d.blocked[k]);
-      if (b->Tooltip() != tip) b->SetTooltip(tip);
-    }
+    ui::SetLive(buttons_[k], d.blocked[k] == SkillBlock::None, FightAction::BlockedText(d.blocked[k]),
+                FightAction::TooltipText(static_cast<FightSkill>(k)));
   }
   for (int k = 0; k < 9; ++k) ui::Show(buffs_[k], d.buffShown[k]);
   ui::Show(autoOff_, d.babBlockOffShown);
-  if (auto* b = ui::As<ui::Button>(autoButton_)) {
-    static const std::string kNotBought = "Buy Basic Attack & Block Auto in the soul shop first", kNoTip;
-    b->interactable = d.babBlockOwned;
-    const std::string& tip = d.babBlockOwned ? kNoTip : kNotBought;
-    if (b->Tooltip() != tip) b->SetTooltip(tip);
-  }
+  ui::SetLive(autoButton_, d.babBlockOwned, "Buy Basic Attack & Block Auto in the soul shop first");
   if (auto* b = ui::As<ui::Button>(tipButton_)) b->selected = tipsShown;
   // The tooltip texts break their lines for a tall box; the bar's line holds them on one.
   std::string line = tipsShown ? d.skillText : std::string();

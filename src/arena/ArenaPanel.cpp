@@ -243,10 +243,7 @@ void Binding::Write(const ArenaDisplay& d) const {
   for (std::size_t i = 0; i < a_.pitTexts.size(); ++i) {
     ui::SetText(a_.pitTexts[i], d.pitTexts[i]);
     SetCaption(a_.entryButtons[i], d.entryButtons[i]);
-    if (auto* b = ui::As<ui::Button>(a_.entryButtons[i])) {
-      b->interactable = d.entryOpen[i];
-      if (b->Tooltip() != d.entryTips[i]) b->SetTooltip(d.entryTips[i]);
-    }
+    ui::SetLive(a_.entryButtons[i], d.entryOpen[i], d.entryTips[i], d.entryTips[i]);
   }
   ui::SetText(a_.windowText, d.windowText);
   ui::SetText(p_.pitName, d.pitName);

@@ -107,11 +107,8 @@ void Binding::Write(const FightDisplay& d) const {
   const bool on[4] = {d.StageAutoEPSOn, d.StageAutoGPSOn, d.StageAutoPushOn, d.StageAutoQuestOn};
   for (int k = 0; k < 4; ++k) {
     Show(markers_[k], on[k]);
-    if (auto* b = ui::As<ui::Button>(buttons_[k])) {
-      b->selected = on[k];
-      b->interactable = d.StageAutoActs[k];
-      if (b->Tooltip() != d.StageAutoLock[k]) b->SetTooltip(d.StageAutoLock[k]);
-    }
+    if (auto* b = ui::As<ui::Button>(buttons_[k])) b->selected = on[k];
+    ui::SetLive(buttons_[k], d.StageAutoActs[k], d.StageAutoLock[k], d.StageAutoLock[k]);
   }
   Show(box_, d.GPSBox);
   SetText(boxText_, d.GPSEPS);

@@ -137,20 +137,13 @@ void Binding::SetHandler(std::function<void(Action, int, std::string_view)> hand
 }
 
 void Binding::Write(const SlimeLabDisplay& d) {
-  static const std::string kNoTip;
   for (int k = 0; k < 6; ++k) {
     const Card& c = cards_[k];
     if (k > 0) ui::SetText(c.name, d.names[k]);
     ui::SetBar(c.slider, d.progress[k]);
     ui::SetText(c.food, d.food[k]);
     ui::SetText(c.level, d.level[k]);
-    for (const ui::ElementRef* ref : {&c.add, &c.lower}) {
-      if (auto* b = ui::As<ui::Button>(*ref)) {
-        b->interactable = d.unlocked[k];
-        const std::string& tip = d.unlocked[k] ? kNoTip : d.lockedTip;
-        if (b->Tooltip() != tip) b->SetTooltip(tip);
-      }
-    }
+    for (const ui::ElementRef* ref : {&c.add, &c.lower}) ui::SetLive(*ref, d.unlocked[k], d.lockedTip);
   }
   ui::SetText(petFood_, d.petFood);
   ui::SetText(slimeFood_, d.slimeFood);

@@ -7,6 +7,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -141,10 +142,7 @@ SpellRow::SpellRow(const ui::Binder& tab, SpellId id)
 void SpellRow::WritePool(const SpellRowDisplay& d) const {
   mana_.SetText(d.mana);
   bar_.SetValueWithoutNotify(d.slider);
-  static const std::string kNothingToLower = "Nothing in this spell to take back";
-  lower.interactable = d.lowerable;
-  const std::string& tip = d.lowerable ? std::string() : kNothingToLower;
-  if (lower.Tooltip() != tip) lower.SetTooltip(tip);
+  ui::SetLive(lower.Ref(), d.lowerable, "Nothing in this spell to take back");
 }
 
 void SpellRow::WriteLevel(const SpellRowDisplay& d) const { level_.SetText(d.level); }

@@ -62,22 +62,9 @@ void Binding::Write(const HubDisplay& d, const std::string& gold, const std::str
   SetText(exp_, exp);
 }
 
-namespace {
-void WriteArrow(const ui::ElementRef& arrow, bool canAct, const std::string& why) {
-  static const std::string kNoTip;
-  if (auto* b = ui::As<ui::Button>(arrow)) {
-    b->interactable = canAct;
-    const std::string& tip = canAct ? kNoTip : why;
-    if (b->Tooltip() != tip) b->SetTooltip(tip);
-  }
-}
-}  // namespace
-
 void Binding::WriteStageArrows(bool previousCanAct, bool nextCanAct) const {
-  static const std::string kFirst = "This is the first stage: there is no stage below it.";
-  static const std::string kLast = "Beat this stage to open the next one.";
-  WriteArrow(previousStage, previousCanAct, kFirst);
-  WriteArrow(nextStage, nextCanAct, kLast);
+  ui::SetLive(previousStage, previousCanAct, "This is the first stage: there is no stage below it.");
+  ui::SetLive(nextStage, nextCanAct, "Beat this stage to open the next one.");
 }
 
 void Bind(GameManager& gm, screen::GameScreen& screen) {

@@ -209,11 +209,7 @@ void Binding::Write(const Display& d) const {
   }
   ui::SetText(description_, d.description);
   ui::SetText(currentCraft_, d.currentCraft);
-  if (auto* b = ui::As<ui::Button>(select_)) {
-    b->interactable = d.selectable;
-    const std::string& tip = d.selectable ? kSelectTip : kNothingToSelect;
-    if (b->Tooltip() != tip) b->SetTooltip(tip);
-  }
+  ui::SetLive(select_, d.selectable, kNothingToSelect, kSelectTip);
   const Item* crafted = d.currentGem >= 1 ? GemItem(gems::Of(d.currentGem)) : nullptr;
   ui::Show(currentIcon_, crafted != nullptr);
   if (auto* icon = ui::As<ui::Image>(currentIcon_); icon != nullptr && crafted != nullptr) {

@@ -110,10 +110,8 @@ bool ReclaimMana::ManaReclaimActs() const {
   if (const TrainingManager* training = TrainingManager::i())
     for (const TrainingObject& module : training->trainingTypes)
       if (!(module.currentManaBD() == zero)) return true;
-  for (const BigValue* pool :
-       {&SM->WarAtkMana, &SM->DSAtkMana, &SM->WarCritChanceMana, &SM->DSFreezeChanceMana, &SM->WarCritDmgMana,
-        &SM->DSFreezeDurationMana, &SM->WarSpeedMana, &SM->DSSpeedMana, &SM->WarExpMana, &SM->DSExpMana})
-    if (!(*pool == zero)) return true;
+  for (SkillsMain::Skill k = 0; k < SkillsMain::kCount; ++k)
+    if (!(SM->Mana(k) == zero)) return true;
   for (const NetArray<BigValue>* goals :
        {&GM->OffenseGoalBD, &GM->DefenseGoalBD, &GM->WarriorSkills, &GM->ShadowSkills})
     if (*goals)
@@ -140,10 +138,7 @@ void ReclaimMana::ReclaimManaClick(bool resetManaManager) {
     clearPair(GM->WarriorSkills, GM->ShadowSkills);
   }
   SpellTicksOnOff();
-  for (BigValue* pool :
-       {&SM->WarAtkMana, &SM->DSAtkMana, &SM->WarCritChanceMana, &SM->DSFreezeChanceMana, &SM->WarCritDmgMana,
-        &SM->DSFreezeDurationMana, &SM->WarSpeedMana, &SM->DSSpeedMana, &SM->WarExpMana, &SM->DSExpMana})
-    *pool = BigValue(0);
+  SM->EmptySkillPools();
   SkillTicksOnOff();
   GM->CurrentManaBD = GM->TotalManaBD;
 }

@@ -38,13 +38,7 @@ bool Binding::Open() const {
 
 void Binding::SetCloseShown(bool shown) const { ui::Show(closeButton, shown); }
 
-void Binding::SetOpenable(bool openable, const std::string& why) const {
-  auto* b = ui::As<ui::Button>(openButton);
-  if (b == nullptr) return;
-  b->interactable = openable;
-  const std::string& tip = openable ? std::string() : why;
-  if (b->Tooltip() != tip) b->SetTooltip(tip);
-}
+void Binding::SetOpenable(bool openable, const std::string& why) const { ui::SetLive(openButton, openable, why); }
 
 void Binding::SetText(std::string_view text) const {
   if (!ui::SetText(text_, text)) return;

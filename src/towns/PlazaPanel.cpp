@@ -264,10 +264,7 @@ void EntryPart::Write(const EntryDisplay& d) const {
   ui::Show(oreBox_, d.resourceBox == 2);
   ui::Show(gemBox_, d.resourceBox == 3);
   // The tab's lock explains itself in the pointer's tooltip while the pointer is over the locked tab button.
-  if (ui::Element* b = tabButton_.get()) {
-    const std::string& tip = d.lockTipShown ? d.lockTip : std::string();
-    if (b->Tooltip() != tip) b->SetTooltip(tip);
-  }
+  ui::SetTooltip(tabButton_, d.lockTipShown ? d.lockTip : std::string());
 }
 
 // ---- the prestige's box and the shop's window (PlazaPrestige) -----------------------------------------------

@@ -144,11 +144,8 @@ void WindowPart::Write(const WindowDisplay& d) const {
     const bool locked = lock >= 0 && d.locks[static_cast<std::size_t>(lock)];
     ui::Show(prices_[k], !locked);
     ui::Show(priceCaptions_[k], !locked);
-    if (auto* b = ui::As<ui::Button>(buttons_[k])) {
-      b->selected = d.shown == static_cast<int>(k);
-      const std::string& tip = locked ? d.lockTexts[static_cast<std::size_t>(lock)] : openTips_[k];
-      if (b->Tooltip() != tip) b->SetTooltip(tip);
-    }
+    if (auto* b = ui::As<ui::Button>(buttons_[k])) b->selected = d.shown == static_cast<int>(k);
+    ui::SetTooltip(buttons_[k], locked ? d.lockTexts[static_cast<std::size_t>(lock)] : openTips_[k]);
   }
 }
 

@@ -32,4 +32,15 @@ void OnClick(const ElementRef& button, std::function<void()> action) {
   if (auto* b = As<Button>(button)) b->SetOnClick(std::move(action));
 }
 
+void SetTooltip(const ElementRef& element, std::string_view text) {
+  if (Element* e = element.get(); e != nullptr && e->Tooltip() != text) e->SetTooltip(std::string(text));
+}
+
+void SetLive(const ElementRef& button, bool canAct, std::string_view whyNot, std::string_view liveTip) {
+  auto* b = As<Button>(button);
+  if (b == nullptr) return;
+  b->interactable = canAct;
+  SetTooltip(button, canAct ? liveTip : whyNot);
+}
+
 }  // namespace vork::ui

@@ -39,5 +39,9 @@ void SetBar(const ElementRef& slider, float value);
 void Show(const ElementRef& element, bool shown);
 // A button's click handler.
 void OnClick(const ElementRef& button, std::function<void()> action);
+// An element's hover text, changed only when it differs.
+void SetTooltip(const ElementRef& element, std::string_view text);
+// Whether a button can act now: drawn live with `liveTip`, or disabled with `whyNot` as its hover text.
+void SetLive(const ElementRef& button, bool canAct, std::string_view whyNot, std::string_view liveTip = {});
 
 }  // namespace vork::ui
