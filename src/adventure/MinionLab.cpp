@@ -224,6 +224,10 @@ void MinionLab::StopAtCap(LabId lab) {
 
 void MinionLab::ReachCap(LabId lab) {
   StopAtCap(lab);
+  GiveUpSlot(lab);
+}
+
+void MinionLab::GiveUpSlot(LabId lab) {
   const Row& r = RowOf(lab);
   std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
   slots = cs::WrapSub(slots, 1);
@@ -270,16 +274,7 @@ void MinionLab::Lower(LabId lab) {
   double& assigned = this->*r.assigned;
   if (!CanLower(lab)) return;
   TransferRule::Move(assigned, PoolOf(lab), GM->ManaInputBD());
-  if (assigned != 0) return;
-  // The lab is empty now: its slot and its automatic mode go.
-  std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
-  slots = cs::WrapSub(slots, 1);
-  std::int32_t& autoFlag = this->*r.autoFlag;
-  if (autoFlag == 1) {
-    autoFlag = 0;
-    std::int32_t& autoCount = r.food ? CurrentAutoFood : CurrentAutoPoint;
-    autoCount = cs::WrapSub(autoCount, 1);
-  }
+  if (assigned == 0) GiveUpSlot(lab);  // the lab is empty now
 }
 
 void MinionLab::AutoOnOff(LabId lab) {

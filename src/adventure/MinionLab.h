@@ -184,7 +184,8 @@ class MinionLab : public platform::Component {
   struct Row;
   static const Row& RowOf(LabId lab);
   double& PoolOf(LabId lab) const;
-  void ReachCap(LabId lab);  // StopAtCap, the slot freed, the automatic feeding off
+  void ReachCap(LabId lab);    // StopAtCap, then GiveUpSlot
+  void GiveUpSlot(LabId lab);  // the lab's slot freed and its automatic feeding off
   void TryBind();
 
   std::array<float, kLabCount> sliders_{};  // the bars (the point labs' are set by their steps only)
