@@ -1916,13 +1916,17 @@ std::vector<Row> MakeRows() {
   // A bait not found yet is refused, but the press still ends the idle cast under way, which starts again.
   add({"FishingFeature", "FishingBait10Button", "FishingMain.SetBait(9): not found yet",
        Number(
-           "the idle cast starts again", [](Game& g) { return g.Get<FishingMain>().IdleFishingTimer; }, Change::Falls),
+           "the idle cast under way ends", [](Game& g) { return double(g.Get<FishingMain>().IdleRound); },
+           Change::Becomes, 0),
        Use::Click, [](Game& g) {
          Fisherman(g, BaitBoxOf(10));
-         g.Get<FishingMain>().SetBait(0);
+         FishingMain& fm = g.Get<FishingMain>();
+         fm.SetBait(0);
          g.Get<ExpShopSpecial>().ExpSpecialFishingBait10 = 0;
-         g.Get<FishingMain>().OpenBox(BaitBoxOf(10));  // its cover shows
-         g.Get<FishingMain>().IdleFishingTimer = 40;
+         fm.OpenBox(BaitBoxOf(10));  // its cover shows
+         g.Frames(1);
+         fm.IdleRound = 1;  // cast, the fish not near yet
+         fm.IdleFishingTimer = 120;
        }});
   for (int slot = 1; slot <= 2; ++slot)
     add({"FishingFeature", "FishingMasterBaitDropdown" + std::to_string(slot),
