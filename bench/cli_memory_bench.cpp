@@ -2,10 +2,10 @@
 // ten times apart, as the kernel counts it for the child (wait4's ru_maxrss). The peak stays where the first
 // hour puts it however long the run: nothing the runner keeps grows with game time.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 
 #include <string>
 #include <vector>
@@ -16,9 +16,9 @@ namespace {
 
 // The peak resident memory of one run in MB, or -1 when it did not run to its end.
 double PeakMegabytesOfRun(const std::string& seconds) {
-  std::vector<std::string> args = {VORK_CLI, "run",   "--load",  VORK_FIXTURES_DIR "/mid.txt",
-                                   "--fps",  "5",     "--clock", "2026-03-05T11:00:00",
-                                   "--seconds", seconds};
+  const std::string mid = VORK_FIXTURES_DIR "/mid.txt";
+  std::vector<std::string> args{VORK_CLI, "run", "--load", mid, "--fps", "5", "--clock", "2026-03-05T11:00:00"};
+  args.insert(args.end(), {"--seconds", seconds});
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -33,8 +33,8 @@ TEST(DesktopCommandLine, HelpPrintsTheUsageWithTheWindowsLimitsAndStartsNothing)
     EXPECT_TRUE(line.error.empty()) << line.error;
     EXPECT_NE(line.out.find(Usage()), std::string::npos) << line.out;
     for (const std::string& part : {"--size WxH, from " + Size(kMinWindowWidth, kMinWindowHeight) + " to " +
-                                       Size(kMaxWindowWidth, kMaxWindowHeight),
-                                   std::string("--screenshot FILE.png"), std::string("exit codes:")})
+                                        Size(kMaxWindowWidth, kMaxWindowHeight),
+                                    std::string("--screenshot FILE.png"), std::string("exit codes:")})
       EXPECT_NE(line.out.find(part), std::string::npos) << part << "\n" << line.out;
   }
 }
