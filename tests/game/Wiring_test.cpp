@@ -2947,6 +2947,8 @@ std::vector<Row> MakeRows() {
        Saved("TalentTreeResetTime", Change::Becomes, 518400), Use::Click,
        [](Game& g) { g.Get<TalentTreeMain>().TalentTreeResetTime = 0; }});
   add({"ClassesTalentFeature", "TalentClassesButton", "ClassesMain.ClassesTalentOpening", OpensTab("ClassesFeature")});
+  add({"ClassesTalentFeature", "TalentClassesButton", "ClassesMain.ClassesTalentOpening: the classes' own menu",
+       Shows("BottomUtilityMenu")});
 
   // ---- the soul shop: the pages and their arrows, the 24 potion sizes and 47 items, the buy buttons ----
   // Shows the entry's sub-page: its page opened, then its sub-page stepped to from the first.
