@@ -106,8 +106,10 @@ SaveFile::Loaded SaveFile::Load() {
   loaded.mainRefused = true;
   loaded.mainRefusal = main.refusal;
   if (main.refusal != LoadRefusal::Unreadable) KeepAsideLater(std::move(main.text));
-  const std::string keptAs =
-      damaged_ ? "\nThe file is kept as " + damagedName_ + " when this game is first saved." : std::string();
+  // Promised only where this game saves at all.
+  const std::string keptAs = damaged_ && refusal.empty()
+                                 ? "\nThe file is kept as " + damagedName_ + " when this game is first saved."
+                                 : std::string();
   Probe backup = Read(BackupName());
   if (backup.valid) {
     SaveLog::LogWarning("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +
