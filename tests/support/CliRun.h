@@ -10,21 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "TempFolder.h"
 
 namespace vork::test {
-
-// A file's bytes, or empty when it cannot be read.
-inline std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct CliResult {
   int code = -1;    // the exit code, or -1 when it did not exit (a signal)

@@ -1,13 +1,22 @@
-// A folder of a test's own under the system's temporary one, removed with all it holds when the test ends.
+// A folder of a test's own under the system's temporary one, and a file's bytes read back.
 #pragma once
 
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
-#include <system_error>
 
 namespace vork::test {
+
+// A file's bytes, or empty when it cannot be read.
+inline std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 // A new empty folder under the system's temporary one, named `prefix` and six random letters; removed with all
 // it holds when the object goes.
