@@ -161,8 +161,9 @@ std::optional<std::string> CheckSaveTarget(const std::string& path) {
 int ReadLoadFile(const std::string& path, std::string& text, platform::DateTime& saveTime) {
   std::error_code ec;
   const auto type = std::filesystem::status(path, ec).type();
-  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
-    std::fprintf(stderr, "vork-cli run: cannot read %s: not a regular file\n", path.c_str());
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::none) {  // none: a link in a loop, which the read names
+    std::fprintf(stderr, "vork-cli run: cannot read %s: not a regular file\n", platform::PathText(path).c_str());
     return kExitUsageOrFile;
   }
   const platform::FileText file = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
@@ -173,8 +174,8 @@ int ReadLoadFile(const std::string& path, std::string& text, platform::DateTime&
   LoadedGame slot;
   const LoadRefusal refusal = SaveManager::ReadSaveString(slot, file.text);
   if (refusal != LoadRefusal::None) {
-    std::fprintf(stderr, "load refused: %s is not a valid save: %s; nothing was run\n", path.c_str(),
-                 std::string(RefusalText(refusal)).c_str());
+    std::fprintf(stderr, "load refused: %s is not a valid save: %s; nothing was run\n",
+                 platform::PathText(path).c_str(), std::string(RefusalText(refusal)).c_str());
     return kExitRefused;
   }
   text = file.text;
@@ -377,7 +378,7 @@ int RunCommand(int argc, char** argv) {
       std::fprintf(stderr, "save failed: %s\n", written.error.c_str());
       return kExitUsageOrFile;
     }
-    std::printf("saved %zu characters to %s\n", text->size(), options.save->c_str());
+    std::printf("saved %zu characters to %s\n", text->size(), platform::PathText(*options.save).c_str());
   }
   return kExitDone;
 }

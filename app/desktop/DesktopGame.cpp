@@ -31,7 +31,7 @@
 #include "online/AuthIAPStorage.h"
 #include "platform/BuildInfo.h"
 #include "platform/Clock.h"
-#include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/FramePacing.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -182,8 +182,9 @@ bool DesktopGame::Init() {
   platform::ServiceBundle services = platform::MakeDesktopServices();
   if (!options_.load.empty() && !UseSaveFile(services, options_.load)) return false;
   // The guide's walk is a new game kept in memory: the player's own save is neither loaded nor written.
-  if (!options_.guide.empty())
-    services.files = std::make_unique<platform::MemoryFileSystem>(services.files->DataDirectory());
+  if (!options_.guide.empty()) KeepFilesInMemory(services);
+  // The player's own folder: one game at a time writes there.
+  if (options_.load.empty() && options_.guide.empty()) TakeDataFolder(services, folderLock_);
   runtime_ = std::make_unique<platform::Runtime>(std::move(services));
   runtime_->services().clipboard = &clipboard_;
   // The screen's frame in the engine; the game scene's managers find the screen through it.

@@ -20,8 +20,9 @@
 struct ImFontAtlas;
 
 namespace vork::platform {
+class FolderLock;
 class Runtime;
-}
+}  // namespace vork::platform
 namespace vork::screen {
 class GameScreen;
 }
@@ -88,9 +89,10 @@ class DesktopGame {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;
-  std::unique_ptr<RetainedFrame> retained_;     // the drawn frame, kept so that only what changed is drawn again
-  bool showAgain_ = false;                      // the window's pixels may be gone: show the kept frame again
-  std::unique_ptr<platform::Runtime> runtime_;  // declared last: its objects go before the screen
+  std::unique_ptr<RetainedFrame> retained_;           // the drawn frame, kept so that only what changed is drawn again
+  bool showAgain_ = false;                            // the window's pixels may be gone: show the kept frame again
+  std::unique_ptr<platform::FolderLock> folderLock_;  // the data folder is this game's while it runs
+  std::unique_ptr<platform::Runtime> runtime_;        // declared last: its objects go before the screen
 };
 
 }  // namespace vork::desktop
