@@ -17,6 +17,7 @@
 
 #include "CliOptions.h"
 #include "RunClock.h"
+#include "RunServices.h"
 #include "core/GameManager.h"
 #include "game/GameScene.h"
 #include "game/ScriptedPlayer.h"
@@ -256,7 +257,7 @@ int RunCommand(int argc, char** argv) {
     ~RestoreSignal() { sigaction(SIGINT, &action, nullptr); }
   } restoreSignal{previousAction};
 
-  platform::ServiceBundle services = platform::MakeHeadlessServices(options.seed.value_or(1));
+  platform::ServiceBundle services = MakeRunServices(options.seed.value_or(1));
   // Away: the clock starts that long after the save was written and stands still until the offline pass
   // has run, so the pass sees exactly the time asked for.
   std::optional<platform::DateTime> start = options.clock ? ParseClock(*options.clock) : std::nullopt;
@@ -286,9 +287,16 @@ int RunCommand(int argc, char** argv) {
     return offline != nullptr && offline->Passes > 0;
   };
   const auto clockMoves = [&] { return !options.away || passRan(); };
-  const StartUpShown shown = RunStartUp(runtime, delta, [&] {
-    if (clockMoves()) runClock.Advance(delta);
-  });
+  // Ctrl-C ends the start-up at its next frame: with a game server it may wait for an answer for seconds.
+  struct Interrupted {};
+  StartUpShown shown;
+  try {
+    shown = RunStartUp(runtime, delta, [&] {
+      if (gInterrupted) throw Interrupted{};
+      if (clockMoves()) runClock.Advance(delta);
+    });
+  } catch (const Interrupted&) {
+  }
   if (gInterrupted) {
     std::fprintf(stderr, "interrupted during the start-up: nothing was saved\n");
     return kExitInterrupted;
@@ -349,6 +357,11 @@ int RunCommand(int argc, char** argv) {
 
   if (options.save) {
     const std::optional<std::string> text = saves->BuildCurrentSaveString();
+    // A Ctrl-C after the last frame still means nothing is saved: it is asked once more before the write.
+    if (gInterrupted) {
+      std::fprintf(stderr, "interrupted at the end of the run: nothing was saved\n");
+      return kExitInterrupted;
+    }
     if (!text) {
       std::fprintf(stderr, "save failed: the game could not be saved (see the lines above)\n");
       return kExitUsageOrFile;

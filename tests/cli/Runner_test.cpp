@@ -1,6 +1,7 @@
 // vork-cli as a user meets it: precise usage errors with exit code 2, -h with the exit codes, refused saves
 // with exit code 1 and a reason in words, a round trip through a real start-up and load, the same bytes from
-// the same seed and clock, runs that could not finish refused, and Ctrl-C that stops without a half save.
+// the same seed and clock, the game's whole log of a long run with --log, runs that could not finish refused, and
+// Ctrl-C that stops without a half save.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "../support/CliRun.h"
+#include "../support/Fixture.h"
 
 namespace {
 
@@ -144,6 +146,18 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
   const Result decoded = Run("decode b.txt");
   EXPECT_EQ(decoded.code, 0);
   EXPECT_NE(decoded.out.find("\"saveVersion\": 99"), std::string::npos);
+}
+
+TEST_F(RunnerFixture, TheLogOfALongRunHoldsEveryLineAsTheGameWroteIt) {
+  // Ten hours on the mid save: an autosave every 15 s, its lines many more than the runner keeps in memory.
+  std::ofstream(dir / "mid.txt") << vork::test::FixtureText("mid.txt");
+  const Result r = Run("run --load mid.txt --seconds 36000 --fps 5 --clock 2026-03-05T11:00:00 --log");
+  ASSERT_EQ(r.code, 0) << r.out.substr(0, 2000);
+  std::size_t saves = 0;
+  for (std::size_t at = 0;
+       (at = r.out.find("SaveTimeReady: WaitingForOfflineSave\nOffline save success\n", at)) != std::string::npos; ++at)
+    ++saves;
+  EXPECT_EQ(saves, 36000 / 15 - 1);  // every one but the first, which falls in the load's second
 }
 
 TEST_F(RunnerFixture, ASaveLoadedDaysLaterPrintsTheOfflineReport) {
