@@ -62,7 +62,7 @@ void Picture(ui::Element& parent, const std::string& name, ui::Rect rect, int k)
   parent.Add<ui::Image>(name, rect, std::string(kTitles[k])).pointerTarget = false;
 }
 
-// Said before the timer while it counts down to the boss's return (the timer's own text is the Part's).
+// Said before the timer while it counts down to the boss's return; the timer keeps its own text.
 void CountdownCaption(ui::Element& parent, const std::string& name, ui::Rect rect, float size) {
   auto& caption = Text(parent, name, rect, size, screen::kDimText);
   caption.SetText("Back in");
