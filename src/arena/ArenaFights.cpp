@@ -89,8 +89,23 @@ void ArenaMain::CancelFightCalls(Fight f) {
 
 // ---- entries and the nuke --------------------------------------------------------------------------------------
 
+bool ArenaMain::EntryActs(Fighter who, Kind kind) const {
+  if (!wired_) return false;
+  const GameManager& g = *GM;
+  const auto fight = static_cast<std::int32_t>(A::PitOf(who, kind).fight);
+  if (kind == Kind::MonsterPit) {
+    if (NukeWindowOn != 0) return NukeUnlocked(g.PetStage) && ArenaCurrentFight == 0 && NukePrice(who) <= g.QuestToken;
+    return ArenaCurrentFight == fight ||
+           (ArenaCurrentFight == 0 && Unlocked(g.PetStage) && g.QuestToken >= MonsterPitFee(who));
+  }
+  if (NukeWindowOn == 1) return false;
+  const std::int32_t reset = this->*Of(who).cpReset;
+  return ArenaCurrentFight == fight || (ArenaCurrentFight == 0 && g.QuestToken >= A::kChampionPitFee &&
+                                        (reset >= 1 || (reset == 0 && Unlocked(g.PetStage))));
+}
+
 void ArenaMain::MonsterPitEntry(Fighter who) {
-  if (!wired_) return;
+  if (!EntryActs(who, Kind::MonsterPit)) return;
   GameManager& g = *GM;
   const Fields& f = Of(who);
   const A::Pit& pit = A::PitOf(who, Kind::MonsterPit);
@@ -133,7 +148,7 @@ void ArenaMain::MonsterPitEntry(Fighter who) {
 }
 
 void ArenaMain::ChampionPitEntry(Fighter who) {
-  if (!wired_ || NukeWindowOn == 1) return;
+  if (!EntryActs(who, Kind::ChampionPit)) return;
   GameManager& g = *GM;
   const Fields& f = Of(who);
   const A::Pit& pit = A::PitOf(who, Kind::ChampionPit);

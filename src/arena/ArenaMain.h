@@ -69,6 +69,9 @@ class ArenaMain : public platform::Component {
   void DarkShadowMonsterPitEntry() { MonsterPitEntry(Fighter::DarkShadow); }
   void WarriorChampionPitEntry() { ChampionPitEntry(Fighter::Warrior); }
   void DarkShadowChampionPitEntry() { ChampionPitEntry(Fighter::DarkShadow); }
+  // Whether a press of `who`'s pit entry (monster or champion pit, the nuke's in its view) acts now: it starts
+  // or shows a fight, or nukes. The entry buttons are drawn disabled while it does not, and say why.
+  bool EntryActs(Fighter who, content::arena::Kind kind) const;
   void MonsterPitEntry(Fighter who);
   void ChampionPitEntry(Fighter who);
   void ArenaFightExit();

@@ -139,25 +139,16 @@ void ArenaMain::FillDisplay() {
       text = T::Fixed("Locked");
     }
     d.entryButtons[i] = std::move(text);
-    // Whether a click acts now (the entries' own tests), and when not, why.
-    bool open = false;
-    std::string why;
-    if (ArenaCurrentFight == fight) {
-      open = !nuke;
-      why = T::Fixed(monster ? "InBattle" : "CantNuke");
-    } else if (ArenaCurrentFight != 0) {
-      why = T::Fixed("Tip.Busy");
-    } else if (nuke && !monster) {
-      why = T::Fixed("View.CantNukeChampion");
-    } else {
-      const double fee =
-          nuke ? NukePrice(pit.fighter) : (monster ? MonsterPitFee(pit.fighter) : content::arena::kChampionPitFee);
+    // Whether a click acts now (the entry's own question), and when not, why.
+    const auto whyNot = [&]() -> std::string {
+      if (ArenaCurrentFight == fight) return T::Fixed(monster ? "InBattle" : "CantNuke");
+      if (ArenaCurrentFight != 0) return T::Fixed("Tip.Busy");
+      if (nuke && !monster) return T::Fixed("View.CantNukeChampion");
       const bool unlocked = nuke ? NukeUnlocked(g.PetStage) : Unlocked(g.PetStage);
-      open = unlocked && fee <= g.QuestToken;
-      why = unlocked ? T::Fill("Tip.Tokens", {{"qt", FormatInt(g.QuestToken, "N0")}}) : T::Fixed("Locked");
-    }
-    d.entryOpen[i] = open;
-    d.entryTips[i] = open ? std::string() : std::move(why);
+      return unlocked ? T::Fill("Tip.Tokens", {{"qt", FormatInt(g.QuestToken, "N0")}}) : T::Fixed("Locked");
+    };
+    d.entryOpen[i] = EntryActs(pit.fighter, pit.kind);
+    d.entryTips[i] = d.entryOpen[i] ? std::string() : whyNot();
   }
   switch (ShownWindow) {
     case Window::Warrior: d.windowText = d.warriorStats; break;

@@ -2,6 +2,7 @@
 #include "arena/SkillsMain.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -274,6 +275,10 @@ void SkillsMain::TickOnOff(Skill k) {
   }
 }
 
+bool SkillsMain::TickOnOffActs(Skill k) {
+  return TickOn(k) == 1 ? Mana(k).IsZero() : TickOn(k) == 0 && Mana(k) > BigValue(0);
+}
+
 void SkillsMain::AllTicksOnOff() {
   for (Skill k = 0; k < kCount; ++k) TickOnOff(k);
 }
@@ -287,25 +292,51 @@ void SkillsMain::LoadedTicks() {
   AllTicksOnOff();
 }
 
-void SkillsMain::Timeleft(Skill k) {
-  if (!wired_) return;
+SkillsMain::TimeLeftFigures SkillsMain::TimeLeftOf(Skill k, double skillActive) {
   const GameManager& g = *GM;
   const double bonus = SkillsExpBonus, potion = g.SS->SoulArenaTimeBonus;
-  Target = ExpToLevel(k) - CurrentExp(k);
   // A skill without mana previews all the mana as one more trained skill, with the tick's own floor.
   const bool trained = Mana(k) > BigValue(0);
-  const double r = trained ? TrainingRate(Mana(k), g.ManaPowerBD, SkillActive)
-                           : TrainingRate(g.TotalManaBD, g.ManaPowerBD, SkillActive + kSkillWeight);
+  const double r = trained ? TrainingRate(Mana(k), g.ManaPowerBD, skillActive)
+                           : TrainingRate(g.TotalManaBD, g.ManaPowerBD, skillActive + kSkillWeight);
   const double rate = r * bonus * potion > 0 ? r : kFloorRate;
-  Exp = potion * (bonus * rate);
+  return {ExpToLevel(k) - CurrentExp(k), potion * (bonus * rate)};
+}
+
+void SkillsMain::Timeleft(Skill k) {
+  if (!wired_) return;
+  const TimeLeftFigures t = TimeLeftOf(k, SkillActive);
+  Target = t.target;
+  Exp = t.exp;
   if (WindowShown()) display_.timeLeft[static_cast<std::size_t>(k)] = TimeLeftText(Target / Exp);
 }
 
-void SkillsMain::SkillActiveProc() {
-  SkillActive = 0;
+double SkillsMain::ActiveCount() {
+  double active = 0;
   for (Skill k = 0; k < kCount; ++k)
-    if (Mana(k) > BigValue(kCountedAbove)) SkillActive += kSkillWeight;
+    if (Mana(k) > BigValue(kCountedAbove)) active += kSkillWeight;
+  return active;
+}
+
+void SkillsMain::SkillActiveProc() {
+  SkillActive = ActiveCount();
   for (Skill k = 0; k < kCount; ++k) Timeleft(k);
+}
+
+bool SkillsMain::ActiveProcChanges() {
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  const double active = ActiveCount();
+  if (!same(active, SkillActive)) return true;
+  if (!wired_) return false;
+  const bool shown = WindowShown();
+  TimeLeftFigures last{Target, Exp};
+  for (Skill k = 0; k < kCount; ++k) {
+    last = TimeLeftOf(k, active);
+    if (shown && display_.timeLeft[static_cast<std::size_t>(k)] != TimeLeftText(last.target / last.exp)) return true;
+  }
+  return !same(last.target, Target) || !same(last.exp, Exp);
 }
 
 // ---- the buttons -----------------------------------------------------------------------------------------------
@@ -334,7 +365,7 @@ bool SkillsMain::AddActs(Skill k) {
 bool SkillsMain::ClosingStepsAct(Skill k) {
   const BigValue& mana = Mana(k);
   if (const BigValue* slot = Remembered(k); slot != nullptr && !(*slot == mana)) return true;
-  return TickOn(k) == 1 ? mana == BigValue(0) : TickOn(k) == 0 && mana > BigValue(0);
+  return TickOnOffActs(k);
 }
 
 void SkillsMain::ManaChanged(Skill k) {

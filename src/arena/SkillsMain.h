@@ -71,13 +71,15 @@ class SkillsMain : public platform::Component {
   void LowerMana(Skill k);
   // Whether a press of the lower button of `k` would change anything now.
   bool LowerActs(Skill k);
-  bool AddActs(Skill k);    // the same for the add button
-  void Tick(Skill k);       // the skill's one-second tick (its timer's only caller)
-  void TickOnOff(Skill k);  // the skill's timer switch: on while it holds mana
-  void Timeleft(Skill k);   // Target, Exp and (while the window shows) the time-left text
-  void AllTicksOnOff();     // the ten switches in table order
-  void LoadedTicks();       // the load: the old timers stopped, then the ten switches
-  void SkillActiveProc();   // recounts SkillActive, refreshes the ten time-left texts
+  bool AddActs(Skill k);        // the same for the add button
+  void Tick(Skill k);           // the skill's one-second tick (its timer's only caller)
+  void TickOnOff(Skill k);      // the skill's timer switch: on while it holds mana
+  bool TickOnOffActs(Skill k);  // whether TickOnOff(k) would start or stop the timer now
+  void Timeleft(Skill k);       // Target, Exp and (while the window shows) the time-left text
+  void AllTicksOnOff();         // the ten switches in table order
+  void LoadedTicks();           // the load: the old timers stopped, then the ten switches
+  void SkillActiveProc();       // recounts SkillActive, refreshes the ten time-left texts
+  bool ActiveProcChanges();     // whether SkillActiveProc would change anything now
   void SliderUpdate();
   void TextUpdate();
   void ResetSelection();  // the window's opening: no skill selected, the prompt shown
@@ -110,6 +112,12 @@ class SkillsMain : public platform::Component {
   double Exp = 0;
 
  private:
+  // What Timeleft(k) writes into Target and Exp, with `skillActive` the count of trained skills.
+  struct TimeLeftFigures {
+    double target, exp;
+  };
+  TimeLeftFigures TimeLeftOf(Skill k, double skillActive);
+  double ActiveCount();  // SkillActive as a recount makes it
   void BindWindow();
   void LevelUp(Skill k);
 
