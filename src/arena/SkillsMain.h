@@ -25,9 +25,10 @@ class Binding;
 struct SkillsDisplay {
   std::array<std::string, content::arena::kSkillCount> mana, timeLeft;
   std::array<double, content::arena::kSkillCount> bars{};
-  // The add and lower buttons would change something (their source pool holds more than the smallest movable
-  // amount, or their closing steps would store or switch something): drawn disabled else.
+  // Whether a press of the add (lower) button would change anything (SkillsMain::PressActs); drawn disabled else,
+  // saying why.
   std::array<bool, content::arena::kSkillCount> canAdd{}, canLower{};
+  std::array<std::string, content::arena::kSkillCount> addWhyNot, lowerWhyNot;
   std::string title, description;
 };
 
@@ -69,9 +70,14 @@ class SkillsMain : public platform::Component {
   void ClickSkill(Skill k);  // the description button: fills the box, selects the skill
   void AddMana(Skill k);
   void LowerMana(Skill k);
-  // Whether a press of the lower button of `k` would change anything now.
-  bool LowerActs(Skill k);
-  bool AddActs(Skill k);        // the same for the add button
+  // Whether a press of skill k's add (add true) or lower button would change anything now. The press has no
+  // early return: it moves what it can, stores the pool in its slot, writes its mana text, recounts and refreshes
+  // the ten time-left figures and runs the timer switch; this is false only when none of those would change a
+  // thing. `refreshWrites` is RefreshWrites(), the same for all twenty buttons.
+  bool PressActs(Skill k, bool add, bool refreshWrites);
+  bool PressActs(Skill k, bool add) { return PressActs(k, add, RefreshWrites()); }
+  // Whether SkillActiveProc would change anything now: the count, a shown time-left text, Target or Exp.
+  bool RefreshWrites();
   void Tick(Skill k);           // the skill's one-second tick (its timer's only caller)
   void TickOnOff(Skill k);      // the skill's timer switch: on while it holds mana
   bool TickOnOffActs(Skill k);  // whether TickOnOff(k) would start or stop the timer now
@@ -79,7 +85,6 @@ class SkillsMain : public platform::Component {
   void AllTicksOnOff();         // the ten switches in table order
   void LoadedTicks();           // the load: the old timers stopped, then the ten switches
   void SkillActiveProc();       // recounts SkillActive, refreshes the ten time-left texts
-  bool ActiveProcChanges();     // whether SkillActiveProc would change anything now
   void SliderUpdate();
   void TextUpdate();
   void ResetSelection();  // the window's opening: no skill selected, the prompt shown
@@ -102,7 +107,6 @@ class SkillsMain : public platform::Component {
   std::string DescriptionText(Skill k);
 
   bool WindowShown() const;
-  bool ClosingStepsAct(Skill k);
   const SkillsDisplay& Display() const { return display_; }
 
   // Not saved.
@@ -112,14 +116,16 @@ class SkillsMain : public platform::Component {
   double Exp = 0;
 
  private:
-  // What Timeleft(k) writes into Target and Exp, with `skillActive` the count of trained skills.
+  void BindWindow();
+  void LevelUp(Skill k);
+  // What Timeleft(k) works out with `skillActive` as the count: the experience still needed and a second's gain.
   struct TimeLeftFigures {
     double target, exp;
   };
   TimeLeftFigures TimeLeftOf(Skill k, double skillActive);
-  double ActiveCount();  // SkillActive as a recount makes it
-  void BindWindow();
-  void LevelUp(Skill k);
+  double CountedActive();  // SkillActive as the recount would make it
+  std::string ManaText(Skill k);
+  void WriteLooks();  // the twenty buttons' looks, while the window shows
 
   GameManager* GM = nullptr;
   bool wired_ = false;

@@ -235,10 +235,6 @@ constexpr std::string_view kNoCurrent = "Choose one from the pit first";
 constexpr std::string_view kAdventureClosed = "The slime adventure opens at minion stage 275";
 constexpr std::string_view kTrainingDone = "This training is done already";
 
-void Dim(const ui::ElementRef& ref, bool dim) {
-  if (auto* b = ui::As<ui::Button>(ref)) b->interactable = !dim;
-}
-
 }  // namespace
 
 std::string PitRow(int k, std::string_view part) { return "SlimesPitRow" + std::to_string(k) + std::string(part); }
@@ -540,7 +536,7 @@ void Binding::Write(const WaifuDisplay& d) {
   if (auto* b = ui::As<ui::Button>(loyal_)) b->selected = d.loyalOn;
   if (auto* b = ui::As<ui::Button>(aggressive_)) b->selected = d.aggressiveOn;
   ui::Show(inject_, d.injectorShown);
-  Dim(inject_, d.injectorGreyed);
+  ui::SetLive(inject_, d.injectorActs, d.injectorWhyNot);
   ui::SetText(injectorText_, d.injectorText);
   ui::SetText(trainingText_, d.trainingLevelText);
   ui::SetBar(trainingBar_, d.trainingBar);

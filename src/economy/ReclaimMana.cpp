@@ -131,7 +131,7 @@ bool ReclaimMana::ManaReclaimActs() const {
     if (spell->TickOnOffActs()) return true;
   for (SkillsMain::Skill k = 0; k < SkillsMain::kCount; ++k)
     if (SM->TickOnOffActs(k)) return true;
-  return SM->ActiveProcChanges();
+  return SM->RefreshWrites();
 }
 
 void ReclaimMana::PressReclaimMana() {

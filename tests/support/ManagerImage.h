@@ -28,13 +28,6 @@ namespace vork::test {
 
 class ManagerImage {
  public:
-  struct Block {
-    std::string_view name;
-    const std::byte* at;
-    std::size_t size;
-    std::size_t offset;  // where it starts in the image
-  };
-
   ManagerImage(const GameSceneManagers& m, const platform::Runtime& runtime) {
 #define VORK_MANAGER(Class, Folder) \
   if (const Class* o = m.Get<Class>()) Add(#Class, o, sizeof(Class));
@@ -56,9 +49,6 @@ class ManagerImage {
     }
     std::sort(saved_.begin(), saved_.end(), [](const Saved& a, const Saved& b) { return a.at < b.at; });
   }
-
-  std::size_t size() const { return size_; }
-  const std::vector<Block>& blocks() const { return blocks_; }
 
   // The bytes as they are now.
   std::string Take() const {
@@ -93,7 +83,7 @@ class ManagerImage {
     return out;
   }
 
-  // The address ranges of this process's heap (its writable anonymous mappings).
+  // The address ranges of this process's heap (its writable anonymous mappings, short of a terabyte).
   static std::vector<std::pair<std::uintptr_t, std::uintptr_t>> HeapRanges() {
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> out;
     std::ifstream maps("/proc/self/maps");
@@ -105,12 +95,23 @@ class ManagerImage {
       path.erase(0, path.find_first_not_of(' '));
       if (perms.size() < 2 || perms[1] != 'w' || (!path.empty() && path != "[heap]")) continue;
       const std::size_t dash = range.find('-');
-      out.emplace_back(std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16));
+      const std::uintptr_t from = std::stoull(range.substr(0, dash), nullptr, 16);
+      const std::uintptr_t to = std::stoull(range.substr(dash + 1), nullptr, 16);
+      // A sanitizer's shadow memory spans terabytes: as "heap" it would take most numbers for addresses.
+      if (to - from > (std::uintptr_t{1} << 40)) continue;
+      out.emplace_back(from, to);
     }
     return out;
   }
 
  private:
+  struct Block {
+    std::string_view name;
+    const std::byte* at;
+    std::size_t size;
+    std::size_t offset;  // where it starts in the image
+  };
+
   struct Saved {
     const std::byte* at;
     std::size_t size;
@@ -148,8 +149,8 @@ class ManagerImage {
     const std::byte* at = block.at + from;
     const std::string name(block.name);
     // The saved field holding the first changed byte, else the last saved field before it in this manager.
-    const auto after = std::upper_bound(saved_.begin(), saved_.end(), at,
-                                        [](const std::byte* p, const Saved& s) { return p < s.at; });
+    const auto after =
+        std::upper_bound(saved_.begin(), saved_.end(), at, [](const std::byte* p, const Saved& s) { return p < s.at; });
     std::string where = name + " (unsaved)";
     if (after != saved_.begin() && std::prev(after)->at >= block.at) {
       const Saved& s = *std::prev(after);
