@@ -15,8 +15,6 @@
 #include "economy/TransferRule.h"
 #include "fishing/CookingMain.h"
 #include "platform/NumberFormat.h"
-#include "prestige/AcceptChallenge.h"
-#include "prestige/ChallengeCatalogue.h"
 #include "shops/DailyReward.h"
 #include "shops/EventShop.h"
 #include "shops/SoulShop.h"
@@ -60,7 +58,11 @@ DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choic
   DemonBoostRowDisplay d;
   d.count = FormatDouble(count, "N0");
   d.output = std::move(output);
-  d.autoOwned = gm.SS->SoulAutoSlaves > 0 && gm.AC->CurrentChallenge != challenges::kHardestChallengeEver;
+  d.autoOwned = gm.AutoSlavesSelectable();
+  d.autoActs = gm.AutoSlavesSelectActs();
+  if (!d.autoOwned)
+    d.autoWhyNot = gm.SS->SoulAutoSlaves > 0 ? "No automatic assignment in the Hardest Challenge Ever"
+                                             : "Buy Demons Auto in the soul shop first";
   d.autoChosen = gm.SS->SoulAutoSlaves == 1 && gm.AutoSlavesSelect == choice;
   d.canAdd = TransferRule::Moves(gm.CurrentSlaves, gm.ManaInputBD());
   d.canLower = TransferRule::Moves(count, gm.ManaInputBD());
