@@ -41,9 +41,21 @@ double PermanentDemons(const GameManager& gm) {
          gm.BA->BoostAllCurrentSlaves + gm.EVS->EventPermaSlaves + gm.DR->DailyPermaSlaves;
 }
 
-void Add(GameManager& gm, double& count) { TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD()); }
+bool CanAdd(const GameManager& gm, double count) {
+  return TransferRule::Changes(gm.CurrentSlaves, count, gm.ManaInputBD());
+}
 
-void Lower(GameManager& gm, double& count) { TransferRule::Move(count, gm.CurrentSlaves, gm.ManaInputBD()); }
+bool CanLower(const GameManager& gm, double count) {
+  return TransferRule::Changes(count, gm.CurrentSlaves, gm.ManaInputBD());
+}
+
+void Add(GameManager& gm, double& count) {
+  if (CanAdd(gm, count)) TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD());
+}
+
+void Lower(GameManager& gm, double& count) {
+  if (CanLower(gm, count)) TransferRule::Move(count, gm.CurrentSlaves, gm.ManaInputBD());
+}
 
 DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choice, std::string output) {
   DemonBoostRowDisplay d;
@@ -51,8 +63,12 @@ DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choic
   d.output = std::move(output);
   d.autoOwned = gm.SS->SoulAutoSlaves > 0 && gm.AC->CurrentChallenge != challenges::kHardestChallengeEver;
   d.autoChosen = gm.SS->SoulAutoSlaves == 1 && gm.AutoSlavesSelect == choice;
-  d.canAdd = TransferRule::Moves(gm.CurrentSlaves, gm.ManaInputBD());
-  d.canLower = TransferRule::Moves(count, gm.ManaInputBD());
+  d.canAdd = CanAdd(gm, count);
+  d.canLower = CanLower(gm, count);
+  if (!d.canAdd)
+    d.addWhy = TransferRule::WhyNothingMoves(gm.CurrentSlaves == 0, gm.ManaInputBD(), "No free demons to add");
+  if (!d.canLower)
+    d.lowerWhy = TransferRule::WhyNothingMoves(count == 0, gm.ManaInputBD(), "No demons in this boost to take back");
   return d;
 }
 
