@@ -414,6 +414,14 @@ bool Gathering::CanLowerSlaves(Node node) const {
   return SlavesMoveActs(node, false, due);
 }
 
+std::string_view Gathering::WhyNotSlaves(Node node, bool add) const {
+  const BigValue& amount = GM->ManaInputBD();
+  if (!add) return TransferRule::WhyNothingMoves(Slaves(node) == 0, amount, "No demons on this node to take back");
+  if (AC->CurrentChallenge == challenges::kFarmerLife && !(Slaves(node) < 100))
+    return "At most 100 demons on a node during the Farmer Life Challenge";
+  return TransferRule::WhyNothingMoves(GM->CurrentSlaves == 0, amount, "No free demons to send");
+}
+
 void Gathering::AddSlaves(Node node) {
   if (!CanAddSlaves(node)) return;
   const double moved = AddedSlaves(node);
@@ -484,6 +492,12 @@ bool Gathering::CanAddPower() const {
 bool Gathering::CanLowerPower() const {
   std::optional<bool> due;
   return PowerMoveActs(false, due);
+}
+
+std::string_view Gathering::WhyNotPower(bool add) const {
+  const BigValue& amount = GM->ManaInputBD();
+  return add ? TransferRule::WhyNothingMoves(GM->CurrentPower == 0, amount, "No free spirit to bank")
+             : TransferRule::WhyNothingMoves(PowerBank == 0, amount, "No spirit in the bank to take back");
 }
 
 void Gathering::AddPower() {
@@ -654,25 +668,19 @@ void Gathering::Act(GatheringPanel::Action action, Node node) {
 
 void Gathering::WriteTab() {
   if (!binding_) return;
-  const BigValue& amount = GM->ManaInputBD();
-  auto why = [&amount](bool can, bool empty, std::string_view emptyWhy) {
-    return can ? std::string_view() : TransferRule::WhyNothingMoves(empty, amount, emptyWhy);
-  };
   std::optional<bool> due;
   for (int k = 0; k < kNodeCount; ++k) {
     const auto node = static_cast<Node>(k);
     GatheringNodeDisplay& n = display_.nodes[static_cast<std::size_t>(k)];
     n.canAdd = SlavesMoveActs(node, true, due);
     n.canLower = SlavesMoveActs(node, false, due);
-    const bool full = AC->CurrentChallenge == challenges::kFarmerLife && !(Slaves(node) < 100);
-    n.addWhy = why(n.canAdd, GM->CurrentSlaves == 0, "No free demons to send");
-    if (full && !n.canAdd) n.addWhy = "At most 100 demons on a node during the Farmer Life Challenge";
-    n.lowerWhy = why(n.canLower, Slaves(node) == 0, "No demons on this node to take back");
+    n.addWhy = n.canAdd ? std::string_view() : WhyNotSlaves(node, true);
+    n.lowerWhy = n.canLower ? std::string_view() : WhyNotSlaves(node, false);
   }
   display_.canAddPower = PowerMoveActs(true, due);
   display_.canLowerPower = PowerMoveActs(false, due);
-  display_.addPowerWhy = why(display_.canAddPower, GM->CurrentPower == 0, "No free spirit to bank");
-  display_.lowerPowerWhy = why(display_.canLowerPower, PowerBank == 0, "No spirit in the bank to take back");
+  display_.addPowerWhy = display_.canAddPower ? std::string_view() : WhyNotPower(true);
+  display_.lowerPowerWhy = display_.canLowerPower ? std::string_view() : WhyNotPower(false);
   binding_->Write(display_);
 }
 

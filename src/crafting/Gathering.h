@@ -111,6 +111,7 @@ class Gathering : public platform::Component {
   // its refresh would rewrite. The buttons' look asks the same, and shows why not.
   bool CanAddSlaves(Node node) const;
   bool CanLowerSlaves(Node node) const;
+  std::string_view WhyNotSlaves(Node node, bool add) const;
   // Spreads every demon evenly over the three nodes: the fewest per node that finish a gather in the fewest
   // ticks the demons allow, or an equal split of the pool when even 99 ticks are out of reach.
   void CapSlaves();
@@ -120,6 +121,7 @@ class Gathering : public platform::Component {
   void LowerPower();
   bool CanAddPower() const;
   bool CanLowerPower() const;
+  std::string_view WhyNotPower(bool add) const;
   void AutoPower();  // after every payment of the hub's spirit tick
   void AutoPowerInputChanged();
   void AutoPowerOnOffChanged();

@@ -49,6 +49,11 @@ bool CanLower(const GameManager& gm, double count) {
   return TransferRule::Changes(count, gm.CurrentSlaves, gm.ManaInputBD());
 }
 
+std::string_view WhyNot(const GameManager& gm, double count, bool add) {
+  return add ? TransferRule::WhyNothingMoves(gm.CurrentSlaves == 0, gm.ManaInputBD(), "No free demons to add")
+             : TransferRule::WhyNothingMoves(count == 0, gm.ManaInputBD(), "No demons in this boost to take back");
+}
+
 void Add(GameManager& gm, double& count) {
   if (CanAdd(gm, count)) TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD());
 }
@@ -65,10 +70,8 @@ DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choic
   d.autoChosen = gm.SS->SoulAutoSlaves == 1 && gm.AutoSlavesSelect == choice;
   d.canAdd = CanAdd(gm, count);
   d.canLower = CanLower(gm, count);
-  if (!d.canAdd)
-    d.addWhy = TransferRule::WhyNothingMoves(gm.CurrentSlaves == 0, gm.ManaInputBD(), "No free demons to add");
-  if (!d.canLower)
-    d.lowerWhy = TransferRule::WhyNothingMoves(count == 0, gm.ManaInputBD(), "No demons in this boost to take back");
+  if (!d.canAdd) d.addWhy = WhyNot(gm, count, true);
+  if (!d.canLower) d.lowerWhy = WhyNot(gm, count, false);
   return d;
 }
 

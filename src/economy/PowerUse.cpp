@@ -92,6 +92,12 @@ bool PowerUse::CanLower() const {
   return TransferRule::Changes(PowerInvestedCurrent, GM->CurrentPower, GM->ManaInputBD());
 }
 
+std::string_view PowerUse::WhyNot(bool add) const {
+  const BigValue& amount = GM->ManaInputBD();
+  return add ? TransferRule::WhyNothingMoves(GM->CurrentPower == 0, amount, "No free spirit to invest")
+             : TransferRule::WhyNothingMoves(PowerInvestedCurrent == 0, amount, "No spirit invested to take back");
+}
+
 void PowerUse::AddPower() {
   if (CanAdd()) TransferRule::Move(GM->CurrentPower, PowerInvestedCurrent, GM->ManaInputBD());
 }
@@ -165,14 +171,9 @@ void PowerUse::Update(float /*deltaTime*/) {
   if (v1 || v2) {
     const std::string invested = StringUtils::ToShortString(PowerInvestedCurrent, 9, 3, GM->NumberFormat);
     const std::string essence = StringUtils::ToShortString(CurrentEssenceBD, 9, 3, GM->NumberFormat);
-    const BigValue& amount = GM->ManaInputBD();
     const bool canAdd = CanAdd(), canLower = CanLower();
-    const std::string_view addWhy =
-        canAdd ? std::string_view()
-               : TransferRule::WhyNothingMoves(GM->CurrentPower == 0, amount, "No free spirit to invest");
-    const std::string_view lowerWhy =
-        canLower ? std::string_view()
-                 : TransferRule::WhyNothingMoves(PowerInvestedCurrent == 0, amount, "No spirit invested to take back");
+    const std::string_view addWhy = canAdd ? std::string_view() : WhyNot(true);
+    const std::string_view lowerWhy = canLower ? std::string_view() : WhyNot(false);
     if (const auto& part = v1 ? v1Texts_ : v2Texts_) part->Write(invested, essence, canAdd, addWhy, canLower, lowerWhy);
   }
   // The record of the most spirit ever invested follows the investment whatever tab is open.

@@ -413,7 +413,7 @@ std::string_view TrainingManager::WhyNot(std::string_view name, bool add) const 
   const TrainingObject* module = nullptr;
   for (const TrainingObject& m : trainingTypes)
     if (m.trainingName == name) module = &m;
-  if (GM == nullptr || module == nullptr) return "No such module";
+  if (GM == nullptr || module == nullptr) return {};
   return add ? TransferRule::WhyNothingMoves(GM->CurrentManaBD.IsZero(), GM->ManaInputBD(), "No free mana to add")
              : TransferRule::WhyNothingMoves(module->currentManaBD().IsZero(), GM->ManaInputBD(),
                                              "This module holds no mana to take back");
