@@ -41,8 +41,8 @@ std::vector<Family> Families() {
        [](S& s) { s.Get<Reproduction>().ReproductionAdd(); },
        [](S& s) { return s.Get<Reproduction>().ReproductionCurrentSlaves; }},
       {"generator", [](S& s, double v) { s.gm->CurrentPower = v; }, [](S& s) { return s.Get<PowerUse>().CanAdd(); },
-       [](S& s) { return s.Get<PowerUse>().WhyNot(true); },
-       [](S& s) { s.Get<PowerUse>().AddPower(); }, [](S& s) { return s.Get<PowerUse>().PowerInvestedCurrent; }},
+       [](S& s) { return s.Get<PowerUse>().WhyNot(true); }, [](S& s) { s.Get<PowerUse>().AddPower(); },
+       [](S& s) { return s.Get<PowerUse>().PowerInvestedCurrent; }},
       {"baby demons", [](S& s, double v) { s.gm->CurrentBabySlaves = v; },
        [](S& s) { return s.Get<BabySlavesBoost>().CanAdd(BabySlavesBoost::HellSpirit); },
        [](S& s) { return s.Get<BabySlavesBoost>().WhyNot(BabySlavesBoost::HellSpirit, true); },
@@ -50,8 +50,8 @@ std::vector<Family> Families() {
        [](S& s) { return s.Get<BabySlavesBoost>().HellSpiritCurrentBaby; }},
       {"minion lab", [](S& s, double v) { s.Get<FoodProd>().CurrentPetFood = v; },
        [](S& s) { return s.Get<MinionLab>().CanAdd(LabId::Attack); },
-       [](S& s) { return s.Get<MinionLab>().WhyNot(LabId::Attack, true); }, [](S& s) { s.Get<MinionLab>().AttackAdd(); },
-       [](S& s) { return s.Get<MinionLab>().AttackCurrentFood; }},
+       [](S& s) { return s.Get<MinionLab>().WhyNot(LabId::Attack, true); },
+       [](S& s) { s.Get<MinionLab>().AttackAdd(); }, [](S& s) { return s.Get<MinionLab>().AttackCurrentFood; }},
       {"gathering", [](S& s, double v) { s.gm->CurrentSlaves = v; },
        [](S& s) { return s.Get<Gathering>().CanAddSlaves(Node::Void); },
        [](S& s) { return s.Get<Gathering>().WhyNotSlaves(Node::Void, true); },
@@ -62,8 +62,7 @@ std::vector<Family> Families() {
        [](S& s) { s.Get<Dungeon>().AttackAdd(); }, [](S& s) { return s.Get<Dungeon>().AttackShadow; }},
       {"synergy", [](S& s, double v) { s.gm->CurrentBabySlaves = v; },
        [](S& s) { return s.Get<SynergyMain>().CanAdd(1); }, [](S& s) { return s.Get<SynergyMain>().WhyNot(1, true); },
-       [](S& s) { s.Get<SynergyMain>().Layer1AddBaby(); },
-       [](S& s) { return s.Get<SynergyMain>().Layer1BabyCurrent; }},
+       [](S& s) { s.Get<SynergyMain>().Layer1AddBaby(); }, [](S& s) { return s.Get<SynergyMain>().Layer1BabyCurrent; }},
   };
 }
 
