@@ -74,7 +74,8 @@ class GameManager : public platform::Component {
   void ChangeStage(std::int32_t changeAmount);
   // The stage a change by `changeAmount` from `stage` lands on: at most one past the run's best, at least 1.
   std::int32_t ClampedStage(std::int32_t stage, std::int32_t changeAmount) const;
-  // Whether a stage button's click does anything: a stage that way, or the quest auto mode to end.
+  // Whether a stage button's click does anything: a stage that way, a kill count to start again (it is reset
+  // even where the clamp keeps the stage), or the quest auto mode to end. The click returns at once otherwise.
   bool PreviousStageCanAct() const;
   bool NextStageCanAct() const;
   // After a load: the saved stage (held within the same range) with its monster rebuilt, not moved.

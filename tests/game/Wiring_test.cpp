@@ -571,6 +571,19 @@ void ReadyToFight(Game& g, FightSkill skill) {
   g.Frames(1);  // the bar draws the skill enabled once it can fire
 }
 
+// A transfer amount of 1 beside 1e17 free demons: the free count does not change by it, the place the saved
+// `member` names (emptied first) still gains it.
+void OneBeside1e17(Game& g, const std::string& member) {
+  for (std::size_t k = 0; k < snapshot::kMemberCount; ++k) {
+    if (snapshot::kMemberNames[k] != member) continue;
+    const snapshot::OwnerField field = snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), g.scene->m);
+    if (auto* d = std::get_if<double*>(&field)) **d = 0;
+  }
+  g.gm().CurrentSlaves = 1e17;
+  g.gm().SetManaInputBD(BigValue(1));
+  g.Frames(1);
+}
+
 double ModuleMana(Game& g, const std::string& name) {
   TrainingObject* m = g.Get<TrainingManager>().GetModule(name);
   return m != nullptr ? m->currentManaBD().ToDouble() : std::nan("");
@@ -1057,12 +1070,29 @@ std::vector<Row> MakeRows() {
          g.gm().Stage = 50;
          g.Frames(1);  // the arrow is drawn enabled once a stage lies below
        }});
-  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1",
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1, no kills counted",
        DisabledSaying("PreviousStageButton", "no stage below it"), Use::Hover, [](Game& g) {
          g.gm().Stage = 1;
          g.gm().SS->StageAutoOnOff = 5;
+         g.gm().FT->CurrentKill = 0;
          g.Frames(1);
        }});
+  // At an end of the stages a press still starts the kill count again.
+  auto killsCounted = [](std::int32_t stage) {
+    return [stage](Game& g) {
+      g.gm().Stage = stage >= 1 ? stage : static_cast<std::int32_t>(g.gm().MaxStage) + 1;
+      g.gm().SS->StageAutoOnOff = 5;  // no auto mode counts or moves meanwhile
+      g.gm().FT->CurrentKill = 5;
+      g.Frames(1);
+    };
+  };
+  auto killCount = [](Game& g) { return static_cast<double>(g.gm().FT->CurrentKill); };
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1 with kills counted",
+       Number("the kill count", killCount, Change::Becomes, 0), Use::Click, killsCounted(1)});
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1 with kills counted (hover)",
+       TooltipIncludes("the kill count starts again"), Use::Hover, killsCounted(1)});
+  add({"Frame", "NextStageButton", "GameManager.ClickNextStage: past the best stage with kills counted",
+       Number("the kill count", killCount, Change::Becomes, 0), Use::Click, killsCounted(0)});
   add({"Frame", "NextStageButton", "GameManager.ClickNextStage", Saved("Stage1", Change::Rises), Use::Click,
        [](Game& g) {
          g.gm().Stage = 50;
@@ -1072,6 +1102,7 @@ std::vector<Row> MakeRows() {
        DisabledSaying("NextStageButton", "Beat this stage"), Use::Hover, [](Game& g) {
          g.gm().Stage = static_cast<std::int32_t>(g.gm().MaxStage) + 1;
          g.gm().SS->StageAutoOnOff = 5;
+         g.gm().FT->CurrentKill = 0;
          g.Frames(1);
        }});
   add({"Frame", "ChallengeTimerButton", "OpenCloseFeature.ReincarnationOpening", OpensTab("ReincarnationFeature")});
@@ -1266,9 +1297,27 @@ std::vector<Row> MakeRows() {
            g.Frames(1);
          }});
   }
-  add({"SpellFeature", "SpellSwordLower", "TrainingManager: a lower that would move nothing",
-       DrawnDisabled("SpellSwordLower"), Use::Click,
-       NothingPlaced([](Game& g) { g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0)); })});
+  add({"SpellFeature", "SpellSwordLower", "TrainingManager: an empty module, its goal recorded",
+       DisabledSaying("SpellSwordLower", "This module holds no mana"), Use::Hover, NothingPlaced([](Game& g) {
+         g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0));
+         g.Get<TrainingManager>().ClickLower("Sword");  // records the empty module as its goal
+       })});
+  // The amount moves in full beside a pool some 17 orders larger.
+  add({"SpellFeature", "SpellSwordAdd", "TrainingManager.ClickAdd: 1,000 beside 1e20 free mana",
+       Number(
+           "the Sword module's mana becomes 1,000", [](Game& g) { return ModuleMana(g, "Sword"); }, Change::Becomes,
+           1000),
+       Use::Click, [](Game& g) {
+         g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0));
+         g.gm().CurrentManaBD = BigValue(1e20);
+         g.gm().SetManaInputBD(BigValue(1000));
+         g.Frames(1);
+       }});
+  add({"SpellFeature", "SpellSwordAdd", "TrainingManager: no free mana, the goal recorded",
+       DisabledSaying("SpellSwordAdd", "No free mana to add"), Use::Hover, NothingPlaced([](Game& g) {
+         g.gm().CurrentManaBD = BigValue(0);
+         g.Get<TrainingManager>().ClickAdd("Sword");  // records the goal
+       })});
   add({"SpellFeature", "AutoSpellButton", "Tooltip.AutoSpellFunc", Saved("AutoSpellOn", Change::Changes)});
   rows.push_back(Pick(
       "SpellFeature", "ManaIcon", "ClickManaInfo", "SpellDetail", [](Game& g) { return g.Get<Tooltip>().CurrentSpell; },
@@ -1338,8 +1387,11 @@ std::vector<Row> MakeRows() {
   // ---- the demons tab ----
   StripRows(rows, "DemonFeature", "Demon");
   add({"DemonFeature", "BoostRefillLowerButton", "DemonBoosts: a lower that would move nothing",
-       DrawnDisabled("BoostRefillLowerButton"), Use::Click,
+       DisabledSaying("BoostRefillLowerButton", "No demons in this boost to take back"), Use::Hover,
        NothingPlaced([](Game& g) { g.Get<BoostMana>().BoostManaRefillCurrentSlaves = 0; })});
+  add({"DemonFeature", "BoostRefillAddButton", "DemonBoosts: an add with no free demons",
+       DisabledSaying("BoostRefillAddButton", "No free demons to add"), Use::Hover,
+       NothingPlaced([](Game& g) { g.gm().CurrentSlaves = 0; })});
   add({"DemonFeature", "ReclaimSlavesButton", "ReclaimMana.ReclaimSlavesClick",
        Saved("BoostManaRefillCurrentSlaves", Change::Becomes, 0), Use::Click,
        [](Game& g) { g.Click("BoostRefillAddButton"); }});
@@ -1362,6 +1414,8 @@ std::vector<Row> MakeRows() {
            g.gm().SetManaInputBD(BigValue(100));
            g.Frames(1);  // drawn enabled once the amount moves demons
          }});
+    add({"DemonFeature", stem + "AddButton", "DemonBoosts: 1 beside 1e17 free demons",
+         Saved(member, Change::Becomes, 1), Use::Click, [member](Game& g) { OneBeside1e17(g, member); }});
     add({"DemonFeature", stem + "LowerButton", "DemonBoosts: take demons back", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(100));
@@ -1394,6 +1448,8 @@ std::vector<Row> MakeRows() {
         [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 11));
     add({"DemonFeature", stem + "AddButton", "Reproduction." + stem + "Add", Saved(member, Change::Rises), Use::Click,
          [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
+    add({"DemonFeature", stem + "AddButton", "Reproduction." + stem + "Add: 1 beside 1e17 free demons",
+         Saved(member, Change::Becomes, 1), Use::Click, [member](Game& g) { OneBeside1e17(g, member); }});
     add({"DemonFeature", stem + "LowerButton", "Reproduction." + stem + "Lower", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -1426,6 +1482,9 @@ std::vector<Row> MakeRows() {
         [](Game& g) { return g.Get<Tooltip>().CurrentBaby; }, babyPage));
     add({"BabyDemonFeature", stem + "AddButton", "BabySlavesBoost.BoostAdd", Saved(member, Change::Rises), Use::Click,
          [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
+    add({"BabyDemonFeature", stem + "AddButton", "BabySlavesBoost.BoostAdd: no free baby demons",
+         DisabledSaying(stem + "AddButton", "No free baby demons to add"), Use::Hover,
+         NothingPlaced([](Game& g) { g.gm().CurrentBabySlaves = 0; })});
     add({"BabyDemonFeature", stem + "LowerButton", "BabySlavesBoost.BoostLower", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -1583,8 +1642,11 @@ std::vector<Row> MakeRows() {
     g.Frames(1);  // the add and lower buttons are drawn enabled once they would move something
   };
   add({"MinionLabFeature", "MinionLabAttackLowerButton", "MinionLab: a lower that would move nothing",
-       DrawnDisabled("MinionLabAttackLowerButton"), Use::Click,
+       DisabledSaying("MinionLabAttackLowerButton", "Nothing in this lab to take back"), Use::Hover,
        NothingPlaced([](Game& g) { g.Get<MinionLab>().AttackCurrentFood = 0; })});
+  add({"MinionLabFeature", "MinionLabAttackAddButton", "MinionLab: an add with no pet food",
+       DisabledSaying("MinionLabAttackAddButton", "No pet food to add"), Use::Hover,
+       NothingPlaced([](Game& g) { g.Get<FoodProd>().CurrentPetFood = 0; })});
   for (const auto& [stemC, pool, autoFlag] : labs) {
     ++lab;
     const std::string stem = stemC;
@@ -2036,8 +2098,22 @@ std::vector<Row> MakeRows() {
     g.Get<PowerTimer>().CurrentCharge = g.Get<PowerTimer>().CurrentV2Charge = 5;
     g.Get<PowerUse>().CurrentEssenceBD = BigValue(1e40);
   };
-  add({"GeneratorFeature", "PowerLower", "PowerUse: a lower that would move nothing", DrawnDisabled("PowerLower"),
-       Use::Click, NothingPlaced([](Game& g) { g.Get<PowerUse>().PowerInvestedCurrent = 0; })});
+  add({"GeneratorFeature", "PowerLower", "PowerUse: a lower that would move nothing",
+       DisabledSaying("PowerLower", "No spirit invested to take back"), Use::Hover,
+       NothingPlaced([](Game& g) { g.Get<PowerUse>().PowerInvestedCurrent = 0; })});
+  add({"GeneratorFeature", "PowerAdd", "PowerUse: an add with no free spirit",
+       DisabledSaying("PowerAdd", "No free spirit to invest"), Use::Hover, NothingPlaced([](Game& g) {
+         g.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 0;  // no spirit banked or invested meanwhile
+         g.gm().CurrentPower = 0;
+       })});
+  add({"GeneratorFeature", "PowerAdd", "PowerUse.AddPower: 1 beside 1e17 free spirit",
+       Saved("PowerInvestedCurrent", Change::Becomes, 1), Use::Click, [](Game& g) {
+         g.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 0;
+         g.gm().CurrentPower = 1e17;
+         g.Get<PowerUse>().PowerInvestedCurrent = 0;
+         g.gm().SetManaInputBD(BigValue(1));
+         g.Frames(1);
+       }});
   add({"GeneratorFeature", "PowerAdd", "PowerUse.AddPower", Saved("PowerInvestedCurrent", Change::Rises), Use::Click,
        [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
   add({"GeneratorFeature", "PowerLower", "PowerUse.LowerPower", Saved("PowerInvestedCurrent", Change::Falls),
@@ -2126,13 +2202,27 @@ std::vector<Row> MakeRows() {
            g.gm().CurrentShadow = 5;
            g.Frames(1);  // drawn enabled once there are shadows to add
          }});
-    if (p == 1)
+    if (p == 1) {
       add({"DungeonFeature", prefix + "LowerButton", "Dungeon: a lower that would move nothing",
-           DrawnDisabled(prefix + "LowerButton"), Use::Click, NothingPlaced([](Game& g) {
+           DisabledSaying(prefix + "LowerButton", "No shadows in this dungeon"), Use::Hover, NothingPlaced([](Game& g) {
              Dungeon& d = g.Get<Dungeon>();
              d.InvestedShadow -= d.ManaShadow;  // taken back, as a lower of all of it would
              d.ManaShadow = 0;
            })});
+      add({"DungeonFeature", prefix + "AddButton", "Dungeon: an add with no free shadows",
+           DisabledSaying(prefix + "AddButton", "No free shadows to send"), Use::Hover,
+           NothingPlaced([](Game& g) { g.gm().CurrentShadow = 0; })});
+      add({"DungeonFeature", prefix + "AddButton", "Dungeon.AddShadow: 1 beside 1e17 free shadows",
+           Saved(prefix + "Shadow", Change::Becomes, 1), Use::Click, [](Game& g) {
+             g.Get<SoulShop>().DungeonAuto = 0;  // the shadows stay where the press puts them
+             Dungeon& d = g.Get<Dungeon>();
+             d.InvestedShadow -= d.ManaShadow;
+             d.ManaShadow = 0;
+             g.gm().CurrentShadow = 1e17;
+             g.gm().SetManaInputBD(BigValue(1));
+             g.Frames(1);
+           }});
+    }
     add({"DungeonFeature", prefix + "LowerButton", "Dungeon.LowerShadow(" + std::to_string(p) + ")",
          Saved(prefix + "Shadow", Change::Falls), Use::Click, [prefix](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -2168,6 +2258,12 @@ std::vector<Row> MakeRows() {
     };
     add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node, Saved(node + "Slaves", Change::Rises),
          Use::Click, someDemons});
+    add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node + ": 1 beside 1e17 free demons",
+         Saved(node + "Slaves", Change::Becomes, 1), Use::Click,
+         [member = node + "Slaves"](Game& g) { OneBeside1e17(g, member); }});
+    add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node + ": no free demons",
+         DisabledSaying(p + "AddSlaves", "No free demons to send"), Use::Hover,
+         NothingPlaced([](Game& g) { g.gm().CurrentSlaves = 0; })});
     add({"GatheringFeature", p + "LowerSlaves", "Gathering.LowerSlaves" + node, Saved(node + "Slaves", Change::Falls),
          Use::Click, [someDemons, p](Game& g) {
            someDemons(g);
@@ -2187,8 +2283,11 @@ std::vector<Row> MakeRows() {
   add({"GatheringFeature", "GatheringAddPower", "Gathering.AddPower", Saved("PowerBank", Change::Rises), Use::Click,
        someSpirit});
   add({"GatheringFeature", "GatheringLowerPower", "Gathering: a lower that would move nothing",
-       DrawnDisabled("GatheringLowerPower"), Use::Click,
-       NothingPlaced([](Game& g) { g.Get<Gathering>().PowerBank = 0; })});
+       DisabledSaying("GatheringLowerPower", "No spirit in the bank to take back"), Use::Hover,
+       NothingPlaced([](Game& g) {
+         g.Get<Gathering>().PowerBank = 0;
+         g.Get<Gathering>().RessourceCount();  // as every change of the bank is shown at once
+       })});
   add({"GatheringFeature", "GatheringLowerPower", "Gathering.LowerPower", Saved("PowerBank", Change::Falls), Use::Click,
        [someSpirit](Game& g) {
          someSpirit(g);
@@ -2341,6 +2440,14 @@ std::vector<Row> MakeRows() {
     add({"SynergyFeature", SynergyPanel::LayerName(n, "AddButton"), "SynergyMain." + layer + "AddBaby",
          Saved(layer + "BabyCurrent", Change::Rises), Use::Click,
          [synergyOpen, page](Game& g) { synergyOpen(g, page); }});
+    if (n == 1)
+      add({"SynergyFeature", SynergyPanel::LayerName(n, "AddButton"), "SynergyMain." + layer + "AddBaby: none free",
+           DisabledSaying(SynergyPanel::LayerName(n, "AddButton"), "No free baby demons to add"), Use::Hover,
+           [synergyOpen, page](Game& g) {
+             synergyOpen(g, page);
+             g.gm().CurrentBabySlaves = 0;
+             g.Frames(1);
+           }});
     add({"SynergyFeature", SynergyPanel::LayerName(n, "LowerButton"), "SynergyMain." + layer + "LowerBaby",
          Saved(layer + "BabyCurrent", Change::Falls), Use::Click, [synergyOpen, synergyWorking, page, n](Game& g) {
            synergyOpen(g, page);
