@@ -443,15 +443,6 @@ Effect TooltipIncludes(std::string part) {
           Change::Includes, part};
 }
 
-// A button drawn disabled after its use: what it shows of whether it can act.
-Effect DrawnDisabled(std::string element) {
-  return {element + " is drawn disabled",
-          [element](Game& g) {
-            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
-            return Reading(Flag(b != nullptr && b->IsInteractable()));
-          },
-          Change::Becomes, 0.0};
-}
 // A control that cannot act now: drawn disabled, and the tooltip shown while the pointer rests on it says why.
 Effect DisabledSaying(std::string element, std::string why) {
   return {element + " is drawn disabled and says " + why,
