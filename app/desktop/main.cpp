@@ -1,6 +1,6 @@
 // vork: the desktop game. Options: --screenshot FILE.bmp --frames N (render N frames, save, quit),
 // --tab NAME (open a tab at start, as its button does), --click NAME (click an element at start; repeatable, one
-// a frame), --size WxH (window size, at least 700x360), --load FILE (a save file loaded before the clicks),
+// a frame), --size WxH (window size, at least 1400x720), --load FILE (a save file loaded before the clicks),
 // --guide DIR (a scripted player follows the guide of a new game and saves a PNG of each step's box in DIR),
 // --shots DIR (F12 saves the window as a numbered PNG in DIR), --server URL (the game server, ws:// or wss://;
 // without it the game is offline), --server-ca FILE (the CAs trusted for wss), --timing (on stderr: the

@@ -138,6 +138,13 @@ void Canvas::UpdateTooltip() {
   tooltip_.SetAnchor(pointer_);
 }
 
+Box Canvas::TooltipBox(Vec2 size) const {
+  const Element* control = tooltip_.Owner() != nullptr ? tooltip_.Owner() : hovered_;
+  const Vec2 at = tooltip_.Anchor();
+  const Box box = control != nullptr ? control->WorldBox() : Box{at.x, at.y, 0, 0};
+  return TooltipWindow::Place(size, at, box, tooltip_.KeepClearBoxes(), size_);
+}
+
 void Canvas::PointerMove(Vec2 p) {
   Layout();
   const Vec2 delta{p.x - pointer_.x, p.y - pointer_.y};
