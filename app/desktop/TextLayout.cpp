@@ -42,6 +42,7 @@ FontSet LoadFonts(ImFontAtlas& atlas) {
     set.italic[i] = AddFace(atlas, italic.c_str(), size, kRanges);
   }
   atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;  // the small rasterisations would double a 2048-high atlas
+  atlas.TexGlyphPadding = 2;  // BuildAtlas grows each copy by one texel: the other keeps a filter off the next glyph
   if (set.regular[0] == nullptr) {
     // No system faces: ImGui's built-in font, bold drawn twice.
     ImFont* fallback = atlas.AddFontDefault();
@@ -82,9 +83,12 @@ FontSet::Raster FontSet::ForPixels(ImFont* font, float pixels) const {
   const bool isBold = font == bold[0] && hasBold;
   if ((font != regular[0] && !isBold) || pixels > kSmallPixels.back() + 0.25f) return {font, pixels};
   const auto& small = isBold ? smallBold : smallRegular;
-  for (std::size_t k = kSmallPixels.size(); k-- > 0;)
-    if (small[k] != nullptr && (kSmallPixels[k] <= pixels + 0.25f || k == 0)) return {small[k], kSmallPixels[k]};
-  return {font, pixels};
+  Raster best = small[0] != nullptr ? Raster{small[0], kSmallPixels[0]} : Raster{font, pixels};
+  const auto consider = [&](ImFont* f, float size) {
+    if (f != nullptr && size <= pixels + 0.25f && size > best.pixels) best = {f, size};
+  };
+  for (std::size_t k = 0; k < kSmallPixels.size(); ++k) consider(small[k], kSmallPixels[k]);
+  return best;
 }
 
 ImFont* TextLayouter::Pick(bool bold, bool italic, float size, bool& fakeBold) const {

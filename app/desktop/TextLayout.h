@@ -26,15 +26,15 @@ struct FontSet {
   ImFont* italic[2] = {nullptr, nullptr};
   float smallSize = 16;  // size of the [0] rasterisations; [1] is twice that
   bool hasBold = false;
-  // The plain and bold faces rasterised again at the small sizes the window draws texts at. Without a GPU a glyph
-  // is copied pixel by pixel: a copy scaled from another size loses rows (a comma's tail, an "E"'s foot) or
-  // shifts some letters a row against the others.
+  // The plain and bold faces rasterised again at each small size from 9 to 14 window pixels, the sizes most figures
+  // and captions are drawn at in a 1400 x 720 window. Without a GPU a glyph is copied pixel by pixel: a copy scaled
+  // down from 16 pixels loses rows and lets a point hang below the digits beside it, as a comma's tail does.
   static constexpr std::array<float, 6> kSmallPixels{9, 10, 11, 12, 13, 14};
   std::array<ImFont*, kSmallPixels.size()> smallRegular{}, smallBold{};
 
-  // What draws a text set in `font` (one of the rasterisations above) `pixels` tall in the window: a small text
-  // with the largest small rasterisation of its face made for at most a quarter pixel more, at that size (a little
-  // smaller than set, or a quarter pixel larger at most); a larger one with `font` at `pixels`.
+  // What draws a text set in `font` (one of the rasterisations above) `pixels` tall in the window: up to 14 pixels,
+  // the largest small rasterisation of its face made for at most a quarter pixel more, at that size (a little
+  // smaller than set, or a quarter pixel larger at most); a larger text with `font` at `pixels`.
   struct Raster {
     ImFont* font;
     float pixels;

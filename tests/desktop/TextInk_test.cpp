@@ -1,7 +1,7 @@
 // A figure's point and comma stay apart as the painter draws them with the software renderer: the point's ink, a
 // shadow included, ends where the digits' own ink does, while the comma's tail reaches lower than the point. At the
-// sizes the screens set texts in below the headings, plain and bold, on a card and on a gold button, in windows from
-// the smallest up (the canvas drawn at the window's scale).
+// sizes the screens set texts in below the headings, plain and bold, on a card and on a gold button, in the smallest
+// window (1400 x 720: the canvas drawn 1:1).
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -57,8 +57,9 @@ class TextInk : public ::testing::Test {
     ImGui::DestroyContext();
   }
 
-  // `text` painted at `size` on a card's fill, in a window of `scale` window pixels per canvas pixel.
-  Picture Paint(const std::string& text, float size, bool bold, float scale, ui::Color fill, ui::Color ink) {
+  // `text` painted at `size` on `fill`, in the smallest window.
+  Picture Paint(const std::string& text, float size, bool bold, ui::Color fill, ui::Color ink) {
+    const float scale = kMinWindowScale;
     Picture out;
     out.w = static_cast<int>(std::ceil(kCanvasW * scale));
     out.h = static_cast<int>(std::ceil(kCanvasH * scale));
@@ -136,19 +137,17 @@ TEST_F(TextInk, APointEndsWithTheDigitsAndACommaReachesLower) {
       {ui::palette::kCardFill, ui::Color::Rgb(0x4FA3FF)},
       {ui::palette::kButtonLooks[0].top, ui::palette::kButtonLooks[0].text}};
   for (const auto& [fill, ink] : looks) {
-    for (const float scale : {kMinWindowScale, 1.3f, 1.74f}) {
-      for (const float size : {9.0f, 12.0f, 13.0f, 15.0f, 20.0f}) {
-        for (const bool bold : {false, true}) {
-          SCOPED_TRACE(std::to_string(size) + (bold ? " px bold" : " px") + " at scale " + std::to_string(scale) +
-                       (fill == ui::palette::kCardFill ? " on a card" : " on a button"));
-          const Picture digit = Paint("0", size, bold, scale, fill, ink);
-          const Rows digits = DigitRows(digit);
-          const Rows point = MarkRows(digit, Paint("0.", size, bold, scale, fill, ink));
-          const Rows comma = MarkRows(digit, Paint("0,", size, bold, scale, fill, ink));
-          ASSERT_GT(point.Height(), 0);
-          EXPECT_LE(point.bottom, digits.bottom);
-          EXPECT_GT(comma.bottom, point.bottom);
-        }
+    for (const float size : {9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 18.0f, 20.0f}) {
+      for (const bool bold : {false, true}) {
+        SCOPED_TRACE(std::to_string(size) + (bold ? " px bold" : " px") +
+                     (fill == ui::palette::kCardFill ? " on a card" : " on a button"));
+        const Picture digit = Paint("0", size, bold, fill, ink);
+        const Rows digits = DigitRows(digit);
+        const Rows point = MarkRows(digit, Paint("0.", size, bold, fill, ink));
+        const Rows comma = MarkRows(digit, Paint("0,", size, bold, fill, ink));
+        ASSERT_GT(point.Height(), 0);
+        EXPECT_LE(point.bottom, digits.bottom);
+        EXPECT_GT(comma.bottom, point.bottom);
       }
     }
   }

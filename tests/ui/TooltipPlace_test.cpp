@@ -1,5 +1,5 @@
 // Where the tooltip window opens: beside the control it describes, inside the canvas, over neither the control
-// nor the boxes it keeps clear of (the guide's), as long as the canvas leaves such a place.
+// nor the boxes it keeps clear of (the guide's), as long as the canvas leaves such a place; a cell's beside its grid.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,6 +109,23 @@ TEST_F(CanvasTips, AGameShownTooltipLeavesTheElementThePointerIsOnInView) {
   canvas.Tooltip().Show();
   ASSERT_TRUE(canvas.Tooltip().IsShown());
   EXPECT_FALSE(Meet(Shown(), fight.WorldBox()));
+}
+
+TEST(CanvasTipsInAGrid, ACellsTooltipOpensBesideTheGridOverNoneOfItsCells) {
+  Canvas canvas;
+  auto& bag = canvas.Add<Panel>("Bag", Rect::At(500, 250, 440, 300), PanelStyle::Window);
+  std::vector<Button*> cells;
+  for (int i = 0; i < 40; ++i)
+    cells.push_back(
+        &bag.Add<Button>("Cell" + std::to_string(i), Rect::At(16 + 44.0f * (i % 10), 16 + 44.0f * (i / 10), 40, 40)));
+  canvas.Layout();
+  Button& hovered = *cells[14];
+  hovered.SetTooltip("Frostbeard Trousers\nDefense: 796,250.00");
+  canvas.PointerMove(CentreOf(hovered.WorldBox()));
+  ASSERT_TRUE(canvas.Tooltip().IsShown());
+  const Box tip = canvas.TooltipBox(kTip);
+  EXPECT_TRUE(OnCanvas(tip));
+  for (const Button* cell : cells) EXPECT_FALSE(Meet(tip, cell->WorldBox())) << cell->Name();
 }
 
 }  // namespace
