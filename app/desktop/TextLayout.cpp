@@ -81,7 +81,11 @@ bool BuildAtlas(ImFontAtlas& atlas) {
 
 FontSet::Raster FontSet::ForPixels(ImFont* font, float pixels) const {
   const bool isBold = font == bold[0] && hasBold;
-  if ((font != regular[0] && !isBold) || pixels > kSmallPixels.back() + 0.25f) return {font, pixels};
+  if (font != regular[0] && !isBold) return {font, pixels};
+  // Near its own size the [0] rasterisation is drawn at it, a copy pixel for pixel as the small ones are.
+  if (pixels > smallSize - 0.5f && pixels <= smallSize * 1.1f) return {font, smallSize};
+  if (pixels > smallSize * 1.3f) return {isBold ? bold[1] : regular[1], pixels};  // as Pick chooses in the canvas
+  if (pixels > kSmallPixels.back() + 0.25f) return {font, pixels};
   const auto& small = isBold ? smallBold : smallRegular;
   Raster best = small[0] != nullptr ? Raster{small[0], kSmallPixels[0]} : Raster{font, pixels};
   const auto consider = [&](ImFont* f, float size) {

@@ -122,10 +122,16 @@ void UiPainter::DrawText(const std::string& text, ImFont* font, float size, floa
   const char* e = b + text.size();
   // A shadow a pixel down and right reaches below a small text's point and turns it into a comma: only headings
   // have one (the other texts lie on surfaces the contrast rule holds them to).
+  const int first = dl_->VtxBuffer.Size;
   if (size >= kShadowedTextSize)
     dl_->AddText(font, size, {x + 1, y + 1}, U32(Color{0, 0, 0, 0.55f}, alpha * color.a), b, e);
   dl_->AddText(font, size, {x, y}, U32(color, alpha), b, e);
   if (fakeBold) dl_->AddText(font, size, {x + 0.7f, y}, U32(color, alpha), b, e);
+  // The line starts on a whole row of the window's pixels (ImGui puts it on a whole canvas pixel): a copy drawn
+  // pixel for pixel between two rows is sampled half a row off, and a point then hangs below the digits.
+  const float top = std::floor(y) * windowScale_;
+  const float shift = (std::round(top) - top) / windowScale_;
+  for (int k = first; k < dl_->VtxBuffer.Size && shift != 0; ++k) dl_->VtxBuffer[k].pos.y += shift;
 }
 
 Color UiPainter::Readable(Color text, Color backdrop) {

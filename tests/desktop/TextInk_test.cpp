@@ -1,7 +1,7 @@
 // A figure's point and comma stay apart as the painter draws them with the software renderer: the point's ink, a
 // shadow included, ends where the digits' own ink does, while the comma's tail reaches lower than the point. At the
 // sizes the screens set texts in below the headings, plain and bold, on a card and on a gold button, in the smallest
-// window (1400 x 720: the canvas drawn 1:1).
+// window and in the one "Fit screen" gives on a 1920 x 1080 display (the canvas drawn at the window's scale).
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -57,9 +57,8 @@ class TextInk : public ::testing::Test {
     ImGui::DestroyContext();
   }
 
-  // `text` painted at `size` on `fill`, in the smallest window.
-  Picture Paint(const std::string& text, float size, bool bold, ui::Color fill, ui::Color ink) {
-    const float scale = kMinWindowScale;
+  // `text` painted at `size` on `fill`, `top` canvas pixels down, in a window of `scale` pixels per canvas pixel.
+  Picture Paint(const std::string& text, float size, bool bold, ui::Color fill, ui::Color ink, float scale, float top) {
     Picture out;
     out.w = static_cast<int>(std::ceil(kCanvasW * scale));
     out.h = static_cast<int>(std::ceil(kCanvasH * scale));
@@ -73,7 +72,7 @@ class TextInk : public ::testing::Test {
       // Short of the canvas's edges: a fill over the whole canvas is a cover, left to the renderer's clear.
       auto& card = canvas.Add<ui::Panel>("Card", ui::Rect::Fill(4, 4, 4, 4), ui::PanelStyle::Clear);
       card.fill = fill;
-      auto& label = card.Add<ui::Label>("Figure", ui::Rect::At(10, 6, 60, 28), text, size);
+      auto& label = card.Add<ui::Label>("Figure", ui::Rect::At(10, top, 60, 28), text, size);
       label.bold = bold;
       label.color = ink;
       ImGui::GetIO().DisplaySize = {kCanvasW, kCanvasH};
@@ -136,18 +135,25 @@ TEST_F(TextInk, APointEndsWithTheDigitsAndACommaReachesLower) {
   const std::pair<ui::Color, ui::Color> looks[] = {
       {ui::palette::kCardFill, ui::Color::Rgb(0x4FA3FF)},
       {ui::palette::kButtonLooks[0].top, ui::palette::kButtonLooks[0].text}};
+  // The smallest window (the canvas 1:1), and "Fit screen" on a 1920 x 1080 display.
+  const float scales[] = {kMinWindowScale, 1824.0f / 1400};
   for (const auto& [fill, ink] : looks) {
-    for (const float size : {9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 18.0f, 20.0f}) {
-      for (const bool bold : {false, true}) {
-        SCOPED_TRACE(std::to_string(size) + (bold ? " px bold" : " px") +
-                     (fill == ui::palette::kCardFill ? " on a card" : " on a button"));
-        const Picture digit = Paint("0", size, bold, fill, ink);
-        const Rows digits = DigitRows(digit);
-        const Rows point = MarkRows(digit, Paint("0.", size, bold, fill, ink));
-        const Rows comma = MarkRows(digit, Paint("0,", size, bold, fill, ink));
-        ASSERT_GT(point.Height(), 0);
-        EXPECT_LE(point.bottom, digits.bottom);
-        EXPECT_GT(comma.bottom, point.bottom);
+    for (const float scale : scales) {
+      for (const float top : {4.0f, 5.0f, 6.0f, 7.0f}) {  // a line starts at each phase of the window's rows
+        for (const float size : {9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 18.0f, 20.0f}) {
+          for (const bool bold : {false, true}) {
+            SCOPED_TRACE(std::to_string(size) + (bold ? " px bold" : " px") + " at " + std::to_string(top) +
+                         ", scale " + std::to_string(scale) +
+                         (fill == ui::palette::kCardFill ? " on a card" : " on a button"));
+            const Picture digit = Paint("0", size, bold, fill, ink, scale, top);
+            const Rows digits = DigitRows(digit);
+            const Rows point = MarkRows(digit, Paint("0.", size, bold, fill, ink, scale, top));
+            const Rows comma = MarkRows(digit, Paint("0,", size, bold, fill, ink, scale, top));
+            ASSERT_GT(point.Height(), 0);
+            EXPECT_LE(point.bottom, digits.bottom);
+            EXPECT_GT(comma.bottom, point.bottom);
+          }
+        }
       }
     }
   }
