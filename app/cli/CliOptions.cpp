@@ -44,8 +44,9 @@ void PrintHelp(std::FILE* out) {
       "                       the pre-loader waits for its online save in real time, and why the server\n"
       "                       cannot be reached is printed. Without it: offline.\n"
       "         --server-ca FILE  the CAs trusted for wss (PEM); without it the system's.\n"
-      "         On a terminal a run longer than a second shows its progress; Ctrl-C stops it and\n"
-      "         writes nothing.\n"
+      "         On a terminal a run longer than a second shows its progress. Ctrl-C stops it, in the\n"
+      "         start-up too, and the --save file is not written (exit code 130); with --server, what\n"
+      "         the game had already sent the server stays sent.\n"
       "playthrough  plays the benchmark fixtures again from a new game and writes DIR/early.txt, mid.txt,\n"
       "         late25.txt ... late.txt (see bench/fixtures/README.md).\n"
       "decode   prints a save string's metadata and record as JSON, or why the game refuses it.\n\n"
@@ -53,7 +54,7 @@ void PrintHelp(std::FILE* out) {
       "  0  done\n"
       "  1  save refused: the file is not a save the game loads (the reason is printed)\n"
       "  2  usage error, or a file that cannot be read or written\n"
-      "  130 interrupted (Ctrl-C): nothing was saved\n",
+      "  130 interrupted (Ctrl-C): the --save file was not written\n",
       BuildName(), kUsage);
 }
 

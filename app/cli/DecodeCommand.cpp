@@ -26,11 +26,13 @@ int DecodeCommand(int argc, char** argv) {
   if (path.empty()) return UsageError("decode", "the file name is empty");
   // Regular files only, and no larger than the game reads: a directory, a pipe or a device is refused
   // with its reason instead of being read as an empty or endless save string. The type is checked before
-  // the file is opened, as opening a pipe would wait for a writer.
+  // the file is opened, as opening a pipe would wait for a writer. A path that cannot be followed (a link in a
+  // loop) is left to the read, which names why.
   std::error_code ec;
   const auto type = std::filesystem::status(path, ec).type();
-  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
-    std::fprintf(stderr, "Cannot read %s: not a regular file\n", path.c_str());
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::none) {
+    std::fprintf(stderr, "Cannot read %s: not a regular file\n", platform::PathText(path).c_str());
     return kExitUsageOrFile;
   }
   const platform::FileText text = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
@@ -51,7 +53,7 @@ int DecodeCommand(int argc, char** argv) {
   nlohmann::ordered_json out;
   out["metaData"] = ToJson(*slot.metaData);
   out["record"] = ToJson(*slot.mainData);
-  std::cout << out.dump(1) << '\n';
+  std::cout << JsonText(out, 1) << '\n';
   return kExitDone;
 }
 

@@ -23,6 +23,7 @@
 
 #include "CliOptions.h"
 #include "RunClock.h"
+#include "RunServices.h"
 #include "adventure/MinionMain.h"
 #include "adventure/MonsterMain.h"
 #include "adventure/MonsterPop.h"
@@ -708,7 +709,7 @@ std::size_t MonthsBefore(int k) {
 // the play; the save string at its end, or nullopt with `problem` set.
 std::optional<std::string> PlayLeg(const std::string& saveText, const Leg& leg, bool late, Memory& memory,
                                    std::string& problem, std::string* gates) {
-  platform::ServiceBundle services = platform::MakeHeadlessServices(kSeed);
+  platform::ServiceBundle services = MakeRunServices(kSeed);
   std::optional<platform::DateTime> start = ParseClock(kStartClock);
   if (!saveText.empty()) {
     LoadedGame slot;

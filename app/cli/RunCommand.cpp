@@ -17,6 +17,7 @@
 
 #include "CliOptions.h"
 #include "RunClock.h"
+#include "RunServices.h"
 #include "core/GameManager.h"
 #include "game/GameScene.h"
 #include "game/ScriptedPlayer.h"
@@ -160,8 +161,9 @@ std::optional<std::string> CheckSaveTarget(const std::string& path) {
 int ReadLoadFile(const std::string& path, std::string& text, platform::DateTime& saveTime) {
   std::error_code ec;
   const auto type = std::filesystem::status(path, ec).type();
-  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
-    std::fprintf(stderr, "vork-cli run: cannot read %s: not a regular file\n", path.c_str());
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::none) {  // none: a link in a loop, which the read names
+    std::fprintf(stderr, "vork-cli run: cannot read %s: not a regular file\n", platform::PathText(path).c_str());
     return kExitUsageOrFile;
   }
   const platform::FileText file = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
@@ -172,8 +174,8 @@ int ReadLoadFile(const std::string& path, std::string& text, platform::DateTime&
   LoadedGame slot;
   const LoadRefusal refusal = SaveManager::ReadSaveString(slot, file.text);
   if (refusal != LoadRefusal::None) {
-    std::fprintf(stderr, "load refused: %s is not a valid save: %s; nothing was run\n", path.c_str(),
-                 std::string(RefusalText(refusal)).c_str());
+    std::fprintf(stderr, "load refused: %s is not a valid save: %s; nothing was run\n",
+                 platform::PathText(path).c_str(), std::string(RefusalText(refusal)).c_str());
     return kExitRefused;
   }
   text = file.text;
@@ -256,7 +258,7 @@ int RunCommand(int argc, char** argv) {
     ~RestoreSignal() { sigaction(SIGINT, &action, nullptr); }
   } restoreSignal{previousAction};
 
-  platform::ServiceBundle services = platform::MakeHeadlessServices(options.seed.value_or(1));
+  platform::ServiceBundle services = MakeRunServices(options.seed.value_or(1));
   // Away: the clock starts that long after the save was written and stands still until the offline pass
   // has run, so the pass sees exactly the time asked for.
   std::optional<platform::DateTime> start = options.clock ? ParseClock(*options.clock) : std::nullopt;
@@ -286,9 +288,16 @@ int RunCommand(int argc, char** argv) {
     return offline != nullptr && offline->Passes > 0;
   };
   const auto clockMoves = [&] { return !options.away || passRan(); };
-  const StartUpShown shown = RunStartUp(runtime, delta, [&] {
-    if (clockMoves()) runClock.Advance(delta);
-  });
+  // Ctrl-C ends the start-up at its next frame: with a game server it may wait for an answer for seconds.
+  struct Interrupted {};
+  StartUpShown shown;
+  try {
+    shown = RunStartUp(runtime, delta, [&] {
+      if (gInterrupted) throw Interrupted{};
+      if (clockMoves()) runClock.Advance(delta);
+    });
+  } catch (const Interrupted&) {
+  }
   if (gInterrupted) {
     std::fprintf(stderr, "interrupted during the start-up: nothing was saved\n");
     return kExitInterrupted;
@@ -349,6 +358,11 @@ int RunCommand(int argc, char** argv) {
 
   if (options.save) {
     const std::optional<std::string> text = saves->BuildCurrentSaveString();
+    // A Ctrl-C after the last frame still means nothing is saved: it is asked once more before the write.
+    if (gInterrupted) {
+      std::fprintf(stderr, "interrupted at the end of the run: nothing was saved\n");
+      return kExitInterrupted;
+    }
     if (!text) {
       std::fprintf(stderr, "save failed: the game could not be saved (see the lines above)\n");
       return kExitUsageOrFile;
@@ -364,7 +378,7 @@ int RunCommand(int argc, char** argv) {
       std::fprintf(stderr, "save failed: %s\n", written.error.c_str());
       return kExitUsageOrFile;
     }
-    std::printf("saved %zu characters to %s\n", text->size(), options.save->c_str());
+    std::printf("saved %zu characters to %s\n", text->size(), platform::PathText(*options.save).c_str());
   }
   return kExitDone;
 }

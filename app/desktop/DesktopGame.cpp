@@ -31,7 +31,7 @@
 #include "online/AuthIAPStorage.h"
 #include "platform/BuildInfo.h"
 #include "platform/Clock.h"
-#include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/FramePacing.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -180,8 +180,9 @@ bool DesktopGame::Init() {
   platform::ServiceBundle services = platform::MakeDesktopServices();
   if (!options_.load.empty() && !UseSaveFile(services, options_.load)) return false;
   // The guide's walk is a new game kept in memory: the player's own save is neither loaded nor written.
-  if (!options_.guide.empty())
-    services.files = std::make_unique<platform::MemoryFileSystem>(services.files->DataDirectory());
+  if (!options_.guide.empty()) KeepFilesInMemory(services);
+  // The player's own folder: one game at a time writes there.
+  if (options_.load.empty() && options_.guide.empty()) TakeDataFolder(services, folderLock_);
   runtime_ = std::make_unique<platform::Runtime>(std::move(services));
   runtime_->services().clipboard = &clipboard_;
   // The screen's frame in the engine; the game scene's managers find the screen through it.
@@ -453,41 +454,41 @@ void DesktopGame::Render(bool keepForScreenshot) {
     imguiRenderer_->Render(*ImGui::GetDrawData());
     Mark("rasterise");
   }
-  if (keepForScreenshot && !SaveScreenshot()) {
-    std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(),
-                 SDL_GetError());
-    screenshotFailed_ = true;
+  if (keepForScreenshot) {
+    if (const platform::FileStatus saved = SaveScreenshot(); !saved) {
+      std::fprintf(stderr, "vork: cannot save the screenshot to %s: %s\n", options_.screenshotPath.c_str(),
+                   saved.error.c_str());
+      screenshotFailed_ = true;
+    }
   }
   SDL_RenderPresent(renderer_);
   Mark("present");
 }
 
-bool DesktopGame::SaveScreenshot() const {
+platform::FileStatus DesktopGame::SaveScreenshot() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface == nullptr) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-  const std::string& path = options_.screenshotPath;
-  if (ok && path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
-    // The pixels as RGB rows, written as PNG here: no converter is needed.
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-    for (int y = 0; y < h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
-      for (int x = 0; x < w; ++x) {
-        const std::uint32_t argb = row[x];
-        rgb.insert(rgb.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
-                               static_cast<std::uint8_t>(argb)});
-      }
+  if (surface == nullptr)
+    return platform::FileStatus::Fail(std::string("no memory for the picture: ") + SDL_GetError());
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+    SDL_FreeSurface(surface);
+    return platform::FileStatus::Fail(std::string("the window's pixels could not be read: ") + SDL_GetError());
+  }
+  // The pixels as RGB rows, written as PNG here: no converter is needed.
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t argb = row[x];
+      rgb.insert(rgb.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                             static_cast<std::uint8_t>(argb)});
     }
-    ok = WritePng(path, w, h, rgb);
-  } else {
-    ok = ok && SDL_SaveBMP(surface, path.c_str()) == 0;
   }
   SDL_FreeSurface(surface);
-  return ok;
+  return WritePng(options_.screenshotPath, w, h, rgb);
 }
 
 int DesktopGame::RunGuide() {
@@ -556,9 +557,12 @@ int DesktopGame::Run() {
       // A picture of this very frame, numbered in the --shots folder.
       const std::string keep =
           std::exchange(options_.screenshotPath, options_.shots + "/shot-" + std::to_string(++shotsTaken_) + ".png");
+      const bool failedBefore = std::exchange(screenshotFailed_, false);
       Render(true);
-      std::printf("saved %s (game time %.1f s)\n", options_.screenshotPath.c_str(), runtime_->Time());
+      if (!screenshotFailed_)
+        std::printf("saved %s (game time %.1f s)\n", options_.screenshotPath.c_str(), runtime_->Time());
       std::fflush(stdout);
+      screenshotFailed_ = screenshotFailed_ || failedBefore;
       options_.screenshotPath = keep;
       shotRequested_ = false;
     } else if (!shooting || last || frame == 1 || frame % options_.drawEvery == 0) {

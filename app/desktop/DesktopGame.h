@@ -11,15 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "DesktopOptions.h"
 #include "SdlPlatform.h"
 #include "WindowSizes.h"
+#include "platform/FileSystem.h"
 #include "ui/Canvas.h"
 
 struct ImFontAtlas;
 
 namespace vork::platform {
+class FolderLock;
 class Runtime;
-}
+}  // namespace vork::platform
 namespace vork::screen {
 class GameScreen;
 }
@@ -33,30 +36,6 @@ class ImGuiSdlRenderer;
 class RetainedFrame;
 class UiPainter;
 struct FontSet;
-
-struct DesktopOptions {
-  // The smallest window the screens are laid out for; a smaller --size is raised to it.
-  static constexpr int kMinWidth = kMinWindowWidth, kMinHeight = kMinWindowHeight;
-  int width = 1400;
-  int height = 720;
-  std::string screenshotPath;       // when set: save the screen after `frames` frames and quit
-  int frames = 0;                   // 0: run until closed
-  std::string tab;                  // tab to show (a feature panel name, e.g. "SpellFeature")
-  std::vector<std::string> clicks;  // elements clicked by name at start (screenshots of overlays)
-  // A step of `clicks` that types its text and Enter as key events instead (--type TEXT), into the field
-  // that has the keyboard.
-  static constexpr std::string_view kTypeStep = "\x1ftype:";
-  bool stayInPreLoader = false;  // the clicks act on the pre-loader: the run does not go through it at once
-  std::string hover;             // element the pointer rests on afterwards (its tooltip shows)
-  std::string load;              // a save file loaded before the clicks (screenshots of a later game)
-  std::string guide;             // a folder: a scripted player follows the guide, a PNG of each step's box
-  std::string shots;             // a folder: F12 saves the window as shot-N.png there
-  std::string server;            // the game server (ws://host:port or wss://host:port); none: offline
-  std::string serverCa;          // a PEM file of the CAs trusted for wss (else the system's)
-  bool timing = false;           // on stderr: when the first frame was drawn, resident memory at the end
-  int drawEvery = 1;             // unpaced (--screenshot) runs draw one frame in this many, and the last
-  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();  // main's start
-};
 
 class DesktopGame {
  public:
@@ -80,7 +59,7 @@ class DesktopGame {
   void MarkWindowSize();
   ui::Vec2 ToCanvas(int x, int y) const;
   void Render(bool keepForScreenshot);
-  bool SaveScreenshot() const;
+  platform::FileStatus SaveScreenshot() const;  // the window as a PNG, to options_.screenshotPath
   // The start options (tab, clicks, hover), applied once the game's managers have started: after the
   // first frame, or shortly before a screenshot so that it shows their result.
   void ApplyStartOptions(std::size_t step);
@@ -111,9 +90,10 @@ class DesktopGame {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<UiPainter> painter_;
   std::unique_ptr<ImGuiSdlRenderer> imguiRenderer_;
-  std::unique_ptr<RetainedFrame> retained_;     // the drawn frame, kept so that only what changed is drawn again
-  bool showAgain_ = false;                      // the window's pixels may be gone: show the kept frame again
-  std::unique_ptr<platform::Runtime> runtime_;  // declared last: its objects go before the screen
+  std::unique_ptr<RetainedFrame> retained_;           // the drawn frame, kept so that only what changed is drawn again
+  bool showAgain_ = false;                            // the window's pixels may be gone: show the kept frame again
+  std::unique_ptr<platform::FolderLock> folderLock_;  // the data folder is this game's while it runs
+  std::unique_ptr<platform::Runtime> runtime_;        // declared last: its objects go before the screen
 };
 
 }  // namespace vork::desktop

@@ -7,6 +7,7 @@
 #include "game/StartUpRun.h"
 #include "platform/DesktopPaths.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "save/FileDialog.h"
@@ -17,8 +18,10 @@ namespace vork::desktop {
 
 bool UseSaveFile(platform::ServiceBundle& services, const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::status(path, ec).type() != std::filesystem::file_type::regular) {
-    std::fprintf(stderr, "vork: cannot read %s: not a regular file\n", path.c_str());
+  // A path that cannot be followed (a link in a loop) is left to the read, which names why.
+  const auto type = std::filesystem::status(path, ec).type();
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::none) {
+    std::fprintf(stderr, "vork: cannot read %s: not a regular file\n", platform::PathText(path).c_str());
     return false;
   }
   const platform::FileText text = platform::DiskFileSystem(std::filesystem::current_path().string()).ReadText(path);
@@ -26,11 +29,24 @@ bool UseSaveFile(platform::ServiceBundle& services, const std::string& path) {
     std::fprintf(stderr, "vork: %s\n", text.status.error.c_str());
     return false;
   }
-  const std::string dataDirectory = services.files ? services.files->DataDirectory() : std::string("/data");
-  auto files = std::make_unique<platform::MemoryFileSystem>(dataDirectory);
-  files->WriteText("VORKSave.txt", text.text);
-  services.files = std::move(files);
+  KeepFilesInMemory(services).WriteText("VORKSave.txt", text.text);
   return true;
+}
+
+platform::MemoryFileSystem& KeepFilesInMemory(platform::ServiceBundle& services) {
+  const std::string dataDirectory = services.files ? services.files->DataDirectory() : std::string("/data");
+  if (const auto* kept = dynamic_cast<const platform::MemoryPreferences*>(services.prefs.get()))
+    services.prefs = std::make_unique<platform::MemoryPreferences>(*kept);
+  auto files = std::make_unique<platform::MemoryFileSystem>(dataDirectory);
+  platform::MemoryFileSystem& made = *files;
+  services.files = std::move(files);
+  return made;
+}
+
+void TakeDataFolder(platform::ServiceBundle& services, std::unique_ptr<platform::FolderLock>& lock) {
+  const std::string refusal = platform::ClaimDataFolder(services, lock);
+  if (refusal.empty()) return;
+  std::fprintf(stderr, "vork: %s\n", platform::LockedOutNotice(refusal).c_str());
 }
 
 void StartGame(platform::Runtime& runtime, ui::Canvas& canvas, bool scripted,

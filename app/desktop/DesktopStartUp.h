@@ -10,6 +10,8 @@ namespace vork {
 class CanvasFileDialogs;
 }
 namespace vork::platform {
+class FolderLock;
+class MemoryFileSystem;
 class Runtime;
 struct ServiceBundle;
 }  // namespace vork::platform
@@ -23,6 +25,15 @@ namespace vork::desktop {
 // file as the local save, so the player's own save is neither read nor written. False, with the reason on
 // stderr, when the file cannot be read.
 bool UseSaveFile(platform::ServiceBundle& services, const std::string& path);
+
+// The run's files in memory from now on, beside the same data folder's name; the preferences become a copy in
+// memory too (they wrote through the files replaced), so the player's own files are left alone.
+platform::MemoryFileSystem& KeepFilesInMemory(platform::ServiceBundle& services);
+
+// Takes the data folder for this game; `lock` holds it for the process's life. When another game runs on it,
+// says so on stderr: this one reads its save as usual but writes nothing there, and its start-up tells the
+// player why.
+void TakeDataFolder(platform::ServiceBundle& services, std::unique_ptr<platform::FolderLock>& lock);
 
 // Registers the scenes and starts: the pre-loader for a player, or the whole start-up at once when
 // `scripted`. The file dialogs draw on `canvas` and are handed to every scene's save manager.

@@ -2,9 +2,13 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace vork::desktop {
 namespace {
@@ -25,10 +29,12 @@ void AddChunk(std::vector<std::uint8_t>& png, const char (&type)[5], const std::
 
 }  // namespace
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
-  if (width <= 0 || height <= 0) return false;
-  const std::size_t stride = static_cast<std::size_t>(width) * 3;
-  if (rgb.size() != stride * static_cast<std::size_t>(height)) return false;
+platform::FileStatus WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+  using platform::FileStatus;
+  const std::size_t stride = static_cast<std::size_t>(std::max(width, 0)) * 3;
+  if (width <= 0 || height <= 0 || rgb.size() != stride * static_cast<std::size_t>(height))
+    return FileStatus::Fail("a picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                            " pixels cannot hold " + std::to_string(rgb.size()) + " bytes");
 
   // Each row is led by its filter type, 0 (none).
   std::vector<std::uint8_t> raw;
@@ -40,7 +46,8 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::vector<std::uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) return false;
+  if (const int z = compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6); z != Z_OK)
+    return FileStatus::Fail(std::string("the pixels could not be compressed: ") + zError(z));
   packed.resize(packedSize);
 
   std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -52,10 +59,17 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   AddChunk(png, "IDAT", packed);
   AddChunk(png, "IEND", {});
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return false;
-  if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size()) return false;
-  return std::fflush(file.get()) == 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return FileStatus::Fail(std::error_code(errno, std::generic_category()).message());
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+  int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return {};
+  if (written) error = errno;  // the close failed: the last buffered bytes did not reach the disk
+  // No half a picture is left under the name (a device, such as a full one, is left as it is).
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+  return FileStatus::Fail(std::error_code(error, std::generic_category()).message());
 }
 
 }  // namespace vork::desktop

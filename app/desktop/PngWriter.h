@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace vork::desktop {
 
-// Writes `rgb` (width × height pixels, three bytes each, rows top to bottom) to `path`. False when the
-// sizes do not match or the file cannot be written completely.
-bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb);
+// Writes `rgb` (width × height pixels, three bytes each, rows top to bottom) to `path`. Fails, saying why, when
+// the sizes do not match or the file cannot be written completely (a missing folder, a full disk).
+platform::FileStatus WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb);
 
 }  // namespace vork::desktop

@@ -115,12 +115,7 @@ void SkillsMain::Update(float /*deltaTime*/) {
     if (SkillSelected >= 1 && SkillSelected <= kCount) display_.description = DescriptionText(SkillSelected - 1);
   }
   shownLastFrame_ = shown;
-  if (shown) {
-    for (Skill k = 0; k < kCount; ++k) {
-      display_.canAdd[static_cast<std::size_t>(k)] = AddActs(k);
-      display_.canLower[static_cast<std::size_t>(k)] = LowerActs(k);
-    }
-  }
+  if (shown) WriteLooks();
   if (binding_) binding_->Write(display_, shown);
 }
 
@@ -287,25 +282,50 @@ void SkillsMain::LoadedTicks() {
   AllTicksOnOff();
 }
 
-void SkillsMain::Timeleft(Skill k) {
-  if (!wired_) return;
+SkillsMain::TimeLeftFigures SkillsMain::TimeLeftOf(Skill k, double skillActive) {
   const GameManager& g = *GM;
   const double bonus = SkillsExpBonus, potion = g.SS->SoulArenaTimeBonus;
-  Target = ExpToLevel(k) - CurrentExp(k);
   // A skill without mana previews all the mana as one more trained skill, with the tick's own floor.
   const bool trained = Mana(k) > BigValue(0);
-  const double r = trained ? TrainingRate(Mana(k), g.ManaPowerBD, SkillActive)
-                           : TrainingRate(g.TotalManaBD, g.ManaPowerBD, SkillActive + kSkillWeight);
+  const double r = trained ? TrainingRate(Mana(k), g.ManaPowerBD, skillActive)
+                           : TrainingRate(g.TotalManaBD, g.ManaPowerBD, skillActive + kSkillWeight);
   const double rate = r * bonus * potion > 0 ? r : kFloorRate;
-  Exp = potion * (bonus * rate);
+  return {ExpToLevel(k) - CurrentExp(k), potion * (bonus * rate)};
+}
+
+void SkillsMain::Timeleft(Skill k) {
+  if (!wired_) return;
+  const TimeLeftFigures f = TimeLeftOf(k, SkillActive);
+  Target = f.target;
+  Exp = f.exp;
   if (WindowShown()) display_.timeLeft[static_cast<std::size_t>(k)] = TimeLeftText(Target / Exp);
 }
 
-void SkillsMain::SkillActiveProc() {
-  SkillActive = 0;
+double SkillsMain::CountedActive() {
+  double active = 0;
   for (Skill k = 0; k < kCount; ++k)
-    if (Mana(k) > BigValue(kCountedAbove)) SkillActive += kSkillWeight;
+    if (Mana(k) > BigValue(kCountedAbove)) active += kSkillWeight;
+  return active;
+}
+
+void SkillsMain::SkillActiveProc() {
+  SkillActive = CountedActive();
   for (Skill k = 0; k < kCount; ++k) Timeleft(k);
+}
+
+bool SkillsMain::RefreshWrites() {
+  if (!wired_) return false;
+  const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  const double active = CountedActive();
+  if (!same(active, SkillActive)) return true;
+  const bool shown = WindowShown();
+  TimeLeftFigures f{Target, Exp};
+  for (Skill k = 0; k < kCount; ++k) {
+    f = TimeLeftOf(k, active);
+    if (shown && TimeLeftText(f.target / f.exp) != display_.timeLeft[static_cast<std::size_t>(k)]) return true;
+  }
+  // The refresh leaves the last skill's figures behind; a tick of another skill since has left its own.
+  return !same(f.target, Target) || !same(f.exp, Exp);
 }
 
 // ---- the buttons -----------------------------------------------------------------------------------------------
@@ -324,22 +344,45 @@ void SkillsMain::LowerMana(Skill k) {
   ManaChanged(k);
 }
 
-bool SkillsMain::LowerActs(Skill k) { return Mana(k) > BigValue(kMovableAbove) || ClosingStepsAct(k); }
-
-bool SkillsMain::AddActs(Skill k) {
-  return (wired_ && GM->CurrentManaBD > BigValue(kMovableAbove)) || ClosingStepsAct(k);
-}
-
-// With nothing to move, a press of + or - still stores the pool in its slot and runs the timer switch.
-bool SkillsMain::ClosingStepsAct(Skill k) {
-  const BigValue& mana = Mana(k);
+bool SkillsMain::PressActs(Skill k, bool add, bool refreshWrites) {
+  if (!wired_) return false;
+  if (refreshWrites) return true;
+  BigValue free = GM->CurrentManaBD, mana = Mana(k);
+  if (add ? free > BigValue(kMovableAbove) : mana > BigValue(kMovableAbove)) {
+    if (add) {
+      TransferRule::Move(free, mana, GM->ManaInputBD());
+    } else {
+      TransferRule::Move(mana, free, GM->ManaInputBD());
+    }
+    if (!(free == GM->CurrentManaBD) || !(mana == Mana(k))) return true;
+  }
+  // Nothing moves: the closing steps still store the pool in its slot, write its text and run its switch.
   if (const BigValue* slot = Remembered(k); slot != nullptr && !(*slot == mana)) return true;
-  return TickOn(k) == 1 ? mana == BigValue(0) : TickOn(k) == 0 && mana > BigValue(0);
+  if (TickOn(k) == 1 ? mana.IsZero() : TickOn(k) == 0 && mana > BigValue(0)) return true;
+  return ManaText(k) != display_.mana[static_cast<std::size_t>(k)];
 }
+
+void SkillsMain::WriteLooks() {
+  static const std::string& kNoFreeMana = ArenaTexts::Fixed("Skills.NoFreeMana");
+  static const std::string& kNothingToLower = ArenaTexts::Fixed("Skills.NothingToLower");
+  static const std::string& kTooSmall = ArenaTexts::Fixed("Skills.AmountTooSmall");
+  const bool refresh = RefreshWrites();
+  const bool noFree = !(GM->CurrentManaBD > BigValue(kMovableAbove));
+  for (Skill k = 0; k < kCount; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    display_.canAdd[i] = PressActs(k, true, refresh);
+    display_.canLower[i] = PressActs(k, false, refresh);
+    if (!display_.canAdd[i]) display_.addWhyNot[i] = noFree ? kNoFreeMana : kTooSmall;
+    if (!display_.canLower[i])
+      display_.lowerWhyNot[i] = Mana(k) > BigValue(kMovableAbove) ? kTooSmall : kNothingToLower;
+  }
+}
+
+std::string SkillsMain::ManaText(Skill k) { return StringUtils::ToShortString(Mana(k), 9, 3, GM->NumberFormat); }
 
 void SkillsMain::ManaChanged(Skill k) {
   if (!wired_) return;
-  display_.mana[static_cast<std::size_t>(k)] = StringUtils::ToShortString(Mana(k), 9, 3, GM->NumberFormat);
+  display_.mana[static_cast<std::size_t>(k)] = ManaText(k);
   SkillActiveProc();
   TickOnOff(k);
 }
@@ -386,8 +429,7 @@ void SkillsMain::SliderUpdate() {
 
 void SkillsMain::TextUpdate() {
   if (!wired_) return;
-  for (Skill k = 0; k < kCount; ++k)
-    display_.mana[static_cast<std::size_t>(k)] = StringUtils::ToShortString(Mana(k), 9, 3, GM->NumberFormat);
+  for (Skill k = 0; k < kCount; ++k) display_.mana[static_cast<std::size_t>(k)] = ManaText(k);
 }
 
 }  // namespace vork

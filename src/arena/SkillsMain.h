@@ -25,9 +25,10 @@ class Binding;
 struct SkillsDisplay {
   std::array<std::string, content::arena::kSkillCount> mana, timeLeft;
   std::array<double, content::arena::kSkillCount> bars{};
-  // The add and lower buttons would change something (their source pool holds more than the smallest movable
-  // amount, or their closing steps would store or switch something): drawn disabled else.
+  // Whether a press of the add (lower) button would change anything (SkillsMain::PressActs); drawn disabled else,
+  // saying why.
   std::array<bool, content::arena::kSkillCount> canAdd{}, canLower{};
+  std::array<std::string, content::arena::kSkillCount> addWhyNot, lowerWhyNot;
   std::string title, description;
 };
 
@@ -69,9 +70,14 @@ class SkillsMain : public platform::Component {
   void ClickSkill(Skill k);  // the description button: fills the box, selects the skill
   void AddMana(Skill k);
   void LowerMana(Skill k);
-  // Whether a press of the lower button of `k` would change anything now.
-  bool LowerActs(Skill k);
-  bool AddActs(Skill k);    // the same for the add button
+  // Whether a press of skill k's add (add true) or lower button would change anything now. The press has no
+  // early return: it moves what it can, stores the pool in its slot, writes its mana text, recounts and refreshes
+  // the ten time-left figures and runs the timer switch; this is false only when none of those would change a
+  // thing. `refreshWrites` is RefreshWrites(), the same for all twenty buttons.
+  bool PressActs(Skill k, bool add, bool refreshWrites);
+  bool PressActs(Skill k, bool add) { return PressActs(k, add, RefreshWrites()); }
+  // Whether SkillActiveProc would change anything now: the count, a shown time-left text, Target or Exp.
+  bool RefreshWrites();
   void Tick(Skill k);       // the skill's one-second tick (its timer's only caller)
   void TickOnOff(Skill k);  // the skill's timer switch: on while it holds mana
   void Timeleft(Skill k);   // Target, Exp and (while the window shows) the time-left text
@@ -100,7 +106,6 @@ class SkillsMain : public platform::Component {
   std::string DescriptionText(Skill k);
 
   bool WindowShown() const;
-  bool ClosingStepsAct(Skill k);
   const SkillsDisplay& Display() const { return display_; }
 
   // Not saved.
@@ -112,6 +117,14 @@ class SkillsMain : public platform::Component {
  private:
   void BindWindow();
   void LevelUp(Skill k);
+  // What Timeleft(k) works out with `skillActive` as the count: the experience still needed and a second's gain.
+  struct TimeLeftFigures {
+    double target, exp;
+  };
+  TimeLeftFigures TimeLeftOf(Skill k, double skillActive);
+  double CountedActive();  // SkillActive as the recount would make it
+  std::string ManaText(Skill k);
+  void WriteLooks();  // the twenty buttons' looks, while the window shows
 
   GameManager* GM = nullptr;
   bool wired_ = false;

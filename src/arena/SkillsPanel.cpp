@@ -104,8 +104,8 @@ void Binding::Write(const SkillsDisplay& d, bool shown) const {
     ui::SetText(mana_[k], d.mana[k]);
     ui::SetText(timeleft_[k], d.timeLeft[k]);
     ui::SetBar(bars_[k], d.bars[k]);
-    if (auto* b = ui::As<ui::Button>(add_[k])) b->interactable = d.canAdd[k];
-    if (auto* b = ui::As<ui::Button>(lower_[k])) b->interactable = d.canLower[k];
+    ui::SetLive(add_[k], d.canAdd[k], d.addWhyNot[k]);
+    ui::SetLive(lower_[k], d.canLower[k], d.lowerWhyNot[k]);
   }
 }
 

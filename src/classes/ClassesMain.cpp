@@ -204,8 +204,7 @@ void ClassesMain::ClassesTalentOpening() {
     ttm.OpenPage();
   } else if (ocf.Shown(TabObject::ClassesTalentFeature)) {
     Display.talentSwitch = "Talents";
-    ocf.CloseBottomMenu();
-    ocf.ShowMenuOf(TabObject::ClassesFeature);
+    ocf.ShowMenu(BottomMenu::BottomUtilityMenu);
     ocf.SetPanelShown(TabObject::ClassesFeature, true);
     ocf.SetPanelShown(TabObject::ClassesTalentFeature, false);
   } else {

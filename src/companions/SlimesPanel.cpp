@@ -535,7 +535,7 @@ void Binding::Write(const WaifuDisplay& d) {
   if (auto* b = ui::As<ui::Button>(loyal_)) b->selected = d.loyalOn;
   if (auto* b = ui::As<ui::Button>(aggressive_)) b->selected = d.aggressiveOn;
   ui::Show(inject_, d.injectorShown);
-  Dim(inject_, d.injectorGreyed);
+  ui::SetLive(inject_, d.injectorActs, d.injectorWhyNot);
   ui::SetText(injectorText_, d.injectorText);
   ui::SetText(trainingText_, d.trainingLevelText);
   ui::SetBar(trainingBar_, d.trainingBar);

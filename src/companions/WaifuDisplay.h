@@ -59,7 +59,8 @@ struct WaifuDisplay {
   std::string trainingLevelText;
   float trainingBar = 0;
   std::string injectorText;
-  bool injectorShown = false, injectorGreyed = true;
+  bool injectorShown = false, injectorActs = false;
+  std::string injectorWhyNot;  // the injector's hover while its press would change nothing
   std::array<bool, 3> trainingShown{}, trainingOwned{};
   bool personalityShown = false, loyalOn = false, aggressiveOn = false;
   bool autoFeederShown = false, autoFeederChecked = false;

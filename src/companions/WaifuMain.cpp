@@ -315,20 +315,36 @@ double WaifuMain::OfflineTimeToUse() const {
   return std::min({OfflineTime, w.Mood / loss, (WaifuLevelCost(w.Level) - w.Exp) / rate + 1, 3600.0});
 }
 
+// The s of an injection: the banked time, as far as the mood lasts and the level needs, within the potion's cap.
+double WaifuMain::InjectionSeconds() const {
+  if (!wired_ || !currentWaifu) return 0;
+  const WaifuData& w = *currentWaifu;
+  const SoulShop& ss = *GM->SS;
+  const double rate = WaifuXPPerSecond(true);
+  const bool potion = ss.OfflinePots == 1 && ss.SoulSlimesTime >= 1;
+  const double cap = potion ? std::min(3600.0, static_cast<double>(ss.SoulSlimesTime)) : 3600.0;
+  const double loss = MoodLossPerSecond(w, false);
+  return std::min({OfflineTime, w.Mood / loss, (WaifuLevelCost(w.Level) - w.Exp) / rate + 1, cap});
+}
+
+bool WaifuMain::InjectionActs() const {
+  if (!wired_ || !currentWaifu) return false;
+  return currentWaifu->Exp > WaifuLevelCost(currentWaifu->Level) || InjectionSeconds() > 0;
+}
+
 // Spends banked time in one step of s seconds: experience and training experience at their offline rates, the
-// mood at the untrophied loss. The potion's time goes only where its factor was applied.
+// mood at the untrophied loss. The levels the experience already covers are taken first, even with no time.
+// The potion's time goes only where its factor was applied.
 void WaifuMain::ExpInjection() {
-  if (!wired_ || !currentWaifu) return;
+  if (!InjectionActs()) return;
   const std::shared_ptr<WaifuData> keep = currentWaifu;
   WaifuData& w = *keep;
   SoulShop& ss = *GM->SS;
   const double rate = WaifuXPPerSecond(true);
   const double trate = AncestryXPPerSecond(cs::WrapAdd(w.Level, w.AncestryLevels), true);
-  const double cost = WaifuLevelCost(w.Level);
   const bool potion = ss.OfflinePots == 1 && ss.SoulSlimesTime >= 1;
-  const double cap = potion ? std::min(3600.0, static_cast<double>(ss.SoulSlimesTime)) : 3600.0;
   const double loss = MoodLossPerSecond(w, false);
-  const double s = std::min({OfflineTime, w.Mood / loss, (cost - w.Exp) / rate + 1, cap});
+  const double s = InjectionSeconds();
   for (int k = 0; k < kMaxLevelUpsAtOnce && w.Exp > WaifuLevelCost(w.Level); ++k) LevelUp();
   if (!(s > 0)) return;
   w.Exp += rate * s;

@@ -152,6 +152,10 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   void ToggleAngel();
   void ToggleDevil();
   void ExpInjection();
+  // Whether the injector's press would change anything: a level its experience already covers, or banked
+  // seconds to spend (InjectionSeconds). Its look and its press both ask this.
+  bool InjectionActs() const;
+  double InjectionSeconds() const;  // the seconds one press spends; 0 or less spends none
   double OfflineTimeToUse() const;
   static double TrainingExpMod(int level);
   static double TrainingMoodMod(int level);

@@ -410,7 +410,11 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
       d.trainingOwned[k] = w->AggressiveTrainingLevel >= k + 1;
     }
     d.injectorShown = true;
-    d.injectorGreyed = !(OfflineTime > 0);
+    d.injectorActs = InjectionActs();
+    // Without a level already earned the press needs both banked time and some mood to spend it on.
+    if (!d.injectorActs)
+      d.injectorWhyNot =
+          OfflineTime > 0 ? "No mood left to train with: a gift brings it back" : "No time away is banked to inject";
     const WantsData want = w->Wants ? *w->Wants : WantsData{Wants::NONE, Wants::NONE};
     d.wantText = "Wants\n<size=-8>" + std::string(Wants::Description(want, waifuMode)) + "</size>";
     const int look = w->Mood > 0.5 ? 0 : w->Mood < 0.25 ? 2 : 1;

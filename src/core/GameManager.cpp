@@ -379,8 +379,9 @@ void GameManager::CountShadows(double b) {
   // zero the count would fall under none, and from minus one shadow's price down it has no value at all).
   const double n = PowerShadow > 0 ? std::floor(std::log(PowerShadow / b + 1) / std::log(2.0)) : 0;
   OA->ShadowCreatedCurrent += n - TotalShadow;
-  // Spirit spent elsewhere (the gathering's cost) can leave fewer shadows than the dungeons hold: none is free.
-  CurrentShadow = std::max(0.0, n - DG->InvestedShadow);
+  // Spirit spent elsewhere (the gathering's cost) can leave fewer shadows than the dungeons hold: the free count
+  // then falls below zero, so free and placed still add up to the total (the counters show it as 0).
+  CurrentShadow = n - DG->InvestedShadow;
   TotalShadow = n;
   ShadowPrice = NextShadowPrice(b);
 }

@@ -2,6 +2,7 @@
 #include "core/OpenCloseFeature.h"
 
 #include <array>
+#include <string>
 
 #include "adventure/MonsterPop.h"
 #include "arena/ArenaMain.h"
@@ -196,6 +197,11 @@ void OpenCloseFeature::Start() {
 
 void OpenCloseFeature::Update(float /*deltaTime*/) {
   Calls.TrainingManager.SetTickTime(Shown(T::SpellFeature) ? 0.02 : 1.0);
+  // The arena's main-bar button has no lock cover: it is drawn disabled, saying why, while its opening's own
+  // rule fails (the press then changes nothing).
+  static const std::string kArenaLocked =
+      "The arena opens from minion stage " + std::to_string(static_cast<int>(ArenaMain::kUnlockPetStage));
+  if (screen_ != nullptr && GM != nullptr) ui::SetLive(mainArena_, ArenaMain::Unlocked(GM->PetStage), kArenaLocked);
 }
 
 // ---- closing ------------------------------------------------------------------------------------------
@@ -383,15 +389,6 @@ void OpenCloseFeature::GeneratorV2Opening() {
   Set(T::GeneratorV2Feature, true);
   Calls.PowerMana.GeneratorStates();
   Mirror();
-}
-
-void OpenCloseFeature::ArenaMenuOpening() {
-  if (ArenaMain::Unlocked(GM->PetStage)) return ArenaOpening();
-  // Before the arena's stage its menu still leads to the classes, which open earlier.
-  if (!ClassesMain::TabUnlocked(GM->PetStage, Challenge())) return;
-  Menu(BottomMenu::BottomArenaMenu);
-  Locks();
-  ClassesOpening();
 }
 
 void OpenCloseFeature::ClassesOpening() {
@@ -742,9 +739,7 @@ void OpenCloseFeature::BindScreen(screen::GameScreen& screen) {
     if (const OpeningInfo* o = OpeningFor(feature)) (ocf.*(o->open))();
   });
   screen.onCloseSettings = platform::WeakCall(this, &OpenCloseFeature::CloseSettings);
-  // The main bar's arena button also leads to the classes before the arena opens.
-  ui::OnClick(screen.FrameBinder("OpenCloseFeature").Bind<ui::Button>("MainArenaButton").Ref(),
-              platform::WeakCall(this, &OpenCloseFeature::ArenaMenuOpening));
+  mainArena_ = screen.FrameBinder("OpenCloseFeature").Bind<ui::Button>("MainArenaButton").Ref();
   screen.onShowTab = platform::WeakCall(this, &OpenCloseFeature::ShowTab);
   mirrored_.clear();
   for (const screen::TabInfo& tab : screen::Tabs()) {
@@ -764,6 +759,11 @@ void OpenCloseFeature::ShowTab(std::string_view feature) {
 
 void OpenCloseFeature::SetPanelShown(TabObject t, bool shown) {
   Set(t, shown);
+  Mirror();
+}
+
+void OpenCloseFeature::ShowMenu(BottomMenu menu) {
+  Menu(menu);
   Mirror();
 }
 

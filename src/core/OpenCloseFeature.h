@@ -16,6 +16,7 @@
 #include "core/HubDisplay.h"
 #include "core/OpeningCalls.h"
 #include "platform/Component.h"
+#include "ui/Element.h"
 
 namespace vork {
 
@@ -141,6 +142,8 @@ class OpenCloseFeature : public platform::Component {
   void SetPanelShown(TabObject t, bool shown);
   // Shows the bottom menu that holds the button of `t`'s tab on the screen (none for a tab without one).
   void ShowMenuOf(TabObject t);
+  // "menu X" of the openings, for a feature's own page switch: the bottom menus closed, then `menu` shown.
+  void ShowMenu(BottomMenu menu);
   // The adventure's world map covers the minion menu while it is open; the shown menu itself does not change.
   void SetMinionMenuHidden(bool hidden);
   bool MinionMenuHidden() const { return minionMenuHidden_; }
@@ -153,9 +156,6 @@ class OpenCloseFeature : public platform::Component {
   void TownOpening();
   void PlazaOpening();
   void ArenaOpening();
-  // The main bar's arena button: the arena from its stage; before it the arena menu with the classes tab,
-  // when that opens; else nothing.
-  void ArenaMenuOpening();
   void GeneratorOpening();
   void DungeonOpening();
   void BattlefieldOpening();
@@ -226,6 +226,7 @@ class OpenCloseFeature : public platform::Component {
   BottomMenu menu_ = BottomMenu::None;
   bool minionMenuHidden_ = false;
   screen::GameScreen* screen_ = nullptr;                          // owned by the front-end, outlives the scene
+  ui::ElementRef mainArena_;                                      // the main bar's arena button (its look)
   std::vector<std::pair<std::string_view, TabObject>> mirrored_;  // the screen's tabs and their objects
 };
 

@@ -93,7 +93,6 @@ enum class Cover : std::uint8_t {
   SoulInput11,
   SoulInput12,
   AutoPlazaUnlocking,
-  ArenaMainUnlocking,  // the main bar's arena button, while nothing of its menu is open
   Count
 };
 inline constexpr std::array<std::string_view, static_cast<std::size_t>(Cover::Count)> kCoverNames{
@@ -137,8 +136,7 @@ inline constexpr std::array<std::string_view, static_cast<std::size_t>(Cover::Co
     "SoulInput10",
     "SoulInput11",
     "SoulInput12",
-    "AutoPlazaUnlocking",
-    "ArenaMainUnlocking"};
+    "AutoPlazaUnlocking"};
 
 struct TutorialDisplay {
   bool TutorialBox = false, TutorialBox2 = false;

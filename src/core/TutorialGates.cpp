@@ -3,7 +3,6 @@
 // tutorial, and covers the transfer-amount presets that are not yet usable.
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementsWaifu.h"
-#include "arena/ArenaMain.h"
 #include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
 #include "conjuring/AbracaSpell.h"
@@ -86,8 +85,6 @@ void Tutorial::GameUnlock() {
     for (int n = 1; n <= 4; ++n) d[presets[n - 1]] = usable < n;
   }
   d[Cover::AutoPlazaUnlocking] = completed12 >= 1;
-  // The arena's menu opens with the classes or the arena, whichever comes first, like the other main-bar covers.
-  d[Cover::ArenaMainUnlocking] = d[Cover::ClassesUnlocking3] && !ArenaMain::Unlocked(pet);
 }
 
 }  // namespace vork

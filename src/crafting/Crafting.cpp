@@ -1,7 +1,5 @@
 #include "crafting/Crafting.h"
 
-#include <cmath>
-#include <limits>
 #include <unordered_map>
 
 #include "achievements/GathCraftAchievement.h"
@@ -325,9 +323,8 @@ void Crafting::Select(int gem) {
   }
   CraftingItem = gem;
   CraftingSkill = gems::SkillBase(g);
-  // Two crafts of the largest amount would overflow the queue: it stays at the largest double.
-  const double added = CraftingQueue + Min(GM->ManaInputBD(), BigValue::MaxDouble()).ToDouble();
-  CraftingQueue = std::isfinite(added) ? added : std::numeric_limits<double>::max();
+  // A plain sum: two of the largest amount make an endless queue, which the label calls "Infinity".
+  CraftingQueue += Min(GM->ManaInputBD(), BigValue::MaxDouble()).ToDouble();
   CurrentCraftText = CraftingTexts::QueueText(CraftingQueue, g, GM->NumberFormat);
 }
 

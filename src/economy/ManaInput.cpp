@@ -238,7 +238,7 @@ void ManaInput::RightSoulInput(int n, std::string_view fieldText) {
 void ManaInput::CloseInputSavedBox() { InputSavedShown = false; }
 
 std::string ManaInput::PresetTooltip(int n) const {
-  if (!PresetUsable(n)) return std::string(kPresetLocked);
+  if (!PresetUsable(n)) return {};
   return Short(Preset(n), GM->NumberFormat) + "\n(Right click to save)";
 }
 

@@ -60,11 +60,8 @@ class ManaInput : public platform::Component {
   // not, and shows the confirmation for 3 s after the last save. A text that does not read saves nothing.
   void RightSoulInput(int n, std::string_view fieldText);
   void CloseInputSavedBox();
-  // What a preset not yet bought says when pointed at: its left click recalls nothing, but a right click
-  // still saves into it, so the button stays live.
-  static constexpr std::string_view kPresetLocked =
-      "Locked: buy a Custom Input in the Soul Shop (10,000 souls)\n(Right click to save)";
-  // The tooltip of preset n (1..4): its value and how to save; kPresetLocked while it is not usable. The
+  // The tooltip of preset n (1..4): its value and how to save; none while it is not usable (neither its hover
+  // nor its left click does anything then, though a right click still saves into it, so it stays live). The
   // strips' tooltips are rewritten every frame their tab is open, so one under the pointer stays current.
   std::string PresetTooltip(int n) const;
 

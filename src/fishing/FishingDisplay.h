@@ -74,8 +74,11 @@ struct FishingDisplay {
   bool FishingBulk2Lock = true, FishingBulk3Lock = true, FishingNukeLock = true;
   std::array<bool, 3> FishingBulkActive = {true, false, false};
 
-  // Rods 1 to 10 and baits 1 to 24 by number: lock overlays and state labels.
+  // Rods 1 to 10 and baits 1 to 24 by number: lock overlays and state labels, as their boxes last refreshed them,
+  // and whether each rod can be equipped now (FishingMain::RodOwned, every shown frame). A bait's press always
+  // acts: refused or not, it ends the cast under way.
   std::array<bool, 11> RodLock{};
+  std::array<bool, 11> RodOwned{};
   std::array<std::string, 11> RodText;
   std::array<bool, 25> BaitLock{};
   std::array<std::string, 25> BaitText;

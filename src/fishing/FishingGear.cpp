@@ -23,10 +23,13 @@ void FishingMain::EquipFishingRodEight() { EquipFishingRod(8); }
 void FishingMain::EquipFishingRodNine() { EquipFishingRod(9); }
 void FishingMain::EquipFishingRodTen() { EquipFishingRod(10); }
 
+bool FishingMain::RodOwned(int rod) const {
+  return rod >= 1 && rod <= fishing::kRods && fishing::Rods()[static_cast<std::size_t>(rod - 1)].flag.Owned(*GM);
+}
+
 void FishingMain::EquipFishingRod(int rod) {
-  if (rod < 1 || rod > fishing::kRods) return;
+  if (!RodOwned(rod)) return;
   const fishing::Rod& r = fishing::Rods()[static_cast<std::size_t>(rod - 1)];
-  if (!r.flag.Owned(*GM)) return;
   FishingRod = rod - 1;
   FishingRodBaitStates();
   FishingRodBaitText();

@@ -130,6 +130,7 @@ void FishingMain::Update(float /*deltaTime*/) {
   // The frame's own figures, not the last refresh's: a change made since shows in this frame (below the stage
   // that opens fishing the refresh builds none, and neither does this).
   if (KeptTextsLive()) RefreshKeptTexts();
+  for (int rod = 1; rod <= fishing::kRods; ++rod) Display.RodOwned[static_cast<std::size_t>(rod)] = RodOwned(rod);
   binding_->Write(Display, {MasterBaitDropdown1, MasterBaitDropdown2, MasterBaitDropdown3});
 }
 

@@ -144,6 +144,9 @@ class FishingMain : public platform::Component {
   void EquipFishingRodNine();
   void EquipFishingRodTen();
   void EquipFishingRod(int rod);  // rod 1 to 10
+  // Whether rod 1 to 10 can be equipped: its unlock flag, asked by its press and its button's look alike (the
+  // lock cover shows the flag as its box last refreshed it).
+  bool RodOwned(int rod) const;
   void SetBait(std::int32_t bait);
   bool BaitUsable(std::int32_t bait) const;  // its flag and its mastery
   void FishingRodBaitStates();

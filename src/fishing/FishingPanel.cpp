@@ -436,16 +436,15 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
     ui::Show(fishLocks_[static_cast<std::size_t>(kind)], d.FishLock[static_cast<std::size_t>(kind)]);
   for (int rod = 1; rod <= fishing::kRods; ++rod) {
     ui::SetText(rodTexts_[static_cast<std::size_t>(rod)], d.RodText[static_cast<std::size_t>(rod)]);
-    // A locked rod or bait cannot be equipped: drawn disabled, its hover box still says what it asks.
-    const bool rodLocked = rod >= 2 && d.RodLock[static_cast<std::size_t>(rod)];
-    if (rod >= 2) ui::Show(rodLocks_[static_cast<std::size_t>(rod)], rodLocked);
-    if (auto* b = ui::As<ui::Button>(rodButtons_[static_cast<std::size_t>(rod)])) b->interactable = !rodLocked;
+    if (rod >= 2) ui::Show(rodLocks_[static_cast<std::size_t>(rod)], d.RodLock[static_cast<std::size_t>(rod)]);
+    // A rod not owned cannot be equipped: drawn disabled, its hover box still says what it asks.
+    if (auto* b = ui::As<ui::Button>(rodButtons_[static_cast<std::size_t>(rod)]))
+      b->interactable = d.RodOwned[static_cast<std::size_t>(rod)];
   }
+  // The baits stay live: a bait refused still ends the cast under way.
   for (int bait = 1; bait <= fishing::kBaits; ++bait) {
     ui::SetText(baitTexts_[static_cast<std::size_t>(bait)], d.BaitText[static_cast<std::size_t>(bait)]);
-    const bool baitLocked = bait >= 2 && d.BaitLock[static_cast<std::size_t>(bait)];
-    if (bait >= 2) ui::Show(baitLocks_[static_cast<std::size_t>(bait)], baitLocked);
-    if (auto* b = ui::As<ui::Button>(baitButtons_[static_cast<std::size_t>(bait)])) b->interactable = !baitLocked;
+    if (bait >= 2) ui::Show(baitLocks_[static_cast<std::size_t>(bait)], d.BaitLock[static_cast<std::size_t>(bait)]);
   }
   for (std::size_t s = 0; s < 2; ++s) {
     if (auto* dd = ui::As<ui::Dropdown>(dropdowns_[s]); dd != nullptr && dd->Value() != dropdowns[s])

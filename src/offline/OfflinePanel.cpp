@@ -15,8 +15,7 @@ void Build(ui::Element& content) {
   auto& text = view.Content().Add<ui::Label>("OfflineText", ui::Rect::Sized(0, 20), "", 16);
   text.autoHeight = true;
   text.vAlign = ui::VAlign::Top;
-  auto& close = content.Add<ui::Button>("OfflineCloseButton", screen::BottomStrip(6, 40, 240), "Close");
-  close.active = false;
+  content.Add<ui::Button>("OfflineCloseButton", screen::BottomStrip(6, 40, 240), "Close");
 }
 
 Binding::Binding(const ui::Binder& window, const ui::Binder& frame) {

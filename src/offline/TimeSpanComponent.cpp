@@ -151,13 +151,13 @@ void TimeSpanComponent::Update(float /*deltaTime*/) { WriteOpenButton(); }
 void TimeSpanComponent::WriteOpenButton() const {
   if (!binding_) return;
   static const std::string kBelowStage = "The offline report opens from minion stage 50";
-  static const std::string kNoReport = "No time away has been reported yet";
-  const bool stage = GM != nullptr && GM->PetStage >= kReportPetStage;
-  binding_->SetOpenable(stage && closeButtonShown_, stage ? kNoReport : kBelowStage);
+  binding_->SetOpenable(ReportOpens(), kBelowStage);
 }
 
+bool TimeSpanComponent::ReportOpens() const { return GM != nullptr && GM->PetStage >= kReportPetStage; }
+
 void TimeSpanComponent::OpenOfflineGain() {
-  if (!(GM != nullptr && GM->PetStage >= kReportPetStage) || !closeButtonShown_) return;
+  if (!ReportOpens()) return;
   SetWindow(true);
 }
 

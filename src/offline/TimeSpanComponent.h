@@ -32,17 +32,17 @@ class TimeSpanComponent : public platform::Component {
   static constexpr double kMaxSeconds = 2592000;  // the pass covers at most 30 days
 
   void SetSceneReferences(const GameSceneManagers& m);
-  void Start() override;
-  void Update(float deltaTime) override;  // the report button's look follows whether it can open the report  //
-                                          // registers the pass as SaveManager::timeSpan, binds the report window
+  void Start() override;                  // registers the pass as SaveManager::timeSpan, binds the report window
+  void Update(float deltaTime) override;  // the report button's look follows whether it can open the report
 
   // One offline pass over `seconds` away (the save manager's timeSpan). A span below 0 (a clock set back)
   // is no time away: the pass runs as for 0 s, so nothing is lowered or added.
   void TimeAway(double seconds);
 
-  // The report window. The button opens it from a minion stage of 50, once a pass has run its sections (the
-  // close button shows from then on); the close button closes it. A load opens it when its pass has written
-  // the report and run its sections, so the window never shows an older report or lacks its close button.
+  // The report window. The button opens it from a minion stage of 50 (ReportOpens, which its look asks too);
+  // the close button, there from the start, closes it. A load opens it when its pass has written the report and
+  // run its sections, so the window never shows an older report.
+  bool ReportOpens() const;
   void OpenOfflineGain();
   void CloseOfflineGain();
   void ShowReport();  // the snapshot reader's first step: the load's pass opens the report
@@ -102,8 +102,8 @@ class TimeSpanComponent : public platform::Component {
   void WriteOpenButton() const;  // the report button drawn disabled, saying why, while it cannot open it
 
   bool offlineGainShown_ = false;
-  bool closeButtonShown_ = false;
-  bool reportAwaited_ = false;  // a load asked for its report
+  bool closeButtonShown_ = true;  // a window the button opens always has its way out
+  bool reportAwaited_ = false;    // a load asked for its report
   bool wired_ = false;
   std::shared_ptr<OfflinePanel::Binding> binding_;
 };

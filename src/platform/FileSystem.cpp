@@ -13,12 +13,40 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <set>
+
+#include "platform/Log.h"
 
 namespace vork::platform {
 namespace {
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+// A loop is said as such: the system's own words ("Too many levels of symbolic links") do not name it.
+std::string ErrnoText(int error) {
+  if (error == ELOOP) return "the path runs into a link in a loop (too many levels of symbolic links)";
+  return std::strerror(error);
+}
+
+std::string CannotWrite(const std::string& full, const std::string& why) {
+  return "Cannot write " + PathText(full) + ": " + why;
+}
+std::string CannotRead(const std::string& full, const std::string& why) {
+  return "Cannot read " + PathText(full) + ": " + why;
+}
+
+// What a link holds, as written in it.
+std::string LinkText(const std::string& link) {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+// Why a link cannot be followed to a file, with what it holds.
+std::string BrokenLink(const std::string& link, int error) {
+  if (error == ELOOP) return "it is a link in a loop (to " + PathText(LinkText(link)) + ", which leads back round)";
+  if (error == ENOENT) return "it is a link to nothing (" + PathText(LinkText(link)) + " does not exist)";
+  return "it is a link that cannot be followed (" + ErrnoText(error) + ")";
+}
 
 std::string ParentOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -76,20 +104,20 @@ FileStatus ResolveTarget(const std::string& full, std::string& target) {
   struct stat info {};
   if (::lstat(full.c_str(), &info) != 0) {
     if (errno == ENOENT) return {};
-    return FileStatus::Fail("Cannot write " + full + ": " + ErrnoText(errno));
+    return FileStatus::Fail(CannotWrite(full, ErrnoText(errno)));
   }
   if (S_ISLNK(info.st_mode)) {
     char* resolved = ::realpath(full.c_str(), nullptr);
-    if (resolved == nullptr)
-      return FileStatus::Fail("Cannot write " + full + ": it is a link to nothing (" + ErrnoText(errno) + ")");
+    if (resolved == nullptr) return FileStatus::Fail(CannotWrite(full, BrokenLink(full, errno)));
     target = resolved;
     std::free(resolved);
-    if (::stat(target.c_str(), &info) != 0) return FileStatus::Fail("Cannot write " + full + ": " + ErrnoText(errno));
+    if (::stat(target.c_str(), &info) != 0) return FileStatus::Fail(CannotWrite(full, ErrnoText(errno)));
     if (!S_ISREG(info.st_mode))
-      return FileStatus::Fail("Cannot write " + full + ": it is a link to " + KindOf(info.st_mode) + ", " + target);
+      return FileStatus::Fail(
+          CannotWrite(full, "it is a link to " + std::string(KindOf(info.st_mode)) + ", " + PathText(target)));
     return {};
   }
-  if (!S_ISREG(info.st_mode)) return FileStatus::Fail("Cannot write " + full + ": it is " + KindOf(info.st_mode));
+  if (!S_ISREG(info.st_mode)) return FileStatus::Fail(CannotWrite(full, "it is " + std::string(KindOf(info.st_mode))));
   return {};
 }
 
@@ -98,14 +126,16 @@ FileStatus CheckName(const std::string& full, const std::string& target) {
   long nameMax = ::pathconf(directory.c_str(), _PC_NAME_MAX);
   if (nameMax <= 0) nameMax = 255;
   if (NameOf(target).size() + kTempSuffix > static_cast<std::size_t>(nameMax))
-    return FileStatus::Fail("Cannot write " + full + ": the name is too long (at most " +
-                            std::to_string(static_cast<std::size_t>(nameMax) - kTempSuffix) + " characters)");
-  if (target.size() + kTempSuffix >= PATH_MAX)
-    return FileStatus::Fail("Cannot write " + full + ": the path is too long");
+    return FileStatus::Fail(CannotWrite(full, "the name is too long (at most " +
+                                                  std::to_string(static_cast<std::size_t>(nameMax) - kTempSuffix) +
+                                                  " characters)"));
+  if (target.size() + kTempSuffix >= PATH_MAX) return FileStatus::Fail(CannotWrite(full, "the path is too long"));
   return {};
 }
 
 }  // namespace
+
+std::string PathText(std::string_view path) { return SafeText(path, std::numeric_limits<std::size_t>::max()); }
 
 std::string IFileSystem::Resolve(std::string_view path) const {
   if (!path.empty() && path.front() == '/') return std::string(path);
@@ -116,17 +146,17 @@ FileText DiskFileSystem::ReadText(std::string_view path) const {
   const std::string full = Resolve(path);
   // Non-blocking, so a named pipe in place of a save file is refused below instead of waiting for a writer.
   const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {FileStatus::Fail("Cannot read " + full + ": " + ErrnoText(errno)), {}};
+  if (fd < 0) return {FileStatus::Fail(CannotRead(full, ErrnoText(errno))), {}};
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return {FileStatus::Fail("Cannot read " + full + ": not a regular file"), {}};
+    return {FileStatus::Fail(CannotRead(full, "not a regular file")), {}};
   }
   if (static_cast<std::uint64_t>(info.st_size) > kMaxReadBytes) {
     ::close(fd);
-    return {FileStatus::Fail("Cannot read " + full + ": the file is larger than " +
-                             std::to_string(kMaxReadBytes >> 20) + " MiB"),
-            {}};
+    return {
+        FileStatus::Fail(CannotRead(full, "the file is larger than " + std::to_string(kMaxReadBytes >> 20) + " MiB")),
+        {}};
   }
   FileText result;
   char buffer[65536];
@@ -135,12 +165,12 @@ FileText DiskFileSystem::ReadText(std::string_view path) const {
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.status = FileStatus::Fail("Cannot read " + full + ": " + ErrnoText(errno));
+      result.status = FileStatus::Fail(CannotRead(full, ErrnoText(errno)));
       break;
     }
     result.text.append(buffer, static_cast<std::size_t>(got));
     if (result.text.size() > kMaxReadBytes) {
-      result.status = FileStatus::Fail("Cannot read " + full + ": the file is too large");
+      result.status = FileStatus::Fail(CannotRead(full, "the file is too large"));
       break;
     }
   }
@@ -157,10 +187,15 @@ FileStatus DiskFileSystem::CheckReplaceable(std::string_view path, std::string* 
   const std::string directory = ParentOf(resolved);
   struct stat info {};
   if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return FileStatus::Fail("Cannot write " + full + ": the folder " + directory + " does not exist");
+    return FileStatus::Fail(CannotWrite(full, "the folder " + PathText(directory) + " does not exist"));
   if (::access(directory.c_str(), W_OK) != 0)
-    return FileStatus::Fail("Cannot write " + full + ": the folder " + directory + " is not writable");
+    return FileStatus::Fail(CannotWrite(full, "the folder " + PathText(directory) + " is not writable"));
   return CheckName(full, resolved);
+}
+
+FileStatus DiskFileSystem::CheckTarget(std::string_view path) const {
+  std::string target;
+  return ResolveTarget(Resolve(path), target);
 }
 
 FileStatus DiskFileSystem::WriteText(std::string_view path, std::string_view text) {
@@ -170,18 +205,23 @@ FileStatus DiskFileSystem::WriteText(std::string_view path, std::string_view tex
   const std::string directory = ParentOf(full);
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
-  if (ec) return FileStatus::Fail("Cannot write " + full + ": cannot create " + directory + ": " + ec.message());
+  if (ec) return FileStatus::Fail(CannotWrite(full, "cannot create " + PathText(directory) + ": " + ec.message()));
 
+  // The file replaced keeps its permissions: a save the player made private stays private. The temporary is
+  // private until it has them.
+  struct stat replaced {};
+  const bool replacing = ::stat(full.c_str(), &replaced) == 0;
   const std::string temp = full + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return FileStatus::Fail("Cannot write " + full + ": " + ErrnoText(errno));
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0644);
+  if (fd < 0) return FileStatus::Fail(CannotWrite(full, ErrnoText(errno)));
   FileStatus status = WriteAll(fd, text);
+  if (status && replacing && ::fchmod(fd, replaced.st_mode & 07777) != 0) status = FileStatus::Fail(ErrnoText(errno));
   if (status && ::fsync(fd) != 0) status = FileStatus::Fail(ErrnoText(errno));
   if (::close(fd) != 0 && status) status = FileStatus::Fail(ErrnoText(errno));
   if (status && ::rename(temp.c_str(), full.c_str()) != 0) status = FileStatus::Fail(ErrnoText(errno));
   if (!status) {
     ::unlink(temp.c_str());
-    return FileStatus::Fail("Cannot write " + full + ": " + status.error);
+    return FileStatus::Fail(CannotWrite(full, status.error));
   }
   // Make the rename itself durable.
   const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -200,7 +240,7 @@ bool DiskFileSystem::Exists(std::string_view path) const {
 FileStatus DiskFileSystem::Remove(std::string_view path) {
   const std::string full = Resolve(path);
   if (::unlink(full.c_str()) != 0 && errno != ENOENT) {
-    return FileStatus::Fail("Cannot remove " + full + ": " + ErrnoText(errno));
+    return FileStatus::Fail("Cannot remove " + PathText(full) + ": " + ErrnoText(errno));
   }
   return {};
 }
@@ -210,7 +250,7 @@ FileStatus DiskFileSystem::List(std::string_view directory, std::vector<Director
   const std::string full = Resolve(directory);
   std::error_code ec;
   std::filesystem::directory_iterator it(full, ec);
-  if (ec) return FileStatus::Fail("Cannot list " + full + ": " + ec.message());
+  if (ec) return FileStatus::Fail("Cannot list " + PathText(full) + ": " + ec.message());
   for (const auto& entry : it) {
     std::error_code typeError;
     entries.push_back({entry.path().filename().string(), entry.is_directory(typeError)});
@@ -233,6 +273,38 @@ int DiskFileSystem::RemoveStaleTemporaries(std::string_view path) {
   return removed;
 }
 
+LockedOutFileSystem::LockedOutFileSystem(std::unique_ptr<IFileSystem> files, std::string refusal)
+    : files_(std::move(files)), refusal_(std::move(refusal)) {}
+
+bool LockedOutFileSystem::InFolder(std::string_view path) const {
+  namespace fs = std::filesystem;
+  // Links followed where they exist, so that no name elsewhere leads a write into the folder.
+  std::error_code folderError, pathError;
+  const fs::path folder = fs::weakly_canonical(fs::path(DataDirectory()), folderError);
+  const fs::path full = fs::weakly_canonical(fs::path(Resolve(path)), pathError);
+  if (folderError || pathError) return true;  // in doubt, the folder is left alone
+  return std::mismatch(folder.begin(), folder.end(), full.begin(), full.end()).first == folder.end();
+}
+
+FileStatus LockedOutFileSystem::WriteText(std::string_view path, std::string_view text) {
+  if (InFolder(path)) return FileStatus::Fail(CannotWrite(Resolve(path), refusal_));
+  return files_->WriteText(path, text);
+}
+
+FileStatus LockedOutFileSystem::WriteLazy(std::string_view path, const std::function<std::string()>& make) {
+  if (InFolder(path)) return FileStatus::Fail(CannotWrite(Resolve(path), refusal_));
+  return files_->WriteLazy(path, make);
+}
+
+FileStatus LockedOutFileSystem::Remove(std::string_view path) {
+  if (InFolder(path)) return FileStatus::Fail("Cannot remove " + PathText(Resolve(path)) + ": " + refusal_);
+  return files_->Remove(path);
+}
+
+int LockedOutFileSystem::RemoveStaleTemporaries(std::string_view path) {
+  return InFolder(path) ? 0 : files_->RemoveStaleTemporaries(path);
+}
+
 void MemoryFileSystem::Make(const std::string& full) const {
   const auto lazy = lazy_.find(full);
   if (lazy == lazy_.end()) return;
@@ -250,15 +322,14 @@ FileText MemoryFileSystem::ReadText(std::string_view path) const {
   const std::string full = Resolve(path);
   Make(full);
   const auto it = files_.find(full);
-  if (it == files_.end()) return {FileStatus::Fail("Cannot read " + full + ": No such file or directory"), {}};
-  if (it->second.size() > kMaxReadBytes)
-    return {FileStatus::Fail("Cannot read " + full + ": the file is too large"), {}};
+  if (it == files_.end()) return {FileStatus::Fail(CannotRead(full, "No such file or directory")), {}};
+  if (it->second.size() > kMaxReadBytes) return {FileStatus::Fail(CannotRead(full, "the file is too large")), {}};
   return {{}, it->second};
 }
 
 FileStatus MemoryFileSystem::WriteText(std::string_view path, std::string_view text) {
   const std::string full = Resolve(path);
-  if (failWrites_) return FileStatus::Fail("Cannot write " + full + ": No space left on device");
+  if (failWrites_) return FileStatus::Fail(CannotWrite(full, "No space left on device"));
   lazy_.erase(full);
   files_[full] = std::string(text);
   return {};
@@ -266,7 +337,7 @@ FileStatus MemoryFileSystem::WriteText(std::string_view path, std::string_view t
 
 FileStatus MemoryFileSystem::WriteLazy(std::string_view path, const std::function<std::string()>& make) {
   const std::string full = Resolve(path);
-  if (failWrites_) return FileStatus::Fail("Cannot write " + full + ": No space left on device");
+  if (failWrites_) return FileStatus::Fail(CannotWrite(full, "No space left on device"));
   files_[full].clear();
   lazy_[full] = make;
   return {};
@@ -299,7 +370,7 @@ FileStatus MemoryFileSystem::List(std::string_view directory, std::vector<Direct
       dirs.insert(rest.substr(0, slash));
   }
   if (!any && prefix != DataDirectory() + "/")
-    return FileStatus::Fail("Cannot list " + prefix + ": No such file or directory");
+    return FileStatus::Fail("Cannot list " + PathText(prefix) + ": No such file or directory");
   for (const std::string& d : dirs) entries.push_back({d, true});
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   return {};

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,10 @@ struct FileText {
   FileStatus status;
   std::string text;
 };
+
+// A path as a message shows it: bytes that are not UTF-8 and control characters escaped (platform::SafeText),
+// never cut. File names are bytes, and a message is a line of text for a terminal, a log or the screen.
+std::string PathText(std::string_view path);
 
 struct DirectoryEntry {
   std::string name;  // the entry's own name, no folder
@@ -53,15 +58,22 @@ class IFileSystem {
   // Removes the temporary files that WriteText of `path` left behind in a process that died mid-write
   // (a temporary of a process still running is left alone). Returns how many were removed.
   virtual int RemoveStaleTemporaries(std::string_view path) = 0;
+  // Whether a write could put a file at `path`: ok when nothing, a regular file or a link to one stands there;
+  // else why not (a link to nothing or in a loop, a folder, a pipe, a device). Asked where a missing file would
+  // pass unnoticed: a save file that is a link to nothing reads as no save.
+  virtual FileStatus CheckTarget(std::string_view /*path*/) const { return {}; }
+  // Why no file of the data folder may be written while this game runs (another game holds the folder), or
+  // empty. Writes there fail with it; the save system tells the player at the start.
+  virtual std::string FolderRefusal() const { return {}; }
 
   std::string Resolve(std::string_view path) const;  // path against DataDirectory unless absolute
 };
 
 // Real files. Writes go to a temporary file in the same directory (the target's name + ".tmp-" + process id +
-// "-" + a counter), flushed to disk, then renamed over the target. A symbolic link to a regular file is
-// written through (its target is replaced, the link stays); anything else that exists and is not a regular
-// file (a folder, a named pipe, a device, a socket, a link to one of them or to nothing) is refused, never
-// replaced.
+// "-" + a counter), flushed to disk, then renamed over the target; the file replaced keeps its permission bits
+// (a new one gets 0644 less the umask). A symbolic link to a regular file is written through (its target is
+// replaced, the link stays); anything else that exists and is not a regular file (a folder, a named pipe, a
+// device, a socket, a link to one of them, to nothing or in a loop) is refused, never replaced.
 class DiskFileSystem final : public IFileSystem {
  public:
   explicit DiskFileSystem(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
@@ -72,6 +84,7 @@ class DiskFileSystem final : public IFileSystem {
   // writable, the name leaves room for the temporary file's, and what is there is a regular file or a link to
   // one. `target`, when given, receives the file that would be written (a link's target).
   FileStatus CheckReplaceable(std::string_view path, std::string* target = nullptr) const;
+  FileStatus CheckTarget(std::string_view path) const override;
   bool Exists(std::string_view path) const override;
   FileStatus Remove(std::string_view path) override;
   FileStatus List(std::string_view directory, std::vector<DirectoryEntry>& entries) const override;
@@ -79,6 +92,32 @@ class DiskFileSystem final : public IFileSystem {
 
  private:
   std::string dataDirectory_;
+};
+
+// The files of a game whose data folder another game holds (FolderLock): everything is read as usual, but no
+// file in the folder is written, removed or cleaned up (each write fails with `refusal`), so the two never
+// overwrite each other. Files elsewhere (an export the player chose) are written as usual.
+class LockedOutFileSystem final : public IFileSystem {
+ public:
+  LockedOutFileSystem(std::unique_ptr<IFileSystem> files, std::string refusal);
+  std::string DataDirectory() const override { return files_->DataDirectory(); }
+  FileText ReadText(std::string_view path) const override { return files_->ReadText(path); }
+  FileStatus WriteText(std::string_view path, std::string_view text) override;
+  FileStatus WriteLazy(std::string_view path, const std::function<std::string()>& make) override;
+  bool Exists(std::string_view path) const override { return files_->Exists(path); }
+  FileStatus Remove(std::string_view path) override;
+  FileStatus List(std::string_view directory, std::vector<DirectoryEntry>& entries) const override {
+    return files_->List(directory, entries);
+  }
+  int RemoveStaleTemporaries(std::string_view path) override;
+  FileStatus CheckTarget(std::string_view path) const override { return files_->CheckTarget(path); }
+  std::string FolderRefusal() const override { return refusal_; }
+
+ private:
+  bool InFolder(std::string_view path) const;
+
+  std::unique_ptr<IFileSystem> files_;
+  std::string refusal_;
 };
 
 // Files in memory, keyed by resolved path. A path can be made to fail, to test error handling.

@@ -1,5 +1,6 @@
 #include "save/SaveFile.h"
 
+#include "platform/FolderLock.h"
 #include "save/format/GameData.h"
 #include "save/format/LoadedGame.h"
 #include "save/format/SaveLog.h"
@@ -9,9 +10,17 @@ namespace vork {
 namespace {
 
 // "VORKSave.txt" -> "VORKSave-backup.txt" beside it, in the same folder.
-std::string Beside(const std::string& name, const char* other) {
+std::string Beside(const std::string& name, const std::string& other) {
   const std::size_t slash = name.find_last_of('/');
-  return slash == std::string::npos ? std::string(other) : name.substr(0, slash + 1) + other;
+  return slash == std::string::npos ? other : name.substr(0, slash + 1) + other;
+}
+
+// The n-th damaged file's name: VORKSave-damaged.txt, VORKSave-damaged-2.txt, ...
+std::string DamagedFile(int n) {
+  const std::string first = SaveFile::kDamagedName;
+  if (n == 1) return first;
+  const std::size_t dot = first.rfind('.');
+  return first.substr(0, dot) + "-" + std::to_string(n) + first.substr(dot);
 }
 
 }  // namespace
@@ -19,7 +28,23 @@ std::string Beside(const std::string& name, const char* other) {
 SaveFile::SaveFile(platform::IFileSystem& files, std::string name) : files_(&files), name_(std::move(name)) {}
 
 std::string SaveFile::BackupName() const { return Beside(name_, kBackupName); }
-std::string SaveFile::DamagedName() const { return Beside(name_, kDamagedName); }
+
+// The first free damaged name beside the main file; the newest one taken when it holds this very text already
+// (the same refused file met at another start is kept once).
+void SaveFile::KeepAsideLater(std::string text) {
+  std::string newest;
+  for (int n = 1;; ++n) {
+    const std::string name = Beside(name_, DamagedFile(n));
+    if (files_->Exists(name)) {
+      newest = name;
+      continue;
+    }
+    if (!files_->CheckTarget(name)) continue;  // a link to nothing there: never written through
+    damagedName_ = !newest.empty() && files_->ReadText(newest).text == text ? newest : name;
+    damaged_ = std::move(text);
+    return;
+  }
+}
 
 SaveFile::Probe SaveFile::Read(const std::string& name) const {
   Probe probe;
@@ -56,8 +81,21 @@ SaveFile::Loaded SaveFile::Load() {
   lastGood_.reset();
   lastGoodLazy_ = nullptr;
   damaged_.reset();
+  damagedName_.clear();
   mainUnreadable_ = main.exists && main.refusal == LoadRefusal::Unreadable;
-  if (!main.exists) return loaded;
+  const std::string refusal = files_->FolderRefusal();
+  if (!refusal.empty()) loaded.message = platform::LockedOutNotice(refusal);
+  const auto tell = [&loaded](const std::string& message) {
+    loaded.message += (loaded.message.empty() ? "" : "\n\n") + message;
+  };
+  if (!main.exists) {
+    // A link to nothing or in a loop reads as no save: said now, not first at a save that fails.
+    if (const platform::FileStatus blocked = files_->CheckTarget(name_); !blocked) {
+      SaveLog::LogError(blocked.error);
+      tell("No save was loaded: " + blocked.error + ".\nA new game starts, and nothing is saved until that is mended.");
+    }
+    return loaded;
+  }
   if (main.valid) {
     loaded.from = From::Main;
     loaded.metaData = std::move(main.metaData);
@@ -67,7 +105,11 @@ SaveFile::Loaded SaveFile::Load() {
   }
   loaded.mainRefused = true;
   loaded.mainRefusal = main.refusal;
-  if (main.refusal != LoadRefusal::Unreadable) damaged_ = std::move(main.text);
+  if (main.refusal != LoadRefusal::Unreadable) KeepAsideLater(std::move(main.text));
+  // Promised only where this game saves at all.
+  const std::string keptAs = damaged_ && refusal.empty()
+                                 ? "\nThe file is kept as " + damagedName_ + " when this game is first saved."
+                                 : std::string();
   Probe backup = Read(BackupName());
   if (backup.valid) {
     SaveLog::LogWarning("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +
@@ -75,9 +117,9 @@ SaveFile::Loaded SaveFile::Load() {
     loaded.from = From::Backup;
     loaded.metaData = std::move(backup.metaData);
     loaded.record = std::move(backup.record);
-    loaded.message = "Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) +
-                     ").\nThe backup of your last good save is offered in its place; nothing was overwritten." +
-                     (mainUnreadable_ ? "\nNothing is saved over the file while it cannot be read." : "");
+    tell("Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) +
+         ").\nThe backup of your last good save is offered in its place; nothing was overwritten." +
+         (mainUnreadable_ ? "\nNothing is saved over the file while it cannot be read." : keptAs));
     // The backup is the last good save from now on: the next write keeps it as the backup again.
     lastGood_ = std::move(backup.text);
     return loaded;
@@ -85,10 +127,8 @@ SaveFile::Loaded SaveFile::Load() {
   SaveLog::LogError("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +
                     ") and there is no good backup; the file is left as it is");
   // Said as it happens: a damaged file is kept aside at the first save, an unreadable one is never saved over.
-  loaded.message = "Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) +
-                   ") and there is no backup. " +
-                   (mainUnreadable_ ? "The file is left as it is and nothing is saved over it while it cannot be read."
-                                    : "The file is kept as " + DamagedName() + " when this game is first saved.");
+  tell("Your save file could not be loaded (" + std::string(RefusalText(main.refusal)) + ") and there is no backup." +
+       (mainUnreadable_ ? " The file is left as it is and nothing is saved over it while it cannot be read." : keptAs));
   return loaded;
 }
 
@@ -104,7 +144,7 @@ void SaveFile::LearnMain() {
     lastGood_ = std::move(main.text);
     lastGoodLazy_ = nullptr;
   } else if (main.exists && !mainUnreadable_) {
-    damaged_ = std::move(main.text);
+    KeepAsideLater(std::move(main.text));
   }
 }
 
@@ -113,6 +153,8 @@ platform::FileStatus SaveFile::Write(const std::string& saveString) { return Wri
 platform::FileStatus SaveFile::WriteLazy(const std::function<std::string()>& make) { return Write({}, make); }
 
 platform::FileStatus SaveFile::Write(const std::string& saveString, const std::function<std::string()>& make) {
+  if (const std::string refusal = files_->FolderRefusal(); !refusal.empty())
+    return platform::FileStatus::Fail("Not saved: " + refusal);
   if (mainUnreadable_) known_ = false;  // looked at again: the player may have mended it meanwhile
   LearnMain();
   if (mainUnreadable_) {
@@ -122,9 +164,9 @@ platform::FileStatus SaveFile::Write(const std::string& saveString, const std::f
   const int stale = files_->RemoveStaleTemporaries(name_) + files_->RemoveStaleTemporaries(BackupName());
   if (stale > 0) SaveLog::Log("Removed " + std::to_string(stale) + " unfinished save file(s) of an earlier run");
   if (damaged_) {
-    const platform::FileStatus kept = files_->WriteText(DamagedName(), *damaged_);
+    const platform::FileStatus kept = files_->WriteText(damagedName_, *damaged_);
     if (kept) {
-      SaveLog::LogWarning("The save file that could not be loaded is kept as " + DamagedName());
+      SaveLog::LogWarning("The save file that could not be loaded is kept as " + damagedName_);
       damaged_.reset();
     } else {
       // Never replace the only copy of what the player had with nothing kept aside.

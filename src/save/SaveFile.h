@@ -2,9 +2,10 @@
 // VORKSave-backup.txt. Every write replaces a file atomically (platform::IFileSystem::WriteText), the
 // previous good save first becomes the backup, and temporary files that a killed process left are removed.
 // A main file that is refused on reading falls back to the backup, with a log line saying so; a refused
-// main file is kept aside (VORKSave-damaged.txt) before the next save replaces it. A main file that exists but
-// cannot be read at all (no permission, not a regular file, far too large) is never replaced: its text cannot
-// be kept aside, and it may well be the player's good save.
+// main file is kept aside before the next save replaces it, each under a name of its own (VORKSave-damaged.txt,
+// then VORKSave-damaged-2.txt, -3, ...). A main file that exists but cannot be read at all (no permission, not a
+// regular file, far too large) is never replaced: its text cannot be kept aside, and it may well be the player's
+// good save. A folder another game holds (platform::IFileSystem::FolderRefusal) is never written.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,7 @@ struct SaveMetaData;
 class SaveFile {
  public:
   static constexpr const char* kBackupName = "VORKSave-backup.txt";
-  static constexpr const char* kDamagedName = "VORKSave-damaged.txt";
+  static constexpr const char* kDamagedName = "VORKSave-damaged.txt";  // the first; then VORKSave-damaged-2.txt ...
 
   // `name` is the save file's name in the data directory (SaveManager::SaveName).
   SaveFile(platform::IFileSystem& files, std::string name);
@@ -53,7 +54,8 @@ class SaveFile {
 
   const std::string& Name() const { return name_; }
   std::string BackupName() const;
-  std::string DamagedName() const;
+  // The name the refused main file is kept under at the next write; empty when there is nothing to keep.
+  const std::string& DamagedName() const { return damagedName_; }
 
  private:
   struct Probe {
@@ -66,6 +68,7 @@ class SaveFile {
   };
   Probe Read(const std::string& name) const;
   void LearnMain();
+  void KeepAsideLater(std::string text);
   platform::FileStatus Write(const std::string& saveString, const std::function<std::string()>& make);
 
   platform::IFileSystem* files_;
@@ -74,6 +77,7 @@ class SaveFile {
   std::optional<std::string> lastGood_;        // the main file's text while it is a good save
   std::function<std::string()> lastGoodLazy_;  // or what makes it, for a lazy write
   std::optional<std::string> damaged_;         // a refused main file's text, kept aside at the next write
+  std::string damagedName_;                    // under this name
   bool mainUnreadable_ = false;                // the main file exists but cannot be read: it is never replaced
 };
 

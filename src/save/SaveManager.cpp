@@ -164,6 +164,11 @@ std::optional<std::string> SaveManager::BuildCurrentSaveString() {
   }
 }
 
+std::string SaveManager::LocalSaveRefusal() const {
+  if (localSavesBlocked_) return "the file keeps the save that could not be loaded at the start";
+  return services().files->FolderRefusal();
+}
+
 void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   lastPassFailed_ = true;  // until the pass has a result or hands over to the server
   SaveLoadStatus st = saveStatus & ~SaveLoadStatus::WaitingForServerTime;
@@ -179,11 +184,12 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     EndSave(SaveLoadResult::OfflineSaveFailure);
     return;
   }
-  if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave) && localSavesBlocked_ &&
+  const std::string blocked = LocalSaveRefusal();
+  if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave) && !blocked.empty() &&
       only(SaveLoadStatus::WaitingForOfflineSave)) {
     // Checked before the string is built: the blocked file save is tried every countdown, not every second.
     // A deliberate refusal with its result: the online pass of the same save still goes ahead.
-    SaveLog::LogWarning("Not saved: the save file keeps the save that could not be loaded at the start");
+    SaveLog::LogWarning("Not saved: " + blocked);
     lastPassFailed_ = false;
     EndSave(SaveLoadResult::OfflineSaveFailure);
     return;
@@ -196,7 +202,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     return;
   }
   // A pass that only writes the save file leaves the string to be made when the file is read.
-  const bool fileOnly = only(SaveLoadStatus::WaitingForOfflineSave) && !localSavesBlocked_;
+  const bool fileOnly = only(SaveLoadStatus::WaitingForOfflineSave) && blocked.empty();
   std::string saveString;
   std::function<std::string()> lazyString;
   try {
@@ -210,8 +216,8 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   }
 
   if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave)) {
-    if (localSavesBlocked_) {
-      SaveLog::LogWarning("Not saved to the save file: it keeps the save that could not be loaded at the start");
+    if (!blocked.empty()) {
+      SaveLog::LogWarning("Not saved to the save file: " + blocked);
     } else {
       const platform::FileStatus written =
           lazyString ? LocalFile().WriteLazy(lazyString) : LocalFile().Write(saveString);
@@ -295,7 +301,7 @@ void SaveManager::QuitGame() {
 void SaveManager::ExportToJson() {
   if (dataManager_ == nullptr) return;  // the pre-loader has no snapshot
   const std::shared_ptr<GameData> record = dataManager_->GetDataSnapshot();
-  if (record && services().clipboard != nullptr) services().clipboard->SetText(ToJson(*record).dump());
+  if (record && services().clipboard != nullptr) services().clipboard->SetText(JsonText(ToJson(*record)));
 }
 
 // ---- export ----
@@ -323,8 +329,8 @@ void SaveManager::RequestExport(const std::string& saveData) {
                             sm.Tell("Export failed: " + written.error);
                             return;
                           }
-                          SaveLog::Log("Exported the save to " + target);
-                          sm.Tell("Exported the save to " + target);
+                          SaveLog::Log("Exported the save to " + platform::PathText(target));
+                          sm.Tell("Exported the save to " + platform::PathText(target));
                         }));
 }
 

@@ -156,6 +156,8 @@ class SaveManager : public platform::Component {
   // Saving to the save file is off after a start-up load that failed: the file keeps the good save
   // instead of the new game that runs in its place.
   bool LocalSavesBlocked() const { return localSavesBlocked_; }
+  // Why no save pass writes the save file this run (the above, or a data folder another game holds), or empty.
+  std::string LocalSaveRefusal() const;
   // The game scene's start-up ran: the chosen save was loaded (or refused), or a new game kept.
   bool StartUpDone() const { return startUpDone_; }
   // Pre-loader cycles that have shown their saves: the local one first, then the one after the server check.

@@ -169,9 +169,11 @@ void BuildMechWindow(ui::Element& content, int r) {
     auto& select = page.Add<ui::Button>(MechName(m, "Button"), ui::Rect::At(0, y, 170, 32), std::string(row.title),
                                         ui::ButtonStyle::Secondary);
     select.Caption().SetFontSize(12);
-    // Level, quantity and bonus, each written with the word that says which it is.
-    const std::pair<const char*, ui::Rect> kFigures[] = {{"LevelText", ui::Rect::At(174, y + 8, 78, 18)},
-                                                         {"QtyText", ui::Rect::At(254, y + 8, 92, 18)},
+    // Level, quantity and bonus; the first two are bare figures, each after a caption of its own.
+    Caption(page, MechName(m, "LevelCaption"), ui::Rect::At(174, y + 9, 20, 16), "Lv");
+    Caption(page, MechName(m, "QtyCaption"), ui::Rect::At(254, y + 9, 26, 16), "Qty");
+    const std::pair<const char*, ui::Rect> kFigures[] = {{"LevelText", ui::Rect::At(194, y + 8, 58, 18)},
+                                                         {"QtyText", ui::Rect::At(280, y + 8, 66, 18)},
                                                          {"BonusText", ui::Rect::At(348, y + 8, 68, 18)}};
     for (const auto& [part, rect] : kFigures) {
       auto& figure = Text(page, MechName(m, part), rect, 12);
@@ -450,8 +452,8 @@ void Binding::Write(const TributeDisplay& d) const {
     ui::SetText(mechStocks_[r], d.mechStock);
     for (std::size_t p = 0; p < d.mechRows.size(); ++p) {
       const MechCells& c = mechs_[r * tribute::kMechsPerResource + p];
-      ui::SetText(c.level, "Lv " + d.mechRows[p].level);
-      ui::SetText(c.qty, "Qty " + d.mechRows[p].qty);
+      ui::SetText(c.level, d.mechRows[p].level);
+      ui::SetText(c.qty, d.mechRows[p].qty);
       ui::SetText(c.bonus, d.mechRows[p].bonus + "%");
       ui::SetBar(c.slider, d.mechSliders[p]);
       if (c.lock) ui::Show(c.lock, d.mechLocks[p]);

@@ -11,7 +11,7 @@
 namespace vork::test {
 namespace {
 
-constexpr int kWarAtk = 0, kDSAtk = 1, kWarCritChance = 2, kDSFreezeChance = 3, kDSFreezeDuration = 5;
+constexpr int kWarAtk = 0, kDSAtk = 1, kWarCritChance = 2, kDSFreezeChance = 3, kDSFreezeDuration = 5, kDSExp = 9;
 
 double Need(int k, std::int32_t level) {
   double need = -1;
@@ -150,9 +150,10 @@ TEST(ArenaSkills, SmallPoolsTickWithoutCountingAndTheButtonsMoveAtMostWhatThereI
   EXPECT_TRUE((*gm.WarriorSkills)[0].IsZero());
 }
 
-// The lower button acts while its pool holds more than 0.1, or while its closing steps would store the pool
-// in its slot or switch its timer; an empty pool already stored, its timer off, leaves nothing to do.
-TEST(ArenaSkills, TheLowerButtonActsOnlyWhileItsPressWouldChangeSomething) {
+// A press of + or - has no early return: it moves what it can, stores the pool in its slot, writes its text,
+// recounts and refreshes the ten time-left figures and runs its timer switch. It acts while any of those would
+// change something: an empty pool already stored and switched off, its figures fresh, leaves nothing to do.
+TEST(ArenaSkills, APressActsWhileAnyOfItsStepsWouldChangeSomething) {
   struct Case {
     const char* what;
     double mana, slot;
@@ -167,24 +168,43 @@ TEST(ArenaSkills, TheLowerButtonActsOnlyWhileItsPressWouldChangeSomething) {
       {"empty, timer on: the press stops it", 0, 0, 1, true},
       {"empty, slot stale: the press stores it", 0, 7, 0, true},
   };
-  for (const Case& c : cases) {
-    SkillScene s;
-    SkillsMain& sm = *s.sm;
-    sm.WarAtkMana = BigValue(c.mana);
-    (*s.gm->WarriorSkills)[0] = BigValue(c.slot);
-    sm.TickOn(kWarAtk) = c.tick;
-    EXPECT_EQ(sm.LowerActs(kWarAtk), c.acts) << c.what;
+  for (const bool add : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(add ? "add: " : "lower: ") + c.what);
+      SkillScene s;
+      SkillsMain& sm = *s.sm;
+      if (add) s.gm->CurrentManaBD = BigValue(c.mana);  // the add moves out of the free mana
+      sm.WarAtkMana = BigValue(c.mana);
+      (*s.gm->WarriorSkills)[0] = BigValue(c.slot);
+      sm.TextUpdate();
+      sm.SkillActiveProc();
+      sm.TickOn(kWarAtk) = c.tick;
+      EXPECT_EQ(sm.PressActs(kWarAtk, add), c.acts);
+    }
   }
-  // The add button moves out of the free mana; with none to move, its closing steps are the lower's.
-  for (const Case& c : cases) {
-    SkillScene s;
-    SkillsMain& sm = *s.sm;
-    s.gm->CurrentManaBD = BigValue(c.mana);
-    sm.WarAtkMana = BigValue(c.mana);
-    (*s.gm->WarriorSkills)[0] = BigValue(c.slot);
-    sm.TickOn(kWarAtk) = c.tick;
-    EXPECT_EQ(sm.AddActs(kWarAtk), c.acts) << "add: " << c.what;
-  }
+
+  // Nothing to move, stored and switched off: the refresh alone. Once the mana power has moved, the previews
+  // the press would write are new, so it acts; the press writes them and leaves nothing more to do.
+  SkillScene s;
+  SkillsMain& sm = *s.sm;
+  s.gm->CurrentManaBD = BigValue(0);
+  sm.TextUpdate();
+  sm.SkillActiveProc();
+  ASSERT_FALSE(sm.PressActs(kDSExp, false));
+  ASSERT_FALSE(sm.PressActs(kWarAtk, false));
+  s.gm->ManaPowerBD = s.gm->ManaPowerBD * BigValue(1e40);
+  EXPECT_TRUE(sm.PressActs(kWarAtk, false));
+  const double before = sm.Exp;
+  sm.LowerMana(kWarAtk);
+  EXPECT_NE(sm.Exp, before);
+  EXPECT_FALSE(sm.PressActs(kWarAtk, false));
+  EXPECT_FALSE(sm.PressActs(kWarAtk, true));
+  // A tick of another skill leaves its own figures in Target and Exp: a press would put the last skill's back.
+  sm.DSAtkMana = BigValue(5);
+  sm.ManaChanged(kDSAtk);
+  ASSERT_FALSE(sm.PressActs(kWarAtk, false));
+  sm.Tick(kDSAtk);
+  EXPECT_TRUE(sm.PressActs(kWarAtk, false));
 }
 
 TEST(ArenaSkills, ATickTakesOneLevelKeepingTheSurplusAndRaisesTheFightersStat) {

@@ -266,11 +266,13 @@ TEST(Talents, TheSwitchWantsPetStage475AndNoChallengeThirteen) {
   s.Get<AcceptChallenge>().CurrentChallenge = 0;
   s.c().ClassesTalentOpening();
   EXPECT_TRUE(s.t().PageShown());
+  EXPECT_EQ(s.Get<OpenCloseFeature>().ShownMenu(), BottomMenu::None);  // the page shows no bottom menu
   s.Get<AcceptChallenge>().CurrentChallenge = challenges::kHardestChallengeEver;
   s.c().ClassesTalentOpening();
   EXPECT_FALSE(s.t().PageShown());
   EXPECT_TRUE(s.c().WindowShown());
   EXPECT_EQ(s.c().Display.talentSwitch, "Talents");
+  EXPECT_EQ(s.Get<OpenCloseFeature>().ShownMenu(), BottomMenu::BottomUtilityMenu);  // with the classes' button
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // vork-cli against a game server, as a user runs it: the save it plays is named and summed up (the online one
-// when it is newer), and why the server could not be reached is printed without --log. Each server listens on
+// when it is newer), why the server could not be reached is printed without --log, and Ctrl-C ends the start-up's
+// wait for a server that does not answer. Each server listens on
 // an address of its own in 127.0.0.0/8 so that the fixed reachability port (3007) is the test's alone.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +76,43 @@ TEST_F(OnlineRun, WhyTheServerCouldNotBeReachedIsPrintedWithoutTheLog) {
       << r.out;
   EXPECT_NE(r.out.find("No save: a new game"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("Auto load triggered."), std::string::npos) << "the game's own lines only with --log";
+}
+
+TEST_F(OnlineRun, CtrlCEndsTheStartUpWhileItWaitsForTheServer) {
+  if (!vork::test::PeerInstalled()) GTEST_SKIP() << "the test server's packages could not be installed (npm ci)";
+  const std::string host = OwnLoopback();
+  // The server takes the connection and never opens the session: the start-up would wait 20 s for it.
+  vork::test::TestPeer peer({"--host", host, "--port", "3007", "--stall"});
+  ASSERT_TRUE(peer.Running()) << "no server on " << host;
+  const std::string url = "ws://" + host + ":3007", log = (dir / "err.txt").string();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    std::freopen(log.c_str(), "w", stderr);
+    std::freopen("/dev/null", "w", stdout);
+    ::execl(VORK_CLI, VORK_CLI, "run", "--seconds", "3000000", "--server", url.c_str(), "--save", "out.txt",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  const bool connected = peer.WaitFor("CONNECT", 10).has_value();
+  ::kill(child, SIGINT);
+  int status = 0;
+  bool ended = false;
+  // Well inside the server's 10 s session time-out and the start-up's 20 s wait.
+  for (int k = 0; k < 100 && !(ended = ::waitpid(child, &status, WNOHANG) == child); ++k)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!ended) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  ASSERT_TRUE(connected);
+  ASSERT_TRUE(ended) << "Ctrl-C did not stop the start-up";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+  EXPECT_NE(Read("err.txt").find("interrupted during the start-up: nothing was saved"), std::string::npos)
+      << Read("err.txt");
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.txt"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // vork-cli as a user meets it: precise usage errors with exit code 2, -h with the exit codes, refused saves
 // with exit code 1 and a reason in words, a round trip through a real start-up and load, the same bytes from
-// the same seed and clock, runs that could not finish refused, and Ctrl-C that stops without a half save.
+// the same seed and clock, the game's whole log of a long run with --log, runs that could not finish refused, and
+// Ctrl-C that stops without a half save.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -17,6 +18,10 @@
 #include <vector>
 
 #include "../support/CliRun.h"
+#include "../support/Fixture.h"
+#include "save/SaveManager.h"
+#include "save/format/GameData.h"
+#include "save/format/LoadedGame.h"
 
 namespace {
 
@@ -126,6 +131,38 @@ TEST_F(RunnerFixture, ARefusedSaveGivesExitCodeOneAndAReasonBesideTheGamesLogLin
   }
 }
 
+TEST_F(RunnerFixture, APathThatIsNotUtf8IsShownEscapedAndALinkInALoopIsNamed) {
+  fs::create_symlink("loop", dir / "loop");
+  for (const char* command : {"decode loop", "run --seconds 1 --load loop"}) {
+    const Result r = Run(command);
+    EXPECT_EQ(r.code, 2) << command;
+    EXPECT_NE(r.out.find("a link in a loop"), std::string::npos) << r.out;
+  }
+  for (const char* command : {"decode 'caf\xE9.txt'", "run --seconds 1 --load 'caf\xE9.txt'"}) {
+    const Result r = Run(command);
+    EXPECT_EQ(r.code, 2) << command;
+    EXPECT_NE(r.out.find("caf\\xE9.txt: No such file or directory"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\xE9'), std::string::npos) << r.out;
+  }
+}
+
+// A save's texts are outside input: one that is not UTF-8 is played and written back as it is, and its JSON
+// carries U+FFFD in place of each stray byte.
+TEST_F(RunnerFixture, ASaveWhoseTextIsNotUtf8IsDecodedWithReplacementCharacters) {
+  ASSERT_EQ(Run("run --seconds 1 --save a.txt").code, 0);
+  vork::LoadedGame slot;
+  ASSERT_EQ(vork::SaveManager::ReadSaveString(slot, Read("a.txt")), vork::LoadRefusal::None);
+  slot.mainData->LastRewardLog = "Gold \xC3( and \xFF";
+  std::ofstream(dir / "odd.txt") << vork::SaveManager().BuildSaveString(*slot.mainData, slot.GetSaveTime());
+  const std::string shown = "\"LastRewardLog\": \"Gold \xEF\xBF\xBD( and \xEF\xBF\xBD\"";
+  const Result decoded = Run("decode odd.txt");
+  EXPECT_EQ(decoded.code, 0) << decoded.out.substr(0, 2000);
+  EXPECT_NE(decoded.out.find(shown), std::string::npos);
+  const Result played = Run("run --seconds 1 --load odd.txt --save b.txt");
+  ASSERT_EQ(played.code, 0) << played.out;
+  EXPECT_NE(Run("decode b.txt").out.find(shown), std::string::npos);
+}
+
 TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWriteTheSameBytes) {
   const Result first = Run("run --seconds 5 --clock 2026-03-05T10:00:00 --save a.txt");
   ASSERT_EQ(first.code, 0) << first.out;
@@ -146,6 +183,18 @@ TEST_F(RunnerFixture, ASaveRoundTripsThroughARealStartUpAndTheSameSeedAndClockWr
   EXPECT_NE(decoded.out.find("\"saveVersion\": 99"), std::string::npos);
 }
 
+TEST_F(RunnerFixture, TheLogOfALongRunHoldsEveryLineAsTheGameWroteIt) {
+  // Ten hours on the mid save: an autosave every 15 s, its lines many more than the runner keeps in memory.
+  std::ofstream(dir / "mid.txt") << vork::test::FixtureText("mid.txt");
+  const Result r = Run("run --load mid.txt --seconds 36000 --fps 5 --clock 2026-03-05T11:00:00 --log");
+  ASSERT_EQ(r.code, 0) << r.out.substr(0, 2000);
+  std::size_t saves = 0;
+  for (std::size_t at = 0;
+       (at = r.out.find("SaveTimeReady: WaitingForOfflineSave\nOffline save success\n", at)) != std::string::npos; ++at)
+    ++saves;
+  EXPECT_EQ(saves, 36000 / 15 - 1);  // every one but the first, which falls in the load's second
+}
+
 TEST_F(RunnerFixture, ASaveLoadedDaysLaterPrintsTheOfflineReport) {
   ASSERT_EQ(Run("run --seconds 60 --clock 2026-03-05T10:00:00 --save a.txt").code, 0);
   const Result r = Run("run --load a.txt --away 3d");
@@ -160,11 +209,13 @@ TEST_F(RunnerFixture, ASaveReplacesOnlyARegularFileAndWritesThroughALinkToOne) {
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
   fs::create_symlink("pipe", dir / "to-pipe");
   fs::create_symlink("gone.txt", dir / "to-nothing");
+  fs::create_symlink("loop", dir / "loop");
   struct Case {
     std::string target;
     const char* says;
   };
   const Case refused[] = {
+      {"loop", "it is a link in a loop"},
       {"pipe", "it is a named pipe (FIFO)"},
       {"to-pipe", "it is a link to a named pipe (FIFO)"},
       {"/dev/null", "it is a character device"},

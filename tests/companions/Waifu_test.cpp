@@ -509,6 +509,27 @@ TEST_F(Companions, ALoadedCompanionMissingOneStreamGetsAFreshOneForIt) {
   EXPECT_EQ(wb.currentWaifu->Level, 2);
 }
 
+// With no time banked the injector still takes the levels the experience already covers, one cost at a time,
+// and only then has nothing left to do.
+TEST_F(Companions, TheInjectorTakesTheLevelsAlreadyEarnedWithNoTimeBanked) {
+  auto w = Make({{W::MANAREFILL, 1}});
+  wm.SetCurrentWaifu(w);
+  wm.OfflineTime = 0;
+  w->Exp = 10 * WaifuMain::WaifuLevelCost(1);  // levels 1, 2 and 3 cost 3,225, 6,450 and 9,675
+  ASSERT_TRUE(wm.InjectionActs());
+  wm.ExpInjection();
+  EXPECT_EQ(w->Level, 4);
+  EXPECT_EQ(w->Exp, WaifuMain::WaifuLevelCost(4));  // exactly the next cost: no further level
+  EXPECT_EQ(wm.OfflineTime, 0);
+  EXPECT_FALSE(wm.InjectionActs());
+  wm.OfflineTime = 50;
+  EXPECT_TRUE(wm.InjectionActs());
+  w->Mood = 0;  // nothing to spend the time on
+  EXPECT_FALSE(wm.InjectionActs());
+  wm.SetCurrentWaifu(nullptr);
+  EXPECT_FALSE(wm.InjectionActs());
+}
+
 TEST_F(Companions, TheInjectorSpendsPotionTimeOnlyWhenThePotionApplied) {
   auto w = Make({{W::MANAREFILL, 1}});
   wm.SetCurrentWaifu(w);

@@ -245,15 +245,15 @@ TEST(SpellSpecials, AnAzamLevelRecountsTheShadowsAtItsLowerPrice) {
 }
 
 // Spirit spent since the shadows were invested (the gathering takes it) recounts fewer shadows than the
-// dungeons hold: no shadow is free, and none is owed below zero.
-TEST(SpellSpecials, ARecountBelowTheInvestedShadowsLeavesNoneFree) {
+// dungeons hold: the free count falls below zero by the difference, so free and placed still make the total.
+TEST(SpellSpecials, ARecountBelowTheInvestedShadowsLowersTheFreeOnesBelowZero) {
   ConjuringScene s;
   GameManager& gm = *s.gm;
   s.Get<Dungeon>().InvestedShadow = 10;
   gm.PowerShadow = 3500;  // two shadows at the base cost of 1,000
   gm.CountShadows(gm.ShadowBaseCost());
   EXPECT_EQ(gm.TotalShadow, 2);
-  EXPECT_EQ(gm.CurrentShadow, 0);
+  EXPECT_EQ(gm.CurrentShadow, -8);
 }
 
 // The gathering can take the shadow spirit below zero; a recount then (an Azam level, a cheaper-shadow

@@ -202,6 +202,30 @@ TEST(HubShadows, TheFirstShadowAtAThousandSpiritAndTheNextCostsDouble) {
   EXPECT_EQ(s.Get<OtherAchievements>().ShadowCreatedCurrent, 3);
 }
 
+// Fewer shadows than the dungeons hold (spirit counted before was spent since): the recount lowers the free
+// shadows by the difference, below zero, so the free and the placed still make the total. The automatic choice
+// then places the one shadow there is, and the reclaim gives back one.
+TEST(HubShadows, ARecountBelowWhatTheDungeonsHoldLowersTheFreeShadowsByTheDifference) {
+  HubScene s;
+  GameManager& gm = *s.gm;
+  Dungeon& dg = s.Get<Dungeon>();
+  gm.PowerShadow = 7000;  // three shadows
+  gm.CountShadows(gm.ShadowBaseCost());
+  ASSERT_EQ(gm.TotalShadow, 3);
+  dg.AttackShadow = dg.InvestedShadow = 2;
+  gm.CurrentShadow = 1;
+  gm.PowerShadow = 1000;  // one shadow's worth left
+  gm.CountShadows(gm.ShadowBaseCost());
+  EXPECT_EQ(gm.TotalShadow, 1);
+  EXPECT_EQ(gm.CurrentShadow, -1);
+  s.Get<SoulShop>().DungeonAuto = 1;
+  dg.AutoDungeon();
+  EXPECT_EQ(dg.InvestedShadow, 1);
+  EXPECT_EQ(gm.CurrentShadow, 0);
+  s.Get<ReclaimMana>().ReclaimShadowClick();
+  EXPECT_EQ(gm.CurrentShadow, gm.TotalShadow);
+}
+
 TEST(HubShadows, TheBaseCostFallsWithTheShadowBonuses) {
   HubScene s;
   GameManager& gm = *s.gm;

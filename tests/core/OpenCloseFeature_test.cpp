@@ -13,7 +13,6 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "game/TabPanels.h"
-#include "panels/Tooltip.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "ui/Button.h"
 
@@ -398,65 +397,55 @@ TEST(TabOpenings, TheScreensButtonsCallTheOpenings) {
   EXPECT_EQ(nav.ShownMenu(), M::BottomMainMenu);
 }
 
-// The arena's main-bar button opens the arena from its stage; before it, the arena menu with the classes,
-// which open from stage 225, while the arena's own tab stays shut; before 225, nothing.
-TEST(TabOpenings, TheArenaButtonLeadsToTheClassesBeforeTheArenaOpens) {
+// Below stage 550 the arena's opening is silent: the tab shown and its menu stay, and the main bar's arena
+// button, which has no lock cover, is drawn disabled saying why. The classes open from 225 through their own
+// button in the utility menu. From 550 the arena button opens the arena under its menu.
+TEST(TabOpenings, BelowItsStageTheArenaButtonIsSilentAndTheClassesOpenFromTheUtilityMenu) {
   ScreenGame g;
   GameManager& gm = g.Get<GameManager>();
   const screen::GameScreen& screen = g.screen;
-  gm.PetStage = 224;
+  gm.PetStage = 300;
+  gm.PowerPerTick = 0.5;                             // the generator and its menu are open
+  for (int k = 0; k < 3; ++k) g.runtime.Step(0.3f);  // the gate timer lifts the generator's cover
+  const auto& arena = *g.canvas.FindAs<ui::Button>("MainArenaButton");
+  EXPECT_FALSE(arena.IsInteractable());
+  EXPECT_NE(arena.Tooltip().find("550"), std::string::npos) << arena.Tooltip();
+  g.Get<OpenCloseFeature>().ArenaOpening();
   g.Click("MainArenaButton");
   EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
   EXPECT_EQ(screen.ShownBottomMenu(), "BottomMainMenu");
-  // The menu's lock overlays are refreshed as it shows: nothing else does when the minion's stage rises.
-  auto locked = [&g](std::string_view lock) {
-    for (std::size_t k = 0; k < kBottomLocks; ++k)
-      if (Tooltip::kBottomLockNames[k] == lock) return g.Get<Tooltip>().Display.BottomLocks[k];
-    ADD_FAILURE() << lock;
-    return false;
-  };
-  ASSERT_TRUE(locked("BottomClassesLock"));
-  gm.PetStage = 300;
-  g.Click("MainArenaButton");
-  EXPECT_EQ(screen.ShownBottomMenu(), "BottomArenaMenu");
-  EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
-  EXPECT_FALSE(locked("BottomClassesLock"));
-  EXPECT_TRUE(locked("BottomArenaLock"));
-  EXPECT_TRUE(locked("BottomDarknessLock"));
-  g.Click("ArenaFeatureButton");
-  EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
-  g.Click("MainMoreButton");
-  g.Click("MainArenaButton");
+  g.Click("MainGeneratorButton");
+  ASSERT_EQ(screen.ShownBottomMenu(), "BottomUtilityMenu");
   g.Click("ClassesFeatureButton");
   EXPECT_EQ(screen.OpenTabName(), "ClassesFeature");
+  EXPECT_EQ(screen.ShownBottomMenu(), "BottomUtilityMenu");
   g.Get<AcceptChallenge>().CurrentChallenge = challenges::kLearnToWalkAgain;  // shut in challenge 13
   g.Click("MainSpellsButton");
-  g.Click("MainArenaButton");
-  EXPECT_EQ(screen.OpenTabName(), "SpellFeature");
+  g.Click("MainGeneratorButton");
+  g.Click("ClassesFeatureButton");
+  EXPECT_NE(screen.OpenTabName(), "ClassesFeature");
   g.Get<AcceptChallenge>().CurrentChallenge = challenges::kNone;
   gm.PetStage = 550;
+  g.runtime.Step(0.1f);
+  EXPECT_TRUE(arena.IsInteractable());
   g.Click("MainArenaButton");
   EXPECT_EQ(screen.OpenTabName(), "ArenaFeature");
   EXPECT_EQ(screen.ShownBottomMenu(), "BottomArenaMenu");
 }
 
-// The arena opening under the player's eyes: with its menu shown at the classes, the kill that first reaches
-// stage 550 lifts the arena button's lock on the screen at once (no other opening needed), and the button opens.
-TEST(TabOpenings, TheKillThatOpensTheArenaLiftsItsLockOnTheShownMenu) {
+// The kill that first reaches stage 550 makes the arena button live at once; it then opens the arena.
+TEST(TabOpenings, TheKillThatOpensTheArenaMakesItsButtonLive) {
   ScreenGame g;
   GameManager& gm = g.Get<GameManager>();
   gm.MaxStage = gm.MaxStageLife = gm.PetStage = 549;
-  g.Click("MainArenaButton");
-  ASSERT_EQ(g.screen.OpenTabName(), "ClassesFeature");
-  const ui::Element& lock = *g.canvas.Find("BottomArenaLock");
-  g.runtime.Step(0.3f);
-  ASSERT_TRUE(lock.active);
+  g.runtime.Step(0.1f);
+  const auto& arena = *g.canvas.FindAs<ui::Button>("MainArenaButton");
+  ASSERT_FALSE(arena.IsInteractable());
   gm.Stage = 550;
   g.Get<StageReward>().MonsterReward();
-  g.runtime.Step(0.3f);
-  EXPECT_FALSE(lock.active);
-  EXPECT_FALSE(g.Get<Tutorial>().Display[Cover::ArenaMainUnlocking]);
-  g.Click("ArenaFeatureButton");
+  g.runtime.Step(0.1f);
+  EXPECT_TRUE(arena.IsInteractable());
+  g.Click("MainArenaButton");
   EXPECT_EQ(g.screen.OpenTabName(), "ArenaFeature");
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "HubScene.h"
-#include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
 namespace {
@@ -57,12 +56,6 @@ TEST(TutorialGates, EachCoverLiftsByItsOwnRule) {
       {C::PowerV2Unlocking3, [](HubScene& s) { s.gm->PetStage = 380; }},
       {C::SynergyUnlocking4, [](HubScene& s) { s.Get<AcceptChallenge>().Challenge13Completion = 1; }},
       {C::DumpDumpUnlocking3, [](HubScene& s) { s.gm->PetStage = 600; }},
-      {C::ArenaMainUnlocking, [](HubScene& s) { s.gm->PetStage = 225; }},  // the classes open its menu
-      {C::ArenaMainUnlocking,
-       [](HubScene& s) {  // the arena opens it in a challenge that keeps the classes shut
-         s.gm->PetStage = 550;
-         s.Get<AcceptChallenge>().CurrentChallenge = challenges::kLearnToWalkAgain;
-       }},
   };
   for (const CoverCase& c : cases) {
     SCOPED_TRACE(kCoverNames[static_cast<std::size_t>(c.cover)]);

@@ -257,8 +257,9 @@ TEST(CraftingSelection, TheSameGemAddsToItsQueueAnotherStartsAfresh) {
   s.cr->Select(17 - 2);  // a switch to gem 15
   EXPECT_EQ(s.cr->CraftingQueue, std::numeric_limits<double>::max());
   EXPECT_EQ(s.cr->CraftingSkill, 0);
-  s.cr->Select(17 - 2);  // the largest queue again: it stays the largest, never infinite
-  EXPECT_EQ(s.cr->CraftingQueue, std::numeric_limits<double>::max());
+  s.cr->Select(17 - 2);  // a plain sum: the largest queue again makes an endless one, and the label says so
+  EXPECT_EQ(s.cr->CraftingQueue, std::numeric_limits<double>::infinity());
+  EXPECT_EQ(s.cr->CurrentCraftText.rfind("Infinity <color=", 0), 0u) << s.cr->CurrentCraftText;
 
   s.cr->VoidCraftingSkill = 59.98;
   s.Queue(13, 5);

@@ -149,7 +149,7 @@ TEST(ManaInput, PresetsRecallOnlyWhenUsableButAlwaysSave) {
   EXPECT_EQ(s.gm->ManaInputBD(), BigValue(1235));  // to the nearest whole number
   mi.ManaInput100();                               // preset 3 is not usable
   EXPECT_EQ(s.gm->ManaInputBD(), BigValue(1235));
-  EXPECT_EQ(mi.PresetTooltip(3), ManaInput::kPresetLocked);  // says why it does nothing
+  EXPECT_EQ(mi.PresetTooltip(3), "");  // nor does its hover show anything
   EXPECT_EQ(mi.PresetTooltip(1), "1,235\n(Right click to save)");
 
   mi.RightSoulInput(4, "500");
@@ -251,7 +251,7 @@ TEST(ManaInputStrip, TheFieldShowsTheAmountInTheNumberFormAndLockedPresetsSayWhy
   const auto& locked = s.Element<ui::Button>("DemonSoulInput3Button");
   EXPECT_TRUE(usable.interactable);
   EXPECT_TRUE(locked.interactable);
-  EXPECT_EQ(locked.Tooltip(), ManaInput::kPresetLocked);
+  EXPECT_EQ(locked.Tooltip(), "");
   s.gm->SetManaInputBD(BigValue(700));
   s.Frames(1);
   s.Click("DemonSoulInput3Button", ui::PointerButton::Right);

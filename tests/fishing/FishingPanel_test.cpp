@@ -64,16 +64,27 @@ TEST(FishingTab, TheMenuOpensItAndItsButtonsWork) {
   s.Hover("FishingStatus");
   s.Frames(1);
   EXPECT_FALSE(s.Shown("FishingRodToolTipBox"));
-  ASSERT_FALSE(s.Element<ui::Button>("FishingRod2Button").interactable);  // locked: drawn disabled
+  ASSERT_FALSE(s.Element<ui::Button>("FishingRod2Button").interactable);  // not owned: drawn disabled
+  // Found while its box is open: its cover still shows the box's last refresh, but the pole is owned, so its
+  // button is live and the press reaches it through the cover.
   s.Get<ExpShopSpecial>().ExpSpecialFishingRod1 = 1;
-  s.Click("FishingRodInventoryButton");  // the inventory's opening shows the unlock
   s.Frames(1);
+  ASSERT_TRUE(s.Shown("FishingRod2Lock"));
   ASSERT_TRUE(s.Element<ui::Button>("FishingRod2Button").interactable);
   s.Click("FishingRod2Button");
   s.Frames(1);
   EXPECT_EQ(s.fm->FishingRod, 1);
   EXPECT_EQ(s.TextOf("FishingRod2Text"), "<color=#EE034C>EQUIPPED</color>");
   EXPECT_FALSE(s.Shown("FishingRod2Lock"));
+
+  // A bait not found yet is refused, but its press still ends the idle cast under way.
+  s.Click("FishingBaitInventory2Button");
+  s.Frames(1);
+  ASSERT_TRUE(s.Shown("FishingBait10Lock"));
+  s.fm->IdleFishingTimer = 40;
+  s.Click("FishingBait10Button");
+  EXPECT_EQ(s.fm->CurrentBait, 0);
+  EXPECT_EQ(s.fm->IdleFishingTimer, 0);
 
   s.fm->FishingBulkTier = 1;
   s.Click("FishingBulk2Button");

@@ -489,6 +489,21 @@ std::function<void(Game&)> NothingPlaced(F empty) {
   };
 }
 
+// The arena skills all empty, stored and switched off, their figures fresh: no tick runs, so a press of + or -
+// with no free mana has nothing at all to change.
+void QuietSkills(Game& g) {
+  SkillsMain& sm = g.Get<SkillsMain>();
+  g.gm().CurrentManaBD = BigValue(0);
+  for (int k = 0; k < SkillsMain::kCount; ++k) {
+    sm.Mana(k) = BigValue(0);
+    if (BigValue* slot = sm.Remembered(k)) *slot = BigValue(0);
+  }
+  sm.AllTicksOnOff();
+  sm.TextUpdate();
+  sm.SkillActiveProc();
+  g.Frames(1);
+}
+
 // A window of the frame that opens and closes by its group (the inventory's windows, the boxes).
 bool WindowOpen(Game& g, std::string_view name) {
   const ui::Element* e = g.Find(name);
@@ -592,11 +607,6 @@ Place Tab(const std::string& feature) {
           },
           [feature](Game& g) { return g.OpenTab() == feature; }};
 }
-// A report to read, as every load leaves one: the offline pass over an hour away.
-void ArrangeOfflineReport(Game& g) {
-  if (!g.Get<TimeSpanComponent>().CloseButtonShown()) g.Get<TimeSpanComponent>().TimeAway(3600);
-}
-
 Place Window(const std::string& window, std::vector<std::string> openers, std::string tab = "SpellFeature") {
   return {window,
           [=](Game& g) {
@@ -707,14 +717,7 @@ const std::vector<Place>& Places() {
       Tab("EventFeature"),
       Window("SettingsFeature", {"SettingsButton"}),
       Window("SaveBox", {"SettingsButton", "SavesButton"}),
-      {"OfflineGain",
-       [](Game& g) {
-         if (g.Shown("OfflineGain")) return true;
-         g.CloseWindows();
-         ArrangeOfflineReport(g);
-         return g.OpenAsPlayer("SpellFeature") && g.OpenWindow("OfflineGain", {"SettingsButton", "OfflineGainButton"});
-       },
-       [](Game& g) { return g.Shown("OfflineGain"); }},
+      Window("OfflineGain", {"SettingsButton", "OfflineGainButton"}),
       Window("StoryBook", {"StoryButton"}),
       Window("ChatWindow", {"ChatButton"}),
       Window("DebugWindow", {"LogButton"}),
@@ -820,12 +823,18 @@ void StripRows(std::vector<Row>& rows, const std::string& place, const std::stri
                       },
                       Change::Becomes, "number form"),
                   Use::Click, [](Game& g) { g.gm().SetManaInputBD(BigValue(2.00121792103221, -491)); }});
-  // A preset not bought says why its left click does nothing, and stays live: a right click still saves into it.
-  rows.push_back({place, p + "SoulInput3Button", "ManaInput.PresetTooltip(3): not bought",
-                  TooltipIncludes(std::string(ManaInput::kPresetLocked)), Use::Hover, [](Game& g) {
-                    g.Get<SoulShop>().SoulCustomInput = 2;
-                    g.Frames(1);
-                  }});
+  // A preset not bought recalls nothing (nor does its hover show anything); it stays live, since a right click
+  // still saves into it.
+  rows.push_back(
+      {place, p + "SoulInput3Button", "ManaInput.RecallPreset(3): not bought",
+       Number(
+           "the transfer amount stays", [](Game& g) { return g.gm().ManaInputBD().ToDouble(); }, Change::Becomes, 1),
+       Use::Click, [](Game& g) {
+         g.Get<SoulShop>().SoulCustomInput = 2;
+         g.gm().SetSoulManaInput3BD(BigValue(700));
+         g.gm().SetManaInputBD(BigValue(1));
+         g.Frames(1);
+       }});
   rows.push_back({place, p + "SoulInput3Button", "ManaInput.RightSoulInput(3): not bought",
                   Words(
                       "the strip says the amount is saved into the preset",
@@ -1121,6 +1130,12 @@ std::vector<Row> MakeRows() {
        Use::Click, [](Game& g) {
          g.Get<SoulShop>().StageAutoOnOff = 1;
          g.Get<Fighting>().CurrentKill = 3;
+         g.Frames(1);
+       }});
+  // Below the arena's stage its main-bar button does nothing and has no cover: drawn disabled, saying why.
+  add({"Frame", "MainArenaButton", "OpenCloseFeature.ArenaOpening: below minion stage 550",
+       DisabledSaying("MainArenaButton", "opens from minion stage 550"), Use::Hover, [](Game& g) {
+         g.gm().PetStage = 300;
          g.Frames(1);
        }});
 
@@ -1873,6 +1888,17 @@ std::vector<Row> MakeRows() {
          g.Get<FishingMain>().OpenBox(RodBoxOf(2));
          g.Frames(1);
        }});
+  // A pole found while its box is open: its cover still shows the box's last refresh, yet the pole is owned and
+  // the press reaches it through the cover.
+  add({"FishingFeature", "FishingRod2Button", "FishingMain.EquipFishingRod(2): found while its box is open",
+       Saved("FishingRod", Change::Becomes, 1), Use::Click, [](Game& g) {
+         Fisherman(g, RodBoxOf(2));
+         g.Get<FishingMain>().EquipFishingRod(1);
+         g.Get<ExpShopSpecial>().ExpSpecialFishingRod1 = 0;
+         g.Get<FishingMain>().OpenBox(RodBoxOf(2));  // the cover shows
+         g.Get<ExpShopSpecial>().ExpSpecialFishingRod1 = 1;
+         g.Frames(1);
+       }});
   add({"FishingFeature", "FishingRod1Button", "FishingTooltip.CloseFishingTT", Hides("FishingRodToolTipBox"),
        Use::Leave, [](Game& g) { Fisherman(g, FishingBox::RodInventory); }});
   for (int bait = 1; bait <= 24; ++bait) {
@@ -1887,6 +1913,21 @@ std::vector<Row> MakeRows() {
                    : TextBecomes("FishingRodToolTipText", "SECRET UNLOCK"),
          Use::Hover, [bait](Game& g) { Fisherman(g, BaitBoxOf(bait), bait < 24); }});
   }
+  // A bait not found yet is refused, but the press still ends the idle cast under way, which starts again.
+  add({"FishingFeature", "FishingBait10Button", "FishingMain.SetBait(9): not found yet",
+       Number(
+           "the idle cast under way ends", [](Game& g) { return double(g.Get<FishingMain>().IdleRound); },
+           Change::Becomes, 0),
+       Use::Click, [](Game& g) {
+         Fisherman(g, BaitBoxOf(10));
+         FishingMain& fm = g.Get<FishingMain>();
+         fm.SetBait(0);
+         g.Get<ExpShopSpecial>().ExpSpecialFishingBait10 = 0;
+         fm.OpenBox(BaitBoxOf(10));  // its cover shows
+         g.Frames(1);
+         fm.IdleRound = 1;  // cast, the fish not near yet
+         fm.IdleFishingTimer = 120;
+       }});
   for (int slot = 1; slot <= 2; ++slot)
     add({"FishingFeature", "FishingMasterBaitDropdown" + std::to_string(slot),
          "FishingMain.OnValueChanged" + std::to_string(slot),
@@ -2674,25 +2715,26 @@ std::vector<Row> MakeRows() {
            g.gm().SetManaInputBD(BigValue(1000));
            g.Frames(1);  // drawn enabled once there is free mana
          }});
-    add({"ArenaSkills", SkillsPanel::AddButton(k), "SkillsMain." + stem + "AddMana: no free mana",
-         DrawnDisabled(SkillsPanel::AddButton(k)), Use::Click, NothingPlaced([k](Game& g) {
-           SkillsMain& sm = g.Get<SkillsMain>();
-           g.gm().CurrentManaBD = BigValue(0);
-           sm.Mana(k) = BigValue(0);
-           sm.AddMana(k);  // its slot and timer follow the empty pool
-         })});
+    add({"ArenaSkills", SkillsPanel::AddButton(k), "SkillsMain." + stem + "AddMana: no free mana, all up to date",
+         DisabledSaying(SkillsPanel::AddButton(k), "No free mana"), Use::Hover, QuietSkills});
     add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain." + stem + "LowerMana",
          Number("the skill's mana falls", mana, Change::Falls), Use::Click, [k](Game& g) {
            g.Get<SkillsMain>().Mana(k) = BigValue(5000);
            g.gm().SetManaInputBD(BigValue(1000));
            g.Frames(1);  // drawn enabled once its pool holds something
          }});
-    add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain." + stem + "LowerMana: nothing in its pool",
-         DrawnDisabled(SkillsPanel::LowerButton(k)), Use::Click, NothingPlaced([k](Game& g) {
-           SkillsMain& sm = g.Get<SkillsMain>();
-           sm.Mana(k) = BigValue(0);
-           sm.LowerMana(k);  // its slot and timer follow the empty pool
-         })});
+    add({"ArenaSkills", SkillsPanel::LowerButton(k), "SkillsMain." + stem + "LowerMana: nothing in it, all up to date",
+         DisabledSaying(SkillsPanel::LowerButton(k), "Nothing in this skill"), Use::Hover, QuietSkills});
+    // Nothing to move either way, but a time left gone stale since: the press writes it afresh.
+    for (const bool plus : {true, false})
+      add({"ArenaSkills", plus ? SkillsPanel::AddButton(k) : SkillsPanel::LowerButton(k),
+           "SkillsMain.SkillActiveProc: " + stem + (plus ? "AddMana" : "LowerMana") + " with nothing to move",
+           TextChanges(SkillsPanel::TimeleftText(k)), Use::Click, [k](Game& g) {
+             QuietSkills(g);
+             SkillsMain& sm = g.Get<SkillsMain>();
+             sm.CurrentExp(k) += sm.ExpToLevel(k) / 2;
+             g.Frames(1);
+           }});
   }
 
   // ---- the achievements ----
@@ -2905,6 +2947,8 @@ std::vector<Row> MakeRows() {
        Saved("TalentTreeResetTime", Change::Becomes, 518400), Use::Click,
        [](Game& g) { g.Get<TalentTreeMain>().TalentTreeResetTime = 0; }});
   add({"ClassesTalentFeature", "TalentClassesButton", "ClassesMain.ClassesTalentOpening", OpensTab("ClassesFeature")});
+  add({"ClassesTalentFeature", "TalentClassesButton", "ClassesMain.ClassesTalentOpening: the classes' own menu",
+       Shows("BottomUtilityMenu")});
 
   // ---- the soul shop: the pages and their arrows, the 24 potion sizes and 47 items, the buy buttons ----
   // Shows the entry's sub-page: its page opened, then its sub-page stepped to from the first.
@@ -3235,12 +3279,11 @@ std::vector<Row> MakeRows() {
          g.gm().PetStage = 10;
          g.Frames(1);
        }});
-  // Last of the settings: the report opens over them.
+  // Last of the settings: the report opens over them, from stage 50 with no other test.
   add({"SettingsFeature", "OfflineGainButton", "TimeSpanComponent.OpenOfflineGain", Shows("OfflineGain"), Use::Click,
        [](Game& g) {
          g.gm().PetStage = std::max(g.gm().PetStage, 50.0);
-         ArrangeOfflineReport(g);
-         g.Frames(1);  // drawn enabled once there is a report to open
+         g.Frames(1);  // drawn enabled from the stage on
        }});
 
   // ---- the offline report ----
@@ -3404,6 +3447,29 @@ std::vector<Row> MakeRows() {
        Use::Click, [](Game& g) {
          SlimesReady(g);
          Slimes(g).OfflineTime = 100;
+         g.Frames(1);
+       }});
+  // No time banked: the press still takes the levels the experience already covers (with no mood left the
+  // companion's clock takes none).
+  add({sl, "SlimesInjectorButton", "WaifuMain.ExpInjection: no time banked, levels earned",
+       Number(
+           "the slime reaches level 4", [](Game& g) { return static_cast<double>(Slimes(g).currentWaifu->Level); },
+           Change::Becomes, 4),
+       Use::Click, [](Game& g) {
+         SlimesReady(g);
+         WaifuMain& wm = Slimes(g);
+         wm.OfflineTime = 0;
+         wm.currentWaifu->Mood = 0;
+         wm.currentWaifu->Level = 1;
+         wm.currentWaifu->Exp = 10 * WaifuMain::WaifuLevelCost(1);
+         g.Frames(1);
+       }});
+  add({sl, "SlimesInjectorButton", "WaifuMain.InjectionActs: no time banked, no level earned",
+       DisabledSaying("SlimesInjectorButton", "No time away is banked"), Use::Hover, [](Game& g) {
+         SlimesReady(g);
+         WaifuMain& wm = Slimes(g);
+         wm.OfflineTime = 0;
+         wm.currentWaifu->Exp = 0;
          g.Frames(1);
        }});
   add({sl, "SlimesWant", "WaifuTooltip: the want's help", TextChanges("SlimesTooltipText"), Use::Hover, [](Game& g) {

@@ -61,7 +61,7 @@ TEST(OfflinePass, WithoutTheGateOnlyTheHeadIsWrittenAndTheLoadStillEnds) {
     EXPECT_EQ(s.gm->GameVersion, kBuildNumber);
     EXPECT_FALSE(saves.DisableChallenge());
     EXPECT_TRUE(saves.SaveButtonsInteractable);
-    EXPECT_FALSE(s.tsc->CloseButtonShown());
+    EXPECT_TRUE(s.tsc->CloseButtonShown());     // there from the start, whatever the pass ran
     EXPECT_EQ(s.gm->SS->SoulManaTimeBonus, 1);  // the running pot keeps the pass's 1.0
     EXPECT_EQ(s.gm->CR->OfflineCraft, 0);
     EXPECT_EQ(s.gm->Second, secondBefore);
@@ -148,8 +148,10 @@ TEST(OfflinePass, TheReportWindowOpensAfterALoadsPassAndClosesAfterAShortResume)
   OfflineScene s;
   EXPECT_FALSE(s.tsc->ReportShown());
   s.gm->PetStage = 60;
-  s.tsc->OpenOfflineGain();  // no report yet: nothing to read, nothing to close it with
-  EXPECT_FALSE(s.tsc->ReportShown());
+  s.tsc->OpenOfflineGain();  // no report yet: the window opens all the same, with its close button
+  EXPECT_TRUE(s.tsc->ReportShown());
+  EXPECT_TRUE(s.tsc->CloseButtonShown());
+  s.tsc->CloseOfflineGain();
 
   s.tsc->ShowReport();  // a load: its pass opens the report it writes
   EXPECT_FALSE(s.tsc->ReportShown());
@@ -182,6 +184,13 @@ TEST(OfflinePass, TheReportWindowOpensAfterALoadsPassAndClosesAfterAShortResume)
 TEST(OfflinePass, TheWindowsButtonsOpenAndCloseTheReportOnTheScreen) {
   OfflineScene s(true);
   s.gm->PetStage = 60;
+  s.Frames(1);  // the button's look follows the stage
+  // Before any pass the button opens the window, and its close button takes the player out again.
+  s.screen->SetSettingsShown(true);
+  s.Click("OfflineGainButton");
+  ASSERT_TRUE(s.tsc->ReportShown());
+  s.Click("OfflineCloseButton");
+  EXPECT_FALSE(s.tsc->ReportShown());
   s.Pass(7507);
   auto& window = s.Element<ui::Panel>("OfflineGain");
   EXPECT_FALSE(window.Group().IsOpen());

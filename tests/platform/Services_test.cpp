@@ -217,13 +217,29 @@ TEST_F(TempDir, DiskWritesGoThroughALinkAndNeverReplaceWhatIsNoFile) {
   ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
   fs::create_symlink("pipe", dir + "/to-pipe");
   fs::create_symlink("gone", dir + "/to-nothing");
-  for (const char* name : {"pipe", "to-pipe", "to-nothing", "/dev/null"}) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(files.CheckReplaceable(name));
-    const FileStatus refused = files.WriteText(name, "text");
+  fs::create_symlink("loop-b", dir + "/loop-a");
+  fs::create_symlink("loop-a", dir + "/loop-b");
+  struct Refused {
+    const char* name;
+    const char* says;
+  };
+  for (const Refused& r :
+       {Refused{"pipe", "it is a named pipe (FIFO)"}, Refused{"to-pipe", "it is a link to a named pipe (FIFO)"},
+        Refused{"to-nothing", "it is a link to nothing (gone does not exist)"},
+        Refused{"loop-a", "it is a link in a loop (to loop-b, which leads back round)"},
+        Refused{"/dev/null", "it is a character device"}}) {
+    SCOPED_TRACE(r.name);
+    EXPECT_FALSE(files.CheckReplaceable(r.name));
+    const FileStatus refused = files.WriteText(r.name, "text");
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.error.find("Cannot write"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error.find(r.says), std::string::npos) << refused.error;
   }
+  // Where nothing stands, or a file or a link to one, a write could go; a link that leads nowhere is said.
+  for (const char* name : {"missing.txt", "elsewhere.txt", "VORKSave.txt"})
+    EXPECT_TRUE(files.CheckTarget(name)) << name;
+  for (const char* name : {"to-nothing", "loop-a"}) EXPECT_FALSE(files.CheckTarget(name)) << name;
+  EXPECT_NE(files.ReadText("loop-a").status.error.find("a link in a loop"), std::string::npos);
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir + "/pipe")));
   EXPECT_TRUE(fs::is_symlink(dir + "/to-pipe"));
   EXPECT_FALSE(fs::exists(dir + "/gone"));
@@ -233,7 +249,42 @@ TEST_F(TempDir, DiskWritesGoThroughALinkAndNeverReplaceWhatIsNoFile) {
   EXPECT_FALSE(files.CheckReplaceable(std::string(250, 'n')));
   EXPECT_FALSE(files.WriteText(std::string(250, 'n'), "text"));
   EXPECT_FALSE(files.CheckReplaceable("missing/VORKSave.txt")) << "the folder must exist";
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"VORKSave.txt", "elsewhere.txt", "pipe", "to-nothing", "to-pipe"}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"VORKSave.txt", "elsewhere.txt", "loop-a", "loop-b", "pipe",
+                                                 "to-nothing", "to-pipe"}));
+}
+
+TEST_F(TempDir, DiskReplacingAFileKeepsItsPermissions) {
+  DiskFileSystem files(dir);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  ASSERT_TRUE(files.WriteText("new.txt", "text"));
+  struct stat info {};
+  ASSERT_EQ(::stat((dir + "/new.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644 & ~mask) << "a new file";
+  std::filesystem::create_symlink("kept.txt", dir + "/link.txt");
+  for (const mode_t mode : {0600, 0640, 0444}) {
+    for (const char* name : {"kept.txt", "link.txt"}) {  // a link's target keeps its own
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(mode));
+      ASSERT_TRUE(files.WriteText("kept.txt", "old"));
+      ASSERT_EQ(::chmod((dir + "/kept.txt").c_str(), mode), 0);
+      ASSERT_TRUE(files.WriteText(name, "new"));
+      ASSERT_EQ(::stat((dir + "/kept.txt").c_str(), &info), 0);
+      EXPECT_EQ(info.st_mode & 07777, mode);
+      EXPECT_EQ(files.ReadText("kept.txt").text, "new");
+    }
+  }
+}
+
+TEST_F(TempDir, APathThatIsNotUtf8IsShownEscaped) {
+  DiskFileSystem files(dir);
+  std::ofstream(dir + "/file") << "x";
+  const std::string odd = "caf\xE9-\xFF\n.txt";  // Latin-1 bytes and a line end in a name
+  for (const std::string& error : {files.ReadText(odd).status.error, files.WriteText("file/" + odd, "x").error}) {
+    EXPECT_NE(error.find("caf\\xE9-\\xFF\\n.txt"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\xFF'), std::string::npos);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+  EXPECT_EQ(PathText("/home/j\xC3\xB6rg/VORKSave.txt"), "/home/j\xC3\xB6rg/VORKSave.txt");  // UTF-8 as it is
 }
 
 TEST(MemoryFileSystem, BehavesLikeTheDiskOne) {

@@ -97,6 +97,36 @@ TEST(SaveFile, ARefusedMainFileFallsBackToTheBackupWithALogLineAndIsKeptAside) {
   EXPECT_EQ(files.ReadText("VORKSave.txt").text, next);
 }
 
+// Each refused file is kept under a name of its own, and the load's message names it; the same refused file met
+// at another start is kept once.
+TEST(SaveFile, EveryRefusedMainFileIsKeptUnderItsOwnName) {
+  platform::MemoryFileSystem files;
+  files.WriteText("VORKSave-backup.txt", SaveStringAt(1));
+  const char* expected[] = {"VORKSave-damaged.txt", "VORKSave-damaged-2.txt", "VORKSave-damaged-3.txt"};
+  for (int round = 0; round < 3; ++round) {
+    const std::string damaged = "damaged_" + std::to_string(round);
+    files.WriteText("VORKSave.txt", damaged);
+    test::LogCatcher quiet;
+    SaveFile file(files, "VORKSave.txt");
+    const SaveFile::Loaded loaded = file.Load();
+    ASSERT_EQ(loaded.from, SaveFile::From::Backup);
+    EXPECT_NE(loaded.message.find(std::string("The file is kept as ") + expected[round]), std::string::npos)
+        << loaded.message;
+    ASSERT_TRUE(file.Write(SaveStringAt(10 + round)));
+    EXPECT_EQ(files.ReadText(expected[round]).text, damaged);
+  }
+  for (int round = 0; round < 3; ++round)
+    EXPECT_EQ(files.ReadText(expected[round]).text, "damaged_" + std::to_string(round));
+
+  // The last one again (its save was never replaced): its copy is the newest kept file already.
+  files.WriteText("VORKSave.txt", "damaged_2");
+  test::LogCatcher quiet;
+  SaveFile again(files, "VORKSave.txt");
+  EXPECT_NE(again.Load().message.find("The file is kept as VORKSave-damaged-3.txt"), std::string::npos);
+  ASSERT_TRUE(again.Write(SaveStringAt(20)));
+  EXPECT_FALSE(files.Exists("VORKSave-damaged-4.txt"));
+}
+
 TEST(SaveFile, NoMainFileIsNoSaveEvenWithABackup) {
   platform::MemoryFileSystem files;
   files.WriteText("VORKSave-backup.txt", SaveStringAt(1));
@@ -115,6 +145,53 @@ TEST(SaveFile, ARefusedMainFileWithoutABackupIsLeftAsItIs) {
   EXPECT_TRUE(loaded.mainRefused);
   EXPECT_EQ(loaded.mainRefusal, LoadRefusal::ChecksumMismatch);
   EXPECT_EQ(files.ReadText("VORKSave.txt").text, tampered);
+}
+
+// A save file that is a link to nothing (the folder it points into is gone) or in a loop reads as no save: the
+// start says so, instead of a silent new game whose saves all fail.
+TEST(SaveFile, ASaveFileThatIsALinkLeadingNowhereIsSaidAtTheStart) {
+  TempFolder dir;
+  platform::DiskFileSystem files(dir.path);
+  fs::create_symlink("/nowhere/VORKSave.txt", dir.path + "/VORKSave.txt");
+  fs::create_symlink("loop.txt", dir.path + "/VORKSave-loop.txt");
+  fs::create_symlink("VORKSave-loop.txt", dir.path + "/loop.txt");
+  struct Case {
+    const char* name;
+    const char* says;
+  };
+  for (const Case& c : {Case{"VORKSave.txt", "it is a link to nothing (/nowhere/VORKSave.txt does not exist)"},
+                        Case{"VORKSave-loop.txt", "it is a link in a loop"}}) {
+    SCOPED_TRACE(c.name);
+    test::LogCatcher log;
+    SaveFile file(files, c.name);
+    const SaveFile::Loaded loaded = file.Load();
+    EXPECT_EQ(loaded.from, SaveFile::From::Nothing);
+    EXPECT_EQ(loaded.message.rfind("No save was loaded: Cannot write " + dir.path + "/" + c.name, 0), 0u)
+        << loaded.message;
+    EXPECT_NE(loaded.message.find(c.says), std::string::npos) << loaded.message;
+    EXPECT_FALSE(file.Write(SaveStringAt(1)));
+    EXPECT_TRUE(fs::is_symlink(dir.path + "/" + c.name));
+  }
+}
+
+// A folder another game holds is read, never written: the load says so first, and each write is refused.
+TEST(SaveFile, AFolderAnotherGameHoldsIsReadButNeverWritten) {
+  auto memory = std::make_unique<platform::MemoryFileSystem>();
+  platform::MemoryFileSystem& inside = *memory;
+  const std::string save = SaveStringAt(1, 9);
+  inside.WriteText("VORKSave.txt", save);
+  inside.WriteText("VORKSave-backup.txt", SaveStringAt(0));
+  platform::LockedOutFileSystem files(std::move(memory), "another VORK game is running with the data folder /data");
+  SaveFile file(files, "VORKSave.txt");
+  const SaveFile::Loaded loaded = file.Load();
+  ASSERT_EQ(loaded.from, SaveFile::From::Main);
+  EXPECT_EQ(loaded.record->CurrentSoul, 9);
+  EXPECT_EQ(loaded.message.rfind("Another VORK game is running with the data folder /data. So that neither", 0), 0u)
+      << loaded.message;
+  const platform::FileStatus refused = file.Write(SaveStringAt(2));
+  EXPECT_EQ(refused.error, "Not saved: another VORK game is running with the data folder /data");
+  EXPECT_EQ(inside.ReadText("VORKSave.txt").text, save);
+  EXPECT_EQ(inside.files().size(), 2u);
 }
 
 TEST(SaveFile, AFailedWriteLeavesBothFilesAsTheyWere) {

@@ -24,6 +24,7 @@
 #include "save/format/LoadedGame.h"
 #include "save/format/RecordCopy.h"
 #include "save/format/SaveSerializer.h"
+#include "shops/DailyReward.h"
 
 namespace vork {
 namespace {
@@ -387,6 +388,28 @@ struct ExitBoxGame : SavingGame {
     Hub().GameStartedTime = 15;
   }
 };
+
+// A save's texts are outside input: one that is not UTF-8 loads and plays, and F7 copies the record with U+FFFD
+// in place of each stray byte instead of ending the game.
+TEST(JsonCopy, F7CopiesASaveWhoseTextIsNotUtf8) {
+  StartUpGame maker;
+  maker.Start();
+  maker.Managers().Get<DailyReward>()->LastRewardLog = std::string("Gold \xC3( and \xFF");
+  maker.Saves().LocalNotExportSave();
+  StartUpGame game;
+  game.files.WriteText("VORKSave.txt", maker.SaveFileText());
+  ASSERT_TRUE(game.Start().loaded);
+  ASSERT_EQ(game.Managers().Get<DailyReward>()->LastRewardLog, std::string("Gold \xC3( and \xFF"));
+  platform::Input& input = *game.runtime.services().input;
+  input.PressKey(platform::Key::F7);
+  game.Frame();
+  input.ReleaseKey(platform::Key::F7);
+  game.Frame();
+  const nlohmann::json copied = nlohmann::json::parse(game.runtime.services().clipboard->GetText(), nullptr, false);
+  ASSERT_TRUE(copied.is_object());
+  EXPECT_EQ(copied["LastRewardLog"], "Gold \xEF\xBF\xBD( and \xEF\xBF\xBD");
+  EXPECT_EQ(copied["TotalSoul"], game.Hub().TotalSoul);
+}
 
 TEST(ExitBox, EscapeOpensAndClosesItUnlessThePlayerTypes) {
   ExitBoxGame game;

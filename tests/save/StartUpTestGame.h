@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -46,13 +47,14 @@ struct ScriptedDialogs final : IFileDialogs {
   }
 };
 
-struct StartUpGame {
+// The game on any files (the other services headless).
+struct StartUpRun {
   platform::Runtime runtime;
   platform::FakeClock& clock = static_cast<platform::FakeClock&>(*runtime.services().clock);
-  platform::MemoryFileSystem& files = static_cast<platform::MemoryFileSystem&>(*runtime.services().files);
   static constexpr float kDelta = 1.0f / 30;
 
-  StartUpGame() {
+  explicit StartUpRun(platform::ServiceBundle services = platform::MakeHeadlessServices())
+      : runtime(std::move(services)) {
     platform::Runtime::SetCurrent(&runtime);
     clock.SetLocalNow(platform::DateTime::FromParts(2026, 3, 5, 10, 0, 0, platform::DateTimeKind::Local), 3600);
   }
@@ -86,6 +88,11 @@ struct StartUpGame {
   GameSceneManagers Managers() const { return GameScene::Find(runtime); }
   GameManager& Hub() const { return *Managers().Get<GameManager>(); }
   TimeSpanComponent& Offline() const { return *Managers().Get<TimeSpanComponent>(); }
+};
+
+// The game on files in memory.
+struct StartUpGame : StartUpRun {
+  platform::MemoryFileSystem& files = static_cast<platform::MemoryFileSystem&>(*runtime.services().files);
   std::string SaveFileText() const { return files.ReadText("VORKSave.txt").text; }
 };
 

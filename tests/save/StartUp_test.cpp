@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "../support/FolderHolder.h"
+#include "../support/TempFolder.h"
 #include "SaveTestUtil.h"
 #include "StartUpTestGame.h"
 #include "core/NotificationManager.h"
@@ -113,6 +118,44 @@ TEST(StartUp, ADamagedSaveFileWithoutBackupStartsANewGameAndTheGameSaysSoToo) {
   // The game scene tells it again: a run that chose at once never showed the pre-loader's box.
   EXPECT_EQ(game.Saves().LastMessage(), shown.message);
   EXPECT_EQ(game.SaveFileText(), "not a save");
+}
+
+// Two games on one data folder: the second, started while the first holds it, loads the save as usual, says at
+// the start why it saves nothing, and leaves every file of the folder as it was however long it plays.
+TEST(StartUp, ASecondGameOnTheSameDataFolderSaysSoAndWritesNothingThere) {
+  const std::string save = MadeSave(55);
+  const test::TempFolder temp("vork-second-");
+  const std::string folder = temp.dir.string();
+  std::ofstream(temp.dir / "VORKSave.txt") << save;
+  test::FolderHolder first(folder);
+  ASSERT_EQ(first.state(), platform::FolderLock::State::Held);
+
+  platform::ServiceBundle services = platform::MakeHeadlessServices();
+  services.files = std::make_unique<platform::DiskFileSystem>(folder);
+  std::unique_ptr<platform::FolderLock> lock;
+  ASSERT_NE(platform::ClaimDataFolder(services, lock), "");
+  test::StartUpRun game(std::move(services));
+  test::LogCatcher log;
+  const StartUpShown shown = game.Start();
+  ASSERT_TRUE(shown.loaded);
+  EXPECT_EQ(game.Hub().TotalSoul, 55);
+  EXPECT_EQ(shown.message.rfind("Another VORK game is running with the data folder " + folder + ". ", 0), 0u)
+      << shown.message;
+  EXPECT_EQ(game.Saves().LastMessage(), shown.message);  // chosen at once: the game tells it again
+
+  game.Managers().Get<Tutorial>()->TutorialCount = 12;
+  game.Saves().secondsUntilNextAutoSave = 0;  // the long countdown's save due now, and the hub's every 15 s
+  game.Run(40);
+  game.Saves().LocalNotExportSave();  // and the player's "Save now"
+  const auto refused = std::count(log.lines.begin(), log.lines.end(),
+                                  "Not saved: another VORK game is running with the data folder " + folder);
+  EXPECT_GE(refused, 3);
+  EXPECT_LE(refused, 5) << "refused once a countdown, not again every second";
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(temp.dir)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"VORKSave.txt", "vork.lock"}));
+  EXPECT_EQ(platform::DiskFileSystem(folder).ReadText("VORKSave.txt").text, save);
 }
 
 TEST(StartUp, TheNewerOfTheTwoSavesIsPreselectedAndTheNumberFormatCrossesWithIt) {

@@ -12,6 +12,7 @@
 #include "synergy/TributePageTexts.h"
 #include "synergy/TributePanel.h"
 #include "synergy/TributeTables.h"
+#include "ui/Label.h"
 
 namespace vork::test {
 namespace {
@@ -408,7 +409,7 @@ TEST(TributeMechs, LocksOpenAtLevelHundredOfTheMechBefore) {
 }
 
 TEST(TributeMechs, ThePageShowsLevelQuantityAndBonusOfEachRow) {
-  TributeScene s;
+  TributeScene s(true);
   TributeMain& t = *s.trm;
   s.Get<OpenCloseFeature>().TributeOpening();
   t.OpenComosMech();
@@ -424,6 +425,14 @@ TEST(TributeMechs, ThePageShowsLevelQuantityAndBonusOfEachRow) {
   }
   EXPECT_EQ(t.MechStockTexts[0], "Pure Comos\n5");
   EXPECT_EQ(t.MechRows[0].level, "100");
+  // On the screen the level and the quantity are the bare short forms; the words are captions of their own.
+  t.ComosOffDefQty = 1234567;
+  s.Frames(1);
+  using TributePanel::MechName;
+  EXPECT_EQ(s.Element<ui::Label>(MechName(MechId::ComosOffDef, "LevelText")).Text(), Short(100, 6, 2));
+  EXPECT_EQ(s.Element<ui::Label>(MechName(MechId::ComosOffDef, "QtyText")).Text(), Short(1234567, 6, 2));
+  EXPECT_EQ(s.Element<ui::Label>(MechName(MechId::ComosOffDef, "LevelCaption")).Text(), "Lv");
+  EXPECT_EQ(s.Element<ui::Label>(MechName(MechId::ComosOffDef, "QtyCaption")).Text(), "Qty");
 }
 
 TEST(TributeMechs, MovesAreUnroundedAndCappedAtTheSource) {

@@ -24,6 +24,8 @@ constexpr std::array<TabInfo, 41> kTabs{{
     {"GeneratorV2Feature", "Generator V2", "BottomUtilityMenu"},
     {"DungeonFeature", "Dungeon", "BottomUtilityMenu"},
     {"BattlefieldFeature", "Battlefield", "BottomUtilityMenu"},
+    {"ClassesFeature", "Classes", "BottomUtilityMenu"},
+    {"ClassesTalentFeature", "Talents", ""},  // the classes tab's talent page, through its switch
     {"SlimesFeature", "Slimes", "BottomSlimesMenu"},
     {"SlimesAdvFeature", "Slime Adventure", "BottomSlimesMenu"},
     {"SlimesAlchemyFeature", "Alchemy", "BottomSlimesMenu"},
@@ -35,8 +37,6 @@ constexpr std::array<TabInfo, 41> kTabs{{
     {"SynergyFeature", "Synergy", "BottomSkillsMenu"},
     {"ArenaFeature", "Arena", "BottomArenaMenu"},
     {"ArenaPitFeature", "Arena Pit", ""},  // the arena's fight window, through the pits' entry buttons
-    {"ClassesFeature", "Classes", "BottomArenaMenu"},
-    {"ClassesTalentFeature", "Talents", ""},  // the classes tab's talent page, through its switch
     {"DarknessFeature", "Darkness", "BottomArenaMenu"},
     {"TributeFeature", "Synergy V2", "BottomArenaMenu"},
     {"InfoFeature", "Info", "BottomMoreMenu"},

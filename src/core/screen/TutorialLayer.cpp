@@ -14,9 +14,9 @@ namespace vork::screen {
 namespace {
 
 // The covers on the buttons of the features they lock, and on the presets of the spells tab's transfer amount
-// (a preset not bought stays live everywhere, since a right click still saves into it; its tooltip says why its
-// left click does nothing).
-constexpr std::array<LayerSpot, 34> kCoverSpots{{
+// (a preset not bought stays live everywhere, since a right click still saves into it; like its left click, its
+// hover does nothing).
+constexpr std::array<LayerSpot, 33> kCoverSpots{{
     {"ChallengeUnlocking", "ChallengeFeatureButton"},
     {"ReincarnationUnlocking", "ChallengeTimerButton"},
     {"ReincarnationUnlocking3", "ReincarnationFeatureButton"},
@@ -24,7 +24,6 @@ constexpr std::array<LayerSpot, 34> kCoverSpots{{
     {"MinionMainUnlocking", "MainMinionButton"},
     {"SlimesMainUnlocking", "MainSlimesButton"},
     {"LaborMainUnlocking", "MainSkillsButton"},
-    {"ArenaMainUnlocking", "MainArenaButton"},
     {"DungeonUnlocking3", "DungeonFeatureButton"},
     {"GeneratorUnlocking3", "GeneratorFeatureButton"},
     {"TownUnlocking3", "TownFeatureButton"},

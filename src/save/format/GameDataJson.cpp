@@ -62,4 +62,8 @@ Json Value(const std::shared_ptr<R>& p) {
 nlohmann::ordered_json ToJson(const GameData& record) { return Object(record); }
 nlohmann::ordered_json ToJson(const SaveMetaData& meta) { return Object(meta); }
 
+std::string JsonText(const nlohmann::ordered_json& value, int indent) {
+  return value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace vork

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace vork {
 
@@ -14,5 +15,9 @@ struct SaveMetaData;
 // Non-finite numbers, which JSON lacks, come out as null.
 nlohmann::ordered_json ToJson(const GameData& record);
 nlohmann::ordered_json ToJson(const SaveMetaData& meta);
+
+// The JSON text of save data (`indent` as nlohmann's dump). A save's strings are outside input and may hold bytes
+// that are not UTF-8: each such byte comes out as U+FFFD instead of stopping the dump.
+std::string JsonText(const nlohmann::ordered_json& value, int indent = -1);
 
 }  // namespace vork
