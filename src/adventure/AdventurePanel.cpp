@@ -3,11 +3,13 @@
 #include <string>
 
 #include "adventure/AdventureMapPanel.h"
+#include "adventure/MinionPanel.h"
 #include "adventure/SkillBarPanel.h"
 #include "core/screen/ScreenStyle.h"
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -34,23 +36,34 @@ ui::Slider& Bar(ui::Element& parent, const char* name, ui::Rect rect, ui::Color 
   return bar;
 }
 
-// One fighter's column: caption, stats line, health bar and its text; the caption's label.
-ui::Label& Fighter(ui::Element& area, float x, const char* caption, const char* stats, const char* bar, const char* hp,
-                   ui::Color tint) {
-  auto& title = Text(area, caption, ui::Rect::At(x, 6, 300, 20), 15, screen::kGoldText);
+// One fighter's column: its picture, then caption, stats line, health bar and its text; the caption's label.
+constexpr float kPortrait = 72, kColumnW = 310 - kPortrait - 8;
+struct Picture {
+  std::string name, sprite;
+  ui::Color tint;
+};
+ui::Label& Fighter(ui::Element& area, float x, const Picture& picture, const char* caption, const char* stats,
+                   const char* bar, const char* hp, ui::Color tint) {
+  auto& frame =
+      area.Add<ui::Panel>(picture.name + "Frame", ui::Rect::At(x, 6, kPortrait, kPortrait), ui::PanelStyle::Inset);
+  frame.Add<ui::Image>(picture.name, ui::Rect::Fill(4, 4, 4, 4), picture.sprite, picture.tint).pointerTarget = false;
+  x += kPortrait + 8;
+  auto& title = Text(area, caption, ui::Rect::At(x, 6, kColumnW, 20), 15, screen::kGoldText);
   title.bold = true;
-  Text(area, stats, ui::Rect::At(x, 28, 300, 18), 12, screen::kDimText);
-  Bar(area, bar, ui::Rect::At(x, 50, 300, 12), tint);
-  Text(area, hp, ui::Rect::At(x, 64, 300, 18), 13);
+  Text(area, stats, ui::Rect::At(x, 28, kColumnW, 18), 12, screen::kDimText).shrinkToFit = true;
+  Bar(area, bar, ui::Rect::At(x, 50, kColumnW, 12), tint);
+  Text(area, hp, ui::Rect::At(x, 64, kColumnW, 18), 13);
   return title;
 }
 
 void BuildFightArea(ui::Element& area) {
-  Fighter(area, 10, "AdventureMinionCaption", "AdventurePetAtkDefText", "AdventurePetHPHUD", "AdventurePetHPText",
-          kMinionGreen)
+  Fighter(area, 10, {"AdventureMinionPicture", MinionPanel::PortraitSprite(0), MinionPanel::PortraitColor(0)},
+          "AdventureMinionCaption", "AdventurePetAtkDefText", "AdventurePetHPHUD", "AdventurePetHPText", kMinionGreen)
       .SetText("Minion");
-  Fighter(area, 350, "AdventureMonsterRarity", "AdventureMonsterStats", "AdventureMonsterHPHUD",
-          "AdventureMonsterHPText", screen::kDemonRed);
+  // The foe's aura takes its rank's colour.
+  Fighter(area, 340, {"AdventureMonsterPicture", "AdventureMonster", ui::Color::Rgb(0xFFFFFF)},
+          "AdventureMonsterRarity", "AdventureMonsterStats", "AdventureMonsterHPHUD", "AdventureMonsterHPText",
+          screen::kDemonRed);
   Bar(area, "AdventureTimerLeftSlider", ui::Rect::At(10, 88, 640, 8), kTimeBlue);
   auto& time = Text(area, "AdventureTimeLeftText", ui::Rect::At(10, 97, 640, 16), 12, screen::kDimText);
   time.hAlign = ui::HAlign::Center;
@@ -96,6 +109,8 @@ Binding::Binding(const ui::Binder& tab) {
   monsterStats_ = tab.Bind<ui::Label>("AdventureMonsterStats").Ref();
   log_ = tab.Bind<ui::Label>("AdventureCombatLog").Ref();
   logScroll_ = tab.Bind<ui::ScrollView>("AdventureCombatScroll").Ref();
+  minionPicture_ = tab.Bind<ui::Image>("AdventureMinionPicture").Ref();
+  monsterPicture_ = tab.Bind<ui::Image>("AdventureMonsterPicture").Ref();
 }
 
 void Binding::Write(const AdventureDisplay& d) {
@@ -106,6 +121,8 @@ void Binding::Write(const AdventureDisplay& d) {
   SetText(monsterHP_, d.MonsterHPText);
   SetText(timeLeft_, d.TimeLeftText);
   SetText(rarity_, d.MonsterRarity.empty() ? std::string("Monster") : d.MonsterRarity);
+  MinionPanel::WritePortrait(minionPicture_, d.Portrait);
+  if (auto* foe = ui::As<ui::Image>(monsterPicture_)) foe->color = ui::Color::Rgb(d.MonsterRarityColor);
   SetText(petStats_, d.PetAtkDefText);
   SetText(monsterStats_, d.MonsterStats);
   if (d.CombatLogVersion != logVersion_) {

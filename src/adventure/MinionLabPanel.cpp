@@ -74,7 +74,13 @@ void Build(ui::Element& content) {
       cap.color = screen::kDimText;
       card.Add<ui::Label>(Name(k, rowParts[row]), ui::Rect::At(70, ry, kCardW - 80, 20), "0", 14).wrap = false;
     }
-    auto& bar = card.Add<ui::Slider>(Name(k, "Slider"), ui::Rect::At(10, 84, kCardW - 20, 10), 0, 1, 0);
+    // A food lab's bar is its countdown to the next level, full while it waits for food; a point lab's is its
+    // experience towards the next level.
+    auto& barCaption = card.Add<ui::Label>(Name(k, "SliderCaption"), ui::Rect::At(10, 79, 76, 20),
+                                           k < 4 ? "Countdown" : "Experience", 12);
+    barCaption.color = screen::kDimText;
+    barCaption.wrap = false;
+    auto& bar = card.Add<ui::Slider>(Name(k, "Slider"), ui::Rect::At(88, 84, kCardW - 98, 10), 0, 1, 0);
     bar.interactable = false;
     bar.fillColor = k < 4 ? screen::kGold : screen::kSpiritViolet;
     constexpr float kButtonW = 56;

@@ -26,10 +26,18 @@ constexpr std::array<std::uint32_t, kPortraitCount> kPortraitColors = {0x6C4FA3,
                                                                        0x8E3FD0, 0x5C5C8A, 0x8C7FA3, 0x4FD1C5};
 
 std::string Tile(int k) { return "MinionPortraitTile" + std::to_string(k); }
-std::string Picture(int k) { return "Minion" + std::to_string(k % kPortraitCount + 1); }
-ui::Color PortraitColor(int k) { return ui::Color::Rgb(kPortraitColors[static_cast<std::size_t>(k % kPortraitCount)]); }
 
 }  // namespace
+
+std::string PortraitSprite(int k) { return "Minion" + std::to_string(k % kPortraitCount + 1); }
+ui::Color PortraitColor(int k) { return ui::Color::Rgb(kPortraitColors[static_cast<std::size_t>(k % kPortraitCount)]); }
+
+void WritePortrait(const ui::ElementRef& image, int k) {
+  auto* picture = ui::As<ui::Image>(image);
+  if (picture == nullptr) return;
+  if (const std::string sprite = PortraitSprite(k); picture->Sprite() != sprite) picture->SetSprite(sprite);
+  picture->color = PortraitColor(k);
+}
 
 void Build(ui::Element& content) {
   // The factory, on the left.
@@ -84,7 +92,7 @@ void Build(ui::Element& content) {
   mTitle.bold = true;
   mTitle.color = screen::kGoldText;
   auto& portrait = minion.Add<ui::Panel>("MinionPortrait", ui::Rect::At(12, 38, 120, 120), ui::PanelStyle::Inset);
-  portrait.Add<ui::Image>("MinionPortraitImage", ui::Rect::At(10, 6, 100, 100), Picture(0), PortraitColor(0));
+  portrait.Add<ui::Image>("MinionPortraitImage", ui::Rect::At(10, 6, 100, 100), PortraitSprite(0), PortraitColor(0));
   auto& pl = portrait.Add<ui::Label>("MinionPortraitLabel", ui::Rect::At(0, 98, 114, 20), "1", 13);
   pl.hAlign = ui::HAlign::Right;
   pl.color = screen::kDimText;
@@ -112,7 +120,8 @@ void Build(ui::Element& content) {
         list.Add<ui::Button>(Tile(k), ui::Rect::At(x, y, 60, 76), std::to_string(k + 1), ui::ButtonStyle::Secondary);
     tile.Caption().SetFontSize(12);
     tile.Caption().rect = ui::Rect::At(0, 58, 60, 16);
-    auto& picture = tile.Add<ui::Image>(Tile(k) + "Image", ui::Rect::At(6, 4, 48, 52), Picture(k), PortraitColor(k));
+    auto& picture =
+        tile.Add<ui::Image>(Tile(k) + "Image", ui::Rect::At(6, 4, 48, 52), PortraitSprite(k), PortraitColor(k));
     picture.pointerTarget = false;
   }
   list.active = false;
@@ -172,10 +181,7 @@ void Binding::Write(const MinionDisplay& d) const {
   }
   SetText(petLevel_, d.petLevelText);
   SetText(petStats_, d.petStatsText);
-  if (auto* image = ui::As<ui::Image>(portraitImage_)) {
-    if (image->Sprite() != Picture(d.portraitShown)) image->SetSprite(Picture(d.portraitShown));
-    image->color = PortraitColor(d.portraitShown);
-  }
+  WritePortrait(portraitImage_, d.portraitShown);
   SetText(portraitLabel_, std::to_string(d.portraitShown + 1));
   ui::Show(portraitList_, d.portraitListShown);
   for (int k = 0; k < kPortraitCount; ++k) {

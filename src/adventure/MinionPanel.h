@@ -5,7 +5,9 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
+#include "ui/Color.h"
 #include "ui/Element.h"
 
 namespace vork {
@@ -19,6 +21,12 @@ class Binder;
 namespace vork::MinionPanel {
 
 void Build(ui::Element& content);
+
+// Portrait k's picture and its colour, wherever the minion is drawn (its window, the portrait list, the fight).
+std::string PortraitSprite(int k);
+ui::Color PortraitColor(int k);
+// Shows portrait k in the image.
+void WritePortrait(const ui::ElementRef& image, int k);
 
 struct Handlers {
   std::function<void()> upgradeFood, upgradeDrop, upgradeRarity, togglePortraits;

@@ -642,6 +642,8 @@ void PetFighting::ExpReward() {
 void PetFighting::WriteDisplay() {
   if (!binding_) return;
   Display.MonsterRarity = MonsterRarity;
+  Display.MonsterRarityColor = MonsterRarityColor;
+  Display.Portrait = FP != nullptr ? FP->PortraitShown : 0;
   Display.PetAtkDefText = PM->PetAtkDefText();
   const std::int32_t nf = GM->NumberFormat;
   Display.MonsterStats = "Attack: " + StringUtils::ToShortString(MM->MonsterAttack, 9, 3, nf) +

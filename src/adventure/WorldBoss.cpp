@@ -356,12 +356,15 @@ void WorldBoss::DisplayStep() {
       view.hpSlider = 0;
       view.hpText = "DEAD";
       view.timerText = CountdownText(timer);
+      view.countdown = true;
       continue;
     }
     if (JoinFight(boss) < 1 && !automatic) {
       view.timerText = "Ready To Fight!";
+      view.countdown = false;
     } else if (boss == B::Dullahan || gate) {
       view.timerText = "Fighting Right Now!!!";
+      view.countdown = false;
     } else {
       continue;  // a locked boss's texts are left alone
     }
@@ -415,6 +418,7 @@ void WorldBoss::FillDisplay(WorldBossDisplay& out) const {
     b.hpSlider = view.hpSlider;
     b.hpText = view.hpText;
     b.timerText = view.timerText;
+    b.countdown = view.countdown;
     b.lastReward = WRR->LastRewardText[k];
   }
   out.replayShown = ReplayEndingButton;

@@ -51,6 +51,7 @@ struct WorldBossDisplay {
     bool lockShown = false;
     float hpSlider = 0;
     std::string hpText, timerText, lastReward;
+    bool countdown = false;  // timerText is the time until the boss comes back
   };
   std::array<Boss, kBossCount> bosses;
   bool entryShown = false, bossShown = false;
@@ -197,6 +198,7 @@ class WorldBoss : public platform::Component {
     bool panelShown = false, aliveShown = false, deadShown = false, lockShown = false;
     float hpSlider = 0;
     std::string hpText, timerText;
+    bool countdown = false;  // the timer text is the time until the boss comes back
   };
   std::array<BossView, kBossCount> Views;
   bool ReplayEndingButton = false;  // and ReplayEndingButton2

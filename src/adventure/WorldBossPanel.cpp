@@ -9,6 +9,7 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -56,6 +57,19 @@ ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
   return bar;
 }
 
+// The boss's picture: its title names its sprite.
+void Picture(ui::Element& parent, const std::string& name, ui::Rect rect, int k) {
+  parent.Add<ui::Image>(name, rect, std::string(kTitles[k])).pointerTarget = false;
+}
+
+// Said before the timer while it counts down to the boss's return; the timer keeps its own text.
+void CountdownCaption(ui::Element& parent, const std::string& name, ui::Rect rect, float size) {
+  auto& caption = Text(parent, name, rect, size, screen::kDimText);
+  caption.SetText("Back in");
+  caption.hAlign = ui::HAlign::Right;
+  caption.active = false;
+}
+
 void BuildEntry(ui::Element& content) {
   // Shown as built: the tab opens on it (WorldBoss decides from the first frame on).
   auto& entry = content.Add<ui::Panel>("WorldBossEntryWindow", ui::Rect::At(0, 0, 1352, 380), ui::PanelStyle::Clear);
@@ -75,10 +89,12 @@ void BuildEntry(ui::Element& content) {
     auto& timer = Text(card, Name(k, "TimerText"), ui::Rect::At(kCardW - 200, 10, 188, 22), 15);
     timer.hAlign = ui::HAlign::Right;
     timer.bold = true;
-    Bar(card, Name(k, "HPSlider"), ui::Rect::At(12, 40, kCardW - 24, 12));
-    Text(card, Name(k, "HPText"), ui::Rect::At(12, 54, kCardW - 24, 18), 13);
+    CountdownCaption(card, Name(k, "TimerCaption"), ui::Rect::At(kCardW - 146, 12, 80, 20), 12);
+    Bar(card, Name(k, "HPSlider"), ui::Rect::At(12, 40, kCardW - 130, 12));
+    Text(card, Name(k, "HPText"), ui::Rect::At(12, 54, kCardW - 130, 18), 13);
     auto& reward = card.Add<ui::Label>(Name(k, "LastReward"), ui::Rect::At(12, 78, kCardW - 130, 64), "", 12);
     reward.color = screen::kExpGreen;
+    Picture(card, Name(k, "Picture"), ui::Rect::At(kCardW - 106, 40, 88, 86), k);
     card.Add<ui::Button>(Name(k, "JoinButton"), ui::Rect::At(kCardW - 112, kCardH - 44, 100, 32), "Fight")
         .SetTooltip("Open this boss's fight; a living boss is joined until it dies");
     auto& lock = card.Add<ui::Panel>(Name(k, "Lock"), ui::Rect::Fill(), ui::PanelStyle::Window);
@@ -110,7 +126,10 @@ void BuildFight(ui::Element& content) {
   Text(left, "WorldBossFightHPText", ui::Rect::At(12, 58, 360, 18), 13);
   auto& timer = Text(left, "WorldBossFightTimerText", ui::Rect::At(388, 58, 360, 18), 13);
   timer.hAlign = ui::HAlign::Right;
-  auto& frame = left.Add<ui::Panel>("WorldBossLogFrame", ui::Rect::At(8, 84, 744, 288), ui::PanelStyle::Inset);
+  CountdownCaption(left, "WorldBossFightTimerCaption", ui::Rect::At(600, 58, 100, 18), 12);
+  auto& portrait = left.Add<ui::Panel>("WorldBossFightPortrait", ui::Rect::At(8, 84, 184, 184), ui::PanelStyle::Inset);
+  for (int k = 0; k < 6; ++k) Picture(portrait, Name(k, "FightPicture"), ui::Rect::Fill(8, 8, 8, 8), k);
+  auto& frame = left.Add<ui::Panel>("WorldBossLogFrame", ui::Rect::At(200, 84, 552, 288), ui::PanelStyle::Inset);
   auto& view = frame.Add<ui::ScrollView>("WorldBossLogScroll", ui::Rect::Fill(8, 6, 8, 6));
   auto& log = view.Content().Add<ui::Label>("WorldBossFightLog", ui::Rect::Sized(0, 20), "", 12);
   log.autoHeight = true;
@@ -174,7 +193,10 @@ Binding::Binding(const ui::Binder& tab) {
     c.reward = tab.Bind<ui::Label>(Name(k, "LastReward")).Ref();
     c.lock = tab.Bind<ui::Panel>(Name(k, "Lock")).Ref();
     c.join = tab.Bind<ui::Button>(Name(k, "JoinButton")).Ref();
+    c.timerCaption = tab.Bind<ui::Label>(Name(k, "TimerCaption")).Ref();
+    fightPictures_[k] = tab.Bind<ui::Image>(Name(k, "FightPicture")).Ref();
   }
+  fightTimerCaption_ = tab.Bind<ui::Label>("WorldBossFightTimerCaption").Ref();
   title_ = tab.Bind<ui::Label>("WorldBossFightTitle").Ref();
   alive_ = tab.Bind<ui::Label>("WorldBossAliveMarker").Ref();
   dead_ = tab.Bind<ui::Label>("WorldBossDeadMarker").Ref();
@@ -210,6 +232,7 @@ void Binding::Write(const WorldBossDisplay& d) {
     SetBar(c.slider, b.hpSlider);
     SetText(c.hp, b.hpText);
     SetText(c.timer, b.timerText);
+    Show(c.timerCaption, b.countdown);
     SetText(c.reward, b.lastReward);
     Show(c.lock, b.lockShown);
   }
@@ -224,6 +247,8 @@ void Binding::Write(const WorldBossDisplay& d) {
   SetBar(fightSlider_, b.hpSlider);
   SetText(fightHP_, b.hpText);
   SetText(fightTimer_, b.timerText);
+  Show(fightTimerCaption_, b.countdown);
+  for (int p = 0; p < 6; ++p) Show(fightPictures_[p], p == k);
   SetText(chances_, d.chanceText);
   SetText(claimed_, d.claimedItems);
   SetText(lastReward_, b.lastReward);

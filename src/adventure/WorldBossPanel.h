@@ -1,8 +1,8 @@
 // WorldBossPanel: the world-boss tab (WorldBossEntryFeature). Its entry view is the schedule of the six bosses
-// (a card each: countdown or state, hit points, the join button, the last reward, the lock overlay); its fight
-// view shows one boss (hit points, countdown, alive or dead, its combat log) beside the reward panel (the
-// unique items' chances and the levels found) and a back button. WorldBoss fills WorldBossDisplay and handles
-// the buttons.
+// (a card each: its picture, countdown or state, hit points, the join button, the last reward, the lock
+// overlay); its fight view shows one boss (picture, hit points, countdown, alive or dead, its combat log) beside
+// the reward panel (the unique items' chances and the levels found) and a back button. WorldBoss fills
+// WorldBossDisplay and handles the buttons.
 #pragma once
 
 #include <array>
@@ -36,9 +36,11 @@ class Binding {
 
  private:
   struct Card {
-    ui::ElementRef slider, hp, timer, reward, lock, join;
+    ui::ElementRef slider, hp, timer, timerCaption, reward, lock, join;
   };
   std::array<Card, 6> cards_;
+  std::array<ui::ElementRef, 6> fightPictures_;  // the opened boss's shows
+  ui::ElementRef fightTimerCaption_;
   ui::ElementRef entry_, fight_, ready_, title_, alive_, dead_, fightSlider_, fightHP_, fightTimer_, log_, logScroll_,
       chances_, claimed_, lastReward_, back_, replay_, confirm_, confirmButton_, ending_;
   std::uint64_t logVersion_ = ~0ull;

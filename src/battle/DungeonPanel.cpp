@@ -46,7 +46,11 @@ void Build(ui::Element& content) {
     toggle.Caption().SetFontSize(11);
     toggle.SetTooltip("Automatic dungeon choice: take part or leave this dungeon out.");
     toggle.active = false;
-    auto& bar = card.Add<ui::Slider>(Name(p, "HPSlider"), ui::Rect::At(8, 30, kCardW - 16, 8), 0, 1, 1);
+    // The bar is the floor's hit points left.
+    auto& barCaption = card.Add<ui::Label>(Name(p, "HPSliderCaption"), ui::Rect::At(8, 26, 50, 16), "Floor HP", 11);
+    barCaption.color = screen::kDimText;
+    barCaption.wrap = false;
+    auto& bar = card.Add<ui::Slider>(Name(p, "HPSlider"), ui::Rect::At(60, 30, kCardW - 68, 8), 0, 1, 1);
     bar.interactable = false;
     bar.fillColor = screen::kDemonRed;
     card.Add<ui::Label>(Name(p, "HealthText"), ui::Rect::At(8, 40, kCardW - 16, 28), "", 13);

@@ -130,9 +130,12 @@ void BuildBattle(ui::Element& content) {
 }
 
 void BuildControls(ui::Element& content) {
+  // The eight stocks are slime juice, each figure in its juice's colour.
+  AddLabel(content, "SlimeAdvJuiceCaption", ui::Rect::At(0, 256, 48, 22), "Juice", 12, screen::kDimText);
+  constexpr float kJuiceX = 52, kJuiceStep = (kBattleW - kJuiceX) / 8;
   for (int k = 0; k < 8; ++k) {
-    const float x = static_cast<float>(k) * 102;
-    auto& juice = AddHoverLabel(content, JuiceLabel(k), ui::Rect::At(x, 256, 98, 22), 14);
+    const float x = kJuiceX + static_cast<float>(k) * kJuiceStep;
+    auto& juice = AddHoverLabel(content, JuiceLabel(k), ui::Rect::At(x, 256, kJuiceStep - 4, 22), 14);
     juice.color = PotionColors[static_cast<std::size_t>(k)];
     auto& popup = AddLabel(juice, JuiceLabel(k) + "Popup", ui::Rect::At(32, -18, 66, 18), "", 12);
     popup.active = false;

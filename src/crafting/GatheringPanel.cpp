@@ -84,7 +84,11 @@ void BuildNode(ui::Element& content, int k) {
   auto& kinds = card.Add<ui::Label>(NodeName(k, "KindsCaption"), ui::Rect::At(8, 206, 54, 96), "Log\n\nOre\n\nGem", 13);
   kinds.color = screen::kDimText;
   kinds.vAlign = ui::VAlign::Top;
-  // The node's gems are its family's: their picture after the word.
+  // Each resource's picture after its word, on the word's line: the node's gems are its family's, its ore's
+  // veins its colour.
+  card.Add<ui::Image>(NodeName(k, "LogIcon"), ui::Rect::At(38, 204, 20, 20), "Log").pointerTarget = false;
+  card.Add<ui::Image>(NodeName(k, "OreIcon"), ui::Rect::At(38, 236, 20, 20), "Ore", kNodeColours[k]).pointerTarget =
+      false;
   card.Add<ui::Image>(NodeName(k, "GemIcon"), ui::Rect::At(38, 266, 20, 20), std::string(kNodes[k]) + " Gem")
       .pointerTarget = false;
   auto& owned = card.Add<ui::Label>(NodeName(k, "RessourceText"), ui::Rect::At(62, 206, 84, 96), "0\n\n0\n\n0", 13);

@@ -1,15 +1,22 @@
 #include "fishing/CookingPanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/screen/ScreenStyle.h"
 #include "fishing/CookingDisplay.h"
+#include "fishing/CookingTables.h"
 #include "fishing/FishingDisplay.h"
+#include "fishing/FishingMain.h"
 #include "fishing/FishingTables.h"
+#include "fishing/FishingTexts.h"
 #include "fishing/FishingTooltip.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -77,6 +84,25 @@ void BuildStats(ui::Element& card, const std::string& stem, float y, float width
   Value(card, stem + "PermaText", ui::Rect::At(10 + 2 * w, y + 16, w, 20), 14).color = screen::kExpGreen;
 }
 
+// The fish one cook of the line takes, each its picture and name, three to a line (the hover gives how many).
+void BuildRecipe(ui::Element& entry, int line) {
+  constexpr int kPerLine = 3;
+  constexpr float kCellW = (kRowW - 28) / kPerLine, kCellH = 20, kIcon = 18;
+  const std::vector<std::int32_t>& recipe = cooking::Lines()[static_cast<std::size_t>(line - 1)].recipe;
+  for (std::size_t k = 0; k < recipe.size(); ++k) {
+    const float x = 8 + static_cast<float>(k % kPerLine) * kCellW;
+    const float y = 48 + static_cast<float>(k / kPerLine) * kCellH;
+    const std::string stem = LineName(line, "Fish") + std::to_string(k + 1);
+    entry.Add<ui::Image>(stem + "Icon", ui::Rect::At(x, y + 1, kIcon, kIcon), FishingMain::FishIcon(recipe[k]))
+        .pointerTarget = false;
+    auto& name = entry.Add<ui::Label>(stem + "Name", ui::Rect::At(x + kIcon + 3, y, kCellW - kIcon - 6, kCellH),
+                                      FishingTexts::FishName(recipe[k]), 11);
+    name.wrap = false;
+    name.shrinkToFit = true;
+    name.pointerTarget = false;
+  }
+}
+
 void BuildRow(ui::Element& page, int row, int column) {
   auto& card =
       page.Add<ui::Panel>(RowName(row, ""), ui::Rect::At(static_cast<float>(column) * (kRowW + kGap), 0, kRowW, kPageH),
@@ -96,7 +122,7 @@ void BuildRow(ui::Element& page, int row, int column) {
         .SetTooltip("Cook 100 of each fish of the line's recipe");
     Value(entry, LineName(line, "BuffText"), ui::Rect::At(112, 6, kRowW - 132, 22), 14, true).color = screen::kExpGreen;
     Value(entry, LineName(line, "TimerText"), ui::Rect::At(112, 30, kRowW - 132, 18), 13);
-    Caption(entry, LineName(line, "Hint"), ui::Rect::At(8, 52, kRowW - 28, 30), "Hover for the fish it takes");
+    BuildRecipe(entry, line);
     if (LineHasCover(line)) BlockingCover(card, LineName(line, "Lock"), ui::Rect::At(6, y, kRowW - 12, kLineH - 6));
   }
   if (RowHasCover(row))

@@ -1,5 +1,6 @@
 #include "fishing/FishingPanel.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/screen/ScreenStyle.h"
@@ -33,14 +34,18 @@ constexpr std::array<std::string_view, 4> kPromptCaptions = {"UP  (W / Z)", "DOW
 
 // The right column: the box buttons' row, then the box area.
 constexpr float kRightX = 820, kRightW = 532, kBoxTop = 34, kBoxH = 398;
-// Fish slots: three columns of 7, 7 and 6 kinds per box, on the stock labels' line pitch.
-constexpr float kStockFont = 16, kSlotPitch = kStockFont * 1.22f, kSlotW = 112, kColumnW = 174;
+// Fish slots: three columns of 7, 7 and 6 kinds per box, each kind's stock on its own row beside its name.
+constexpr float kSlotPitch = 19.5f, kSlotW = 112, kColumnW = 174, kStockFont = 12;
+constexpr int kStockColumnCount = 6;
 constexpr int kRodsPerBox = 5, kBaitsPerBox = 6;
 
 std::string N(std::string_view a, int k, std::string_view b = {}) {
   return std::string(a) + std::to_string(k) + std::string(b);
 }
 std::string BoxName(int k) { return "Fishing" + std::string(kBoxes[static_cast<std::size_t>(k)]); }
+// A stock column's kinds (0 to 5: the Fish I box's three, then the Fish II box's): the first and how many.
+int FirstKindOfColumn(int c) { return (c / 3) * 20 + (c % 3) * 7 + 1; }
+int KindsInColumn(int c) { return c % 3 == 2 ? 6 : 7; }
 
 ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, float size, const std::string& text = {}) {
   auto& label = parent.Add<ui::Label>(name, rect, text, size);
@@ -134,17 +139,17 @@ void BuildFishBox(ui::Element& area, int box) {
       auto& icon = slot.Add<ui::Image>(N("FishingFishIcon", kind), ui::Rect::At(2, 1, kSlotPitch - 3, kSlotPitch - 3),
                                        FishingMain::FishIcon(kind));
       icon.pointerTarget = false;
+      // The kind's stock stands on its row, so each figure is read beside its own fish.
+      auto& stock =
+          panel.Add<ui::Label>(N("FishingFishStock", kind, "Text"),
+                               ui::Rect::At(x + kSlotW + 2, y, kColumnW - kSlotW - 8, kSlotPitch - 1), "", kStockFont);
+      stock.hAlign = ui::HAlign::Right;
+      stock.wrap = false;
+      stock.shrinkToFit = true;  // an eight-figure stock is wider than its place
       if (kind >= 2)
         BlockingCover(panel, N("FishingFish", kind, "Lock"), ui::Rect::At(x, y, kSlotW, kSlotPitch - 1), "Locked")
             .active = true;
     }
-    auto& stock =
-        panel.Add<ui::Label>(N("FishingFishQuantity", box * 3 + c + 1, "Text"),
-                             ui::Rect::At(x + kSlotW + 2, 8, kColumnW - kSlotW - 8, 7 * kSlotPitch), "", kStockFont);
-    stock.vAlign = ui::VAlign::Top;
-    stock.hAlign = ui::HAlign::Right;
-    stock.wrap = false;
-    stock.shrinkToFit = true;  // six-figure stocks are wider than the column
   }
   // The two stock groups of ten kinds with their eat buttons.
   for (int k = 0; k < 2; ++k) {
@@ -350,8 +355,8 @@ Binding::Binding(const ui::Binder& tab) {
     prompts_[static_cast<std::size_t>(p)] = tab.Bind<ui::Button>(kPrompts[static_cast<std::size_t>(p)]).Ref();
   for (int m = 0; m < 3; ++m)
     bulkActive_[static_cast<std::size_t>(m)] = tab.Bind<ui::Panel>(N("FishingBulk", m + 1, "Active")).Ref();
-  for (int c = 0; c < 6; ++c)
-    quantities_[static_cast<std::size_t>(c)] = tab.Bind<ui::Label>(N("FishingFishQuantity", c + 1, "Text")).Ref();
+  for (int kind = 1; kind <= fishing::kKinds; ++kind)
+    stocks_[static_cast<std::size_t>(kind)] = tab.Bind<ui::Label>(N("FishingFishStock", kind, "Text")).Ref();
   for (int k = 0; k < kFishingBoxCount; ++k) {
     boxes_[static_cast<std::size_t>(k)] = tab.Bind<ui::Panel>(BoxName(k)).Ref();
     boxButtons_[static_cast<std::size_t>(k)] = tab.Bind<ui::Button>(BoxName(k) + "Button").Ref();
@@ -399,6 +404,16 @@ void Binding::SetHandlers(const Handlers& h) const {
       d->onValueChanged = [f = h.dropdown, s](int value) { f(s, value); };
 }
 
+// The column's text lists its kinds' stocks top to bottom, one a line: each line goes to its kind's row.
+void Binding::WriteStockColumn(int c, std::string_view column) const {
+  const int first = FirstKindOfColumn(c);
+  for (int row = 0; row < KindsInColumn(c); ++row) {
+    const std::size_t end = std::min(column.find('\n'), column.size());
+    ui::SetText(stocks_[static_cast<std::size_t>(first + row)], column.substr(0, end));
+    column.remove_prefix(std::min(end + 1, column.size()));
+  }
+}
+
 void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& dropdowns) const {
   // The kept texts are compared with the shown ones only when one of them was built again.
   const bool texts = !wroteTexts_ || d.textsVersion != textsVersion_;
@@ -412,7 +427,7 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
     ui::SetText(fatigue_, d.FatigueText);
     ui::SetText(weight_, d.WeightText);
     ui::SetText(eatToday_, d.EatFishToday);
-    for (std::size_t c = 0; c < quantities_.size(); ++c) ui::SetText(quantities_[c], d.FishQuantityText[c]);
+    for (int c = 0; c < kStockColumnCount; ++c) WriteStockColumn(c, d.FishQuantityText[static_cast<std::size_t>(c)]);
   }
   if (auto* b = ui::As<ui::Button>(startStop_)) b->SetCaption(d.StartStopText);
   ui::Show(activeBox_, d.FishingActiveBox);

@@ -1,7 +1,7 @@
 // FishingPanel: the fishing tab (FishingFeature). The left column holds the status (title, mastery,
 // endurance, weight, the day's eating allowance), the start/stop button, the bulk modes and the nuke; the
 // middle one the active-fishing box with its four prompts and the log; the right one the nine box buttons
-// and the box shown: two fish boxes (slots, stock columns, stock groups and eat buttons), two rod boxes, four
+// and the box shown: two fish boxes (slots, each with its stock, stock groups and eat buttons), two rod boxes, four
 // bait boxes and the master-bait box with the bait master's quests. The hover boxes and the mode popup lie
 // over the middle column. Three managers write it, each through its own binding: FishingMain (Binding),
 // MasterBaitQuest (QuestBinding) and FishingTooltip (TooltipBinding).
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Element.h"
@@ -48,11 +49,13 @@ class Binding {
   void Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& dropdowns) const;
 
  private:
+  void WriteStockColumn(int column, std::string_view text) const;
+
   ui::ElementRef title_, skill_, mastery_, fatigue_, weight_, eatToday_, startStop_, activeBox_, nukeButton_, log_,
       logScroll_, info_, infoIcon_, fishItem_, cooking_, bulk2Lock_, bulk3Lock_, nukeLock_;
   std::array<ui::ElementRef, 4> prompts_;
   std::array<ui::ElementRef, 3> bulkActive_;
-  std::array<ui::ElementRef, 6> quantities_;
+  std::array<ui::ElementRef, 41> stocks_;  // by kind: each kind's stock on its row
   std::array<ui::ElementRef, 9> boxes_, boxButtons_;
   std::array<ui::ElementRef, 41> fishSlots_, fishLocks_;
   std::array<ui::ElementRef, 4> eatButtons_;

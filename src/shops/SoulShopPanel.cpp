@@ -19,6 +19,8 @@ constexpr float kEntryW = 214, kEntryH = 104, kGap = 8;
 constexpr float kPagesW = 4 * kEntryW + 3 * kGap;
 constexpr float kRightX = kPagesW + 12, kRightW = 1352 - kRightX;
 constexpr float kArrowY = 3 * kEntryH + 2 * kGap + 8;
+// A potion card's text: its font, the top of its first line and the painter's line pitch at that font.
+constexpr float kPotionFont = 13, kPotionTop = 10, kPotionLine = kPotionFont * 1.22f;
 
 constexpr const char* kPageNames[3] = {"MainPotion", "MainItem", "MainIdler"};
 constexpr const char* kPageButtons[3] = {"SoulShopPotionPageButton", "SoulShopItemPageButton",
@@ -83,7 +85,20 @@ void Build(ui::Element& content) {
   for (const PotionSizeRow& size : PotionSizes()) {
     const int k = size.code - 1;
     auto& b = subPages[k / 12]->Add<ui::Button>(EntryName(size.handler), Slot(k % 12), "", ui::ButtonStyle::Secondary);
-    b.Caption().SetFontSize(13);
+    // The card's text is the potion, a blank line, its stock, a blank line and its time left: each figure gets
+    // its word on its own line, so the lines are set from a fixed top.
+    b.Caption().SetFontSize(kPotionFont);
+    b.Caption().vAlign = ui::VAlign::Top;
+    b.Caption().rect = ui::Rect::Fill(6, kPotionTop, 6, 2);
+    const char* words[2] = {"In stock", "Time left"};
+    for (int line = 0; line < 2; ++line) {
+      auto& word = b.Add<ui::Label>(EntryName(size.handler) + (line == 0 ? "StockCaption" : "TimeCaption"),
+                                    ui::Rect::At(8, kPotionTop + (2 + 2 * line) * kPotionLine, 70, kPotionLine),
+                                    words[line], 11);
+      word.color = screen::kDimText;
+      word.wrap = false;
+      word.pointerTarget = false;
+    }
   }
   const auto items = SoulItems();
   for (int k = 0; k < kSoulItemCount; ++k) {

@@ -1,5 +1,6 @@
 #include "shops/TrophyPanel.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/screen/ScreenStyle.h"
@@ -8,6 +9,7 @@
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -19,10 +21,16 @@ constexpr float kTop = 40;  // below the page buttons
 constexpr float kTrophyW = 207, kTrophyH = 90, kTrophyGap = 8;
 constexpr float kDetailsX = 872, kDetailsW = 300;
 constexpr float kInfoX = 1184, kInfoW = 168;
+constexpr float kCupSize = 50;
+// Each page's cup colour, in page order: common bronze, then the ranks' colours (rare blue, epic red, legendary
+// yellow, heroic green, mythic violet, chaos blue) and the three unique pages' orange, cyan and pink.
+constexpr std::array<std::uint32_t, kTrophyPageCount> kCupColours = {0xC88A4A, 0x3A6CE8, 0xD9433A, 0xF2D43C, 0xE8A030,
+                                                                     0x4CC152, 0x38C8D8, 0x8A4AE8, 0x5970D9, 0xE84FC0};
 
 }  // namespace
 
 std::string ButtonName(int index) { return "Trophy" + std::string(Trophy(index).handler) + "Button"; }
+std::string CupName(int index) { return "Trophy" + std::string(Trophy(index).handler) + "Picture"; }
 std::string PageName(int page) { return "TrophyPage" + std::to_string(page); }
 std::string PageButtonName(int page) { return PageName(page) + "Button"; }
 
@@ -44,10 +52,16 @@ void Build(ui::Element& content) {
     auto& b = grid.Add<ui::Button>(ButtonName(k), ui::Rect::At(x, y, kTrophyW, kTrophyH), TrophyTexts::Title(k),
                                    ui::ButtonStyle::Secondary);
     b.Caption().SetFontSize(12);
-    b.Caption().rect = ui::Rect::At(6, 4, kTrophyW - 12, kTrophyH - 26);
+    b.Caption().rect = ui::Rect::At(kCupSize + 12, 4, kTrophyW - kCupSize - 18, kTrophyH - 26);
     b.Caption().hAlign = ui::HAlign::Center;
-    auto& marker = b.Add<ui::Label>(TrophyMarkerName(Trophy(k)), ui::Rect::At(6, kTrophyH - 22, kTrophyW - 12, 18),
-                                    "not bought", 11);
+    // The cup in its page's colour, grey until the trophy is bought.
+    auto& cup = b.Add<ui::Image>(CupName(k), ui::Rect::At(8, (kTrophyH - kCupSize) / 2, kCupSize, kCupSize), "Trophy",
+                                 ui::Color::Rgb(kCupColours[static_cast<std::size_t>(TrophyPage(k) - 1)]));
+    cup.pointerTarget = false;
+    cup.greyscale = true;
+    auto& marker =
+        b.Add<ui::Label>(TrophyMarkerName(Trophy(k)),
+                         ui::Rect::At(kCupSize + 12, kTrophyH - 22, kTrophyW - kCupSize - 18, 18), "not bought", 11);
     marker.hAlign = ui::HAlign::Center;
     marker.color = screen::kDimText;
   }
@@ -82,6 +96,7 @@ Binding::Binding(const ui::Binder& tab) {
     buttons_[k] = b.Ref();
     captionColor_ = b.Caption().color;
     markers_[k] = tab.Bind<ui::Label>(TrophyMarkerName(Trophy(k))).Ref();
+    cups_[k] = tab.Bind<ui::Image>(CupName(k)).Ref();
   }
   current_ = tab.Bind<ui::Label>("TrophyCurrentText").Ref();
   description_ = tab.Bind<ui::Label>("TrophyDescriptionText").Ref();
@@ -119,6 +134,7 @@ void Binding::Write(const TrophyDisplay& d) {
   }
   for (int k = 0; k < kTrophyCount; ++k) {
     ui::Show(markers_[k], d.NotBoughtShown[k]);
+    if (auto* cup = ui::As<ui::Image>(cups_[k])) cup->greyscale = d.NotBoughtShown[k];
     // A bought trophy's title turns gold.
     if (auto* b = ui::As<ui::Button>(buttons_[k])) {
       b->Caption().color = d.NotBoughtShown[k] ? captionColor_ : screen::kGoldText;

@@ -1,5 +1,5 @@
 // TrophyPanel: the trophy tab (TrophyFeature): the ten page buttons along the top, the page shown with its
-// trophy buttons (sixteen, fourteen on the last page), each with its not-bought marker, and at the right the
+// trophy buttons (sixteen, fourteen on the last page), each with its cup and not-bought marker, and at the right the
 // selection's description, its cost and the purchase button, the trophy points and how they are earned.
 // TrophyMain fills TrophyDisplay and handles the buttons.
 #pragma once
@@ -27,6 +27,7 @@ void Build(ui::Element& content);
 
 // The trophy button's element name ("TrophySpell25Button") and its page's ("TrophyPage1").
 std::string ButtonName(int index);
+std::string CupName(int index);  // the picture on its button
 std::string PageName(int page);
 std::string PageButtonName(int page);
 
@@ -45,7 +46,7 @@ class Binding {
 
  private:
   std::array<ui::ElementRef, kTrophyPageCount> pageButtons_, pages_;
-  std::array<ui::ElementRef, kTrophyCount> buttons_, markers_;
+  std::array<ui::ElementRef, kTrophyCount> buttons_, markers_, cups_;
   ui::ElementRef current_, description_, cost_, purchase_, info_;
   ui::Color captionColor_;  // a trophy button's caption while not bought
   std::uint32_t writtenRevision_ = ~0u;

@@ -135,13 +135,18 @@ void Build(ui::Element& content) {
     card.Add<ui::Button>(CardName(info.id, "Button"), ui::Rect::At(6, 6, kCardW - 12, 40), std::string(info.name),
                          ui::ButtonStyle::Secondary)
         .SetTooltip("Show the " + std::string(info.name) + "'s panel");
-    screen::LineLabel(card, CurrentName(k) + "Caption", ui::Rect::At(10, 56, 50, 20), "Level", 12).color =
+    // The building's picture at the right of its level and high.
+    card.Add<ui::Image>(CardName(info.id, "Picture"), ui::Rect::At(kCardW - 50, 52, 44, 44),
+                        "Plaza" + std::string(info.prefix))
+        .pointerTarget = false;
+    constexpr float kValueW = kCardW - 104;
+    screen::LineLabel(card, CurrentName(k) + "Caption", ui::Rect::At(10, 56, 44, 20), "Level", 12).color =
         screen::kDimText;
-    screen::LineLabel(card, CurrentName(k), ui::Rect::At(60, 56, kCardW - 70, 20), "0", 14, true);
+    screen::LineLabel(card, CurrentName(k), ui::Rect::At(54, 56, kValueW, 20), "0", 14, true).shrinkToFit = true;
     if (k < kPlazaSaveCount) {
-      screen::LineLabel(card, HighName(k) + "Caption", ui::Rect::At(10, 80, 50, 20), "High", 12).color =
+      screen::LineLabel(card, HighName(k) + "Caption", ui::Rect::At(10, 80, 44, 20), "High", 12).color =
           screen::kDimText;
-      screen::LineLabel(card, HighName(k), ui::Rect::At(60, 80, kCardW - 70, 20), "0", 14);
+      screen::LineLabel(card, HighName(k), ui::Rect::At(54, 80, kValueW, 20), "0", 14).shrinkToFit = true;
     }
     if (k >= 2) Cover(card, CoverName(k - 2), "Locked", 96);
   }

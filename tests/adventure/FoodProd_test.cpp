@@ -8,6 +8,7 @@
 #include "AdventureScene.h"
 #include "platform/Services.h"
 #include "save/SnapshotHooks.h"
+#include "ui/Image.h"
 
 namespace vork {
 namespace {
@@ -193,6 +194,29 @@ TEST(FactoryPortraits, OnlyAllowedPortraitsAreChosenAndADamagedIndexIsIgnored) {
   EXPECT_EQ(l.fp->PortraitShown, 0);
   l.fp->TogglePortraits();
   EXPECT_TRUE(l.fp->PortraitListShown);
+}
+
+// The fight draws the minion as its window does, in the portrait chosen there, and its foe's aura in the colour
+// of the foe's rank.
+TEST(FactoryPortraits, TheFightShowsTheChosenPortraitAndTheFoesRank) {
+  test::HeadlessScene s(true);
+  s.gm->PetStage = 12;  // the adventure's fight runs
+  auto& fp = s.Get<FoodProd>();
+  fp.PortraitAllowed[5] = 1;
+  fp.SelectPortrait(5);
+  s.screen->OpenTab("MinionFeature");
+  s.runtime->Step(0.0f);
+  const auto& window = s.Element<ui::Image>("MinionPortraitImage");
+  const std::string sprite = window.Sprite();
+  const ui::Color colour = window.color;
+  ASSERT_EQ(sprite, "Minion6");
+  s.Get<PetFighting>().MonsterRarityColor = 0xFF0000;
+  s.screen->OpenTab("AdventureFeature");
+  s.runtime->Step(0.0f);
+  const auto& fighter = s.Element<ui::Image>("AdventureMinionPicture");
+  EXPECT_EQ(fighter.Sprite(), sprite);
+  EXPECT_EQ(fighter.color, colour);
+  EXPECT_EQ(s.Element<ui::Image>("AdventureMonsterPicture").color, ui::Color::Rgb(0xFF0000));
 }
 
 }  // namespace

@@ -296,6 +296,33 @@ TEST(WorldBossMarkers, AWaitingBossIsSeenFromAnotherTab) {
   EXPECT_FALSE(menu.active);
 }
 
+// The timer's figure says what it counts: "Back in" stands before it while the boss is away, on its card and in
+// its fight, and goes once the boss is back; the fight shows the opened boss's picture alone.
+TEST(WorldBossViews, ACountdownSaysItIsTheTimeUntilTheBossComesBack) {
+  test::HeadlessScene s(true);
+  auto& wb = s.Get<WorldBoss>();
+  s.gm->PetStage = 30;
+  s.screen->OpenTab("WorldBossEntryFeature");
+  auto shown = [&s](const char* name) { return s.canvas.Find(name)->ActiveInHierarchy(); };
+  wb.DullahanBossTimer = 2420;
+  s.runtime->Step(0.0f);
+  EXPECT_EQ(s.Element<ui::Label>("WorldBossDullaTimerText").Text(), "40:20");
+  EXPECT_TRUE(shown("WorldBossDullaTimerCaption"));
+  EXPECT_FALSE(shown("WorldBossGalgTimerCaption")) << "a locked boss counts nothing";
+  wb.JoinDulla();
+  s.runtime->Step(0.0f);
+  EXPECT_TRUE(shown("WorldBossFightTimerCaption"));
+  for (const char* picture : {"WorldBossDullaFightPicture", "WorldBossGalgFightPicture"})
+    EXPECT_EQ(shown(picture), picture == std::string_view("WorldBossDullaFightPicture")) << picture;
+  wb.DullahanBossTimer = 0;
+  s.runtime->Step(0.0f);
+  EXPECT_EQ(s.Element<ui::Label>("WorldBossFightTimerText").Text(), "Ready To Fight!");
+  EXPECT_FALSE(shown("WorldBossFightTimerCaption"));
+  wb.BackToEntry();
+  s.runtime->Step(0.0f);
+  EXPECT_FALSE(shown("WorldBossDullaTimerCaption"));
+}
+
 TEST(WorldBossViews, OpeningABossHidesEveryOtherBossesPanelsAndMarkers) {
   BossScene s;
   s.OpenAllGates();

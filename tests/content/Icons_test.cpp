@@ -1,7 +1,7 @@
 // The picture table: it reads, gives a picture to every sprite the screens and the item catalogue name (so no
 // panel falls back to a lettered tile) and to every fish, pole, bait, gem, slime, troop and arena fighter their
-// tables can name, each of a family its own; resolves a portrait's shared body and its tint, and refuses a
-// broken entry with its line.
+// tables can name and every world boss and plaza building the screens show, each of a family its own; resolves a
+// portrait's shared body and its tint, and refuses a broken entry with its line.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -63,12 +63,19 @@ bool SamePicture(const Icon& a, const Icon& b) {
   return true;
 }
 
-TEST(Icons, EveryFishPoleBaitGemSlimeTroopAndFighterHasAPictureOfItsOwn) {
+// The sprites of the screens' images named `stem` + something + `last`, in the canvas's order.
+void SpritesNamed(const ui::Element& e, std::string_view stem, std::string_view last, std::vector<std::string>& out) {
+  if (e.Kind() == ui::ElementKind::Image && e.Name().starts_with(stem) && e.Name().ends_with(last))
+    out.push_back(static_cast<const ui::Image&>(e).Sprite());
+  for (const auto& child : e.Children()) SpritesNamed(*child, stem, last, out);
+}
+
+TEST(Icons, EveryFishPoleBaitGemSlimeTroopFighterBossAndBuildingHasAPictureOfItsOwn) {
   struct Family {
     const char* what;
     std::vector<std::string> sprites;  // members that must each look different
   };
-  std::vector<Family> families(7);
+  std::vector<Family> families(9);
   families[0].what = "fish";
   for (int k = 1; k <= fishing::kKinds; ++k) families[0].sprites.push_back(FishingMain::FishIcon(k));
   families[1].what = "poles";
@@ -101,6 +108,14 @@ TEST(Icons, EveryFishPoleBaitGemSlimeTroopAndFighterHasAPictureOfItsOwn) {
     families[6].sprites.push_back(content::arena::FighterIcon(who));
   for (const auto kind : {content::arena::Kind::MonsterPit, content::arena::Kind::ChampionPit})
     families[6].sprites.push_back(content::arena::OpponentIcon(kind));
+  // The world bosses' cards and the plaza's buildings, as the screens draw them.
+  test::HeadlessScene s(true);
+  families[7].what = "world bosses";
+  SpritesNamed(s.canvas, "WorldBoss", "FightPicture", families[7].sprites);
+  EXPECT_EQ(families[7].sprites.size(), 6u);
+  families[8].what = "plaza buildings";
+  SpritesNamed(s.canvas, "Plaza", "Picture", families[8].sprites);
+  EXPECT_EQ(families[8].sprites.size(), 12u);
 
   for (const Family& family : families) {
     SCOPED_TRACE(family.what);

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "FishingScene.h"
 #include "arena/ArenaShop.h"
+#include "content/Icons.h"
+#include "fishing/CookingTables.h"
 #include "platform/Services.h"
 #include "save/SaveManager.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 
 namespace vork::test {
@@ -185,6 +190,34 @@ TEST(CookingTab, TheFishingWindowOpensItAndItsButtonsCookAndTurnPages) {
   s.Hover("CookingLevelText");
   s.Frames(1);
   EXPECT_FALSE(s.Shown("CookingToolTipBox"));
+}
+
+// Each line shows the fish one cook takes, in the order its hover marks them: a picture and a name each.
+TEST(CookingTab, EachLineShowsTheFishItTakes) {
+  CookingTab s;
+  s.fm->FishingSkill = 1000;  // the hover lists every kind, marking the line's own
+  const std::string mark = "<color=#0000aa><b>";
+  for (int line = 1; line <= cooking::kLines; ++line) {
+    SCOPED_TRACE("line " + std::to_string(line));
+    s.tip->MegaTip(CookingMain::Recipe(line));
+    const std::string& hover = s.tip->Display.CookingToolTipText;
+    std::vector<std::string> marked;
+    for (std::size_t at = hover.find(mark); at != std::string::npos; at = hover.find(mark, at + 1)) {
+      const std::size_t from = at + mark.size();
+      marked.push_back(hover.substr(from, hover.find(':', from) - from));
+    }
+    ASSERT_FALSE(marked.empty());
+    const auto stem = [line](std::size_t k) {
+      return "CookingLine" + std::to_string(line) + "Fish" + std::to_string(k + 1);
+    };
+    for (std::size_t k = 0; k < marked.size(); ++k) {
+      const ui::Image* icon = s.canvas.FindAs<ui::Image>(stem(k) + "Icon");
+      ASSERT_NE(icon, nullptr);
+      EXPECT_EQ(s.TextOf(stem(k) + "Name"), marked[k]);
+      EXPECT_NE(content::FindIcon(icon->Sprite()), nullptr);
+    }
+    EXPECT_EQ(s.canvas.Find(stem(marked.size()) + "Icon"), nullptr) << "no more fish than the cook takes";
+  }
 }
 
 // The texts are built only when what they show moves: each label still follows its own value, one moved

@@ -150,8 +150,9 @@ TEST(FishingTab, EachKeptTextFollowsEachOfItsFigures) {
   struct Case {
     const char* what;
     std::function<void()> change;
-    const char* label;
+    const char* label;  // or, when null, the stocks of kinds first to last down their rows
     std::string text;
+    int first = 0, last = 0;
   };
   const Case cases[] = {
       {"mastery", [&] { fm.MasteryCurrent = 500; }, "FishingMasteryText", "Mastery: 500 / 1.0k"},
@@ -162,22 +163,48 @@ TEST(FishingTab, EachKeptTextFollowsEachOfItsFigures) {
       {"weight", [&] { fm.WeightTotal = 2500; }, "FishingWeightText", "Weight: 2.5kkg"},
       {"eaten today", [&] { fm.FishEatCurrent = 7; }, "FishingEatFishToday", "You can eat 7\nmore fishes today"},
       {"the daily reset", [&] { fm.ResetDailyEating(); }, "FishingEatFishToday", "You can eat 100\nmore fishes today"},
-      {"a column's first kind", [&] { fm.Fish8 = 1234567; }, "FishingFishQuantity2Text", "1,234,567\n0\n0\n0\n0\n0\n0"},
-      {"a short column's last kind", [&] { fm.Fish20 = 3; }, "FishingFishQuantity3Text", "0\n0\n0\n0\n0\n3"},
-      {"a large stock", [&] { fm.Fish8 = 1.5e13; }, "FishingFishQuantity2Text", "15.000e12\n0\n0\n0\n0\n0\n0"},
-      {"the number format", [&] { s.gm->NumberFormat = StringUtils::NF_SCIENTIFIC; }, "FishingFishQuantity2Text",
-       "1.500e13\n0\n0\n0\n0\n0\n0"},
+      {"a column's first kind", [&] { fm.Fish8 = 1234567; }, nullptr, "1,234,567\n0\n0\n0\n0\n0\n0", 8, 14},
+      {"a short column's last kind", [&] { fm.Fish20 = 3; }, nullptr, "0\n0\n0\n0\n0\n3", 15, 20},
+      {"a large stock", [&] { fm.Fish8 = 1.5e13; }, nullptr, "15.000e12\n0\n0\n0\n0\n0\n0", 8, 14},
+      {"the number format", [&] { s.gm->NumberFormat = StringUtils::NF_SCIENTIFIC; }, nullptr,
+       "1.500e13\n0\n0\n0\n0\n0\n0", 8, 14},
       {"back to a level shown before", [&] { fm.FishingSkill = 1; }, "FishingSkillText", "1"},
       {"and its need", [] {}, "FishingMasteryText", "Mastery: 500 / 1.0k"},
   };
   for (const Case& c : cases) {
     c.change();
     s.Frames(1);
-    EXPECT_EQ(s.TextOf(c.label), c.text) << c.what;
+    EXPECT_EQ(c.label != nullptr ? s.TextOf(c.label) : s.Stocks(c.first, c.last), c.text) << c.what;
   }
   // Every figure changed above left the other labels as they were.
-  EXPECT_EQ(s.TextOf("FishingFishQuantity1Text"), "0\n0\n0\n0\n0\n0\n0");
+  EXPECT_EQ(s.Stocks(1, 7), "0\n0\n0\n0\n0\n0\n0");
   EXPECT_EQ(s.TextOf("FishingWeightText"), "Weight: 2.5kkg");
+}
+
+// Each kind's stock is read on its fish's row: the figure shown beside a slot is that kind's, and it lies in the
+// slot's band whatever its width (a long stock is drawn smaller, never moved to another row), in both boxes.
+TEST(FishingTab, EachStockStandsOnItsFishRow) {
+  TabScene s;
+  FishingMain& fm = *s.fm;
+  for (int kind = 1; kind <= fishing::kKinds; ++kind) *fm.Stock(kind) = kind * 1000.0;
+  fm.Fish8 = 123456789;  // wider than its place
+  fm.Fish35 = 1.5e13;
+  for (const char* box : {"FishingFishInventoryButton", "FishingFishInventory2Button"}) {
+    s.Click(box);
+    s.Frames(2);
+    const int first = box == std::string_view("FishingFishInventoryButton") ? 1 : 21;
+    for (int kind = first; kind < first + 20; ++kind) {
+      SCOPED_TRACE("kind " + std::to_string(kind));
+      const std::string name = "FishingFishStock" + std::to_string(kind) + "Text";
+      ASSERT_TRUE(s.Shown(name));
+      EXPECT_EQ(s.TextOf(name), StringUtils::ToShortString(*fm.Stock(kind), 9, 3, s.gm->NumberFormat));
+      const ui::Box row = s.Element<ui::Button>("FishingFishSlot" + std::to_string(kind)).WorldBox();
+      const ui::Box figure = s.Element<ui::Label>(name).WorldBox();
+      EXPECT_GE(figure.y, row.y - 0.5f);
+      EXPECT_LE(figure.Bottom(), row.Bottom() + 0.5f);
+      EXPECT_GE(figure.x, row.Right()) << "beside its fish";
+    }
+  }
 }
 
 // Only the fish box shown has its columns built: the other box's columns wait, and show their stock at the
@@ -193,13 +220,13 @@ TEST(FishingTab, AClosedFishBoxBuildsNoColumnsAndShowsItsStockWhenItOpens) {
   s.Click("FishingFishInventory2Button");
   EXPECT_EQ(columns[3], "5\n0\n0\n0\n0\n0\n0");
   s.Frames(1);
-  EXPECT_EQ(s.TextOf("FishingFishQuantity4Text"), "5\n0\n0\n0\n0\n0\n0");
+  EXPECT_EQ(s.Stocks(21, 27), "5\n0\n0\n0\n0\n0\n0");
   fm.Fish1 = 9;
   s.Frames(2);
   EXPECT_EQ(columns[0], "0\n0\n0\n0\n0\n0\n0");
   s.Click("FishingFishInventoryButton");
   s.Frames(1);
-  EXPECT_EQ(s.TextOf("FishingFishQuantity1Text"), "9\n0\n0\n0\n0\n0\n0");
+  EXPECT_EQ(s.Stocks(1, 7), "9\n0\n0\n0\n0\n0\n0");
   s.Click("FishingRodInventoryButton");
   fm.Fish1 = 10;
   fm.Fish21 = 6;
@@ -233,7 +260,7 @@ TEST(FishingTab, TheKeptTextsShowASaveImportedOverTheGame) {
   EXPECT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 1,234 / 5,000");
   EXPECT_EQ(s.TextOf("FishingMasteryText"), "Mastery: 500 / 1.0k");
   ASSERT_EQ(s.gm->NumberFormat, StringUtils::NF_ENGINEERING);  // the saved one
-  EXPECT_EQ(s.TextOf("FishingFishQuantity1Text"), "0\n15.000e12\n0\n0\n0\n0\n0");
+  EXPECT_EQ(s.Stocks(1, 7), "0\n15.000e12\n0\n0\n0\n0\n0");
 }
 
 // Below the minion stage that opens fishing the refresh builds no texts, and the frame's own refresh neither:
@@ -251,11 +278,11 @@ TEST(FishingTab, BelowTheFishingStageTheLabelsKeepTheirTexts) {
   EXPECT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 5,000 / 5,000");
   s.Click("FishingFishInventory2Button");
   s.Frames(1);
-  EXPECT_NE(s.TextOf("FishingFishQuantity4Text"), "5\n0\n0\n0\n0\n0\n0") << "nor the columns of a box opened";
+  EXPECT_NE(s.Stocks(21, 27), "5\n0\n0\n0\n0\n0\n0") << "nor the columns of a box opened";
   s.gm->PetStage = 175;
   s.Frames(2);
   EXPECT_EQ(s.TextOf("FishingFatigueText"), "Endurance: 1,234 / 5,000");
-  EXPECT_EQ(s.TextOf("FishingFishQuantity4Text"), "5\n0\n0\n0\n0\n0\n0");
+  EXPECT_EQ(s.Stocks(21, 27), "5\n0\n0\n0\n0\n0\n0");
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ struct FishingWindowScene : FishingScene {
     return e != nullptr && e->ActiveInHierarchy();
   }
   std::string TextOf(std::string_view name) { return Element<ui::Label>(name).Text(); }
+  // The stocks of kinds first to last as the rows show them, top to bottom, one a line.
+  std::string Stocks(int first, int last) {
+    std::string out;
+    for (int kind = first; kind <= last; ++kind)
+      out += (kind == first ? "" : "\n") + TextOf("FishingFishStock" + std::to_string(kind) + "Text");
+    return out;
+  }
 };
 
 }  // namespace vork::test

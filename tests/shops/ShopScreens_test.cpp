@@ -8,6 +8,7 @@
 #include "shops/SoulShopPanel.h"
 #include "shops/TrophyPanel.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 
 namespace vork {
@@ -146,6 +147,10 @@ TEST(ShopScreens, EveryControlOfTheTrophyTabDoesWhatItSays) {
   EXPECT_EQ(s.Caption("TrophyPage3Button"), "<color=white>STAGE 225</color>");
   EXPECT_FALSE(s.Shown("TrophyPurchaseButton"));
 
+  const auto cup = [&s](const char* trophy) {
+    return s.canvas.FindAs<ui::Image>(TrophyPanel::CupName(TrophyIndexOf(trophy)));
+  };
+  EXPECT_TRUE(cup("Gold100")->greyscale) << "grey until bought";
   s.Press(TrophyPanel::ButtonName(TrophyIndexOf("Gold100")));
   EXPECT_EQ(s.Text("TrophyCostText"), "<color=green>Cost : 60 Trophy</color>");
   EXPECT_EQ(s.Caption("TrophyPurchaseButton"), "PURCHASE");
@@ -153,6 +158,8 @@ TEST(ShopScreens, EveryControlOfTheTrophyTabDoesWhatItSays) {
   EXPECT_EQ(s.Trophies().Gold100Bonus, 1);
   EXPECT_FALSE(s.Shown("Gold100NotBought"));
   EXPECT_TRUE(s.Shown("Gold25NotBought"));
+  EXPECT_FALSE(cup("Gold100")->greyscale);
+  EXPECT_TRUE(cup("Gold25")->greyscale);
   EXPECT_EQ(s.Caption("TrophyPurchaseButton"), "<color=red>BOUGHT</color>");
   EXPECT_EQ(s.Text("TrophyCurrentText"), "Trophy : 940");
 
