@@ -30,6 +30,10 @@ void Build(ui::Element& content) {
   AddRow(list, "ImportFileButton", "Import File", "Loads a save file over this game.");
   AddRow(list, "ImportClipboardButton", "Paste save", "Loads a save string from the clipboard over this game.");
   AddRow(list, "ExportRewardButton", "Claim 500 souls", "");
+  // Where the save file lies, so a player can keep a copy of it or find it again.
+  auto& where = list.Add<ui::Label>("SaveBoxWhere", ui::Rect::Sized(560, 26), "", 12);
+  where.color = screen::kDimText;
+  where.shrinkToFit = true;
   auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 34, 0), "", 14);
   line.hAlign = ui::HAlign::Center;
 }
@@ -43,6 +47,7 @@ Binding::Binding(const ui::Binder& box) {
   importClipboard = box.Bind<ui::Button>("ImportClipboardButton").Ref();
   close = box.Bind<ui::Button>("CloseSaveBoxButton").Ref();
   text_ = box.Bind<ui::Label>("SaveBoxText").Ref();
+  where_ = box.Bind<ui::Label>("SaveBoxWhere").Ref();
 }
 
 void Binding::SetButtonsInteractable(bool on) const {
@@ -51,6 +56,10 @@ void Binding::SetButtonsInteractable(bool on) const {
 }
 
 void Binding::SetText(const std::string& text) const { ui::SetText(text_, text); }
+
+void Binding::SetSaveFile(const std::string& path) const {
+  ui::SetText(where_, "The save file is " + path + "; the last good save is kept beside it.");
+}
 
 std::string Binding::Text() const {
   const auto* label = ui::As<ui::Label>(text_);
