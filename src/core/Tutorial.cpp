@@ -287,6 +287,7 @@ void Tutorial::RunStep(const StepRow& row) {
   };
   apply(Display.TutorialBox, row.box1);
   apply(Display.TutorialBox2, row.box2);
+  Display.BoxStep = row.step;
   for (Tuto t : row.hide)
     if (t != Tuto::Count) Display[t] = false;
   if (row.show != Tuto::Count) Display[row.show] = true;
