@@ -275,6 +275,11 @@ class GameManager : public platform::Component {
   void AutoSlavesSelectBoostGold() { AutoSlavesSelectBoost(5); }
   void AutoSlavesSelectBoostExp() { AutoSlavesSelectBoost(6); }
   void AutoSlavesSelectBoostAll() { AutoSlavesSelectBoost(7); }
+  // Whether the selectors take a choice: the upgrade owned, outside challenge 14.
+  bool AutoSlavesSelectable() const;
+  // Whether a selector's press changes anything: a choice it takes, or the choice's markers it shows again
+  // (they show it already from the demons tab's opening on). The selectors are drawn disabled while it is false.
+  bool AutoSlavesSelectActs() const;
   // Buying the upgrade in the soul shop chooses the mana refill boost.
   void ChooseManaRefillForAutoSlaves() { AutoSlavesSelect = 1; }
   // Routes TempSlavesAuto, the demons just gained (the caller has counted them in TotalSlaves): free places

@@ -10,7 +10,9 @@ struct DemonBoostRowDisplay {
   std::string count;                      // the boost's demons, "N0"
   std::string output;                     // what they give now
   bool autoChosen = false;                // the automatic assignment routes new demons here
-  bool autoOwned = false;                 // the soul shop's automatic assignment is owned: the selector acts
+  bool autoOwned = false;                 // the soul shop's automatic assignment is owned: the selector chooses
+  bool autoActs = false;                  // a press changes anything (GameManager::AutoSlavesSelectActs)
+  const char* autoWhyNot = "";            // why it does not choose
   bool canAdd = false, canLower = false;  // the transfer amount moves demons in or out
 };
 

@@ -7,6 +7,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -170,7 +171,7 @@ void BoostRow::Write(const DemonBoostRowDisplay& d) const {
   // The chosen boost's switch lights up like an add button.
   autoSelect.style = d.autoChosen ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary;
   autoSelect.selected = d.autoChosen;
-  autoSelect.interactable = d.autoOwned;
+  ui::SetLive(autoSelect.Ref(), d.autoActs, d.autoWhyNot, d.autoWhyNot);
   add.interactable = d.canAdd;
   lower.interactable = d.canLower;
 }

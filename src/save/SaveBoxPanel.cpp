@@ -30,6 +30,10 @@ void Build(ui::Element& content) {
   AddRow(list, "ImportFileButton", "Import File", "Loads a save file over this game.");
   AddRow(list, "ImportClipboardButton", "Paste save", "Loads a save string from the clipboard over this game.");
   AddRow(list, "ExportRewardButton", "Claim 500 souls", "");
+  // Where the save file lies, so a player can keep a copy of it or find it again.
+  auto& where = list.Add<ui::Label>("SaveBoxWhere", ui::Rect::Sized(560, 26), "", 12);
+  where.color = screen::kDimText;
+  where.shrinkToFit = true;
   auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 34, 0), "", 14);
   line.hAlign = ui::HAlign::Center;
 }
@@ -43,14 +47,19 @@ Binding::Binding(const ui::Binder& box) {
   importClipboard = box.Bind<ui::Button>("ImportClipboardButton").Ref();
   close = box.Bind<ui::Button>("CloseSaveBoxButton").Ref();
   text_ = box.Bind<ui::Label>("SaveBoxText").Ref();
+  where_ = box.Bind<ui::Label>("SaveBoxWhere").Ref();
 }
 
 void Binding::SetButtonsInteractable(bool on) const {
   for (const ui::ElementRef* ref : {&save, &exportFile, &copy})
-    if (auto* b = ui::As<ui::Button>(*ref)) b->interactable = on;
+    ui::SetLive(*ref, on, "The game is still loading: saving opens once it is done");
 }
 
 void Binding::SetText(const std::string& text) const { ui::SetText(text_, text); }
+
+void Binding::SetSaveFile(const std::string& path) const {
+  ui::SetText(where_, "The save file is " + path + "; the last good save is kept beside it.");
+}
 
 std::string Binding::Text() const {
   const auto* label = ui::As<ui::Label>(text_);
@@ -72,9 +81,9 @@ RewardBinding::RewardBinding(const ui::Binder& box) {
   text_ = box.Bind<ui::Label>("ExportRewardButtonNote").Ref();
 }
 
-void RewardBinding::Write(const std::string& text, bool claimable) const {
+void RewardBinding::Write(const std::string& text, bool claimable, const std::string& whyNot) const {
   ui::SetText(text_, text);
-  if (auto* b = ui::As<ui::Button>(claim)) b->interactable = claimable;
+  ui::SetLive(claim, claimable, whyNot);
 }
 
 bool RewardBinding::Shown() const {
@@ -90,9 +99,15 @@ void Bind(const ui::Binder& box) {
 std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
   const std::weak_ptr<const Binding> weak = binding;
-  ui::OnClick(binding->save, platform::WeakCall(&saves, &SaveManager::LocalNotExportSave));
-  ui::OnClick(binding->exportFile, platform::WeakCall(&saves, &SaveManager::LocalSave));
-  ui::OnClick(binding->copy, platform::WeakCall(&saves, &SaveManager::ForceExportToClipBoard));
+  // Before the load has finished the three buttons are drawn disabled, and a press changes nothing.
+  const auto whenLoaded = [&saves](void (SaveManager::*save)()) {
+    return platform::WeakCall(&saves, [save](SaveManager& s) {
+      if (s.SaveButtonsInteractable) (s.*save)();
+    });
+  };
+  ui::OnClick(binding->save, whenLoaded(&SaveManager::LocalNotExportSave));
+  ui::OnClick(binding->exportFile, whenLoaded(&SaveManager::LocalSave));
+  ui::OnClick(binding->copy, whenLoaded(&SaveManager::ForceExportToClipBoard));
   ui::OnClick(binding->importFile, platform::WeakCall(&saves, &SaveManager::LocalLoad));
   ui::OnClick(binding->importClipboard, platform::WeakCall(&saves, &SaveManager::ImportFromClipboard));
   ui::OnClick(binding->close, [weak] {

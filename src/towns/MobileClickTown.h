@@ -23,7 +23,7 @@ class TownBuilding;
 class MobileClickTown : public platform::Component {
  public:
   static constexpr std::int32_t kGoldPanel = 0, kOverview = 1;
-  static constexpr int kLocks = 10;  // TownLock1 ... TownLock10, two per unlock stage
+  static constexpr int kLocks = TownPanel::kLocks;  // TownLock1 ... TownLock10, one per building not always open
 
   // The town tab opens by the tutorial's step, not by a stage: from step 7 (its opening and the tutorial's
   // cover). The bottom menu's overlay lifts only at step 10, where the guide points at the town with the gold

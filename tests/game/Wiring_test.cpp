@@ -16,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,6 +28,7 @@
 #include <tuple>
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
+#include "../support/ManagerImage.h"
 #include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
 #include "achievements/AchievementBattle.h"
@@ -458,6 +460,28 @@ Effect DisabledSaying(std::string element, std::string why) {
             if (b == nullptr || b->IsInteractable()) return Reading(std::string("drawn as if it could act"));
             g.canvas().Layout();
             return Reading(g.canvas().Tooltip().IsShown() ? g.canvas().Tooltip().Body().Text() : std::string());
+          },
+          Change::Includes, why};
+}
+// A control that cannot act now: drawn disabled, its hover says why, and its handler run past the look (as a
+// live button would run it) changes no field of any manager, saved or not.
+Effect DisabledInert(std::string element, std::string why) {
+  // Pressed at each reading, before the hover and after it: a change at either is the row's failure.
+  auto changed = std::make_shared<std::string>();
+  return {element + " is drawn disabled, says " + why + ", and a press changes nothing",
+          [element, changed](Game& g) {
+            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
+            if (b == nullptr || b->IsInteractable()) return Reading(std::string("drawn as if it could act"));
+            g.canvas().Layout();
+            const std::string tip = g.canvas().Tooltip().IsShown() ? g.canvas().Tooltip().Body().Text() : "";
+            const test::ManagerImage image(g.scene->m, *g.scene->runtime);
+            const std::string before = image.Take();
+            if (const ui::Button::Action press = b->OnClick()) press();
+            const auto heap = test::ManagerImage::HeapRanges();
+            if (const std::vector<std::string> now = image.Differences(before, image.Take(), &heap);
+                !now.empty() && changed->empty())
+              *changed = "a press changed " + now.front();
+            return Reading(changed->empty() ? tip : *changed);
           },
           Change::Includes, why};
 }
@@ -1112,26 +1136,30 @@ std::vector<Row> MakeRows() {
   add({"Frame", "SkipConfirmButton", "Tutorial: skip the guide", Saved("TutorialCount", Change::Becomes, 100)});
   // The quest mode before its quests open (last: the game stays below them).
   add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: the guide not at the quests yet",
-       DisabledSaying("StageAutoQuestButton", "Follow the guide to the stage quests"), Use::Hover, [](Game& g) {
+       DisabledInert("StageAutoQuestButton", "Follow the guide to the stage quests"), Use::Hover, [](Game& g) {
          g.Get<Tutorial>().TutorialCount = 31;
+         g.Get<Fighting>().CurrentKill = 0;
          g.Frames(1);
        }});
   add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: stage 12 not beaten",
-       DisabledSaying("StageAutoQuestButton", "Beat Stage 12 to unlock"), Use::Hover, [](Game& g) {
+       DisabledInert("StageAutoQuestButton", "Beat Stage 12 to unlock"), Use::Hover, [](Game& g) {
          g.Get<Tutorial>().TutorialCount = 100;
          g.gm().PetStage = 1;
+         g.Get<Fighting>().CurrentKill = 0;
          g.Frames(1);
        }});
-  // Still locked, the press restarts the kill count of the mode in use.
-  add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: locked, the Exp/s mode counting",
-       Number(
-           "the kill count restarts", [](Game& g) { return static_cast<double>(g.Get<Fighting>().CurrentKill); },
-           Change::Becomes, 0),
-       Use::Click, [](Game& g) {
-         g.Get<SoulShop>().StageAutoOnOff = 1;
-         g.Get<Fighting>().CurrentKill = 3;
-         g.Frames(1);
-       }});
+  // Still locked, the press restarts the kill count: of the mode in use, or kills a save brought with none.
+  for (const std::pair<int, const char*>& m :
+       {std::pair{1, "the Exp/s mode counting"}, std::pair{5, "kills kept, no mode"}})
+    add({"Frame", "StageAutoQuestButton", std::string("Fighting.StageAutoQuest: locked, ") + m.second,
+         Number(
+             "the kill count restarts", [](Game& g) { return static_cast<double>(g.Get<Fighting>().CurrentKill); },
+             Change::Becomes, 0),
+         Use::Click, [mode = m.first](Game& g) {
+           g.Get<SoulShop>().StageAutoOnOff = mode;
+           g.Get<Fighting>().CurrentKill = 3;
+           g.Frames(1);
+         }});
   // Below the arena's stage its main-bar button does nothing and has no cover: drawn disabled, saying why.
   add({"Frame", "MainArenaButton", "OpenCloseFeature.ArenaOpening: below minion stage 550",
        DisabledSaying("MainArenaButton", "opens from minion stage 550"), Use::Hover, [](Game& g) {
@@ -1197,7 +1225,7 @@ std::vector<Row> MakeRows() {
 
   // ---- the spells tab: the strip, the mana reclaim, the training modules, the card ----
   StripRows(rows, "SpellFeature", "Spell");
-  add({"SpellFeature", "ReclaimManaButton", "ReclaimMana.ReclaimManaClick",
+  add({"SpellFeature", "ReclaimManaButton", "ReclaimMana.PressReclaimMana",
        Number(
            "the Sword module's mana goes back", [](Game& g) { return ModuleMana(g, "Sword"); }, Change::Becomes, 0),
        Use::Click, [](Game& g) {
@@ -1205,7 +1233,7 @@ std::vector<Row> MakeRows() {
          g.Frames(1);  // drawn enabled once mana is placed
        }});
   add({"SpellFeature", "ReclaimManaButton", "ReclaimMana: nothing placed, all the mana free",
-       DrawnDisabled("ReclaimManaButton"), Use::Click,
+       DisabledInert("ReclaimManaButton", "No mana placed anywhere"), Use::Hover,
        NothingPlaced([](Game& g) { g.Get<ReclaimMana>().ReclaimManaClick(); })});
   int page = 0;
   for (const TrainingModuleRow& m : TrainingModules::All()) {
@@ -1289,7 +1317,7 @@ std::vector<Row> MakeRows() {
            g.Frames(1);  // drawn enabled once the spell holds mana
          }});
     add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Lower"), stem + "Spell.ClickLower: an empty spell",
-         DisabledSaying(ConjuringPanel::RowName(spell.id, "Lower"), "Nothing in this spell"), Use::Hover,
+         DisabledInert(ConjuringPanel::RowName(spell.id, "Lower"), "Nothing in this spell"), Use::Hover,
          [id = spell.id](Game& g) {
            g.gm().SetManaInputBD(BigValue(1e30));
            g.Click(ConjuringPanel::RowName(id, "Lower"));  // all it held taken back
@@ -1345,6 +1373,13 @@ std::vector<Row> MakeRows() {
            g.gm().AutoSlavesSelect = 0;
          }});
   }
+  add({"DemonFeature", "BoostRefillAutoButton", "DemonBoosts: the automatic assignment not bought",
+       DisabledInert("BoostRefillAutoButton", "Buy Demons Auto in the soul shop"), Use::Hover, [](Game& g) {
+         g.Get<SoulShop>().SoulAutoSlaves = 0;
+         g.gm().AutoSlavesSelect = 0;
+         g.Get<Tutorial>().AutoDemonStates();  // as the tab's opening leaves the markers
+         g.Frames(1);
+       }});
   const char* meditations[] = {"MeditationManaCaption", "MeditationStatsCaption", "MeditationIncomeCaption"};
   for (int k = 0; k < 3; ++k)
     rows.push_back(Pick(
@@ -1420,7 +1455,7 @@ std::vector<Row> MakeRows() {
          g.Frames(1);  // drawn enabled once the item is bought
        }});
   add({"AdventureFeature", "SkillBarAutoButton", "FightAction.BABlockAutoOnOff: not bought",
-       DisabledSaying("SkillBarAutoButton", "Buy Basic Attack & Block Auto"), Use::Hover, [](Game& g) {
+       DisabledInert("SkillBarAutoButton", "Buy Basic Attack & Block Auto"), Use::Hover, [](Game& g) {
          g.Get<SoulShop>().BABlockAuto = 0;
          g.Frames(1);
        }});
@@ -1434,7 +1469,7 @@ std::vector<Row> MakeRows() {
   for (const auto& [skill, name, why, block] : blockedSkills) {
     add({"AdventureFeature", std::string("SkillBar") + name + "Button",
          "FightAction.Fire(" + std::string(name) + "): blocked",
-         DisabledSaying(std::string("SkillBar") + name + "Button", why), Use::Hover, [skill, block](Game& g) {
+         DisabledInert(std::string("SkillBar") + name + "Button", why), Use::Hover, [skill, block](Game& g) {
            ReadyToFight(g, skill);
            block(g);
            g.Frames(1);
@@ -1522,6 +1557,13 @@ std::vector<Row> MakeRows() {
            if (!f.PortraitListShown) f.TogglePortraits();
            g.Frames(1);
          }});
+  add({"MinionFeature", "MinionPortraitTile3", "FoodProd.SelectPortrait(3): a portrait not unlocked",
+       DisabledInert("MinionPortraitTile3", "This portrait is not unlocked yet"), Use::Hover, [](Game& g) {
+         FoodProd& f = g.Get<FoodProd>();
+         f.PortraitAllowed[3] = 0;
+         if (!f.PortraitListShown) f.TogglePortraits();
+         g.Frames(1);
+       }});
 
   // ---- the minion lab ----
   StripRows(rows, "MinionLabFeature", "MinionLab");
@@ -2221,7 +2263,7 @@ std::vector<Row> MakeRows() {
            allOpen(g);
            g.Get<Crafting>().CurrentSelect = 0;
          }});
-    add({"CraftingFeature", button, "Crafting.ClickSelect: " + gems::SelectName(n),
+    add({"CraftingFeature", button, "Crafting.Select: " + gems::SelectName(n),
          Saved("CraftingItem", Change::Becomes, n), Use::Click, [allOpen](Game& g) {
            allOpen(g);
            g.Get<Crafting>().CraftingItem = 0;
@@ -2237,6 +2279,16 @@ std::vector<Row> MakeRows() {
          g.Leave();
          g.Frames(1);
        }});
+  add({"CraftingFeature", CraftingPanel::GemButtonName(2), "Crafting.Select: a locked gem, another pointed at before",
+       DisabledInert(CraftingPanel::GemButtonName(2), "Locked"), Use::Hover, [allOpen](Game& g) {
+         allOpen(g);
+         Crafting& cr = g.Get<Crafting>();
+         cr.MouseOver(1);  // what a press of the locked gem must not queue
+         cr.VoidCraftingSkill = cr.AstralCraftingSkill = cr.DivineCraftingSkill = 0;
+         cr.LockShown[1] = true;
+         g.Leave();
+         g.Frames(1);
+       }});
   add({"CraftingFeature", "CraftingVoid1", "Crafting.MouseExit", TextBecomes("CraftingItemRequierementAstral", ""),
        Use::Leave, allOpen});
   add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect", Saved("CraftingItem", Change::Becomes, 15),
@@ -2247,7 +2299,7 @@ std::vector<Row> MakeRows() {
          g.Frames(1);  // drawn enabled once a gem has been pointed at
        }});
   add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect: no gem pointed at yet",
-       DisabledSaying("CraftingSelectButton", "Point at a gem first"), Use::Hover, [allOpen](Game& g) {
+       DisabledInert("CraftingSelectButton", "Point at a gem first"), Use::Hover, [allOpen](Game& g) {
          allOpen(g);
          g.Get<Crafting>().CurrentSelect = 0;
          g.Frames(1);
@@ -2660,7 +2712,7 @@ std::vector<Row> MakeRows() {
       add({"ArenaFeature", Name(stem + "Button"), "ArenaMain." + stem + "Entry", OpensTab("ArenaPitFeature"),
            Use::Click, arena});
       add({"ArenaFeature", Name(stem + "Button"), "ArenaMain." + stem + "Entry: no quest tokens",
-           DisabledSaying(Name(stem + "Button"), "Not enough Quest Tokens"), Use::Hover, [arena](Game& g) {
+           DisabledInert(Name(stem + "Button"), "Not enough Quest Tokens"), Use::Hover, [arena](Game& g) {
              arena(g);
              g.gm().QuestToken = 0;
              g.Frames(1);
@@ -3045,6 +3097,12 @@ std::vector<Row> MakeRows() {
          t.Select(0);
          g.Frames(1);
        }});
+  // Last: the minion stays below the page's stage.
+  add({"TrophyFeature", TrophyPanel::PageButtonName(10), "TrophyMain.OpenTrophyPage10: its stage not reached",
+       DisabledInert(TrophyPanel::PageButtonName(10), "Opens at minion stage"), Use::Hover, [](Game& g) {
+         g.gm().PetStage = TrophyPageStage(10) - 1;
+         g.Frames(1);
+       }});
 
   // ---- the daily tab and the event window ----
   auto dailyReady = [](Game& g) {
@@ -3083,7 +3141,7 @@ std::vector<Row> MakeRows() {
          }});
   }
   add({"EventFeature", EventPanel::UpgradeName(0), "GameEvent.UpgradeCandyOne: a price the candy does not pay",
-       DrawnDisabled(EventPanel::UpgradeName(0)), Use::Click, NothingPlaced([](Game& g) {
+       DisabledInert(EventPanel::UpgradeName(0), "Not enough flakes"), Use::Hover, NothingPlaced([](Game& g) {
          g.Get<PetFighting>().EventCandy = 0;
          g.Get<GameEvent>().CloseRewardBox();
        })});
@@ -3315,6 +3373,16 @@ std::vector<Row> MakeRows() {
   add({"SaveBox", "FileDialogCancel", "the import dialog's cancel", Hides(CanvasFileDialogs::kWindowName)});
   add({"SaveBox", "ExportRewardButton", "ExportReward.ClaimExportReward", Saved("TotalSoul", Change::Rises), Use::Click,
        [](Game& g) { g.Get<ExportReward>().SecToNextReward = 0, g.Frames(1); }});
+  add({"SaveBox", "ExportRewardButton", "ExportReward.ClaimExportReward: the countdown running",
+       DisabledInert("ExportRewardButton", "The next export reward comes in"), Use::Hover,
+       [](Game& g) { g.Get<ExportReward>().SecToNextReward = 600, g.Frames(1); }});
+  // Before a load has finished (its offline pass): drawn disabled, and a press writes nothing.
+  for (const char* button : {"ManualSaveButton", "ExportButton", "ManualSaveButton2"})
+    add({"SaveBox", button, std::string("SaveManager: ") + button + " while a load runs",
+         DisabledInert(button, "The game is still loading"), Use::Hover, [](Game& g) {
+           g.Get<SaveManager>().SaveButtonsInteractable = false;
+           g.Frames(1);
+         }});
   add({"SaveBox", "CloseSaveBoxButton", "the save box closes", Hides("SaveBox")});
 
   // ---- the story book ----
@@ -3604,6 +3672,29 @@ std::vector<Row> MakeRows() {
        }});
   add({sl, "SlimesFrankenCloseButton", "WaifuMain.CloseFrankenslimeBonus", Hides("SlimesFrankenPanel"), Use::Click,
        basePicked});
+  // The card's buttons without a companion in it, a training already done, and the adventure below its stage
+  // (last: the minion stays below it): drawn disabled, and a press changes nothing.
+  for (const char* button :
+       {"SlimesToHaremButton", "SlimesToMuseumButton", "SlimesToAdventureButton", "SlimesDismissButton"})
+    add({sl, button, std::string("WaifuMain: the card's ") + button + " without a companion",
+         DisabledInert(button, "Choose one from the pit first"), Use::Hover, [](Game& g) {
+           SlimesReady(g);
+           Slimes(g).SetCurrentWaifu(nullptr);
+           g.Frames(1);
+         }});
+  add({sl, "SlimesTraining1Button", "WaifuMain.SetTraining(1): a level already taken",
+       DisabledInert("SlimesTraining1Button", "This training is done already"), Use::Hover, [](Game& g) {
+         SlimesReady(g);
+         Slimes(g).currentWaifu->AggressiveTrainingLevel = 2;
+         g.Frames(1);
+       }});
+  add({sl, "SlimesPitRow0Adventure", "WaifuDisplayItem.ToAdventure: below pet stage 275",
+       DisabledInert("SlimesPitRow0Adventure", "The slime adventure opens at minion stage 275"), Use::Hover,
+       [](Game& g) {
+         Kept(g, false);
+         g.gm().PetStage = 200;
+         g.Frames(1);
+       }});
 
   // ---- the alchemy tab ----
   const std::string alch = "SlimesAlchemyFeature";
@@ -3809,7 +3900,7 @@ std::vector<Row> MakeRows() {
          }});
     if (k > 0) {
       add({slab, card + "AddButton", "SlimeLab." + lab + "Add: a locked lab",
-           DisabledSaying(card + "AddButton", "Locked"), Use::Hover, [slimeLabReady, k](Game& g) {
+           DisabledInert(card + "AddButton", "Locked"), Use::Hover, [slimeLabReady, k](Game& g) {
              slimeLabReady(g);
              g.Get<AlchemyLab>().*SlimeLab::Labs()[static_cast<std::size_t>(k)].flag = 0;
              g.Frames(1);
@@ -3884,7 +3975,7 @@ std::vector<Row> MakeRows() {
   };
   const auto input = [](Game& g) { return g.Get<ChatManager>().Display.input; };
   const auto lines = [](Game& g) { return static_cast<double>(g.Get<ChatManager>().Lines().size()); };
-  add({"ChatWindow", "ChatLoginButton", "ChatManager.Login",
+  add({"ChatWindow", "ChatLoginButton", "ChatManager.PressOpen",
        Words(
            "the open button says it is connecting",
            [](Game& g) { return g.Get<ChatManager>().Display.openButtonLabel; }, Change::Becomes, "Connecting"),
@@ -3893,6 +3984,15 @@ std::vector<Row> MakeRows() {
          c.SetChatActive(false);
          c.Display.openButtonShown = true;
          c.EnableChat();
+         g.Frames(1);
+       }});
+  add({"ChatWindow", "ChatLoginButton", "ChatManager.PressOpen: while it connects",
+       DisabledInert("ChatLoginButton", "Connecting to the chat"), Use::Hover, [](Game& g) {
+         ChatManager& c = g.Get<ChatManager>();
+         c.SetChatActive(false);
+         c.Display.openButtonShown = true;
+         c.EnableChat();
+         c.Login();
          g.Frames(1);
        }});
   add({"ChatWindow", "ChatSendButton", "ChatManager.SendClicked",
