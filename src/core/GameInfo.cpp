@@ -260,14 +260,19 @@ void GameInfo::SpiritTickLength(double T) {
 double GameInfo::HellManaPerTickOf(const GameManager& gm, bool timeAway) {
   const PlazaPrestige& pp = *gm.PP;
   const CookingMain& cm = *gm.CM;
-  const double line13 = timeAway ? cm.Line13Buffb : cm.Line13Buff;
   // The hell well's bonus is the base: without the well there is no hell mana.
-  double h = gm.PTO->HellWellSaveBonus * (gm.BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
-             (gm.PM->PullHellManaRefill / 100 + 1) * gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, timeAway) *
-             gm.AL->GetBonusValue(WaifuMain::HELLMANAREFILL, timeAway) * (pp.HellManaPerkI / 100 + 1) * (line13 + 1) *
-             (cm.Row5Perma + 1) * (Utils::Triangle(pp.HManaRefPerk) * 0.05 + 1) *
-             std::pow(1.05, gm.AS->ATHellManaLevel) * (gm.CLM->DruidHManaRef + 1) *
-             std::pow(1.01, gm.TRM->RomosHManaRefLevel);
+  const double well = gm.PTO->HellWellSaveBonus, upgrade = gm.BFU->DemonicUpgradeHellManaGainLevel / 50 + 1,
+               pull = gm.PM->PullHellManaRefill / 100 + 1,
+               mood = gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, timeAway),
+               lab = gm.AL->GetBonusValue(WaifuMain::HELLMANAREFILL, timeAway), perk = pp.HellManaPerkI / 100 + 1,
+               cooking = (timeAway ? cm.Line13Buffb : cm.Line13Buff) + 1, perma = cm.Row5Perma + 1,
+               triangle = Utils::Triangle(pp.HManaRefPerk) * 0.05 + 1, arena = std::pow(1.05, gm.AS->ATHellManaLevel),
+               druid = gm.CLM->DruidHManaRef + 1, tribute = std::pow(1.01, gm.TRM->RomosHManaRefLevel);
+  // The time away takes the same factors in an order of its own; a product's last bit, and so its rounding at
+  // a half, follows the order.
+  double h = timeAway
+                 ? well * upgrade * pull * perk * cooking * perma * lab * mood * druid * triangle * arena * tribute
+                 : well * upgrade * pull * mood * lab * perk * cooking * perma * triangle * arena * druid * tribute;
   const double U = gm.BFM->Unit5Quantity;
   if (PlazaPrestige::UnitSkillActive(U) && pp.AngPerkI >= 1) h *= PlazaPrestige::UnitSkillGain(U);
   return cs::Round(h);

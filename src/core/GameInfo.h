@@ -48,7 +48,8 @@ class GameInfo : public platform::Component {
   // the offline pass's, so time away ticks as fast as play.
   static double ManaTickTimeOf(const GameManager& gm);
   // The hell mana of one tick, rounded: the refresh's, and with `timeAway` the offline pass's, which takes the
-  // cooking line at its average over the span and asks the companions and the lab in their offline forms.
+  // cooking line at its average over the span, asks the companions and the lab in their offline forms and
+  // multiplies the factors in its own order.
   static double HellManaPerTickOf(const GameManager& gm, bool timeAway);
 
   // References set in the scene; the other inputs are reached through the hub.

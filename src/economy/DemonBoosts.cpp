@@ -11,6 +11,7 @@
 #include "core/base/StringUtils.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
+#include "economy/Meditation.h"
 #include "economy/PowerMana.h"
 #include "economy/TransferRule.h"
 #include "fishing/CookingMain.h"
@@ -49,6 +50,12 @@ AllBoostPowers AllBoost(double P, double M, double Fm, double Fs, double Fi) {
 }
 
 double IncomeBoost(double demons, double M, double T, double F) { return demons / 20 * M * T * F + 100; }
+
+double IncomeBoostTimeAway(const GameManager& gm, double demons, double M) {
+  return demons / 20 * M * (gm.AS->ATDemonsBoost + 1) * (gm.TRS->TSDemonsBoost + 1) * gm.MD->IncomeMeditationBonus /
+             100 +
+         100;
+}
 
 bool CanAdd(const GameManager& gm, double count) {
   return TransferRule::Changes(gm.CurrentSlaves, count, gm.ManaInputBD());

@@ -36,6 +36,9 @@ struct AllBoostPowers {
 AllBoostPowers AllBoost(double P, double M, double Fm, double Fs, double Fi);
 // A gold or experience boost's n demons: n / 20 M T F + 100 percent.
 double IncomeBoost(double demons, double M, double T, double F);
+// The same over the time away, which multiplies in the trade factor's two rows and the meditation bonus one by
+// one (× (AT + 1) × (TS + 1) × bonus / 100): its last bit, and the kill rewards it enters, are its own.
+double IncomeBoostTimeAway(const GameManager& gm, double demons, double M);
 
 // The buttons of every boost: the transfer amount between the free demons and the boost's `count`.
 void Add(GameManager& gm, double& count);

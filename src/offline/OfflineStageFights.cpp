@@ -23,7 +23,6 @@
 #include "economy/BoostAll.h"
 #include "economy/BoostIncome.h"
 #include "economy/DemonBoosts.h"
-#include "economy/Meditation.h"
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
 #include "offline/OfflineFactors.h"
@@ -70,9 +69,8 @@ void IncomeBoosts(const GameManager& gm) {
     return;
   }
   const double M = bi.BoostIncomeBonus = DemonBoosts::Multiplier(gm, true);
-  const double T = DemonBoosts::TradeFactor(gm), F = gm.MD->IncomeMeditationBonus / 100;
-  bi.BoostExpPower = DemonBoosts::IncomeBoost(bi.BoostExpCurrentSlaves, M, T, F);
-  bi.BoostGoldPower = DemonBoosts::IncomeBoost(bi.BoostGoldCurrentSlaves, M, T, F);
+  bi.BoostExpPower = DemonBoosts::IncomeBoostTimeAway(gm, bi.BoostExpCurrentSlaves, M);
+  bi.BoostGoldPower = DemonBoosts::IncomeBoostTimeAway(gm, bi.BoostGoldCurrentSlaves, M);
 }
 
 // The four rewards: a kill's gold and experience are play's rows in the time away's form and order

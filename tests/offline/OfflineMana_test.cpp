@@ -165,6 +165,28 @@ TEST(OfflineMana, HellManaFlowsFromHalfATickOnAndHellSpiritAtItsOwnRate) {
   }
 }
 
+// The time away multiplies the hell mana's factors in an order of its own, which rounds apart from play's where
+// play's product lands on a half: this druid bonus makes play's 80.5 (80, halves to even) and the pass's
+// 80.50000000000001 (81).
+TEST(OfflineMana, TheHellManaOfATickIsTheTimeAwaysOwnProductRounded) {
+  OfflineScene s;
+  GameManager& gm = *s.gm;
+  gm.PTO->HellWellSaveBonus = 37;
+  gm.BFU->DemonicUpgradeHellManaGainLevel = 3;
+  gm.PM->PullHellManaRefill = 12.5;
+  gm.PP->HellManaPerkI = 7;
+  gm.CM->Line13Buff = gm.CM->Line13Buffb = 0.13;
+  gm.CM->Row5Perma = 0.05;
+  gm.PP->HManaRefPerk = 2;
+  gm.CLM->DruidHManaRef = 0.2496442868011927;
+  EXPECT_EQ(GameInfo::HellManaPerTickOf(gm, false), 80);
+  gm.HellManaPerTick = 80;
+  const OfflinePass pass = s.PassOf(60);
+  offline::ManaRates(pass);
+  offline::ManaAndSpirit(pass);
+  EXPECT_EQ(gm.HellManaPerTick, 81);
+}
+
 TEST(OfflineMana, TheHardestChallengeHasFixedTicksAndNeutralBoosts) {
   OfflineScene s;
   GameManager& gm = *s.gm;

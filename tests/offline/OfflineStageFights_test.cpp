@@ -125,6 +125,26 @@ TEST(OfflineStageFights, TheHardestChallengeHasNeutralBoostsAndPaysQuestsByTheQu
   EXPECT_EQ(gm.FT->QuestGoldRewardBD, BigValue(4) * BigValue(40) * BigValue(static_cast<double>(1.0f / 500.0f + 2.0f)));
 }
 
+// The time away's income boosts multiply the trade's two rows and the meditation percentage in one by one, which
+// rounds apart from play's product of the trade factor and the meditation factor (here in the last bit).
+TEST(OfflineStageFights, TheIncomeBoostsAreTheTimeAwaysOwnProduct) {
+  FightScene s;
+  GameManager& gm = *s.gm;
+  gm.PTO->GeneticSaveLevel = 3;
+  gm.CLM->DemonistDemonsBoostBonus = 0.3;
+  gm.AS->ATDemonsBoost = 1;
+  gm.TRS->TSDemonsBoost = 1;
+  gm.MD->IncomeMeditationBonus = 150.5;
+  gm.BI->BoostGoldCurrentSlaves = 1234;
+  gm.BI->BoostExpCurrentSlaves = 567;
+  s.Fight(4000);
+  const double M = gm.BI->BoostIncomeBonus;
+  EXPECT_EQ(M, (3.0 / 20 + 1) * (0.3 + 1));
+  EXPECT_EQ(gm.BI->BoostGoldPower, 1234.0 / 20 * M * (1.0 + 1) * (1.0 + 1) * 150.5 / 100 + 100);
+  EXPECT_NE(gm.BI->BoostGoldPower, 1234.0 / 20 * M * 4 * 1.505 + 100);  // play's form
+  EXPECT_EQ(gm.BI->BoostExpPower, 567.0 / 20 * M * (1.0 + 1) * (1.0 + 1) * 150.5 / 100 + 100);
+}
+
 // The push as the rule states it, kill by kill.
 void LiteralPush(GameManager& gm, const BigValue& K) {
   const BigValue Kp = K >= BigValue(10000) ? BigValue(10000) : K;
