@@ -32,14 +32,18 @@ std::string SaveFile::BackupName() const { return Beside(name_, kBackupName); }
 // The first free damaged name beside the main file; the newest one taken when it holds this very text already
 // (the same refused file met at another start is kept once).
 void SaveFile::KeepAsideLater(std::string text) {
+  // A link to nothing at a name is passed over, but a refusal every name meets (a folder path with no room
+  // for one) would be passed over for ever: after this many the refused name is taken, and its write fails.
+  constexpr int kPassedOverAtMost = 100;
   std::string newest;
+  int passedOver = 0;
   for (int n = 1;; ++n) {
     const std::string name = Beside(name_, DamagedFile(n));
     if (files_->Exists(name)) {
       newest = name;
       continue;
     }
-    if (!files_->CheckTarget(name)) continue;  // a link to nothing there: never written through
+    if (!files_->CheckTarget(name) && ++passedOver < kPassedOverAtMost) continue;
     damagedName_ = !newest.empty() && files_->ReadText(newest).text == text ? newest : name;
     damaged_ = std::move(text);
     return;
@@ -107,9 +111,12 @@ SaveFile::Loaded SaveFile::Load() {
   loaded.mainRefusal = main.refusal;
   if (main.refusal != LoadRefusal::Unreadable) KeepAsideLater(std::move(main.text));
   // Promised only where this game saves at all.
-  const std::string keptAs = damaged_ && refusal.empty()
-                                 ? "\nThe file is kept as " + damagedName_ + " when this game is first saved."
-                                 : std::string();
+  std::string keptAs;
+  if (damaged_ && refusal.empty()) {
+    const platform::FileStatus room = files_->CheckTarget(damagedName_);
+    keptAs = room ? "\nThe file is kept as " + damagedName_ + " when this game is first saved."
+                  : "\nThe file cannot be kept aside (" + room.error + "), so nothing is saved over it.";
+  }
   Probe backup = Read(BackupName());
   if (backup.valid) {
     SaveLog::LogWarning("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -125,6 +126,27 @@ TEST(SaveFile, EveryRefusedMainFileIsKeptUnderItsOwnName) {
   EXPECT_NE(again.Load().message.find("The file is kept as VORKSave-damaged-3.txt"), std::string::npos);
   ASSERT_TRUE(again.Write(SaveStringAt(20)));
   EXPECT_FALSE(files.Exists("VORKSave-damaged-4.txt"));
+}
+
+// A folder so deep that no damaged name fits in a path beside the save: the load ends, keeps the refused file
+// as it is, says why it cannot be kept aside, and no save replaces it.
+TEST(SaveFile, ARefusedFileNoNameCanBeKeptBesideIsLeftAndSaid) {
+  TempFolder dir;
+  std::string deep = dir.path;
+  constexpr std::size_t kDeep = 4077;  // the save's path is 4090 long, a damaged name's 4098, past PATH_MAX
+  while (deep.size() < kDeep) deep += "/" + std::string(std::min<std::size_t>(200, kDeep - deep.size() - 1), 'd');
+  ASSERT_EQ(deep.size(), kDeep);
+  fs::create_directories(deep);
+  { std::ofstream(deep + "/VORKSave.txt") << "damaged"; }
+  platform::DiskFileSystem files(deep);
+  test::LogCatcher quiet;
+  SaveFile file(files, "VORKSave.txt");
+  const SaveFile::Loaded loaded = file.Load();
+  EXPECT_EQ(loaded.from, SaveFile::From::Nothing);
+  EXPECT_EQ(loaded.message.find("The file is kept as"), std::string::npos) << loaded.message;
+  EXPECT_NE(loaded.message.find("cannot be kept aside"), std::string::npos) << loaded.message;
+  EXPECT_FALSE(file.Write(SaveStringAt(1)));
+  EXPECT_EQ(files.ReadText("VORKSave.txt").text, "damaged");
 }
 
 TEST(SaveFile, NoMainFileIsNoSaveEvenWithABackup) {
