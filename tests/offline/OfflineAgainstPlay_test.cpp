@@ -63,7 +63,24 @@ void StageRewardsOfThePass(PlayedFixture& s) {
   offline::StageFights(pass);
 }
 
-// On each fixture, `raise` giving a row the saves leave at 1 a value: the kill reward the pass set against
+// The rows the saves leave at 1 given values, so that a row taken twice, or read in a form of its own, by one
+// product alone changes the reward.
+void RaiseTheRowsTheSavesLeaveAtOne(GameManager& gm) {
+  gm.TM->SpellGoldExpDung50Bonus = 1;
+  gm.TM->SpellGoldExpDung150Bonus = 1;
+  gm.POM->PowerGoldPermanent = gm.POM->PowerExpPermanent = 130;
+  gm.EVS->EventPointBonus = 40;
+  gm.DRM->GoldDumpBonus = 1.5;
+  gm.DRM->GoldDumpBonusAscend = 1.25;
+  gm.CM->Row1Perma = gm.CM->Row2Perma = 12;
+  gm.SYM->Layer8Bonus = gm.SYM->Layer15Bonus = 0.3;
+  gm.PP->GoldPerk = gm.PP->ExpPerk = 3;
+  gm.AS->ATGoldLevel = gm.AS->ATExpLevel = 3;
+  gm.TRM->ComosGoldLevel = gm.TRM->ComosExpLevel = 4;
+  gm.DAM->GoldAGLevel = gm.DAM->ExpAGLevel = 50;
+}
+
+// On each fixture, `raise` giving a row the time away leaves out a value: the kill reward the pass set against
 // `expected`, play's reward of a kill without the roll, worked out after the pass from play's rows.
 template <typename Raise, typename Expected>
 void EachFixtureAgainstPlay(Raise raise, Expected expected) {
@@ -71,6 +88,7 @@ void EachFixtureAgainstPlay(Raise raise, Expected expected) {
     SCOPED_TRACE(name);
     PlayedFixture s(name);
     ASSERT_TRUE(s.loaded);
+    RaiseTheRowsTheSavesLeaveAtOne(*s.gm);
     raise(*s.gm);
     StageRewardsOfThePass(s);
     const GameManager& gm = *s.gm;
@@ -114,6 +132,8 @@ TEST(OfflineAgainstPlay, TheDemonBoostsArePlays) {
     ASSERT_TRUE(s.loaded);
     s.gm->BI->BoostExpCurrentSlaves = 1234;  // the saves have none in the income boosts
     s.gm->BI->BoostGoldCurrentSlaves = 567;
+    s.gm->AS->ATDemonsBoost = 1;  // the trade's two rows, which the saves leave at 0
+    s.gm->TRS->TSDemonsBoost = 2;
     s.Frames(1, 0.05f);  // the boosts again, with the averages at play's values
     const auto boosts = [&s] {
       const BoostMana& bm = *s.gm->BM;
@@ -126,7 +146,9 @@ TEST(OfflineAgainstPlay, TheDemonBoostsArePlays) {
     };
     const auto play = boosts();
     StageRewardsOfThePass(s);
-    EXPECT_EQ(boosts(), play);
+    // The income boosts multiply the trade's rows in the time away's own order: equal but for the last bits.
+    const auto pass = boosts();
+    for (std::size_t k = 0; k < play.size(); ++k) EXPECT_DOUBLE_EQ(pass[k], play[k]) << "boost " << k;
   }
 }
 
@@ -136,6 +158,8 @@ TEST(OfflineAgainstPlay, TheHellManaOfATickIsPlays) {
     SCOPED_TRACE(name);
     PlayedFixture s(name);
     ASSERT_TRUE(s.loaded);
+    s.gm->AS->ATHellManaLevel = 3;  // the two levels the saves leave at 0
+    s.gm->TRM->RomosHManaRefLevel = 4;
     s.Frames(1, 0.05f);  // play's refresh, with the averages at play's values
     const double play = s.gm->HellManaPerTick;
     if (play > 0.5) ++withHellMana;
@@ -156,6 +180,8 @@ TEST(OfflineAgainstPlay, TheHardestChallengesManaPerTickIsPlays) {
     ASSERT_TRUE(s.loaded);
     // Play's refresh alone: a frame would take the saves' running challenges through the sudden change.
     s.gm->AC->CurrentChallenge = challenges::kHardestChallengeEver;
+    s.gm->EVS->EventPointBonus = 40;  // the event's two inputs, which the saves leave at 0
+    s.gm->EVS->EventBaseMana = 300;
     s.Get<GameInfo>().ManaRefresh();
     ASSERT_GT(s.gm->ManaPerTickBD, BigValue(0));
     const BigValue play = s.gm->ManaPerTickBD;
