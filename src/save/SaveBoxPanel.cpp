@@ -23,15 +23,17 @@ void AddRow(ui::Element& list, const std::string& name, const char* caption, con
 }  // namespace
 
 void Build(ui::Element& content) {
-  auto& list = content.Add<ui::LayoutGroup>("SaveBoxRows", ui::Rect::Fill(0, 0, 0, 40), ui::LayoutKind::Vertical, 8);
+  auto& list = content.Add<ui::LayoutGroup>("SaveBoxRows", ui::Rect::Fill(0, 0, 0, 58), ui::LayoutKind::Vertical, 8);
   AddRow(list, "ManualSaveButton", "Save now", "Writes the save file on this computer.");
   AddRow(list, "ExportButton", "Export File", "Saves, then writes the save to a file you choose.");
   AddRow(list, "ManualSaveButton2", "Copy to clipboard", "Puts the save string on the clipboard.");
   AddRow(list, "ImportFileButton", "Import File", "Loads a save file over this game.");
   AddRow(list, "ImportClipboardButton", "Paste save", "Loads a save string from the clipboard over this game.");
   AddRow(list, "ExportRewardButton", "Claim 500 souls", "");
-  auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 34, 0), "", 14);
+  // Three lines for what happened; a longer message (a long folder's path in it) is drawn smaller.
+  auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 52, 0), "", 14);
   line.hAlign = ui::HAlign::Center;
+  line.shrinkToFit = true;
 }
 
 Binding::Binding(const ui::Binder& box) {
@@ -90,8 +92,8 @@ void Bind(const ui::Binder& box) {
 std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
   const std::weak_ptr<const Binding> weak = binding;
-  ui::OnClick(binding->save, platform::WeakCall(&saves, &SaveManager::LocalNotExportSave));
-  ui::OnClick(binding->exportFile, platform::WeakCall(&saves, &SaveManager::LocalSave));
+  ui::OnClick(binding->save, platform::WeakCall(&saves, &SaveManager::ManualSave));
+  ui::OnClick(binding->exportFile, platform::WeakCall(&saves, &SaveManager::ManualExport));
   ui::OnClick(binding->copy, platform::WeakCall(&saves, &SaveManager::ForceExportToClipBoard));
   ui::OnClick(binding->importFile, platform::WeakCall(&saves, &SaveManager::LocalLoad));
   ui::OnClick(binding->importClipboard, platform::WeakCall(&saves, &SaveManager::ImportFromClipboard));
