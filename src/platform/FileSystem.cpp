@@ -133,6 +133,15 @@ FileStatus CheckName(const std::string& full, const std::string& target) {
   return {};
 }
 
+// Why no file can be made in `directory` ("the folder ... does not exist"), or empty.
+std::string FolderProblem(const std::string& directory) {
+  struct stat info {};
+  if (::stat(directory.c_str(), &info) != 0) return "the folder " + PathText(directory) + " does not exist";
+  if (!S_ISDIR(info.st_mode)) return PathText(directory) + " is not a folder";
+  if (::access(directory.c_str(), W_OK) != 0) return "the folder " + PathText(directory) + " is not writable";
+  return {};
+}
+
 }  // namespace
 
 std::string PathText(std::string_view path) { return SafeText(path, std::numeric_limits<std::size_t>::max()); }
@@ -185,12 +194,14 @@ FileStatus DiskFileSystem::CheckReplaceable(std::string_view path, std::string* 
   if (FileStatus s = ResolveTarget(full, resolved); !s) return s;
   if (target != nullptr) *target = resolved;
   const std::string directory = ParentOf(resolved);
-  struct stat info {};
-  if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return FileStatus::Fail(CannotWrite(full, "the folder " + PathText(directory) + " does not exist"));
-  if (::access(directory.c_str(), W_OK) != 0)
-    return FileStatus::Fail(CannotWrite(full, "the folder " + PathText(directory) + " is not writable"));
+  if (std::string problem = FolderProblem(directory); !problem.empty())
+    return FileStatus::Fail(CannotWrite(full, problem));
   return CheckName(full, resolved);
+}
+
+FileStatus DiskFileSystem::CheckFolder(std::string_view path) const {
+  if (std::string problem = FolderProblem(Resolve(path)); !problem.empty()) return FileStatus::Fail(std::move(problem));
+  return {};
 }
 
 FileStatus DiskFileSystem::CheckTarget(std::string_view path) const {

@@ -101,6 +101,9 @@ class DiskFileSystem final : public IFileSystem {
   // writable, the name leaves room for the temporary file's, and what is there is a regular file or a link to
   // one. `target`, when given, receives the file that would be written (a link's target).
   FileStatus CheckReplaceable(std::string_view path, std::string* target = nullptr) const;
+  // Whether files can be made in the folder `path`, asked before long work: it exists and is writable; else
+  // why not ("the folder ... does not exist", "... is not a folder", "the folder ... is not writable").
+  FileStatus CheckFolder(std::string_view path) const;
   FileStatus CheckTarget(std::string_view path) const override;
   bool Exists(std::string_view path) const override;
   FileStatus Remove(std::string_view path) override;
