@@ -169,7 +169,6 @@ void MinionLab::LabStep(LabId lab) {
   double& level = this->*r.level;
   std::int32_t& autoFlag = this->*r.autoFlag;
   std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
-  std::int32_t& autoCount = r.food ? CurrentAutoFood : CurrentAutoPoint;
   float& bar = sliders_[static_cast<int>(lab)];
 
   if (r.food) {
@@ -178,16 +177,8 @@ void MinionLab::LabStep(LabId lab) {
       assigned -= r.portion;
       time += r.step;
       level += LevelInc();
-      const double cap = Cap(lab);
-      if (level >= cap) {
-        level = cap;
-        FP->CurrentPetFood += assigned;
-        assigned = 0;
-        slots = cs::WrapSub(slots, 1);
-        if (autoFlag == 1) {
-          autoFlag = 0;
-          autoCount = cs::WrapSub(autoCount, 1);
-        }
+      if (level >= Cap(lab)) {
+        ReachCap(lab);
       } else if (assigned < r.portion && autoFlag == 0) {
         // A manual lab left with less than a portion gives it back and frees its slot; an automatic one
         // keeps both for the next split.
@@ -217,19 +208,35 @@ void MinionLab::LabStep(LabId lab) {
     level += LevelInc();
     toLevel = (level + 1) * r.step;
   }
-  const double cap = Cap(lab);
-  if (level >= cap) {
-    level = cap;
-    FP->CurrentPetPoint += assigned;
-    assigned = 0;
-    slots = cs::WrapSub(slots, 1);
+  if (level >= Cap(lab)) {
+    ReachCap(lab);
     bar = 0;
-    if (autoFlag == 1) {
-      autoFlag = 0;
-      autoCount = cs::WrapSub(autoCount, 1);
-    }
   }
   this->*r.bonus = BonusAt(lab, level);
+}
+
+void MinionLab::StopAtCap(LabId lab) {
+  const Row& r = RowOf(lab);
+  this->*r.level = Cap(lab);
+  PoolOf(lab) += this->*r.assigned;
+  this->*r.assigned = 0;
+}
+
+void MinionLab::ReachCap(LabId lab) {
+  StopAtCap(lab);
+  GiveUpSlot(lab);
+}
+
+void MinionLab::GiveUpSlot(LabId lab) {
+  const Row& r = RowOf(lab);
+  std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
+  slots = cs::WrapSub(slots, 1);
+  std::int32_t& autoFlag = this->*r.autoFlag;
+  if (autoFlag == 1) {
+    autoFlag = 0;
+    std::int32_t& autoCount = r.food ? CurrentAutoFood : CurrentAutoPoint;
+    autoCount = cs::WrapSub(autoCount, 1);
+  }
 }
 
 // ---- add, lower and the automatic switches -------------------------------------------------------------------
@@ -267,16 +274,7 @@ void MinionLab::Lower(LabId lab) {
   double& assigned = this->*r.assigned;
   if (!CanLower(lab)) return;
   TransferRule::Move(assigned, PoolOf(lab), GM->ManaInputBD());
-  if (assigned != 0) return;
-  // The lab is empty now: its slot and its automatic mode go.
-  std::int32_t& slots = r.food ? FoodChargeCurrent : PointChargeCurrent;
-  slots = cs::WrapSub(slots, 1);
-  std::int32_t& autoFlag = this->*r.autoFlag;
-  if (autoFlag == 1) {
-    autoFlag = 0;
-    std::int32_t& autoCount = r.food ? CurrentAutoFood : CurrentAutoPoint;
-    autoCount = cs::WrapSub(autoCount, 1);
-  }
+  if (assigned == 0) GiveUpSlot(lab);  // the lab is empty now
 }
 
 void MinionLab::AutoOnOff(LabId lab) {

@@ -96,6 +96,10 @@ class MinionLab : public platform::Component {
 
   // The level cap of `lab` with the trophies owned now.
   double Cap(LabId lab) const;
+  // A lab at its cap: the level stops there and the food or points left in the lab go back to the factory's
+  // pool. In play the lab's slot goes too and its automatic feeding switches off; the time away recounts those
+  // after its step, so it calls this alone.
+  void StopAtCap(LabId lab);
   // Levels every level-up adds (1 to 4 with the trophies).
   double LevelInc() const;
   // The bonus curve of `lab` at `level` (0 at level 0).
@@ -180,6 +184,8 @@ class MinionLab : public platform::Component {
   struct Row;
   static const Row& RowOf(LabId lab);
   double& PoolOf(LabId lab) const;
+  void ReachCap(LabId lab);    // StopAtCap, then GiveUpSlot
+  void GiveUpSlot(LabId lab);  // the lab's slot freed and its automatic feeding off
   void TryBind();
 
   std::array<float, kLabCount> sliders_{};  // the bars (the point labs' are set by their steps only)

@@ -89,14 +89,42 @@ void ArenaMain::CancelFightCalls(Fight f) {
 
 // ---- entries and the nuke --------------------------------------------------------------------------------------
 
+ArenaMain::EntryPress ArenaMain::EntryPressOf(Fight fight) const {
+  const GameManager& g = *GM;
+  const A::Pit& pit = A::PitOf(fight);
+  const auto id = static_cast<std::int32_t>(fight);
+  const bool nukeView = NukeWindowOn == 1;
+  if (pit.kind == Kind::MonsterPit) {
+    const bool open = nukeView ? NukeUnlocked(g.PetStage) : Unlocked(g.PetStage);
+    const bool paid = nukeView ? NukePrice(pit.fighter) <= g.QuestToken : g.QuestToken >= MonsterPitFee(pit.fighter);
+    if (open && paid && ArenaCurrentFight == 0) return nukeView ? EntryPress::Nuke : EntryPress::Enter;
+    if (ArenaCurrentFight == id) return nukeView ? EntryPress::Running : EntryPress::Reopen;
+    if (ArenaCurrentFight != 0) return EntryPress::Busy;
+    return open ? EntryPress::Tokens : EntryPress::Locked;
+  }
+  if (nukeView) {
+    if (ArenaCurrentFight == id) return EntryPress::Running;
+    return ArenaCurrentFight != 0 ? EntryPress::Busy : EntryPress::NoChampionNuke;
+  }
+  const std::int32_t reset = this->*Of(pit.fighter).cpReset;
+  const bool paid = g.QuestToken >= A::kChampionPitFee;
+  if (Unlocked(g.PetStage) && paid && ArenaCurrentFight == 0 && reset == 0) return EntryPress::Enter;
+  if (ArenaCurrentFight == id) return EntryPress::Reopen;
+  // A further run the same day does not ask for the stage again.
+  if (ArenaCurrentFight == 0 && reset >= 1 && paid) return EntryPress::EnterAgain;
+  if (ArenaCurrentFight != 0) return EntryPress::Busy;
+  if (reset == 0 && !Unlocked(g.PetStage)) return EntryPress::Locked;
+  return paid ? EntryPress::Locked : EntryPress::Tokens;  // paid here: a reset flag below 0 opens nothing
+}
+
 void ArenaMain::MonsterPitEntry(Fighter who) {
   if (!wired_) return;
   GameManager& g = *GM;
   const Fields& f = Of(who);
   const A::Pit& pit = A::PitOf(who, Kind::MonsterPit);
-  if (NukeWindowOn == 0) {
-    const std::int32_t fee = MonsterPitFee(who);
-    if (Unlocked(g.PetStage) && g.QuestToken >= fee && ArenaCurrentFight == 0) {
+  switch (EntryPressOf(pit.fight)) {
+    case EntryPress::Enter: {
+      const std::int32_t fee = MonsterPitFee(who);
       ArenaCurrentFight = static_cast<std::int32_t>(pit.fight);
       g.QuestToken = cs::WrapSub(g.QuestToken, fee);
       this->*f.dailyEntry = cs::WrapAdd(this->*f.dailyEntry, 1);
@@ -115,54 +143,52 @@ void ArenaMain::MonsterPitEntry(Fighter who) {
       if (who == Fighter::Warrior) PitAttackSpeed = 0;
       LastRound = {};
       ShowPitWindow(true);
-    } else if (ArenaCurrentFight == static_cast<std::int32_t>(pit.fight)) {
-      ShowPitWindow(true);  // the fight ran in the background
+      return;
     }
-    return;
-  }
-  const double price = NukePrice(who);
-  if (NukeUnlocked(g.PetStage) && ArenaCurrentFight == 0 && price <= g.QuestToken) {
-    g.QuestToken = cs::WrapSub(g.QuestToken, cs::ToInt32Truncate(price));
-    this->*f.dailyEntry = cs::WrapAdd(this->*f.dailyEntry, 1);
-    ArenaToken += this->*f.bestAT;
-    ArenaCurrentPoint += this->*f.bestAP;
-    this->*f.currentExp += this->*f.bestExp;
-    if (ArenaCurrentPoint >= ArenaTargetPoint) ArenaLevelup();
-    if (this->*f.currentExp >= this->*f.targetExp) FighterLevelup(who);
+    case EntryPress::Reopen: ShowPitWindow(true); return;  // the fight ran in the background
+    case EntryPress::Nuke: {
+      g.QuestToken = cs::WrapSub(g.QuestToken, cs::ToInt32Truncate(NukePrice(who)));
+      this->*f.dailyEntry = cs::WrapAdd(this->*f.dailyEntry, 1);
+      ArenaToken += this->*f.bestAT;
+      ArenaCurrentPoint += this->*f.bestAP;
+      this->*f.currentExp += this->*f.bestExp;
+      if (ArenaCurrentPoint >= ArenaTargetPoint) ArenaLevelup();
+      if (this->*f.currentExp >= this->*f.targetExp) FighterLevelup(who);
+      return;
+    }
+    default: return;
   }
 }
 
 void ArenaMain::ChampionPitEntry(Fighter who) {
-  if (!wired_ || NukeWindowOn == 1) return;
+  if (!wired_) return;
   GameManager& g = *GM;
   const Fields& f = Of(who);
   const A::Pit& pit = A::PitOf(who, Kind::ChampionPit);
-  const auto id = static_cast<std::int32_t>(pit.fight);
-  const bool fee = g.QuestToken >= A::kChampionPitFee;
-  if (Unlocked(g.PetStage) && fee && ArenaCurrentFight == 0 && this->*f.cpReset == 0) {
-    ArenaCurrentFight = id;
-    this->*f.cpReset = 1;
-    ChampionPitTimer = A::kChampionSeconds;
-    g.QuestToken = cs::WrapSub(g.QuestToken, A::kChampionPitFee);
-    this->*f.cpStage = 1;
-    this->*f.cpHP = this->*f.cpMaxHP = pit.firstHP;
-    ChampionRoundPaid(who) = false;
-    StartFight(pit.fight, false);
-  } else if (ArenaCurrentFight == id) {
-    ShowPitWindow(true);
-    return;
-  } else if (ArenaCurrentFight == 0 && this->*f.cpReset >= 1 && fee) {
-    ArenaCurrentFight = id;
-    ChampionPitTimer = A::kChampionSeconds;
-    g.QuestToken = cs::WrapSub(g.QuestToken, A::kChampionPitFee);
-    // A round already paid (left in the pause after its win) is not fought again: its next round starts.
-    if (ChampionRoundPaid(who)) {
-      ChampionPitFightNextRound(who);
-    } else {
+  switch (EntryPressOf(pit.fight)) {
+    case EntryPress::Enter:
+      ArenaCurrentFight = static_cast<std::int32_t>(pit.fight);
+      this->*f.cpReset = 1;
+      ChampionPitTimer = A::kChampionSeconds;
+      g.QuestToken = cs::WrapSub(g.QuestToken, A::kChampionPitFee);
+      this->*f.cpStage = 1;
+      this->*f.cpHP = this->*f.cpMaxHP = pit.firstHP;
+      ChampionRoundPaid(who) = false;
       StartFight(pit.fight, false);
-    }
-  } else {
-    return;
+      break;
+    case EntryPress::Reopen: ShowPitWindow(true); return;
+    case EntryPress::EnterAgain:
+      ArenaCurrentFight = static_cast<std::int32_t>(pit.fight);
+      ChampionPitTimer = A::kChampionSeconds;
+      g.QuestToken = cs::WrapSub(g.QuestToken, A::kChampionPitFee);
+      // A round already paid (left in the pause after its win) is not fought again: its next round starts.
+      if (ChampionRoundPaid(who)) {
+        ChampionPitFightNextRound(who);
+      } else {
+        StartFight(pit.fight, false);
+      }
+      break;
+    default: return;
   }
   LastRound = {};
   AttackSpeedBase = 0;

@@ -64,6 +64,23 @@ class ArenaMain : public platform::Component {
   std::int32_t MonsterPitFee(Fighter who) const;
   double NukePrice(Fighter who) const;
 
+  // What a press of a pit's entry button does now: the entries act on it and the panel draws the button live
+  // or disabled from it, with the reason.
+  enum class EntryPress : std::uint8_t {
+    Enter,       // a new run (a champion pit's first of the day)
+    EnterAgain,  // a champion pit's further run the same day, on its kept round
+    Reopen,      // this pit's fight runs in the background: its window again
+    Nuke,        // the best run's totals at once
+    // Nothing happens:
+    Running,         // this pit's fight runs and the nuke view is shown
+    Busy,            // another pit's fight runs
+    NoChampionNuke,  // the nuke view has no champion pits
+    Locked,          // the stage is not reached
+    Tokens,          // too few quest tokens
+  };
+  static bool Acts(EntryPress press) { return press <= EntryPress::Nuke; }
+  EntryPress EntryPressOf(Fight pit) const;
+
   // ---- the panel's buttons ----
   void WarriorMonsterPitEntry() { MonsterPitEntry(Fighter::Warrior); }
   void DarkShadowMonsterPitEntry() { MonsterPitEntry(Fighter::DarkShadow); }

@@ -139,25 +139,17 @@ void ArenaMain::FillDisplay() {
       text = T::Fixed("Locked");
     }
     d.entryButtons[i] = std::move(text);
-    // Whether a click acts now (the entries' own tests), and when not, why.
-    bool open = false;
-    std::string why;
-    if (ArenaCurrentFight == fight) {
-      open = !nuke;
-      why = T::Fixed(monster ? "InBattle" : "CantNuke");
-    } else if (ArenaCurrentFight != 0) {
-      why = T::Fixed("Tip.Busy");
-    } else if (nuke && !monster) {
-      why = T::Fixed("View.CantNukeChampion");
-    } else {
-      const double fee =
-          nuke ? NukePrice(pit.fighter) : (monster ? MonsterPitFee(pit.fighter) : content::arena::kChampionPitFee);
-      const bool unlocked = nuke ? NukeUnlocked(g.PetStage) : Unlocked(g.PetStage);
-      open = unlocked && fee <= g.QuestToken;
-      why = unlocked ? T::Fill("Tip.Tokens", {{"qt", FormatInt(g.QuestToken, "N0")}}) : T::Fixed("Locked");
+    // Whether a click acts now (the entries' own question), and when not, why.
+    const EntryPress press = EntryPressOf(pit.fight);
+    d.entryOpen[i] = Acts(press);
+    switch (press) {
+      case EntryPress::Running: d.entryTips[i] = T::Fixed(monster ? "InBattle" : "CantNuke"); break;
+      case EntryPress::Busy: d.entryTips[i] = T::Fixed("Tip.Busy"); break;
+      case EntryPress::NoChampionNuke: d.entryTips[i] = T::Fixed("View.CantNukeChampion"); break;
+      case EntryPress::Locked: d.entryTips[i] = T::Fixed("Locked"); break;
+      case EntryPress::Tokens: d.entryTips[i] = T::Fill("Tip.Tokens", {{"qt", FormatInt(g.QuestToken, "N0")}}); break;
+      default: d.entryTips[i].clear(); break;
     }
-    d.entryOpen[i] = open;
-    d.entryTips[i] = open ? std::string() : std::move(why);
   }
   switch (ShownWindow) {
     case Window::Warrior: d.windowText = d.warriorStats; break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 
 #include "achievements/AchievementBattle.h"
 #include "adventure/MinionMain.h"
@@ -37,18 +38,38 @@
 namespace vork::KillRewards {
 namespace {
 
-// base × rows[first] × … × rows[last], each row made a big value and multiplied in.
-template <std::size_t N>
-BigValue Times(BigValue v, const std::array<double, N>& rows, std::size_t first, std::size_t last) {
-  for (std::size_t k = first; k <= last; ++k) v *= BigValue(rows[k]);
+// base × the rows first … last, each row made a big value and multiplied in.
+template <typename Row>
+BigValue Times(BigValue v, const RowValues<Row>& rows, Row first, Row last) {
+  for (auto k = static_cast<std::size_t>(first); k <= static_cast<std::size_t>(last); ++k)
+    v *= BigValue(rows.values[k]);
   return v;
 }
 BigValue Times(BigValue v, std::initializer_list<double> factors) {
   for (double f : factors) v *= BigValue(f);
   return v;
 }
-// Row G1: × the house's percentage, then ÷ 100.
-BigValue House(const BigValue& base, const Rows& r) { return base * BigValue(r.G[1]) / BigValue(100); }
+template <std::size_t N>
+BigValue Times(BigValue v, const std::array<double, N>& factors) {
+  for (double f : factors) v *= BigValue(f);
+  return v;
+}
+// Play's house row: × the house's percentage, then ÷ 100.
+BigValue WithHouse(const BigValue& base, const Rows& r) { return base * BigValue(r.G[GoldRow::House]) / BigValue(100); }
+
+// Each of play's rows once, in the time away's order or left out by name.
+template <typename Row, std::size_t N, std::size_t L>
+constexpr bool EachRowOnce(const std::array<Row, N>& order, const Row (&leftOut)[L]) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(Row::kCount); ++k) {
+    int seen = 0;
+    for (const Row r : order) seen += r == static_cast<Row>(k);
+    for (const Row r : leftOut) seen += r == static_cast<Row>(k);
+    if (seen != 1) return false;
+  }
+  return N + L == static_cast<std::size_t>(Row::kCount);
+}
+static_assert(EachRowOnce(kTimeAwayGold, kTimeAwayGoldLeftOut), "every gold row taken once or left out by name");
+static_assert(EachRowOnce(kTimeAwayExp, kTimeAwayExpLeftOut), "every experience row taken once or left out by name");
 
 // The quest's own rows: q (the kills), st (the stage, single precision) and tq (the Battle Mage talent).
 double StageFactor(const GameManager& gm) { return static_cast<double>(static_cast<float>(gm.Stage) / 500.0f + 2.0f); }
@@ -59,86 +80,134 @@ BigValue ChallengeSixteen(const GameManager& gm, const BigValue& gold) {
   return Pow(gold, std::pow(0.99, static_cast<double>(gm.AC->IFChallenge2Completion)));
 }
 
-}  // namespace
+bool InHardest(const GameManager& gm) { return gm.AC->CurrentChallenge == challenges::kHardestChallengeEver; }
 
-Rows Read(const GameManager& gm, bool perSecondBox) {
+// Challenge 14's short products, after the house (gold) or from the base (experience).
+std::array<double, 7> HardestGold(const GameManager& gm, const Rows& r) {
+  return {r.G[GoldRow::Gold25],   r.G[GoldRow::PowerCurrent], r.G[GoldRow::PowerPermanent], gm.DG->GoldExpBonus / 100,
+          r.trophies / 50000 + 1, r.eventPoints / 200 + 1,    r.G[GoldRow::RewardPot]};
+}
+std::array<double, 8> HardestExp(const GameManager& gm, const Rows& r) {
+  return {r.E[ExpRow::Brothel],      r.E[ExpRow::Exp10],     r.E[ExpRow::PowerCurrent], r.E[ExpRow::PowerPermanent],
+          gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, r.eventPoints / 200 + 1,   r.E[ExpRow::RewardPot]};
+}
+
+// What the forms read differently: the conjuring product and the dungeon factor (the time away brings its own),
+// the single-precision rows, the offline bonus queries and the averaged cooking line and reward pot.
+struct FormInputs {
+  double conj, dungeon;
+  bool singleRows, offline;
+};
+
+Rows ReadRows(const GameManager& gm, const FormInputs& in) {
   Rows r;
   const TrophyMain& tm = *gm.TM;
   const double sesame = gm.SES->SesamePower;
-  const double conj = gm.ATC->ConjuringBonusTotal;
   const BoostIncome& bi = *gm.BI;
   const BoostAll& ba = *gm.BA;
   const ClassesMain& clm = *gm.CLM;
   const DumpResMain& drm = *gm.DRM;
   const PlazaPrestige& pp = *gm.PP;
+  const CookingMain& cm = *gm.CM;
   r.trophies = static_cast<double>(gm.ACB->AchievementTrophy);
   r.eventPoints = static_cast<double>(gm.EVS->EventPointBonus);
-  r.dungeon = gm.DG->ScaledBonus(gm.DG->GoldExpBonus / 100);
   const double trophyRow =
-      perSecondBox ? static_cast<double>(static_cast<float>(r.trophies) / 2000.0f + 1.0f) : r.trophies / 2000 + 1;
+      in.singleRows ? static_cast<double>(static_cast<float>(r.trophies) / 2000.0f + 1.0f) : r.trophies / 2000 + 1;
   const double eventRow =
-      perSecondBox ? static_cast<double>(static_cast<float>(r.eventPoints) / 200.0f + 1.0f) : r.eventPoints / 200 + 1;
+      in.singleRows ? static_cast<double>(static_cast<float>(r.eventPoints) / 200.0f + 1.0f) : r.eventPoints / 200 + 1;
+  const double pot = in.offline ? gm.SS->SoulRewardTimeBonusb : gm.SS->SoulRewardTimeBonus;
   const double ifBase = tm.IFChallenge15Bonus * 0.015 + 1.1 + tm.IFChallenge35Bonus * 0.035;
-
-  auto& G = r.G;
-  G[1] = gm.HouseGoldBonus;
-  G[2] = tm.Gold25Bonus + 1;
-  G[3] = tm.Gold100Bonus + 1;
-  G[4] = tm.SpellGoldExpDung50Bonus * 0.5 + 1;
-  G[5] = tm.SpellGoldExpDung150Bonus * 1.5 + 1;
-  G[6] = (gm.AlakGoldBonus / 100 * sesame - (sesame - 1)) * conj;
-  G[7] = (gm.PM->PullGoldDrop + 100) / 100;
-  G[8] = bi.BoostGoldPower / 100 + ba.BoostIncomePower / 100 - 1;
-  G[9] = gm.POM->PowerGoldCurrent / 100;
-  G[10] = gm.POM->PowerGoldPermanent / 100;
-  G[11] = r.dungeon;
-  G[12] = trophyRow;
-  G[13] = eventRow;
-  G[14] = gm.WM->GetBonusMultiMood(WaifuMain::GOLDDROP, false);
-  G[15] = gm.AL->GetBonusValue(WaifuMain::GOLDDROP, false);
-  G[16] = gm.BFU->DemonicUpgradeGoldLevel / 20 + 1;
-  G[17] = gm.CM->Line3Buff + 1;
-  G[18] = gm.CM->Row1Perma / 100 + 1;
-  G[19] = clm.BattleMageGoldBonus + 1;
-  G[20] = drm.GoldDumpBonus;
-  G[21] = drm.GoldDumpBonusAscend;
-  G[22] = gm.SYM->Layer8Bonus + 1;
-  G[23] = Utils::Triangle(pp.GoldPerk) * 0.05 + 1;
-  G[24] = std::pow(1.05, gm.AS->ATGoldLevel);
-  G[25] = std::pow(1.005, gm.TRM->ComosGoldLevel);
-  G[26] = gm.DAM->GoldAGLevel / 1000 + 1;
-  G[27] = std::pow(ifBase, static_cast<double>(gm.AC->IFChallenge2Completion));
-  G[28] = gm.SS->SoulRewardTimeBonus;
-
-  auto& E = r.E;
-  E[1] = (gm.SimsaExpBonus / 100 * sesame - (sesame - 1)) * conj;
-  E[2] = (gm.PM->PullExpGain + 100) / 100;
-  E[3] = bi.BoostExpPower / 100 + ba.BoostIncomePower / 100 - 1;
-  E[4] = gm.BT->BrothelBonus / 100;
-  E[5] = tm.Exp10Bonus + 1;
-  E[6] = tm.Exp50Bonus + 1;
-  E[7] = G[4];
-  E[8] = G[5];
-  E[9] = gm.POM->PowerExpCurrent / 100;
-  E[10] = gm.POM->PowerExpPermanent / 100;
-  E[11] = r.dungeon;
-  E[12] = trophyRow;
-  E[13] = eventRow;
-  E[14] = gm.WM->GetBonusMultiMood(WaifuMain::EXPGAIN, false);
-  E[15] = gm.AL->GetBonusValue(WaifuMain::EXPGAIN, false);
-  E[16] = gm.BFU->DemonicUpgradeExpLevel / 20 + 1;
-  E[17] = gm.CM->Line6Buff + 1;
-  E[18] = gm.CM->Row2Perma / 100 + 1;
-  E[19] = clm.BattleMageExpBonus + 1;
-  E[20] = drm.ExpDumpBonus;
-  E[21] = drm.ExpDumpBonusAscend;
-  E[22] = gm.SYM->Layer15Bonus + 1;
-  E[23] = Utils::Triangle(pp.ExpPerk) * 0.01 + 1;
-  E[24] = std::pow(1.025, gm.AS->ATExpLevel);
-  E[25] = std::pow(1.0025, gm.TRM->ComosExpLevel);
-  E[26] = gm.DAM->ExpAGLevel / 1000 + 1;
-  E[27] = gm.SS->SoulRewardTimeBonus;
+  const double dung50 = tm.SpellGoldExpDung50Bonus * 0.5 + 1, dung150 = tm.SpellGoldExpDung150Bonus * 1.5 + 1;
+  {
+    using enum GoldRow;
+    auto& G = r.G;
+    G[House] = gm.HouseGoldBonus;
+    G[Gold25] = tm.Gold25Bonus + 1;
+    G[Gold100] = tm.Gold100Bonus + 1;
+    G[SpellDung50] = dung50;
+    G[SpellDung150] = dung150;
+    G[Alak] = (gm.AlakGoldBonus / 100 * sesame - (sesame - 1)) * in.conj;
+    G[PullGold] = (gm.PM->PullGoldDrop + 100) / 100;
+    G[Boosts] = bi.BoostGoldPower / 100 + ba.BoostIncomePower / 100 - 1;
+    G[PowerCurrent] = gm.POM->PowerGoldCurrent / 100;
+    G[PowerPermanent] = gm.POM->PowerGoldPermanent / 100;
+    G[Dungeon] = in.dungeon;
+    G[Trophies] = trophyRow;
+    G[Events] = eventRow;
+    G[Mood] = gm.WM->GetBonusMultiMood(WaifuMain::GOLDDROP, in.offline);
+    G[Alchemy] = gm.AL->GetBonusValue(WaifuMain::GOLDDROP, in.offline);
+    G[DemonicUpgrade] = gm.BFU->DemonicUpgradeGoldLevel / 20 + 1;
+    G[CookingLine] = (in.offline ? cm.Line3Buffb : cm.Line3Buff) + 1;
+    G[CookingPerma] = cm.Row1Perma / 100 + 1;
+    G[BattleMage] = clm.BattleMageGoldBonus + 1;
+    G[Dump] = drm.GoldDumpBonus;
+    G[DumpAscend] = drm.GoldDumpBonusAscend;
+    G[Synergy] = gm.SYM->Layer8Bonus + 1;
+    G[Perk] = Utils::Triangle(pp.GoldPerk) * 0.05 + 1;
+    G[ArenaShop] = std::pow(1.05, gm.AS->ATGoldLevel);
+    G[Tribute] = std::pow(1.005, gm.TRM->ComosGoldLevel);
+    G[Darkness] = gm.DAM->GoldAGLevel / 1000 + 1;
+    G[InfiniteChallenge] = std::pow(ifBase, static_cast<double>(gm.AC->IFChallenge2Completion));
+    G[RewardPot] = pot;
+  }
+  {
+    using enum ExpRow;
+    auto& E = r.E;
+    E[Simsa] = (gm.SimsaExpBonus / 100 * sesame - (sesame - 1)) * in.conj;
+    E[PullExp] = (gm.PM->PullExpGain + 100) / 100;
+    E[Boosts] = bi.BoostExpPower / 100 + ba.BoostIncomePower / 100 - 1;
+    E[Brothel] = gm.BT->BrothelBonus / 100;
+    E[Exp10] = tm.Exp10Bonus + 1;
+    E[Exp50] = tm.Exp50Bonus + 1;
+    E[SpellDung50] = dung50;
+    E[SpellDung150] = dung150;
+    E[PowerCurrent] = gm.POM->PowerExpCurrent / 100;
+    E[PowerPermanent] = gm.POM->PowerExpPermanent / 100;
+    E[Dungeon] = in.dungeon;
+    E[Trophies] = trophyRow;
+    E[Events] = eventRow;
+    E[Mood] = gm.WM->GetBonusMultiMood(WaifuMain::EXPGAIN, in.offline);
+    E[Alchemy] = gm.AL->GetBonusValue(WaifuMain::EXPGAIN, in.offline);
+    E[DemonicUpgrade] = gm.BFU->DemonicUpgradeExpLevel / 20 + 1;
+    E[CookingLine] = (in.offline ? cm.Line6Buffb : cm.Line6Buff) + 1;
+    E[CookingPerma] = cm.Row2Perma / 100 + 1;
+    E[BattleMage] = clm.BattleMageExpBonus + 1;
+    E[Dump] = drm.ExpDumpBonus;
+    E[DumpAscend] = drm.ExpDumpBonusAscend;
+    E[Synergy] = gm.SYM->Layer15Bonus + 1;
+    E[Perk] = Utils::Triangle(pp.ExpPerk) * 0.01 + 1;
+    E[ArenaShop] = std::pow(1.025, gm.AS->ATExpLevel);
+    E[Tribute] = std::pow(1.0025, gm.TRM->ComosExpLevel);
+    E[Darkness] = gm.DAM->ExpAGLevel / 1000 + 1;
+    E[RewardPot] = pot;
+  }
   return r;
+}
+
+// The time away's product: its order of play's rows, the house's percentage as one factor.
+template <typename Row, std::size_t N>
+BigValue TimeAwayProduct(BigValue v, const RowValues<Row>& rows, const std::array<Row, N>& order) {
+  for (const Row row : order) {
+    if constexpr (std::is_same_v<Row, GoldRow>) {
+      if (row == GoldRow::House) {
+        v *= BigValue(rows[row] / 100);
+        continue;
+      }
+    }
+    v *= BigValue(rows[row]);
+  }
+  return v;
+}
+
+}  // namespace
+
+Rows Read(const GameManager& gm, bool perSecondBox) {
+  return ReadRows(gm,
+                  {gm.ATC->ConjuringBonusTotal, gm.DG->ScaledBonus(gm.DG->GoldExpBonus / 100), perSecondBox, false});
+}
+
+Rows ReadTimeAway(const GameManager& gm, double conjuringProduct, double dungeonFactor) {
+  return ReadRows(gm, {conjuringProduct, dungeonFactor, true, true});
 }
 
 Chances ReadChances(const GameManager& gm) {
@@ -155,57 +224,59 @@ Chances ReadChances(const GameManager& gm) {
 }
 
 BigValue KillGold(const GameManager& gm, const Rows& r, const BigValue& base, bool goldHit, const Chances& c) {
-  const auto& G = r.G;
-  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver)
-    return Times(House(base, r), {G[2], G[9], G[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, G[13], G[28]});
-  BigValue v = Times(House(base, r), G, 2, 28);
+  if (InHardest(gm)) return Times(WithHouse(base, r), HardestGold(gm, r));
+  BigValue v = Times(WithHouse(base, r), r.G, GoldRow::Gold25, GoldRow::RewardPot);
   if (goldHit) v *= BigValue(c.xg);
   return ChallengeSixteen(gm, v);
 }
 
 BigValue KillExp(const GameManager& gm, const Rows& r, const BigValue& base, bool expHit, const Chances& c) {
-  const auto& E = r.E;
-  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver)
-    return Times(base, {E[4], E[5], E[9], E[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, E[13], E[27]});
-  BigValue v = Times(base, E, 1, 27);
+  if (InHardest(gm)) return Times(base, HardestExp(gm, r));
+  BigValue v = Times(base, r.E, ExpRow::Simsa, ExpRow::RewardPot);
   if (expHit) v *= BigValue(c.xe);
   return v;
 }
 
 BigValue QuestGold(const GameManager& gm, const Rows& r, const BigValue& base, const Chances& c) {
+  using enum GoldRow;
   const auto& G = r.G;
   const BigValue q = BigValue(static_cast<double>(gm.QuestTargetKill));
   const double st = StageFactor(gm);
-  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver) {
-    BigValue v =
-        Times(House(base, r), {G[2], G[9], G[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, G[13], G[28]});
-    return Times(v * q, {st});
-  }
-  BigValue v = Times(House(base, r), G, 2, 23);
-  v = Times(v, {G[28], c.ag});
+  if (InHardest(gm)) return Times(Times(WithHouse(base, r), HardestGold(gm, r)) * q, {st});
+  BigValue v = Times(WithHouse(base, r), G, Gold25, Perk);
+  v = Times(v, {G[RewardPot], c.ag});
   v *= q;
-  v = Times(v, {st, gm.TTM->BattleMageQuestBonus + 1, G[24], G[25], G[26], G[27]});
+  v = Times(v, {st, gm.TTM->BattleMageQuestBonus + 1, G[ArenaShop], G[Tribute], G[Darkness], G[InfiniteChallenge]});
   return ChallengeSixteen(gm, v);
 }
 
 BigValue QuestExp(const GameManager& gm, const Rows& r, const BigValue& base, const Chances& c) {
+  using enum ExpRow;
   const auto& E = r.E;
   const BigValue q = BigValue(static_cast<double>(gm.QuestTargetKill));
   const double st = StageFactor(gm);
-  if (gm.AC->CurrentChallenge == challenges::kHardestChallengeEver) {
-    BigValue v =
-        Times(base, {E[4], E[5], E[9], E[10], gm.DG->GoldExpBonus / 100, r.trophies / 50000 + 1, E[13], E[27]});
-    return Times(v * q, {st});
-  }
-  BigValue v = Times(base, E, 1, 23);
-  v = Times(v, {E[27], c.ae});
+  if (InHardest(gm)) return Times(Times(base, HardestExp(gm, r)) * q, {st});
+  BigValue v = Times(base, E, Simsa, Perk);
+  v = Times(v, {E[RewardPot], c.ae});
   v *= q;
-  return Times(v, {st, gm.TTM->BattleMageQuestBonus + 1, E[24], E[25], E[26]});
+  return Times(v, {st, gm.TTM->BattleMageQuestBonus + 1, E[ArenaShop], E[Tribute], E[Darkness]});
 }
 
-BigValue BoxGold(const Rows& r, const BigValue& base) { return Times(House(base, r), r.G, 2, 28); }
+BigValue BoxGold(const Rows& r, const BigValue& base) {
+  return Times(WithHouse(base, r), r.G, GoldRow::Gold25, GoldRow::RewardPot);
+}
 
-BigValue BoxExp(const Rows& r, const BigValue& base) { return Times(base, r.E, 1, 27); }
+BigValue BoxExp(const Rows& r, const BigValue& base) { return Times(base, r.E, ExpRow::Simsa, ExpRow::RewardPot); }
+
+BigValue TimeAwayGold(const GameManager& gm, const Rows& r, const BigValue& base, const Chances& c) {
+  if (InHardest(gm)) return Times(base * BigValue(r.G[GoldRow::House] / 100), HardestGold(gm, r));
+  return TimeAwayProduct(base, r.G, kTimeAwayGold) * BigValue(c.ag);
+}
+
+BigValue TimeAwayExp(const GameManager& gm, const Rows& r, const BigValue& base, const Chances& c) {
+  if (InHardest(gm)) return Times(base, HardestExp(gm, r));
+  return TimeAwayProduct(base, r.E, kTimeAwayExp) * BigValue(c.ae);
+}
 
 GoalRange QuestGoalRange(double maxStage) {
   struct Band {

@@ -257,20 +257,26 @@ void GameInfo::SpiritTickLength(double T) {
   gm.PowerTickTime = y < floor ? floor : y;
 }
 
+double GameInfo::HellManaPerTickOf(const GameManager& gm, bool timeAway) {
+  const PlazaPrestige& pp = *gm.PP;
+  const CookingMain& cm = *gm.CM;
+  const double line13 = timeAway ? cm.Line13Buffb : cm.Line13Buff;
+  // The hell well's bonus is the base: without the well there is no hell mana.
+  double h = gm.PTO->HellWellSaveBonus * (gm.BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
+             (gm.PM->PullHellManaRefill / 100 + 1) * gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, timeAway) *
+             gm.AL->GetBonusValue(WaifuMain::HELLMANAREFILL, timeAway) * (pp.HellManaPerkI / 100 + 1) * (line13 + 1) *
+             (cm.Row5Perma + 1) * (Utils::Triangle(pp.HManaRefPerk) * 0.05 + 1) *
+             std::pow(1.05, gm.AS->ATHellManaLevel) * (gm.CLM->DruidHManaRef + 1) *
+             std::pow(1.01, gm.TRM->RomosHManaRefLevel);
+  const double U = gm.BFM->Unit5Quantity;
+  if (PlazaPrestige::UnitSkillActive(U) && pp.AngPerkI >= 1) h *= PlazaPrestige::UnitSkillGain(U);
+  return cs::Round(h);
+}
+
 void GameInfo::HellRates() {
   GameManager& gm = *GM;
-  const ClassesMain& clm = *gm.CLM;
-  double druid = clm.DruidSpeed();
-  // The hell well's bonus is the base: without the well there is no hell mana.
-  double h = PTO->HellWellSaveBonus * (BFU->DemonicUpgradeHellManaGainLevel / 50 + 1) *
-             (gm.PM->PullHellManaRefill / 100 + 1) * gm.WM->GetBonusMultiMood(WaifuMain::HELLMANAREFILL, false) *
-             gm.AL->GetBonusValue(WaifuMain::HELLMANAREFILL, false) * (PP->HellManaPerkI / 100 + 1) *
-             (CM->Line13Buff + 1) * (CM->Row5Perma + 1) * (Utils::Triangle(PP->HManaRefPerk) * 0.05 + 1) *
-             std::pow(1.05, gm.AS->ATHellManaLevel) * (clm.DruidHManaRef + 1) *
-             std::pow(1.01, gm.TRM->RomosHManaRefLevel);
-  double U = BFM->Unit5Quantity;
-  if (PlazaPrestige::UnitSkillActive(U) && PP->AngPerkI >= 1) h *= PlazaPrestige::UnitSkillGain(U);
-  gm.HellManaPerTick = cs::Round(h);
+  const double druid = gm.CLM->DruidSpeed();
+  gm.HellManaPerTick = HellManaPerTickOf(gm, false);
   gm.HellManaTickTime = 15000 / (BFU->DemonicUpgradeHellManaSpeedLevel / 100 + 1) / druid;
   gm.HellPowerTickTime = 75000 / druid;
 }

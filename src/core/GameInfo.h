@@ -47,6 +47,9 @@ class GameInfo : public platform::Component {
   // The mana tick's length from the bonuses, in hundredths of a second and never below 10: the refresh's and
   // the offline pass's, so time away ticks as fast as play.
   static double ManaTickTimeOf(const GameManager& gm);
+  // The hell mana of one tick, rounded: the refresh's, and with `timeAway` the offline pass's, which takes the
+  // cooking line at its average over the span and asks the companions and the lab in their offline forms.
+  static double HellManaPerTickOf(const GameManager& gm, bool timeAway);
 
   // References set in the scene; the other inputs are reached through the hub.
   GameManager* GM = nullptr;

@@ -69,7 +69,7 @@ const std::array<PowerBand, 13> kPowerBands = {{{10000, 500},
                                                 {1e9, 10},
                                                 {5e9, 5},
                                                 {1e10, 2.5},
-                                                {5e10, 1}}};
+                                                {kPowerNeedDoubledFrom, 1}}};
 
 }  // namespace
 
@@ -87,13 +87,27 @@ std::optional<double> ManaCapRate(const BigValue& X, double rateBonus) {
   return std::nullopt;
 }
 
+namespace {
+
+// The band that holds x; above the last band the need is twice the cap.
+double BandDivisor(double x) {
+  for (const PowerBand& band : kPowerBands) {
+    if (x <= band.upTo) return band.d;
+  }
+  return 0.5;
+}
+
+}  // namespace
+
 std::optional<double> PowerNeedDivisor(double Y) {
   if (std::isnan(Y)) return std::nullopt;
-  if (Y >= 5e10) return 0.5;  // tested first: from here the need is twice the cap
-  for (const PowerBand& band : kPowerBands) {
-    if (Y <= band.upTo) return band.d;
-  }
-  return 1;  // unreachable: every Y below 5e10 falls in a band
+  if (Y >= kPowerNeedDoubledFrom) return 0.5;  // tested first: the last band's bound itself already doubles
+  return BandDivisor(Y);
+}
+
+std::optional<double> SavedPowerNeedDivisor(double x) {
+  if (std::isnan(x)) return std::nullopt;
+  return BandDivisor(x);  // the last band's bound itself still divides by 1
 }
 
 }  // namespace vork::NextLifeNeeds

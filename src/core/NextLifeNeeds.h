@@ -1,5 +1,6 @@
 // The tier ladders of the next-life needs: how much mana or spirit one point of next-life cap costs at a
-// given cap. Pure functions, shared by the hub's needs and the mana-cap rate list.
+// given cap. Pure functions, shared by the hub's needs, the mana-cap rate list and the need of a challenge's
+// set-aside spirit cap.
 #pragma once
 
 #include <optional>
@@ -28,8 +29,14 @@ std::span<const ManaCapTier> ManaCapTiers();
 // the mana-cap-rate bonuses. The need is X / r. Nothing when X is not a number (no tier holds it).
 std::optional<double> ManaCapRate(const BigValue& X, double rateBonus);
 
-// The divisor d of the spirit band that holds Y (spirit cap + next-life spirit); the need is floor(Y / d).
-// Nothing when Y is not a number.
+// The spirit bands: the need of a spirit cap is floor(cap / d), d falling from 500 to 1 as the cap grows, and
+// above 5e10 the need is twice the cap (d = 0.5). The two needs differ at exactly 5e10 only.
+inline constexpr double kPowerNeedDoubledFrom = 5e10;
+// The hub's need, of Y = spirit cap + next-life spirit: from 5e10 itself on, d = 0.5. Nothing when Y is not a
+// number.
 std::optional<double> PowerNeedDivisor(double Y);
+// The need of a challenge's set-aside spirit cap x: 5e10 itself is still in the last band (d = 1). Nothing when x
+// is not a number.
+std::optional<double> SavedPowerNeedDivisor(double x);
 
 }  // namespace vork::NextLifeNeeds

@@ -33,13 +33,12 @@ void BoostAll::Update(float /*deltaTime*/) {
   } else {
     const double P = BoostPermaSlave = DemonBoosts::PermanentDemons(*GM);
     const double M = BoostPermaBonus = DemonBoosts::Multiplier(*GM);
-    const double Fm = MED->ManaMeditationBonus / 100;
-    const double Fs = MED->StatsMeditationBonus / 100;
-    const double Fi = MED->IncomeMeditationBonus / 100;
-    BoostManaPower = 2 * P * M * Fm / 5;
-    BoostManaPower100 = P / 10 * M * Fm / 5 + 100;
-    BoostStatsPower = 0.5 * P * M * Fs / 5 + 100;
-    BoostIncomePower = P / 20 * M * Fi / 5 + 100;
+    const DemonBoosts::AllBoostPowers all = DemonBoosts::AllBoost(
+        P, M, MED->ManaMeditationBonus / 100, MED->StatsMeditationBonus / 100, MED->IncomeMeditationBonus / 100);
+    BoostManaPower = all.mana;
+    BoostManaPower100 = all.mana100;
+    BoostStatsPower = all.stats;
+    BoostIncomePower = all.income;
   }
   if (!rows_.Shown()) return;
   const std::int32_t nf = GM->NumberFormat;

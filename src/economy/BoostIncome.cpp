@@ -33,8 +33,8 @@ void BoostIncome::Update(float /*deltaTime*/) {
     BoostIncomeBonus = DemonBoosts::Multiplier(*GM);
     const double T = DemonBoosts::TradeFactor(*GM);
     const double Fi = MED->IncomeMeditationBonus / 100;
-    BoostExpPower = BoostExpCurrentSlaves / 20 * BoostIncomeBonus * T * Fi + 100;
-    BoostGoldPower = BoostGoldCurrentSlaves / 20 * BoostIncomeBonus * T * Fi + 100;
+    BoostExpPower = DemonBoosts::IncomeBoost(BoostExpCurrentSlaves, BoostIncomeBonus, T, Fi);
+    BoostGoldPower = DemonBoosts::IncomeBoost(BoostGoldCurrentSlaves, BoostIncomeBonus, T, Fi);
   }
   if (!rows_.Shown()) return;
   const std::int32_t nf = GM->NumberFormat;

@@ -35,11 +35,14 @@ void BoostMana::Update(float /*deltaTime*/) {
     BoostManaBonus = DemonBoosts::Multiplier(*GM);
     const double T = DemonBoosts::TradeFactor(*GM);
     const double Fm = MED->ManaMeditationBonus / 100;
-    const double refill = BoostManaRefillCurrentSlaves, power = BoostManaPowerCurrentSlaves;
-    BoostManaRefillPower = 2 * refill * BoostManaBonus * T * Fm;
-    BoostManaRefillPower100 = refill / 10 * BoostManaBonus * T * Fm + 100;
-    BoostManaPowerPower = 2 * power * BoostManaBonus * T * Fm;
-    BoostManaPowerPower100 = power / 10 * BoostManaBonus * T * Fm + 100;
+    const DemonBoosts::ManaBoostPowers refill =
+        DemonBoosts::ManaBoost(BoostManaRefillCurrentSlaves, BoostManaBonus, T, Fm);
+    const DemonBoosts::ManaBoostPowers power =
+        DemonBoosts::ManaBoost(BoostManaPowerCurrentSlaves, BoostManaBonus, T, Fm);
+    BoostManaRefillPower = refill.flat;
+    BoostManaRefillPower100 = refill.percent;
+    BoostManaPowerPower = power.flat;
+    BoostManaPowerPower100 = power.percent;
   }
   if (rows_.Shown()) WriteRows();
 }

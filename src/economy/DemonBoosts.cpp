@@ -27,11 +27,12 @@
 
 namespace vork::DemonBoosts {
 
-double Multiplier(const GameManager& gm) {
+double Multiplier(const GameManager& gm, bool timeAway) {
+  const double cooking = timeAway ? gm.CM->SRow1Buffb : gm.CM->SRow1Buff;
   return (gm.PTO->GeneticSaveLevel / 20 + 1) * (gm.CLM->DemonistDemonsBoostBonus + 1) *
          (gm.POM->PowerV2DemonsBonusesPermanent / 100 + 1) * (gm.SYM->Layer5Bonus + 1) *
          std::pow(1.0025, gm.TRM->RomosDemonsBonusesLevel) * (gm.AB->ABDemonsBonuses + 1) *
-         (gm.DAM->DemonsBonusAGLevel / 20 + 1) * (gm.CM->SRow1Buff + 1) * (gm.CM->SRow1Perma + 1);
+         (gm.DAM->DemonsBonusAGLevel / 20 + 1) * (cooking + 1) * (gm.CM->SRow1Perma + 1);
 }
 
 double TradeFactor(const GameManager& gm) { return (gm.AS->ATDemonsBoost + 1) * (gm.TRS->TSDemonsBoost + 1); }
@@ -40,6 +41,16 @@ double PermanentDemons(const GameManager& gm) {
   return gm.PermaSlaves + gm.PM->PullPermaSlaves + gm.WM->GetBonusAddMood(WaifuMain::PERMASLAVES, false) +
          gm.BA->BoostAllCurrentSlaves + gm.EVS->EventPermaSlaves + gm.DR->DailyPermaSlaves;
 }
+
+ManaBoostPowers ManaBoost(double demons, double M, double T, double F) {
+  return {2 * demons * M * T * F, demons / 10 * M * T * F + 100};
+}
+
+AllBoostPowers AllBoost(double P, double M, double Fm, double Fs, double Fi) {
+  return {2 * P * M * Fm / 5, P / 10 * M * Fm / 5 + 100, 0.5 * P * M * Fs / 5 + 100, P / 20 * M * Fi / 5 + 100};
+}
+
+double IncomeBoost(double demons, double M, double T, double F) { return demons / 20 * M * T * F + 100; }
 
 void Add(GameManager& gm, double& count) { TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD()); }
 

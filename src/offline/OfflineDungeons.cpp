@@ -25,6 +25,7 @@
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
 #include "economy/BoostMana.h"
+#include "economy/DemonBoosts.h"
 #include "economy/Meditation.h"
 #include "economy/PowerMana.h"
 #include "economy/ReclaimMana.h"
@@ -87,25 +88,12 @@ double D0(const GameManager& gm) {
 
 void PrepareHardest(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
-  BoostMana& bm = *gm.BM;
-  bm.BoostManaBonus = 1;
-  bm.BoostManaRefillPower = 0;
-  bm.BoostManaRefillPower100 = 100;
-  bm.BoostManaPowerPower = 0;
-  bm.BoostManaPowerPower100 = 100;
-  const double trophies = Trophies(gm);
-  const double events = static_cast<double>(gm.EVS->EventPointBonus);
+  NeutralManaBoosts(gm);
+  gm.ManaPerTickBD = HardestManaPerTick(pass, HardestSpell::Joined);
   const BigValue reinc = pass.tsc.RB->ReincarnateBonusBD / BigValue(100);
-  BigValue mana = BigValue(50) + gm.ES->ExpRefillBonusBD + BigValue(gm.EVS->EventBaseMana / 100) +
-                  BigValue(gm.DR->DailyBaseMana / 100);
-  mana *= BigValue(Amplified(gm.AbracaManaRefillPower, gm.DS->DabraPower) * gm.ATC->ConjuringBonusTotal);
-  mana = Times(mana, {gm.POM->ManaRefillCurrent / 100, gm.POM->ManaRefillPermanent / 100});
-  mana *= reinc;
-  mana *= BigValue(trophies / 50000 + 1);
-  mana *= gm.ES->ExpUniqueBonusBD / BigValue(100);
-  gm.ManaPerTickBD = Times(mana, {events / 100 + 1, gm.DR->DailyManaBonus + 1, gm.SS->SoulManaTimeBonusb});
-  pass.tsc.DungeonBonusBD =
-      Times(BigValue(D0(gm)) * reinc, {trophies / 80000 + 1, events / 50 + 1, gm.SS->SoulYogaTimeBonusb});
+  pass.tsc.DungeonBonusBD = Times(
+      BigValue(D0(gm)) * reinc,
+      {Trophies(gm) / 80000 + 1, static_cast<double>(gm.EVS->EventPointBonus) / 50 + 1, gm.SS->SoulYogaTimeBonusb});
 }
 
 // The Mana dungeon's measure and the damage bonus of the time away: offline forms of their own (the demon boost
@@ -113,13 +101,18 @@ void PrepareHardest(const OfflinePass& pass) {
 void Prepare(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   BoostMana& bm = *gm.BM;
-  const double b = DemonBonus(gm);
+  const double b = DemonBoosts::Multiplier(gm, true);
   bm.BoostManaBonus = b;
   const double k = gm.MD->ManaMeditationBonus / 100;
-  bm.BoostManaRefillPower = b * (2 * bm.BoostManaRefillCurrentSlaves) * k + 0;
-  bm.BoostManaRefillPower100 = 100 + b * (bm.BoostManaRefillCurrentSlaves / 10) * k;
-  bm.BoostManaPowerPower = b * (2 * bm.BoostManaPowerCurrentSlaves) * k + 0;
-  bm.BoostManaPowerPower100 = 100 + b * (bm.BoostManaPowerCurrentSlaves / 10) * k;
+  constexpr double kNoTradeFactor = 1;  // the measure leaves out the arena's and Synergy V2's demon boosts
+  const DemonBoosts::ManaBoostPowers refill =
+      DemonBoosts::ManaBoost(bm.BoostManaRefillCurrentSlaves, b, kNoTradeFactor, k);
+  const DemonBoosts::ManaBoostPowers power =
+      DemonBoosts::ManaBoost(bm.BoostManaPowerCurrentSlaves, b, kNoTradeFactor, k);
+  bm.BoostManaRefillPower = refill.flat;
+  bm.BoostManaRefillPower100 = refill.percent;
+  bm.BoostManaPowerPower = power.flat;
+  bm.BoostManaPowerPower100 = power.percent;
 
   const PlazaPrestige& pp = *gm.PP;
   const double trophies = Trophies(gm);

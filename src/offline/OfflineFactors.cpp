@@ -8,11 +8,20 @@
 #include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
 #include "companions/WaifuMain.h"
+#include "conjuring/AutoConjuring.h"
+#include "conjuring/DabraSpell.h"
 #include "core/base/StringUtils.h"
 #include "darkness/DarknessMain.h"
+#include "economy/BoostMana.h"
 #include "economy/PowerMana.h"
 #include "economy/Reproduction.h"
 #include "fishing/CookingMain.h"
+#include "offline/TimeSpanComponent.h"
+#include "prestige/ReincarnationBonus.h"
+#include "shops/DailyReward.h"
+#include "shops/EventShop.h"
+#include "shops/ExpShop.h"
+#include "shops/SoulShop.h"
 #include "synergy/SynergyMain.h"
 #include "synergy/TributeMain.h"
 #include "towns/PlazaTown.h"
@@ -32,11 +41,35 @@ double DungeonFactor(const GameManager& gm, double b) {
          std::pow(1.0025, gm.TRM->RomosDungeonBonusesLevel);
 }
 
-double DemonBonus(const GameManager& gm) {
-  return (gm.PTO->GeneticSaveLevel / 20 + 1) * (gm.CLM->DemonistDemonsBoostBonus + 1) *
-         (gm.POM->PowerV2DemonsBonusesPermanent / 100 + 1) * (gm.SYM->Layer5Bonus + 1) *
-         std::pow(1.0025, gm.TRM->RomosDemonsBonusesLevel) * (gm.AB->ABDemonsBonuses + 1) *
-         (gm.DAM->DemonsBonusAGLevel / 20 + 1) * (gm.CM->SRow1Buffb + 1) * (gm.CM->SRow1Perma + 1);
+void NeutralManaBoosts(GameManager& gm) {
+  BoostMana& bm = *gm.BM;
+  bm.BoostManaBonus = 1;
+  bm.BoostManaRefillPower = 0;
+  bm.BoostManaRefillPower100 = 100;
+  bm.BoostManaPowerPower = 0;
+  bm.BoostManaPowerPower100 = 100;
+}
+
+BigValue HardestManaPerTick(const OfflinePass& pass, HardestSpell spell) {
+  const GameManager& gm = pass.gm;
+  BigValue v = BigValue(50) + gm.ES->ExpRefillBonusBD + BigValue(gm.EVS->EventBaseMana / 100) +
+               BigValue(gm.DR->DailyBaseMana / 100);
+  const double refill = Amplified(gm.AbracaManaRefillPower, gm.DS->DabraPower);
+  if (spell == HardestSpell::Split) {
+    v *= BigValue(gm.ATC->ConjuringBonusTotal);
+    v *= BigValue(refill);
+  } else {
+    v *= BigValue(refill * gm.ATC->ConjuringBonusTotal);
+  }
+  v *= BigValue(gm.POM->ManaRefillCurrent / 100);
+  v *= BigValue(gm.POM->ManaRefillPermanent / 100);
+  v *= pass.tsc.RB->ReincarnateBonusBD / BigValue(100);
+  v *= BigValue(Trophies(gm) / 50000 + 1);
+  v *= gm.ES->ExpUniqueBonusBD / BigValue(100);
+  for (const double f :
+       {static_cast<double>(gm.EVS->EventPointBonus) / 100 + 1, gm.DR->DailyManaBonus + 1, gm.SS->SoulManaTimeBonusb})
+    v *= BigValue(f);
+  return v;
 }
 
 StageKillCount StageKills(const GameManager& gm, double span, double pause) {

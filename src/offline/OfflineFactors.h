@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "offline/OfflineSections.h"
 #include "platform/BigValue.h"
 
 namespace vork::offline {
@@ -18,9 +19,6 @@ double Mood(const GameManager& gm, int bonusId);
 double Alchemy(const GameManager& gm, int bonusId);
 // A dungeon bonus b (percent) through the dungeon bonus multiplier, with the averaged special cooking row 3.
 double DungeonFactor(const GameManager& gm, double b);
-// The demon boosts' multiplier (BoostManaBonus, BoostPermaBonus, BoostIncomeBonus), with the averaged
-// special cooking row 1.
-double DemonBonus(const GameManager& gm);
 // The stage fight's kills over `span` with `pause` seconds after each: the 0.02 s steps the monster's hit
 // points last, then the pause. `ok` is false when the fight cannot finish a kill within the span and a 2 s
 // pause, when the hero's damage does not exceed the monster's defence (a kill time below 0 s would otherwise
@@ -35,6 +33,13 @@ StageKillCount StageKills(const GameManager& gm, double span, double pause);
 double Reproductions(const GameManager& gm, double span);
 // A spell percentage amplified by a power p: percent / 100 × p − (p − 1).
 inline double Amplified(double percent, double p) { return percent / 100 * p - (p - 1); }
+// The mana boost's outputs while the hardest challenge runs: multiplier 1, nothing flat, 100 %.
+void NeutralManaBoosts(GameManager& gm);
+// The mana per tick while the hardest challenge runs, in the time away's form (the soul pot at its average).
+// The mana rates multiply in the conjuring bonus and then the refill spell's amplification (`Split`); the
+// dungeons' measure takes the two as one number (`Joined`).
+enum class HardestSpell : bool { Split, Joined };
+BigValue HardestManaPerTick(const OfflinePass& pass, HardestSpell spell);
 // The report's short number text.
 std::string Short(const GameManager& gm, const BigValue& v);
 std::string Short(const GameManager& gm, double v);

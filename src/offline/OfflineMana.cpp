@@ -24,6 +24,7 @@
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
 #include "economy/BoostMana.h"
+#include "economy/DemonBoosts.h"
 #include "economy/Meditation.h"
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
@@ -65,51 +66,40 @@ double RefillSpell(const GameManager& gm) { return Amplified(gm.AbracaManaRefill
 
 void HardestRates(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
-  BoostMana& bm = *gm.BM;
   BoostAll& ba = *gm.BA;
-  bm.BoostManaBonus = 1;
-  bm.BoostManaRefillPower = 0;
-  bm.BoostManaRefillPower100 = 100;
-  bm.BoostManaPowerPower = 0;
-  bm.BoostManaPowerPower100 = 100;
+  NeutralManaBoosts(gm);
   ba.BoostPermaBonus = 1;
   ba.BoostManaPower = 0;
   ba.BoostManaPower100 = 100;
   ba.BoostIncomePower = 100;
   pass.tsc.ConjBonus = 1;
-
-  BigValue v = BigValue(50) + gm.ES->ExpRefillBonusBD + BigValue(gm.EVS->EventBaseMana / 100) +
-               BigValue(gm.DR->DailyBaseMana / 100);
-  for (const double f : {gm.ATC->ConjuringBonusTotal, RefillSpell(gm), gm.POM->ManaRefillCurrent / 100,
-                         gm.POM->ManaRefillPermanent / 100})
-    v *= BigValue(f);
-  v *= pass.tsc.RB->ReincarnateBonusBD / BigValue(100);
-  v *= BigValue(1 + Trophies(gm) / 50000);
-  v *= gm.ES->ExpUniqueBonusBD / BigValue(100);
-  for (const double f :
-       {1 + static_cast<double>(gm.EVS->EventPointBonus) / 100, 1 + gm.DR->DailyManaBonus, gm.SS->SoulManaTimeBonusb})
-    v *= BigValue(f);
-  gm.ManaPerTickBD = v;
+  gm.ManaPerTickBD = HardestManaPerTick(pass, HardestSpell::Split);
   gm.ManaTickTime = 100;
 }
 
-// Play's demon boosts in the time away's form: the special cooking row enters at its average over the span.
-void DemonBoosts(const OfflinePass& pass, double B) {
+// Play's mana and all boosts in the time away's form: the special cooking row enters the multiplier at its
+// average over the span; the all-boost keeps the permanent demons its last frame counted and leaves the stats
+// boost as it is.
+void ManaAndAllBoosts(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   BoostMana& bm = *gm.BM;
   BoostAll& ba = *gm.BA;
+  const double B = DemonBoosts::Multiplier(gm, true);
   bm.BoostManaBonus = B;
   ba.BoostPermaBonus = B;
   const double M = gm.MD->ManaMeditationBonus / 100;
-  const double E = (1 + gm.AS->ATDemonsBoost) * (1 + gm.TRS->TSDemonsBoost);
-  bm.BoostManaRefillPower = 2 * bm.BoostManaRefillCurrentSlaves * B * E * M;
-  bm.BoostManaRefillPower100 = 100 + bm.BoostManaRefillCurrentSlaves / 10 * B * E * M;
-  bm.BoostManaPowerPower = 2 * bm.BoostManaPowerCurrentSlaves * B * E * M;
-  bm.BoostManaPowerPower100 = 100 + bm.BoostManaPowerCurrentSlaves / 10 * B * E * M;
-  const double S = ba.BoostPermaSlave;
-  ba.BoostManaPower = 2 * S * B * M / 5;
-  ba.BoostManaPower100 = 100 + S / 10 * B * M / 5;
-  ba.BoostIncomePower = 100 + S / 20 * B * (gm.MD->IncomeMeditationBonus / 100) / 5;
+  const double T = DemonBoosts::TradeFactor(gm);
+  const DemonBoosts::ManaBoostPowers refill = DemonBoosts::ManaBoost(bm.BoostManaRefillCurrentSlaves, B, T, M);
+  const DemonBoosts::ManaBoostPowers power = DemonBoosts::ManaBoost(bm.BoostManaPowerCurrentSlaves, B, T, M);
+  bm.BoostManaRefillPower = refill.flat;
+  bm.BoostManaRefillPower100 = refill.percent;
+  bm.BoostManaPowerPower = power.flat;
+  bm.BoostManaPowerPower100 = power.percent;
+  const DemonBoosts::AllBoostPowers all =
+      DemonBoosts::AllBoost(ba.BoostPermaSlave, B, M, /*stats, not taken*/ 0, gm.MD->IncomeMeditationBonus / 100);
+  ba.BoostManaPower = all.mana;
+  ba.BoostManaPower100 = all.mana100;
+  ba.BoostIncomePower = all.income;
 }
 
 // The time away's conjuring product (ConjBonus): play multiplies the same bonuses into each spell's total;
@@ -266,25 +256,12 @@ SpiritRun RunSpirit(const OfflinePass& pass) {
 
 // ---- hell mana and hell spirit ----
 
-// GameInfo::HellRates's amount in the time away's form: the averaged cooking buff, the offline queries.
-double HellManaPerTick(const GameManager& gm) {
-  const PlazaPrestige& pp = *gm.PP;
-  double H = gm.PTO->HellWellSaveBonus * (1 + gm.BFU->DemonicUpgradeHellManaGainLevel / 50) *
-             (1 + gm.PM->PullHellManaRefill / 100) * (1 + pp.HellManaPerkI / 100) * (1 + gm.CM->Line13Buffb) *
-             (1 + gm.CM->Row5Perma) * Alchemy(gm, 20) * Mood(gm, 20) * (1 + gm.CLM->DruidHManaRef) *
-             (1 + Utils::Triangle(pp.HManaRefPerk) * 0.05) * std::pow(1.05, gm.AS->ATHellManaLevel) *
-             std::pow(1.01, gm.TRM->RomosHManaRefLevel);
-  const double U = gm.BFM->Unit5Quantity;
-  if (PlazaPrestige::UnitSkillActive(U) && pp.AngPerkI >= 1) H *= PlazaPrestige::UnitSkillGain(U);
-  return cs::Round(H);
-}
-
 void HellPools(const OfflinePass& pass) {
   GameManager& gm = pass.gm;
   TimeSpanComponent& tsc = pass.tsc;
   const PlazaPrestige& pp = *gm.PP;
   if (gm.HellManaPerTick > 0.5) {
-    gm.HellManaPerTick = HellManaPerTick(gm);
+    gm.HellManaPerTick = GameInfo::HellManaPerTickOf(gm, true);
     tsc.PerkHellManaMulti = pp.ChanceOf(ChanceSkill::HellManaRefx5).Average();
     const double h = std::floor(pass.span / (gm.HellManaTickTime / 100) * gm.HellManaPerTick * tsc.PerkHellManaMulti);
     pass.Write(texts::HellManaCreated(Short(gm, h)));
@@ -315,7 +292,7 @@ void ManaRates(const OfflinePass& pass) {
   if (InHardest(gm)) {
     HardestRates(pass);
   } else {
-    DemonBoosts(pass, DemonBonus(gm));
+    ManaAndAllBoosts(pass);
     pass.tsc.ConjBonus = ConjuringProduct(gm);
     gm.ManaPerTickBD = ManaPerTick(pass);
     gm.ManaTickTime = GameInfo::ManaTickTimeOf(gm);

@@ -146,11 +146,7 @@ void FoodLabs(const OfflinePass& pass, MinionLab& ml, double m) {
       pass.Write("Gained " + Short(gm, levels) + std::string(row.label) + Short(gm, food) + " Pet Food).\n");
       L += gain;
       F -= taken;
-      if (L > cap) {
-        L = cap;
-        pass.gm.FP->CurrentPetFood += F;
-        F = 0;
-      }
+      if (L > cap) ml.StopAtCap(row.lab);  // the counters are recounted after the four labs
     }
     ml.*row.bonus = MinionLab::BonusAt(row.lab, L);
   }
@@ -178,11 +174,7 @@ void PointLabs(const OfflinePass& pass, MinionLab& ml) {
     const double b = LevelReached(k, held);
     auto capAndBonus = [&] {
       ml.*row.expToLevel = (L + 1) * k;
-      if (L >= cap) {
-        L = cap;
-        pass.gm.FP->CurrentPetPoint += F;
-        F = 0;
-      }
+      if (L >= cap) ml.StopAtCap(row.lab);  // the counters are recounted after the four labs
       ml.*row.bonus = MinionLab::BonusAt(row.lab, L);
     };
     if (a - b > 50 * s) {

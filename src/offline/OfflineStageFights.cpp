@@ -10,6 +10,7 @@
 #include "arena/ArenaShop.h"
 #include "battle/Dungeon.h"
 #include "battle/Fighting.h"
+#include "battle/KillRewards.h"
 #include "battle/StageLaws.h"
 #include "battle/StageReward.h"
 #include "battlefield/BattlefieldUpgrade.h"
@@ -21,6 +22,7 @@
 #include "darkness/DarknessMain.h"
 #include "economy/BoostAll.h"
 #include "economy/BoostIncome.h"
+#include "economy/DemonBoosts.h"
 #include "economy/Meditation.h"
 #include "economy/PowerMana.h"
 #include "fishing/CookingMain.h"
@@ -55,15 +57,10 @@ BigValue Product(BigValue v, std::initializer_list<double> factors) {
   return v;
 }
 
-// Single precision, as the stage and the trophy and event rows were computed.
-double SingleRow(double numerator, float denominator, float plus) {
-  return static_cast<double>(static_cast<float>(numerator) / denominator + plus);
-}
-double StageFactor(const GameManager& gm) { return SingleRow(gm.Stage, 500.0f, 2.0f); }
+// The stage's factor of a quest, in single precision.
+double StageFactor(const GameManager& gm) { return static_cast<double>(static_cast<float>(gm.Stage) / 500.0f + 2.0f); }
 
-// The demon income boosts and the rewards below are play's in the time away's form: the averaged cooking buffs
-// and soul pot, the offline queries, the perks' lucky gains at their average, the stage, trophy and event rows
-// in single precision.
+// The demon income boosts in the time away's form: the averaged special cooking row.
 void IncomeBoosts(const GameManager& gm) {
   BoostIncome& bi = *gm.BI;
   if (InHardest(gm)) {
@@ -72,98 +69,29 @@ void IncomeBoosts(const GameManager& gm) {
     bi.BoostGoldPower = 100;
     return;
   }
-  bi.BoostIncomeBonus = DemonBonus(gm);
-  const double share = bi.BoostIncomeBonus * (gm.AS->ATDemonsBoost + 1) * (gm.TRS->TSDemonsBoost + 1);
-  bi.BoostExpPower = bi.BoostExpCurrentSlaves / 20 * share * gm.MD->IncomeMeditationBonus / 100 + 100;
-  bi.BoostGoldPower = bi.BoostGoldCurrentSlaves / 20 * share * gm.MD->IncomeMeditationBonus / 100 + 100;
+  const double M = bi.BoostIncomeBonus = DemonBoosts::Multiplier(gm, true);
+  const double T = DemonBoosts::TradeFactor(gm), F = gm.MD->IncomeMeditationBonus / 100;
+  bi.BoostExpPower = DemonBoosts::IncomeBoost(bi.BoostExpCurrentSlaves, M, T, F);
+  bi.BoostGoldPower = DemonBoosts::IncomeBoost(bi.BoostGoldCurrentSlaves, M, T, F);
 }
 
-void HardestRewards(const OfflinePass& pass) {
-  const GameManager& gm = pass.gm;
-  Fighting& ft = *gm.FT;
-  const double trophies = Trophies(gm) / 50000 + 1;
-  const double event = static_cast<double>(gm.EVS->EventPointBonus) / 200 + 1;
-  const double dungeon = gm.DG->GoldExpBonus / 100;
-  const double pot = gm.SS->SoulRewardTimeBonusb;
-  ft.MonsterGoldRewardDisplayBD =
-      Product(ft.MonsterGoldRewardBD, {gm.HouseGoldBonus / 100, gm.TM->Gold25Bonus + 1, gm.POM->PowerGoldCurrent / 100,
-                                       gm.POM->PowerGoldPermanent / 100, dungeon, trophies, event, pot});
-  ft.MonsterExpRewardDisplayBD =
-      Product(ft.MonsterExpRewardBD, {gm.BT->BrothelBonus / 100, gm.TM->Exp10Bonus + 1, gm.POM->PowerExpCurrent / 100,
-                                      gm.POM->PowerExpPermanent / 100, dungeon, trophies, event, pot});
-  const BigValue kills(static_cast<double>(gm.QuestTargetKill));
-  ft.QuestGoldRewardBD = Product(ft.MonsterGoldRewardDisplayBD * kills, {StageFactor(gm)});
-  ft.QuestExpRewardBD = Product(ft.MonsterExpRewardDisplayBD * kills, {StageFactor(gm)});
-}
-
+// The four rewards: a kill's gold and experience are play's rows in the time away's form and order
+// (KillRewards::TimeAwayGold / TimeAwayExp). Outside challenge 14 a quest is worth 30 kills, whatever the current
+// quest asks, with the quest talent; in challenge 14 the current quest's kills.
 void Rewards(const OfflinePass& pass) {
   const GameManager& gm = pass.gm;
   Fighting& ft = *gm.FT;
-  const TrophyMain& tm = *gm.TM;
-  const PlazaPrestige& pp = *gm.PP;
-  const double p = gm.SES->SesamePower;
-  const double conj = pass.tsc.ConjBonus;
-  const double income = gm.BA->BoostIncomePower / 100;
-  const double dungeon = DungeonFactor(gm, gm.DG->GoldExpBonus);
-  const double trophies = SingleRow(Trophies(gm), 2000.0f, 1.0f);
-  const double event = SingleRow(gm.EVS->EventPointBonus, 200.0f, 1.0f);
-  const double dung50 = tm.SpellGoldExpDung50Bonus * 0.5 + 1, dung150 = tm.SpellGoldExpDung150Bonus * 1.5 + 1;
-  const double pot = gm.SS->SoulRewardTimeBonusb;
-  ft.MonsterGoldRewardDisplayBD = Product(ft.MonsterGoldRewardBD, {gm.HouseGoldBonus / 100,
-                                                                   tm.Gold25Bonus + 1,
-                                                                   tm.Gold100Bonus + 1,
-                                                                   dung50,
-                                                                   dung150,
-                                                                   conj * Amplified(gm.AlakGoldBonus, p),
-                                                                   (gm.PM->PullGoldDrop + 100) / 100,
-                                                                   gm.BI->BoostGoldPower / 100 + income - 1,
-                                                                   gm.POM->PowerGoldCurrent / 100,
-                                                                   gm.POM->PowerGoldPermanent / 100,
-                                                                   dungeon,
-                                                                   trophies,
-                                                                   event,
-                                                                   gm.BFU->DemonicUpgradeGoldLevel / 20 + 1,
-                                                                   gm.CM->Line3Buffb + 1,
-                                                                   gm.CM->Row1Perma / 100 + 1,
-                                                                   gm.CLM->BattleMageGoldBonus + 1,
-                                                                   gm.DRM->GoldDumpBonus,
-                                                                   gm.DRM->GoldDumpBonusAscend,
-                                                                   gm.SYM->Layer8Bonus + 1,
-                                                                   Utils::Triangle(pp.GoldPerk) * 0.05 + 1,
-                                                                   Mood(gm, 3),
-                                                                   Alchemy(gm, 3),
-                                                                   std::pow(1.05, gm.AS->ATGoldLevel),
-                                                                   std::pow(1.005, gm.TRM->ComosGoldLevel),
-                                                                   gm.DAM->GoldAGLevel / 1000 + 1,
-                                                                   pot,
-                                                                   pp.ChanceOf(ChanceSkill::Goldx10).Average()});
-  ft.MonsterExpRewardDisplayBD = Product(ft.MonsterExpRewardBD, {conj * Amplified(gm.SimsaExpBonus, p),
-                                                                 (gm.PM->PullExpGain + 100) / 100,
-                                                                 gm.BI->BoostExpPower / 100 + income - 1,
-                                                                 gm.BT->BrothelBonus / 100,
-                                                                 tm.Exp10Bonus + 1,
-                                                                 tm.Exp50Bonus + 1,
-                                                                 dung50,
-                                                                 dung150,
-                                                                 gm.POM->PowerExpCurrent / 100,
-                                                                 gm.POM->PowerExpPermanent / 100,
-                                                                 dungeon,
-                                                                 trophies,
-                                                                 event,
-                                                                 gm.BFU->DemonicUpgradeExpLevel / 20 + 1,
-                                                                 gm.CM->Line6Buffb + 1,
-                                                                 gm.CM->Row2Perma / 100 + 1,
-                                                                 gm.CLM->BattleMageExpBonus + 1,
-                                                                 gm.SYM->Layer15Bonus + 1,
-                                                                 Utils::Triangle(pp.ExpPerk) * 0.01 + 1,
-                                                                 Mood(gm, 4),
-                                                                 Alchemy(gm, 4),
-                                                                 std::pow(1.025, gm.AS->ATExpLevel),
-                                                                 std::pow(1.0025, gm.TRM->ComosExpLevel),
-                                                                 gm.DAM->ExpAGLevel / 1000 + 1,
-                                                                 pot,
-                                                                 pp.ChanceOf(ChanceSkill::Expx5).Average()});
-  // Outside challenge 14 a quest is worth 30 kills, whatever the current quest asks.
+  const KillRewards::Rows rows =
+      KillRewards::ReadTimeAway(gm, pass.tsc.ConjBonus, DungeonFactor(gm, gm.DG->GoldExpBonus));
+  const KillRewards::Chances chances = KillRewards::ReadChances(gm);
+  ft.MonsterGoldRewardDisplayBD = KillRewards::TimeAwayGold(gm, rows, ft.MonsterGoldRewardBD, chances);
+  ft.MonsterExpRewardDisplayBD = KillRewards::TimeAwayExp(gm, rows, ft.MonsterExpRewardBD, chances);
+  if (InHardest(gm)) {
+    const BigValue kills(static_cast<double>(gm.QuestTargetKill));
+    ft.QuestGoldRewardBD = Product(ft.MonsterGoldRewardDisplayBD * kills, {StageFactor(gm)});
+    ft.QuestExpRewardBD = Product(ft.MonsterExpRewardDisplayBD * kills, {StageFactor(gm)});
+    return;
+  }
   const double quest = gm.TTM->BattleMageQuestBonus + 1;
   ft.QuestGoldRewardBD = Product(ft.MonsterGoldRewardDisplayBD, {kKillsPerQuest, StageFactor(gm), quest});
   ft.QuestExpRewardBD = Product(ft.MonsterExpRewardDisplayBD, {kKillsPerQuest, StageFactor(gm), quest});
@@ -245,10 +173,7 @@ void StageFights(const OfflinePass& pass) {
   TimeSpanComponent& tsc = pass.tsc;
   Fighting& ft = *gm.FT;
   IncomeBoosts(gm);
-  if (InHardest(gm))
-    HardestRewards(pass);
-  else
-    Rewards(pass);
+  Rewards(pass);
   const std::int32_t completions =
       cs::WrapAdd(cs::WrapAdd(gm.AC->Challenge10Completion, gm.AC->Challenge11Completion), gm.CLM->BattleMagePerma);
   tsc.FightTimerReduc =

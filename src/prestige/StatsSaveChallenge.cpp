@@ -6,6 +6,7 @@
 #include "battle/Dungeon.h"
 #include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
+#include "core/NextLifeNeeds.h"
 #include "economy/PowerMana.h"
 #include "game/registry/GameSceneManagers.h"
 #include "prestige/AcceptChallenge.h"
@@ -81,21 +82,6 @@ constexpr std::array<ManaRow, 24> kManaLadder{{
 constexpr double kManaLastFactor = 2e-17;  // above 5e80
 
 double LimitedRate(double product) { return product <= 7500 ? product : 7500; }  // NaN gives 7,500 too
-
-// The saved spirit cap's bands; above the last the divisor is 0.5.
-constexpr std::array<std::array<double, 2>, 13> kPowerBands{{{1e4, 500},
-                                                             {5e4, 400},
-                                                             {2.5e5, 300},
-                                                             {1e6, 200},
-                                                             {5e6, 150},
-                                                             {1e7, 100},
-                                                             {5e7, 75},
-                                                             {1e8, 50},
-                                                             {5e8, 20},
-                                                             {1e9, 10},
-                                                             {5e9, 5},
-                                                             {1e10, 2.5},
-                                                             {5e10, 1}}};
 
 bool Broken(const BigValue& v) { return v.IsNaN() || v.IsPositiveInfinity(); }
 bool Broken(double v) { return std::isnan(v) || v == INFINITY; }
@@ -313,16 +299,8 @@ void StatsSaveChallenge::ManaNeedChallenge() {
 }
 
 void StatsSaveChallenge::PowerNeedChallenge() {
-  const double x = TempPowerLimit;
-  if (std::isnan(x)) return;
-  double divisor = 0.5;
-  for (const auto& band : kPowerBands) {
-    if (x <= band[0]) {
-      divisor = band[1];
-      break;
-    }
-  }
-  TempNextLifePower = std::floor(x / divisor);
+  if (auto d = NextLifeNeeds::SavedPowerNeedDivisor(TempPowerLimit))
+    TempNextLifePower = std::floor(TempPowerLimit / *d);
 }
 
 void StatsSaveChallenge::GrowSavedManaCap(const BigValue& gain) {

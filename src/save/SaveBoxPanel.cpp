@@ -23,13 +23,17 @@ void AddRow(ui::Element& list, const std::string& name, const char* caption, con
 }  // namespace
 
 void Build(ui::Element& content) {
-  auto& list = content.Add<ui::LayoutGroup>("SaveBoxRows", ui::Rect::Fill(0, 0, 0, 58), ui::LayoutKind::Vertical, 8);
+  auto& list = content.Add<ui::LayoutGroup>("SaveBoxRows", ui::Rect::Fill(0, 0, 0, 58), ui::LayoutKind::Vertical, 5);
   AddRow(list, "ManualSaveButton", "Save now", "Writes the save file on this computer.");
   AddRow(list, "ExportButton", "Export File", "Saves, then writes the save to a file you choose.");
   AddRow(list, "ManualSaveButton2", "Copy to clipboard", "Puts the save string on the clipboard.");
   AddRow(list, "ImportFileButton", "Import File", "Loads a save file over this game.");
   AddRow(list, "ImportClipboardButton", "Paste save", "Loads a save string from the clipboard over this game.");
   AddRow(list, "ExportRewardButton", "Claim 500 souls", "");
+  // Where the save file lies, so a player can keep a copy of it or find it again.
+  auto& where = list.Add<ui::Label>("SaveBoxWhere", ui::Rect::Sized(560, 26), "", 12);
+  where.color = screen::kDimText;
+  where.shrinkToFit = true;
   // Three lines for what happened; a longer message (a long folder's path in it) is drawn smaller.
   auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 52, 0), "", 14);
   line.hAlign = ui::HAlign::Center;
@@ -45,6 +49,7 @@ Binding::Binding(const ui::Binder& box) {
   importClipboard = box.Bind<ui::Button>("ImportClipboardButton").Ref();
   close = box.Bind<ui::Button>("CloseSaveBoxButton").Ref();
   text_ = box.Bind<ui::Label>("SaveBoxText").Ref();
+  where_ = box.Bind<ui::Label>("SaveBoxWhere").Ref();
 }
 
 void Binding::SetButtonsInteractable(bool on) const {
@@ -53,6 +58,10 @@ void Binding::SetButtonsInteractable(bool on) const {
 }
 
 void Binding::SetText(const std::string& text) const { ui::SetText(text_, text); }
+
+void Binding::SetSaveFile(const std::string& path) const {
+  ui::SetText(where_, "The save file is " + path + "; the last good save is kept beside it.");
+}
 
 std::string Binding::Text() const {
   const auto* label = ui::As<ui::Label>(text_);

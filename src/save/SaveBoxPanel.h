@@ -1,7 +1,7 @@
 // The save box's contents (the "SaveBox" slot of the game screen, opened from the settings): save now, export
 // to a file, copy the save string to the clipboard, import a file or a pasted save string, the export reward,
-// and a line saying what happened. SaveManager binds the save controls and owns their handlers; ExportReward
-// binds its own row.
+// where the save file lies, and a line saying what happened. SaveManager binds the save controls and owns their
+// handlers; ExportReward binds its own row.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,7 @@ class Binding {
   explicit Binding(const ui::Binder& box);
   void SetButtonsInteractable(bool on) const;  // the save, copy and export buttons
   void SetText(const std::string& text) const;
+  void SetSaveFile(const std::string& path) const;  // the line saying where the save file lies
   std::string Text() const;
   void SetShown(bool shown) const;
   bool Shown() const;
@@ -32,7 +33,7 @@ class Binding {
   ui::ElementRef save, exportFile, copy, importFile, importClipboard, close;
 
  private:
-  ui::ElementRef window_, text_;
+  ui::ElementRef window_, text_, where_;
 };
 
 // The export reward's row: the countdown's text and the claim button.

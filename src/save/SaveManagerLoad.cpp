@@ -247,6 +247,7 @@ void SaveManager::BindSaveBox() {
   screen::GameScreen* s = screen::GameScreenDriver::ScreenOf(runtime());
   if (s == nullptr) return;
   saveBox_ = SaveBoxPanel::Bind(*this, s->TabBinder("SaveBox"));
+  saveBox_->SetSaveFile(services().files->Resolve(saveName_));
   shownInteractable_ = !SaveButtonsInteractable;  // written at the next frame
   if (showMessage) return;
   // The save box is where the player saves and loads: a message opens it with its line.

@@ -141,10 +141,10 @@ void MobileClickTown::DisplayTownCost() {
 void MobileClickTown::TownLockUI() {
   if (!wired_) return;
   for (int lock = 0; lock < kLocks; ++lock) {
-    const double stage = kTownPairStages[static_cast<std::size_t>(lock / 2)];
-    Display.locks[static_cast<std::size_t>(lock)] = !(GM->MaxStage >= stage);
-    if (Display.lockTexts[static_cast<std::size_t>(lock)].empty())
-      Display.lockTexts[static_cast<std::size_t>(lock)] = TownTexts::LockedText(stage);
+    const TownInfo& info = InfoOf(static_cast<TownId>(kAlwaysOpenTowns + lock));
+    const auto k = static_cast<std::size_t>(lock);
+    Display.locks[k] = !UnlockedAt(info, GM->MaxStage);
+    if (Display.lockTexts[k].empty()) Display.lockTexts[k] = TownTexts::LockedText(info.unlockStage);
   }
   Write();
 }

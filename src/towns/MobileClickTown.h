@@ -23,7 +23,7 @@ class TownBuilding;
 class MobileClickTown : public platform::Component {
  public:
   static constexpr std::int32_t kGoldPanel = 0, kOverview = 1;
-  static constexpr int kLocks = 10;  // TownLock1 ... TownLock10, two per unlock stage
+  static constexpr int kLocks = TownPanel::kLocks;  // TownLock1 ... TownLock10, one per building not always open
 
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // the openings' calls, the milestone call, the screen

@@ -47,7 +47,7 @@ void TownBuilding::ResetForNewLife(double costFactor) {
   Cost() = BigValue(info_->startPrice * costFactor);
 }
 
-bool TownBuilding::Unlocked() const { return info_->unlockStage <= 0 || GM->MaxStage >= info_->unlockStage; }
+bool TownBuilding::Unlocked() const { return UnlockedAt(*info_, GM->MaxStage); }
 
 double TownBuilding::Cap() const {
   switch (info_->cap) {

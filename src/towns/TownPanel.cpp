@@ -21,7 +21,7 @@ constexpr float kPanelX = kCardsRight + 14;
 
 // The lock cover over the building at table position k (the first four are always open).
 std::string LockName(int lock) { return "TownLock" + std::to_string(lock + 1); }
-int LockOf(int k) { return k - 4; }
+int LockOf(int k) { return k - kAlwaysOpenTowns; }
 
 std::string OpenTip(const TownInfo& info) { return "Show the " + std::string(info.name) + "'s panel"; }
 
@@ -60,14 +60,13 @@ void Build(ui::Element& content) {
     auto& off =
         screen::LineLabel(toggle, CardName(info.id, "OnOffBox"), ui::Rect::At(kCardW - 48, 0, 30, 34), "off", 12);
     off.color = screen::kDemonRed;
-    if (k < 4) continue;
+    if (k < kAlwaysOpenTowns) continue;
     // Covers let the pointer through: a locked building's name still shows its unlock text.
     auto& cover = card.Add<ui::Panel>(LockName(LockOf(k)), ui::Rect::Fill(), ui::PanelStyle::Clear);
     cover.fill = kCoverFill;
     cover.pointerTarget = false;
-    const double stage = kTownPairStages[static_cast<std::size_t>(LockOf(k) / 2)];
     auto& text = cover.Add<ui::Label>(LockName(LockOf(k)) + "Text", ui::Rect::Fill(6, 56, 6, 60),
-                                      "Locked\nStage " + FormatDouble(stage), 13);
+                                      "Locked\nStage " + FormatDouble(info.unlockStage), 13);
     text.hAlign = ui::HAlign::Center;
     text.color = screen::kDimText;
   }

@@ -18,7 +18,7 @@ class Binder;
 namespace vork::TownPanel {
 
 inline constexpr const char* kFeature = "TownFeature";
-inline constexpr int kLocks = 10;
+inline constexpr int kLocks = kTownCount - kAlwaysOpenTowns;  // TownLock1 ... TownLock10
 
 void Build(ui::Element& content);
 void Bind(const ui::Binder& tab);  // both parts, as their managers bind them

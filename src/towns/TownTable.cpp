@@ -37,8 +37,22 @@ constexpr bool InIdOrder() {
     if (static_cast<std::size_t>(kTable[k].id) != k) return false;
   return true;
 }
+// The window's lock covers and the overview's pairs count on the first four open from the start and the
+// others opening two by two, at rising stages.
+constexpr bool InPairs() {
+  for (std::size_t k = 0; k < std::size(kTable); ++k) {
+    const bool always = kTable[k].unlockStage == kAlways;
+    if (always != (k < kAlwaysOpenTowns)) return false;
+    if (always) continue;
+    const std::size_t first = k - (k - kAlwaysOpenTowns) % 2;
+    if (kTable[k].unlockStage != kTable[first].unlockStage) return false;
+    if (first > kAlwaysOpenTowns && !(kTable[first].unlockStage > kTable[first - 1].unlockStage)) return false;
+  }
+  return true;
+}
 static_assert(std::size(kTable) == kTownCount, "one row per town building");
 static_assert(InIdOrder(), "rows in TownId order");
+static_assert(InPairs(), "four buildings open from the start, then pairs at rising stages");
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 // which is the game's own order (the window's panel numbers 2 to 15 follow it).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -63,7 +62,11 @@ struct TownInfo {
 const TownInfo& InfoOf(TownId id);
 std::span<const TownInfo, kTownCount> TownTable();
 
-// The five stages that open a pair of buildings (the window's lock covers and the overview's pairs).
-inline constexpr std::array<double, 5> kTownPairStages{25, 50, 75, 100, 200};
+// Whether a building is open at the best stage reached: its upgrade, its lock cover, its unlock text and the
+// overview's pairs all ask this. From the fifth on the buildings open in pairs, two to a stage.
+constexpr bool UnlockedAt(const TownInfo& info, double maxStage) {
+  return info.unlockStage <= 0 || maxStage >= info.unlockStage;
+}
+inline constexpr int kAlwaysOpenTowns = 4;
 
 }  // namespace vork

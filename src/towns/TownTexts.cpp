@@ -84,14 +84,14 @@ Overview OverviewOf(const GameManager& gm, int nf) {
   const auto towns = TownsOf(gm);
   auto level = [&](int k) { return StringUtils::ToShortString(towns[k]->Level(), 9, 3, nf); };
   Overview o;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < kAlwaysOpenTowns; ++k) {
     o.names += (k == 0 ? "" : "\n") + std::string(towns[k]->Info().name);
     o.levels += (k == 0 ? "" : "\n") + level(k);
   }
-  // Then the five pairs, each opened by its stage.
-  for (std::size_t pair = 0; pair < kTownPairStages.size(); ++pair) {
-    const int a = 4 + 2 * static_cast<int>(pair), b = a + 1;
-    if (gm.MaxStage >= kTownPairStages[pair]) {
+  // Then the pairs, each opened by its stage.
+  for (int a = kAlwaysOpenTowns; a + 1 < kTownCount; a += 2) {
+    const int b = a + 1;
+    if (UnlockedAt(towns[a]->Info(), gm.MaxStage)) {
       o.names += "\n" + std::string(towns[a]->Info().name) + "\n" + std::string(towns[b]->Info().name);
       o.levels += "\n" + level(a) + "\n" + level(b);
     } else {

@@ -2,6 +2,9 @@
 // in normal and light-speed mode, the piercing chain, the Champion Pit's day, the exit and the load.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "ArenaScene.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "ui/Panel.h"
@@ -397,6 +400,109 @@ TEST(ArenaChampionPit, AHitLeavingExactlyNothingIsNoWonRoundAcrossAnExit) {
   ASSERT_TRUE(UntilRoundWon(s));
   EXPECT_EQ(s.am->LastRound.round, 2);
   EXPECT_GT(s.am->ArenaToken, tokens);
+}
+
+// Each entry button is drawn live exactly when its press changes something, and says why when not: the look
+// and the four entries ask one question.
+TEST(ArenaEntries, AnEntryIsDrawnLiveExactlyWhenItsPressActs) {
+  struct Case {
+    const char* what;
+    int pit;  // 0 and 1 the Monster Pits, 2 and 3 the Champion Pits
+    void (*set)(ArenaScene&);
+    bool acts;
+    const char* why;  // a part of the reason shown on hover
+  };
+  const Case cases[] = {
+      {"monster pit, the fee paid", 0, [](ArenaScene& s) { s.gm->QuestToken = 500; }, true, ""},
+      {"monster pit, a token short", 0, [](ArenaScene& s) { s.gm->QuestToken = 499; }, false, "you have 499 QT"},
+      {"monster pit below the stage", 1,
+       [](ArenaScene& s) {
+         s.gm->PetStage = 549;
+         s.gm->QuestToken = 5000;
+       },
+       false, "LOCKED"},
+      {"its own fight in the background", 0, [](ArenaScene& s) { s.am->ArenaCurrentFight = 1; }, true, ""},
+      {"another pit's fight", 1,
+       [](ArenaScene& s) {
+         s.gm->QuestToken = 5000;
+         s.am->ArenaCurrentFight = 1;
+       },
+       false, "Another pit"},
+      {"nuke, the price paid", 1,
+       [](ArenaScene& s) {
+         s.am->NukeWindowOn = 1;
+         s.gm->QuestToken = 5000;
+       },
+       true, ""},
+      {"nuke below its stage", 0,
+       [](ArenaScene& s) {
+         s.am->NukeWindowOn = 1;
+         s.gm->PetStage = 600;
+         s.gm->QuestToken = 5000;
+       },
+       false, "LOCKED"},
+      {"nuke while its own fight runs", 0,
+       [](ArenaScene& s) {
+         s.am->NukeWindowOn = 1;
+         s.gm->QuestToken = 5000;
+         s.am->ArenaCurrentFight = 1;
+       },
+       false, "IN BATTLE"},
+      {"champion pit in the nuke view", 2,
+       [](ArenaScene& s) {
+         s.am->NukeWindowOn = 1;
+         s.gm->QuestToken = 5000;
+       },
+       false, "Can't Nuke Champion"},
+      {"champion pit's first run below the stage", 2,
+       [](ArenaScene& s) {
+         s.gm->PetStage = 500;
+         s.gm->QuestToken = 1000;
+       },
+       false, "LOCKED"},
+      // The same day's next run does not ask for the stage again.
+      {"champion pit's further run below the stage", 3,
+       [](ArenaScene& s) {
+         s.gm->PetStage = 500;
+         s.gm->QuestToken = 1000;
+         s.am->DarkShadowChampionPitReset = 1;
+       },
+       true, ""},
+      {"champion pit's further run, a token short", 2,
+       [](ArenaScene& s) {
+         s.gm->QuestToken = 999;
+         s.am->WarriorChampionPitReset = 1;
+       },
+       false, "you have 999 QT"},
+      {"champion pit, a reset flag below 0", 2,
+       [](ArenaScene& s) {
+         s.gm->QuestToken = 1000;
+         s.am->WarriorChampionPitReset = -1;
+       },
+       false, "LOCKED"},
+  };
+  using Press = void (ArenaMain::*)();
+  const Press presses[] = {&ArenaMain::WarriorMonsterPitEntry, &ArenaMain::DarkShadowMonsterPitEntry,
+                           &ArenaMain::WarriorChampionPitEntry, &ArenaMain::DarkShadowChampionPitEntry};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ArenaScene s;
+    c.set(s);
+    s.am->FillDisplay();
+    const ArenaDisplay& d = s.am->Display();
+    EXPECT_EQ(d.entryOpen[c.pit], c.acts);
+    EXPECT_NE(d.entryTips[c.pit].find(c.why), std::string::npos) << d.entryTips[c.pit];
+    if (c.acts) {
+      EXPECT_TRUE(d.entryTips[c.pit].empty());
+    }
+    const auto state = [&s] {
+      return std::tuple(s.gm->QuestToken, s.am->ArenaCurrentFight, s.am->ArenaToken, s.am->PitWindowShown(),
+                        s.am->WarMonsterPitDailyEntry, s.am->DSMonsterPitDailyEntry);
+    };
+    const auto before = state();
+    (s.am->*presses[c.pit])();
+    EXPECT_EQ(state() != before, c.acts);
+  }
 }
 
 TEST(ArenaLoad, ARunningFightGoesOnAfterALoadWithItsStatsAsSaved) {

@@ -36,9 +36,10 @@ TEST(NeutralWorld, ANewGamesHeroAndKillRewardsAreTheBaseValues) {
   EXPECT_EQ(s.dg->BonusMultiplier(), 1.0);
 
   const KillRewards::Rows rows = KillRewards::Read(*s.gm);
-  for (int k = 2; k <= 28; ++k) EXPECT_EQ(rows.G[k], 1.0) << "G" << k;
-  EXPECT_EQ(rows.G[1], 100.0);  // the house's percentage
-  for (int k = 1; k <= 27; ++k) EXPECT_EQ(rows.E[k], 1.0) << "E" << k;
+  using KillRewards::GoldRow;
+  for (std::size_t k = 0; k < rows.G.values.size(); ++k)
+    EXPECT_EQ(rows.G.values[k], k == static_cast<std::size_t>(GoldRow::House) ? 100.0 : 1.0) << "gold row " << k;
+  for (std::size_t k = 0; k < rows.E.values.size(); ++k) EXPECT_EQ(rows.E.values[k], 1.0) << "experience row " << k;
   const KillRewards::Chances c = KillRewards::ReadChances(*s.gm);
   EXPECT_EQ(c.cg, 0);
   EXPECT_EQ(c.ag, 1);

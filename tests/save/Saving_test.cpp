@@ -25,6 +25,7 @@
 #include "save/format/RecordCopy.h"
 #include "save/format/SaveSerializer.h"
 #include "shops/DailyReward.h"
+#include "ui/Label.h"
 
 namespace vork {
 namespace {
@@ -291,6 +292,14 @@ TEST(SaveMessages, EveryOutcomeIsToldAndAFailedExportNeverReadsAsASuccess) {
 
   saves.ForceExportToClipBoard();
   EXPECT_EQ(saves.LastMessage(), "The save string is on the clipboard.");
+}
+
+TEST(SaveMessages, TheSavesWindowSaysWhereTheSaveFileIs) {
+  test::HeadlessScene s(true);
+  s.Frames(2);
+  const std::string file = s.runtime->services().files->Resolve(s.Get<SaveManager>().SaveName());
+  EXPECT_EQ(s.Element<ui::Label>("SaveBoxWhere").Text(),
+            "The save file is " + file + "; the last good save is kept beside it.");
 }
 
 TEST(Export, FileNamesCarryTheLocalDateWithTwoDigitMonthsAndDays) {

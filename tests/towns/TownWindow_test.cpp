@@ -5,6 +5,7 @@
 
 #include "TownScene.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "towns/TownTexts.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -29,6 +30,26 @@ TEST(TownWindow, TheOverviewListsThePairsTheBestStageHasOpened) {
   s.mct->ClickTownLevel();
   EXPECT_EQ(s.mct->Display.names.rfind("House\nCottage\nSchool\nTemple\nSanctuary\nBrothel\nLocked", 0), 0u);
   EXPECT_EQ(s.mct->Display.levels.rfind("3\n0\n0\n0\n2\n0\n0", 0), 0u);
+}
+
+// A building's cover, its unlock text, the overview and its own upgrade all open at its row's stage.
+TEST(TownWindow, EveryLockOfABuildingOpensAtItsRowsStage) {
+  for (const TownInfo& info : TownTable()) {
+    if (info.unlockStage <= 0) continue;
+    SCOPED_TRACE(std::string(info.name));
+    const auto lock = static_cast<std::size_t>(static_cast<int>(info.id) - kAlwaysOpenTowns);
+    for (const double stage : {info.unlockStage - 1, info.unlockStage}) {
+      TownScene s;
+      s.gm->MaxStage = stage;
+      const bool open = stage >= info.unlockStage;
+      EXPECT_EQ(s.Town(info.id).Unlocked(), open) << stage;
+      s.mct->TownLockUI();
+      EXPECT_EQ(s.mct->Display.locks[lock], !open) << stage;
+      EXPECT_EQ(s.mct->Display.lockTexts[lock], TownTexts::LockedText(info.unlockStage));
+      s.mct->ClickTownLevel();
+      EXPECT_EQ(s.mct->Display.names.find(std::string(info.name)) != std::string::npos, open) << stage;
+    }
+  }
 }
 
 TEST(TownWindow, BuildingPanelsShowLevelBonusCapAndPriceOrTheirUnlockText) {
