@@ -195,8 +195,14 @@ void SaveManager::FileNotSaved(std::string_view why, std::string_view whatToDo) 
 
 void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   lastPassFailed_ = true;  // until the pass has a result or hands over to the server
-  notSaved_.clear();
   SaveLoadStatus st = saveStatus & ~SaveLoadStatus::WaitingForServerTime;
+  // Only a pass with the save file in it says whether it was written: the online pass after the file's
+  // (SaveAll) leaves that as it was.
+  const bool toFile = HasFlag(st, SaveLoadStatus::WaitingForOfflineSave);
+  if (toFile) notSaved_.clear();
+  const auto notSaved = [this, toFile](std::string_view why, std::string_view whatToDo) {
+    if (toFile) FileNotSaved(why, whatToDo);
+  };
   SaveLog::Log("SaveTimeReady: " + ToString(st));
   if (st == SaveLoadStatus::Ready) {
     lastPassFailed_ = false;
@@ -206,16 +212,16 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   if (mixedGame_) {
     // Half a save and half the game: no copy of it may replace a good save, on this computer or online.
     SaveLog::LogError("Not saved: a reload stopped half-way and the game could not be put back; quit and start again");
-    FileNotSaved("a load stopped half-way and the game could not be put back as it was",
-                 "Quit and start again: the save file still holds your last save.");
+    notSaved("a load stopped half-way and the game could not be put back as it was",
+             "Quit and start again: the save file still holds your last save.");
     EndSave(SaveLoadResult::OfflineSaveFailure);
     return;
   }
   const std::string blocked = LocalSaveRefusal();
-  const bool fileRefused = HasFlag(st, SaveLoadStatus::WaitingForOfflineSave) && !blocked.empty();
+  const bool fileRefused = toFile && !blocked.empty();
   if (fileRefused) {
-    FileNotSaved(blocked, localSavesBlocked_ ? "Quit and start again to try loading it once more."
-                                             : "Play on in that one, or quit both and start again.");
+    notSaved(blocked, localSavesBlocked_ ? "Quit and start again to try loading it once more."
+                                         : "Play on in that one, or quit both and start again.");
   }
   if (fileRefused && only(SaveLoadStatus::WaitingForOfflineSave)) {
     // Checked before the string is built: the blocked file save is tried every countdown, not every second.
@@ -230,7 +236,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   const std::shared_ptr<GameData> record = dataManager_ ? dataManager_->GetDataSnapshot() : nullptr;
   if (!record) {
     SaveLog::LogError("Cannot save: no snapshot of the game");
-    FileNotSaved("the game could not be copied into a save (the log says why)", kFileAsItWas);
+    notSaved("the game could not be copied into a save (the log says why)", kFileAsItWas);
     return;
   }
   // A pass that only writes the save file leaves the string to be made when the file is read.
@@ -244,7 +250,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
       saveString = BuildSaveString(*record, time);
   } catch (const SaveError& e) {
     SaveLog::LogError(std::string("Cannot save: ") + e.what());
-    FileNotSaved(std::string("the save string could not be made (") + e.what() + ")", kFileAsItWas);
+    notSaved(std::string("the save string could not be made (") + e.what() + ")", kFileAsItWas);
     return;
   }
 
@@ -258,7 +264,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
         SaveLog::LogError(written.error);
         std::string_view why = written.error;
         if (why.starts_with(kNotSaved)) why.remove_prefix(kNotSaved.size());
-        FileNotSaved(why, kFileAsItWas);
+        notSaved(why, kFileAsItWas);
         return;
       }
       ++localSavesWritten;

@@ -163,8 +163,8 @@ class SaveManager : public platform::Component {
   bool LocalSavesBlocked() const { return localSavesBlocked_; }
   // Why no save pass writes the save file this run (the above, or a data folder another game holds), or empty.
   std::string LocalSaveRefusal() const;
-  // The last save pass's save file not written, for the player: "Not saved: ", why, then what to do; empty when
-  // the pass wrote it or had none to write.
+  // The save file not written by the last pass that was to write it, for the player: "Not saved: ", why, then
+  // what to do; empty when it was written.
   const std::string& NotSaved() const { return notSaved_; }
   // The game scene's start-up ran: the chosen save was loaded (or refused), or a new game kept.
   bool StartUpDone() const { return startUpDone_; }

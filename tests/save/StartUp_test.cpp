@@ -286,10 +286,11 @@ TEST(LoadPipeline, TheSaveFileKeptForAFailedStartUpLoadIsNoFailedPassAndTheOnlin
   while (!game.Saves().StartUpDone()) game.Frame();
   game.Managers().Get<GameDataManager>()->SetHooks(nullptr);
   ASSERT_TRUE(game.Saves().LocalSavesBlocked());
+  const std::string told =
+      "Not saved: the save file keeps the save that could not be loaded at the start. Quit and start again to try "
+      "loading it once more.";
   game.Saves().ManualSave();
-  EXPECT_EQ(game.Saves().LastMessage(),
-            "Not saved: the save file keeps the save that could not be loaded at the start. Quit and start again to "
-            "try loading it once more.");
+  EXPECT_EQ(game.Saves().LastMessage(), told);
   EXPECT_FALSE(game.Hub().Display.GameSave);
 
   auto server = std::make_unique<CountingServer>();
@@ -297,6 +298,7 @@ TEST(LoadPipeline, TheSaveFileKeptForAFailedStartUpLoadIsNoFailedPassAndTheOnlin
   online::ServerLink::Of(game.runtime).SetClient(std::move(server));
   game.Saves().SaveAll();
   EXPECT_EQ(online.saves, 1);
+  EXPECT_EQ(game.Saves().NotSaved(), told) << "the online pass leaves the file's outcome as it was";
   EXPECT_EQ(game.SaveFileText(), save);
 }
 
