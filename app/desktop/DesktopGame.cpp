@@ -134,9 +134,7 @@ bool DesktopGame::Init() {
   fontAtlas_ = std::make_unique<ImFontAtlas>();
   const auto buildFonts = [atlas = fontAtlas_.get()] {
     FontSet set = LoadFonts(*atlas);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas and its RGBA copy
+    BuildAtlas(*atlas);  // a failure shows when the font texture is made
     return set;
   };
   std::future<FontSet> fontsBuilt;
@@ -299,7 +297,7 @@ void DesktopGame::MarkWindowSize() {
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return;
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  screen_->MarkWindowSize(ChoiceOfSize({w, h}, {mode.w, mode.h}));
+  screen_->MarkWindowSize(ChoiceOfSize({w, h}, {mode.w, mode.h}, askedSize_));
 }
 
 void DesktopGame::SetWindowSize(int size) {
@@ -307,6 +305,7 @@ void DesktopGame::SetWindowSize(int size) {
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return;
   const std::optional<WindowSize> wanted = SizeOfChoice(size, {mode.w, mode.h});
   if (!wanted) return;
+  askedSize_ = size;
   SDL_SetWindowSize(window_, wanted->w, wanted->h);
   UpdateCanvasSize();  // marks the size the window took
 }
@@ -424,13 +423,14 @@ void DesktopGame::Render(bool keepForScreenshot) {
   const ui::Vec2 size = canvas_.Size();
   io.DisplaySize = ImVec2(size.x, size.y);
   io.DeltaTime = 1.0f / kFramesPerSecond;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   ImGui::NewFrame();
+  painter_->SetWindowScale(static_cast<float>(outW) / size.x);  // output pixels, on a high-density display too
   painter_->Paint(canvas_, *ImGui::GetBackgroundDrawList(), runtime_->Time());
   ImGui::Render();
   Mark("paint");
 
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   SDL_RenderSetScale(renderer_, static_cast<float>(outW) / size.x, static_cast<float>(outH) / size.y);
   if (const std::optional<ui::Color>& cover = painter_->CoverColor()) {
     // As ImGui turns a colour into bytes, so that the frame is what the cover's fill would have drawn.

@@ -72,7 +72,8 @@ class DesktopGame {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool imguiReady_ = false;
-  float scale_ = 1;  // window points per canvas pixel
+  float scale_ = 1;     // window points per canvas pixel
+  int askedSize_ = -1;  // the window-size choice pressed last: marked where another gives the same size
   bool typedThisFrame_ = false;
   bool quit_ = false;
   bool screenshotFailed_ = false;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <string_view>
 #include <unordered_map>
 
@@ -40,11 +41,17 @@ FontSet LoadFonts(ImFontAtlas& atlas) {
     set.bold[i] = AddFace(atlas, bold.c_str(), size, kRanges);
     set.italic[i] = AddFace(atlas, italic.c_str(), size, kRanges);
   }
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;  // the small rasterisations would double a 2048-high atlas
+  atlas.TexGlyphPadding = 2;  // BuildAtlas grows each copy by one texel: the other keeps a filter off the next glyph
   if (set.regular[0] == nullptr) {
     // No system faces: ImGui's built-in font, bold drawn twice.
     ImFont* fallback = atlas.AddFontDefault();
     for (int i = 0; i < 2; ++i) set.regular[i] = fallback;
     set.smallSize = 13;
+  }
+  for (std::size_t k = 0; k < FontSet::kSmallPixels.size() && set.regular[0] != nullptr; ++k) {
+    set.smallRegular[k] = AddFace(atlas, regular.c_str(), FontSet::kSmallPixels[k], kRanges);
+    set.smallBold[k] = AddFace(atlas, bold.c_str(), FontSet::kSmallPixels[k], kRanges);
   }
   set.hasBold = set.bold[0] != nullptr;
   for (int i = 0; i < 2; ++i) {
@@ -52,6 +59,40 @@ FontSet LoadFonts(ImFontAtlas& atlas) {
     if (set.italic[i] == nullptr) set.italic[i] = set.regular[i];
   }
   return set;
+}
+
+bool BuildAtlas(ImFontAtlas& atlas) {
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0;
+  atlas.GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas and its RGBA copy
+  if (pixels == nullptr || width <= 0 || height <= 0) return false;
+  // The texel past each glyph is the packing's empty padding: the copy grows by it, its ink stays as it was.
+  for (ImFont* font : atlas.Fonts) {
+    for (ImFontGlyph& glyph : font->Glyphs) {
+      if (glyph.Visible == 0 || glyph.U1 <= glyph.U0 || glyph.V1 <= glyph.V0) continue;
+      const float perTexelX = (glyph.X1 - glyph.X0) / ((glyph.U1 - glyph.U0) * static_cast<float>(width));
+      const float perTexelY = (glyph.Y1 - glyph.Y0) / ((glyph.V1 - glyph.V0) * static_cast<float>(height));
+      glyph.X1 += perTexelX, glyph.U1 += 1.0f / static_cast<float>(width);
+      glyph.Y1 += perTexelY, glyph.V1 += 1.0f / static_cast<float>(height);
+    }
+  }
+  return true;
+}
+
+FontSet::Raster FontSet::ForPixels(ImFont* font, float pixels) const {
+  const bool isBold = font == bold[0] && hasBold;
+  if (font != regular[0] && !isBold) return {font, pixels};
+  // Near its own size the [0] rasterisation is drawn at it, a copy pixel for pixel as the small ones are.
+  if (pixels > smallSize - 0.5f && pixels <= smallSize * 1.1f) return {font, smallSize};
+  if (pixels > smallSize * 1.3f) return {isBold ? bold[1] : regular[1], pixels};  // as Pick chooses in the canvas
+  if (pixels > kSmallPixels.back() + 0.25f) return {font, pixels};
+  const auto& small = isBold ? smallBold : smallRegular;
+  Raster best = small[0] != nullptr ? Raster{small[0], kSmallPixels[0]} : Raster{font, pixels};
+  const auto consider = [&](ImFont* f, float size) {
+    if (f != nullptr && size <= pixels + 0.25f && size > best.pixels) best = {f, size};
+  };
+  for (std::size_t k = 0; k < kSmallPixels.size(); ++k) consider(small[k], kSmallPixels[k]);
+  return best;
 }
 
 ImFont* TextLayouter::Pick(bool bold, bool italic, float size, bool& fakeBold) const {
@@ -129,8 +170,13 @@ void TextLayouter::Fit(const ui::Label& label, float wrapWidth, float fitHeight,
   // Smaller in steps of a tenth, down to half size; below that the text is cut as any other. A label that
   // stays on one line shrinks when it is wider than its box too (a level in the billions beside its figure).
   const auto tooBig = [&] { return out.height > fit || (!label.wrap && wrapWidth > 0 && out.width > wrapWidth); };
-  for (int tenths = 9; fit > 0 && tooBig() && tenths >= 5; --tenths)
-    Build(label, wrapWidth, static_cast<float>(tenths) / 10, out);
+  float smallest = label.FontSize();
+  for (const ui::TextRun& run : label.Runs().runs) smallest = std::min(smallest, run.size);
+  for (int tenths = 9; fit > 0 && tooBig() && tenths >= 5; --tenths) {
+    const float scale = static_cast<float>(tenths) / 10;
+    if (smallest * scale < kSmallestTextSize - 0.001f) break;  // smaller would not be read
+    Build(label, wrapWidth, scale, out);
+  }
 }
 
 ui::Label::Measure LineHeightsMeasure(const TextLayouter& text) {

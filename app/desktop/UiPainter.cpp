@@ -34,7 +34,6 @@ using ui::palette::Darker;
 using ui::palette::kBackBottom;
 using ui::palette::kBackTop;
 using ui::palette::kBarFill;
-using ui::palette::kButtonLooks;
 using ui::palette::kCardFill;
 using ui::palette::kInsetFill;
 using ui::palette::kWindowFill;
@@ -42,11 +41,12 @@ using ui::palette::kWindowTitle;
 using ui::palette::Lighter;
 constexpr Color kBorder = Color::Rgb(0x3A2E48);
 constexpr Color kBorderHover = Color::Rgb(0x6B5685);
-constexpr Color kGoldLine = Color::Rgb(0xC9A227);
+constexpr Color kGoldLine = ui::palette::kChosenEdge;
 constexpr Color kTitleText = Color::Rgb(0xE8C36A);
 constexpr Color kText = Color::Rgb(0xE8E0D0);
 constexpr Color kDimText = Color::Rgb(0x8C8199);
 constexpr Color kTrack = Color::Rgb(0x07050A);
+constexpr float kShadowedTextSize = 24;  // texts from this size on have a drop shadow
 
 ImU32 U32(Color c, float alpha = 1) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f)));
@@ -115,11 +115,23 @@ const LaidOutText& UiPainter::Layout(const ui::Label& label, float wrapWidth, fl
 void UiPainter::DrawText(const std::string& text, ImFont* font, float size, float x, float y, Color color, float alpha,
                          bool fakeBold) {
   if (text.empty()) return;
+  const FontSet::Raster raster = fonts_.ForPixels(font, size * windowScale_);
+  font = raster.font;
+  size = raster.pixels / windowScale_;
   const char* b = text.data();
   const char* e = b + text.size();
-  dl_->AddText(font, size, {x + 1, y + 1}, U32(Color{0, 0, 0, 0.55f}, alpha * color.a), b, e);
+  // A shadow a pixel down and right reaches below a small text's point and turns it into a comma: only headings
+  // have one (the other texts lie on surfaces the contrast rule holds them to).
+  const int first = dl_->VtxBuffer.Size;
+  if (size >= kShadowedTextSize)
+    dl_->AddText(font, size, {x + 1, y + 1}, U32(Color{0, 0, 0, 0.55f}, alpha * color.a), b, e);
   dl_->AddText(font, size, {x, y}, U32(color, alpha), b, e);
   if (fakeBold) dl_->AddText(font, size, {x + 0.7f, y}, U32(color, alpha), b, e);
+  // The line starts on a whole row of the window's pixels (ImGui puts it on a whole canvas pixel): a copy drawn
+  // pixel for pixel between two rows is sampled half a row off, and a point then hangs below the digits.
+  const float top = std::floor(y) * windowScale_;
+  const float shift = (std::round(top) - top) / windowScale_;
+  for (int k = first; k < dl_->VtxBuffer.Size && shift != 0; ++k) dl_->VtxBuffer[k].pos.y += shift;
 }
 
 Color UiPainter::Readable(Color text, Color backdrop) {
@@ -232,7 +244,6 @@ Color UiPainter::PaintPanel(const ui::Element& e, float alpha, Color below) {
 void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx) {
   const auto& button = static_cast<const ui::Button&>(e);
   const ui::Box& b = e.WorldBox();
-  const ButtonLook& look = kButtonLooks[static_cast<std::size_t>(button.style)];
   static const Color kDisabledText = kDimText;
   static const Color kSelectedText = kTitleText;
   if (!button.IsInteractable()) {
@@ -242,25 +253,13 @@ void UiPainter::PaintButton(const ui::Element& e, float alpha, Context& childCtx
     childCtx.textColor = &kDisabledText;
     return;
   }
-  Color top = look.top, bottom = look.bottom, border = look.border;
-  if (button.style == ui::ButtonStyle::Tab && button.selected) {
-    top = ui::palette::kSelectedTabTop, bottom = ui::palette::kSelectedTabBottom, border = kGoldLine;
-    childCtx.textColor = &kSelectedText;
-  } else if (button.selected) {
-    border = kGoldLine;  // a switch that is on, the choice in use: its edge says so
-  }
+  const ButtonLook face = ui::palette::FaceOf(button);
+  Color top = face.top, bottom = face.bottom, border = face.border;
+  if (button.style == ui::ButtonStyle::Tab && button.selected) childCtx.textColor = &kSelectedText;
   if (button.IsPressed())
     top = Darker(top, 0.25f), bottom = Darker(bottom, 0.2f);
   else if (button.IsHovered())
     top = Lighter(top, 0.12f), bottom = Lighter(bottom, 0.08f), border = Lighter(border, 0.25f);
-  // The game's own tints (a chosen setting drawn bright, the others dimmed).
-  const Color tint = button.StateTint();
-  const float m = std::max(1.0f, button.colors.colorMultiplier);
-  auto apply = [&](Color c) {
-    return Color{std::min(1.0f, c.r * tint.r * m), std::min(1.0f, c.g * tint.g * m), std::min(1.0f, c.b * tint.b * m),
-                 c.a};
-  };
-  top = apply(top), bottom = apply(bottom), border = apply(border);
   if (button.style != ui::ButtonStyle::Flat) childCtx.backdrop = top;  // the lighter end of its face
   const float r = 5;
   // Multi-colour fills cannot round corners: a rounded base plus an inset gradient.
@@ -524,18 +523,12 @@ void UiPainter::PaintTooltip(ui::Canvas& canvas) {
   if (!tip.IsShown()) return;
   const ui::Label& body = tip.Body();
   const LaidOutText& layout = Layout(body, tip.maxWidth);
-  const float pad = 10;
-  const float w = layout.width + 2 * pad;
-  const float h = layout.height + 2 * pad;
-  const ui::Vec2 size = canvas.Size();
-  // Just above the pointer, kept on screen.
-  float x = std::clamp(tip.Anchor().x + 12, 4.0f, std::max(4.0f, size.x - w - 4));
-  float y = tip.Anchor().y - h - 8;
-  if (y < 4) y = tip.Anchor().y + 24;
-  const ui::Box box{x, y, w, h};
+  const ui::Box box = canvas.TooltipBox(TooltipSize(layout));
+  const float x = box.x, y = box.y, w = box.w, h = box.h;
   dl_->AddRectFilled({x + 3, y + 4}, {x + w + 3, y + h + 4}, U32(Color{0, 0, 0, 0.5f}), 8);
   dl_->AddRectFilled(Min(box), Max(box), U32(ui::palette::kTooltipFill, 0.97f), 6);
   dl_->AddRect(Min(box), Max(box), U32(kGoldLine, 0.75f), 6, 0, 1.2f);
+  const float pad = kTooltipPadding;
   DrawLayout(layout, body, box.Inset(pad, pad, pad, pad), 1, nullptr, ui::palette::kTooltipFill);
 }
 

@@ -40,6 +40,8 @@ class UiPainter {
   // not drawn: the renderer clears the frame to it, which a software renderer does far faster than two
   // triangles over the whole window.
   const std::optional<ui::Color>& CoverColor() const { return coverColor_; }
+  // Window pixels per canvas pixel: texts are drawn from the rasterisation made for their size in the window.
+  void SetWindowScale(float scale) { windowScale_ = scale; }
 
  private:
   struct TextLayout {
@@ -85,6 +87,7 @@ class UiPainter {
   ImDrawList* dl_ = nullptr;
   ui::Canvas* canvas_ = nullptr;
   double time_ = 0;
+  float windowScale_ = 1;
   std::optional<ui::Color> coverColor_;
   std::unordered_map<std::uint64_t, TextLayout> layouts_;  // by element id
   std::unordered_map<std::uint64_t, ui::Color> readable_;  // by the two colours' 8-bit channels

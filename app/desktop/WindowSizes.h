@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "TextLayout.h"
+#include "ui/Canvas.h"
+
 namespace vork::desktop {
 
 struct WindowSize {
@@ -14,7 +17,12 @@ struct WindowSize {
   bool operator==(const WindowSize&) const = default;
 };
 
-inline constexpr int kMinWindowWidth = 700, kMinWindowHeight = 360;
+// The smallest text a player reads without effort, in the window's pixels, and so the smallest window: the screens
+// at the scale that draws their smallest text (kSmallestTextSize) that tall.
+inline constexpr float kLegibleTextPixels = 9;
+inline constexpr float kMinWindowScale = kLegibleTextPixels / kSmallestTextSize;
+inline constexpr int kMinWindowWidth = static_cast<int>(ui::kReferenceResolution.x * kMinWindowScale + 0.5f);
+inline constexpr int kMinWindowHeight = static_cast<int>(ui::kReferenceResolution.y * kMinWindowScale + 0.5f);
 inline constexpr int kWindowChoices = 4;  // 1400 x 720, Half, 70%, Fit screen
 
 // The size choice `choice` gives on a display of `display` pixels, within the program's minimum; none for a
@@ -35,13 +43,19 @@ inline std::optional<WindowSize> SizeOfChoice(int choice, WindowSize display) {
                     std::max(static_cast<int>(h * factor), kMinWindowHeight)};
 }
 
-// The choice whose size the window has (a pixel either way allowed, as window systems round), else -1.
-inline int ChoiceOfSize(WindowSize window, WindowSize display) {
+// The choice whose size the window has (a pixel either way allowed, as window systems round), else -1. Where
+// several choices give that size (held at the minimum), `asked`, the one the player pressed last, if among them.
+inline int ChoiceOfSize(WindowSize window, WindowSize display, int asked = -1) {
+  const auto gives = [&](int choice) {
+    const std::optional<WindowSize> size = SizeOfChoice(choice, display);
+    return size && std::abs(size->w - window.w) <= 1 && std::abs(size->h - window.h) <= 1;
+  };
+  if (asked == 0 && display.w < 1400) asked = 3;  // the first choice fits the screen there
+  if (asked >= 0 && asked < kWindowChoices && gives(asked)) return asked;
   for (int choice = 0; choice < kWindowChoices; ++choice) {
     // On a display narrower than 1400 the first choice fits the screen: "Fit screen" is the one marked.
     if (choice == 0 && display.w < 1400) continue;
-    const std::optional<WindowSize> size = SizeOfChoice(choice, display);
-    if (size && std::abs(size->w - window.w) <= 1 && std::abs(size->h - window.h) <= 1) return choice;
+    if (gives(choice)) return choice;
   }
   return -1;
 }

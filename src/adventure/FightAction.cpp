@@ -387,12 +387,13 @@ void FightAction::BuffTime() { IncreaseStatsOnOff -= 5; }
 
 // ---- switches and tooltips ---------------------------------------------------------------------------------
 
+bool FightAction::BABlockAutoOwned() const {
+  return SOS != nullptr && (SOS->BABlockAuto == 1 || SOS->BABlockAuto == 2);
+}
+
 void FightAction::BABlockAutoOnOff() {
-  if (SOS == nullptr) return;
-  if (SOS->BABlockAuto == 1)
-    SOS->BABlockAuto = 2;
-  else if (SOS->BABlockAuto == 2)
-    SOS->BABlockAuto = 1;
+  if (!BABlockAutoOwned()) return;
+  SOS->BABlockAuto = SOS->BABlockAuto == 1 ? 2 : 1;
 }
 
 void FightAction::TTOnOff() {
@@ -434,7 +435,7 @@ void FightAction::BABlockAutoInfo() { FightSkillText = "Turn ON/OFF Basic attack
 
 void FightAction::FillDisplay(FightActionDisplay& out) const {
   out.babBlockOffShown = !(SOS != nullptr && SOS->BABlockAuto == 1);
-  out.babBlockOwned = SOS != nullptr && (SOS->BABlockAuto == 1 || SOS->BABlockAuto == 2);
+  out.babBlockOwned = BABlockAutoOwned();
   for (int k = 0; k < kFightSkillCount; ++k) {
     const float cd = CoolDown(static_cast<FightSkill>(k));
     out.cooldownText[k] = cd > 0 ? FormatFloat(cd / 100, "F1") + " s" : std::string();

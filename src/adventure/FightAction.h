@@ -91,7 +91,10 @@ class FightAction : public platform::Component {
   void RegenTime();
   void BuffTime();  // lowers the stat buff by 5; the skill step does this itself
 
-  void BABlockAutoOnOff();  // the auto basic attack and block switch: 1 <-> 2, other values stay
+  // The soul shop's auto basic attack and block is bought (1 on, 2 off): only then does its switch act, and
+  // it is drawn disabled before.
+  bool BABlockAutoOwned() const;
+  void BABlockAutoOnOff();  // the auto basic attack and block switch: 1 <-> 2, nothing unless owned
   void TTOnOff();           // the tooltip switch: 0 <-> 1
 
   // Tooltip handlers: each writes its fixed text into FightSkillText.

@@ -247,15 +247,28 @@ bool MinionLab::CanAdd(LabId lab) const {
       !(this->*r.level < Cap(lab)))
     return false;
   // A lab that holds food or points, or an automatic one (which keeps its slot while empty), takes more
-  // without a further slot; an idle lab needs a free one.
-  if (this->*r.assigned > 0 || this->*r.autoFlag == 1) return true;
+  // without a further slot, so it acts only where the move changes a count; an idle lab needs a free one.
+  if (this->*r.assigned > 0 || this->*r.autoFlag == 1)
+    return TransferRule::Changes(PoolOf(lab), this->*r.assigned, GM->ManaInputBD());
   return (r.food ? FoodChargeCurrent : PointChargeCurrent) < (r.food ? FoodChargeMax : PointChargeMax);
 }
 
 bool MinionLab::CanLower(LabId lab) const {
   const Row& r = RowOf(lab);
   return GM != nullptr && FP != nullptr && this->*r.assigned > 0 && GM->ManaInputBD() > BigValue(0) &&
-         this->*r.level < Cap(lab);
+         this->*r.level < Cap(lab) && TransferRule::Changes(this->*r.assigned, PoolOf(lab), GM->ManaInputBD());
+}
+
+std::string_view MinionLab::WhyNot(LabId lab, bool add) const {
+  const Row& r = RowOf(lab);
+  if (GM == nullptr || FP == nullptr) return {};
+  if (!(this->*r.level < Cap(lab))) return "This lab is at its level cap";
+  const BigValue& amount = GM->ManaInputBD();
+  if (!add) return TransferRule::WhyNothingMoves(!(this->*r.assigned > 0), amount, "Nothing in this lab to take back");
+  if (PoolOf(lab) > 0 && amount > BigValue(0) && !(this->*r.assigned > 0) && this->*r.autoFlag != 1)
+    return r.food ? "No free food slot" : "No free point slot";
+  return TransferRule::WhyNothingMoves(!(PoolOf(lab) > 0), amount,
+                                       r.food ? "No pet food to add" : "No pet points to add");
 }
 
 void MinionLab::Add(LabId lab) {
@@ -359,6 +372,8 @@ void MinionLab::FillDisplay(MinionLabDisplay& out) const {
     out.autoOffShown[k] = this->*r.autoFlag == 0;
     out.canAdd[k] = CanAdd(lab);
     out.canLower[k] = CanLower(lab);
+    out.addWhy[k] = out.canAdd[k] ? std::string_view() : WhyNot(lab, true);
+    out.lowerWhy[k] = out.canLower[k] ? std::string_view() : WhyNot(lab, false);
   }
   const double food = FP != nullptr ? FP->CurrentPetFood : 0, point = FP != nullptr ? FP->CurrentPetPoint : 0;
   out.currentFood =

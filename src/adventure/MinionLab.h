@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 
@@ -34,7 +35,8 @@ struct MinionLabDisplay {
   std::array<float, kLabCount> slider{};
   std::array<std::string, kLabCount> amountText, levelText;
   std::array<bool, kLabCount> autoOffShown{};
-  std::array<bool, kLabCount> canAdd{}, canLower{};
+  std::array<bool, kLabCount> canAdd{}, canLower{};  // MinionLab::CanAdd, CanLower
+  std::array<std::string_view, kLabCount> addWhy{}, lowerWhy{};
   std::string currentFood, currentPoint;
   bool autoOnOffShown = false;
 };
@@ -75,9 +77,10 @@ class MinionLab : public platform::Component {
   void RespawnLower();
   void Add(LabId lab);
   void Lower(LabId lab);
-  // Whether an add or a lower would move anything now: its button is drawn disabled otherwise.
+  // Whether an add or a lower would change anything now: its button is drawn disabled otherwise, saying why.
   bool CanAdd(LabId lab) const;
   bool CanLower(LabId lab) const;
+  std::string_view WhyNot(LabId lab, bool add) const;
   // The automatic switches.
   void AutoAtkOnOff();
   void AutoDefOnOff();

@@ -134,8 +134,8 @@ void Binding::Write(const MinionLabDisplay& d) const {
     SetText(c.level, d.levelText[k]);
     ui::Show(c.autoOff, d.autoOffShown[k]);
     if (auto* b = ui::As<ui::Button>(c.autoButton)) b->selected = !d.autoOffShown[k];
-    if (auto* b = ui::As<ui::Button>(c.add)) b->interactable = d.canAdd[k];
-    if (auto* b = ui::As<ui::Button>(c.lower)) b->interactable = d.canLower[k];
+    ui::SetLive(c.add, d.canAdd[k], d.addWhy[k]);
+    ui::SetLive(c.lower, d.canLower[k], d.lowerWhy[k]);
   }
   SetText(currentFood_, d.currentFood);
   SetText(currentPoint_, d.currentPoint);

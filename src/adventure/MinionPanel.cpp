@@ -187,8 +187,8 @@ void Binding::Write(const MinionDisplay& d) const {
   for (int k = 0; k < kPortraitCount; ++k) {
     auto* b = ui::As<ui::Button>(tiles_[k]);
     if (b == nullptr) continue;
-    // A locked portrait shows dimmed and takes no click (the factory refuses it as well).
-    b->interactable = d.portraitAllowed[k];
+    // A locked portrait shows dimmed: the factory refuses it (FoodProd::PortraitIsAllowed).
+    ui::SetLive(tiles_[k], d.portraitAllowed[k], "This portrait is not unlocked yet");
     b->selected = k == d.portraitShown;
   }
 }

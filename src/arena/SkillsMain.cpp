@@ -269,6 +269,10 @@ void SkillsMain::TickOnOff(Skill k) {
   }
 }
 
+bool SkillsMain::TickOnOffActs(Skill k) {
+  return TickOn(k) == 1 ? Mana(k).IsZero() : TickOn(k) == 0 && Mana(k) > BigValue(0);
+}
+
 void SkillsMain::AllTicksOnOff() {
   for (Skill k = 0; k < kCount; ++k) TickOnOff(k);
 }
@@ -358,7 +362,7 @@ bool SkillsMain::PressActs(Skill k, bool add, bool refreshWrites) {
   }
   // Nothing moves: the closing steps still store the pool in its slot, write its text and run its switch.
   if (const BigValue* slot = Remembered(k); slot != nullptr && !(*slot == mana)) return true;
-  if (TickOn(k) == 1 ? mana.IsZero() : TickOn(k) == 0 && mana > BigValue(0)) return true;
+  if (TickOnOffActs(k)) return true;
   return ManaText(k) != display_.mana[static_cast<std::size_t>(k)];
 }
 

@@ -78,12 +78,13 @@ class SkillsMain : public platform::Component {
   bool PressActs(Skill k, bool add) { return PressActs(k, add, RefreshWrites()); }
   // Whether SkillActiveProc would change anything now: the count, a shown time-left text, Target or Exp.
   bool RefreshWrites();
-  void Tick(Skill k);       // the skill's one-second tick (its timer's only caller)
-  void TickOnOff(Skill k);  // the skill's timer switch: on while it holds mana
-  void Timeleft(Skill k);   // Target, Exp and (while the window shows) the time-left text
-  void AllTicksOnOff();     // the ten switches in table order
-  void LoadedTicks();       // the load: the old timers stopped, then the ten switches
-  void SkillActiveProc();   // recounts SkillActive, refreshes the ten time-left texts
+  void Tick(Skill k);           // the skill's one-second tick (its timer's only caller)
+  void TickOnOff(Skill k);      // the skill's timer switch: on while it holds mana
+  bool TickOnOffActs(Skill k);  // whether TickOnOff(k) would start or stop the timer now
+  void Timeleft(Skill k);       // Target, Exp and (while the window shows) the time-left text
+  void AllTicksOnOff();         // the ten switches in table order
+  void LoadedTicks();           // the load: the old timers stopped, then the ten switches
+  void SkillActiveProc();       // recounts SkillActive, refreshes the ten time-left texts
   void SliderUpdate();
   void TextUpdate();
   void ResetSelection();  // the window's opening: no skill selected, the prompt shown

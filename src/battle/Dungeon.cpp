@@ -202,10 +202,13 @@ void Dungeon::Update(float deltaTime) {
     DungeonStates();
   }
   if (binding_ && open) {
-    const BigValue& amount = GM->ManaInputBD();
+    std::optional<bool> due;
     for (int p = 0; p < kCount; ++p) {
-      Display.Dungeons[p].CanAdd = Unlocked(p) && TransferRule::Moves(GM->CurrentShadow, amount);
-      Display.Dungeons[p].CanLower = Unlocked(p) && TransferRule::Moves(Shadow(p), amount);
+      DungeonDisplay::Entry& e = Display.Dungeons[p];
+      e.CanAdd = CanMove(p, true, due);
+      e.CanLower = CanMove(p, false, due);
+      e.AddWhy = e.CanAdd ? std::string_view() : WhyNot(p, true);
+      e.LowerWhy = e.CanLower ? std::string_view() : WhyNot(p, false);
     }
     binding_->Write(Display);
   }
@@ -438,10 +441,12 @@ void Dungeon::Notify(int p, double clearedFloor) {
 
 // ---- the panel ----------------------------------------------------------------------------------------------
 
-void Dungeon::WriteToggles() {
+void Dungeon::WriteToggles() { FillToggles(Display); }
+
+void Dungeon::FillToggles(DungeonDisplay& out) const {
   const bool on = GM->SS->DungeonAuto == 1;
   for (int p = 0; p < kCount; ++p) {
-    DungeonDisplay::Entry& e = Display.Dungeons[p];
+    DungeonDisplay::Entry& e = out.Dungeons[p];
     e.ToggleShown = on;
     e.ToggleOff = !on || LeftOut(p);
   }
@@ -466,8 +471,9 @@ std::string Dungeon::RewardText(int p) const {
   return DungeonTexts::Reward(p, Unlocked(p), next.value, next.multiplied, GM->NumberFormat);
 }
 
-void Dungeon::WriteLabels(int p) {
-  DungeonDisplay::Entry& e = Display.Dungeons[p];
+void Dungeon::WriteLabels(int p) { FillLabels(p, Display.Dungeons[p]); }
+
+void Dungeon::FillLabels(int p, DungeonDisplay::Entry& e) const {
   e.HealthText = HealthText(p);
   e.RewardText = RewardText(p);
   if (!Unlocked(p)) return;  // a locked dungeon keeps its floor and shadow labels
@@ -553,8 +559,52 @@ void Dungeon::ToggleDungeonAuto(int position) {
   AutoDungeon();
 }
 
+bool Dungeon::StatesDue() const {
+  DungeonDisplay fresh = Display;
+  FillToggles(fresh);
+  const bool open = PanelOpen();
+  for (int p = 0; p < kCount; ++p) {
+    if (Unlocked(p) && CurrentHP(p) <= BigValue(0)) return true;  // a floor to clear
+    if (open) FillLabels(p, fresh.Dungeons[p]);
+  }
+  for (int p = 0; p < kCount; ++p) {
+    const DungeonDisplay::Entry &now = Display.Dungeons[p], &then = fresh.Dungeons[p];
+    if (now.ToggleShown != then.ToggleShown || now.ToggleOff != then.ToggleOff || now.FloorText != then.FloorText ||
+        now.ShadowText != then.ShadowText || now.HealthText != then.HealthText || now.RewardText != then.RewardText)
+      return true;
+  }
+  return false;
+}
+
+bool Dungeon::CanMove(int p, bool add, std::optional<bool>& due) const {
+  if (p < 0 || p >= kCount || GM == nullptr || !Unlocked(p)) return false;
+  const double from = add ? GM->CurrentShadow : Shadow(p), to = add ? Shadow(p) : GM->CurrentShadow;
+  const double a = TransferRule::Movable(from, GM->ManaInputBD());
+  if (TransferRule::Shifts(from, to, a) || InvestedShadow + (add ? a : -a) != InvestedShadow) return true;
+  if (!due) due = StatesDue();
+  return *due;
+}
+
+bool Dungeon::CanAdd(int p) const {
+  std::optional<bool> due;
+  return CanMove(p, true, due);
+}
+
+bool Dungeon::CanLower(int p) const {
+  std::optional<bool> due;
+  return CanMove(p, false, due);
+}
+
+std::string_view Dungeon::WhyNot(int p, bool add) const {
+  if (p < 0 || p >= kCount || GM == nullptr) return {};
+  if (!Unlocked(p)) return DungeonTexts::Locked(p);
+  return add ? TransferRule::WhyNothingMoves(GM->CurrentShadow == 0, GM->ManaInputBD(), "No free shadows to send")
+             : TransferRule::WhyNothingMoves(Shadow(p) == 0, GM->ManaInputBD(),
+                                             "No shadows in this dungeon to call back");
+}
+
 void Dungeon::AddShadow(int p) {
-  if (p < 0 || p >= kCount || !Unlocked(p)) return;
+  if (!CanAdd(p)) return;
   const double a = TransferRule::Movable(GM->CurrentShadow, GM->ManaInputBD());
   Shadow(p) += a;
   InvestedShadow += a;
@@ -563,7 +613,7 @@ void Dungeon::AddShadow(int p) {
 }
 
 void Dungeon::LowerShadow(int p) {
-  if (p < 0 || p >= kCount || !Unlocked(p)) return;
+  if (!CanLower(p)) return;
   const double a = TransferRule::Movable(Shadow(p), GM->ManaInputBD());
   Shadow(p) -= a;
   InvestedShadow -= a;

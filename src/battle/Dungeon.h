@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/DungeonDisplay.h"
@@ -89,9 +91,17 @@ class Dungeon : public platform::Component {
   static double CalcTime(double needed, double rate);
   void ToggleDungeonAuto(int position);
 
-  // The shadow buttons: the transfer amount (at most the largest double) or all there is.
+  // The shadow buttons: the transfer amount (at most the largest double) or all there is, then the refresh.
   void AddShadow(int position);
   void LowerShadow(int position);
+  // Whether such a press changes anything: shadows that move, or what its refresh would write or clear
+  // (StatesDue). The buttons' look asks the same, and shows why not.
+  bool CanAdd(int position) const;
+  bool CanLower(int position) const;
+  std::string_view WhyNot(int position, bool add) const;
+  // Whether DungeonStates would change anything now: a toggle or (panel open) a label it would rewrite, or a
+  // floor to clear.
+  bool StatesDue() const;
   // Reincarnation without the darkness shop's keep: no shadows invested anywhere.
   void ClearShadows() {
     InvestedShadow = 0;
@@ -249,6 +259,10 @@ class Dungeon : public platform::Component {
   void Notify(int position, double clearedFloor);
   void WriteToggles();
   void WriteLabels(int position);
+  void FillToggles(DungeonDisplay& out) const;
+  void FillLabels(int position, DungeonDisplay::Entry& out) const;
+  // CanAdd and CanLower with StatesDue() kept in `due` once worked out (the panel asks for every dungeon).
+  bool CanMove(int position, bool add, std::optional<bool>& due) const;
   void TryBind();
 
   GameSceneManagers m_;

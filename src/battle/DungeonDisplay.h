@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vork {
 
@@ -17,7 +18,8 @@ struct DungeonDisplay {
     std::string FloorText = "1", ShadowText = "0", HealthText, RewardText;
     bool ToggleShown = false;
     bool ToggleOff = true;                  // the left-out face (OffSprite); else the taking-part face (OnSprite)
-    bool CanAdd = false, CanLower = false;  // the transfer amount moves shadows in or out
+    bool CanAdd = false, CanLower = false;  // a press changes something (Dungeon::CanAdd, CanLower)
+    std::string_view AddWhy, LowerWhy;      // why not, while it does not
   };
   std::array<Entry, kDungeonCount> Dungeons;
 };

@@ -121,8 +121,8 @@ void Binding::Write(const DungeonDisplay& d) const {
       b->SetCaption(e.ToggleOff ? "Auto Off" : "Auto On");
       b->selected = !e.ToggleOff;
     }
-    if (auto* b = ui::As<ui::Button>(c.add)) b->interactable = e.CanAdd;
-    if (auto* b = ui::As<ui::Button>(c.lower)) b->interactable = e.CanLower;
+    ui::SetLive(c.add, e.CanAdd, e.AddWhy);
+    ui::SetLive(c.lower, e.CanLower, e.LowerWhy);
   }
 }
 

@@ -34,23 +34,23 @@ constexpr Texts Fixed(std::string_view notice, std::string_view locked, std::str
 constexpr std::array<Texts, kDungeonCount> kTexts{{
     Counted("", "", "% Off/Def", Plain::N0),
     Fixed("Mana Refill/Power Dungeon floor ", "", "% Mana Refill/Power", "+5% Mana Refill/Power"),
-    Fixed("Conjuring Dungeon floor ", "<size=12>Unlock after beating No Conjuring Challenge</size>", "",
+    Fixed("Conjuring Dungeon floor ", "Unlock after beating No Conjuring Challenge", "",
           "-1% Conjuring cost"),
-    Fixed("Gold/Exp Dungeon floor ", "<size=12>Unlock after beating First Step Challenge</size>", "% Gold/Exp",
+    Fixed("Gold/Exp Dungeon floor ", "Unlock after beating First Step Challenge", "% Gold/Exp",
           "+2.5% Gold/Exp"),
-    Counted("Meditation Dungeon floor ", "<size=12>Unlock after beating Demons Master Challenge</size>",
+    Counted("Meditation Dungeon floor ", "Unlock after beating Demons Master Challenge",
             "% Meditation", Plain::Default),
-    Counted("Essence Dungeon floor ", "<size=12>Buy in the exp shop</size>", "% Essence", Plain::N0),
-    Fixed("Gathering Dungeon floor ", "<size=12>Unlock after beating Farmer Life Challenge</size>", "",
+    Counted("Essence Dungeon floor ", "Buy in the exp shop", "% Essence", Plain::N0),
+    Fixed("Gathering Dungeon floor ", "Unlock after beating Farmer Life Challenge", "",
           "+2% Gathering speed"),
-    Fixed("Reincarnation Dungeon floor ", "<size=12>Unlock after beating Time Loop Challenge</size>",
+    Fixed("Reincarnation Dungeon floor ", "Unlock after beating Time Loop Challenge",
           "% reincarnation", "+2.5% Reincarnation"),
-    Fixed("Spirit Dungeon floor ", "<size=12>Unlock after beating In Spiritus Challenge</size>", "",
+    Fixed("Spirit Dungeon floor ", "Unlock after beating In Spiritus Challenge", "",
           "+2% Spirit refill speed"),
-    Fixed("Battlefield Dungeon floor ", "<size=12>Buy in the Plaza Shop</size>", "% Battlefield damage",
+    Fixed("Battlefield Dungeon floor ", "Buy in the Plaza Shop", "% Battlefield damage",
           "+2% Battlefield damage"),
-    Fixed("Fishing Dungeon floor ", "<size=12>Buy in the exp shop</size>", "", "+1% Fishing Speed (idle/active)"),
-    Fixed("Slimes Dungeon floor ", "<size=12>Unlocked via an Alchemy recipe</size>", "% Slimes exp",
+    Fixed("Fishing Dungeon floor ", "Buy in the exp shop", "", "+1% Fishing Speed (idle/active)"),
+    Fixed("Slimes Dungeon floor ", "Unlocked via an Alchemy recipe", "% Slimes exp",
           "+1% Slimes exp"),
 }};
 // clang-format on
@@ -58,9 +58,11 @@ constexpr std::array<Texts, kDungeonCount> kTexts{{
 }  // namespace
 
 std::string Health(int p, bool unlocked, const BigValue& hitPoints, int numberFormat) {
-  if (!unlocked) return std::string(kTexts[static_cast<std::size_t>(p)].locked);
+  if (!unlocked) return "<size=12>" + std::string(kTexts[static_cast<std::size_t>(p)].locked) + "</size>";
   return StringUtils::ToShortString(hitPoints, 9, 3, numberFormat) + " HP";
 }
+
+std::string_view Locked(int p) { return kTexts[static_cast<std::size_t>(p)].locked; }
 
 std::string Reward(int p, bool unlocked, double nextBonus, bool multiplied, int numberFormat) {
   if (!unlocked) return {};

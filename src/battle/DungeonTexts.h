@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/BigValue.h"
 
@@ -11,6 +12,8 @@ namespace vork::DungeonTexts {
 
 // The health label: the dungeon's locked text, or its hit points left.
 std::string Health(int position, bool unlocked, const BigValue& hitPoints, int numberFormat);
+// What unlocks a locked dungeon (its health label's words while locked).
+std::string_view Locked(int position);
 // The reward label: what the next clear adds (`multiplied`: times the dungeon bonus multiplier, shown as a
 // number whatever the dungeon); empty while locked.
 std::string Reward(int position, bool unlocked, double nextBonus, bool multiplied, int numberFormat);

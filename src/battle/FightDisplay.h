@@ -11,9 +11,10 @@ struct FightDisplay {
   std::string HeroHP, MonsterHP;
   // The on-markers of the four auto-mode buttons: Exp/s, Gold/s, Push, Quest.
   bool StageAutoEPSOn = false, StageAutoGPSOn = false, StageAutoPushOn = false, StageAutoQuestOn = false;
-  // Why each mode button can do nothing now (drawn disabled, its hover saying so); empty while it can act.
+  // Why each mode button is not open (its hover while disabled, and while a press only restarts the kills).
   const char* StageAutoLock[4] = {"", "", "", ""};
-  // Whether a press of each changes anything now (a locked quest mode still restarts a counting mode's kills).
+  const char* StageAutoLiveTip[4] = {"", "", "", ""};
+  // Whether a press of each changes anything now (Fighting::ModePressActs).
   bool StageAutoActs[4] = {true, true, true, true};
   bool GPSBox = false;
   std::string GPSEPS;

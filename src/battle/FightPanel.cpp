@@ -108,7 +108,7 @@ void Binding::Write(const FightDisplay& d) const {
   for (int k = 0; k < 4; ++k) {
     Show(markers_[k], on[k]);
     if (auto* b = ui::As<ui::Button>(buttons_[k])) b->selected = on[k];
-    ui::SetLive(buttons_[k], d.StageAutoActs[k], d.StageAutoLock[k], d.StageAutoLock[k]);
+    ui::SetLive(buttons_[k], d.StageAutoActs[k], d.StageAutoLock[k], d.StageAutoLiveTip[k]);
   }
   Show(box_, d.GPSBox);
   SetText(boxText_, d.GPSEPS);

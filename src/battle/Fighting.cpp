@@ -278,6 +278,7 @@ Fighting::ModeBlock Fighting::ModeBlocked(bool quest) const {
 }
 
 void Fighting::SelectMode(std::int32_t k) {
+  if (!ModePressActs(false)) return;
   CurrentKill = 0;
   std::int32_t& mode = GM->SS->StageAutoOnOff;
   if (ModeBlocked(false) != ModeBlock::None) return;
@@ -290,6 +291,7 @@ void Fighting::StageAutoGPS() { SelectMode(2); }
 void Fighting::StageAutoPush() { SelectMode(3); }
 
 void Fighting::StageAutoQuest() {
+  if (!ModePressActs(true)) return;
   CurrentKill = 0;
   GameManager& gm = *GM;
   std::int32_t& mode = gm.SS->StageAutoOnOff;
@@ -443,14 +445,16 @@ void Fighting::FillDisplay(FightDisplay& d) const {
   if (GM != nullptr) {
     static constexpr const char* kWhy[] = {"", "No auto stage mode is yours yet", "Beat Stage 12 to unlock",
                                            "Follow the guide to the stage quests to unlock"};
-    // A press of a mode button restarts the kill count first, whatever else holds: a quest mode still locked
-    // acts through that while a counting mode (Exp/s, Gold/s, Push) is on.
-    const std::int32_t mode = GM->SS->StageAutoOnOff;
-    const bool counting = mode >= 1 && mode <= 3;
+    // A mode not open yet still takes a press while kills are counted: the count starts again.
+    static constexpr const char* kLive[] = {"", "No auto stage mode is yours yet: a press starts the kill count again",
+                                            "Beat Stage 12 to unlock: a press starts the kill count again",
+                                            "Follow the guide to the stage quests to unlock: a press starts the kill "
+                                            "count again"};
     for (int k = 0; k < 4; ++k) {
-      const ModeBlock why = ModeBlocked(k == 3);
-      d.StageAutoLock[k] = kWhy[static_cast<int>(why)];
-      d.StageAutoActs[k] = why == ModeBlock::None || (why != ModeBlock::NotOwned && counting);
+      const auto why = static_cast<int>(ModeBlocked(k == 3));
+      d.StageAutoLock[k] = kWhy[why];
+      d.StageAutoLiveTip[k] = kLive[why];
+      d.StageAutoActs[k] = ModePressActs(k == 3);
     }
   }
   d.GPSBox = GPSBox.shown;

@@ -42,10 +42,13 @@ class Fighting : public platform::Component {
   void StageAutoGPS();
   void StageAutoPush();
   void StageAutoQuest();
-  // Why a mode button would do nothing now: no mode owned, then (the quest mode) stage 12 not beaten or the
-  // guide not yet at the stage quests.
+  // Why a mode is not open now: no mode owned, then (the quest mode) stage 12 not beaten or the guide not yet
+  // at the stage quests.
   enum class ModeBlock : std::uint8_t { None, NotOwned, Stage12, Guide };
   ModeBlock ModeBlocked(bool quest) const;
+  // Whether a press of a mode button (the quest's or a counting one's) changes anything: every press starts
+  // the kill count again, and an open mode is chosen. The buttons are drawn disabled while it is false.
+  bool ModePressActs(bool quest) const { return CurrentKill != 0 || ModeBlocked(quest) == ModeBlock::None; }
   // The per-second box: the estimate of the current stage, the modes' help, and its close button.
   void GoldExpSec();
   void StageAutoTT();

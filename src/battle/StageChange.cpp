@@ -17,6 +17,7 @@ std::int32_t Clamped(std::int32_t sum, double maxStage) {
 }  // namespace
 
 void GameManager::ClickNextStage() {
+  if (!NextStageCanAct()) return;
   if (SS->StageAutoOnOff == 4) {
     SS->StageAutoOnOff = 5;
     FT->StageAutoStates();
@@ -26,6 +27,7 @@ void GameManager::ClickNextStage() {
 }
 
 void GameManager::ClickPreviousStage() {
+  if (!PreviousStageCanAct()) return;
   if (SS->StageAutoOnOff == 4) {
     SS->StageAutoOnOff = 5;
     FT->StageAutoStates();
@@ -58,9 +60,13 @@ std::int32_t GameManager::ClampedStage(std::int32_t stage, std::int32_t changeAm
   return Clamped(cs::WrapAdd(stage, changeAmount), MaxStage);
 }
 
-bool GameManager::PreviousStageCanAct() const { return ClampedStage(Stage, -1) != Stage || SS->StageAutoOnOff == 4; }
+bool GameManager::PreviousStageCanAct() const {
+  return ClampedStage(Stage, -1) != Stage || FT->CurrentKill != 0 || SS->StageAutoOnOff == 4;
+}
 
-bool GameManager::NextStageCanAct() const { return ClampedStage(Stage, 1) != Stage || SS->StageAutoOnOff == 4; }
+bool GameManager::NextStageCanAct() const {
+  return ClampedStage(Stage, 1) != Stage || FT->CurrentKill != 0 || SS->StageAutoOnOff == 4;
+}
 
 void GameManager::ChangeStage(std::int32_t changeAmount) {
   const std::int32_t target = ClampedStage(Stage, changeAmount);

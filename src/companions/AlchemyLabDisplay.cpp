@@ -61,8 +61,10 @@ void AlchemyLab::TryBind() {
 }
 
 void AlchemyLab::WriteColorBlindButton() {
-  if (auto* b = ui::As<ui::Button>(colorBlindButton_))
+  if (auto* b = ui::As<ui::Button>(colorBlindButton_)) {
     b->SetCaption(ColorBlindMode != 0 ? "Colour letters: On" : "Colour letters: Off");
+    b->selected = ColorBlindMode != 0;  // a switch that is on: the settings' chosen edge
+  }
 }
 
 int AlchemyLab::NumberFormat() const { return GM->NumberFormat; }

@@ -231,9 +231,9 @@ void SetToggle(const ui::ElementRef& ref, bool on) {
   if (auto* t = ui::As<ui::Toggle>(ref); t != nullptr && t->IsOn() != on) t->SetIsOnWithoutNotify(on);
 }
 
-void Dim(const ui::ElementRef& ref, bool dim) {
-  if (auto* b = ui::As<ui::Button>(ref)) b->interactable = !dim;
-}
+constexpr std::string_view kNoCurrent = "Choose one from the pit first";
+constexpr std::string_view kAdventureClosed = "The slime adventure opens at minion stage 275";
+constexpr std::string_view kTrainingDone = "This training is done already";
 
 }  // namespace
 
@@ -477,7 +477,7 @@ void Binding::WriteList(List& list, const std::vector<WaifuRowDisplay>& rows, in
     if (auto* l = row->FindAs<ui::Label>(name + "Name")) l->SetText(r.name);
     if (auto* l = row->FindAs<ui::Label>(name + "Bonus")) l->SetText(r.bonus);
     if (auto* l = row->FindAs<ui::Label>(name + "Level")) l->SetText(r.levelMood);
-    if (auto* b = row->FindAs<ui::Button>(name + "Adventure")) b->interactable = r.adventureOpen;
+    if (auto* b = row->FindAs<ui::Button>(name + "Adventure")) ui::SetLive(b->Ref(), r.adventureOpen, kAdventureClosed);
   }
 }
 
@@ -523,10 +523,11 @@ void Binding::Write(const WaifuDisplay& d) {
   ui::SetText(moodText_, d.moodText);
   ui::SetBar(moodBar_, d.moodBar);
   ui::SetText(wantText_, d.wantText);
-  for (const ui::ElementRef* b : {&toHarem_, &toMuseum_, &toAdventure_, &dismiss_}) Dim(*b, !d.hasWaifu);
+  for (const ui::ElementRef* b : {&toHarem_, &toMuseum_, &dismiss_}) ui::SetLive(*b, d.hasWaifu, kNoCurrent);
+  ui::SetLive(toAdventure_, d.adventureOpen, d.hasWaifu ? kAdventureClosed : kNoCurrent);
   for (int k = 0; k < 3; ++k) {
     ui::Show(training_[k], d.trainingShown[k]);
-    Dim(training_[k], d.trainingOwned[k]);
+    ui::SetLive(training_[k], d.trainingOpen[k], kTrainingDone);
   }
   ui::Show(loyal_, d.personalityShown);
   ui::Show(aggressive_, d.personalityShown);

@@ -17,7 +17,7 @@ struct WaifuRowDisplay {
   std::string icon;
   ui::Color tint;
   std::string name, bonus, levelMood;
-  bool adventureOpen = false;  // pit rows: the adventure button's open look (from pet stage 275)
+  bool adventureOpen = false;  // pit rows: the adventure button takes this one (from pet stage 275)
 };
 
 struct WaifuWantRowDisplay {
@@ -52,6 +52,7 @@ struct WaifuKeptTexts {
 struct WaifuDisplay {
   // The current companion.
   bool hasWaifu = false;
+  bool adventureOpen = false;  // the card's adventure button takes the current companion
   std::string picture;
   ui::Color pictureTint;
   std::string nameText, levelText, moodText, wantText;
@@ -60,8 +61,8 @@ struct WaifuDisplay {
   float trainingBar = 0;
   std::string injectorText;
   bool injectorShown = false, injectorActs = false;
-  std::string injectorWhyNot;  // the injector's hover while its press would change nothing
-  std::array<bool, 3> trainingShown{}, trainingOwned{};
+  std::string injectorWhyNot;                           // the injector's hover while its press would change nothing
+  std::array<bool, 3> trainingShown{}, trainingOpen{};  // a button shown; its level not reached yet
   bool personalityShown = false, loyalOn = false, aggressiveOn = false;
   bool autoFeederShown = false, autoFeederChecked = false;
   bool frankenButtonShown = false;

@@ -283,8 +283,12 @@ void WaifuMain::ApplyWant(WaifuData& wd, const WantsData& gift) {
   if (last.Count() > 5) last.RemoveAt(0);
 }
 
+bool WaifuMain::TrainingOpen(int level) const {
+  return currentWaifu != nullptr && currentWaifu->AggressiveTrainingLevel < level;
+}
+
 void WaifuMain::SetTraining(int level) {
-  if (!currentWaifu || currentWaifu->AggressiveTrainingLevel >= level) return;
+  if (!TrainingOpen(level)) return;
   static constexpr const char* kExp[4] = {"1x", "1.5x", "2x", "3x"};
   static constexpr const char* kMood[4] = {"1x", "2x", "3x", "6x"};
   const int k = level >= 0 && level <= 3 ? level : 0;

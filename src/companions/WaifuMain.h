@@ -148,7 +148,10 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   double AncestryXPPerSecond(int levels, bool offline) const;  // training experience a second for a shown level
   static double GetWantsBenefit(const WaifuData& wd, const WantsData& gift);
   void ApplyWant(WaifuData& wd, const WantsData& gift);  // a gift: mood, a new want when wanted, the last five
-  void SetTraining(int level);                           // asks to raise the training level (1 to 3)
+  // A training level the current companion has not reached: its button asks for the confirmation. Each
+  // training button is drawn disabled while its level is not open, as a press then changes nothing.
+  bool TrainingOpen(int level) const;
+  void SetTraining(int level);  // asks to raise the training level (1 to 3): nothing unless TrainingOpen
   void ToggleAngel();
   void ToggleDevil();
   void ExpInjection();
@@ -195,6 +198,12 @@ class WaifuMain : public platform::Component, public WaifuBonusIds {
   double MaxMuseum() const;
   double DismissEssence() const;  // E: slime essence for letting a companion go (paid from pet stage 275)
   double LostDropEssence() const;
+  // A companion in the card: the card's pit, museum and letting-go buttons act only with one, and are drawn
+  // disabled without it.
+  bool HasCurrent() const { return wired_ && currentWaifu != nullptr; }
+  // Sending companion `id` (the current one, else the last in the pit with that id) on the slime adventure
+  // asks for a confirmation: from pet stage 275, with such a companion. The adventure buttons ask it.
+  bool AdventureTakes(int id) const;
   void EquipWaifu(int id);
   void ToHarem(bool swap);
   void ToMuseum();

@@ -368,12 +368,13 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     else
       r.levelMood =
           "Lv " + std::to_string(cs::WrapAdd(w.Level, w.AncestryLevels)) + (museumRow ? "" : " Mood " + mood + "%");
-    r.adventureOpen = GM->PetStage >= kAdventureStage;
+    r.adventureOpen = AdventureTakes(w.WaifuID);
     return r;
   };
 
   const WaifuData* w = currentWaifu.get();
   d.hasWaifu = w != nullptr;
+  d.adventureOpen = w != nullptr && AdventureTakes(w->WaifuID);
   d.autoFeederShown = GM->SS->AutoSlimeFeeder > 0;
   d.autoFeederChecked = GM->SS->AutoSlimeFeeder == 1;
   d.frankenButtonShown = GM->PetStage >= kRecycleStage;
@@ -407,7 +408,7 @@ void WaifuMain::FillDisplay(WaifuDisplay& d) const {
     const WaifuSO* so = TemplateOf(*w);
     for (int k = 0; k < 3; ++k) {
       d.trainingShown[k] = AncestryLevel >= kTrainingGates[k];
-      d.trainingOwned[k] = w->AggressiveTrainingLevel >= k + 1;
+      d.trainingOpen[k] = TrainingOpen(k + 1);
     }
     d.injectorShown = true;
     d.injectorActs = InjectionActs();

@@ -115,7 +115,7 @@ void WaifuMain::DeleteWaifu(int id) {
 // ---- pit and museum --------------------------------------------------------------------------------------------
 
 void WaifuMain::ToHarem(bool swap) {
-  if (!wired_ || !currentWaifu) return;
+  if (!HasCurrent()) return;
   if (swap || MaxBeds() > static_cast<double>(harem.size())) {
     harem.push_back(currentWaifu);
     SetCurrentWaifu(nullptr);
@@ -141,7 +141,7 @@ void WaifuMain::EquipWaifu(int id) {
 }
 
 void WaifuMain::ToMuseum() {
-  if (!wired_ || !currentWaifu) return;
+  if (!HasCurrent()) return;
   if (!(MaxMuseum() > static_cast<double>(museum.size()))) {
     MuseumFullNotice();
     return;
@@ -153,10 +153,14 @@ void WaifuMain::ToMuseum() {
   confirmShown = true;
 }
 
+bool WaifuMain::AdventureTakes(int id) const {
+  if (!wired_ || !(GM->PetStage >= kAdventureStage)) return false;
+  return (currentWaifu && currentWaifu->WaifuID == id) || LastWith(harem, id) != nullptr;
+}
+
 void WaifuMain::ToAdventure(int id) {
-  if (!wired_ || !(GM->PetStage >= kAdventureStage)) return;
+  if (!AdventureTakes(id)) return;
   const WaifuData* w = currentWaifu && currentWaifu->WaifuID == id ? currentWaifu.get() : LastWith(harem, id);
-  if (w == nullptr) return;
   dismissingId = id;
   SlimeData preview;
   SlimeAdventures::ConvertFrom(preview, *w);

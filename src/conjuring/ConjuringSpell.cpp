@@ -89,6 +89,11 @@ void ConjuringSpell::ClickLower() {
   TickOnOff();
 }
 
+bool ConjuringSpell::TickOnOffActs() const {
+  const std::int32_t on = *fields_.tickOn;
+  return on == 1 ? Pool().IsZero() : on == 0 && Pool() > BigValue(0);
+}
+
 void ConjuringSpell::TickOnOff() {
   std::int32_t& on = *fields_.tickOn;
   if (on == 1) {

@@ -46,6 +46,7 @@ class ConjuringSpell : public platform::Component {
   // Starts the repeating tick when it is off and the pool holds mana; stops it when it is on and the pool is
   // exactly 0.
   void TickOnOff();
+  bool TickOnOffActs() const;  // whether TickOnOff would start or stop the tick now
   // One conjuring step (only the repeating timer calls it).
   void Tick();
 

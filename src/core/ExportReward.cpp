@@ -26,16 +26,16 @@ void ExportReward::Start() {
 
 void ExportReward::Update(float /*deltaTime*/) {
   if (!screen_ || !screen_->Shown()) return;
-  const bool ready = SecToNextReward <= 0;
+  const bool ready = Claimable();
   screen_->Write(
       ready ? std::string("Export reward: ready") : "Export reward in " + Tooltip::SecondsToTimeLeft(SecToNextReward),
-      ready);
+      ready, ready ? std::string() : "The next export reward comes in " + Tooltip::SecondsToTimeLeft(SecToNextReward));
 }
 
 void ExportReward::SecToExport() { SecToNextReward = SecToNextReward > 0 ? SecToNextReward - 1 : 0; }
 
 bool ExportReward::ClaimExportReward() {
-  if (SecToNextReward > 0 || gm_ == nullptr) return false;
+  if (!Claimable()) return false;
   gm_->TotalSoul += kRewardSouls;
   gm_->SetCurrentSoul(gm_->CurrentSoul() + kRewardSouls);
   SecToNextReward += kCooldownSeconds;

@@ -26,8 +26,10 @@ class ExportReward : public platform::Component {
   void Start() override;                  // the one-second countdown; binds the save box's row
   void Update(float deltaTime) override;  // writes the row while the save box shows
 
-  void SecToExport();        // one second of the countdown, not below 0
-  bool ClaimExportReward();  // 500 souls when the countdown is 0 or less; false (nothing) otherwise
+  void SecToExport();  // one second of the countdown, not below 0
+  // The countdown has run out: a claim pays. The claim button is drawn disabled while it has not.
+  bool Claimable() const { return SecToNextReward <= 0 && gm_ != nullptr; }
+  bool ClaimExportReward();  // 500 souls when Claimable; false (nothing) otherwise
   void ExportRewardToolTip() {}
   void CloseExportRewardToolTip() {}
 

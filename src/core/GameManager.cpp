@@ -90,8 +90,15 @@ void GameManager::SetPreset(int index, const BigValue& value) {
 
 // ---- automatic demon assignment ----------------------------------------------------------------------
 
+bool GameManager::AutoSlavesSelectable() const {
+  return SS->SoulAutoSlaves > 0 && AC->CurrentChallenge != challenges::kHardestChallengeEver;
+}
+
+bool GameManager::AutoSlavesSelectActs() const { return AutoSlavesSelectable() || TT->AutoDemonStatesChange(); }
+
 void GameManager::AutoSlavesSelectBoost(std::int32_t choice) {
-  if (SS->SoulAutoSlaves > 0 && AC->CurrentChallenge != challenges::kHardestChallengeEver) {
+  if (!AutoSlavesSelectActs()) return;
+  if (AutoSlavesSelectable()) {
     if (AutoSlavesSelect == choice) {
       AutoSlavesSelect = 0;
       SS->SoulAutoSlaves = 2;

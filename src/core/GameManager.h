@@ -74,7 +74,8 @@ class GameManager : public platform::Component {
   void ChangeStage(std::int32_t changeAmount);
   // The stage a change by `changeAmount` from `stage` lands on: at most one past the run's best, at least 1.
   std::int32_t ClampedStage(std::int32_t stage, std::int32_t changeAmount) const;
-  // Whether a stage button's click does anything: a stage that way, or the quest auto mode to end.
+  // Whether a stage button's click does anything: a stage that way, a kill count to start again (it is reset
+  // even where the clamp keeps the stage), or the quest auto mode to end. The click returns at once otherwise.
   bool PreviousStageCanAct() const;
   bool NextStageCanAct() const;
   // After a load: the saved stage (held within the same range) with its monster rebuilt, not moved.
@@ -275,6 +276,11 @@ class GameManager : public platform::Component {
   void AutoSlavesSelectBoostGold() { AutoSlavesSelectBoost(5); }
   void AutoSlavesSelectBoostExp() { AutoSlavesSelectBoost(6); }
   void AutoSlavesSelectBoostAll() { AutoSlavesSelectBoost(7); }
+  // Whether the selectors take a choice: the upgrade owned, outside challenge 14.
+  bool AutoSlavesSelectable() const;
+  // Whether a selector's press changes anything: a choice it takes, or the choice's markers it shows again
+  // (they show it already from the demons tab's opening on). The selectors are drawn disabled while it is false.
+  bool AutoSlavesSelectActs() const;
   // Buying the upgrade in the soul shop chooses the mana refill boost.
   void ChooseManaRefillForAutoSlaves() { AutoSlavesSelect = 1; }
   // Routes TempSlavesAuto, the demons just gained (the caller has counted them in TotalSlaves): free places

@@ -1,8 +1,11 @@
 #include "core/HubScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
+#include "battle/Fighting.h"
 #include "core/GameManager.h"
 #include "core/HubDisplay.h"
 #include "core/base/StringUtils.h"
@@ -10,6 +13,7 @@
 #include "core/screen/GameScreenDriver.h"
 #include "platform/Runtime.h"
 #include "platform/WeakCall.h"
+#include "shops/SoulShop.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
 #include "ui/ElementWrites.h"
@@ -22,6 +26,23 @@ namespace {
 bool NotShownYet(std::string_view name) {
   return std::find(std::begin(Binding::kNotShownYet), std::end(Binding::kNotShownYet), name) !=
          std::end(Binding::kNotShownYet);
+}
+
+// A live stage arrow's hover where the clamp keeps the stage: what its click still does ("" while it moves).
+std::string_view EndOfStagesTip(const GameManager& gm, std::int32_t change) {
+  if (gm.ClampedStage(gm.Stage, change) != gm.Stage) return {};
+  const bool kills = gm.FT->CurrentKill != 0, quest = gm.SS->StageAutoOnOff == 4;
+  // clang-format off
+  constexpr std::string_view kTips[2][3] = {
+      {"There is no stage below this one: the kill count starts again",
+       "There is no stage below this one: the quest auto mode stops",
+       "There is no stage below this one: the kill count starts again and the quest auto mode stops"},
+      {"Beat this stage to open the next one: the kill count starts again",
+       "Beat this stage to open the next one: the quest auto mode stops",
+       "Beat this stage to open the next one: the kill count starts again and the quest auto mode stops"}};
+  // clang-format on
+  if (!kills && !quest) return {};  // drawn disabled: its own reason
+  return kTips[change > 0 ? 1 : 0][kills && quest ? 2 : (quest ? 1 : 0)];
 }
 
 }  // namespace
@@ -62,9 +83,10 @@ void Binding::Write(const HubDisplay& d, const std::string& gold, const std::str
   SetText(exp_, exp);
 }
 
-void Binding::WriteStageArrows(bool previousCanAct, bool nextCanAct) const {
-  ui::SetLive(previousStage, previousCanAct, "This is the first stage: there is no stage below it.");
-  ui::SetLive(nextStage, nextCanAct, "Beat this stage to open the next one.");
+void Binding::WriteStageArrows(const GameManager& gm) const {
+  ui::SetLive(previousStage, gm.PreviousStageCanAct(), "This is the first stage: there is no stage below it.",
+              EndOfStagesTip(gm, -1));
+  ui::SetLive(nextStage, gm.NextStageCanAct(), "Beat this stage to open the next one.", EndOfStagesTip(gm, 1));
 }
 
 void Bind(GameManager& gm, screen::GameScreen& screen) {
@@ -78,7 +100,7 @@ void Bind(GameManager& gm, screen::GameScreen& screen) {
     // The screen's gold and experience chips sit outside the hub's own display references.
     binding->Write(d, StringUtils::ToShortString(gm.GoldCurrentBD, 9, 3, gm.NumberFormat),
                    StringUtils::ToShortString(gm.CurrentExpBD, 9, 3, gm.NumberFormat));
-    binding->WriteStageArrows(gm.PreviousStageCanAct(), gm.NextStageCanAct());
+    binding->WriteStageArrows(gm);
   };
 }
 

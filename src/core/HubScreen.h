@@ -31,8 +31,9 @@ class Binding {
 
   // Copies the display values into the elements; gold and experience are the header chips' texts.
   void Write(const HubDisplay& d, const std::string& gold, const std::string& exp) const;
-  // Draws each stage arrow disabled, its hover saying why, while its click can do nothing.
-  void WriteStageArrows(bool previousCanAct, bool nextCanAct) const;
+  // Draws each stage arrow disabled, its hover saying why, while its click can do nothing; at an end of the
+  // stages a live arrow's hover says what its click still does.
+  void WriteStageArrows(const GameManager& gm) const;
 
   // The notices' buttons and the header's stage arrows, for the hub's handlers.
   ui::ElementRef closeRateGame, closeGameSaved, previousStage, nextStage;

@@ -115,6 +115,9 @@ Binding::Binding(const ui::Binder& window) {
 }
 
 void Binding::Write(const SettingsDisplay& d) const {
+  // A switch that is on is marked as a chosen option is.
+  if (auto* b = ui::As<ui::Button>(fancy)) b->selected = d.FancyButtonOn;
+  if (auto* b = ui::As<ui::Button>(dungeonAuto)) b->selected = d.DungeonAutoOn;
   Show(fancyOn_, d.FancyButtonOn);
   Show(fancyOff_, d.FancyButtonOff);
   Show(dungeonAuto, d.DungeonAuto);

@@ -49,7 +49,7 @@ int TooltipManager::NumberFormat() const {
 void TooltipManager::Update(float /*deltaTime*/) {
   for (const auto& module : modules_)
     if (module->isShown) module->Update();
-  // The window follows the pointer; the front-end draws it just above.
+  // The window follows the pointer; the canvas places it beside what the pointer is on.
   if (ui::Canvas* canvas = Canvas(); canvas != nullptr && shown_)
     canvas->Tooltip().SetAnchor(canvas->PointerPosition());
 }

@@ -225,6 +225,14 @@ void Tutorial::AutoDemonStates() {
   for (int i = 0; i < 6; ++i) Display.SlavesSelect[static_cast<std::size_t>(i)] = i + 1 == k;
 }
 
+bool Tutorial::AutoDemonStatesChange() const {
+  const std::int32_t k = GM != nullptr ? GM->AutoSlavesSelect : -1;
+  if (k < 0 || k > 6) return false;
+  for (int i = 0; i < 6; ++i)
+    if (Display.SlavesSelect[static_cast<std::size_t>(i)] != (i + 1 == k)) return true;
+  return false;
+}
+
 // ---- the frame step -------------------------------------------------------------------------------------
 
 void Tutorial::Update(float deltaTime) {

@@ -49,6 +49,7 @@ class Tutorial : public platform::Component {
   // Shows the marker of the automatic demon assignment choice (GameManager.AutoSlavesSelect 1 to 6), none
   // for 0; any other value changes nothing.
   void AutoDemonStates();
+  bool AutoDemonStatesChange() const;  // whether AutoDemonStates would change a marker now
   // The gate timer: the lock covers, the quest buttons, the first companion, the tutorial catch-up and the
   // covers of the transfer-amount presets.
   void GameUnlock();

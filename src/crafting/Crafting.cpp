@@ -309,12 +309,12 @@ void Crafting::GemMaxOrNot() {
 
 // ---- selection and hovers --------------------------------------------------------------------------------------
 
-void Crafting::ClickSelect() {
-  if (CurrentSelect >= 1 && CurrentSelect <= gems::kGemCount) Select(CurrentSelect);
-}
+bool Crafting::Selects(int gem) const { return gem >= 1 && gem <= gems::kGemCount && GateHolds(gem); }
+
+void Crafting::ClickSelect() { Select(CurrentSelect); }
 
 void Crafting::Select(int gem) {
-  if (!GateHolds(gem)) return;
+  if (!Selects(gem)) return;
   const gems::Gem& g = gems::Of(gem);
   if (CraftingItem != gem) {
     CraftingQueue = 0;
@@ -395,6 +395,7 @@ void Crafting::BindTab() {
       case A::GemEnter: cr.MouseOver(gem); break;
       case A::GemExit: cr.MouseExit(); break;
       case A::Select: cr.ClickSelect(); break;
+      case A::SelectGem: cr.Select(gem); break;
       case A::CraftOnOff: cr.CraftOnOffB(); break;
       case A::CraftOnOffEnter: cr.MouseOverCraftOnOff(); break;
       case A::CraftOnOffExit: cr.CloseToolTip(); break;
@@ -415,7 +416,8 @@ void Crafting::WriteTab() {
   d.requirements = ItemRequierement;
   // Before the first craft of the scene the label keeps its own word, so the bar under it says what it is.
   d.currentCraft = CurrentCraftText.empty() ? "Empty" : CurrentCraftText;
-  d.selectable = CurrentSelect >= 1 && CurrentSelect <= gems::kGemCount;
+  d.selectable = Selects(CurrentSelect);
+  for (int g = 1; g <= gems::kGemCount; ++g) d.gemSelectable[static_cast<std::size_t>(g - 1)] = Selects(g);
   d.currentGem = gems::NumberOf(CraftingItem);
   d.slider = CraftingSlider;
   d.craftOn = CraftOnOff == 1;

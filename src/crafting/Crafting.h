@@ -77,8 +77,11 @@ class Crafting : public platform::Component {
   void GemMaxOrNot();
 
   // ---- selection and hovers ----
+  // Whether a selection of `gem` acts: a gem number whose gate holds. The select button asks it of the gem
+  // pointed at last, a gem's own button of its gem; both are drawn disabled while it is false.
+  bool Selects(int gem) const;
   void ClickSelect();
-  void Select(int gem);     // SelectItemVoid1 ... SelectItemCosmic11
+  void Select(int gem);     // SelectItemVoid1 ... SelectItemCosmic11: nothing unless Selects(gem)
   void MouseOver(int gem);  // MouseOverVoid1 ... MouseOverCosmic11
   void MouseExit();
   void MouseOverGemMaxOnOff();

@@ -25,6 +25,7 @@ std::string Name(std::string_view part) { return "Crafting" + std::string(part);
 
 const std::string kSelectTip = "Queue the transfer amount of crafts of the gem pointed at last";
 const std::string kNothingToSelect = "Point at a gem first: Craft queues the gem pointed at last";
+const std::string kGemLocked = "Locked: the description says what it needs";
 
 constexpr float kGemW = 44, kGemH = 40, kGemStep = 47, kRowStep = 44, kCaptionW = 100;
 constexpr float kRightX = kCaptionW + 14 * kGemStep + 12, kRightW = 1352 - kRightX;
@@ -181,8 +182,9 @@ void Binding::SetHandlers(const std::function<void(Action, int)>& handler) const
     const ui::ElementRef& gem = gems_[static_cast<std::size_t>(g - 1)];
     on(gem, ui::PointerEventType::Enter, Action::GemEnter, g);
     on(gem, ui::PointerEventType::Exit, Action::GemExit, g);
-    // A click selects what the pointer's arrival on the gem recorded, as the select button does.
-    click(gem, Action::Select);
+    // A click selects the gem itself: what the pointer's arrival recorded when its gate holds, and nothing
+    // when it does not (the arrival recorded nothing: the gem pointed at before must not be queued).
+    ui::OnClick(gem, [handler, g] { handler(Action::SelectGem, g); });
   }
   click(select_, Action::Select);
   click(craftOnOff_, Action::CraftOnOff);
@@ -197,8 +199,8 @@ void Binding::Write(const Display& d) const {
   for (std::size_t i = 0; i < gems_.size(); ++i) {
     ui::Show(gems_[i], d.buttons[i]);
     if (locks_[i]) ui::Show(locks_[i], d.locks[i]);
-    // A locked gem cannot be chosen; pointing at it still shows what its gate asks.
-    if (auto* b = ui::As<ui::Button>(gems_[i])) b->interactable = !locks_[i] || !d.locks[i];
+    // A gem whose gate fails cannot be chosen; pointing at it shows what the gate asks.
+    ui::SetLive(gems_[i], d.gemSelectable[i], kGemLocked);
   }
   for (std::size_t k = 0; k < skills_.size(); ++k) ui::SetText(skills_[k], d.skills[k]);
   // Each line has a label of its own: the line break the kept text ends with would be an empty second line.

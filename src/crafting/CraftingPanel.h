@@ -26,15 +26,16 @@ struct Display {
   std::string description;
   std::array<std::string, 5> requirements;  // Requirement order
   std::string currentCraft;
-  bool selectable = false;  // a gem has been pointed at, so the select button has one to queue
+  bool selectable = false;  // the gem pointed at last can be selected: the select button queues it
   int currentGem = 0;       // the gem being crafted, whose picture shows beside its name; 0 for none
   float slider = 0;
   bool craftOn = true, gemMaxOn = false;  // the toggles' states, for their captions
   bool craftOnOffLock = false, gemMaxOnOffLock = false;
   bool tooltipShown = false;
   std::string tooltipText;
-  std::array<bool, gems::kGemCount> locks{};    // by gem number - 1
-  std::array<bool, gems::kGemCount> buttons{};  // by gem number - 1
+  std::array<bool, gems::kGemCount> locks{};          // by gem number - 1
+  std::array<bool, gems::kGemCount> buttons{};        // by gem number - 1
+  std::array<bool, gems::kGemCount> gemSelectable{};  // its gate holds: its button selects it
 };
 
 void Build(ui::Element& content);
@@ -44,7 +45,8 @@ void Bind(const ui::Binder& tab);
 enum class Action : std::uint8_t {
   GemEnter,
   GemExit,
-  Select,
+  Select,     // the select button: the gem pointed at last
+  SelectGem,  // a gem's button: that gem
   CraftOnOff,
   CraftOnOffEnter,
   CraftOnOffExit,

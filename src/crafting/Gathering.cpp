@@ -390,21 +390,48 @@ void Gathering::IdleLevel(Node node) {
 
 // ---- demons ----------------------------------------------------------------------------------------------------
 
-void Gathering::AddSlaves(Node node) {
+double Gathering::AddedSlaves(Node node) const {
+  const double moved = TransferRule::Movable(GM->CurrentSlaves, GM->ManaInputBD());
+  // At most 100 demons on a node during the challenge.
+  return AC->CurrentChallenge == challenges::kFarmerLife ? std::min(moved, 100 - Slaves(node)) : moved;
+}
+
+bool Gathering::SlavesMoveActs(Node node, bool add, std::optional<bool>& due) const {
+  const bool moves = add ? TransferRule::Shifts(GM->CurrentSlaves, Slaves(node), AddedSlaves(node))
+                         : TransferRule::Changes(Slaves(node), GM->CurrentSlaves, GM->ManaInputBD());
+  if (moves) return true;
+  if (!due) due = WindowDue();
+  return *due;
+}
+
+bool Gathering::CanAddSlaves(Node node) const {
+  std::optional<bool> due;
+  return SlavesMoveActs(node, true, due);
+}
+
+bool Gathering::CanLowerSlaves(Node node) const {
+  std::optional<bool> due;
+  return SlavesMoveActs(node, false, due);
+}
+
+std::string_view Gathering::WhyNotSlaves(Node node, bool add) const {
   const BigValue& amount = GM->ManaInputBD();
-  double& slaves = Slaves(node);
-  if (AC->CurrentChallenge == challenges::kFarmerLife) {
-    // At most 100 demons on a node during the challenge.
-    const double moved = std::min(TransferRule::Movable(GM->CurrentSlaves, amount), 100 - slaves);
-    GM->CurrentSlaves -= moved;
-    slaves += moved;
-  } else {
-    TransferRule::Move(GM->CurrentSlaves, slaves, amount);
-  }
+  if (!add) return TransferRule::WhyNothingMoves(Slaves(node) == 0, amount, "No demons on this node to take back");
+  if (AC->CurrentChallenge == challenges::kFarmerLife && !(Slaves(node) < 100))
+    return "At most 100 demons on a node during the Farmer Life Challenge";
+  return TransferRule::WhyNothingMoves(GM->CurrentSlaves == 0, amount, "No free demons to send");
+}
+
+void Gathering::AddSlaves(Node node) {
+  if (!CanAddSlaves(node)) return;
+  const double moved = AddedSlaves(node);
+  GM->CurrentSlaves -= moved;
+  Slaves(node) += moved;
   RessourceCount();
 }
 
 void Gathering::LowerSlaves(Node node) {
+  if (!CanLowerSlaves(node)) return;
   TransferRule::Move(Slaves(node), GM->CurrentSlaves, GM->ManaInputBD());
   RessourceCount();
 }
@@ -449,12 +476,38 @@ void Gathering::CapSlaves() {
 
 // ---- the spirit bank -------------------------------------------------------------------------------------------
 
+bool Gathering::PowerMoveActs(bool add, std::optional<bool>& due) const {
+  const bool moves = add ? TransferRule::Changes(GM->CurrentPower, PowerBank, GM->ManaInputBD())
+                         : TransferRule::Changes(PowerBank, GM->CurrentPower, GM->ManaInputBD());
+  if (moves) return true;
+  if (!due) due = WindowDue();
+  return *due;
+}
+
+bool Gathering::CanAddPower() const {
+  std::optional<bool> due;
+  return PowerMoveActs(true, due);
+}
+
+bool Gathering::CanLowerPower() const {
+  std::optional<bool> due;
+  return PowerMoveActs(false, due);
+}
+
+std::string_view Gathering::WhyNotPower(bool add) const {
+  const BigValue& amount = GM->ManaInputBD();
+  return add ? TransferRule::WhyNothingMoves(GM->CurrentPower == 0, amount, "No free spirit to bank")
+             : TransferRule::WhyNothingMoves(PowerBank == 0, amount, "No spirit in the bank to take back");
+}
+
 void Gathering::AddPower() {
+  if (!CanAddPower()) return;
   TransferRule::Move(GM->CurrentPower, PowerBank, GM->ManaInputBD());
   RessourceCount();
 }
 
 void Gathering::LowerPower() {
+  if (!CanLowerPower()) return;
   TransferRule::Move(PowerBank, GM->CurrentPower, GM->ManaInputBD());
   RessourceCount();
 }
@@ -555,6 +608,13 @@ void Gathering::RessourceCount() {
   GatheringTexts::Window(*this, GM->NumberFormat, display_);
 }
 
+bool Gathering::WindowDue() const {
+  if (!WindowShown()) return false;
+  GatheringDisplay fresh = display_;
+  GatheringTexts::Window(*this, GM->NumberFormat, fresh);
+  return !(fresh == display_);
+}
+
 void Gathering::Update(float /*deltaTime*/) {
   const bool shown = WindowShown();
   const bool opened = shown && !shownBefore_;
@@ -608,16 +668,19 @@ void Gathering::Act(GatheringPanel::Action action, Node node) {
 
 void Gathering::WriteTab() {
   if (!binding_) return;
-  const BigValue& amount = GM->ManaInputBD();
+  std::optional<bool> due;
   for (int k = 0; k < kNodeCount; ++k) {
-    const double slaves = Slaves(static_cast<Node>(k));
+    const auto node = static_cast<Node>(k);
     GatheringNodeDisplay& n = display_.nodes[static_cast<std::size_t>(k)];
-    n.canAdd = TransferRule::Moves(GM->CurrentSlaves, amount) &&
-               (AC->CurrentChallenge != challenges::kFarmerLife || slaves < 100);
-    n.canLower = TransferRule::Moves(slaves, amount);
+    n.canAdd = SlavesMoveActs(node, true, due);
+    n.canLower = SlavesMoveActs(node, false, due);
+    n.addWhy = n.canAdd ? std::string_view() : WhyNotSlaves(node, true);
+    n.lowerWhy = n.canLower ? std::string_view() : WhyNotSlaves(node, false);
   }
-  display_.canAddPower = TransferRule::Moves(GM->CurrentPower, amount);
-  display_.canLowerPower = TransferRule::Moves(PowerBank, amount);
+  display_.canAddPower = PowerMoveActs(true, due);
+  display_.canLowerPower = PowerMoveActs(false, due);
+  display_.addPowerWhy = display_.canAddPower ? std::string_view() : WhyNotPower(true);
+  display_.lowerPowerWhy = display_.canLowerPower ? std::string_view() : WhyNotPower(false);
   binding_->Write(display_);
 }
 

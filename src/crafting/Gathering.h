@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -106,6 +107,11 @@ class Gathering : public platform::Component {
   void LowerSlavesDivine() { LowerSlaves(Node::Divine); }
   void AddSlaves(Node node);
   void LowerSlaves(Node node);
+  // Whether a press of each move button changes anything: demons or spirit that move, or the window's texts
+  // its refresh would rewrite. The buttons' look asks the same, and shows why not.
+  bool CanAddSlaves(Node node) const;
+  bool CanLowerSlaves(Node node) const;
+  std::string_view WhyNotSlaves(Node node, bool add) const;
   // Spreads every demon evenly over the three nodes: the fewest per node that finish a gather in the fewest
   // ticks the demons allow, or an equal split of the pool when even 99 ticks are out of reach.
   void CapSlaves();
@@ -113,6 +119,9 @@ class Gathering : public platform::Component {
   // ---- the spirit bank and the automatic spirit ----
   void AddPower();
   void LowerPower();
+  bool CanAddPower() const;
+  bool CanLowerPower() const;
+  std::string_view WhyNotPower(bool add) const;
   void AutoPower();  // after every payment of the hub's spirit tick
   void AutoPowerInputChanged();
   void AutoPowerOnOffChanged();
@@ -122,6 +131,7 @@ class Gathering : public platform::Component {
   // ---- the window ----
   bool WindowShown() const;  // GatheringWindow: the gathering tab is open
   void RessourceCount();     // the window's texts, while it shows
+  bool WindowDue() const;    // whether RessourceCount would change a text now
   // The yield of `kind` (1 logs, 2 ore, 3 gems) of one gather at `level` with the resource multiplier
   // `multi`, and what the window's yield line shows for a node: its level's yields without the multiplier.
   double Yield(int kind, double level, double multi) const;
@@ -257,6 +267,11 @@ class Gathering : public platform::Component {
   std::int32_t GatheringOreChance = 0;
 
  private:
+  // What an add moves onto the node: the transfer amount's move, within the 100 of challenge 7.
+  double AddedSlaves(Node node) const;
+  // The four Can... questions with WindowDue() kept in `due` once worked out (the tab asks for every button).
+  bool SlavesMoveActs(Node node, bool add, std::optional<bool>& due) const;
+  bool PowerMoveActs(bool add, std::optional<bool>& due) const;
   struct Row;
   static const Row& RowOf(Node node);
   void RunNode(Node node);

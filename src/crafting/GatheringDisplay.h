@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vork {
 
@@ -17,7 +18,10 @@ struct GatheringNodeDisplay {
   std::string cost;
   float timerBar = 0;
   float expBar = 0;
-  bool canAdd = false, canLower = false;  // the transfer amount moves demons on or off the node
+  bool canAdd = false, canLower = false;  // a press changes something (Gathering::CanAddSlaves, ...)
+  std::string_view addWhy, lowerWhy;      // why not, while it does not
+
+  bool operator==(const GatheringNodeDisplay&) const = default;
 };
 
 struct GatheringDisplay {
@@ -30,7 +34,10 @@ struct GatheringDisplay {
   bool autoOff = false;
   bool autoSettingShown = false;
   std::string autoSettingText;
-  bool canAddPower = false, canLowerPower = false;  // the transfer amount moves spirit into or out of the bank
+  bool canAddPower = false, canLowerPower = false;  // a press changes something (Gathering::CanAddPower, ...)
+  std::string_view addPowerWhy, lowerPowerWhy;
+
+  bool operator==(const GatheringDisplay&) const = default;
 };
 
 }  // namespace vork

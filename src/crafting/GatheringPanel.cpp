@@ -17,6 +17,12 @@
 namespace vork::GatheringPanel {
 namespace {
 
+// What the move buttons do, on their hover while a press changes something.
+constexpr const char* kLowerSlavesTip = "Take the transfer amount of demons back from this node";
+constexpr const char* kAddSlavesTip = "Send the transfer amount of free demons to this node";
+constexpr const char* kLowerPowerTip = "Take the transfer amount of spirit back from the bank";
+constexpr const char* kAddPowerTip = "Put the transfer amount of free spirit into the bank";
+
 constexpr std::array<const char*, 3> kNodes = {"Void", "Astral", "Divine"};
 constexpr std::array<ui::Color, 3> kNodeColours = {screen::kSpiritViolet, screen::kManaBlue, screen::kGoldText};
 
@@ -74,9 +80,8 @@ void BuildNode(ui::Element& content, int k) {
       screen::LineLabel(card, NodeName(k, "SlavesText"), ui::Rect::At(88, 124, right - 80, 18), "0", 14, true);
   slaves.hAlign = ui::HAlign::Right;
   card.Add<ui::Button>(NodeName(k, "LowerSlaves"), ui::Rect::At(8, 146, 70, 28), "-", ui::ButtonStyle::Secondary)
-      .SetTooltip("Take the transfer amount of demons back from this node");
-  card.Add<ui::Button>(NodeName(k, "AddSlaves"), ui::Rect::At(kCardW - 78, 146, 70, 28), "+")
-      .SetTooltip("Send the transfer amount of free demons to this node");
+      .SetTooltip(kLowerSlavesTip);
+  card.Add<ui::Button>(NodeName(k, "AddSlaves"), ui::Rect::At(kCardW - 78, 146, 70, 28), "+").SetTooltip(kAddSlavesTip);
 
   Caption(card, NodeName(k, "OwnedCaption"), ui::Rect::At(62, 184, 84, 18), "Owned");
   InfoButton(card, NodeName(k, "Chance"), ui::Rect::At(146, 182, kCardW - 154, 22), "Per gather")
@@ -131,9 +136,8 @@ void Build(ui::Element& content) {
   InfoButton(bank, Name("SpiritBank"), ui::Rect::At(kMidW - 44, 8, 34, 24), "?")
       .SetTooltip("What the spirit bank is for");
   bank.Add<ui::Button>(Name("LowerPower"), ui::Rect::At(10, 56, 80, 30), "-", ui::ButtonStyle::Secondary)
-      .SetTooltip("Take the transfer amount of spirit back from the bank");
-  bank.Add<ui::Button>(Name("AddPower"), ui::Rect::At(kMidW - 90, 56, 80, 30), "+")
-      .SetTooltip("Put the transfer amount of free spirit into the bank");
+      .SetTooltip(kLowerPowerTip);
+  bank.Add<ui::Button>(Name("AddPower"), ui::Rect::At(kMidW - 90, 56, 80, 30), "+").SetTooltip(kAddPowerTip);
   auto& autoSwitch = bank.Add<ui::Button>(Name("AutoOnOff"), ui::Rect::At(10, 100, kMidW - 20, 36), "Auto Spirit Bank",
                                           ui::ButtonStyle::Secondary);
   autoSwitch.active = false;
@@ -243,11 +247,11 @@ void Binding::Write(const GatheringDisplay& d) const {
     ui::SetText(c.cost, n.cost);
     ui::SetBar(c.timerBar, n.timerBar);
     ui::SetBar(c.expBar, n.expBar);
-    if (auto* b = ui::As<ui::Button>(c.add)) b->interactable = n.canAdd;
-    if (auto* b = ui::As<ui::Button>(c.lower)) b->interactable = n.canLower;
+    ui::SetLive(c.add, n.canAdd, n.addWhy, kAddSlavesTip);
+    ui::SetLive(c.lower, n.canLower, n.lowerWhy, kLowerSlavesTip);
   }
-  if (auto* b = ui::As<ui::Button>(addPower_)) b->interactable = d.canAddPower;
-  if (auto* b = ui::As<ui::Button>(lowerPower_)) b->interactable = d.canLowerPower;
+  ui::SetLive(addPower_, d.canAddPower, d.addPowerWhy, kAddPowerTip);
+  ui::SetLive(lowerPower_, d.canLowerPower, d.lowerPowerWhy, kLowerPowerTip);
   ui::SetText(powerBank_, d.powerBank);
   ui::SetText(freeSlaves_, d.freeSlaves);
   ui::SetText(freePower_, d.freePower);

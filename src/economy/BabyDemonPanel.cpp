@@ -5,6 +5,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -87,5 +88,10 @@ void Row::ShowCount(const std::string& text) const { count_.SetText(text); }
 void Row::ShowBar(float value) const { bar_.SetValueWithoutNotify(value); }
 
 void Row::ShowLimit(const std::string& text) const { limit_.SetText(text); }
+
+void Row::ShowButtons(bool canAdd, std::string_view addWhy, bool canLower, std::string_view lowerWhy) const {
+  ui::SetLive(add.Ref(), canAdd, addWhy);
+  ui::SetLive(lower.Ref(), canLower, lowerWhy);
+}
 
 }  // namespace vork::BabyDemonPanel

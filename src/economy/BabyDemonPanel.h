@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vork::ui {
 class Binder;
@@ -29,6 +30,8 @@ class Row {
   void ShowCount(const std::string& text) const;
   void ShowBar(float value) const;
   void ShowLimit(const std::string& text) const;  // the most baby demons the boost takes; "" for none
+  // Whether a press of each button changes something, and why not while it does not.
+  void ShowButtons(bool canAdd, std::string_view addWhy, bool canLower, std::string_view lowerWhy) const;
   ui::Button& add;
   ui::Button& lower;
 

@@ -81,9 +81,13 @@ void BabySlavesBoost::SetSceneReferences(const GameSceneManagers& m) {
 }
 
 double& BabySlavesBoost::Babies(Boost b) { return this->*RowOf(b).babies; }
+double BabySlavesBoost::Babies(Boost b) const { return this->*RowOf(b).babies; }
 double& BabySlavesBoost::Length(Boost b) { return this->*RowOf(b).length; }
 double& BabySlavesBoost::Progress(Boost b) { return this->*RowOf(b).progress; }
 double* BabySlavesBoost::Most(Boost b) { return RowOf(b).most != nullptr ? &(this->*RowOf(b).most) : nullptr; }
+const double* BabySlavesBoost::Most(Boost b) const {
+  return RowOf(b).most != nullptr ? &(this->*RowOf(b).most) : nullptr;
+}
 
 std::int32_t* BabySlavesBoost::Flag(Boost b) {
   switch (b) {
@@ -114,13 +118,15 @@ void BabySlavesBoost::Start() {
 }
 
 void BabySlavesBoost::Update(float /*deltaTime*/) {
-  // The counts are written whenever the tab exists, open or not.
+  // The counts are written whenever the tab exists, open or not; the buttons only while it shows.
   if (rows_.empty()) return;
+  const bool open = TabOpen();
   for (Boost b : kOrder) {
     const BabyDemonPanel::Row& row = rows_[static_cast<std::size_t>(b)];
     row.ShowCount(StringUtils::ToShortString(Babies(b), 9, 3, GM->NumberFormat));
     const double* most = Most(b);
     row.ShowLimit(most != nullptr ? "max " + FormatDouble(*most, "N0") : std::string());
+    if (open) row.ShowButtons(CanAdd(b), WhyNot(b, true), CanLower(b), WhyNot(b, false));
   }
 }
 
@@ -268,27 +274,54 @@ void BabySlavesBoost::Pay(Boost b, double completions) {
 
 // ---- buttons --------------------------------------------------------------------------------------------
 
-void BabySlavesBoost::BoostAdd(Boost b) {
-  double& free = GM->CurrentBabySlaves;
-  double& babies = Babies(b);
+double BabySlavesBoost::AddMove(Boost b) const {
+  const double free = GM->CurrentBabySlaves;
+  const double babies = Babies(b);
   BigValue amount = GM->ManaInputBD();
   if (const double* most = Most(b)) {
     const double room = cs::Round(*most) - cs::Round(babies);
-    if (!(room > 0)) return;
+    if (!(room > 0)) return 0;
     // Past the maximum the room takes the amount's place.
     if (!(BigValue(cs::Round(babies)) + amount <= BigValue(cs::Round(*most)))) amount = BigValue(room);
   }
   // The pool is counted rounded (halves to even), but never more than it holds moves: 1.5 free demons must
   // not give 2 and leave -0.5.
-  const double moved = std::min(TransferRule::Movable(cs::Round(free), amount), free);
-  free -= moved;
-  babies += moved;
+  return std::min(TransferRule::Movable(cs::Round(free), amount), free);
+}
+
+double BabySlavesBoost::LowerMove(Boost b) const {
+  const double babies = Babies(b);
+  return std::min(TransferRule::Movable(cs::Round(babies), GM->ManaInputBD()), babies);
+}
+
+bool BabySlavesBoost::CanAdd(Boost b) const {
+  return TransferRule::Shifts(GM->CurrentBabySlaves, Babies(b), AddMove(b));
+}
+
+bool BabySlavesBoost::CanLower(Boost b) const {
+  return TransferRule::Shifts(Babies(b), GM->CurrentBabySlaves, LowerMove(b));
+}
+
+std::string_view BabySlavesBoost::WhyNot(Boost b, bool add) const {
+  if (!add)
+    return TransferRule::WhyNothingMoves(Babies(b) == 0, GM->ManaInputBD(),
+                                         "No baby demons in this boost to take back");
+  if (const double* most = Most(b); most != nullptr && !(cs::Round(*most) - cs::Round(Babies(b)) > 0))
+    return "This boost holds its most baby demons";
+  return TransferRule::WhyNothingMoves(GM->CurrentBabySlaves == 0, GM->ManaInputBD(), "No free baby demons to add");
+}
+
+void BabySlavesBoost::BoostAdd(Boost b) {
+  if (!CanAdd(b)) return;
+  const double moved = AddMove(b);
+  GM->CurrentBabySlaves -= moved;
+  Babies(b) += moved;
 }
 
 void BabySlavesBoost::BoostLower(Boost b) {
-  double& babies = Babies(b);
-  const double moved = std::min(TransferRule::Movable(cs::Round(babies), GM->ManaInputBD()), babies);
-  babies -= moved;
+  if (!CanLower(b)) return;
+  const double moved = LowerMove(b);
+  Babies(b) -= moved;
   GM->CurrentBabySlaves += moved;
 }
 

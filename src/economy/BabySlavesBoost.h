@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "economy/BabyDemonPanel.h"
@@ -60,6 +61,10 @@ class BabySlavesBoost : public platform::Component {
   // maximum).
   void BoostAdd(Boost boost);
   void BoostLower(Boost boost);
+  // Whether each of them changes anything; the buttons' look asks the same, and shows why not.
+  bool CanAdd(Boost boost) const;
+  bool CanLower(Boost boost) const;
+  std::string_view WhyNot(Boost boost, bool add) const;
   void HellSpiritBoostAdd() { BoostAdd(HellSpirit); }
   void HellSpiritBoostLower() { BoostLower(HellSpirit); }
   void DemonicEssenceBoostAdd() { BoostAdd(DemonicEssence); }
@@ -79,9 +84,11 @@ class BabySlavesBoost : public platform::Component {
 
   // A boost's fields by its place in the order (M is nullptr for the three boosts without a maximum).
   double& Babies(Boost boost);
+  double Babies(Boost boost) const;
   double& Length(Boost boost);
   double& Progress(Boost boost);
   double* Most(Boost boost);
+  const double* Most(Boost boost) const;
 
   // Set in the scene; the other inputs are reached through the hub.
   GameManager* GM = nullptr;
@@ -131,6 +138,9 @@ class BabySlavesBoost : public platform::Component {
   std::int32_t* Flag(Boost boost);                       // the first three boosts' flags, else nullptr
   void ShowBar(Boost boost, float value);
   bool TabOpen() const;
+  // What an add or a lower moves now (an add to a full boost: 0).
+  double AddMove(Boost boost) const;
+  double LowerMove(Boost boost) const;
 
   screen::GameScreen* screen_ = nullptr;
   std::vector<BabyDemonPanel::Row> rows_;

@@ -41,8 +41,11 @@ void BoostStats::Update(float /*deltaTime*/) {
     const std::int32_t nf = GM->NumberFormat;
     rows_.Write(0, DemonBoosts::Row(*GM, BoostStrengthCurrentSlaves, 3,
                                     DemonBoosts::PercentText(BoostStrengthPower, nf) + " offense"));
-    rows_.Write(1, DemonBoosts::Row(*GM, BoostDefenseCurrentSlaves, 4,
-                                    DemonBoosts::PercentText(BoostDefensePower, nf) + " defense"));
+    DemonBoostRowDisplay defense = DemonBoosts::Row(*GM, BoostDefenseCurrentSlaves, 4,
+                                                    DemonBoosts::PercentText(BoostDefensePower, nf) + " defense");
+    defense.canLower = CanLowerDefense();
+    if (defense.canLower) defense.lowerWhy = {};
+    rows_.Write(1, defense);
   }
   ClampHeroHealth();
 }
@@ -52,11 +55,18 @@ void BoostStats::ClickBoostStrengthLower() { DemonBoosts::Lower(*GM, BoostStreng
 void BoostStats::ClickBoostDefenseAdd() { DemonBoosts::Add(*GM, BoostDefenseCurrentSlaves); }
 
 void BoostStats::ClickBoostDefenseLower() {
+  if (!CanLowerDefense()) return;
   DemonBoosts::Lower(*GM, BoostDefenseCurrentSlaves);
   SetHeroMaxHealth();
 }
 
-void BoostStats::SetHeroMaxHealth() { GM->FT->PlayerMaxHPBD = BigValue(5) * GM->FT->PlayerDefenseBD; }
+bool BoostStats::CanLowerDefense() const {
+  return DemonBoosts::CanLower(*GM, BoostDefenseCurrentSlaves) || GM->FT->PlayerMaxHPBD != HeroMaxHealth();
+}
+
+BigValue BoostStats::HeroMaxHealth() const { return BigValue(5) * GM->FT->PlayerDefenseBD; }
+
+void BoostStats::SetHeroMaxHealth() { GM->FT->PlayerMaxHPBD = HeroMaxHealth(); }
 
 void BoostStats::ClampHeroHealth() {
   Fighting& ft = *GM->FT;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "economy/DemonBoostRows.h"
+#include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
@@ -23,6 +24,8 @@ class BoostStats : public platform::Component {
   void ClickBoostDefenseAdd();
   // Also sets the hero's maximum hit points from the defence.
   void ClickBoostDefenseLower();
+  // Whether that press changes anything: demons to take back, or a maximum that is not 5 x the defence.
+  bool CanLowerDefense() const;
   // Reincarnation: no demons, both percentages back to 100.
   void ResetForNewLife() {
     BoostStrengthCurrentSlaves = BoostDefenseCurrentSlaves = 0;
@@ -43,6 +46,7 @@ class BoostStats : public platform::Component {
  private:
   // The hero's hit points in the stage fight: the maximum is 5 x the defence after a defence lower, and
   // every frame the current hit points are brought down to the maximum.
+  BigValue HeroMaxHealth() const;
   void SetHeroMaxHealth();
   void ClampHeroHealth();
   DemonBoostRows rows_;

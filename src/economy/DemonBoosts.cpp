@@ -15,8 +15,6 @@
 #include "economy/TransferRule.h"
 #include "fishing/CookingMain.h"
 #include "platform/NumberFormat.h"
-#include "prestige/AcceptChallenge.h"
-#include "prestige/ChallengeCatalogue.h"
 #include "shops/DailyReward.h"
 #include "shops/EventShop.h"
 #include "shops/SoulShop.h"
@@ -52,18 +50,41 @@ AllBoostPowers AllBoost(double P, double M, double Fm, double Fs, double Fi) {
 
 double IncomeBoost(double demons, double M, double T, double F) { return demons / 20 * M * T * F + 100; }
 
-void Add(GameManager& gm, double& count) { TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD()); }
+bool CanAdd(const GameManager& gm, double count) {
+  return TransferRule::Changes(gm.CurrentSlaves, count, gm.ManaInputBD());
+}
 
-void Lower(GameManager& gm, double& count) { TransferRule::Move(count, gm.CurrentSlaves, gm.ManaInputBD()); }
+bool CanLower(const GameManager& gm, double count) {
+  return TransferRule::Changes(count, gm.CurrentSlaves, gm.ManaInputBD());
+}
+
+std::string_view WhyNot(const GameManager& gm, double count, bool add) {
+  return add ? TransferRule::WhyNothingMoves(gm.CurrentSlaves == 0, gm.ManaInputBD(), "No free demons to add")
+             : TransferRule::WhyNothingMoves(count == 0, gm.ManaInputBD(), "No demons in this boost to take back");
+}
+
+void Add(GameManager& gm, double& count) {
+  if (CanAdd(gm, count)) TransferRule::Move(gm.CurrentSlaves, count, gm.ManaInputBD());
+}
+
+void Lower(GameManager& gm, double& count) {
+  if (CanLower(gm, count)) TransferRule::Move(count, gm.CurrentSlaves, gm.ManaInputBD());
+}
 
 DemonBoostRowDisplay Row(const GameManager& gm, double count, std::int32_t choice, std::string output) {
   DemonBoostRowDisplay d;
   d.count = FormatDouble(count, "N0");
   d.output = std::move(output);
-  d.autoOwned = gm.SS->SoulAutoSlaves > 0 && gm.AC->CurrentChallenge != challenges::kHardestChallengeEver;
+  d.autoOwned = gm.AutoSlavesSelectable();
+  d.autoActs = gm.AutoSlavesSelectActs();
+  if (!d.autoOwned)
+    d.autoWhyNot = gm.SS->SoulAutoSlaves > 0 ? "No automatic assignment in the Hardest Challenge Ever"
+                                             : "Buy Demons Auto in the soul shop first";
   d.autoChosen = gm.SS->SoulAutoSlaves == 1 && gm.AutoSlavesSelect == choice;
-  d.canAdd = TransferRule::Moves(gm.CurrentSlaves, gm.ManaInputBD());
-  d.canLower = TransferRule::Moves(count, gm.ManaInputBD());
+  d.canAdd = CanAdd(gm, count);
+  d.canLower = CanLower(gm, count);
+  if (!d.canAdd) d.addWhy = WhyNot(gm, count, true);
+  if (!d.canLower) d.lowerWhy = WhyNot(gm, count, false);
   return d;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "economy/DemonDisplay.h"
 
@@ -39,6 +40,10 @@ double IncomeBoost(double demons, double M, double T, double F);
 // The buttons of every boost: the transfer amount between the free demons and the boost's `count`.
 void Add(GameManager& gm, double& count);
 void Lower(GameManager& gm, double& count);
+// Whether they change anything; the rows' look asks the same, and says why not.
+bool CanAdd(const GameManager& gm, double count);
+bool CanLower(const GameManager& gm, double count);
+std::string_view WhyNot(const GameManager& gm, double count, bool add);
 
 // A row of the demons tab: the count "N0", the output text, and the automatic assignment's state for the
 // boost's choice (1..7).

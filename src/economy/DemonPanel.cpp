@@ -7,6 +7,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -131,8 +132,8 @@ void BuildReproduction(ui::Element& content) {
              "DemonsReprodV1LockText");
   BuildStage(card, 118, "Stage II", "SlavesV2Current", "SlavesReproductionV2Slider", "ReproductionV2",
              "DemonsReprodV2Lock", "DemonsReprodV2LockText");
-  card.FindAs<ui::Label>("DemonsReprodV1LockText")->SetText("Opens at stage 50");
-  card.FindAs<ui::Label>("DemonsReprodV2LockText")->SetText("Opens at stage 330 once the second portal is beaten");
+  card.FindAs<ui::Label>("DemonsReprodV1LockText")->SetText(kReproductionV1Locked);
+  card.FindAs<ui::Label>("DemonsReprodV2LockText")->SetText(kReproductionV2Locked);
 }
 
 }  // namespace
@@ -170,9 +171,9 @@ void BoostRow::Write(const DemonBoostRowDisplay& d) const {
   // The chosen boost's switch lights up like an add button.
   autoSelect.style = d.autoChosen ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary;
   autoSelect.selected = d.autoChosen;
-  autoSelect.interactable = d.autoOwned;
-  add.interactable = d.canAdd;
-  lower.interactable = d.canLower;
+  ui::SetLive(autoSelect.Ref(), d.autoActs, d.autoWhyNot, d.autoWhyNot);
+  ui::SetLive(add.Ref(), d.canAdd, d.addWhy);
+  ui::SetLive(lower.Ref(), d.canLower, d.lowerWhy);
 }
 
 MeditationPart::MeditationPart(const ui::Binder& tab) : levels_{}, demons_{}, bars_{} {
@@ -211,10 +212,10 @@ void ReproductionPart::Write(const ReproductionDisplay& d) const {
   v2_.SetText(d.v2);
   v1Bar_.SetValueWithoutNotify(d.v1Bar);
   v2Bar_.SetValueWithoutNotify(d.v2Bar);
-  v1Add.interactable = d.v1CanAdd;
-  v1Lower.interactable = d.v1CanLower;
-  v2Add.interactable = d.v2CanAdd;
-  v2Lower.interactable = d.v2CanLower;
+  ui::SetLive(v1Add.Ref(), d.v1CanAdd, d.v1AddWhy);
+  ui::SetLive(v1Lower.Ref(), d.v1CanLower, d.v1LowerWhy);
+  ui::SetLive(v2Add.Ref(), d.v2CanAdd, d.v2AddWhy);
+  ui::SetLive(v2Lower.Ref(), d.v2CanLower, d.v2LowerWhy);
 }
 
 void ReproductionPart::ShowLocks(bool v1Locked, bool v2Locked) const {

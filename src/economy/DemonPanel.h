@@ -18,6 +18,9 @@ class Slider;
 namespace vork::DemonPanel {
 
 inline constexpr const char* kFeature = "DemonFeature";
+// What opens each reproduction stage: its lock's text, and the hover of its add button while it is shut.
+inline constexpr const char* kReproductionV1Locked = "Opens at stage 50";
+inline constexpr const char* kReproductionV2Locked = "Opens at stage 330 once the second portal is beaten";
 
 void Build(ui::Element& content);
 void Bind(const ui::Binder& tab);  // every part, as the managers bind them

@@ -5,6 +5,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -198,11 +199,12 @@ InvestPart::InvestPart(const ui::Binder& tab, bool v2)
   lower = &tab.Bind<ui::Button>("PowerLower");
 }
 
-void InvestPart::Write(const std::string& invested, const std::string& essence, bool canAdd, bool canLower) const {
+void InvestPart::Write(const std::string& invested, const std::string& essence, bool canAdd, std::string_view addWhy,
+                       bool canLower, std::string_view lowerWhy) const {
   invested_.SetText(invested);
   essence_.SetText(essence);
-  if (add != nullptr) add->interactable = canAdd;
-  if (lower != nullptr) lower->interactable = canLower;
+  if (add != nullptr) ui::SetLive(add->Ref(), canAdd, addWhy);
+  if (lower != nullptr) ui::SetLive(lower->Ref(), canLower, lowerWhy);
 }
 
 ChargesPart::ChargesPart(const ui::Binder& tab, bool v2)

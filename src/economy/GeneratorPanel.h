@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vork::ui {
 class Binder;
@@ -42,8 +43,9 @@ ui::Button& ReclaimButton(const ui::Binder& tab);
 class InvestPart {
  public:
   InvestPart(const ui::Binder& tab, bool v2);
-  // `canAdd` / `canLower`: the transfer amount moves spirit in or out (the buttons are drawn disabled else).
-  void Write(const std::string& invested, const std::string& essence, bool canAdd, bool canLower) const;
+  // `canAdd` / `canLower`: a press changes something (drawn disabled else, saying `addWhy` / `lowerWhy`).
+  void Write(const std::string& invested, const std::string& essence, bool canAdd, std::string_view addWhy,
+             bool canLower, std::string_view lowerWhy) const;
   ui::Button* add = nullptr;    // PowerAdd (generator tab only)
   ui::Button* lower = nullptr;  // PowerLower
 

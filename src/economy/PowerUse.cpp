@@ -84,9 +84,27 @@ void PowerUse::Start() {
   v1Texts_->lower->SetOnClick(platform::WeakCall(this, &PowerUse::LowerPower));
 }
 
-void PowerUse::AddPower() { TransferRule::Move(GM->CurrentPower, PowerInvestedCurrent, GM->ManaInputBD()); }
+bool PowerUse::CanAdd() const {
+  return TransferRule::Changes(GM->CurrentPower, PowerInvestedCurrent, GM->ManaInputBD());
+}
 
-void PowerUse::LowerPower() { TransferRule::Move(PowerInvestedCurrent, GM->CurrentPower, GM->ManaInputBD()); }
+bool PowerUse::CanLower() const {
+  return TransferRule::Changes(PowerInvestedCurrent, GM->CurrentPower, GM->ManaInputBD());
+}
+
+std::string_view PowerUse::WhyNot(bool add) const {
+  const BigValue& amount = GM->ManaInputBD();
+  return add ? TransferRule::WhyNothingMoves(GM->CurrentPower == 0, amount, "No free spirit to invest")
+             : TransferRule::WhyNothingMoves(PowerInvestedCurrent == 0, amount, "No spirit invested to take back");
+}
+
+void PowerUse::AddPower() {
+  if (CanAdd()) TransferRule::Move(GM->CurrentPower, PowerInvestedCurrent, GM->ManaInputBD());
+}
+
+void PowerUse::LowerPower() {
+  if (CanLower()) TransferRule::Move(PowerInvestedCurrent, GM->CurrentPower, GM->ManaInputBD());
+}
 
 double PowerUse::ConjuringTerm() const {
   const double jantar = JMS->JantarMantarPower, labim = LS->LabimPower;
@@ -153,10 +171,10 @@ void PowerUse::Update(float /*deltaTime*/) {
   if (v1 || v2) {
     const std::string invested = StringUtils::ToShortString(PowerInvestedCurrent, 9, 3, GM->NumberFormat);
     const std::string essence = StringUtils::ToShortString(CurrentEssenceBD, 9, 3, GM->NumberFormat);
-    const BigValue& amount = GM->ManaInputBD();
-    if (const auto& part = v1 ? v1Texts_ : v2Texts_)
-      part->Write(invested, essence, TransferRule::Moves(GM->CurrentPower, amount),
-                  TransferRule::Moves(PowerInvestedCurrent, amount));
+    const bool canAdd = CanAdd(), canLower = CanLower();
+    const std::string_view addWhy = canAdd ? std::string_view() : WhyNot(true);
+    const std::string_view lowerWhy = canLower ? std::string_view() : WhyNot(false);
+    if (const auto& part = v1 ? v1Texts_ : v2Texts_) part->Write(invested, essence, canAdd, addWhy, canLower, lowerWhy);
   }
   // The record of the most spirit ever invested follows the investment whatever tab is open.
   if (PowerInvestedCurrent >= TA->TrainingMaxPowerCurrent) TA->TrainingMaxPowerCurrent = PowerInvestedCurrent;

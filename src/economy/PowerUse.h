@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "game/registry/GameSceneManagers.h"
 #include "platform/BigValue.h"
@@ -23,8 +24,12 @@ class PowerUse : public platform::Component {
   void Start() override;                                // the essence timer, the tabs' buttons
   void Update(float deltaTime) override;                // the texts of the open generator tab, the record
 
-  void AddPower();              // button PowerAdd: the transfer amount (or all of the pool) into the generator
-  void LowerPower();            // button PowerLower: the transfer amount (or all of the investment) back
+  void AddPower();    // button PowerAdd: the transfer amount (or all of the pool) into the generator
+  void LowerPower();  // button PowerLower: the transfer amount (or all of the investment) back
+  // Whether each of them changes anything; the buttons' look asks the same, and says why not.
+  bool CanAdd() const;
+  bool CanLower() const;
+  std::string_view WhyNot(bool add) const;
   void EssenceGeneratedTick();  // every 0.5 s: EssencePerTick() into the three essence pools
 
   // The essence one tick of the timer makes now: the conjuring term times the dungeon group and the bonus

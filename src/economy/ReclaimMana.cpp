@@ -88,7 +88,7 @@ void ReclaimMana::Start() {
   DemonPanel::ReclaimButton(s->TabBinder("DemonFeature"))
       .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSlavesClick));
   ui::Button& mana = TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature));
-  mana.SetOnClick(platform::WeakCall(this, [](ReclaimMana& rm) { rm.ReclaimManaClick(); }));
+  mana.SetOnClick(platform::WeakCall(this, &ReclaimMana::PressReclaimMana));
   manaButton_ = mana.Ref();
   GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature))
       .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSpiritClick));
@@ -98,10 +98,12 @@ void ReclaimMana::Start() {
 
 void ReclaimMana::Update(float /*deltaTime*/) {
   if (auto* b = ui::As<ui::Button>(manaButton_); b != nullptr && b->ActiveInHierarchy())
-    b->interactable = ManaReclaimActs();
+    ui::SetLive(
+        manaButton_, ManaReclaimActs(), "No mana placed anywhere: all of it is free",
+        ManaToReclaim() ? "" : "No mana placed anywhere: a press only counts the arena skills' time left again");
 }
 
-bool ReclaimMana::ManaReclaimActs() const {
+bool ReclaimMana::ManaToReclaim() const {
   if (!wired_) return false;
   const BigValue zero;
   if (!(GM->CurrentManaBD == GM->TotalManaBD) || !(GM->TotalManaSpellBD == zero)) return true;
@@ -118,6 +120,22 @@ bool ReclaimMana::ManaReclaimActs() const {
       for (const BigValue& v : **goals)
         if (!(v == zero)) return true;
   return false;
+}
+
+bool ReclaimMana::ManaReclaimActs() const {
+  if (!wired_) return false;
+  if (ManaToReclaim()) return true;
+  // Every pool is empty: what is left are the tick switches and the skills' recount, which refreshes their
+  // previews from the mana there is.
+  for (const ConjuringSpell* spell : SpellsOf(*GM))
+    if (spell->TickOnOffActs()) return true;
+  for (SkillsMain::Skill k = 0; k < SkillsMain::kCount; ++k)
+    if (SM->TickOnOffActs(k)) return true;
+  return SM->RefreshWrites();
+}
+
+void ReclaimMana::PressReclaimMana() {
+  if (ManaReclaimActs()) ReclaimManaClick(true);
 }
 
 void ReclaimMana::ReclaimManaClick(bool resetManaManager) {

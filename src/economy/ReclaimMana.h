@@ -31,11 +31,14 @@ class ReclaimMana : public platform::Component {
   void Start() override;                                // binds the reclaim buttons of the screen
   void Update(float deltaTime) override;                // the mana button drawn disabled while it would do nothing
 
-  // Whether the mana button would change anything: mana placed anywhere it empties, a recorded goal it
-  // clears, or free mana short of the total.
+  // Mana placed anywhere the mana button empties, a recorded goal it clears, or free mana short of the total.
+  bool ManaToReclaim() const;
+  // Whether the mana button would change anything: mana to reclaim, a tick it stops or the arena skills'
+  // previews it refreshes. The button is drawn disabled while it is false.
   bool ManaReclaimActs() const;
 
-  // The mana button: ReclaimManaClick(true).
+  // The mana button: ReclaimManaClick(true) when it acts.
+  void PressReclaimMana();
   void ReclaimManaClick() { ReclaimManaClick(true); }
   // Empties the training modules, the twenty spell pools and the ten arena-skill pools and makes the free
   // mana the total; with `resetManaManager` also clears the four recorded-goal arrays, which auto-conjuring

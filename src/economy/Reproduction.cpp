@@ -177,26 +177,59 @@ void Reproduction::GrantDemonistExp(double cycles) {
 
 // ---- buttons and display --------------------------------------------------------------------------------
 
-void Reproduction::ReproductionAdd() {
-  double& free = GM->CurrentSlaves;
-  if (!V1Open() || !(free > 0) || !(ReproductionCurrentSlaves < ReproductionMaxSlaves)) return;
+BigValue Reproduction::AddAmount() const {
   const BigValue& amount = GM->ManaInputBD();
-  // Up to the capacity: the room left takes the amount's place when the amount would overfill the stage.
   const bool fits = BigValue(ReproductionCurrentSlaves) + amount <= BigValue(ReproductionMaxSlaves);
-  TransferRule::Move(free, ReproductionCurrentSlaves,
-                     fits ? amount : BigValue(ReproductionMaxSlaves - ReproductionCurrentSlaves));
+  return fits ? amount : BigValue(ReproductionMaxSlaves - ReproductionCurrentSlaves);
+}
+
+bool Reproduction::CanAdd() const {
+  return V1Open() && GM->CurrentSlaves > 0 && ReproductionCurrentSlaves < ReproductionMaxSlaves &&
+         TransferRule::Changes(GM->CurrentSlaves, ReproductionCurrentSlaves, AddAmount());
+}
+
+bool Reproduction::CanLower() const {
+  return TransferRule::Changes(ReproductionCurrentSlaves, GM->CurrentSlaves, GM->ManaInputBD());
+}
+
+bool Reproduction::CanAddV2() const {
+  return V2Open() && TransferRule::Changes(GM->CurrentSlaves, ReproductionV2CurrentSlaves, GM->ManaInputBD());
+}
+
+bool Reproduction::CanLowerV2() const {
+  return TransferRule::Changes(ReproductionV2CurrentSlaves, GM->CurrentSlaves, GM->ManaInputBD());
+}
+
+std::string_view Reproduction::WhyNotAdd() const {
+  if (!V1Open()) return DemonPanel::kReproductionV1Locked;
+  if (!(ReproductionCurrentSlaves < ReproductionMaxSlaves)) return "This stage is full";
+  return TransferRule::WhyNothingMoves(!(GM->CurrentSlaves > 0), AddAmount(), "No free demons to add");
+}
+
+std::string_view Reproduction::WhyNotAddV2() const {
+  if (!V2Open()) return DemonPanel::kReproductionV2Locked;
+  return TransferRule::WhyNothingMoves(GM->CurrentSlaves == 0, GM->ManaInputBD(), "No free demons to add");
+}
+
+std::string_view Reproduction::WhyNotLower(bool v2) const {
+  const double placed = v2 ? ReproductionV2CurrentSlaves : ReproductionCurrentSlaves;
+  return TransferRule::WhyNothingMoves(placed == 0, GM->ManaInputBD(), "No demons in this stage to take back");
+}
+
+void Reproduction::ReproductionAdd() {
+  if (CanAdd()) TransferRule::Move(GM->CurrentSlaves, ReproductionCurrentSlaves, AddAmount());
 }
 
 void Reproduction::ReproductionLower() {
-  TransferRule::Move(ReproductionCurrentSlaves, GM->CurrentSlaves, GM->ManaInputBD());
+  if (CanLower()) TransferRule::Move(ReproductionCurrentSlaves, GM->CurrentSlaves, GM->ManaInputBD());
 }
 
 void Reproduction::ReproductionV2Add() {
-  if (V2Open()) TransferRule::Move(GM->CurrentSlaves, ReproductionV2CurrentSlaves, GM->ManaInputBD());
+  if (CanAddV2()) TransferRule::Move(GM->CurrentSlaves, ReproductionV2CurrentSlaves, GM->ManaInputBD());
 }
 
 void Reproduction::ReproductionV2Lower() {
-  TransferRule::Move(ReproductionV2CurrentSlaves, GM->CurrentSlaves, GM->ManaInputBD());
+  if (CanLowerV2()) TransferRule::Move(ReproductionV2CurrentSlaves, GM->CurrentSlaves, GM->ManaInputBD());
 }
 
 void Reproduction::DemonsUnlockUI() {
@@ -219,12 +252,14 @@ void Reproduction::WriteTab() const {
   d.v1 = StringUtils::ToShortString(ReproductionCurrentSlaves, 9, 3, nf) + " / " +
          StringUtils::ToShortString(ReproductionMaxSlaves, 9, 3, nf);
   d.v2 = StringUtils::ToShortString(ReproductionV2CurrentSlaves, 9, 3, nf);
-  const BigValue& amount = GM->ManaInputBD();
-  d.v1CanAdd =
-      V1Open() && ReproductionCurrentSlaves < ReproductionMaxSlaves && TransferRule::Moves(GM->CurrentSlaves, amount);
-  d.v1CanLower = TransferRule::Moves(ReproductionCurrentSlaves, amount);
-  d.v2CanAdd = V2Open() && TransferRule::Moves(GM->CurrentSlaves, amount);
-  d.v2CanLower = TransferRule::Moves(ReproductionV2CurrentSlaves, amount);
+  d.v1CanAdd = CanAdd();
+  d.v1CanLower = CanLower();
+  d.v2CanAdd = CanAddV2();
+  d.v2CanLower = CanLowerV2();
+  if (!d.v1CanAdd) d.v1AddWhy = WhyNotAdd();
+  if (!d.v1CanLower) d.v1LowerWhy = WhyNotLower(false);
+  if (!d.v2CanAdd) d.v2AddWhy = WhyNotAddV2();
+  if (!d.v2CanLower) d.v2LowerWhy = WhyNotLower(true);
   tab_->Write(d);
 }
 

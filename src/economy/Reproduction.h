@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "economy/DemonPanel.h"
+#include "platform/BigValue.h"
 #include "platform/Component.h"
 
 namespace vork {
@@ -49,6 +51,14 @@ class Reproduction : public platform::Component {
   void ReproductionLower();
   void ReproductionV2Add();
   void ReproductionV2Lower();
+  // Whether each of them changes anything; the buttons' look asks the same, and shows why not.
+  bool CanAdd() const;
+  bool CanLower() const;
+  bool CanAddV2() const;
+  bool CanLowerV2() const;
+  std::string_view WhyNotAdd() const;
+  std::string_view WhyNotLower(bool v2) const;
+  std::string_view WhyNotAddV2() const;
   // Shows the two stages' locks by their gates (when the tab opens and when the best stages rise).
   void DemonsUnlockUI();
   // Reincarnation: both stages empty, the first one's capacity from the trophies, its cycle back to start.
@@ -69,6 +79,8 @@ class Reproduction : public platform::Component {
   double ProgressPerTick(double demons) const;
   bool V1Open() const;
   bool V2Open() const;
+  // What the first stage's add offers to move: the amount, or the room left where the amount would overfill.
+  BigValue AddAmount() const;
   double BabyMaximum() const;  // the baby demons the demons owned allow
 
   // Set in the scene.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vork {
@@ -11,7 +12,8 @@ struct TrainingModuleDisplay {
   std::string level;                      // "Lv " and the level
   std::string mana;                       // the module's mana label (trainingMana)
   float bar = 0;                          // power over the shown requirement (trainingSlider)
-  bool canAdd = false, canLower = false;  // the transfer amount moves something in or out
+  bool canAdd = false, canLower = false;  // a press changes something (TrainingManager::CanAdd, CanLower)
+  std::string_view addWhy, lowerWhy;      // why not, while it does not
 };
 
 struct TrainingDisplay {

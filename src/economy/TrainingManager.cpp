@@ -384,8 +384,43 @@ TrainingObject* TrainingManager::GetModule(std::string_view name) {
   return nullptr;
 }
 
+bool TrainingManager::Closed() const {
+  return trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == challenges::kOPM);
+}
+
+bool TrainingManager::Acts(std::string_view name, bool add) const {
+  if (Closed()) return false;
+  const BigValue& amount = GM->ManaInputBD();
+  // A module that changes nothing leaves the pool as it was, so each of a name is judged on the pool of now.
+  for (const TrainingObject& module : trainingTypes) {
+    if (module.trainingName != name) continue;
+    const BigValue mana = module.currentManaBD();
+    if (add ? TransferRule::Changes(GM->CurrentManaBD, mana, amount)
+            : TransferRule::Changes(mana, GM->CurrentManaBD, amount))
+      return true;
+    if (const BigValue* goal = GoalOf(module); goal != nullptr && *goal != mana) return true;
+  }
+  return false;
+}
+
+bool TrainingManager::CanAdd(std::string_view name) const { return Acts(name, true); }
+
+bool TrainingManager::CanLower(std::string_view name) const { return Acts(name, false); }
+
+std::string_view TrainingManager::WhyNot(std::string_view name, bool add) const {
+  if (GM != nullptr && AC != nullptr && AC->CurrentChallenge == challenges::kOPM)
+    return "Training is closed during the OPM Challenge";
+  const TrainingObject* module = nullptr;
+  for (const TrainingObject& m : trainingTypes)
+    if (m.trainingName == name) module = &m;
+  if (GM == nullptr || module == nullptr) return {};
+  return add ? TransferRule::WhyNothingMoves(GM->CurrentManaBD.IsZero(), GM->ManaInputBD(), "No free mana to add")
+             : TransferRule::WhyNothingMoves(module->currentManaBD().IsZero(), GM->ManaInputBD(),
+                                             "This module holds no mana to take back");
+}
+
 void TrainingManager::ClickAdd(std::string_view name) {
-  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == challenges::kOPM)) return;
+  if (!CanAdd(name)) return;
   for (TrainingObject& module : trainingTypes) {
     if (module.trainingName != name) continue;
     BigValue mana = module.currentManaBD();
@@ -396,7 +431,7 @@ void TrainingManager::ClickAdd(std::string_view name) {
 }
 
 void TrainingManager::ClickLower(std::string_view name) {
-  if (trainingTypes.empty() || GM == nullptr || (AC != nullptr && AC->CurrentChallenge == challenges::kOPM)) return;
+  if (!CanLower(name)) return;
   for (TrainingObject& module : trainingTypes) {
     if (module.trainingName != name) continue;
     BigValue mana = module.currentManaBD();
@@ -406,12 +441,15 @@ void TrainingManager::ClickLower(std::string_view name) {
   }
 }
 
-void TrainingManager::SetGoal(const TrainingObject& module) {
+BigValue* TrainingManager::GoalOf(const TrainingObject& module) const {
   NetArray<BigValue>& goals =
       TrainingModules::InDefenseGoals(module.trainingName) ? GM->DefenseGoalBD : GM->OffenseGoalBD;
-  // A goal array a damaged save shortened keeps what it has.
-  if (goals && module.position >= 0 && static_cast<std::size_t>(module.position) < goals->size())
-    (*goals)[static_cast<std::size_t>(module.position)] = module.currentManaBD();
+  if (!goals || module.position < 0 || static_cast<std::size_t>(module.position) >= goals->size()) return nullptr;
+  return &(*goals)[static_cast<std::size_t>(module.position)];
+}
+
+void TrainingManager::SetGoal(const TrainingObject& module) {
+  if (BigValue* goal = GoalOf(module)) *goal = module.currentManaBD();
 }
 
 double TrainingManager::GetLevels(TrainingType type) const {
@@ -469,9 +507,6 @@ void TrainingManager::BindTab() {
 void TrainingManager::Update(float /*deltaTime*/) {
   if (binding_ == nullptr || !TabOpen()) return;
   const std::int32_t nf = GM->NumberFormat;
-  const bool blocked = AC != nullptr && AC->CurrentChallenge == challenges::kOPM;
-  const BigValue amount = GM->ManaInputBD();
-  const bool canAdd = !blocked && TransferRule::Moves(GM->CurrentManaBD, amount);
   Display.modules.resize(trainingTypes.size());
   for (std::size_t k = 0; k < trainingTypes.size(); ++k) {
     const TrainingObject& module = trainingTypes[k];
@@ -481,8 +516,10 @@ void TrainingManager::Update(float /*deltaTime*/) {
     // Until the module's first update with the tab open, its mana label is taken from the mana itself.
     d.mana = StringUtils::ToShortString(module.trainingMana.value_or(module.currentManaBD()), 6, 3, nf);
     d.bar = module.trainingSlider;
-    d.canAdd = canAdd;
-    d.canLower = !blocked && TransferRule::Moves(module.currentManaBD(), amount);
+    d.canAdd = CanAdd(module.trainingName);
+    d.canLower = CanLower(module.trainingName);
+    d.addWhy = d.canAdd ? std::string_view() : WhyNot(module.trainingName, true);
+    d.lowerWhy = d.canLower ? std::string_view() : WhyNot(module.trainingName, false);
   }
   Display.offense = StringUtils::ToShortString(GM->TrainingDamageBD, 9, 3, nf);
   Display.defense = StringUtils::ToShortString(GM->TrainingDefenseBD, 9, 3, nf);

@@ -45,6 +45,12 @@ class TrainingManager : public platform::Component {
   // whose mana then becomes its goal. Nothing during challenge 10.
   void ClickAdd(std::string_view name);
   void ClickLower(std::string_view name);
+  // Whether that press changes anything: mana that moves either way, or a goal that differs from the mana it
+  // records (the press records it even when nothing moves). The buttons' look asks the same.
+  bool CanAdd(std::string_view name) const;
+  bool CanLower(std::string_view name) const;
+  // Why it does not, for the hover of the button drawn disabled.
+  std::string_view WhyNot(std::string_view name, bool add) const;
   double GetLevels(TrainingType type) const;
   BigValue GetBonuses(TrainingType type) const;  // the modules' values
   void Reset();                                  // reincarnation: every module back to level 0
@@ -65,6 +71,10 @@ class TrainingManager : public platform::Component {
 
  private:
   void SetGoal(const TrainingObject& module);
+  // The goal the module's mana is recorded in, or none (a goal array a damaged save shortened).
+  BigValue* GoalOf(const TrainingObject& module) const;
+  bool Closed() const;  // no modules, or challenge 10: the buttons do nothing
+  bool Acts(std::string_view name, bool add) const;
   // The batch of `ticks` (at most 64), where every module can run all of it alone (PlanKeptTicks): every run
   // taken and the shares added (ShareSpan). False, with nothing changed, otherwise.
   bool TickAllAlone(std::int64_t ticks, double time, double s);

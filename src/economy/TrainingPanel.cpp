@@ -8,6 +8,7 @@
 #include "panels/DetailPanel.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/Slider.h"
@@ -133,8 +134,8 @@ void Binding::Write(const TrainingDisplay& d) const {
     rows[k].level->SetText(d.modules[k].level);
     rows[k].mana->SetText(d.modules[k].mana);
     rows[k].bar->SetValueWithoutNotify(d.modules[k].bar);
-    rows[k].add->interactable = d.modules[k].canAdd;
-    rows[k].lower->interactable = d.modules[k].canLower;
+    ui::SetLive(rows[k].add->Ref(), d.modules[k].canAdd, d.modules[k].addWhy);
+    ui::SetLive(rows[k].lower->Ref(), d.modules[k].canLower, d.modules[k].lowerWhy);
   }
   offense_.SetText(d.offense);
   defense_.SetText(d.defense);

@@ -9,15 +9,14 @@ double Movable(double held, const BigValue& amount) {
   return BigValue(held) >= limited ? limited.ToDouble() : held;
 }
 
-bool Moves(const BigValue& held, const BigValue& amount) {
-  const BigValue moved = Movable(held, amount);
-  return moved > BigValue() && held - moved != held;
+bool Changes(const BigValue& from, const BigValue& to, const BigValue& amount) {
+  const BigValue moved = Movable(from, amount);
+  return from - moved != from || to + moved != to;
 }
 
-bool Moves(double held, const BigValue& amount) {
-  const double moved = Movable(held, amount);
-  return moved > 0 && held - moved != held;
-}
+bool Changes(double from, double to, const BigValue& amount) { return Shifts(from, to, Movable(from, amount)); }
+
+bool Shifts(double from, double to, double moved) { return from - moved != from || to + moved != to; }
 
 BigValue Move(BigValue& from, BigValue& to, const BigValue& amount) {
   const BigValue moved = Movable(from, amount);
@@ -31,6 +30,12 @@ double Move(double& from, double& to, const BigValue& amount) {
   from -= moved;
   to += moved;
   return moved;
+}
+
+std::string_view WhyNothingMoves(bool sourceEmpty, const BigValue& amount, std::string_view emptySource) {
+  if (!(amount > BigValue(0))) return "The transfer amount is 0";
+  if (sourceEmpty) return emptySource;
+  return "The transfer amount is too small to change these counts";
 }
 
 }  // namespace vork::TransferRule

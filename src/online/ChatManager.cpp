@@ -251,6 +251,12 @@ void ChatManager::Login() {
   connectingLeft_ = kConnectingSeconds;
 }
 
+std::string_view ChatManager::OpenButtonWhyNot() const {
+  if (OpenButtonLive()) return {};
+  return connectingLeft_ > 0 ? "Connecting to the chat: the button opens again in a few seconds"
+                             : "The chat opens once the game server has answered";
+}
+
 void ChatManager::CloseChat() {
   if (AuthIAPStorage* server = Server()) {
     server->LeaveChat(false);

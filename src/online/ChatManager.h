@@ -83,7 +83,14 @@ class ChatManager : public platform::Component {
   void OnDestroy() override;
 
   // ---- the window's controls ----
-  void Login();             // the open button: enter the chat ("Connecting" for 5 s)
+  void Login();  // enter the chat ("Connecting" for 5 s): the open button, and the sign-in after a reconnection
+  // The open button takes a press from the server client's EnableChat until a press starts connecting; it is
+  // drawn disabled otherwise, and a press then changes nothing.
+  bool OpenButtonLive() const { return Display.openButtonEnabled; }
+  void PressOpen() {
+    if (OpenButtonLive()) Login();
+  }
+  std::string_view OpenButtonWhyNot() const;
   platform::Flow Login2();  // waits a second, nothing more
   void CloseChat();         // leave it for good
   void ToggleChat();

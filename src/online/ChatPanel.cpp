@@ -195,7 +195,7 @@ std::shared_ptr<const Binding> Bind(ChatManager& chat, screen::GameScreen& scree
   auto binding = std::make_shared<const Binding>(layer);
   const std::shared_ptr<ShownRows> shown = binding->shown;
   ui::OnClick(binding->hide, platform::WeakCall(&chat, &ChatManager::ToggleChat));
-  ui::OnClick(binding->loginButton, platform::WeakCall(&chat, &ChatManager::Login));
+  ui::OnClick(binding->loginButton, platform::WeakCall(&chat, &ChatManager::PressOpen));
   ui::OnClick(binding->send, platform::WeakCall(&chat, &ChatManager::SendClicked));
   ui::OnClick(binding->help, platform::WeakCall(&chat, &ChatManager::Help));
   ui::OnClick(binding->leave, platform::WeakCall(&chat, &ChatManager::CloseChat));
@@ -231,10 +231,8 @@ void Write(const Binding& b, const ChatManager& chat) {
   ui::Show(b.window, d.windowShown);
   if (!d.windowShown) return;  // nothing is drawn for a hidden window
   ui::Show(b.loginButton, d.openButtonShown);
-  if (auto* button = ui::As<ui::Button>(b.loginButton)) {
-    button->interactable = d.openButtonEnabled;
-    button->Caption().SetText(d.openButtonLabel);
-  }
+  ui::SetLive(b.loginButton, chat.OpenButtonLive(), chat.OpenButtonWhyNot());
+  if (auto* button = ui::As<ui::Button>(b.loginButton)) button->Caption().SetText(d.openButtonLabel);
   ui::Show(b.loggedIn, d.loggedInShown);
   if (!d.loggedInShown) return;
 

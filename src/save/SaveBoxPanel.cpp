@@ -54,7 +54,7 @@ Binding::Binding(const ui::Binder& box) {
 
 void Binding::SetButtonsInteractable(bool on) const {
   for (const ui::ElementRef* ref : {&save, &exportFile, &copy})
-    if (auto* b = ui::As<ui::Button>(*ref)) b->interactable = on;
+    ui::SetLive(*ref, on, "The game is still loading: saving opens once it is done");
 }
 
 void Binding::SetText(const std::string& text) const { ui::SetText(text_, text); }
@@ -83,9 +83,9 @@ RewardBinding::RewardBinding(const ui::Binder& box) {
   text_ = box.Bind<ui::Label>("ExportRewardButtonNote").Ref();
 }
 
-void RewardBinding::Write(const std::string& text, bool claimable) const {
+void RewardBinding::Write(const std::string& text, bool claimable, const std::string& whyNot) const {
   ui::SetText(text_, text);
-  if (auto* b = ui::As<ui::Button>(claim)) b->interactable = claimable;
+  ui::SetLive(claim, claimable, whyNot);
 }
 
 bool RewardBinding::Shown() const {
@@ -101,9 +101,15 @@ void Bind(const ui::Binder& box) {
 std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
   auto binding = std::make_shared<const Binding>(box);
   const std::weak_ptr<const Binding> weak = binding;
-  ui::OnClick(binding->save, platform::WeakCall(&saves, &SaveManager::ManualSave));
-  ui::OnClick(binding->exportFile, platform::WeakCall(&saves, &SaveManager::ManualExport));
-  ui::OnClick(binding->copy, platform::WeakCall(&saves, &SaveManager::ForceExportToClipBoard));
+  // Before the load has finished the three buttons are drawn disabled, and a press changes nothing.
+  const auto whenLoaded = [&saves](void (SaveManager::*save)()) {
+    return platform::WeakCall(&saves, [save](SaveManager& s) {
+      if (s.SaveButtonsInteractable) (s.*save)();
+    });
+  };
+  ui::OnClick(binding->save, whenLoaded(&SaveManager::ManualSave));
+  ui::OnClick(binding->exportFile, whenLoaded(&SaveManager::ManualExport));
+  ui::OnClick(binding->copy, whenLoaded(&SaveManager::ForceExportToClipBoard));
   ui::OnClick(binding->importFile, platform::WeakCall(&saves, &SaveManager::LocalLoad));
   ui::OnClick(binding->importClipboard, platform::WeakCall(&saves, &SaveManager::ImportFromClipboard));
   ui::OnClick(binding->close, [weak] {

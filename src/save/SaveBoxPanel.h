@@ -23,7 +23,9 @@ void Build(ui::Element& content);
 class Binding {
  public:
   explicit Binding(const ui::Binder& box);
-  void SetButtonsInteractable(bool on) const;  // the save, copy and export buttons
+  // The save, copy and export buttons: usable once a load (or a new game's start) has finished; a press
+  // before that changes nothing.
+  void SetButtonsInteractable(bool on) const;
   void SetText(const std::string& text) const;
   void SetSaveFile(const std::string& path) const;  // the line saying where the save file lies
   std::string Text() const;
@@ -40,7 +42,7 @@ class Binding {
 class RewardBinding {
  public:
   explicit RewardBinding(const ui::Binder& box);
-  void Write(const std::string& text, bool claimable) const;
+  void Write(const std::string& text, bool claimable, const std::string& whyNot) const;
   bool Shown() const;
 
   ui::ElementRef claim;

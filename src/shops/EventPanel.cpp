@@ -116,7 +116,7 @@ void Binding::Write(const GameEventDisplay& d) const {
     ui::SetBar(sliders_[b], d.BarSlider[b]);
     ui::SetText(income_[b], d.IncomeText[b]);
     ui::SetText(cost_[b], d.CostText[b]);
-    if (auto* u = ui::As<ui::Button>(upgrade_[b])) u->interactable = d.CanUpgrade[b];  // its price says why
+    ui::SetLive(upgrade_[b], d.CanUpgrade[b], d.UpgradeWhyNot[b]);
   }
   for (std::size_t k = 0; k < snowmen_.size(); ++k) ui::Show(snowmen_[k], d.SnowmenShown[k]);
 }

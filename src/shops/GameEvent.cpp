@@ -99,7 +99,12 @@ void GameEvent::Update(float /*deltaTime*/) {
   if (!shown) return;
   Display.TotalCandyText = StringUtils::ToShortString(static_cast<double>(PTF->EventCandy), 9, 3, GM->NumberFormat);
   Display.RewardText = LastEventReward.value_or("");
-  for (int bar = 0; bar < kCandyBarCount; ++bar) Display.CanUpgrade[static_cast<std::size_t>(bar)] = CanUpgrade(bar);
+  for (int bar = 0; bar < kCandyBarCount; ++bar) {
+    const auto k = static_cast<std::size_t>(bar);
+    Display.CanUpgrade[k] = CanUpgrade(bar);
+    Display.UpgradeWhyNot[k] =
+        Display.CanUpgrade[k] ? std::string() : EventTexts::Fixed(Finished() ? "upgrade.done" : "upgrade.short");
+  }
   if (binding_) binding_->Write(Display);
 }
 

@@ -41,7 +41,8 @@ struct GameEventDisplay {
   std::array<float, kCandyBarCount> BarSlider{};
   std::array<bool, kSnowmenFigures> SnowmenShown{};
   bool RewardBoxShown = false;
-  std::array<bool, kCandyBarCount> CanUpgrade{};  // the candy pays the bar's price: its button acts
+  std::array<bool, kCandyBarCount> CanUpgrade{};          // the candy pays the bar's price: its button acts
+  std::array<std::string, kCandyBarCount> UpgradeWhyNot;  // and when it does not, why
 };
 
 class GameEvent : public platform::Component {

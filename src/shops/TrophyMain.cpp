@@ -77,8 +77,11 @@ void TrophyMain::Update(float /*deltaTime*/) {
   Display.TrophyCurrentText = TrophyTexts::Current(TrophyPoint);
   Display.TrophyInfoText = TrophyTexts::Info(StageDivisor(), NextDailyTrophies());
   for (int page = 2; page <= kTrophyPageCount; ++page) {
-    Display.PageButtonText[page - 1] = TrophyTexts::PageLabel(page, PageOpen(page));
-    Display.PageOpened[page - 1] = PageOpen(page);
+    const bool open = PageOpen(page);
+    Display.PageButtonText[page - 1] = TrophyTexts::PageLabel(page, open);
+    Display.PageOpened[page - 1] = open;
+    if (!open && Display.PageLockedTip[page - 1].empty())
+      Display.PageLockedTip[page - 1] = TrophyTexts::PageLockedTip(page);
   }
   if (binding_) binding_->Write(Display);
 }

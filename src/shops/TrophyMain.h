@@ -36,6 +36,7 @@ struct TrophyDisplay {
   std::string TrophyCurrentText, TrophyDescriptionText, TrophyCostText, TrophyBoughtText, TrophyInfoText;
   std::array<std::string, kTrophyPageCount> PageButtonText;  // page 1's never changes
   std::array<bool, kTrophyPageCount> PageOpened{true};       // its stage is reached: its button opens it
+  std::array<std::string, kTrophyPageCount> PageLockedTip;   // and while it is not, the hover saying so
   bool PurchaseButtonShown = false;
   std::array<bool, kTrophyPageCount> TrophyPageShown{};
   std::array<bool, kTrophyCount> NotBoughtShown{};

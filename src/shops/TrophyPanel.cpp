@@ -121,10 +121,8 @@ void Binding::Write(const TrophyDisplay& d) {
   ui::Show(purchase_, d.PurchaseButtonShown);
   if (auto* b = ui::As<ui::Button>(purchase_)) b->SetCaption(d.TrophyBoughtText);
   for (int page = 2; page <= kTrophyPageCount; ++page) {
-    if (auto* b = ui::As<ui::Button>(pageButtons_[page - 1])) {
-      b->SetCaption(d.PageButtonText[page - 1]);
-      b->interactable = d.PageOpened[page - 1];  // its caption says the stage that opens it
-    }
+    if (auto* b = ui::As<ui::Button>(pageButtons_[page - 1])) b->SetCaption(d.PageButtonText[page - 1]);
+    ui::SetLive(pageButtons_[page - 1], d.PageOpened[page - 1], d.PageLockedTip[page - 1]);
   }
   if (writtenRevision_ == d.shownRevision) return;
   writtenRevision_ = d.shownRevision;

@@ -51,4 +51,9 @@ std::string PageLabel(int page, bool open) {
   return content::Fill("page.locked", Texts()["page.locked"], {{"stage", std::to_string(TrophyPageStage(page))}});
 }
 
+std::string PageLockedTip(int page) {
+  return content::Fill("page.locked.tip", Texts()["page.locked.tip"],
+                       {{"stage", std::to_string(TrophyPageStage(page))}});
+}
+
 }  // namespace vork::TrophyTexts

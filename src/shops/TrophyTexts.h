@@ -19,5 +19,6 @@ const std::string& Hint();                      // the description panel with no
 std::string Current(std::int32_t points);
 std::string Info(std::int32_t divisor, std::int32_t next);
 std::string PageLabel(int page, bool open);  // the page button's caption, pages 1 to 10
+std::string PageLockedTip(int page);         // a page button's hover while its stage is not reached
 
 }  // namespace vork::TrophyTexts

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "content/SynergyLayers.h"
 
@@ -19,6 +20,9 @@ struct SynergyDisplay {
   std::array<bool, content::synergy::kPageCount> pages{true, false, false};
   bool page2Lock = true, page3Lock = true, saveLock = true, assignLock = true;
   std::array<bool, content::synergy::kLayerCount> layerLocks{};
+  // A press of a layer's add or lower changes something (SynergyMain::CanAdd, CanLower), and why not.
+  std::array<bool, content::synergy::kLayerCount> canAdd{}, canLower{};
+  std::array<std::string_view, content::synergy::kLayerCount> addWhy{}, lowerWhy{};
 };
 
 }  // namespace vork

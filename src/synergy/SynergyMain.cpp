@@ -216,8 +216,33 @@ void SynergyMain::Cycle(int n, double level) {
 
 // ---- baby demons -----------------------------------------------------------------------------------------------
 
+bool SynergyMain::CanAdd(int n) const {
+  if (!wired_ || !Unlocked(n)) return false;
+  const double moved = Movable(GM->CurrentBabySlaves, GM->ManaInputBD());
+  const double babies = this->*FieldsOf(n).babyCurrent;
+  return TransferRule::Shifts(GM->CurrentBabySlaves, babies, moved) || BabyWorking + moved != BabyWorking ||
+         SwitchDue();
+}
+
+bool SynergyMain::CanLower(int n) const {
+  if (!wired_ || !Unlocked(n)) return false;
+  const double babies = this->*FieldsOf(n).babyCurrent;
+  const double moved = Movable(babies, GM->ManaInputBD());
+  return TransferRule::Shifts(babies, GM->CurrentBabySlaves, moved) || BabyWorking - moved != BabyWorking ||
+         SwitchDue();
+}
+
+std::string_view SynergyMain::WhyNot(int n, bool add) const {
+  if (!wired_) return {};
+  if (!Unlocked(n)) return "This layer is locked";
+  return add ? TransferRule::WhyNothingMoves(WholeHeld(GM->CurrentBabySlaves) == 0, Round(GM->ManaInputBD()),
+                                             "No free baby demons to add")
+             : TransferRule::WhyNothingMoves(WholeHeld(this->*FieldsOf(n).babyCurrent) == 0, Round(GM->ManaInputBD()),
+                                             "No baby demons in this layer to take back");
+}
+
 void SynergyMain::AddBaby(int n) {
-  if (!wired_ || !Unlocked(n)) return;
+  if (!CanAdd(n)) return;
   const double moved = Movable(GM->CurrentBabySlaves, GM->ManaInputBD());
   this->*FieldsOf(n).babyCurrent += moved;
   BabyWorking += moved;
@@ -226,7 +251,7 @@ void SynergyMain::AddBaby(int n) {
 }
 
 void SynergyMain::LowerBaby(int n) {
-  if (!wired_ || !Unlocked(n)) return;
+  if (!CanLower(n)) return;
   double& babies = this->*FieldsOf(n).babyCurrent;
   const double moved = Movable(babies, GM->ManaInputBD());
   babies -= moved;
@@ -235,12 +260,17 @@ void SynergyMain::LowerBaby(int n) {
   BabySynergyOnOff();
 }
 
-void SynergyMain::BabySynergyOnOff() {
+bool SynergyMain::SwitchDue() const {
   const double working = cs::Round(BabyWorking);
-  if (BabyWorkingOnOff == 1 && working == 0) {
+  return (BabyWorkingOnOff == 1 && working == 0) || (BabyWorkingOnOff == 0 && working > 0);
+}
+
+void SynergyMain::BabySynergyOnOff() {
+  if (!SwitchDue()) return;
+  if (BabyWorkingOnOff == 1) {
     BabyWorkingOnOff = 0;
     CancelInvoke(kTickTimer);
-  } else if (BabyWorkingOnOff == 0 && working > 0) {
+  } else {
     BabyWorkingOnOff = 1;
     InvokeRepeating(kTickTimer, kTickPeriod, kTickPeriod, [this] { SynergyBabyProgress(); });
   }
@@ -387,6 +417,13 @@ void SynergyMain::WriteTab() {
   display_.saveLock = SaveBabyLock;
   display_.assignLock = AssignBabyLock;
   display_.layerLocks = LayerLock;
+  for (int n = 1; n <= kLayerCount; ++n) {
+    const auto i = static_cast<std::size_t>(n - 1);
+    display_.canAdd[i] = CanAdd(n);
+    display_.canLower[i] = CanLower(n);
+    display_.addWhy[i] = display_.canAdd[i] ? std::string_view() : WhyNot(n, true);
+    display_.lowerWhy[i] = display_.canLower[i] ? std::string_view() : WhyNot(n, false);
+  }
   if (binding_) binding_->Write(display_);
 }
 

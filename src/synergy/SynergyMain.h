@@ -86,9 +86,15 @@ class SynergyMain : public platform::Component {
   void SynergyBabyProgress();  // one run of the 0.1 s chain tick
 
   // ---- baby demons ----
-  void AddBaby(int n);      // the layer's add button
-  void LowerBaby(int n);    // the layer's lower button
+  void AddBaby(int n);    // the layer's add button
+  void LowerBaby(int n);  // the layer's lower button
+  // Whether each changes anything: baby demons that move, or the chain tick's switch to set (a press ends
+  // with BabySynergyOnOff even when nothing moves). The buttons' look asks the same, and shows why not.
+  bool CanAdd(int n) const;
+  bool CanLower(int n) const;
+  std::string_view WhyNot(int n, bool add) const;
   void BabySynergyOnOff();  // the chain tick on while baby demons work, off once none do
+  bool SwitchDue() const;   // whether BabySynergyOnOff would switch the tick now
   void SaveBaby();
   void AssignBaby();
   void ReclaimBaby();

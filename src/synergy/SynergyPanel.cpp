@@ -196,6 +196,8 @@ void Binding::Write(const SynergyDisplay& d) const {
     ui::SetText(r.name, l.name);
     ui::SetText(r.bonus, l.bonus);
     if (r.convert) ui::SetText(r.convert, l.convert);
+    ui::SetLive(r.add, d.canAdd[i], d.addWhy[i]);
+    ui::SetLive(r.lower, d.canLower[i], d.lowerWhy[i]);
     if (r.lock) ui::Show(r.lock, d.layerLocks[i]);
   }
   for (std::size_t i = 0; i < pages_.size(); ++i) {

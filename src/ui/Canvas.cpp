@@ -2,7 +2,10 @@
 // open dropdown's list, text focus and the hover tooltip.
 #include "ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "ui/Covers.h"
 #include "ui/Dropdown.h"
@@ -136,6 +139,48 @@ void Canvas::UpdateTooltip() {
     tooltip_.Hide();  // only hide what hovering showed; game-driven tooltips stay
   }
   tooltip_.SetAnchor(pointer_);
+}
+
+namespace {
+
+// The shown part of the grid or list `control` is a cell of: the cells beside it of its own size that the pointer
+// takes too, three of them at least; none for a control on its own.
+std::optional<Box> CellsAround(const Element& control) {
+  const Element* parent = control.Parent();
+  if (parent == nullptr) return std::nullopt;
+  const Box c = control.WorldBox();
+  Box all = c;
+  int cells = 0;
+  for (const auto& sibling : parent->Children()) {
+    const Box b = sibling->WorldBox();
+    if (!sibling->pointerTarget || sibling->Dormant() || std::abs(b.w - c.w) > 0.5f || std::abs(b.h - c.h) > 0.5f)
+      continue;
+    ++cells;
+    const float right = std::max(all.Right(), b.Right()), bottom = std::max(all.Bottom(), b.Bottom());
+    all.x = std::min(all.x, b.x), all.y = std::min(all.y, b.y);
+    all.w = right - all.x, all.h = bottom - all.y;
+  }
+  if (cells < 3) return std::nullopt;
+  for (const Element* p = parent; p != nullptr; p = p->Parent()) {
+    if (p->Kind() == ElementKind::ScrollView || p->Kind() == ElementKind::RecyclingList)
+      all = all.Intersect(p->WorldBox());  // the cells scrolled out of view are not looked at
+  }
+  return all;
+}
+
+}  // namespace
+
+Box Canvas::TooltipBox(Vec2 size) const {
+  const Element* control = tooltip_.Owner() != nullptr ? tooltip_.Owner() : hovered_;
+  const Vec2 at = tooltip_.Anchor();
+  const Box box = control != nullptr ? control->WorldBox() : Box{at.x, at.y, 0, 0};
+  std::vector<Box> keepClear = tooltip_.KeepClearBoxes();
+  // A cell of a grid (the bags) or a list: the window opens beside the grid where it can, over none of the cells
+  // the player looks at next.
+  if (control != nullptr)
+    if (const std::optional<Box> cells = CellsAround(*control); cells && cells->w > 0 && cells->h > 0)
+      keepClear.push_back(*cells);
+  return TooltipWindow::Place(size, at, box, keepClear, size_);
 }
 
 void Canvas::PointerMove(Vec2 p) {

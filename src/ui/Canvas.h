@@ -55,6 +55,9 @@ class Canvas : public Element {
   Dropdown* OpenDropdown() const { return openDropdown_; }
   TooltipWindow& Tooltip() { return tooltip_; }
   const TooltipWindow& Tooltip() const { return tooltip_; }
+  // The box the tooltip window of `size` is drawn in: beside the element it describes (the one whose hover text it
+  // shows, else the one the pointer is on, for a text the game put up) and the boxes it keeps clear of.
+  Box TooltipBox(Vec2 size) const;
 
   static constexpr float kDragThreshold = 5;  // pixels before a press becomes a drag
 

@@ -8,6 +8,10 @@
 
 #include "ui/Color.h"
 
+namespace vork::ui {
+class Button;
+}
+
 namespace vork::ui::palette {
 
 constexpr Color Mix(Color a, Color b, float t) {
@@ -45,6 +49,14 @@ inline constexpr std::array<ButtonLook, 5> kButtonLooks{{
 }};
 // A selected tab button's face.
 inline constexpr Color kSelectedTabTop = Color::Rgb(0x3D2C12), kSelectedTabBottom = Color::Rgb(0x2A1E0C);
+// The edge of the choice in use, of a switch that is on, of a selected tab.
+inline constexpr Color kChosenEdge = Color::Rgb(0xC9A227);
+
+// The face a live button is drawn with in its state, before the pointer's hover or press shades it: its style's
+// look, a selected tab's own face, the chosen edge when selected, and the game's tint. Of the tint only the hue
+// and the multiplier count: the game's tints were made for light faces, and on these dark ones a choice it dims
+// must still look like a control to press, not like a disabled one.
+ButtonLook FaceOf(const Button& button);
 
 // Every opaque colour a text can lie on: each surface, both ends of each gradient, the translucent ones over
 // the canvas's two ends.

@@ -301,6 +301,25 @@ TEST(MinionLabSlots, RefusalsChangeNothing) {
   EXPECT_EQ(s.ml->CurrentAutoFood, 0);
 }
 
+// A holding lab acts only where the move changes a count; the look asks the same, and says why not.
+TEST(MinionLabSlots, APressToAHoldingLabActsWhereACountChanges) {
+  LabScene s;
+  s.fp->CurrentPetFood = 1e17;
+  s.Amount(1);
+  ASSERT_TRUE(s.ml->CanAdd(LabId::Attack));  // idle: it takes a slot
+  s.ml->AttackAdd();
+  EXPECT_EQ(s.ml->AttackCurrentFood, 1.0);
+  ASSERT_TRUE(s.ml->CanAdd(LabId::Attack));  // holding 1: it gains the next one
+  s.ml->AttackCurrentFood = 1e17;            // now neither count changes by 1
+  EXPECT_FALSE(s.ml->CanAdd(LabId::Attack));
+  EXPECT_FALSE(s.ml->CanLower(LabId::Attack));
+  EXPECT_EQ(s.ml->WhyNot(LabId::Attack, true), "The transfer amount is too small to change these counts");
+  EXPECT_FALSE(s.ml->CanAdd(LabId::Defense));  // idle, and the only slot is taken
+  EXPECT_EQ(s.ml->WhyNot(LabId::Defense, true), "No free food slot");
+  s.fp->CurrentPetPoint = 0;
+  EXPECT_EQ(s.ml->WhyNot(LabId::Drop, true), "No pet points to add");
+}
+
 TEST(MinionLabSlots, AnAddToAnEmptyAutomaticLabUsesTheSlotItHolds) {
   LabScene s;
   s.ml->AutoAtkOnOff();  // nothing in the pool: automatic, empty, slot held

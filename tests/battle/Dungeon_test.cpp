@@ -424,5 +424,38 @@ TEST(ShadowButtons, TheTransferAmountOrAllThereIs) {
   EXPECT_EQ(gm.CurrentShadow + dg.InvestedShadow, 4);
 }
 
+// A press with no shadow to move still runs the refresh: it acts while a floor waits to be cleared or a label
+// to be rewritten, and the look asks the same.
+TEST(ShadowButtons, APressThatMovesNothingActsWhileItsRefreshHasSomethingToDo) {
+  BattleScene s;
+  Dungeon& dg = *s.dg;
+  OpenPanel(s);
+  s.gm->CurrentShadow = 0;
+  s.gm->SetManaInputBD(BigValue(1));
+  dg.DungeonStates();
+  EXPECT_FALSE(dg.CanAdd(Dungeon::ATTACKDG));
+  EXPECT_FALSE(dg.StatesDue());
+  EXPECT_EQ(dg.WhyNot(Dungeon::ATTACKDG, true), "No free shadows to send");
+  EXPECT_EQ(dg.WhyNot(Dungeon::FISHINGDG, true), "Buy in the exp shop");
+
+  dg.AttackCurrentHPBD = BigValue(-1);  // a floor to clear
+  ASSERT_TRUE(dg.CanAdd(Dungeon::ATTACKDG));
+  EXPECT_TRUE(dg.CanLower(Dungeon::MANADG));
+  EXPECT_FALSE(dg.CanAdd(Dungeon::FISHINGDG));  // locked
+  dg.AttackAdd();
+  EXPECT_EQ(dg.AttackFloor, 2);
+  EXPECT_FALSE(dg.CanAdd(Dungeon::ATTACKDG));
+
+  dg.ManaCurrentHPBD = dg.ManaCurrentHPBD / BigValue(2);  // a label the refresh would rewrite
+  ASSERT_TRUE(dg.CanLower(Dungeon::MANADG));
+  dg.ManaLower();
+  EXPECT_FALSE(dg.StatesDue());
+
+  // 1 beside 1e17 free shadows: the free count keeps its value, the dungeon gains the shadow.
+  s.gm->CurrentShadow = 1e17;
+  dg.ManaAdd();
+  EXPECT_EQ(dg.ManaShadow, 1);
+}
+
 }  // namespace
 }  // namespace vork

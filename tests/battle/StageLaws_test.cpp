@@ -160,6 +160,27 @@ TEST(StageChange, TheButtonsEndTheQuestModeOnlyAndMove) {
   EXPECT_EQ(s.soul->StageAutoOnOff, 3);  // push stays on
 }
 
+// At either end of the stages an arrow still starts the kill count again (or ends the quest mode), so it
+// stays live; only with nothing of that to do is it drawn disabled, and then its click returns at once.
+TEST(StageChange, TheArrowsAtTheEndsActWhileAKillCountOrTheQuestModeIsThere) {
+  BattleScene s;               // stage 1, best 0: neither arrow moves the stage
+  s.soul->StageAutoOnOff = 1;  // Exp/s
+  s.ft->CurrentKill = 5;
+  ASSERT_TRUE(s.gm->PreviousStageCanAct());
+  ASSERT_TRUE(s.gm->NextStageCanAct());
+  s.gm->ClickPreviousStage();
+  EXPECT_EQ(s.ft->CurrentKill, 0);
+  EXPECT_EQ(s.gm->Stage, 1);
+  EXPECT_EQ(s.soul->StageAutoOnOff, 1);
+  EXPECT_FALSE(s.gm->PreviousStageCanAct());
+  EXPECT_FALSE(s.gm->NextStageCanAct());
+  s.soul->StageAutoOnOff = 4;
+  ASSERT_TRUE(s.gm->NextStageCanAct());
+  s.gm->ClickNextStage();
+  EXPECT_EQ(s.soul->StageAutoOnOff, 5);
+  EXPECT_EQ(s.gm->Stage, 1);
+}
+
 TEST(StageRefresh, ALoadKeepsTheSavedStageAndRebuildsItsMonster) {
   struct Case {
     int saved;

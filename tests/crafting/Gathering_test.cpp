@@ -221,6 +221,34 @@ TEST(GatheringDemons, ButtonsMoveTheTransferAmountAndChallengeSevenCapsANodeAtAH
   EXPECT_EQ(s.gm->CurrentSlaves, 410);
 }
 
+// A press acts where a count changes or the window's refresh would rewrite a text; the look asks the same.
+TEST(GatheringDemons, APressActsWhereACountOrAShownTextChanges) {
+  CraftingScene s;
+  s.gm->CurrentSlaves = 1e17;
+  s.Amount(1);  // the pool keeps its value, the node gains the demon
+  ASSERT_TRUE(s.gt->CanAddSlaves(Node::Void));
+  s.gt->AddSlavesVoid();
+  EXPECT_EQ(s.gt->VoidSlaves, 1);
+  s.Get<AcceptChallenge>().CurrentChallenge = challenges::kFarmerLife;
+  s.gt->VoidSlaves = 100;
+  EXPECT_FALSE(s.gt->CanAddSlaves(Node::Void));  // full for the challenge
+  s.gt->VoidSlaves = 120;
+  EXPECT_TRUE(s.gt->CanAddSlaves(Node::Void));  // an add brings it back to 100
+  s.Get<AcceptChallenge>().CurrentChallenge = 0;
+
+  s.OpenGathering();
+  s.gt->PowerBank = 0;
+  s.gm->CurrentPower = 0;
+  s.gt->RessourceCount();
+  EXPECT_FALSE(s.gt->CanAddPower());
+  EXPECT_FALSE(s.gt->CanLowerPower());
+  s.gt->VoidTimer = 777;  // the window shows an old figure: a press refreshes it
+  ASSERT_TRUE(s.gt->CanLowerPower());
+  s.gt->LowerPower();
+  EXPECT_EQ(s.gt->Display().nodes[0].progress, "777 / 300,000");
+  EXPECT_FALSE(s.gt->CanLowerPower());
+}
+
 TEST(GatheringDemons, TheSpreadFindsTheFastestGatherAllThreeNodesAfford) {
   struct Case {
     const char* what;

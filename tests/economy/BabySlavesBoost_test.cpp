@@ -102,6 +102,8 @@ TEST(BabyBoosts, TheButtonsMoveRoundedCountsUpToEachMaximum) {
       {"no maximum", B::HellSpirit, 3, 100, BigValue(1, 400), 100},
       {"no maximum, the amount", B::PlazaPerk, 0, 100, BigValue(40), 40},
       {"a half left over rounds up, but only what is there moves", B::PlazaPerk, 0, 1.5, BigValue(5), 1.5},
+      {"1 beside 1e17 free: the boost gains it", B::HellSpirit, 0, 1e17, BigValue(1), 1},
+      {"no free baby", B::HellSpirit, 3, 0, BigValue(1), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,6 +112,7 @@ TEST(BabyBoosts, TheButtonsMoveRoundedCountsUpToEachMaximum) {
     bb.Babies(c.boost) = c.inBoost;
     s.gm->CurrentBabySlaves = c.free;
     s.gm->SetManaInputBD(c.amount);
+    EXPECT_EQ(bb.CanAdd(c.boost), c.moved != 0);  // the look asks what the press does
     bb.BoostAdd(c.boost);
     EXPECT_EQ(bb.Babies(c.boost), c.inBoost + c.moved);
     EXPECT_EQ(s.gm->CurrentBabySlaves, c.free - c.moved);
@@ -123,6 +126,8 @@ TEST(BabyBoosts, TheButtonsMoveRoundedCountsUpToEachMaximum) {
   bb.ArenaTokenBoostLower();  // less than the amount: what is left
   EXPECT_EQ(bb.ArenaTokenCurrentBaby, 0);
   EXPECT_EQ(s.gm->CurrentBabySlaves, 4);
+  EXPECT_FALSE(bb.CanLower(B::ArenaToken));
+  EXPECT_EQ(bb.WhyNot(B::ArenaToken, false), "No baby demons in this boost to take back");
   bb.ArenaTokenBoostLower();  // empty: nothing
   EXPECT_EQ(s.gm->CurrentBabySlaves, 4);
   bb.ArenaTokenCurrentBaby = 1.5;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "EconomyScene.h"
+#include "economy/DemonBoosts.h"
 #include "economy/TransferRule.h"
 
 namespace vork {
@@ -152,6 +153,31 @@ TEST(DemonBoosts, TheDefenceLowerSetsTheHerosMaximumAndTheFrameKeepsTheHitPoints
   ft.PlayerCurrentHPBD = BigValue(999);
   s.Get<BoostStats>().Update(0);
   EXPECT_EQ(ft.PlayerCurrentHPBD, BigValue(200));
+}
+
+// The destination counts: 1 beside 1e17 free demons leaves the free count as it was and still fills the boost.
+// The defence lower acts, with no demons placed, while the maximum is not 5 x the defence.
+TEST(DemonBoosts, APressActsWhereEitherCountOrTheHerosMaximumChanges) {
+  EconomyScene s;
+  BoostMana& bm = s.Get<BoostMana>();
+  BoostStats& bs = s.Get<BoostStats>();
+  s.gm->CurrentSlaves = 1e17;
+  s.gm->SetManaInputBD(BigValue(1));
+  ASSERT_TRUE(DemonBoosts::CanAdd(*s.gm, bm.BoostManaRefillCurrentSlaves));
+  bm.ClickBoostRefillAdd();
+  EXPECT_EQ(bm.BoostManaRefillCurrentSlaves, 1);
+  EXPECT_EQ(s.gm->CurrentSlaves, 1e17);
+  bm.BoostManaRefillCurrentSlaves = 1e17;  // now neither count changes by 1
+  EXPECT_FALSE(DemonBoosts::CanAdd(*s.gm, bm.BoostManaRefillCurrentSlaves));
+
+  Fighting& ft = s.Get<Fighting>();
+  ft.PlayerDefenseBD = BigValue(40);
+  ft.PlayerMaxHPBD = BigValue(200);
+  EXPECT_FALSE(bs.CanLowerDefense());
+  ft.PlayerMaxHPBD = BigValue(999);
+  ASSERT_TRUE(bs.CanLowerDefense());
+  bs.ClickBoostDefenseLower();
+  EXPECT_EQ(ft.PlayerMaxHPBD, BigValue(200));
 }
 
 TEST(AutoSlaves, TheSelectorsChooseClearAndSwitchTheUpgrade) {

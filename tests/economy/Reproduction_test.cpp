@@ -76,6 +76,30 @@ TEST(Reproduction, LowerAndTheSecondStageFollowTheTransferRule) {
   EXPECT_EQ(s.gm->CurrentSlaves, 10);
 }
 
+// 1 beside 1e17 free demons still fills a stage; a full or closed stage's add is drawn disabled saying why.
+TEST(Reproduction, APressActsWhereEitherCountChanges) {
+  EconomyScene s;
+  Reproduction& r = s.Get<Reproduction>();
+  s.gm->CurrentSlaves = 1e17;
+  s.gm->SetManaInputBD(BigValue(1));
+  EXPECT_FALSE(r.CanAddV2());
+  EXPECT_EQ(r.WhyNotAddV2(), "Opens at stage 330 once the second portal is beaten");
+  OpenBothStages(s);
+  ASSERT_TRUE(r.CanAdd());
+  ASSERT_TRUE(r.CanAddV2());
+  r.ReproductionAdd();
+  r.ReproductionV2Add();
+  EXPECT_EQ(r.ReproductionCurrentSlaves, 1);
+  EXPECT_EQ(r.ReproductionV2CurrentSlaves, 1);
+  r.ReproductionCurrentSlaves = r.ReproductionMaxSlaves;
+  EXPECT_FALSE(r.CanAdd());
+  EXPECT_EQ(r.WhyNotAdd(), "This stage is full");
+  r.ReproductionV2CurrentSlaves = 0;
+  s.gm->CurrentSlaves = 0;
+  EXPECT_FALSE(r.CanLowerV2());
+  EXPECT_EQ(r.WhyNotLower(true), "No demons in this stage to take back");
+}
+
 TEST(Reproduction, TheFirstStageKeepsItsExcessAndCompletesOnceATick) {
   EconomyScene s;
   Reproduction& r = s.Get<Reproduction>();

@@ -342,6 +342,39 @@ TEST(TrainingButtons, TheTransferAmountMovesAndBecomesTheGoal) {
   EXPECT_EQ(gm.OffenseGoalBD->size(), 2u);
 }
 
+// A press acts where it moves mana either way or records a goal that differs; the look asks the same.
+TEST(TrainingButtons, APressActsWhereItMovesManaOrRecordsAnotherGoal) {
+  EconomyScene s;
+  TrainingManager& t = s.Get<TrainingManager>();
+  GameManager& gm = *s.gm;
+  BigValue& goal = (*gm.OffenseGoalBD)[0];
+  gm.CurrentManaBD = BigValue(1e20);
+  gm.SetManaInputBD(BigValue(1000));  // 17 orders below the pool: the pool keeps its value, the module gains
+  ASSERT_TRUE(t.CanAdd("Sword"));
+  t.ClickAdd("Sword");
+  EXPECT_EQ(t.GetModule("Sword")->currentManaBD(), BigValue(1000));
+  EXPECT_EQ(gm.CurrentManaBD, BigValue(1e20));
+  EXPECT_EQ(goal, BigValue(1000));
+
+  gm.CurrentManaBD = BigValue();
+  EXPECT_FALSE(t.CanAdd("Sword"));  // nothing moves and the goal is the module's mana
+  EXPECT_EQ(t.WhyNot("Sword", true), "No free mana to add");
+  goal = BigValue(7);
+  ASSERT_TRUE(t.CanAdd("Sword"));  // nothing moves, but the press records the goal again
+  t.ClickAdd("Sword");
+  EXPECT_EQ(goal, BigValue(1000));
+  EXPECT_EQ(t.GetModule("Sword")->currentManaBD(), BigValue(1000));
+
+  t.GetModule("Sword")->SetCurrentManaBD(BigValue());
+  goal = BigValue();
+  EXPECT_FALSE(t.CanLower("Sword"));
+  EXPECT_EQ(t.WhyNot("Sword", false), "This module holds no mana to take back");
+  s.Get<AcceptChallenge>().CurrentChallenge = 10;
+  gm.CurrentManaBD = BigValue(5000);
+  EXPECT_FALSE(t.CanAdd("Sword"));
+  EXPECT_EQ(t.WhyNot("Sword", true), "Training is closed during the OPM Challenge");
+}
+
 TEST(TrainingSave, RecordsGoByNameWithTheLegacyValuesFirst) {
   EconomyScene s;
   TrainingManager& t = s.Get<TrainingManager>();

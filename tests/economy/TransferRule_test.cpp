@@ -39,5 +39,27 @@ TEST(TransferRule, AnAmountPastTheDoubleRangeMovesTheLargestDoubleFromADoublePoo
   EXPECT_EQ(TransferRule::Movable(BigValue(1, 500), huge), huge);
 }
 
+// A move changes something where either pool changes: the destination counts as much as the source.
+TEST(TransferRule, AMoveChangesSomethingWhereEitherPoolChanges) {
+  struct Case {
+    double from, to, amount;
+    bool changes;
+  } const cases[] = {
+      {1e20, 0, 1000, true},   // the source keeps its value by rounding, the destination gains all of it
+      {1e17, 0, 1, true},      // the same for doubles
+      {0, 5e17, 1e17, false},  // nothing to move
+      {50, 5, 0, false},       // no amount
+      {1e20, 1e20, 1, false},  // below the rounding of both pools
+      {100, 1e20, 30, true},   // the source changes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    EXPECT_EQ(TransferRule::Changes(BigValue(c.from), BigValue(c.to), BigValue(c.amount)), c.changes);
+    EXPECT_EQ(TransferRule::Changes(c.from, c.to, BigValue(c.amount)), c.changes);
+  }
+  EXPECT_EQ(TransferRule::WhyNothingMoves(true, BigValue(5), "No free demons"), "No free demons");
+  EXPECT_EQ(TransferRule::WhyNothingMoves(true, BigValue(0), "No free demons"), "The transfer amount is 0");
+}
+
 }  // namespace
 }  // namespace vork

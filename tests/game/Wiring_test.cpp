@@ -16,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,6 +28,7 @@
 #include <tuple>
 #include "../support/FarGame.h"
 #include "../support/HeadlessScene.h"
+#include "../support/ManagerImage.h"
 #include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
 #include "achievements/AchievementBattle.h"
@@ -441,15 +443,6 @@ Effect TooltipIncludes(std::string part) {
           Change::Includes, part};
 }
 
-// A button drawn disabled after its use: what it shows of whether it can act.
-Effect DrawnDisabled(std::string element) {
-  return {element + " is drawn disabled",
-          [element](Game& g) {
-            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
-            return Reading(Flag(b != nullptr && b->IsInteractable()));
-          },
-          Change::Becomes, 0.0};
-}
 // A control that cannot act now: drawn disabled, and the tooltip shown while the pointer rests on it says why.
 Effect DisabledSaying(std::string element, std::string why) {
   return {element + " is drawn disabled and says " + why,
@@ -458,6 +451,28 @@ Effect DisabledSaying(std::string element, std::string why) {
             if (b == nullptr || b->IsInteractable()) return Reading(std::string("drawn as if it could act"));
             g.canvas().Layout();
             return Reading(g.canvas().Tooltip().IsShown() ? g.canvas().Tooltip().Body().Text() : std::string());
+          },
+          Change::Includes, why};
+}
+// A control that cannot act now: drawn disabled, its hover says why, and its handler run past the look (as a
+// live button would run it) changes no field of any manager, saved or not.
+Effect DisabledInert(std::string element, std::string why) {
+  // Pressed at each reading, before the hover and after it: a change at either is the row's failure.
+  auto changed = std::make_shared<std::string>();
+  return {element + " is drawn disabled, says " + why + ", and a press changes nothing",
+          [element, changed](Game& g) {
+            auto* b = dynamic_cast<ui::Button*>(g.Find(element));
+            if (b == nullptr || b->IsInteractable()) return Reading(std::string("drawn as if it could act"));
+            g.canvas().Layout();
+            const std::string tip = g.canvas().Tooltip().IsShown() ? g.canvas().Tooltip().Body().Text() : "";
+            const test::ManagerImage image(g.scene->m, *g.scene->runtime);
+            const std::string before = image.Take();
+            if (const ui::Button::Action press = b->OnClick()) press();
+            const auto heap = test::ManagerImage::HeapRanges();
+            if (const std::vector<std::string> now = image.Differences(before, image.Take(), &heap);
+                !now.empty() && changed->empty())
+              *changed = "a press changed " + now.front();
+            return Reading(changed->empty() ? tip : *changed);
           },
           Change::Includes, why};
 }
@@ -545,6 +560,19 @@ void ReadyToFight(Game& g, FightSkill skill) {
   MinionMain& minion = g.Get<MinionMain>();
   if (skill == FightSkill::Heal) minion.PetCurrentHealth = minion.PetMaxHealth / 2;  // something to heal
   g.Frames(1);  // the bar draws the skill enabled once it can fire
+}
+
+// A transfer amount of 1 beside 1e17 free demons: the free count does not change by it, the place the saved
+// `member` names (emptied first) still gains it.
+void OneBeside1e17(Game& g, const std::string& member) {
+  for (std::size_t k = 0; k < snapshot::kMemberCount; ++k) {
+    if (snapshot::kMemberNames[k] != member) continue;
+    const snapshot::OwnerField field = snapshot::OwnerFieldOf(static_cast<snapshot::MemberId>(k), g.scene->m);
+    if (auto* d = std::get_if<double*>(&field)) **d = 0;
+  }
+  g.gm().CurrentSlaves = 1e17;
+  g.gm().SetManaInputBD(BigValue(1));
+  g.Frames(1);
 }
 
 double ModuleMana(Game& g, const std::string& name) {
@@ -1033,12 +1061,29 @@ std::vector<Row> MakeRows() {
          g.gm().Stage = 50;
          g.Frames(1);  // the arrow is drawn enabled once a stage lies below
        }});
-  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1",
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1, no kills counted",
        DisabledSaying("PreviousStageButton", "no stage below it"), Use::Hover, [](Game& g) {
          g.gm().Stage = 1;
          g.gm().SS->StageAutoOnOff = 5;
+         g.gm().FT->CurrentKill = 0;
          g.Frames(1);
        }});
+  // At an end of the stages a press still starts the kill count again.
+  auto killsCounted = [](std::int32_t stage) {
+    return [stage](Game& g) {
+      g.gm().Stage = stage >= 1 ? stage : static_cast<std::int32_t>(g.gm().MaxStage) + 1;
+      g.gm().SS->StageAutoOnOff = 5;  // no auto mode counts or moves meanwhile
+      g.gm().FT->CurrentKill = 5;
+      g.Frames(1);
+    };
+  };
+  auto killCount = [](Game& g) { return static_cast<double>(g.gm().FT->CurrentKill); };
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1 with kills counted",
+       Number("the kill count", killCount, Change::Becomes, 0), Use::Click, killsCounted(1)});
+  add({"Frame", "PreviousStageButton", "GameManager.ClickPreviousStage: on stage 1 with kills counted (hover)",
+       TooltipIncludes("the kill count starts again"), Use::Hover, killsCounted(1)});
+  add({"Frame", "NextStageButton", "GameManager.ClickNextStage: past the best stage with kills counted",
+       Number("the kill count", killCount, Change::Becomes, 0), Use::Click, killsCounted(0)});
   add({"Frame", "NextStageButton", "GameManager.ClickNextStage", Saved("Stage1", Change::Rises), Use::Click,
        [](Game& g) {
          g.gm().Stage = 50;
@@ -1048,6 +1093,7 @@ std::vector<Row> MakeRows() {
        DisabledSaying("NextStageButton", "Beat this stage"), Use::Hover, [](Game& g) {
          g.gm().Stage = static_cast<std::int32_t>(g.gm().MaxStage) + 1;
          g.gm().SS->StageAutoOnOff = 5;
+         g.gm().FT->CurrentKill = 0;
          g.Frames(1);
        }});
   add({"Frame", "ChallengeTimerButton", "OpenCloseFeature.ReincarnationOpening", OpensTab("ReincarnationFeature")});
@@ -1112,26 +1158,30 @@ std::vector<Row> MakeRows() {
   add({"Frame", "SkipConfirmButton", "Tutorial: skip the guide", Saved("TutorialCount", Change::Becomes, 100)});
   // The quest mode before its quests open (last: the game stays below them).
   add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: the guide not at the quests yet",
-       DisabledSaying("StageAutoQuestButton", "Follow the guide to the stage quests"), Use::Hover, [](Game& g) {
+       DisabledInert("StageAutoQuestButton", "Follow the guide to the stage quests"), Use::Hover, [](Game& g) {
          g.Get<Tutorial>().TutorialCount = 31;
+         g.Get<Fighting>().CurrentKill = 0;
          g.Frames(1);
        }});
   add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: stage 12 not beaten",
-       DisabledSaying("StageAutoQuestButton", "Beat Stage 12 to unlock"), Use::Hover, [](Game& g) {
+       DisabledInert("StageAutoQuestButton", "Beat Stage 12 to unlock"), Use::Hover, [](Game& g) {
          g.Get<Tutorial>().TutorialCount = 100;
          g.gm().PetStage = 1;
+         g.Get<Fighting>().CurrentKill = 0;
          g.Frames(1);
        }});
-  // Still locked, the press restarts the kill count of the mode in use.
-  add({"Frame", "StageAutoQuestButton", "Fighting.StageAutoQuest: locked, the Exp/s mode counting",
-       Number(
-           "the kill count restarts", [](Game& g) { return static_cast<double>(g.Get<Fighting>().CurrentKill); },
-           Change::Becomes, 0),
-       Use::Click, [](Game& g) {
-         g.Get<SoulShop>().StageAutoOnOff = 1;
-         g.Get<Fighting>().CurrentKill = 3;
-         g.Frames(1);
-       }});
+  // Still locked, the press restarts the kill count: of the mode in use, or kills a save brought with none.
+  for (const std::pair<int, const char*>& m :
+       {std::pair{1, "the Exp/s mode counting"}, std::pair{5, "kills kept, no mode"}})
+    add({"Frame", "StageAutoQuestButton", std::string("Fighting.StageAutoQuest: locked, ") + m.second,
+         Number(
+             "the kill count restarts", [](Game& g) { return static_cast<double>(g.Get<Fighting>().CurrentKill); },
+             Change::Becomes, 0),
+         Use::Click, [mode = m.first](Game& g) {
+           g.Get<SoulShop>().StageAutoOnOff = mode;
+           g.Get<Fighting>().CurrentKill = 3;
+           g.Frames(1);
+         }});
   // Below the arena's stage its main-bar button does nothing and has no cover: drawn disabled, saying why.
   add({"Frame", "MainArenaButton", "OpenCloseFeature.ArenaOpening: below minion stage 550",
        DisabledSaying("MainArenaButton", "opens from minion stage 550"), Use::Hover, [](Game& g) {
@@ -1197,7 +1247,7 @@ std::vector<Row> MakeRows() {
 
   // ---- the spells tab: the strip, the mana reclaim, the training modules, the card ----
   StripRows(rows, "SpellFeature", "Spell");
-  add({"SpellFeature", "ReclaimManaButton", "ReclaimMana.ReclaimManaClick",
+  add({"SpellFeature", "ReclaimManaButton", "ReclaimMana.PressReclaimMana",
        Number(
            "the Sword module's mana goes back", [](Game& g) { return ModuleMana(g, "Sword"); }, Change::Becomes, 0),
        Use::Click, [](Game& g) {
@@ -1205,7 +1255,7 @@ std::vector<Row> MakeRows() {
          g.Frames(1);  // drawn enabled once mana is placed
        }});
   add({"SpellFeature", "ReclaimManaButton", "ReclaimMana: nothing placed, all the mana free",
-       DrawnDisabled("ReclaimManaButton"), Use::Click,
+       DisabledInert("ReclaimManaButton", "No mana placed anywhere"), Use::Hover,
        NothingPlaced([](Game& g) { g.Get<ReclaimMana>().ReclaimManaClick(); })});
   int page = 0;
   for (const TrainingModuleRow& m : TrainingModules::All()) {
@@ -1238,9 +1288,27 @@ std::vector<Row> MakeRows() {
            g.Frames(1);
          }});
   }
-  add({"SpellFeature", "SpellSwordLower", "TrainingManager: a lower that would move nothing",
-       DrawnDisabled("SpellSwordLower"), Use::Click,
-       NothingPlaced([](Game& g) { g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0)); })});
+  add({"SpellFeature", "SpellSwordLower", "TrainingManager: an empty module, its goal recorded",
+       DisabledSaying("SpellSwordLower", "This module holds no mana"), Use::Hover, NothingPlaced([](Game& g) {
+         g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0));
+         g.Get<TrainingManager>().ClickLower("Sword");  // records the empty module as its goal
+       })});
+  // The amount moves in full beside a pool some 17 orders larger.
+  add({"SpellFeature", "SpellSwordAdd", "TrainingManager.ClickAdd: 1,000 beside 1e20 free mana",
+       Number(
+           "the Sword module's mana becomes 1,000", [](Game& g) { return ModuleMana(g, "Sword"); }, Change::Becomes,
+           1000),
+       Use::Click, [](Game& g) {
+         g.Get<TrainingManager>().GetModule("Sword")->SetCurrentManaBD(BigValue(0));
+         g.gm().CurrentManaBD = BigValue(1e20);
+         g.gm().SetManaInputBD(BigValue(1000));
+         g.Frames(1);
+       }});
+  add({"SpellFeature", "SpellSwordAdd", "TrainingManager: no free mana, the goal recorded",
+       DisabledSaying("SpellSwordAdd", "No free mana to add"), Use::Hover, NothingPlaced([](Game& g) {
+         g.gm().CurrentManaBD = BigValue(0);
+         g.Get<TrainingManager>().ClickAdd("Sword");  // records the goal
+       })});
   add({"SpellFeature", "AutoSpellButton", "Tooltip.AutoSpellFunc", Saved("AutoSpellOn", Change::Changes)});
   rows.push_back(Pick(
       "SpellFeature", "ManaIcon", "ClickManaInfo", "SpellDetail", [](Game& g) { return g.Get<Tooltip>().CurrentSpell; },
@@ -1289,7 +1357,7 @@ std::vector<Row> MakeRows() {
            g.Frames(1);  // drawn enabled once the spell holds mana
          }});
     add({"ConjuringFeature", ConjuringPanel::RowName(spell.id, "Lower"), stem + "Spell.ClickLower: an empty spell",
-         DisabledSaying(ConjuringPanel::RowName(spell.id, "Lower"), "Nothing in this spell"), Use::Hover,
+         DisabledInert(ConjuringPanel::RowName(spell.id, "Lower"), "Nothing in this spell"), Use::Hover,
          [id = spell.id](Game& g) {
            g.gm().SetManaInputBD(BigValue(1e30));
            g.Click(ConjuringPanel::RowName(id, "Lower"));  // all it held taken back
@@ -1310,8 +1378,11 @@ std::vector<Row> MakeRows() {
   // ---- the demons tab ----
   StripRows(rows, "DemonFeature", "Demon");
   add({"DemonFeature", "BoostRefillLowerButton", "DemonBoosts: a lower that would move nothing",
-       DrawnDisabled("BoostRefillLowerButton"), Use::Click,
+       DisabledSaying("BoostRefillLowerButton", "No demons in this boost to take back"), Use::Hover,
        NothingPlaced([](Game& g) { g.Get<BoostMana>().BoostManaRefillCurrentSlaves = 0; })});
+  add({"DemonFeature", "BoostRefillAddButton", "DemonBoosts: an add with no free demons",
+       DisabledSaying("BoostRefillAddButton", "No free demons to add"), Use::Hover,
+       NothingPlaced([](Game& g) { g.gm().CurrentSlaves = 0; })});
   add({"DemonFeature", "ReclaimSlavesButton", "ReclaimMana.ReclaimSlavesClick",
        Saved("BoostManaRefillCurrentSlaves", Change::Becomes, 0), Use::Click,
        [](Game& g) { g.Click("BoostRefillAddButton"); }});
@@ -1334,6 +1405,8 @@ std::vector<Row> MakeRows() {
            g.gm().SetManaInputBD(BigValue(100));
            g.Frames(1);  // drawn enabled once the amount moves demons
          }});
+    add({"DemonFeature", stem + "AddButton", "DemonBoosts: 1 beside 1e17 free demons",
+         Saved(member, Change::Becomes, 1), Use::Click, [member](Game& g) { OneBeside1e17(g, member); }});
     add({"DemonFeature", stem + "LowerButton", "DemonBoosts: take demons back", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(100));
@@ -1345,6 +1418,13 @@ std::vector<Row> MakeRows() {
            g.gm().AutoSlavesSelect = 0;
          }});
   }
+  add({"DemonFeature", "BoostRefillAutoButton", "DemonBoosts: the automatic assignment not bought",
+       DisabledInert("BoostRefillAutoButton", "Buy Demons Auto in the soul shop"), Use::Hover, [](Game& g) {
+         g.Get<SoulShop>().SoulAutoSlaves = 0;
+         g.gm().AutoSlavesSelect = 0;
+         g.Get<Tutorial>().AutoDemonStates();  // as the tab's opening leaves the markers
+         g.Frames(1);
+       }});
   const char* meditations[] = {"MeditationManaCaption", "MeditationStatsCaption", "MeditationIncomeCaption"};
   for (int k = 0; k < 3; ++k)
     rows.push_back(Pick(
@@ -1359,6 +1439,8 @@ std::vector<Row> MakeRows() {
         [](Game& g) { return g.Get<Tooltip>().CurrentDemons; }, k + 11));
     add({"DemonFeature", stem + "AddButton", "Reproduction." + stem + "Add", Saved(member, Change::Rises), Use::Click,
          [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
+    add({"DemonFeature", stem + "AddButton", "Reproduction." + stem + "Add: 1 beside 1e17 free demons",
+         Saved(member, Change::Becomes, 1), Use::Click, [member](Game& g) { OneBeside1e17(g, member); }});
     add({"DemonFeature", stem + "LowerButton", "Reproduction." + stem + "Lower", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -1391,6 +1473,9 @@ std::vector<Row> MakeRows() {
         [](Game& g) { return g.Get<Tooltip>().CurrentBaby; }, babyPage));
     add({"BabyDemonFeature", stem + "AddButton", "BabySlavesBoost.BoostAdd", Saved(member, Change::Rises), Use::Click,
          [](Game& g) { g.gm().SetManaInputBD(BigValue(1)); }});
+    add({"BabyDemonFeature", stem + "AddButton", "BabySlavesBoost.BoostAdd: no free baby demons",
+         DisabledSaying(stem + "AddButton", "No free baby demons to add"), Use::Hover,
+         NothingPlaced([](Game& g) { g.gm().CurrentBabySlaves = 0; })});
     add({"BabyDemonFeature", stem + "LowerButton", "BabySlavesBoost.BoostLower", Saved(member, Change::Falls),
          Use::Click, [stem](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -1420,7 +1505,7 @@ std::vector<Row> MakeRows() {
          g.Frames(1);  // drawn enabled once the item is bought
        }});
   add({"AdventureFeature", "SkillBarAutoButton", "FightAction.BABlockAutoOnOff: not bought",
-       DisabledSaying("SkillBarAutoButton", "Buy Basic Attack & Block Auto"), Use::Hover, [](Game& g) {
+       DisabledInert("SkillBarAutoButton", "Buy Basic Attack & Block Auto"), Use::Hover, [](Game& g) {
          g.Get<SoulShop>().BABlockAuto = 0;
          g.Frames(1);
        }});
@@ -1434,7 +1519,7 @@ std::vector<Row> MakeRows() {
   for (const auto& [skill, name, why, block] : blockedSkills) {
     add({"AdventureFeature", std::string("SkillBar") + name + "Button",
          "FightAction.Fire(" + std::string(name) + "): blocked",
-         DisabledSaying(std::string("SkillBar") + name + "Button", why), Use::Hover, [skill, block](Game& g) {
+         DisabledInert(std::string("SkillBar") + name + "Button", why), Use::Hover, [skill, block](Game& g) {
            ReadyToFight(g, skill);
            block(g);
            g.Frames(1);
@@ -1522,6 +1607,13 @@ std::vector<Row> MakeRows() {
            if (!f.PortraitListShown) f.TogglePortraits();
            g.Frames(1);
          }});
+  add({"MinionFeature", "MinionPortraitTile3", "FoodProd.SelectPortrait(3): a portrait not unlocked",
+       DisabledInert("MinionPortraitTile3", "This portrait is not unlocked yet"), Use::Hover, [](Game& g) {
+         FoodProd& f = g.Get<FoodProd>();
+         f.PortraitAllowed[3] = 0;
+         if (!f.PortraitListShown) f.TogglePortraits();
+         g.Frames(1);
+       }});
 
   // ---- the minion lab ----
   StripRows(rows, "MinionLabFeature", "MinionLab");
@@ -1541,8 +1633,11 @@ std::vector<Row> MakeRows() {
     g.Frames(1);  // the add and lower buttons are drawn enabled once they would move something
   };
   add({"MinionLabFeature", "MinionLabAttackLowerButton", "MinionLab: a lower that would move nothing",
-       DrawnDisabled("MinionLabAttackLowerButton"), Use::Click,
+       DisabledSaying("MinionLabAttackLowerButton", "Nothing in this lab to take back"), Use::Hover,
        NothingPlaced([](Game& g) { g.Get<MinionLab>().AttackCurrentFood = 0; })});
+  add({"MinionLabFeature", "MinionLabAttackAddButton", "MinionLab: an add with no pet food",
+       DisabledSaying("MinionLabAttackAddButton", "No pet food to add"), Use::Hover,
+       NothingPlaced([](Game& g) { g.Get<FoodProd>().CurrentPetFood = 0; })});
   for (const auto& [stemC, pool, autoFlag] : labs) {
     ++lab;
     const std::string stem = stemC;
@@ -1994,8 +2089,22 @@ std::vector<Row> MakeRows() {
     g.Get<PowerTimer>().CurrentCharge = g.Get<PowerTimer>().CurrentV2Charge = 5;
     g.Get<PowerUse>().CurrentEssenceBD = BigValue(1e40);
   };
-  add({"GeneratorFeature", "PowerLower", "PowerUse: a lower that would move nothing", DrawnDisabled("PowerLower"),
-       Use::Click, NothingPlaced([](Game& g) { g.Get<PowerUse>().PowerInvestedCurrent = 0; })});
+  add({"GeneratorFeature", "PowerLower", "PowerUse: a lower that would move nothing",
+       DisabledSaying("PowerLower", "No spirit invested to take back"), Use::Hover,
+       NothingPlaced([](Game& g) { g.Get<PowerUse>().PowerInvestedCurrent = 0; })});
+  add({"GeneratorFeature", "PowerAdd", "PowerUse: an add with no free spirit",
+       DisabledSaying("PowerAdd", "No free spirit to invest"), Use::Hover, NothingPlaced([](Game& g) {
+         g.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 0;  // no spirit banked or invested meanwhile
+         g.gm().CurrentPower = 0;
+       })});
+  add({"GeneratorFeature", "PowerAdd", "PowerUse.AddPower: 1 beside 1e17 free spirit",
+       Saved("PowerInvestedCurrent", Change::Becomes, 1), Use::Click, [](Game& g) {
+         g.Get<ExpShopSpecial>().ExpSpecialAutoPowerInGenerator = 0;
+         g.gm().CurrentPower = 1e17;
+         g.Get<PowerUse>().PowerInvestedCurrent = 0;
+         g.gm().SetManaInputBD(BigValue(1));
+         g.Frames(1);
+       }});
   add({"GeneratorFeature", "PowerAdd", "PowerUse.AddPower", Saved("PowerInvestedCurrent", Change::Rises), Use::Click,
        [](Game& g) { g.gm().SetManaInputBD(BigValue(100)); }});
   add({"GeneratorFeature", "PowerLower", "PowerUse.LowerPower", Saved("PowerInvestedCurrent", Change::Falls),
@@ -2084,13 +2193,27 @@ std::vector<Row> MakeRows() {
            g.gm().CurrentShadow = 5;
            g.Frames(1);  // drawn enabled once there are shadows to add
          }});
-    if (p == 1)
+    if (p == 1) {
       add({"DungeonFeature", prefix + "LowerButton", "Dungeon: a lower that would move nothing",
-           DrawnDisabled(prefix + "LowerButton"), Use::Click, NothingPlaced([](Game& g) {
+           DisabledSaying(prefix + "LowerButton", "No shadows in this dungeon"), Use::Hover, NothingPlaced([](Game& g) {
              Dungeon& d = g.Get<Dungeon>();
              d.InvestedShadow -= d.ManaShadow;  // taken back, as a lower of all of it would
              d.ManaShadow = 0;
            })});
+      add({"DungeonFeature", prefix + "AddButton", "Dungeon: an add with no free shadows",
+           DisabledSaying(prefix + "AddButton", "No free shadows to send"), Use::Hover,
+           NothingPlaced([](Game& g) { g.gm().CurrentShadow = 0; })});
+      add({"DungeonFeature", prefix + "AddButton", "Dungeon.AddShadow: 1 beside 1e17 free shadows",
+           Saved(prefix + "Shadow", Change::Becomes, 1), Use::Click, [](Game& g) {
+             g.Get<SoulShop>().DungeonAuto = 0;  // the shadows stay where the press puts them
+             Dungeon& d = g.Get<Dungeon>();
+             d.InvestedShadow -= d.ManaShadow;
+             d.ManaShadow = 0;
+             g.gm().CurrentShadow = 1e17;
+             g.gm().SetManaInputBD(BigValue(1));
+             g.Frames(1);
+           }});
+    }
     add({"DungeonFeature", prefix + "LowerButton", "Dungeon.LowerShadow(" + std::to_string(p) + ")",
          Saved(prefix + "Shadow", Change::Falls), Use::Click, [prefix](Game& g) {
            g.gm().SetManaInputBD(BigValue(1));
@@ -2126,6 +2249,12 @@ std::vector<Row> MakeRows() {
     };
     add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node, Saved(node + "Slaves", Change::Rises),
          Use::Click, someDemons});
+    add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node + ": 1 beside 1e17 free demons",
+         Saved(node + "Slaves", Change::Becomes, 1), Use::Click,
+         [member = node + "Slaves"](Game& g) { OneBeside1e17(g, member); }});
+    add({"GatheringFeature", p + "AddSlaves", "Gathering.AddSlaves" + node + ": no free demons",
+         DisabledSaying(p + "AddSlaves", "No free demons to send"), Use::Hover,
+         NothingPlaced([](Game& g) { g.gm().CurrentSlaves = 0; })});
     add({"GatheringFeature", p + "LowerSlaves", "Gathering.LowerSlaves" + node, Saved(node + "Slaves", Change::Falls),
          Use::Click, [someDemons, p](Game& g) {
            someDemons(g);
@@ -2145,8 +2274,11 @@ std::vector<Row> MakeRows() {
   add({"GatheringFeature", "GatheringAddPower", "Gathering.AddPower", Saved("PowerBank", Change::Rises), Use::Click,
        someSpirit});
   add({"GatheringFeature", "GatheringLowerPower", "Gathering: a lower that would move nothing",
-       DrawnDisabled("GatheringLowerPower"), Use::Click,
-       NothingPlaced([](Game& g) { g.Get<Gathering>().PowerBank = 0; })});
+       DisabledSaying("GatheringLowerPower", "No spirit in the bank to take back"), Use::Hover,
+       NothingPlaced([](Game& g) {
+         g.Get<Gathering>().PowerBank = 0;
+         g.Get<Gathering>().RessourceCount();  // as every change of the bank is shown at once
+       })});
   add({"GatheringFeature", "GatheringLowerPower", "Gathering.LowerPower", Saved("PowerBank", Change::Falls), Use::Click,
        [someSpirit](Game& g) {
          someSpirit(g);
@@ -2221,7 +2353,7 @@ std::vector<Row> MakeRows() {
            allOpen(g);
            g.Get<Crafting>().CurrentSelect = 0;
          }});
-    add({"CraftingFeature", button, "Crafting.ClickSelect: " + gems::SelectName(n),
+    add({"CraftingFeature", button, "Crafting.Select: " + gems::SelectName(n),
          Saved("CraftingItem", Change::Becomes, n), Use::Click, [allOpen](Game& g) {
            allOpen(g);
            g.Get<Crafting>().CraftingItem = 0;
@@ -2237,6 +2369,16 @@ std::vector<Row> MakeRows() {
          g.Leave();
          g.Frames(1);
        }});
+  add({"CraftingFeature", CraftingPanel::GemButtonName(2), "Crafting.Select: a locked gem, another pointed at before",
+       DisabledInert(CraftingPanel::GemButtonName(2), "Locked"), Use::Hover, [allOpen](Game& g) {
+         allOpen(g);
+         Crafting& cr = g.Get<Crafting>();
+         cr.MouseOver(1);  // what a press of the locked gem must not queue
+         cr.VoidCraftingSkill = cr.AstralCraftingSkill = cr.DivineCraftingSkill = 0;
+         cr.LockShown[1] = true;
+         g.Leave();
+         g.Frames(1);
+       }});
   add({"CraftingFeature", "CraftingVoid1", "Crafting.MouseExit", TextBecomes("CraftingItemRequierementAstral", ""),
        Use::Leave, allOpen});
   add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect", Saved("CraftingItem", Change::Becomes, 15),
@@ -2247,7 +2389,7 @@ std::vector<Row> MakeRows() {
          g.Frames(1);  // drawn enabled once a gem has been pointed at
        }});
   add({"CraftingFeature", "CraftingSelectButton", "Crafting.ClickSelect: no gem pointed at yet",
-       DisabledSaying("CraftingSelectButton", "Point at a gem first"), Use::Hover, [allOpen](Game& g) {
+       DisabledInert("CraftingSelectButton", "Point at a gem first"), Use::Hover, [allOpen](Game& g) {
          allOpen(g);
          g.Get<Crafting>().CurrentSelect = 0;
          g.Frames(1);
@@ -2289,6 +2431,14 @@ std::vector<Row> MakeRows() {
     add({"SynergyFeature", SynergyPanel::LayerName(n, "AddButton"), "SynergyMain." + layer + "AddBaby",
          Saved(layer + "BabyCurrent", Change::Rises), Use::Click,
          [synergyOpen, page](Game& g) { synergyOpen(g, page); }});
+    if (n == 1)
+      add({"SynergyFeature", SynergyPanel::LayerName(n, "AddButton"), "SynergyMain." + layer + "AddBaby: none free",
+           DisabledSaying(SynergyPanel::LayerName(n, "AddButton"), "No free baby demons to add"), Use::Hover,
+           [synergyOpen, page](Game& g) {
+             synergyOpen(g, page);
+             g.gm().CurrentBabySlaves = 0;
+             g.Frames(1);
+           }});
     add({"SynergyFeature", SynergyPanel::LayerName(n, "LowerButton"), "SynergyMain." + layer + "LowerBaby",
          Saved(layer + "BabyCurrent", Change::Falls), Use::Click, [synergyOpen, synergyWorking, page, n](Game& g) {
            synergyOpen(g, page);
@@ -2660,7 +2810,7 @@ std::vector<Row> MakeRows() {
       add({"ArenaFeature", Name(stem + "Button"), "ArenaMain." + stem + "Entry", OpensTab("ArenaPitFeature"),
            Use::Click, arena});
       add({"ArenaFeature", Name(stem + "Button"), "ArenaMain." + stem + "Entry: no quest tokens",
-           DisabledSaying(Name(stem + "Button"), "Not enough Quest Tokens"), Use::Hover, [arena](Game& g) {
+           DisabledInert(Name(stem + "Button"), "Not enough Quest Tokens"), Use::Hover, [arena](Game& g) {
              arena(g);
              g.gm().QuestToken = 0;
              g.Frames(1);
@@ -3045,6 +3195,12 @@ std::vector<Row> MakeRows() {
          t.Select(0);
          g.Frames(1);
        }});
+  // Last: the minion stays below the page's stage.
+  add({"TrophyFeature", TrophyPanel::PageButtonName(10), "TrophyMain.OpenTrophyPage10: its stage not reached",
+       DisabledInert(TrophyPanel::PageButtonName(10), "Opens at minion stage"), Use::Hover, [](Game& g) {
+         g.gm().PetStage = TrophyPageStage(10) - 1;
+         g.Frames(1);
+       }});
 
   // ---- the daily tab and the event window ----
   auto dailyReady = [](Game& g) {
@@ -3083,7 +3239,7 @@ std::vector<Row> MakeRows() {
          }});
   }
   add({"EventFeature", EventPanel::UpgradeName(0), "GameEvent.UpgradeCandyOne: a price the candy does not pay",
-       DrawnDisabled(EventPanel::UpgradeName(0)), Use::Click, NothingPlaced([](Game& g) {
+       DisabledInert(EventPanel::UpgradeName(0), "Not enough flakes"), Use::Hover, NothingPlaced([](Game& g) {
          g.Get<PetFighting>().EventCandy = 0;
          g.Get<GameEvent>().CloseRewardBox();
        })});
@@ -3316,6 +3472,16 @@ std::vector<Row> MakeRows() {
   add({"SaveBox", "FileDialogCancel", "the import dialog's cancel", Hides(CanvasFileDialogs::kWindowName)});
   add({"SaveBox", "ExportRewardButton", "ExportReward.ClaimExportReward", Saved("TotalSoul", Change::Rises), Use::Click,
        [](Game& g) { g.Get<ExportReward>().SecToNextReward = 0, g.Frames(1); }});
+  add({"SaveBox", "ExportRewardButton", "ExportReward.ClaimExportReward: the countdown running",
+       DisabledInert("ExportRewardButton", "The next export reward comes in"), Use::Hover,
+       [](Game& g) { g.Get<ExportReward>().SecToNextReward = 600, g.Frames(1); }});
+  // Before a load has finished (its offline pass): drawn disabled, and a press writes nothing.
+  for (const char* button : {"ManualSaveButton", "ExportButton", "ManualSaveButton2"})
+    add({"SaveBox", button, std::string("SaveManager: ") + button + " while a load runs",
+         DisabledInert(button, "The game is still loading"), Use::Hover, [](Game& g) {
+           g.Get<SaveManager>().SaveButtonsInteractable = false;
+           g.Frames(1);
+         }});
   add({"SaveBox", "CloseSaveBoxButton", "the save box closes", Hides("SaveBox")});
   // Last of the box: the files stay unwritable.
   add({"SaveBox", "ManualSaveButton", "SaveManager.ManualSave: a save file that cannot be written says why",
@@ -3610,6 +3776,29 @@ std::vector<Row> MakeRows() {
        }});
   add({sl, "SlimesFrankenCloseButton", "WaifuMain.CloseFrankenslimeBonus", Hides("SlimesFrankenPanel"), Use::Click,
        basePicked});
+  // The card's buttons without a companion in it, a training already done, and the adventure below its stage
+  // (last: the minion stays below it): drawn disabled, and a press changes nothing.
+  for (const char* button :
+       {"SlimesToHaremButton", "SlimesToMuseumButton", "SlimesToAdventureButton", "SlimesDismissButton"})
+    add({sl, button, std::string("WaifuMain: the card's ") + button + " without a companion",
+         DisabledInert(button, "Choose one from the pit first"), Use::Hover, [](Game& g) {
+           SlimesReady(g);
+           Slimes(g).SetCurrentWaifu(nullptr);
+           g.Frames(1);
+         }});
+  add({sl, "SlimesTraining1Button", "WaifuMain.SetTraining(1): a level already taken",
+       DisabledInert("SlimesTraining1Button", "This training is done already"), Use::Hover, [](Game& g) {
+         SlimesReady(g);
+         Slimes(g).currentWaifu->AggressiveTrainingLevel = 2;
+         g.Frames(1);
+       }});
+  add({sl, "SlimesPitRow0Adventure", "WaifuDisplayItem.ToAdventure: below pet stage 275",
+       DisabledInert("SlimesPitRow0Adventure", "The slime adventure opens at minion stage 275"), Use::Hover,
+       [](Game& g) {
+         Kept(g, false);
+         g.gm().PetStage = 200;
+         g.Frames(1);
+       }});
 
   // ---- the alchemy tab ----
   const std::string alch = "SlimesAlchemyFeature";
@@ -3815,7 +4004,7 @@ std::vector<Row> MakeRows() {
          }});
     if (k > 0) {
       add({slab, card + "AddButton", "SlimeLab." + lab + "Add: a locked lab",
-           DisabledSaying(card + "AddButton", "Locked"), Use::Hover, [slimeLabReady, k](Game& g) {
+           DisabledInert(card + "AddButton", "Locked"), Use::Hover, [slimeLabReady, k](Game& g) {
              slimeLabReady(g);
              g.Get<AlchemyLab>().*SlimeLab::Labs()[static_cast<std::size_t>(k)].flag = 0;
              g.Frames(1);
@@ -3890,7 +4079,7 @@ std::vector<Row> MakeRows() {
   };
   const auto input = [](Game& g) { return g.Get<ChatManager>().Display.input; };
   const auto lines = [](Game& g) { return static_cast<double>(g.Get<ChatManager>().Lines().size()); };
-  add({"ChatWindow", "ChatLoginButton", "ChatManager.Login",
+  add({"ChatWindow", "ChatLoginButton", "ChatManager.PressOpen",
        Words(
            "the open button says it is connecting",
            [](Game& g) { return g.Get<ChatManager>().Display.openButtonLabel; }, Change::Becomes, "Connecting"),
@@ -3899,6 +4088,15 @@ std::vector<Row> MakeRows() {
          c.SetChatActive(false);
          c.Display.openButtonShown = true;
          c.EnableChat();
+         g.Frames(1);
+       }});
+  add({"ChatWindow", "ChatLoginButton", "ChatManager.PressOpen: while it connects",
+       DisabledInert("ChatLoginButton", "Connecting to the chat"), Use::Hover, [](Game& g) {
+         ChatManager& c = g.Get<ChatManager>();
+         c.SetChatActive(false);
+         c.Display.openButtonShown = true;
+         c.EnableChat();
+         c.Login();
          g.Frames(1);
        }});
   add({"ChatWindow", "ChatSendButton", "ChatManager.SendClicked",

@@ -1,41 +1,53 @@
 // Every screen as the player sees it. On the benchmark fixtures (early, mid, late) and a new game, every tab
 // is opened as the player's click opens it, and every window its buttons open, at a 1280 x 720 window and at
-// the smallest window the program allows (700 x 360). On each, with the painter's own text setting
-// (desktop::TextLayouter: the same faces, line breaks and line heights):
+// the smallest window the program allows (desktop::kMinWindowWidth x kMinWindowHeight). On each, with the painter's own
+// text setting (desktop::TextLayouter: the same faces, line breaks and line heights):
 //  - every shown text fits its box at its font: no more lines than the box holds, no line wider than the box;
 //  - no two shown texts run into each other (unless something opaque drawn between them covers the place);
 //  - every shown bar and card says what it is: a word on or beside the bar, a name inside the card;
-//  - every shown button drawn enabled acts: a click at its centre changes the game or the screen.
+//  - every shown button drawn enabled acts: a click at its centre changes the game or the screen;
+//  - every shown button drawn disabled does not: its handler, run past the look, changes nothing at all.
 // Findings the screens still have are listed in data/known_findings.txt until they are mended; a finding not
 // listed fails, and so does a listed one that is no longer found (its line must go).
 #include <gtest/gtest.h>
 
 #include <imgui.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "../support/EveryPartOpen.h"
 #include "../support/Fixture.h"
 #include "../support/HeadlessScene.h"
+#include "../support/ManagerImage.h"
 #include "../support/Pointer.h"
 #include "../support/SavedNumbers.h"
+#include "ScreenPlay.h"
 #include "TextLayout.h"
 #include "arena/ArenaMain.h"
 #include "arena/ArenaPanel.h"
 #include "core/screen/Tabs.h"
 #include "platform/Clipboard.h"
+#include "platform/Log.h"
 #include "platform/Shell.h"
 #include "save/GameDataManager.h"
 #include "save/format/GameData.h"
@@ -54,46 +66,27 @@ namespace vork {
 namespace {
 
 using test::HeadlessScene;
-
-// ==== the painter's fonts, without a window =================================================================
-
-// As the desktop has them: the labels that take the height of their text measured with them too.
-struct Fonts {
-  ImGuiContext* context = ImGui::CreateContext();
-  desktop::FontSet set = desktop::LoadFonts(*ImGui::GetIO().Fonts);
-  bool built = ImGui::GetIO().Fonts->Build();
-  desktop::TextLayouter text{set};
-  Fonts() { ui::Label::SetMeasure(desktop::LineHeightsMeasure(text)); }
-  ~Fonts() {
-    ui::Label::SetMeasure(nullptr);
-    ImGui::DestroyContext(context);
-  }
-};
-const desktop::TextLayouter& Text() {
-  static Fonts fonts;
-  return fonts.text;
-}
+using test::kEveryPartOpen;
+using test::kSizes;
+using test::PathOf;
+using test::Place;
+using test::Places;
+using test::Player;
+using test::Size;
+using test::Text;
 
 // ==== findings ==============================================================================================
 
-enum class Kind { TextDoesNotFit, TextsOverlap, UnnamedBarOrCard, EnabledButCannotAct };
+enum class Kind { TextDoesNotFit, TextsOverlap, UnnamedBarOrCard, EnabledButCannotAct, DisabledButActs };
 constexpr const char* kKindNames[] = {"text-does-not-fit", "texts-overlap", "unnamed-bar-or-card",
-                                      "enabled-but-cannot-act"};
+                                      "enabled-but-cannot-act", "disabled-but-acts"};
+constexpr int kKinds = 5;
 
 struct Finding {
   Kind kind;
   std::string path;    // the element's names from the canvas down
   std::string reason;  // what was measured
 };
-
-std::string PathOf(const ui::Element& e) {
-  std::vector<const std::string*> names;
-  for (const ui::Element* p = &e; p != nullptr && p->Parent() != nullptr; p = p->Parent())
-    if (!p->Name().empty()) names.push_back(&p->Name());
-  std::string out;
-  for (auto it = names.rbegin(); it != names.rend(); ++it) out += (out.empty() ? "" : "/") + **it;
-  return out;
-}
 
 std::string Fmt(float v) {
   std::ostringstream out;
@@ -168,12 +161,14 @@ class Walk {
   std::unordered_map<const ui::Element*, int> orders;
   std::vector<std::pair<const ui::Element*, Finding>> fits;  // texts that do not fit, covered or not
 
-  // Whether something opaque drawn after `e` covers the whole of its box (a lock cover, in it or over it).
-  bool Covered(const ui::Element& e) const {
+  // Whether something opaque drawn after `e` covers the whole of its box (a lock cover, in it or over it);
+  // `ownToo` false: only something that is not part of `e` (its own lock cover lets the pointer through to it).
+  bool Covered(const ui::Element& e, bool ownToo = true) const {
     const auto it = orders.find(&e);
     if (it == orders.end()) return false;
     return std::any_of(surfaces.begin(), surfaces.end(), [&](const Surface& s) {
-      return s.order > it->second && !s.element->Contains(&e) && Holds(s.box, e.WorldBox());
+      return s.order > it->second && !s.element->Contains(&e) && (ownToo || !e.Contains(s.element)) &&
+             Holds(s.box, e.WorldBox());
     });
   }
 
@@ -361,195 +356,6 @@ std::vector<Finding> CheckScreen(ui::Canvas& canvas) {
   return out;
 }
 
-// ==== the game, played as the player plays it ===============================================================
-
-// A window size and the canvas the desktop makes of it (its height kept at 720 reference pixels or more).
-struct Size {
-  const char* name;
-  float w, h;
-  ui::Vec2 Canvas() const {
-    const float scale = std::min(w / ui::kReferenceResolution.x, h / ui::kReferenceResolution.y);
-    return {w / scale, h / scale};
-  }
-};
-constexpr Size kSizes[] = {{"1280x720", 1280, 720}, {"700x360", 700, 360}};
-
-constexpr const char* kEveryPartOpen = "late-every-part-open";
-
-struct Player {
-  std::unique_ptr<HeadlessScene> scene;
-  int windowSizes = 0;  // the sizes the settings asked the window for
-
-  // `from`: the record a game of this fixture started from, loaded into a scene of its own (none of the state a
-  // save leaves out, the last gem pointed at or the card shown, comes over from the game it was taken of).
-  explicit Player(const std::string& fixture, const GameData* from = nullptr) {
-    scene = std::make_unique<HeadlessScene>(test::SceneOptions{.seed = 3, .withScreen = true});
-    scene->screen->onWindowSize = [this](int) { ++windowSizes; };
-    if (from != nullptr) {
-      EXPECT_TRUE(test::LoadRecordInto(*scene, *from)) << fixture;
-      scene->runtime->Step(0.0f);
-    } else if (fixture == kEveryPartOpen) {
-      // The late save taken on to where every feature is open, which no fixture reaches yet.
-      EXPECT_TRUE(test::LoadFixture(*scene, "late.txt"));
-      test::OpenEveryPart(scene->m);
-    } else if (fixture != "new-game") {
-      EXPECT_TRUE(test::LoadFixture(*scene, fixture)) << fixture;
-    }
-    scene->canvas.Resize(kSizes[0].Canvas());
-    Frames(30);
-  }
-  ui::Canvas& canvas() { return scene->canvas; }
-  void Frames(int n) { scene->Frames(n); }
-  std::string OpenTab() { return std::string(scene->screen->OpenTabName()); }
-  bool SceneRebuilt() { return GameScene::Find(*scene->runtime).Get<GameManager>() != scene->gm; }
-
-  bool Shown(std::string_view name) {
-    canvas().ApplyDestroys();
-    const ui::Element* e = canvas().Find(name);
-    return e != nullptr && PaintedShown(*e);
-  }
-  static bool PaintedShown(const ui::Element& e) {
-    for (const ui::Element* p = &e; p != nullptr; p = p->Parent())
-      if (p->Hidden()) return false;
-    return e.EffectiveAlpha() > 0.001f;
-  }
-  ui::Vec2 Centre(ui::Element& e) { return test::Centre(canvas(), e); }
-  void BringIntoView(ui::Element& e) { test::BringIntoView(canvas(), e); }
-  ui::Element* Reaches(ui::Element& e) { return test::Reaches(canvas(), e); }
-  void Press(bool right = false) {
-    platform::Input& input = *scene->runtime->services().input;
-    const ui::PointerButton b = right ? ui::PointerButton::Right : ui::PointerButton::Left;
-    const platform::PointerButton pb = right ? platform::PointerButton::Right : platform::PointerButton::Left;
-    canvas().PointerDown(b);
-    input.PressButton(pb);
-    canvas().PointerUp(b);
-    input.ReleaseButton(pb);
-  }
-  // The left button held on the pointer's place for `frames` frames, then let go (a long press).
-  void Hold(int frames) {
-    platform::Input& input = *scene->runtime->services().input;
-    canvas().PointerDown(ui::PointerButton::Left);
-    input.PressButton(platform::PointerButton::Left);
-    Frames(frames);
-    canvas().PointerUp(ui::PointerButton::Left);
-    input.ReleaseButton(platform::PointerButton::Left);
-  }
-  void Click(std::string_view name) {
-    ui::Element* e = canvas().Find(name);
-    if (e == nullptr || !PaintedShown(*e)) return;
-    BringIntoView(*e);
-    canvas().PointerMove(Centre(*e));
-    Press();
-    Frames(2);
-  }
-  // Opens a tab as the player does: its menu's main-bar button when the menu does not show, then its own.
-  bool OpenAsPlayer(const std::string& feature) {
-    if (OpenTab() == feature) return true;
-    const screen::TabInfo* tab = screen::FindTab(feature);
-    if (tab == nullptr) return false;
-    if (tab->menu.empty()) {
-      Click(feature == "StatsFeature"          ? "StatsButton"
-            : feature == "AchievementsFeature" ? "AchievementsButton"
-                                               : "MainDailyButton");
-    } else {
-      if (!Shown(feature + "Button")) {
-        for (const screen::MainBarEntry& entry : screen::MainBar())
-          if (const screen::TabInfo* first = screen::FindTab(entry.feature); first && first->menu == tab->menu)
-            Click("Main" + std::string(entry.caption) + "Button");
-      }
-      Click(feature + "Button");
-    }
-    return OpenTab() == feature;
-  }
-  // The windows the player may have left open, closed by their own buttons.
-  void CloseWindows() {
-    for (const char* close :
-         {"ExitStayButton", "CloseSaveBoxButton", "OfflineCloseButton", "CloseSettingsButton", "CloseStoryButton",
-          "DebugCloseButton", "ClosePatchNoteButton", "CloseInfoBoxButton", "ChatHideButton"})
-      if (Shown(close)) Click(close);
-  }
-};
-
-// A screen: a tab, or a window a tab's button opens; `open` goes there from wherever the player is.
-struct Place {
-  std::string name;
-  std::function<bool(Player&)> open;
-  std::string root;  // the element that holds its own controls (its name when empty)
-  const std::string& Root() const { return root.empty() ? name : root; }
-};
-
-Place TabPlace(const std::string& feature) {
-  return {feature,
-          [feature](Player& p) {
-            p.CloseWindows();
-            return p.OpenAsPlayer(feature);
-          },
-          ""};
-}
-Place WindowPlace(const std::string& window, std::vector<std::string> openers, std::string tab = "SpellFeature") {
-  return {window,
-          [=](Player& p) {
-            if (p.Shown(window)) return true;
-            p.CloseWindows();
-            if (!p.OpenAsPlayer(tab)) return false;
-            for (const std::string& opener : openers)
-              if (!p.Shown(window)) p.Click(opener);
-            return p.Shown(window);
-          },
-          ""};
-}
-
-std::vector<Place> Places() {
-  std::vector<Place> places;
-  for (const screen::TabInfo& tab : screen::Tabs()) {
-    const std::string feature(tab.feature);
-    if (feature == "ArenaPitFeature") {
-      // A pit's entry button shows it.
-      places.push_back({feature,
-                        [](Player& p) {
-                          p.CloseWindows();
-                          if (p.OpenTab() == "ArenaPitFeature") return true;
-                          if (!p.OpenAsPlayer("ArenaFeature")) return false;
-                          p.Click(ArenaPanel::Name("WarriorMonsterPitButton"));
-                          return p.OpenTab() == "ArenaPitFeature";
-                        },
-                        ""});
-    } else if (feature == "ClassesTalentFeature") {
-      places.push_back({feature,
-                        [](Player& p) {
-                          p.CloseWindows();
-                          if (p.OpenTab() == "ClassesTalentFeature") return true;
-                          if (!p.OpenAsPlayer("ClassesFeature")) return false;
-                          p.Click("ClassesTalentButton");
-                          return p.OpenTab() == "ClassesTalentFeature";
-                        },
-                        ""});
-    } else {
-      places.push_back(TabPlace(feature));
-    }
-  }
-  places.push_back({"ArenaSkills",
-                    [](Player& p) {
-                      p.CloseWindows();
-                      if (!p.OpenAsPlayer("ArenaFeature")) return false;
-                      p.Click(ArenaPanel::Name("SkillsButton"));
-                      return p.scene->Get<ArenaMain>().ShownWindow == ArenaMain::Window::Skills;
-                    },
-                    "ArenaFeature"});
-  places.push_back(WindowPlace("SettingsFeature", {"SettingsButton"}));
-  places.push_back(WindowPlace("SaveBox", {"SettingsButton", "SavesButton"}));
-  places.push_back(WindowPlace("OfflineGain", {"SettingsButton", "OfflineGainButton"}));
-  places.push_back(WindowPlace("StoryBook", {"StoryButton"}));
-  places.push_back(WindowPlace("ChatWindow", {"ChatButton"}));
-  places.push_back(WindowPlace("DebugWindow", {"LogButton"}));
-  places.push_back(WindowPlace("PatchBox", {"PatchNotesButton"}, "InfoFeature"));
-  // Shops whose pages are buttons of a window a tab's button opens.
-  places.push_back(WindowPlace("TributeShopWindow", {"TributeOpenTributeShopButton"}, "TributeFeature"));
-  places.push_back(WindowPlace("DarknessShopWindow", {"DarknessShopButton"}, "DarknessFeature"));
-  places.push_back(WindowPlace("BagWindow", {"InventoryDockButton"}, "AdventureFeature"));  // stays open: the last
-  return places;
-}
-
 // ==== does a button act =====================================================================================
 
 // What a click may change: every scalar the game saves, and each element's look (shown, faded, enabled,
@@ -647,6 +453,8 @@ bool LeavesTheGame(const std::string& name) {
 struct Report {
   std::map<std::string, std::string> findings;  // key -> reason and where first seen
   std::set<std::string> opened, notOpened;
+  int pressedDisabled = 0;  // buttons drawn disabled, pressed through their handlers
+  double pressSeconds = 0;  // what their places, copies and frames took
 };
 
 std::string KeyOf(const Finding& f, const std::string& fixture, const std::string& size) {
@@ -743,29 +551,37 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     p.Frames(9);  // the frames the place's own buttons were collected after
     ui::Button* button = ButtonAt(p.canvas(), path);
     if (button == nullptr || !Live(p, Walk(p.canvas(), false), *button)) continue;
+    const test::ManagerImage image(p.scene->m, *p.scene->runtime);
     p.canvas().PointerMove(p.Centre(*button));
     p.Frames(2);
     const State still = Read(p);
     p.Frames(2);
     const State before = Read(p, true);
+    const std::string imageBefore = image.Take();  // only the click runs between the two images
     p.Press();
+    const std::string imageNow = image.Take();
     const State now = Read(p, true);
     p.Frames(2);
     if (p.SceneRebuilt()) continue;
     State after = Read(p);
-    bool acts = ChangedAtOnce(before, now) || Changed(still, before, after);
+    const auto heap = test::ManagerImage::HeapRanges();
+    bool acts = !image.Differences(imageBefore, imageNow, &heap).empty() || ChangedAtOnce(before, now) ||
+                Changed(still, before, after);
     if (!acts && TakesRightClick(*button)) {
       // A right click is a control's action too (a transfer preset saves the amount with it): tried only on a
       // button with a handler that sees it, and judged against frames of its own, as the left click was.
       const State stillRight = Read(p);
       p.Frames(2);
       const State beforeRight = Read(p, true);
+      const std::string imageBeforeRight = image.Take();
       p.Press(true);
+      const std::string imageNowRight = image.Take();
       const State nowRight = Read(p, true);
       p.Frames(2);
       if (p.SceneRebuilt()) continue;
       after = Read(p);
-      acts = ChangedAtOnce(beforeRight, nowRight) || Changed(stillRight, beforeRight, after);
+      acts = !image.Differences(imageBeforeRight, imageNowRight, &heap).empty() ||
+             ChangedAtOnce(beforeRight, nowRight) || Changed(stillRight, beforeRight, after);
     }
     if (!acts && button->ui::Element::Wants(ui::PointerEventType::Down)) {
       // A hold is a control's action too (an experience-shop size switches its auto-buy on a long press).
@@ -785,6 +601,305 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
     }
   }
   return idle;
+}
+
+// ==== does a button drawn disabled act ======================================================================
+
+// A button drawn disabled drops its click; it may look so only where its handler would change nothing at all.
+// Each one is pressed through its handler, as a live button would run it, in a copy of this process (fork):
+// the copy shares the parent's address space, so the bytes of every manager object (saved fields or not:
+// kill counts, goals, cast timers) compare as they are. Two comparisons:
+//  - at once: the image of the managers and the runtime (timers, flows) just before and just after the
+//    handler, with no frame between them, and the screen's looks; nothing but the handler ran, so every
+//    difference is its doing;
+//  - after a few frames: what a twin copy shows, forked at the same moment and given the same reads and the
+//    same frames without the press, against what the pressed copy shows: the record (arrays and nested
+//    records too), the looks, the open tab, the clipboard, the log and the managers' image; what the frames
+//    move by themselves moves alike in both.
+// Both set aside the words that point into the heap in both images: where an allocation landed is not state
+// (a text made again with the same letters moves). What a field holds on the heap (a vector's items, a long
+// string's letters) is seen where it reaches the record or the screen.
+
+// What the copy reads: the managers' image, each element's look by its path, and the rest as text.
+struct Seen {
+  std::string image, record, tab, clipboard, log;
+  std::size_t pages = 0, timers = 0;
+  int windowSizes = 0;
+  std::map<std::string, std::string> looks;
+};
+
+std::string Figure(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+// An element's look as words, to name what changed.
+std::string LookOf(const ui::Element& e) {
+  std::string s = e.active ? "" : "hidden ";
+  if (const ui::VisibilityGroup* g = e.GroupIfAny())
+    s += "alpha " + Figure(g->alpha) + (g->interactable ? " " : " inert ");
+  if (auto* l = dynamic_cast<const ui::Label*>(&e))
+    s += "\"" + l->Text() + "\" in " + Figure(l->color.r) + "," + Figure(l->color.g) + "," + Figure(l->color.b);
+  if (auto* b = dynamic_cast<const ui::Button*>(&e)) {
+    s += b->interactable ? "live" : "disabled";
+    if (b->selected) s += " chosen";
+    s += " tint " + Figure(b->colors.normal.r) + "," + Figure(b->colors.normal.g) + "," + Figure(b->colors.normal.b);
+  }
+  if (auto* sl = dynamic_cast<const ui::Slider*>(&e)) s += "at " + Figure(sl->Value());
+  if (auto* f = dynamic_cast<const ui::InputField*>(&e)) s += "holds \"" + f->Text() + "\"";
+  if (auto* d = dynamic_cast<const ui::Dropdown*>(&e)) s += "option " + std::to_string(d->Value());
+  if (!e.Tooltip().empty()) s += " hover \"" + e.Tooltip() + "\"";
+  return s;
+}
+void Looks(const ui::Element& e, const std::string& parent, std::map<std::string, std::string>& out) {
+  const std::string path = e.Parent() == nullptr || e.Name().empty() ? parent
+                           : parent.empty()                          ? e.Name()
+                                                                     : parent + "/" + e.Name();
+  std::string key = path;
+  for (int n = 2; out.contains(key); ++n) key = path + "#" + std::to_string(n);
+  out.emplace(std::move(key), LookOf(e));
+  if (!e.active) return;  // what lies under a closed element does not show
+  for (const auto& child : e.Children()) Looks(*child, path, out);
+}
+
+// Reads only (no frame, no pending destruction applied), so that the reads themselves change nothing.
+Seen SeenNow(Player& p, const test::ManagerImage& image, bool withRecord) {
+  Seen s;
+  s.image = image.Take();
+  const platform::Services& services = p.scene->runtime->services();
+  if (withRecord) {
+    GameDataManager& gdm = p.scene->Get<GameDataManager>();
+    gdm.SetManagers(p.scene->m);
+    if (const std::shared_ptr<GameData> record = gdm.GetDataSnapshot()) s.record = ToJson(*record).dump();
+  }
+  s.tab = p.OpenTab();
+  if (services.clipboard != nullptr) s.clipboard = services.clipboard->GetText();
+  if (auto* urls = dynamic_cast<const platform::RecordingUrlOpener*>(services.urls)) s.pages = urls->opened().size();
+  if (auto* log = dynamic_cast<const platform::MemoryLog*>(services.log); log && !log->entries().empty())
+    s.log = std::to_string(log->entries().size()) + " lines, the last \"" + log->entries().back().message + "\"";
+  s.timers = p.scene->runtime->timers().size();
+  s.windowSizes = p.windowSizes;
+  Looks(p.canvas(), "", s.looks);
+  return s;
+}
+
+// The twin's reading goes from its copy to the parent, and on to the pressed copies, as plain bytes.
+void Put(std::string& out, const std::string& s) {
+  const std::uint64_t n = s.size();
+  out.append(reinterpret_cast<const char*>(&n), sizeof n).append(s);
+}
+std::string Get(std::string_view& in) {
+  std::uint64_t n = 0;
+  std::memcpy(&n, in.data(), sizeof n);
+  std::string s(in.substr(sizeof n, n));
+  in.remove_prefix(sizeof n + n);
+  return s;
+}
+std::string Pack(const Seen& s) {
+  std::string out;
+  for (const std::string* t : {&s.image, &s.record, &s.tab, &s.clipboard, &s.log}) Put(out, *t);
+  for (std::size_t n : {s.pages, s.timers, static_cast<std::size_t>(s.windowSizes), s.looks.size()})
+    Put(out, std::to_string(n));
+  for (const auto& [path, look] : s.looks) Put(out, path), Put(out, look);
+  return out;
+}
+Seen Unpack(std::string_view in) {
+  Seen s;
+  for (std::string* t : {&s.image, &s.record, &s.tab, &s.clipboard, &s.log}) *t = Get(in);
+  s.pages = std::stoull(Get(in));
+  s.timers = std::stoull(Get(in));
+  s.windowSizes = std::stoi(Get(in));
+  for (std::size_t n = std::stoull(Get(in)); n > 0; --n) {
+    std::string path = Get(in);
+    s.looks.emplace(std::move(path), Get(in));
+  }
+  return s;
+}
+
+// The record's members whose values differ, by name.
+std::string RecordChanges(const std::string& a, const std::string& b) {
+  const auto ja = nlohmann::ordered_json::parse(a), jb = nlohmann::ordered_json::parse(b);
+  std::string out;
+  for (const auto& [key, value] : jb.items())
+    if (!ja.contains(key) || ja[key] != value) out += (out.empty() ? "" : ", ") + key;
+  return "the saved " + (out.empty() ? std::string("record") : out);
+}
+
+// What differs from `a` to `b`, one line each; `heap` set: two copies compared (see above).
+std::vector<std::string> Differences(const Seen& a, const Seen& b, const test::ManagerImage& image,
+                                     const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>* heap) {
+  std::vector<std::string> out = image.Differences(a.image, b.image, heap);
+  if (b.timers != a.timers)
+    out.push_back("the running timers: " + std::to_string(a.timers) + " -> " + std::to_string(b.timers));
+  if (b.record != a.record) out.push_back(RecordChanges(a.record, b.record));
+  if (b.tab != a.tab) out.push_back("the open tab: " + a.tab + " -> " + b.tab);
+  if (b.clipboard != a.clipboard) out.push_back("the clipboard: \"" + b.clipboard.substr(0, 60) + "\"");
+  if (b.pages != a.pages) out.push_back("a page opened");
+  if (b.windowSizes != a.windowSizes) out.push_back("the window's size");
+  if (b.log != a.log) out.push_back("the log: " + b.log.substr(0, 120));
+  for (const auto& [path, look] : b.looks) {
+    const auto was = a.looks.find(path);
+    if (was == a.looks.end())
+      out.push_back(path + " appeared: " + look.substr(0, 120));
+    else if (was->second != look)
+      out.push_back(path + ": " + was->second.substr(0, 120) + " -> " + look.substr(0, 120));
+  }
+  for (const auto& [path, look] : a.looks)
+    if (!b.looks.contains(path)) out.push_back(path + " went");
+  return out;
+}
+
+// Runs `work` in a copy of this process and hands back what it returned; the copy's game ends with it. False
+// (and why in `out`) when the copy did not finish.
+bool InCopy(const std::function<std::string()>& work, std::string& out) {
+  std::cout.flush();
+  std::fflush(nullptr);
+  int fds[2];
+  if (pipe(fds) != 0) {
+    out = "no pipe";
+    return false;
+  }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    out = "no fork";
+    return false;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    alarm(120);  // a copy caught in a loop ends
+    std::string text;
+    try {
+      text = work();
+    } catch (const std::exception& e) {
+      text = std::string("\x01threw ") + e.what();
+    }
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = write(fds[1], text.data() + done, text.size() - done);
+      if (n <= 0) _exit(2);
+      done += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  out.clear();
+  char buffer[1 << 16];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    out = WIFSIGNALED(status) ? "the copy died of signal " + std::to_string(WTERMSIG(status)) : "the copy failed";
+    return false;
+  }
+  if (!out.empty() && out[0] == '\x01') {
+    out = "the handler " + out.substr(1);
+    return false;
+  }
+  return true;
+}
+
+// The reads and frames of a trial, with the press or (the twin) without it; `twin` set: the pressed copy's
+// differences from it, else the twin's own reading.
+constexpr int kFramesAfterPress = 3;
+std::string Trial(Player& p, const test::ManagerImage& image, ui::Button* press, const Seen* twin) {
+  const Seen before = SeenNow(p, image, false);
+  if (press != nullptr) {
+    const ui::Button::Action action = press->OnClick();  // as Button::Click runs it, past its look
+    action();
+  }
+  const Seen now = SeenNow(p, image, false);
+  const auto heap = test::ManagerImage::HeapRanges();
+  std::vector<std::string> changed = Differences(before, now, image, &heap);
+  p.Frames(kFramesAfterPress);
+  p.canvas().ApplyDestroys();
+  const Seen after = SeenNow(p, image, true);
+  if (twin == nullptr) return Pack(after);
+  if (changed.empty()) {
+    changed = Differences(*twin, after, image, &heap);
+    if (!changed.empty())
+      changed.front() = "after " + std::to_string(kFramesAfterPress) + " frames, " + changed.front();
+  }
+  std::string out;
+  const std::size_t shown = std::min<std::size_t>(changed.size(), 8);
+  for (std::size_t k = 0; k < shown; ++k) out += (k ? "; " : "") + changed[k];
+  if (changed.size() > shown) out += "; and " + std::to_string(changed.size() - shown) + " more";
+  return out;
+}
+
+// The offsets of every scroll view: a press is judged against a twin forked at the same scrolling.
+std::string Scrolling(ui::Element& e) {
+  std::string s;
+  if (auto* view = dynamic_cast<ui::ScrollView*>(&e)) {
+    const ui::Vec2 o = view->Scroll().Offset();
+    s += Figure(o.x) + "," + Figure(o.y) + ";";
+  }
+  for (const auto& child : e.Children()) s += Scrolling(*child);
+  return s;
+}
+
+// Every button of the place's own (or, with an empty root, of the frame) drawn disabled where the player sees
+// it, at either size (a button shown at both is pressed at the first), pressed through its handler: a press
+// that changes anything is a finding, named by what it changed.
+void ProbeDisabled(const std::string& fixture, const Place& place, const std::string& root,
+                   const std::set<std::string>& roots, Report& r) {
+  Player p(fixture, &StartOf(fixture));
+  if (!place.open(p)) return;
+  p.Frames(9);
+  const test::ManagerImage image(p.scene->m, *p.scene->runtime);
+  std::set<std::string> pressed;
+  for (const Size& size : kSizes) {
+    p.canvas().Resize(size.Canvas());
+    p.Frames(1);
+    std::vector<ui::Button*> candidates;
+    std::function<void(ui::Element&)> collect = [&](ui::Element& e) {
+      if (e.Hidden()) return;
+      if (auto* b = dynamic_cast<ui::Button*>(&e);
+          b != nullptr && !b->IsInteractable() && b->OnClick() && !LeavesTheGame(b->Name()) && InScope(e, root, roots))
+        candidates.push_back(b);
+      for (const auto& child : e.Children()) collect(*child);
+    };
+    collect(p.canvas());
+    std::string twinScrolling;
+    std::optional<Seen> twin;
+    for (ui::Button* b : candidates) {
+      const std::string path = PathOf(*b);
+      if (pressed.contains(path) || !Player::PaintedShown(*b)) continue;
+      ui::Element* hit = p.Reaches(*b);  // scrolled into its views, as the player would
+      if (hit == nullptr || !b->Contains(hit) || Walk(p.canvas(), false).Covered(*b, false)) continue;
+      pressed.insert(path);
+      ++r.pressedDisabled;
+      const std::string where = place.name + " (" + size.name + ")";
+      if (!twin || Scrolling(p.canvas()) != twinScrolling) {
+        std::string packed;
+        if (!InCopy([&] { return Trial(p, image, nullptr, nullptr); }, packed)) {
+          ADD_FAILURE() << fixture << " " << where << ": the twin copy did not finish: " << packed;
+          return;
+        }
+        twin = Unpack(packed);
+        twinScrolling = Scrolling(p.canvas());
+      }
+      std::string changed;
+      const bool finished = InCopy([&] { return Trial(p, image, b, &*twin); }, changed);
+      if (!finished || !changed.empty())
+        r.findings.try_emplace(std::string(kKindNames[static_cast<int>(Kind::DisabledButActs)]) + " | " + fixture +
+                                   " | " + size.name + " | " + path,
+                               (finished ? "drawn disabled, its press changes " : "drawn disabled, pressed: ") +
+                                   changed + "  [on " + where + "]");
+    }
+  }
+}
+
+// What the presses of the disabled buttons cost, for the summary line.
+void TimedPresses(Report& r, const std::function<void()>& probe) {
+  const auto started = std::chrono::steady_clock::now();
+  probe();
+  r.pressSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void RecordIdle(Report& r, const std::set<std::string>& idle, const std::string& fixture, const std::string& where) {
@@ -833,6 +948,7 @@ TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnab
     if (!r.opened.contains(place.name)) continue;
     opened.push_back(&place);
     RecordIdle(r, ProbeButtons(fixture, place, place.Root(), roots, r), fixture, place.name);
+    TimedPresses(r, [&] { ProbeDisabled(fixture, place, place.Root(), roots, r); });
   }
   // The frame's buttons (header, menus, main bar, fight strip) from two places: a button that opens the place
   // shown has nothing to do there, but it must act from elsewhere.
@@ -844,15 +960,17 @@ TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnab
       if (second.contains(path)) both.insert(path);
     RecordIdle(r, both, fixture, opened.front()->name + " and " + opened.back()->name);
   }
+  if (!opened.empty()) TimedPresses(r, [&] { ProbeDisabled(fixture, *opened.front(), "", roots, r); });
 
-  int perKind[4] = {0, 0, 0, 0};
+  int perKind[kKinds] = {};
   for (const auto& [key, why] : r.findings)
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < kKinds; ++k)
       if (key.rfind(kKindNames[k], 0) == 0) ++perKind[k];
   std::cout << "[ screens  ] " << fixture << ": " << r.opened.size() << " screens opened, " << r.findings.size()
             << " findings (";
-  for (int k = 0; k < 4; ++k) std::cout << (k ? ", " : "") << kKindNames[k] << " " << perKind[k];
-  std::cout << ")\n[ screens  ] not opened:";
+  for (int k = 0; k < kKinds; ++k) std::cout << (k ? ", " : "") << kKindNames[k] << " " << perKind[k];
+  std::cout << ")\n[ screens  ] " << r.pressedDisabled << " buttons drawn disabled pressed, in "
+            << std::lround(r.pressSeconds) << " s\n[ screens  ] not opened:";
   for (const std::string& name : r.notOpened) std::cout << " " << name;
   std::cout << "\n";
   if (const char* out = std::getenv("VORK_SCREEN_FINDINGS")) {

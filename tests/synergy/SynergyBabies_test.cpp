@@ -93,6 +93,23 @@ TEST(SynergyBabies, TheChainTickRunsWhileBabyDemonsWork) {
   EXPECT_FALSE(s.sym->IsInvoking("SynergyBabyProgress"));
 }
 
+// A press that moves nothing still sets the chain tick's switch: it acts while the switch is out of step.
+TEST(SynergyBabies, APressActsWhereItMovesBabyDemonsOrSetsTheSwitch) {
+  SynergyScene s;
+  s.gm->CurrentBabySlaves = 10;
+  s.Amount(0.5);  // rounds to 0: nothing moves
+  EXPECT_FALSE(s.sym->CanAdd(1));
+  EXPECT_EQ(s.sym->WhyNot(1, true), "The transfer amount is 0");
+  s.sym->BabyWorking = 4;  // demons at work with the tick off, as a load leaves it before its restart
+  ASSERT_TRUE(s.sym->CanAdd(1));
+  s.sym->Layer1AddBaby();
+  EXPECT_EQ(s.sym->BabyWorkingOnOff, 1);
+  EXPECT_EQ(s.Babies(1), 0);
+  EXPECT_FALSE(s.sym->CanAdd(1));
+  EXPECT_FALSE(s.sym->CanLower(3));  // locked
+  EXPECT_EQ(s.sym->WhyNot(3, false), "This layer is locked");
+}
+
 TEST(SynergyLayouts, SaveNeedsTheItemAndStoresRoundedCounts) {
   SynergyScene s;
   s.Place(1, 2.5);

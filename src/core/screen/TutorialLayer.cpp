@@ -124,6 +124,7 @@ void AddBox(ui::Canvas& canvas, const std::string& suffix, ui::Vec2 anchor) {
       .Caption()
       .SetFontSize(12);
   box.active = false;
+  canvas.Tooltip().KeepClearOf(box);  // read while the player points at what it names
 }
 
 }  // namespace
@@ -178,6 +179,7 @@ void BuildTutorialLayer(ui::Canvas& canvas) {
   line.color = kDimText;
   line.wrap = false;
   banner.active = false;
+  canvas.Tooltip().KeepClearOf(banner);
 
   AddBox(canvas, "", {1, 0.5f});
   AddBox(canvas, "2", {0, 0.5f});
@@ -191,6 +193,7 @@ void BuildTutorialLayer(ui::Canvas& canvas) {
   skip.Add<ui::Button>("SkipCancelButton", ui::Rect::Anchored({0.5f, 1}, {0, 1}, 8, -16, 160, 38), "Keep going",
                        ui::ButtonStyle::Secondary);
   skip.active = false;
+  canvas.Tooltip().KeepClearOf(skip);
 }
 
 }  // namespace vork::screen
