@@ -3486,6 +3486,8 @@ std::vector<Row> MakeRows() {
   // Last of the box: the files stay unwritable.
   add({"SaveBox", "ManualSaveButton", "SaveManager.ManualSave: a save file that cannot be written says why",
        TextIncludes("SaveBoxText", "Not saved: Cannot write "), Use::Click, [](Game& g) {
+         g.Get<SaveManager>().SaveButtonsInteractable = true;  // the load is over
+         g.Frames(1);
          dynamic_cast<platform::MemoryFileSystem&>(*g.scene->runtime->services().files).FailWrites(true);
        }});
 
