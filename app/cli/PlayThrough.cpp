@@ -336,7 +336,7 @@ void ReleaseGeneratorV2(const GameSceneManagers& m, Memory&) {
   constexpr int kBonuses = 4;
   PowerMana& generator = *m.Get<PowerMana>();
   const PowerTimer& timer = *m.Get<PowerTimer>();
-  if (!(m.Get<GameManager>()->PetStage >= 380)) return;
+  if (!(m.Get<GameManager>()->PetStage >= PowerMana::kV2PetStage)) return;
   for (int k = 0; timer.CurrentV2Charge >= 1 && k < kBonuses; ++k) {
     const double charges = timer.CurrentV2Charge;
     generator.ReleaseV2(static_cast<int>(std::fmod(charges, kBonuses)));
@@ -358,7 +358,7 @@ void FightWorldBosses(const GameSceneManagers& m, Memory&) {
       {BossId::Endavers, &WorldBoss::JoinEndavers},
   };
   WorldBoss& bosses = *m.Get<WorldBoss>();
-  if (!(m.Get<GameManager>()->PetStage >= 30)) return;
+  if (!WorldBoss::Unlocked(m.Get<GameManager>()->PetStage)) return;
   for (const auto& [boss, join] : kBosses) {
     if (!bosses.GateHolds(boss) || !bosses.Alive(boss)) continue;
     (bosses.*join)();
@@ -468,7 +468,7 @@ void TakeChallenges(const GameSceneManagers& m, Memory& memory) {
 // each through its Cook button. A cook lengthens its line's buff and raises its row's lasting bonus, the
 // first row's being the hero's offense.
 void Cook(const GameSceneManagers& m, Memory&) {
-  if (!(m.Get<GameManager>()->PetStage >= 175)) return;
+  if (!FishingMain::Unlocked(m.Get<GameManager>()->PetStage)) return;
   const double skill = m.Get<FishingMain>()->FishingSkill;
   std::array<bool, CookingMain::kLines + 1> covered{};
   for (const fishing::CoverRow& row : fishing::CoverRows())
@@ -484,7 +484,7 @@ void Cook(const GameSceneManagers& m, Memory&) {
 // class.
 void ChooseClass(const GameSceneManagers& m, Memory&) {
   ClassesMain& classes = *m.Get<ClassesMain>();
-  if (!(m.Get<GameManager>()->PetStage >= 225)) return;
+  if (!(m.Get<GameManager>()->PetStage >= ClassesMain::kUnlockPetStage)) return;
   if (classes.CurrentMainClass == classes::kNone) {
     classes.ChooseBattleMage();
     classes.MainClassesFree();
@@ -567,7 +567,7 @@ void AdvanceMinion(const GameSceneManagers& m, Memory&) {
   const MinionMain& minion = *m.Get<MinionMain>();
   const MonsterMain& foe = *m.Get<MonsterMain>();
   const int step = LadderStep(map);
-  if (step < 0 || m.Get<GameManager>()->PetStage < 12) return;
+  if (step < 0 || !MinionMain::Unlocked(m.Get<GameManager>()->PetStage)) return;
   const double blow = minion.PetDamage();
   const auto next = static_cast<std::size_t>(step + 1);
   if (blow > 10 * foe.MonsterDefense && minion.PetCurrentHealth > minion.PetMaxHealth / 2 &&

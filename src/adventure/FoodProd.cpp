@@ -105,7 +105,7 @@ double FoodProd::ComputePetPointMulti() const {
 void FoodProd::FoodIncomeTick() {
   PetFoodMulti = ComputePetFoodMulti();
   PetPointMulti = ComputePetPointMulti();
-  if (!(GM->PetStage >= 12)) return;
+  if (!MinionMain::Unlocked(GM->PetStage)) return;
   // Bar one rolls the two perk multipliers; every bar that fills before its next fill pays with them.
   FoodTimerCurrentIncomeOne += 100;
   if (FoodTimerCurrentIncomeOne >= FoodTimerIncomeOne) {

@@ -34,6 +34,10 @@ class NotificationManager;
 
 class MinionMain : public platform::Component {
  public:
+  // The minion opens from pet stage 12: the factory's, the lab's and the adventure's openings, the
+  // tutorial's covers and quest boxes, the guide's steps, the minion's fight and the factory's bars ask this.
+  static constexpr double kUnlockPetStage = 12;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   static MinionMain* i();                               // the scene's MinionMain, made on first use when there is none
 

@@ -129,7 +129,7 @@ void PetFighting::Start() {
   TryBind();
 }
 
-bool PetFighting::Locked() const { return !wired_ || GM->PetStage < 12; }
+bool PetFighting::Locked() const { return !wired_ || !MinionMain::Unlocked(GM->PetStage); }
 
 double PetFighting::Roll(float lo, float hi) { return static_cast<double>(Rand->Range(lo, hi)); }
 

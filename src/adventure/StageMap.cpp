@@ -11,8 +11,11 @@
 #include "core/OpenCloseFeature.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "crafting/Gathering.h"
+#include "fishing/FishingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
+#include "platform/NumberFormat.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
 #include "synergy/SynergyMain.h"
@@ -214,30 +217,35 @@ bool StageMap::MouseOver(std::string_view hover) {
 
 namespace {
 double Stage(const GameManager* gm) { return gm != nullptr ? gm->PetStage : 0; }
+// The skills menu's places: open by their tabs' own rules, a locked one naming its tab's stage where it says one.
+std::string BeatStage(double stage) { return "(Beat Stage " + FormatDouble(stage) + ")"; }
 }  // namespace
 
 void StageMap::MouseOverGatheringZone() {
-  ZoneDescription = Stage(GM) >= 140 ? "Mysterious Gathering\nYou found this place where it seems you could extract "
-                                       "some mysterious\nresources with the help of some of your demons and some spirit"
-                                     : "You need to work hard to get here (Beat Stage 140)";
+  ZoneDescription = Gathering::Unlocked(Stage(GM))
+                        ? "Mysterious Gathering\nYou found this place where it seems you could extract some "
+                          "mysterious\nresources with the help of some of your demons and some spirit"
+                        : "You need to work hard to get here " + BeatStage(Gathering::kUnlockPetStage);
 }
 
 void StageMap::MouseOverCraftingZone() {
-  ZoneDescription = Stage(GM) >= 140 ? "Crafting Lab\nYou could try to mix some of the ingredients you found in the "
-                                       "adventure\nwith some ressources from this mysterious gathering place"
-                                     : "If you can get here, your life is going to change (Beat Stage 140)";
+  ZoneDescription = Gathering::Unlocked(Stage(GM))
+                        ? "Crafting Lab\nYou could try to mix some of the ingredients you found in the "
+                          "adventure\nwith some ressources from this mysterious gathering place"
+                        : "If you can get here, your life is going to change " + BeatStage(Gathering::kUnlockPetStage);
 }
 
 void StageMap::MouseOverCooking() {
-  ZoneDescription = Stage(GM) >= 175 ? "King Kitchen\nI know you aren't really good at cooking, in the worst "
-                                       "scenario\nif you burn everything there is a lake not too far"
-                                     : "This is a Kitchen Nightmares";
+  ZoneDescription = FishingMain::Unlocked(Stage(GM)) ? "King Kitchen\nI know you aren't really good at cooking, in "
+                                                       "the worst scenario\nif you burn everything there is a lake "
+                                                       "not too far"
+                                                     : "This is a Kitchen Nightmares";
 }
 
 void StageMap::MouseOverFishing() {
-  ZoneDescription = Stage(GM) >= 175 ? "The Lake\nLearn to be patient, relaxation is the key\nDon't cast spell on "
-                                       "this lake to speed thing!!!"
-                                     : "Want to swim?";
+  ZoneDescription = FishingMain::Unlocked(Stage(GM)) ? "The Lake\nLearn to be patient, relaxation is the key\nDon't "
+                                                       "cast spell on this lake to speed thing!!!"
+                                                     : "Want to swim?";
 }
 
 void StageMap::MouseOverComingSoon() {

@@ -130,7 +130,7 @@ bool WorldBoss::GateHolds(BossId boss) const {
   const double stage = GM->PetStage;
   const double level = PM->PetLevel();
   switch (boss) {
-    case B::Dullahan: return stage >= 30;
+    case B::Dullahan: return Unlocked(stage);
     case B::Galg: return stage >= 180 && level >= 101;
     case B::Kane: return stage >= 350 && level >= 201 && AL->UWorldBoss3 >= 1;
     case B::Auburned: return stage >= 470 && level >= 301 && AC->Challenge13Completion >= 3;
@@ -253,7 +253,7 @@ void WorldBoss::WorldBossTime() {
 
 void WorldBoss::BossStates() {
   const bool automatic = SS->DullahanAuto >= 1;
-  if (automatic || GM->PetStage < 30) {
+  if (automatic || !Unlocked(GM->PetStage)) {
     BossReady3 = BossReadyMain = false;
     return;
   }

@@ -66,6 +66,10 @@ struct WorldBossDisplay {
 
 class WorldBoss : public platform::Component {
  public:
+  // The world bosses open at pet stage 30, Dullahan's gate: the entry's opening, its bottom-menu lock, the
+  // tutorial's cover and the bosses' own readiness ask this.
+  static constexpr double kUnlockPetStage = 30;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
   // One boss's log: its lines (each carrying its own "\n"), its cap and the joined text.
   struct BossLog {
     std::deque<std::string> lines;

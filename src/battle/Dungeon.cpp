@@ -220,6 +220,8 @@ bool Dungeon::LeftOut(int p) const {
   return DungeonAutoToggle && static_cast<std::size_t>(p) < DungeonAutoToggle->size() && (*DungeonAutoToggle)[p] != 0;
 }
 
+bool Dungeon::TabUnlocked(double powerPerTick) { return PowerMana::TabUnlocked(powerPerTick); }
+
 bool Dungeon::Unlocked(int p) const {
   const AcceptChallenge& ac = *GM->AC;
   switch (p) {

@@ -79,6 +79,13 @@ class Dungeon : public platform::Component {
   double ScaledBonus(double value) const;
   double BonusMultiplier() const { return ScaledBonus(1); }
 
+  // The dungeons' tab opens with the generator's, at the same spirit refill: its opening and its bottom-menu
+  // lock ask this.
+  static bool TabUnlocked(double powerPerTick);
+  // Shadows bought at least once: the utility menu's button then shows the dungeons' way (the tab itself still
+  // waits for the spirit refill), and the tutorial's cover of the dungeons' button lifts.
+  static bool ShadowsMet(double totalShadow) { return totalShadow >= 1; }
+
   // Unlocked by the dungeon's row of the unlock rule (Attack and Mana always).
   bool Unlocked(int position) const;
   // Left out of the automatic choice by its toggle (an entry a damaged save lacks takes part).

@@ -1,6 +1,7 @@
 #include "battle/Fighting.h"
 
 #include "achievements/TrainingAchievement.h"
+#include "adventure/MinionMain.h"
 #include "battle/FightPanel.h"
 #include "battle/KillRewards.h"
 #include "battle/StageLaws.h"
@@ -272,7 +273,7 @@ void Fighting::StageAutoStates() {
 Fighting::ModeBlock Fighting::ModeBlocked(bool quest) const {
   const GameManager& gm = *GM;
   if (gm.SS->StageAutoOnOff < 1) return ModeBlock::NotOwned;
-  if (quest && !(gm.PetStage >= 12)) return ModeBlock::Stage12;
+  if (quest && !MinionMain::Unlocked(gm.PetStage)) return ModeBlock::Stage12;
   if (quest && !(gm.TT->TutorialCount >= 32)) return ModeBlock::Guide;
   return ModeBlock::None;
 }

@@ -10,8 +10,11 @@
 #include "battle/Fighting.h"
 #include "classes/ClassExpSources.h"
 #include "classes/ClassesMain.h"
+#include "companions/SlimeAdventures.h"
 #include "core/GameManager.h"
 #include "core/Story.h"
+#include "economy/PowerMana.h"
+#include "fishing/FishingMain.h"
 #include "platform/CsNumeric.h"
 #include "synergy/TributeShop.h"
 
@@ -74,6 +77,7 @@ void StageReward::MaxStageReached(double stage) {
   switch (n) {
     case 25:
     case 75:
+    case 100:
     case 200: Calls.TownLockUI(); break;
     case 50:
       Calls.TownLockUI();
@@ -82,33 +86,23 @@ void StageReward::MaxStageReached(double stage) {
     case 60:
     case 80:
     case 120:
-    case 160: Calls.ConjuringLockUI(); break;
-    case 100:
-      Calls.TownLockUI();
-      Calls.GeneratorV1Unlock();
-      break;
-    case 125:
-    case 350:
-    case 375:
-    case 425:
-    case 475: Calls.GeneratorV1Unlock(); break;
-    case 225:
-      Calls.ConjuringLockUI();
-      Calls.GeneratorV1Unlock();
-      break;
+    case 160:
+    case 225: Calls.ConjuringLockUI(); break;
     default: break;
   }
+  if (PowerMana::StatOpensAt(stage)) Calls.GeneratorV1Unlock();  // a generator row's stage
 }
 
 void StageReward::PetStageReached(double stage) {
   // The story takes the largest milestone at or below the new best stage and redraws its book when that
   // raises the limit.
   if (Story* story = m_.Get<Story>()) story->BestStageReached(stage);
-  if (stage == 175) ShowBox(kFishingText);
-  if (stage == 225) ShowBox(kClassesText);
-  if (stage == 275) ShowBox(kSlimesText);
+  // The new features' boxes, on the stage their tabs open at.
+  if (stage == FishingMain::kUnlockStage) ShowBox(kFishingText);
+  if (stage == ClassesMain::kUnlockPetStage) ShowBox(kClassesText);
+  if (stage == SlimeAdventures::kUnlockPetStage) ShowBox(kSlimesText);
   if (stage == 350 || stage == 360) Calls.RebuildRecipeList();
-  if (stage == 400 || stage == 415 || stage == 430 || stage == 450 || stage == 475) Calls.GeneratorV2Unlock();
+  if (PowerMana::BonusOpensAt(stage)) Calls.GeneratorV2Unlock();
 }
 
 void StageReward::QuestReward() {

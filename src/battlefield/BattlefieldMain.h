@@ -32,6 +32,11 @@ enum class Action : std::uint8_t;
 
 class BattlefieldMain : public platform::Component {
  public:
+  // The battlefield tab opens once hell mana refills or a plaza prestige is done: its opening (also the
+  // utility menu's button's third way), its bottom-menu lock and the tutorial's cover ask this.
+  static bool TabUnlocked(double hellManaPerTick, double plazaPrestigeCount) {
+    return hellManaPerTick > 0 || plazaPrestigeCount > 0;
+  }
   static constexpr int kTroopCount = 5;
   // The pages of the battlefield window, in the order the display looks for the first one open.
   enum class Page : std::uint8_t { Units, HellManaShop, DemonicEssenceShop, Buildings, HellSpiritShop };

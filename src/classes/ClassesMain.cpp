@@ -103,6 +103,11 @@ bool ClassesMain::TabUnlocked(double petStage, int challenge) {
          challenge != challenges::kHardestChallengeEver;
 }
 
+bool ClassesMain::TalentsUnlocked(double petStage, int challenge) {
+  return petStage >= kTalentPetStage && challenge != challenges::kLearnToWalkAgain &&
+         challenge != challenges::kHardestChallengeEver;
+}
+
 bool ClassesMain::Unlocked(std::int32_t id) const {
   for (const classes::Need& n : classes::Of(id).needs)
     if (n.cls != classes::kNone && !(cs::Round(LevelOf(n.cls)) >= n.level)) return false;
@@ -196,7 +201,7 @@ void ClassesMain::CloseChangeClass() {
 void ClassesMain::ClassesTalentOpening() {
   OpenCloseFeature& ocf = *GM->OCF;
   TalentTreeMain& ttm = *GM->TTM;
-  if (GM->PetStage >= 475 && !Challenge13Or14() && ocf.Shown(TabObject::ClassesFeature)) {
+  if (TalentsUnlocked(GM->PetStage, GM->AC->CurrentChallenge) && ocf.Shown(TabObject::ClassesFeature)) {
     Display.talentSwitch = "Classes";
     ocf.CloseBottomMenu();
     ocf.SetPanelShown(TabObject::ClassesTalentFeature, true);

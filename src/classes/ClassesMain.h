@@ -37,6 +37,10 @@ class ClassesMain : public platform::Component {
   // The time away grants class experience from the same stage, in challenges too.
   static constexpr double kUnlockPetStage = 225;
   static bool TabUnlocked(double petStage, int challenge);
+  // The talent page opens from adventure stage 475 outside challenges 13 and 14: the class window's switch to
+  // it and the page's bottom-menu lock ask this.
+  static constexpr double kTalentPetStage = 475;
+  static bool TalentsUnlocked(double petStage, int challenge);
 
   // ---- the roster ----
   // Whether a class is open to choose: every level it needs of other classes, each rounded half to even.

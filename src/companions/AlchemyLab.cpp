@@ -9,6 +9,7 @@
 #include "arena/ArenaShop.h"
 #include "battle/StageReward.h"
 #include "companions/AlchemyTexts.h"
+#include "companions/SlimeAdventures.h"
 #include "companions/SlimeLab.h"
 #include "companions/WaifuMain.h"
 #include "core/DebugWindowManager.h"
@@ -52,7 +53,7 @@ enum class AlchemyLab::Report {
 
 namespace {
 
-constexpr double kWarpFromPetStage = 275;
+constexpr double kWarpFromPetStage = SlimeAdventures::kUnlockPetStage;  // the lab opens with the slime adventure
 
 // The ids challenges 13 and 14 switch off.
 bool OffInChallenge(int bonus) {

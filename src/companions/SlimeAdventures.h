@@ -78,6 +78,10 @@ struct SlimePrestigeUpgrades {
 
 class SlimeAdventures : public platform::Component {
  public:
+  // The slime adventure opens from pet stage 275, and the alchemy lab with it: both tabs' openings, the
+  // tutorial's covers and the stage's new-feature box ask this.
+  static constexpr double kUnlockPetStage = 275;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   static SlimeAdventures* i();  // the scene's SlimeAdventures, made on first use when there is none
   void Start() override;

@@ -26,6 +26,9 @@ class Binding;
 
 class SlimeLab : public platform::Component {
  public:
+  // The slime lab opens once the alchemy lab's special recipe for it is made: its tab's opening and the
+  // tutorial's cover ask this.
+  static bool TabUnlocked(std::int32_t uSlimeLab) { return uSlimeLab >= 1; }
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;
   void Update(float deltaTime) override;  // while the tab shows: its texts and the current tooltip again

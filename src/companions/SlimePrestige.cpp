@@ -67,7 +67,7 @@ std::string SlimeAdventures::RecycleMessage(const SlimeData& slime) const {
                                     {"str", FormatDouble(slime.AttackBonus, "0.00")},
                                     {"speed", FormatDouble(slime.SpeedBonus, "0.00")},
                                     {"resource", FormatDouble(100 * slime.ResourceBonus, "0.00")}});
-  if (GM != nullptr && GM->PetStage >= 275)
+  if (GM != nullptr && SlimeAdventures::Unlocked(GM->PetStage))
     text += content::Fill("recycle.essence", Texts()["recycle.essence"],
                           {{"essence", FormatDouble(RecycleEssence(), "0.00")}});
   return text;

@@ -53,6 +53,10 @@ void Randomize(WantsData& w, platform::SeededRandom& random, double petStage, bo
 
 class WaifuMain : public platform::Component, public WaifuBonusIds {
  public:
+  // The slime companions open from pet stage 40: the tab's opening, the tutorial's covers, its gift of the
+  // first companion and the guide's step ask this, and no companion is made before.
+  static constexpr double kUnlockPetStage = 40;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
   // What the confirmation box's yes button does (ToAcademy).
   static constexpr int DISMISS = 0, TOACADEMY = 1, CONFIRMSOULS = 2, TOMUSEUM = 3, CONFIRMAUTOFEEDER = 4,
                        CONFIRMAGGRESSIVETRAINING = 5;

@@ -20,7 +20,7 @@ namespace vork {
 namespace {
 
 constexpr double kNoForcedRarity = -6;
-constexpr double kAdventureStage = 275;  // lost drops pay slime essence from here
+constexpr double kAdventureStage = SlimeAdventures::kUnlockPetStage;  // lost drops pay slime essence from here
 
 double Fraction(platform::IRandom& random, float lo, float hi) { return static_cast<double>(random.Range(lo, hi)); }
 
@@ -33,7 +33,7 @@ std::shared_ptr<platform::SeededRandom> WaifuMain::NewGenerator() {
 }
 
 std::shared_ptr<WaifuData> WaifuMain::CreateWaifu(int waifuid, int power1, int power2, double initrarity) {
-  if (!wired_ || !(GM->PetStage >= 40)) return nullptr;
+  if (!wired_ || !Unlocked(GM->PetStage)) return nullptr;
   const WaifuSO* so = GetWaifuTemplateByID(waifuid);
   if (so == nullptr) {
     DebugWindowManager::i()->LogWarning("No slime made: there is no template " + std::to_string(waifuid));

@@ -33,7 +33,7 @@ namespace {
 
 using Action = SlimesPanel::Action;
 
-constexpr double kAdventureStage = 275, kRecycleStage = 625;
+constexpr double kAdventureStage = SlimeAdventures::kUnlockPetStage, kRecycleStage = 625;
 constexpr std::array<double, 3> kTrainingGates = {50, 100, 200};
 constexpr double kPersonalityGate = 15;
 // The bonus lines' order.

@@ -24,8 +24,9 @@
 namespace vork {
 namespace {
 
-constexpr double kAdventureStage = 275;  // the slime adventure, and essence for letting go
-constexpr double kRecycleStage = 625;    // recycling with a choice, and the franken-slime
+// The slime adventure's stage, and essence for letting go; recycling with a choice, and the franken-slime.
+constexpr double kAdventureStage = SlimeAdventures::kUnlockPetStage;
+constexpr double kRecycleStage = 625;
 constexpr int kFrankenTemplate = 29;
 
 // The last companion of `id` in `list`, or nullptr.

@@ -103,7 +103,8 @@ std::string WaifuTooltip::Text(int code, const WaifuMain& wm) {
     case GENEALOGY: return GenealogyText(wm);
     case RARITY: return Fixed("MouseOverRarity");
     case EXP: return wm.currentWaifu ? ExpText(wm) : std::string();
-    case ACADEMY: return Fixed(wm.GM->PetStage < 275 ? "MouseOverAcademyLocked" : "MouseOverAcademy");
+    case ACADEMY:
+      return Fixed(SlimeAdventures::Unlocked(wm.GM->PetStage) ? "MouseOverAcademy" : "MouseOverAcademyLocked");
     case TRAINLOYAL: return Fixed("MouseMoreLoyal");
     case TRAINAGGRESSIVE: return Fixed("MouseMoreAggressive");
     case EXPINJECT: return InjectorText(wm);

@@ -44,9 +44,12 @@ namespace {
 
 constexpr float kFirstStep = 0.05f;
 constexpr float kStepPeriod = 0.1f;
-constexpr double kStageOfAutoConjuring = 4;  // below it nothing is counted, reclaimed or filled
 
 }  // namespace
+
+bool AutoConjuring::TabUnlocked(double maxStage, int challenge) {
+  return maxStage >= kUnlockStage && challenge != challenges::kNoConjuring;
+}
 
 AutoConjuring::AutoConjuring()
     : switches_{&AbracaOnOff, &HocusOnOff,   &OpenOnOff,    &IzzyOnOff,         &SimsaOnOff,
@@ -164,7 +167,7 @@ void AutoConjuring::ClassExperience() {
 void AutoConjuring::Refill() {
   AutoSpeedTimer = 0;
   GameManager& g = *GM;
-  const bool staged = g.MaxStage >= kStageOfAutoConjuring;
+  const bool staged = g.MaxStage >= kUnlockStage;  // below it nothing is counted, reclaimed or filled
   auto columnOn = [this](const ConjuringSpell& s) { return (s.Left() ? AutoLeft : AutoRight) == 1; };
   // What one effective cost of every spell to refill comes to, each spell counted only while the mana not
   // held in pools covers it alone.

@@ -36,6 +36,12 @@ class AutoConjuring : public platform::Component {
  public:
   AutoConjuring();
 
+  // The conjuring tab opens from best stage 4 of the life, never in the no-conjuring challenge: its opening
+  // (which waits for the tutorial's step 13 as well), its bottom-menu lock and the tutorial's cover ask this.
+  // The automatic conjuring and the guide's steps count from the same stage.
+  static constexpr double kUnlockStage = 4;
+  static bool TabUnlocked(double maxStage, int challenge);
+
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   // The repeating ConjuringAuto (after 0.05 s, then every 0.1 s; never cancelled), the tab opening's marker
   // refresh and the screen's switches.

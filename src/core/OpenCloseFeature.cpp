@@ -1,25 +1,46 @@
-// The tab navigation: the start-up layout, CloseAll and the openings with their unlock rules.
+// The tab navigation: the start-up layout, CloseAll and the openings, each testing its tab's unlock rule, which
+// the feature that owns the tab holds.
 #include "core/OpenCloseFeature.h"
 
 #include <array>
 #include <string>
 
+#include "adventure/MinionMain.h"
 #include "adventure/MonsterPop.h"
+#include "adventure/WorldBoss.h"
 #include "arena/ArenaMain.h"
+#include "battle/Dungeon.h"
+#include "battlefield/BattlefieldMain.h"
 #include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
+#include "companions/SlimeAdventures.h"
+#include "companions/SlimeLab.h"
+#include "companions/WaifuMain.h"
+#include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/SettingOnOff.h"
 #include "core/Tutorial.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "core/screen/Tabs.h"
+#include "crafting/Gathering.h"
+#include "darkness/DarknessMain.h"
+#include "economy/BabySlavesBoost.h"
+#include "economy/PowerMana.h"
+#include "economy/Reproduction.h"
+#include "fishing/FishingMain.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/CsNumeric.h"
 #include "platform/Runtime.h"
 #include "platform/WeakCall.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/AcceptReincarnation.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "shops/DumpResMain.h"
+#include "shops/TrophyMain.h"
+#include "synergy/SynergyMain.h"
+#include "synergy/TributeMain.h"
+#include "towns/MobileClickTown.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 #include "ui/Binder.h"
@@ -262,7 +283,8 @@ void OpenCloseFeature::SpellOpening() {
 }
 
 void OpenCloseFeature::ConjuringOpening() {
-  if (!(GM->MaxStage >= 4 && Challenge() != challenges::kNoConjuring && cs::Round(TT->TutorialCount) >= 13)) return;
+  // The guide reaches the conjuring at its step 13; the tab waits for it even past the stage.
+  if (!(AutoConjuring::TabUnlocked(GM->MaxStage, Challenge()) && cs::Round(TT->TutorialCount) >= 13)) return;
   CloseAll();
   Set(T::ConjuringFeature, true);
   ResetDescriptionAll();
@@ -274,7 +296,7 @@ void OpenCloseFeature::ConjuringOpening() {
 }
 
 void OpenCloseFeature::DemonsOpening() {
-  if (!(GM->MaxStage >= 8 && Challenge() != challenges::kHardestChallengeEver)) return;
+  if (!Reproduction::DemonsTabUnlocked(GM->MaxStage, Challenge())) return;
   CloseAll();
   Set(T::DemonFeature, true);
   ResetDescriptionAll();
@@ -295,7 +317,7 @@ void OpenCloseFeature::DemonsOpening() {
 }
 
 void OpenCloseFeature::BabyDemonsOpening() {
-  if (!(GM->PetStage >= 330 && MP->DimensionalDead2 >= 1 && Challenge() != challenges::kHardestChallengeEver)) return;
+  if (!BabySlavesBoost::TabUnlocked(GM->PetStage, MP->DimensionalDead2, Challenge())) return;
   CloseAll();
   Set(T::BabyDemonFeature, true);
   ResetDescriptionAll();
@@ -304,7 +326,7 @@ void OpenCloseFeature::BabyDemonsOpening() {
 }
 
 void OpenCloseFeature::TownOpening() {
-  if (!(TT->TutorialCount >= 7)) return;
+  if (!MobileClickTown::TabUnlocked(TT->TutorialCount)) return;
   CloseAll();
   Set(T::TownFeature, true);
   Calls.MobileClickTown.DisplayTownCost();
@@ -340,7 +362,7 @@ void OpenCloseFeature::ArenaOpening() {
 }
 
 void OpenCloseFeature::GeneratorOpening() {
-  if (GM->PowerPerTick >= 0.5) {
+  if (PowerMana::TabUnlocked(GM->PowerPerTick)) {
     CloseAll();
     Menu(BottomMenu::BottomUtilityMenu);
     Locks();
@@ -348,11 +370,11 @@ void OpenCloseFeature::GeneratorOpening() {
     Calls.Tooltip.GeneratorV1Unlock();
     Set(T::GeneratorFeature, true);
     Calls.PowerMana.GeneratorStates();
-  } else if (GM->TotalShadow >= 1) {
+  } else if (Dungeon::ShadowsMet(GM->TotalShadow)) {
     Menu(BottomMenu::BottomUtilityMenu);
     Locks();
     DungeonOpening();  // its own rule applies: nothing is closed before
-  } else if (GM->HellManaPerTick > 0 || PP->PlazaPrestigeCount > 0) {
+  } else if (BattlefieldMain::TabUnlocked(GM->HellManaPerTick, PP->PlazaPrestigeCount)) {
     Menu(BottomMenu::BottomUtilityMenu);
     Locks();
     BattlefieldOpening();
@@ -361,7 +383,7 @@ void OpenCloseFeature::GeneratorOpening() {
 }
 
 void OpenCloseFeature::DungeonOpening() {
-  if (!(GM->PowerPerTick >= 0.5)) return;
+  if (!Dungeon::TabUnlocked(GM->PowerPerTick)) return;
   CloseAll();
   ResetDescriptionAll();
   Set(T::DungeonFeature, true);
@@ -372,7 +394,7 @@ void OpenCloseFeature::DungeonOpening() {
 }
 
 void OpenCloseFeature::BattlefieldOpening() {
-  if (!(GM->HellManaPerTick > 0 || PP->PlazaPrestigeCount > 0)) return;
+  if (!BattlefieldMain::TabUnlocked(GM->HellManaPerTick, PP->PlazaPrestigeCount)) return;
   CloseAll();
   Set(T::BattlefieldFeature, true);
   Calls.BattlefieldUpgrade.UpgradePriceStates();
@@ -381,7 +403,7 @@ void OpenCloseFeature::BattlefieldOpening() {
 }
 
 void OpenCloseFeature::GeneratorV2Opening() {
-  if (!(GM->PetStage >= 380 && Challenge() != challenges::kLearnToWalkAgain)) return;
+  if (!PowerMana::V2TabUnlocked(GM->PetStage, Challenge())) return;
   CloseAll();
   Locks();
   Calls.Tooltip.GeneratorV2Unlock();
@@ -404,7 +426,7 @@ void OpenCloseFeature::ClassesOpening() {
 }
 
 void OpenCloseFeature::MinionOpening() {
-  if (!(GM->PetStage >= 12)) return;
+  if (!MinionMain::Unlocked(GM->PetStage)) return;
   CloseAll();
   ResetDescriptionAll();
   Locks();
@@ -415,7 +437,8 @@ void OpenCloseFeature::MinionOpening() {
 }
 
 void OpenCloseFeature::MinionLabOpening() {
-  if (!(GM->PetStage >= 12 && TT->TutorialCount >= 27)) return;
+  // The lab waits for the guide's step 27 as well, where it shows the lab.
+  if (!(MinionMain::Unlocked(GM->PetStage) && TT->TutorialCount >= 27)) return;
   CloseAll();
   ResetDescriptionAll();
   Calls.Tooltip.ClickMinionLabInfo();
@@ -424,7 +447,7 @@ void OpenCloseFeature::MinionLabOpening() {
 }
 
 void OpenCloseFeature::AdventureOpening() {
-  if (!(GM->PetStage >= 12)) return;
+  if (!MinionMain::Unlocked(GM->PetStage)) return;
   CloseAll();
   ResetDescriptionAll();
   CloseBottomMenu();
@@ -450,14 +473,14 @@ void OpenCloseFeature::AdventureOpening() {
 }
 
 void OpenCloseFeature::BossOpening() {
-  if (!(GM->PetStage >= 30)) return;
+  if (!WorldBoss::Unlocked(GM->PetStage)) return;
   CloseAll();
   Set(T::WorldBossEntryFeature, true);
   Mirror();
 }
 
 void OpenCloseFeature::SlimeOpening() {
-  if (!(GM->PetStage >= 40)) return;
+  if (!WaifuMain::Unlocked(GM->PetStage)) return;
   CloseAll();
   ResetDescriptionAll();
   Menu(BottomMenu::BottomSlimesMenu);
@@ -467,21 +490,21 @@ void OpenCloseFeature::SlimeOpening() {
 }
 
 void OpenCloseFeature::SlimeAdventureOpening() {
-  if (!(GM->PetStage >= 275)) return;
+  if (!SlimeAdventures::Unlocked(GM->PetStage)) return;
   CloseAll();
   Set(T::SlimesAdvFeature, true);
   Mirror();
 }
 
 void OpenCloseFeature::SlimeAlchemyOpening() {
-  if (!(GM->PetStage >= 275)) return;
+  if (!SlimeAdventures::Unlocked(GM->PetStage)) return;  // the alchemy lab opens with the slime adventure
   CloseAll();
   Set(T::SlimesAlchemyFeature, true);
   Mirror();
 }
 
 void OpenCloseFeature::SlimeLabOpening() {
-  if (!(AL->USlimeLab >= 1)) return;
+  if (!SlimeLab::TabUnlocked(AL->USlimeLab)) return;
   CloseAll();
   Calls.SlimeLab.ResetTooltip();
   Set(T::SlimesLabFeature, true);
@@ -491,7 +514,7 @@ void OpenCloseFeature::SlimeLabOpening() {
 }
 
 void OpenCloseFeature::GatheringOpening() {
-  if (!(GM->PetStage >= 140)) return;
+  if (!Gathering::Unlocked(GM->PetStage)) return;
   CloseAll();
   Menu(BottomMenu::BottomSkillsMenu);
   Locks();
@@ -502,7 +525,7 @@ void OpenCloseFeature::GatheringOpening() {
 }
 
 void OpenCloseFeature::CraftingOpening() {
-  if (!(GM->PetStage >= 140)) return;
+  if (!Gathering::Unlocked(GM->PetStage)) return;  // gem crafting opens with the gathering
   CloseAll();
   Menu(BottomMenu::BottomSkillsMenu);
   Locks();
@@ -513,7 +536,7 @@ void OpenCloseFeature::CraftingOpening() {
 }
 
 void OpenCloseFeature::FishingOpening() {
-  if (!(GM->PetStage >= 175)) return;
+  if (!FishingMain::Unlocked(GM->PetStage)) return;
   CloseAll();
   Menu(BottomMenu::BottomSkillsMenu);
   Locks();
@@ -527,7 +550,7 @@ void OpenCloseFeature::FishingOpening() {
 }
 
 void OpenCloseFeature::CookingOpening() {
-  if (!(GM->PetStage >= 175)) return;
+  if (!FishingMain::Unlocked(GM->PetStage)) return;  // cooking opens with the fishing
   CloseAll();
   Menu(BottomMenu::BottomSkillsMenu);
   Locks();
@@ -540,7 +563,7 @@ void OpenCloseFeature::CookingOpening() {
 }
 
 void OpenCloseFeature::SynergyOpening() {
-  if (!(AC->Challenge13Completion >= 1)) return;
+  if (!SynergyMain::TabUnlocked(AC->Challenge13Completion)) return;
   CloseAll();
   Menu(BottomMenu::BottomSkillsMenu);
   Locks();
@@ -552,7 +575,7 @@ void OpenCloseFeature::SynergyOpening() {
 }
 
 void OpenCloseFeature::TributeOpening() {
-  if (!(AC->Challenge14Completion >= 2)) return;
+  if (!TributeMain::Unlocked(AC->Challenge14Completion)) return;
   CloseAll();
   CloseBottomMenu();
   Calls.TributeMain.OpenCloseInfo();
@@ -562,7 +585,7 @@ void OpenCloseFeature::TributeOpening() {
 }
 
 void OpenCloseFeature::DarknessOpening() {
-  if (!(GM->PetStage >= 760)) return;
+  if (!DarknessMain::StageReached(GM->PetStage)) return;
   CloseAll();
   CloseBottomMenu();
   Calls.DarknessMain.OpenCloningLab();
@@ -594,7 +617,7 @@ void OpenCloseFeature::EventCurrentOpening() {
 }
 
 void OpenCloseFeature::ReincarnationOpening() {
-  if (!(GM->MaxStage >= 20)) return;
+  if (!AcceptReincarnation::TabUnlocked(GM->MaxStage)) return;
   CloseAll();
   CloseBottomMenu();
   Locks();
@@ -698,7 +721,7 @@ void OpenCloseFeature::CloseChat() {
 }
 
 void OpenCloseFeature::TrophyOpening() {
-  if (!(GM->PetStage >= 100)) return;
+  if (!TrophyMain::Unlocked(GM->PetStage)) return;
   CloseAll();
   CloseBottomMenu();
   Calls.TrophyMain.TrophyStates();
@@ -711,7 +734,7 @@ void OpenCloseFeature::TrophyOpening() {
 }
 
 void OpenCloseFeature::DumpDumpOpening() {
-  if (!(GM->PetStage >= 600)) return;
+  if (!DumpResMain::Unlocked(GM->PetStage)) return;
   CloseAll();
   Calls.DumpResMain.OpenCloseInfo();
   Calls.DumpResMain.ExitInput();
@@ -722,7 +745,7 @@ void OpenCloseFeature::DumpDumpOpening() {
 }
 
 void OpenCloseFeature::ChallengeOpening() {
-  if (!(GM->PetStage >= 60)) return;
+  if (!AcceptChallenge::TabUnlocked(GM->PetStage)) return;
   CloseAll();
   Set(T::ChallengeFeature, true);
   Calls.AcceptChallenge.ChallengeNeed();

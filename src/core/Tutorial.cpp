@@ -7,17 +7,23 @@
 #include <map>
 #include <string>
 
+#include "adventure/MinionMain.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AbracaSpell.h"
+#include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/OpenCloseFeature.h"
 #include "core/TutorialScreen.h"
 #include "core/base/KeyedTexts.h"
 #include "core/base/StringUtils.h"
+#include "crafting/Gathering.h"
+#include "economy/Reproduction.h"
 #include "game/registry/GameSceneManagers.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
+#include "shops/TrophyMain.h"
 
 namespace vork {
 
@@ -287,6 +293,7 @@ void Tutorial::RunStep(const StepRow& row) {
   };
   apply(Display.TutorialBox, row.box1);
   apply(Display.TutorialBox2, row.box2);
+  Display.BoxStep = row.step;
   for (Tuto t : row.hide)
     if (t != Tuto::Count) Display[t] = false;
   if (row.show != Tuto::Count) Display[row.show] = true;
@@ -336,17 +343,19 @@ bool Tutorial::ConditionMet(int step) const {
   auto shown = [this](TabObject t) { return OCF != nullptr && OCF->Shown(t); };
   switch (step) {
     case 1: return Calls.TrainingModuleLevel("Sword") >= 25;
-    case 12: return best >= 4 && (shown(TabObject::SpellFeature) || shown(TabObject::ConjuringFeature));
+    case 12:
+      return best >= AutoConjuring::kUnlockStage &&
+             (shown(TabObject::SpellFeature) || shown(TabObject::ConjuringFeature));
     case 13: return shown(TabObject::ConjuringFeature);
     case 15: return AS != nullptr && AS->AbracaCurrentLevel > 0;
-    case 18: return best >= 8 && shown(TabObject::SpellFeature);
-    case 26: return best >= 12;
-    case 39: return best >= 40;
+    case 18: return best >= Reproduction::kDemonsTabStage && shown(TabObject::SpellFeature);
+    case 26: return MinionMain::Unlocked(best);
+    case 39: return WaifuMain::Unlocked(best);
     case 42: return best >= 50;
     case 45: return shown(TabObject::GeneratorFeature);
     case 49: return best >= 75;
-    case 53: return best >= 100;
-    case 58: return best >= 140;
+    case 53: return TrophyMain::Unlocked(best);
+    case 58: return Gathering::Unlocked(best);
     default: return false;
   }
 }

@@ -140,6 +140,7 @@ inline constexpr std::array<std::string_view, static_cast<std::size_t>(Cover::Co
 
 struct TutorialDisplay {
   bool TutorialBox = false, TutorialBox2 = false;
+  int BoxStep = -1;  // the step whose message the boxes hold: the screen places them by it
   std::string TutorialText, ButtonText, TutorialText2, ButtonText2;
   std::array<bool, static_cast<std::size_t>(Tuto::Count)> overlays{};
   bool OpeningScreen = false;

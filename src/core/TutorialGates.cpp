@@ -3,14 +3,29 @@
 // tutorial, and covers the transfer-amount presets that are not yet usable.
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementsWaifu.h"
+#include "adventure/MinionMain.h"
+#include "adventure/WorldBoss.h"
+#include "battle/Dungeon.h"
+#include "battlefield/BattlefieldMain.h"
 #include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
+#include "companions/SlimeAdventures.h"
+#include "companions/SlimeLab.h"
+#include "companions/WaifuMain.h"
 #include "conjuring/AbracaSpell.h"
+#include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
+#include "crafting/Gathering.h"
+#include "economy/PowerMana.h"
+#include "economy/Reproduction.h"
+#include "fishing/FishingMain.h"
 #include "prestige/AcceptChallenge.h"
-#include "prestige/ChallengeCatalogue.h"
+#include "prestige/AcceptReincarnation.h"
+#include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
+#include "synergy/SynergyMain.h"
+#include "towns/MobileClickTown.h"
 #include "towns/PlazaPrestige.h"
 
 namespace vork {
@@ -22,44 +37,47 @@ void Tutorial::GameUnlock() {
   const double best = GM->MaxStage;
   const int challenge = Challenge();
   const double prestiges = PP != nullptr ? PP->PlazaPrestigeCount : 0;
-  const bool hellOrPrestige = GM->HellManaPerTick > 0 || prestiges > 0;
+  const bool battlefield = BattlefieldMain::TabUnlocked(GM->HellManaPerTick, prestiges);
   const int completed12 = AC != nullptr ? AC->Challenge12Completion : 0;
   const int completed13 = AC != nullptr ? AC->Challenge13Completion : 0;
 
-  if (TutorialCount >= 33 && pet >= 12) d[Cover::QuestGUI] = d[Cover::AutoQuestButton] = true;
-  d[Cover::OthersMainUnlocking] = !(GM->TotalShadow >= 1 || GM->PowerPerTick >= 0.5 || hellOrPrestige);
-  d[Cover::SlimesMainUnlocking] = pet < 40;
-  d[Cover::LaborMainUnlocking] = pet < 140;
-  if (pet >= 60) d[Cover::ChallengeUnlocking] = false;
-  d[Cover::DungeonUnlocking3] = GM->TotalShadow < 1;
+  // Each cover asks its tab's own rule; the demons' waits for the guide's step 20 too, and the generator's and
+  // the dungeons' lift when there is something to see (spirit made, shadows bought) before their tabs open.
+  if (TutorialCount >= 33 && MinionMain::Unlocked(pet)) d[Cover::QuestGUI] = d[Cover::AutoQuestButton] = true;
+  // The utility menu's button leads somewhere by any of its opening's three ways.
+  d[Cover::OthersMainUnlocking] =
+      !(Dungeon::ShadowsMet(GM->TotalShadow) || PowerMana::TabUnlocked(GM->PowerPerTick) || battlefield);
+  d[Cover::SlimesMainUnlocking] = !WaifuMain::Unlocked(pet);
+  d[Cover::LaborMainUnlocking] = !Gathering::Unlocked(pet);
+  if (AcceptChallenge::TabUnlocked(pet)) d[Cover::ChallengeUnlocking] = false;
+  d[Cover::DungeonUnlocking3] = !Dungeon::ShadowsMet(GM->TotalShadow);
   d[Cover::GeneratorUnlocking3] = GM->TotalPower <= 0;
-  d[Cover::TownUnlocking3] = TutorialCount < 7;
-  d[Cover::ConjuringUnlocking3] = !(best >= 4 && challenge != challenges::kNoConjuring);
-  d[Cover::SlavesworkUnlocking3] =
-      !(best >= 8 && TutorialCount >= 20 && challenge != challenges::kHardestChallengeEver);
+  d[Cover::TownUnlocking3] = !MobileClickTown::TabUnlocked(TutorialCount);
+  d[Cover::ConjuringUnlocking3] = !AutoConjuring::TabUnlocked(best, challenge);
+  d[Cover::SlavesworkUnlocking3] = !(Reproduction::DemonsTabUnlocked(best, challenge) && TutorialCount >= 20);
   for (Cover c :
        {Cover::MinionMainUnlocking, Cover::MinionUnlocking3, Cover::AdventureUnlocking3, Cover::PetShopUnlocking3})
-    d[c] = pet < 12;
-  d[Cover::WorldRaidUnlocking3] = pet < 30;
-  d[Cover::ReincarnationUnlocking] = d[Cover::ReincarnationUnlocking3] = best < 20;
+    d[c] = !MinionMain::Unlocked(pet);
+  d[Cover::WorldRaidUnlocking3] = !WorldBoss::Unlocked(pet);
+  d[Cover::ReincarnationUnlocking] = d[Cover::ReincarnationUnlocking3] = !AcceptReincarnation::TabUnlocked(best);
   for (Cover c : {Cover::GemUnlocking, Cover::GatheringUnlocking, Cover::CraftingUnlocking, Cover::GatheringUnlocking4})
-    d[c] = pet < 140;
+    d[c] = !Gathering::Unlocked(pet);
   for (Cover c : {Cover::CookingUnlocking, Cover::FishingUnlocking, Cover::CookingUnlocking4, Cover::FishingUnlocking4})
-    d[c] = pet < 175;
-  d[Cover::BattlefieldUnlocking3] = !hellOrPrestige;
+    d[c] = !FishingMain::Unlocked(pet);
+  d[Cover::BattlefieldUnlocking3] = !battlefield;
 
-  d[Cover::WaifuUnlocking3] = pet < 40;
-  if (pet >= 40 && AM != nullptr && AM->AW != nullptr && AM->AW->WaifuFoundCurrent == 0) {
+  d[Cover::WaifuUnlocking3] = !WaifuMain::Unlocked(pet);
+  if (WaifuMain::Unlocked(pet) && AM != nullptr && AM->AW != nullptr && AM->AW->WaifuFoundCurrent == 0) {
     // Making the companion raises the found counter, so it is given once.
     Calls.GiveFirstCompanion();
   }
 
-  d[Cover::SlimeAdventureUnlocking3] = d[Cover::AlchemyLabUnlocking3] = pet < 275;
-  d[Cover::SlimeLabUnlocking3] = AL == nullptr || AL->USlimeLab < 1;
+  d[Cover::SlimeAdventureUnlocking3] = d[Cover::AlchemyLabUnlocking3] = !SlimeAdventures::Unlocked(pet);
+  d[Cover::SlimeLabUnlocking3] = AL == nullptr || !SlimeLab::TabUnlocked(AL->USlimeLab);
   d[Cover::ClassesUnlocking3] = !ClassesMain::TabUnlocked(pet, challenge);
-  d[Cover::PowerV2Unlocking3] = pet < 380 || challenge == challenges::kLearnToWalkAgain;
-  d[Cover::SynergyUnlocking] = d[Cover::SynergyUnlocking4] = completed13 < 1;
-  d[Cover::DumpDumpUnlocking3] = pet < 600;
+  d[Cover::PowerV2Unlocking3] = !PowerMana::V2TabUnlocked(pet, challenge);
+  d[Cover::SynergyUnlocking] = d[Cover::SynergyUnlocking4] = !SynergyMain::TabUnlocked(completed13);
+  d[Cover::DumpDumpUnlocking3] = !DumpResMain::Unlocked(pet);
 
   // Catch-up for a player ahead of the tutorial, in challenges too; each test sees the step the last left.
   if (GM->StartingPlatform == 1) {
@@ -68,14 +86,14 @@ void Tutorial::GameUnlock() {
       TutorialNext = 0.5;
       if (showBox) Display.TutorialBox = true;
     };
-    if (best >= 4 && TutorialCount == 9) jump(10, true);
+    if (best >= AutoConjuring::kUnlockStage && TutorialCount == 9) jump(10, true);
     if (AS != nullptr && AS->AbracaCurrentLevel >= 1 && TutorialCount == 13) {
       GrantGoldAndExp(*GM, BigValue(7500));
       jump(14, true);
     }
-    if (best >= 8 && TutorialCount == 17) jump(18, true);
-    if (best >= 12 && TutorialCount == 23) jump(24, true);
-    if (best >= 20 && TutorialCount == 36) jump(37, false);  // the next frame shows the box
+    if (best >= Reproduction::kDemonsTabStage && TutorialCount == 17) jump(18, true);
+    if (MinionMain::Unlocked(best) && TutorialCount == 23) jump(24, true);
+    if (AcceptReincarnation::TabUnlocked(best) && TutorialCount == 36) jump(37, false);  // the next frame shows the box
   }
 
   // The preset covers: preset n is usable once SoulCustomInput reaches n.

@@ -23,9 +23,17 @@ bool Placed(std::span<const screen::LayerSpot> spots, std::string_view name) {
   return std::any_of(spots.begin(), spots.end(), [&](const screen::LayerSpot& s) { return s.element == name; });
 }
 
+// A box moved to where its step wants it (only when that changed).
+void Place(const ui::ElementRef& ref, const screen::BoxPlace& p) {
+  ui::Element* box = ref.get();
+  if (box == nullptr) return;
+  const ui::Rect at = ui::Rect::At(p.x, p.y, p.w, p.h);
+  if (box->rect.position != at.position || box->rect.size != at.size) box->rect = at;
+}
+
 }  // namespace
 
-Binding::Binding(const ui::Binder& screen) {
+Binding::Binding(const ui::Binder& screen) : root_(screen.Root().Ref()) {
   box_ = screen.Bind<ui::Panel>("TutorialBox").Ref();
   text_ = screen.Bind<ui::Label>("TutorialText").Ref();
   prompt_ = screen.Bind<ui::Label>("ButtonText").Ref();
@@ -42,6 +50,7 @@ Binding::Binding(const ui::Binder& screen) {
   confirmSkip = screen.Bind<ui::Button>("SkipConfirmButton").Ref();
   cancelSkip = screen.Bind<ui::Button>("SkipCancelButton").Ref();
   for (std::string_view name : kTutoNames) overlays_.push_back(screen.Bind<ui::Element>(name).Ref());
+  framed_.resize(overlays_.size());
   for (std::string_view name : kCoverNames) {
     const bool onPresets = name.starts_with("SoulInput");  // only where the spells panel is built
     if (Placed(screen::ShownSpots(), name) ||
@@ -68,6 +77,11 @@ Binding::Binding(const ui::Binder& screen) {
 }
 
 void Binding::Write(const TutorialDisplay& d) const {
+  Place(box_, screen::BoxPlaceOf(d.BoxStep, 1));
+  Place(box2_, screen::BoxPlaceOf(d.BoxStep, 2));
+  const bool skipOffered = screen::SkipOffered(d.BoxStep);
+  Show(skip, skipOffered);
+  Show(skip2, skipOffered);
   Show(box_, d.TutorialBox);
   SetText(text_, d.TutorialText);
   SetText(prompt_, d.ButtonText);
@@ -79,7 +93,15 @@ void Binding::Write(const TutorialDisplay& d) const {
   SetText(autoSave_, d.SettingsAutoSaveText);
   SetText(quest_, d.QuestText);
   SetText(autoQuest_, d.AutoQuestText);
-  for (std::size_t i = 0; i < overlays_.size(); ++i) Show(overlays_[i], d.overlays[i]);
+  for (std::size_t i = 0; i < overlays_.size(); ++i) {
+    ui::Element* highlight = overlays_[i].get();
+    ui::Element* root = root_.get();
+    if (highlight != nullptr && root != nullptr && d.overlays[i]) {
+      if (framed_[i].target.get() == nullptr) framed_[i] = screen::FindHighlightTargets(*root, kTutoNames[i]);
+      screen::LayHighlight(*highlight, framed_[i]);
+    }
+    Show(overlays_[i], d.overlays[i]);
+  }
   for (std::size_t i = 0; i < covers_.size(); ++i) Show(covers_[i], d.covers[i]);
 }
 

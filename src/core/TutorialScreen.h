@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/screen/TutorialLayer.h"
 #include "ui/Element.h"
 
 namespace vork {
@@ -32,9 +33,13 @@ class Binding {
                                                       "SlavesSelect4", "SlavesSelect5", "SlavesSelect6"};
 
  private:
+  ui::ElementRef root_;  // the screen the highlights' targets lie on
   ui::ElementRef box_, text_, prompt_, box2_, text2_, prompt2_, opening_, skipBox_, autoSave_, quest_, autoQuest_;
   std::vector<ui::ElementRef> overlays_;  // in kTutoNames order
-  std::vector<ui::ElementRef> covers_;    // in kCoverNames order; empty for covers not on the screen
+  // What each highlight frames, found when it first shows (the fight builds its fighters at its start); a
+  // shown highlight is laid on it every frame, since a menu's button may go out of sight.
+  mutable std::vector<screen::HighlightTargets> framed_;
+  std::vector<ui::ElementRef> covers_;  // in kCoverNames order; empty for covers not on the screen
 };
 
 // Binds `tutorial` to the runtime's game screen, when there is one; nullptr otherwise.

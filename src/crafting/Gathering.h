@@ -68,6 +68,10 @@ struct GatheringFactors {
 
 class Gathering : public platform::Component {
  public:
+  // Gathering opens from pet stage 140, and gem crafting with it: both tabs' openings, the tutorial's covers,
+  // the world map's two places and the guide's step ask this.
+  static constexpr double kUnlockPetStage = 140;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
   static constexpr double kGatherPoints = 300'000;  // a node's progress per gather
 
   Gathering();

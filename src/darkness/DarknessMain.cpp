@@ -86,7 +86,7 @@ void DarknessMain::Start() {
   BindTab();
 }
 
-bool DarknessMain::Unlocked() const { return wired_ && GM->PetStage >= darkness::kUnlockStage; }
+bool DarknessMain::Unlocked() const { return wired_ && StageReached(GM->PetStage); }
 
 void DarknessMain::AddTimeAway(double seconds) {
   if (!Unlocked()) return;

@@ -36,7 +36,9 @@ class DarknessMain : public platform::Component {
   void Start() override;
   void Update(float deltaTime) override;
 
-  // The minion stage from which everything runs (not rounded).
+  // The minion stage from which everything runs (not rounded): the tab's opening and its bottom-menu lock ask
+  // it of the stage alone; the reincarnation's reset asks it of the stage rounded.
+  static bool StageReached(double petStage) { return petStage >= darkness::kUnlockStage; }
   bool Unlocked() const;
   // The offline pass's only call: min(30 days, away) as a float onto each clock, from stage 760.
   void AddTimeAway(double seconds);

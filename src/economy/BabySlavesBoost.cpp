@@ -27,6 +27,7 @@
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
 #include "platform/WeakCall.h"
+#include "prestige/ChallengeCatalogue.h"
 #include "shops/DumpResMain.h"
 #include "shops/SoulShop.h"
 #include "shops/TrophyMain.h"
@@ -74,6 +75,10 @@ constexpr std::array<BabySlavesBoost::Boost, BabyDemonPanel::kBoosts> kOrder{
     BabySlavesBoost::SynergyEssence,   BabySlavesBoost::DumpToken};
 
 }  // namespace
+
+bool BabySlavesBoost::TabUnlocked(double petStage, std::int32_t dimensionalDead2, int challenge) {
+  return Reproduction::V2Reached(petStage, dimensionalDead2) && challenge != challenges::kHardestChallengeEver;
+}
 
 void BabySlavesBoost::SetSceneReferences(const GameSceneManagers& m) {
   GM = m.Get<GameManager>();

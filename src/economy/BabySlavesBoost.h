@@ -22,6 +22,12 @@ class GameScreen;
 
 class BabySlavesBoost : public platform::Component {
  public:
+  // The baby demons' tab opens with the second reproduction stage, never in challenge 14: its opening and its
+  // bottom-menu lock ask this. The second set of four boosts opens from pet stage 650.
+  static bool TabUnlocked(double petStage, std::int32_t dimensionalDead2, int challenge);
+  static constexpr double kSetTwoPetStage = 650;
+  static bool SetTwoUnlocked(double petStage) { return petStage >= kSetTwoPetStage; }
+
   // The boosts in processing order.
   enum Boost : int {
     HellSpirit,

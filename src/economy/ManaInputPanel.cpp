@@ -35,30 +35,31 @@ void Build(ui::Element& parent, std::string_view feature, float x, float y, bool
   const std::string p = PrefixOf(feature);
   const float height = kHeight + (autoSpirit ? kAutoSpiritHeight : 0);
   auto& strip = parent.Add<ui::Panel>(p + "ManaInput", ui::Rect::At(x, y, kWidth, height), ui::PanelStyle::Inset);
-  auto& title = strip.Add<ui::Label>(p + "ManaInputCaption", ui::Rect::At(10, 4, 230, 18), "Transfer amount", 13);
-  title.color = screen::kDimText;
-  auto& field = strip.Add<ui::InputField>(p + "ManaField", ui::Rect::At(10, 24, 230, 32), "amount");
-  field.characterLimit = 40;
-  auto& message = strip.Add<ui::Label>(p + "ManaFieldMessage", ui::Rect::At(10, 58, 230, 18), "", 12);
-  message.color = screen::kDemonRed;
-  message.wrap = false;
-
-  Caption(strip, p + "PresetsCaption", 10, 80, "Presets");
-  for (std::size_t k = 0; k < kPresetNames.size(); ++k) {
-    strip.Add<ui::Button>(p + kPresetNames[k], ui::Rect::At(70 + 43.0f * static_cast<float>(k), 80, 39, 30),
-                          std::to_string(k + 1), ui::ButtonStyle::Secondary);
-  }
-  Caption(strip, p + "PercentCaption", 10, 116, "Mana");
-  strip.Add<ui::Button>(p + "InputPercentButton", ui::Rect::At(70, 116, 82, 30), "10%", ui::ButtonStyle::Secondary)
-      .Caption()
-      .Rename(p + "CurrentPercentText");
-  Caption(strip, p + "CapCaption", 10, 152, "Mana cap");
+  // The mana-cap buttons stand right above the amount field, where the guide points the player to them.
+  Caption(strip, p + "CapCaption", 10, 8, "Mana cap");
   for (std::size_t k = 0; k < kCapNames.size(); ++k) {
-    auto& b = strip.Add<ui::Button>(p + kCapNames[k], ui::Rect::At(70 + 43.0f * static_cast<float>(k), 152, 39, 30),
+    auto& b = strip.Add<ui::Button>(p + kCapNames[k], ui::Rect::At(70 + 43.0f * static_cast<float>(k), 8, 39, 30),
                                     kCapCaptions[k], ui::ButtonStyle::Secondary);
     b.Caption().SetFontSize(12);
     b.Caption().rect = ui::Rect::Fill(2, 2, 2, 2);  // "100%" wants all but the rim of its narrow button
   }
+  auto& title = strip.Add<ui::Label>(p + "ManaInputCaption", ui::Rect::At(10, 44, 230, 18), "Transfer amount", 13);
+  title.color = screen::kDimText;
+  auto& field = strip.Add<ui::InputField>(p + "ManaField", ui::Rect::At(10, 64, 230, 32), "amount");
+  field.characterLimit = 40;
+  auto& message = strip.Add<ui::Label>(p + "ManaFieldMessage", ui::Rect::At(10, 98, 230, 18), "", 12);
+  message.color = screen::kDemonRed;
+  message.wrap = false;
+
+  Caption(strip, p + "PresetsCaption", 10, 120, "Presets");
+  for (std::size_t k = 0; k < kPresetNames.size(); ++k) {
+    strip.Add<ui::Button>(p + kPresetNames[k], ui::Rect::At(70 + 43.0f * static_cast<float>(k), 120, 39, 30),
+                          std::to_string(k + 1), ui::ButtonStyle::Secondary);
+  }
+  Caption(strip, p + "PercentCaption", 10, 156, "Mana");
+  strip.Add<ui::Button>(p + "InputPercentButton", ui::Rect::At(70, 156, 82, 30), "10%", ui::ButtonStyle::Secondary)
+      .Caption()
+      .Rename(p + "CurrentPercentText");
 
   // The confirmation of a saved preset, below the buttons while it shows.
   auto& saved = strip.Add<ui::Panel>(p + "InputSavedBox", ui::Rect::At(10, 190, 230, 52), ui::PanelStyle::Card);

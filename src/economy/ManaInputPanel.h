@@ -1,8 +1,8 @@
-// The transfer amount's strip: the amount field, the four presets, the percent button and the four mana-cap
-// buttons. Every tab with add and lower buttons builds one at the left of its content; the strip's element
-// names start with the tab's name without "Feature" ("DemonManaField" on DemonFeature), so each is unique on
-// the screen. ManaInput binds every strip it finds (see ManaInput::Start). The gathering tab's strip also
-// holds the auto-spirit amount's field (the spirit bank's automatic top-up), below the buttons.
+// The transfer amount's strip: the four mana-cap buttons right above the amount field, then the four presets
+// and the percent button. Every tab with add and lower buttons builds one at the left of its content; the
+// strip's element names start with the tab's name without "Feature" ("DemonManaField" on DemonFeature), so each
+// is unique on the screen. ManaInput binds every strip it finds (see ManaInput::Start). The gathering tab's strip
+// also holds the auto-spirit amount's field (the spirit bank's automatic top-up), below the buttons.
 #pragma once
 
 #include <array>

@@ -122,7 +122,7 @@ struct Bonus {
   double PowerMana::*gain;
 };
 constexpr std::array<Bonus, GeneratorPanel::kBonuses> kBonusTable{{
-    {1e10, 380, &PM::PowerV2DemonsBonusesPermanent, &PM::PowerV2DemonsBonusesGain},
+    {1e10, PM::kV2PetStage, &PM::PowerV2DemonsBonusesPermanent, &PM::PowerV2DemonsBonusesGain},
     {1e15, 400, &PM::PowerV2ConjuringBonusesPermanent, &PM::PowerV2ConjuringBonusesGain},
     {1e20, 415, &PM::PowerV2DungeonBonusesPermanent, &PM::PowerV2DungeonBonusesGain},
     {1e25, 430, &PM::PowerV2GeneratorBonusesPermanent, &PM::PowerV2GeneratorBonusesGain},
@@ -224,16 +224,42 @@ bool PowerMana::TabShown(bool v2) const {
   return GM != nullptr && GM->TabShown && GM->TabShown(v2 ? HubTab::GeneratorV2Feature : HubTab::GeneratorFeature);
 }
 
-bool PowerMana::StatUnlocked(int stat) const {
+bool PowerMana::StatGateHolds(int stat, double petStageGateReads) const {
   const Stat& st = kStatTable[static_cast<std::size_t>(stat)];
   switch (st.gate) {
     case Gate::Always: return true;
     case Gate::MaxStageLife: return GM->MaxStageLife >= st.gateAt;
-    case Gate::PetStage: return GM->PetStage >= st.gateAt;
+    case Gate::PetStage: return petStageGateReads >= st.gateAt;
     case Gate::ExpSpecialGenerator1: return ESS->ExpSpecialGenerator1 >= 1;
     case Gate::GenPerkI: return PP->GenPerkI >= 1;
   }
   return false;
+}
+
+bool PowerMana::StatUnlocked(int stat) const { return StatGateHolds(stat, GM->PetStage); }
+bool PowerMana::StatOverlayOpen(int stat) const { return StatGateHolds(stat, GM->MaxStageLife); }
+
+double PowerMana::StatUnlockStage(int stat) {
+  const Stat& st = kStatTable[static_cast<std::size_t>(stat)];
+  return st.gate == Gate::MaxStageLife || st.gate == Gate::PetStage ? st.gateAt : 0;
+}
+
+double PowerMana::BonusUnlockStage(int bonus) { return kBonusTable[static_cast<std::size_t>(bonus)].stage; }
+
+bool PowerMana::StatOpensAt(double stage) {
+  for (int stat = 0; stat < GeneratorPanel::kStats; ++stat)
+    if (StatUnlockStage(stat) > 0 && StatUnlockStage(stat) == stage) return true;
+  return false;
+}
+
+bool PowerMana::BonusOpensAt(double stage) {
+  for (int bonus = 1; bonus < GeneratorPanel::kBonuses; ++bonus)
+    if (BonusUnlockStage(bonus) == stage) return true;
+  return false;
+}
+
+bool PowerMana::V2TabUnlocked(double petStage, int challenge) {
+  return petStage >= kV2PetStage && challenge != challenges::kLearnToWalkAgain;
 }
 
 bool PowerMana::BonusUnlocked(int bonus) const {

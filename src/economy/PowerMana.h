@@ -22,6 +22,17 @@ class GameManager;
 
 class PowerMana : public platform::Component {
  public:
+  // The generator tab opens from a spirit refill of 0.5 a tick: its opening (the utility menu's button) asks
+  // this, and the dungeons open with it. The bottom menu's overlay lifts a little earlier, above the
+  // single-precision 0.2 widened to a double (a refill of exactly 0.2 stays locked).
+  static constexpr double kTabSpiritPerTick = 0.5;
+  static bool TabUnlocked(double powerPerTick) { return powerPerTick >= kTabSpiritPerTick; }
+  static bool MenuLockLifted(double powerPerTick) { return powerPerTick > static_cast<double>(0.2f); }
+  // The generator V2 tab opens at its first family's pet stage, never in challenge 13 (challenge 14 keeps it):
+  // its opening, its bottom-menu lock and the tutorial's cover ask this; its charge texts show from the stage.
+  static constexpr double kV2PetStage = 380;
+  static bool V2TabUnlocked(double petStage, int challenge);
+
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // the GeneratorStates timer, the release buttons
   void Update(float deltaTime) override;                // the open panel's texts
@@ -72,6 +83,16 @@ class PowerMana : public platform::Component {
   void ReleaseV2(int bonus);
   bool StatUnlocked(int stat) const;
   bool BonusUnlocked(int bonus) const;
+  // A stat row's lock overlay asks the row's gate too, but every stage gate on the best stage kept through
+  // reincarnation, where rows 11 to 15 themselves read the minion stage: the stage reward raises both at once,
+  // so the two normally agree.
+  bool StatOverlayOpen(int stat) const;
+  // The stage a stat's or a bonus's row opens at (0 for a stat open always or by a purchase), for its lock
+  // text; and whether a new best stage opens a locked row, which reruns the rows' overlays.
+  static double StatUnlockStage(int stat);
+  static double BonusUnlockStage(int bonus);
+  static bool StatOpensAt(double stage);
+  static bool BonusOpensAt(double stage);  // the first bonus has no overlay: it opens with the tab
   // The V2 releases' multiplier: the machinist talent, the tribute shop, two trophy-shop effects and the
   // minion's gear. The gain a release adds is floor(log_b(essence + 1) × this).
   double V2Multiplier() const;
@@ -177,6 +198,7 @@ class PowerMana : public platform::Component {
  private:
   bool TabShown(bool v2) const;
   void ReleaseExtraStep(int stat);
+  bool StatGateHolds(int stat, double petStageGateReads) const;  // a minion-stage gate compares this stage
 
   bool wired_ = false;
   std::shared_ptr<GeneratorPanel::StatsPart> stats_;

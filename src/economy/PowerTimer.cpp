@@ -10,6 +10,7 @@
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
 #include "economy/GeneratorPanel.h"
+#include "economy/PowerMana.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
@@ -104,7 +105,7 @@ void PowerTimer::Update(float /*deltaTime*/) {
     return;
   ChargeTimer = "NEXT CHARGE IN\n" + Countdown(Second);
   ChargeCount = "CHARGE AVAILABLE\n" + FormatDouble(CurrentCharge) + " / " + FormatDouble(ChargeCap());
-  if (GM->PetStage >= 380) {
+  if (GM->PetStage >= PowerMana::kV2PetStage) {
     ChargeV2Timer = "<color=#FFEF00>NEXT V2 CHARGE IN\n" + Countdown(V2Second) + "</color>";
     ChargeV2Count = "<color=#FFEF00>CHARGE V2 AVAILABLE\n" + FormatDouble(CurrentV2Charge) + " / " +
                     FormatDouble(V2ChargeCap()) + "</color>";

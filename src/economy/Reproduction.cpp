@@ -102,7 +102,11 @@ double Reproduction::ProgressPerTick(double demons) const { return demons * (1 +
 
 bool Reproduction::V1Open() const { return GM->MaxStageLife >= 50; }
 
-bool Reproduction::V2Open() const { return GM->PetStage >= 330 && MP->DimensionalDead2 > 0; }
+bool Reproduction::V2Open() const { return V2Reached(GM->PetStage, MP->DimensionalDead2); }
+
+bool Reproduction::DemonsTabUnlocked(double maxStage, int challenge) {
+  return maxStage >= kDemonsTabStage && challenge != challenges::kHardestChallengeEver;
+}
 
 double Reproduction::BabyMaximum() const {
   double perBaby = 1000 - (GM->TM->BDRequirement100Bonus + GM->TM->BDRequirement200Bonus +

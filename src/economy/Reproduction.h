@@ -32,6 +32,17 @@ class GameScreen;
 
 class Reproduction : public platform::Component {
  public:
+  // The demons tab opens from best stage 8 of the life, never in challenge 14: its opening, its bottom-menu
+  // lock and the tutorial's cover (which waits for the tutorial's step 20 as well) ask this.
+  static constexpr double kDemonsTabStage = 8;
+  static bool DemonsTabUnlocked(double maxStage, int challenge);
+  // The second stage opens from pet stage 330 once the second portal is beaten; the baby demons it breeds
+  // open their tab and their first four boosts with it.
+  static constexpr double kV2PetStage = 330;
+  static bool V2Reached(double petStage, std::int32_t dimensionalDead2) {
+    return petStage >= kV2PetStage && dimensionalDead2 >= 1;
+  }
+
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   // The new-game values and the repeating timer ReproductionTick (every 0.05 s); binds the tab's stages.
   void Start() override;

@@ -83,17 +83,11 @@ void FishingMain::FishingRodBaitText() {
     Display.BaitText[fishing::kBaits] = CurrentBait == fishing::kMasterBait ? equipped : click;
 }
 
+// An equip ends the active round as the stop does, and restarts the idle cast too.
 void FishingMain::FishRodEquipCancel() {
-  FishingRound = 0;
+  StopFishing();
   IdleRound = 0;
-  FishingActionTimer = 0;
   IdleFishingTimer = 0;
-  ActionTimer = 0;
-  FishingActionRoundTimer = 0;
-  Display.FishingActiveBox = false;
-  Display.PromptButtons = {};
-  Display.FishingNukeButton = true;
-  CancelInvoke("FishingActionTime");
 }
 
 std::span<const std::int32_t> FishingMain::BaitList(std::int32_t bait) const {

@@ -133,7 +133,7 @@ void ScriptedPlayer::Release() {
 
 void ScriptedPlayer::Adventure() {
   GameManager& gm = *m_.Get<GameManager>();
-  if (joinedAdventure_ || !(gm.PetStage >= 12)) return;
+  if (joinedAdventure_ || !MinionMain::Unlocked(gm.PetStage)) return;
   m_.Get<StageMap>()->ClickJoin();
   joinedAdventure_ = true;
 }

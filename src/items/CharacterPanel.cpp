@@ -1,6 +1,7 @@
 // The character window's cells and the switch between its gear and gem views.
 #include "items/CharacterPanel.h"
 
+#include "crafting/Gathering.h"
 #include "items/Armor.h"
 
 namespace vork {
@@ -40,7 +41,7 @@ bool CharacterPanel::EquipArmor(Armor* armor, std::int32_t /*itemCount*/) {
 void CharacterPanel::OpenClose() { alpha = alpha <= 0 ? 1.0f : 0.0f; }
 
 void CraftCharacterPanel::ToggleVisibility(double petStage) {
-  if (petStage >= 140) gemViewShown = true;
+  if (Gathering::Unlocked(petStage)) gemViewShown = true;  // with the gem crafting
 }
 
 }  // namespace vork

@@ -32,8 +32,8 @@
 namespace vork::offline {
 namespace {
 
-constexpr double kAdventurePetStage = 12;
-constexpr double kBossPetStage = 30;
+constexpr double kAdventurePetStage = MinionMain::kUnlockPetStage;
+constexpr double kBossPetStage = WorldBoss::kUnlockPetStage;
 constexpr double kNoLevelGate = -std::numeric_limits<double>::infinity();  // Dullahan fights any level
 // The automatic fights pay at most this many kills a boss and pass, as they always have: the rest of a long
 // absence is not paid.

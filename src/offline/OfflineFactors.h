@@ -4,14 +4,15 @@
 
 #include <string>
 
+#include "adventure/MinionMain.h"
 #include "core/GameManager.h"
 #include "offline/OfflineSections.h"
 #include "platform/BigValue.h"
 
 namespace vork::offline {
 
-// The minion stage from which the stage quests run on their own charges.
-inline constexpr double kAutoQuestPetStage = 12;
+// The minion stage from which the stage quests run on their own charges: the minion's.
+inline constexpr double kAutoQuestPetStage = MinionMain::kUnlockPetStage;
 
 double Trophies(const GameManager& gm);
 // The companions' multiplying bonus and the alchemy lab's, asked in their offline forms.

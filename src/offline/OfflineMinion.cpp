@@ -28,7 +28,7 @@
 namespace vork::offline {
 namespace {
 
-constexpr double kMinionStage = 12;  // the factory and the lab run from this minion stage
+constexpr double kMinionStage = MinionMain::kUnlockPetStage;  // the factory and the lab run from here
 
 struct Bar {
   double FoodProd::*target;

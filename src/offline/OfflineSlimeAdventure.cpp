@@ -20,7 +20,7 @@
 namespace vork::offline {
 namespace {
 
-constexpr double kSlimeAdventurePetStage = 275;
+constexpr double kSlimeAdventurePetStage = SlimeAdventures::kUnlockPetStage;
 
 void SlimeAdventure(const OfflinePass& pass) {
   GameManager& gm = pass.gm;

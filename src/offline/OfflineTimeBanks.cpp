@@ -14,7 +14,7 @@ namespace vork::offline {
 namespace {
 
 constexpr double kTimeWarpPetStage = 165;
-constexpr double kInjectorPetStage = 40;
+constexpr double kInjectorPetStage = WaifuMain::kUnlockPetStage;
 
 }  // namespace
 

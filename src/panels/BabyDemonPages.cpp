@@ -6,6 +6,7 @@
 #include "companions/SlimeAdventures.h"
 #include "core/GameManager.h"
 #include "economy/BabySlavesBoost.h"
+#include "economy/Reproduction.h"
 #include "panels/Tooltip.h"
 #include "platform/NumberFormat.h"
 #include "synergy/SynergyMain.h"
@@ -35,7 +36,8 @@ void Tooltip::ClickBaby(int entry) {
   CurrentBaby = entry;
   const GameManager& g = *GM;
   // A locked entry writes nothing: the text shown before stays.
-  const bool open = entry <= 4 ? g.PetStage >= 330 && MP != nullptr && MP->DimensionalDead2 >= 1 : g.PetStage >= 650;
+  const bool open = entry <= 4 ? MP != nullptr && Reproduction::V2Reached(g.PetStage, MP->DimensionalDead2)
+                               : BabySlavesBoost::SetTwoUnlocked(g.PetStage);
   if (!open) return;
   BabySlavesBoost& bsb = *BSB;
   const B b = kBars[static_cast<std::size_t>(entry - 1)];

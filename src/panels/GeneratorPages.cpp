@@ -3,6 +3,8 @@
 // multiplier are its own functions.
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "achievements/TrainingAchievement.h"
 #include "classes/TalentTreeMain.h"
@@ -19,8 +21,9 @@ namespace {
 
 using PM = PowerMana;
 
-// A V1 row: its title, its stat in PowerMana's table, the lock text, and the four percentages (NextCharge is
-// none on the rows without multiplier lines, 13 to 15). Rows 1 to 9 hold percentages on a base of 100, rows
+// A V1 row: its title, its stat in PowerMana's table, the lock text (on a row that opens at a stage, what
+// follows "Beat Stage N to unlock "), and the four percentages (NextCharge is none on the rows without
+// multiplier lines, 13 to 15). Rows 1 to 9 hold percentages on a base of 100, rows
 // 10 to 15 the percentage above none.
 struct StatRow {
   std::string_view title;
@@ -37,10 +40,10 @@ constexpr std::array<StatRow, 15> kStatRows{{
      &PM::ManaRefillGain, &PM::ManaRefillRelease},
     {"Mana Power", 1, "", &PM::ManaPowerPermanent, &PM::ManaPowerCurrent, &PM::ManaPowerNextCharge, &PM::ManaPowerGain,
      &PM::ManaPowerRelease},
-    {"Meditation", 6, "Beat Stage 100 to unlock Meditation Exp", &PM::PowerMeditationPermanent,
-     &PM::PowerMeditationCurrent, &PM::PowerMeditationNextCharge, &PM::PowerMeditationGain, &PM::MeditationRelease},
-    {"Dungeon Damage", 7, "Beat Stage 125 to unlock Dungeon Damage", &PM::PowerDungeonPermanent,
-     &PM::PowerDungeonCurrent, &PM::PowerDungeonNextCharge, &PM::PowerDungeonGain, &PM::DungeonRelease},
+    {"Meditation", 6, "Meditation Exp", &PM::PowerMeditationPermanent, &PM::PowerMeditationCurrent,
+     &PM::PowerMeditationNextCharge, &PM::PowerMeditationGain, &PM::MeditationRelease},
+    {"Dungeon Damage", 7, "Dungeon Damage", &PM::PowerDungeonPermanent, &PM::PowerDungeonCurrent,
+     &PM::PowerDungeonNextCharge, &PM::PowerDungeonGain, &PM::DungeonRelease},
     {"Reincarnation", 8, "Buy Reincarnation Bonus in the Exp Shop", &PM::PowerReincarnatePermanent,
      &PM::PowerReincarnateCurrent, &PM::PowerReincarnateNextCharge, &PM::PowerReincarnateGain,
      &PM::ReincarnationRelease},
@@ -54,40 +57,41 @@ constexpr std::array<StatRow, 15> kStatRows{{
      &PM::ExpRelease},
     {"Gathering Resource", 9, "Buy Gathering Res in the Plaza Shop", &PM::PowerGatheringPermanent,
      &PM::PowerGatheringCurrent, &PM::PowerGatheringNextCharge, &PM::PowerGatheringGain, &PM::GatheringRelease},
-    {"Battlefield Damage", 10, "Beat Stage 225 to unlock Battlefield Damage", &PM::PowerBattlefieldPermanent,
-     &PM::PowerBattlefieldCurrent, &PM::PowerBattlefieldNextCharge, &PM::PowerBattlefieldGain, &PM::BattlefieldRelease},
-    {"Slimes Exp", 11, "Beat Stage 350 to unlock Slimes Exp", &PM::PowerSlimesExpPermanent, &PM::PowerSlimesExpCurrent,
+    {"Battlefield Damage", 10, "Battlefield Damage", &PM::PowerBattlefieldPermanent, &PM::PowerBattlefieldCurrent,
+     &PM::PowerBattlefieldNextCharge, &PM::PowerBattlefieldGain, &PM::BattlefieldRelease},
+    {"Slimes Exp", 11, "Slimes Exp", &PM::PowerSlimesExpPermanent, &PM::PowerSlimesExpCurrent,
      &PM::PowerSlimesExpNextCharge, &PM::PowerSlimesExpGain, &PM::SlimesExpRelease},
-    {"Fishing Mastery", 12, "Beat Stage 375 to unlock Fishing Mastery", &PM::PowerFishingPermanent,
-     &PM::PowerFishingCurrent, nullptr, &PM::PowerFishingGain, &PM::FishingRelease},
-    {"Classes Exp", 13, "Beat Stage 425 to unlock Classes Exp", &PM::PowerClassesPermanent, &PM::PowerClassesCurrent,
-     nullptr, &PM::PowerClassesGain, &PM::ClassesRelease},
-    {"Synergy Exp", 14, "Beat Stage 475 to unlock Synergy Exp", &PM::PowerSynergyPermanent, &PM::PowerSynergyCurrent,
-     nullptr, &PM::PowerSynergyGain, &PM::SynergyRelease},
+    {"Fishing Mastery", 12, "Fishing Mastery", &PM::PowerFishingPermanent, &PM::PowerFishingCurrent, nullptr,
+     &PM::PowerFishingGain, &PM::FishingRelease},
+    {"Classes Exp", 13, "Classes Exp", &PM::PowerClassesPermanent, &PM::PowerClassesCurrent, nullptr,
+     &PM::PowerClassesGain, &PM::ClassesRelease},
+    {"Synergy Exp", 14, "Synergy Exp", &PM::PowerSynergyPermanent, &PM::PowerSynergyCurrent, nullptr,
+     &PM::PowerSynergyGain, &PM::SynergyRelease},
 }};
 constexpr int kBase100Rows = 9;
 
-// A V2 family: its title, permanent bonus, the decades of essence per point (X) and the lock text (none for
-// the first family, whose tab opens at its stage).
+// A V2 family: its title, permanent bonus, the decades of essence per point (X).
 struct FamilyRow {
   std::string_view title;
   double PM::*permanent;
   double x;
-  std::string_view lock;
   void (PM::*release)();
 };
 constexpr std::array<FamilyRow, 6> kFamilies{{
-    {"Demons Bonuses", &PM::PowerV2DemonsBonusesPermanent, 10, "", &PM::DemonsBonusesRelease},
-    {"Conjuring Bonuses", &PM::PowerV2ConjuringBonusesPermanent, 15, "Beat Stage 400 to unlock",
-     &PM::ConjuringBonusesRelease},
-    {"Dungeon Bonuses", &PM::PowerV2DungeonBonusesPermanent, 20, "Beat Stage 415 to unlock",
-     &PM::DungeonBonusesRelease},
-    {"Generator Bonuses", &PM::PowerV2GeneratorBonusesPermanent, 25, "Beat Stage 430 to unlock",
-     &PM::GeneratorBonusesRelease},
-    {"Slimes Bonuses", &PM::PowerV2SlimeBonusesPermanent, 30, "Beat Stage 450 to unlock", &PM::SlimeBonusesRelease},
-    {"Alchemy Bonuses", &PM::PowerV2AlchemyBonusesPermanent, 35, "Beat Stage 475 to unlock",
-     &PM::AlchemyBonusesRelease},
+    {"Demons Bonuses", &PM::PowerV2DemonsBonusesPermanent, 10, &PM::DemonsBonusesRelease},
+    {"Conjuring Bonuses", &PM::PowerV2ConjuringBonusesPermanent, 15, &PM::ConjuringBonusesRelease},
+    {"Dungeon Bonuses", &PM::PowerV2DungeonBonusesPermanent, 20, &PM::DungeonBonusesRelease},
+    {"Generator Bonuses", &PM::PowerV2GeneratorBonusesPermanent, 25, &PM::GeneratorBonusesRelease},
+    {"Slimes Bonuses", &PM::PowerV2SlimeBonusesPermanent, 30, &PM::SlimeBonusesRelease},
+    {"Alchemy Bonuses", &PM::PowerV2AlchemyBonusesPermanent, 35, &PM::AlchemyBonusesRelease},
 }};
+
+// "Beat Stage 400 to unlock", with what it unlocks where the row says it.
+std::string BeatStageToUnlock(double stage, std::string_view what) {
+  std::string text = "Beat Stage " + FormatDouble(stage) + " to unlock";
+  if (!what.empty()) text += " " + std::string(what);
+  return text;
+}
 
 }  // namespace
 
@@ -104,7 +108,8 @@ void Tooltip::ClickGeneratorV1(int row) {
   const StatRow& r = kStatRows[static_cast<std::size_t>(row - 1)];
   if (!pm.StatUnlocked(r.stat)) {
     CurrentGeneratorV1 = 0;  // the spend-charge button keeps its state; with no row it releases nothing
-    Display.GeneratorDescriptionText = r.lock;
+    const double stage = PM::StatUnlockStage(r.stat);
+    Display.GeneratorDescriptionText = stage > 0 ? BeatStageToUnlock(stage, r.lock) : std::string(r.lock);
     return;
   }
   CurrentGeneratorV1 = row;
@@ -143,10 +148,10 @@ void Tooltip::ClickGeneratorV2(int family) {
   if (!pm.BonusUnlocked(family - 1)) {
     // Below its stage a family shows its lock text, except in challenge 14 and for the first family (its tab
     // opens at its stage): those write nothing.
-    if (f.lock.empty() || challenge14) return;
+    if (family == 1 || challenge14) return;
     CurrentGeneratorV2 = 0;
     Display.GenV2SpendCharge = false;
-    Display.GeneratorV2DescriptionText = f.lock;
+    Display.GeneratorV2DescriptionText = BeatStageToUnlock(PM::BonusUnlockStage(family - 1), {});
     return;
   }
   CurrentGeneratorV2 = family;

@@ -3,17 +3,27 @@
 // a lock; whether a tab opens or a row acts is decided by its owner. Every rule is an open-when condition:
 // the overlay is hidden while it holds.
 #include "adventure/MonsterPop.h"
+#include "adventure/WorldBoss.h"
 #include "arena/ArenaMain.h"
 #include "battle/Dungeon.h"
+#include "battlefield/BattlefieldMain.h"
 #include "classes/ClassesMain.h"
 #include "companions/AlchemyLab.h"
+#include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
+#include "darkness/DarknessMain.h"
+#include "economy/BabySlavesBoost.h"
+#include "economy/PowerMana.h"
+#include "economy/Reproduction.h"
+#include "fishing/FishingMain.h"
 #include "panels/Tooltip.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
-#include "shops/ExpShopSpecial.h"
 #include "shops/SoulShop.h"
+#include "shops/TrophyMain.h"
+#include "synergy/TributeMain.h"
+#include "towns/MobileClickTown.h"
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 
@@ -31,28 +41,27 @@ void Tooltip::BottomMenuMainUnlock() {
   const GameManager& g = *GM;
   const int ch = g.AC->CurrentChallenge;
   const double pet = g.PetStage;
-  const bool notIn1314 = ch != challenges::kLearnToWalkAgain && ch != challenges::kHardestChallengeEver;
-  const bool secondPortal = MP != nullptr && MP->DimensionalDead2 >= 1;
+  // Each overlay asks its tab's own rule; the town's and the generator's lift by rules of their own.
   const std::array<bool, kBottomLocks> open{
-      g.TT->TutorialCount >= 10,                                              // town
-      g.MaxStage >= 4 && ch != challenges::kNoConjuring,                      // conjuring
-      g.MaxStage >= 8 && ch != challenges::kHardestChallengeEver,             // demons
-      PlazaTown::Unlocked(pet, MP != nullptr ? MP->DimensionalDead : 0, ch),  // plaza
-      pet >= 330 && secondPortal && ch != challenges::kHardestChallengeEver,  // baby demons
-      pet >= 650,                                                             // the second set of baby-demon boosts
-      ArenaMain::Unlocked(pet),                                               // arena
-      pet >= 30,                                                              // world boss
-      g.PowerPerTick >= 0.5,                                                  // dungeon
-      g.HellManaPerTick > 0 || g.PP->PlazaPrestigeCount > 0,                  // battlefield
-      ClassesMain::TabUnlocked(pet, ch),                                      // classes
-      pet >= 475 && notIn1314,                                                // class talents
-      g.PowerPerTick > static_cast<double>(0.2f),         // generator: a rate of exactly 0.2 stays locked
-      pet >= 380 && ch != challenges::kLearnToWalkAgain,  // generator V2
-      pet >= 175,                                         // cooking
-      pet >= 175,                                         // fishing
-      g.AC->Challenge14Completion >= 2,                   // Synergy V2
-      pet >= 100,                                         // trophies
-      pet >= 760,                                         // darkness
+      MobileClickTown::MenuLockLifted(g.TT->TutorialCount),
+      AutoConjuring::TabUnlocked(g.MaxStage, ch),
+      Reproduction::DemonsTabUnlocked(g.MaxStage, ch),
+      PlazaTown::Unlocked(pet, MP != nullptr ? MP->DimensionalDead : 0, ch),
+      MP != nullptr && BabySlavesBoost::TabUnlocked(pet, MP->DimensionalDead2, ch),
+      BabySlavesBoost::SetTwoUnlocked(pet),
+      ArenaMain::Unlocked(pet),
+      WorldBoss::Unlocked(pet),
+      Dungeon::TabUnlocked(g.PowerPerTick),
+      BattlefieldMain::TabUnlocked(g.HellManaPerTick, g.PP->PlazaPrestigeCount),
+      ClassesMain::TabUnlocked(pet, ch),
+      ClassesMain::TalentsUnlocked(pet, ch),
+      PowerMana::MenuLockLifted(g.PowerPerTick),
+      PowerMana::V2TabUnlocked(pet, ch),
+      FishingMain::Unlocked(pet),  // cooking
+      FishingMain::Unlocked(pet),  // fishing
+      TributeMain::Unlocked(g.AC->Challenge14Completion),
+      TrophyMain::Unlocked(pet),
+      DarknessMain::StageReached(pet),
   };
   for (std::size_t k = 0; k < open.size(); ++k) Display.BottomLocks[k] = !open[k];
 }
@@ -96,21 +105,18 @@ void Tooltip::DungeonLockUI() {
 }
 
 void Tooltip::GeneratorV1Unlock() {
-  if (GM == nullptr) return;
-  // Rows 3, 4, 5, 10 to 15; the stage rules read the best stage kept through reincarnation.
-  const double life = GM->MaxStageLife;
-  const std::array<bool, kGenV1Locks> open{
-      life >= 100,           life >= 125, GM->ESS->ExpSpecialGenerator1 >= 1,
-      GM->PP->GenPerkI >= 1, life >= 225, life >= 350,
-      life >= 375,           life >= 425, life >= 475,
-  };
-  for (std::size_t k = 0; k < open.size(); ++k) Display.GenV1Locks[k] = !open[k];
+  if (GM == nullptr || GM->POM == nullptr) return;
+  // Rows 3, 4, 5 and 10 to 15 hold the generator's stats 6 to 14, each overlay its row's gate.
+  constexpr int kFirstLockedStat = 6;
+  for (int k = 0; k < kGenV1Locks; ++k)
+    Display.GenV1Locks[static_cast<std::size_t>(k)] = !GM->POM->StatOverlayOpen(kFirstLockedStat + k);
 }
 
 void Tooltip::GeneratorV2Unlock() {
-  if (GM == nullptr) return;
-  constexpr std::array<double, kGenV2Locks> kStages{400, 415, 430, 450, 475};  // rows 2 to 6
-  for (std::size_t k = 0; k < kStages.size(); ++k) Display.GenV2Locks[k] = !(GM->PetStage >= kStages[k]);
+  if (GM == nullptr || GM->POM == nullptr) return;
+  // Rows 2 to 6 hold the bonuses 1 to 5: the first opens with the tab.
+  for (int k = 0; k < kGenV2Locks; ++k)
+    Display.GenV2Locks[static_cast<std::size_t>(k)] = !GM->POM->BonusUnlocked(k + 1);
 }
 
 void Tooltip::AutoDungeonLock() {

@@ -32,6 +32,9 @@ class BattlefieldMain;
 
 class AcceptChallenge : public platform::Component {
  public:
+  // The challenges tab opens from pet stage 60: its opening and the tutorial's cover (lifted once) ask this.
+  static constexpr double kUnlockPetStage = 60;
+  static bool TabUnlocked(double petStage) { return petStage >= kUnlockPetStage; }
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // start goals and maxima, the ChallengeNeed timer
   void Update(float deltaTime) override;                // the goal test and the retry

@@ -165,7 +165,7 @@ void AcceptReincarnation::MainReset() {
     Dung->ClearShadows();
     GM->DAM->ClearShadows();
   }
-  const bool darkness = cs::Round(GM->PetStage) >= 760;
+  const bool darkness = DarknessMain::StageReached(cs::Round(GM->PetStage));
   if (darkness && cs::Round(GM->DAS->DarkMatterResetDAUpgrade) < 1) GM->DAM->ClearDarkMatter();
   if (darkness) GM->DAM->ResetAntiGravity(*GM->DAS);
   GM->SS->StageAutoExpForNewLife();

@@ -23,6 +23,10 @@ class Dungeon;
 
 class AcceptReincarnation : public platform::Component {
  public:
+  // Reincarnation opens from best stage 20 of the life: the tab's opening, the timer's dialog, the tutorial's
+  // covers and its catch-up ask this.
+  static constexpr double kUnlockStage = 20;
+  static bool TabUnlocked(double maxStage) { return maxStage >= kUnlockStage; }
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
 
   // The whole reincarnation: steps 1 to 8 in this order, nothing between them.

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "prestige/AcceptChallenge.h"
+#include "prestige/AcceptReincarnation.h"
 #include "prestige/ChallengeCatalogue.h"
 
 namespace vork {
@@ -12,7 +13,8 @@ void Reincarnation::Start() {
 }
 
 void Reincarnation::ToggleVisibility() {
-  if (GM->MaxStage >= 20 && AC->CurrentChallenge != challenges::kNoReincarnation && Dialog != nullptr)
+  if (AcceptReincarnation::TabUnlocked(GM->MaxStage) && AC->CurrentChallenge != challenges::kNoReincarnation &&
+      Dialog != nullptr)
     Dialog->shown = true;
 }
 

@@ -18,7 +18,6 @@ namespace vork {
 namespace {
 
 constexpr double kChangeSoulCost = 10000;
-constexpr double kTrophyPetStage = 100;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ void DailyReward::DailyReset() {
     DailyCountPlusOne = cs::WrapAdd(DailyCountPlusOne, 1);
     ClaimStatus();
   }
-  if (gm.PetStage >= kTrophyPetStage) tm.TrophyPoint = cs::WrapAdd(tm.TrophyPoint, tm.NextDailyTrophies());
+  if (TrophyMain::Unlocked(gm.PetStage)) tm.TrophyPoint = cs::WrapAdd(tm.TrophyPoint, tm.NextDailyTrophies());
   am.WarriorChampionPitReset = am.DarkShadowChampionPitReset = 0;
   am.WarriorChampionPitRoundReset = am.DarkShadowChampionPitRoundReset = 1;
   am.WarMonsterPitDailyEntry = am.DSMonsterPitDailyEntry = 0;

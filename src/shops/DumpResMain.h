@@ -42,6 +42,9 @@ struct DumpDisplay {
 
 class DumpResMain : public platform::Component {
  public:
+  // The Dump Bump opens from pet stage 600: its tab's opening and the tutorial's cover ask this.
+  static constexpr double kUnlockPetStage = 600;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
   static constexpr double kResetCycle = 518400;  // six days
   static constexpr double kLittleResetShare = 0.001;
   static constexpr std::int32_t kMaxTokens = 2147483647;

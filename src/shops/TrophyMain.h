@@ -45,6 +45,10 @@ struct TrophyDisplay {
 
 class TrophyMain : public platform::Component {
  public:
+  // The trophy shop opens from pet stage 100: its tab's opening, its bottom-menu lock, the guide's step and
+  // the daily trophy points ask this.
+  static constexpr double kUnlockPetStage = 100;
+  static bool Unlocked(double petStage) { return petStage >= kUnlockPetStage; }
   // A call into the plaza, set by PlazaTown at its start: its prices after a demon-market trophy.
   struct CallsTable {
     Hook<void()> PlazaPrice;  // PlazaTown.PlazaPrice: the plaza's prices from their levels (towns)

@@ -48,6 +48,8 @@ class SynergyMain : public platform::Component {
   static constexpr int kLayerCount = content::synergy::kLayerCount;
   static constexpr int kPageCount = content::synergy::kPageCount;
   static constexpr double kUnlockPow = 1000;  // pow of a layer that unlocks the next on its page
+  // The synergy tab opens with the first completion of challenge 13: its opening and the tutorial's covers.
+  static bool TabUnlocked(std::int32_t challenge13Completion) { return challenge13Completion >= 1; }
   static constexpr std::int32_t kUnlockPairs = 18;
   static constexpr float kTickPeriod = 0.1f, kDisplayDelay = 0.5f, kDisplayPeriod = 0.05f, kUnlockPeriod = 1;
 

@@ -67,7 +67,7 @@ void TributeMain::Start() {
 
 // ---- the frame clock -------------------------------------------------------------------------------------------
 
-bool TributeMain::ClocksRun() const { return wired_ && AC->Challenge14Completion >= kOpenCompletions; }
+bool TributeMain::ClocksRun() const { return wired_ && Unlocked(AC->Challenge14Completion); }
 
 void TributeMain::AddTimeAway(double seconds) {
   if (!ClocksRun()) return;

@@ -25,6 +25,13 @@ class MobileClickTown : public platform::Component {
   static constexpr std::int32_t kGoldPanel = 0, kOverview = 1;
   static constexpr int kLocks = TownPanel::kLocks;  // TownLock1 ... TownLock10, one per building not always open
 
+  // The town tab opens by the tutorial's step, not by a stage: from step 7 (its opening and the tutorial's
+  // cover). The bottom menu's overlay lifts only at step 10, where the guide points at the town with the gold
+  // it gives to spend there.
+  static constexpr double kTabTutorialStep = 7, kMenuLockTutorialStep = 10;
+  static bool TabUnlocked(double tutorialStep) { return tutorialStep >= kTabTutorialStep; }
+  static bool MenuLockLifted(double tutorialStep) { return tutorialStep >= kMenuLockTutorialStep; }
+
   void SetSceneReferences(const GameSceneManagers& m);  // called by the scene builder
   void Start() override;                                // the openings' calls, the milestone call, the screen
   // While the town tab shows: the gold, then the selected panel rebuilt so it follows every change.

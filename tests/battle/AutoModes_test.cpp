@@ -231,6 +231,35 @@ TEST(StageRewards, ANewBestStageOpensTheStoryOfTheMilestonesItPassed) {
   }
 }
 
+// A new best stage reruns the generator's row gates exactly at the stages its rows open at: the V1 rows' by the
+// life's best stage, the V2 rows' by the minion stage; and the stage a tab opens at shows its box.
+TEST(StageRewards, TheGeneratorGatesRerunAtTheirRowsStages) {
+  struct Case {
+    double stage;
+    int v1, v2;
+  };
+  const Case cases[] = {{100, 1, 0}, {101, 0, 0}, {225, 1, 0}, {380, 0, 0}, {400, 0, 1}, {475, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    BattleScene s;
+    int v1 = 0, v2 = 0;
+    s.sr->Calls.GeneratorV1Unlock = [&v1] { ++v1; };
+    s.sr->Calls.GeneratorV2Unlock = [&v2] { ++v2; };
+    s.gm->MaxStage = s.gm->PetStage = c.stage - 1;
+    s.gm->Stage = c.stage;
+    s.sr->MonsterReward();
+    EXPECT_EQ(v1, c.v1);
+    EXPECT_EQ(v2, c.v2);
+  }
+  for (const double stage : {225.0, 275.0}) {
+    BattleScene s;
+    s.gm->MaxStage = s.gm->PetStage = stage - 1;
+    s.gm->Stage = stage;
+    s.sr->MonsterReward();
+    EXPECT_TRUE(s.sr->NewStuffBox) << stage;
+  }
+}
+
 TEST(StageRewards, BoxesBattleMageExperienceAndQuestTokens) {
   BattleScene s;
   s.gm->Stage = 175;

@@ -1,10 +1,13 @@
 // The tab navigation: every opening tests its own unlock rule before it opens anything (a table over all
-// openings), the generator's redirects, the tutorial's moves and rewards, the start-up layout, the
+// openings), every threshold agreeing with the overlays, covers and map places that show it (a table over
+// the thresholds), the generator's redirects, the tutorial's moves and rewards, the start-up layout, the
 // experience shop's pages, the chat toggle, the training tick and the screen's mirror.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HubScene.h"
@@ -447,6 +450,313 @@ TEST(TabOpenings, TheKillThatOpensTheArenaMakesItsButtonLive) {
   EXPECT_TRUE(arena.IsInteractable());
   g.Click("MainArenaButton");
   EXPECT_EQ(g.screen.OpenTabName(), "ArenaFeature");
+}
+
+// Every place that shows whether a tab is open asks the tab's own rule: for each threshold, just below it and
+// at it, the openings that follow it, the bottom menu's overlays, the tutorial's covers and the world map's
+// places agree. A threshold the game gives two places on purpose (the town's, the generator's) has a row of
+// its own for each.
+struct Threshold {
+  const char* what;
+  Setup shut, open;  // each on top of EverythingReached
+  std::vector<std::pair<const char*, T>> openings;
+  std::vector<const char*> overlays;
+  std::vector<Cover> covers;
+  std::vector<std::pair<const char*, const char*>> places;  // a map hover and its text while locked
+};
+
+void NoWayIntoTheUtilityMenu(HubScene& s) {
+  s.gm->PowerPerTick = s.gm->TotalShadow = s.gm->HellManaPerTick = 0;
+  s.Get<PlazaPrestige>().PlazaPrestigeCount = 0;
+}
+Setup PetStage(double v) {
+  return [v](HubScene& s) { s.gm->PetStage = v; };
+}
+Setup MaxStage(double v) {
+  return [v](HubScene& s) { s.gm->MaxStage = v; };
+}
+Setup Step(double v) {
+  return [v](HubScene& s) { s.Get<Tutorial>().TutorialCount = v; };
+}
+Setup InChallenge(int c) {
+  return [c](HubScene& s) { Challenge(s, c); };
+}
+Setup Spirit(double perTick) {
+  return [perTick](HubScene& s) {
+    NoWayIntoTheUtilityMenu(s);
+    s.gm->PowerPerTick = perTick;
+  };
+}
+
+const std::vector<Threshold>& Thresholds() {
+  using C = Cover;
+  constexpr T kT = T::Count;  // the talent page is shown by the class window's switch, not by an opening
+  static const std::vector<Threshold> rows = {
+      {"town tab", Step(6), Step(7), {{"TownOpening", T::TownFeature}}, {}, {C::TownUnlocking3}, {}},
+      {"town overlay", Step(9), Step(10), {}, {"BottomTownLock"}, {}, {}},
+      {"conjuring",
+       MaxStage(3.9),
+       MaxStage(4),
+       {{"ConjuringOpening", T::ConjuringFeature}},
+       {"BottomConjuringLock"},
+       {C::ConjuringUnlocking3},
+       {}},
+      {"conjuring in challenge 4",
+       InChallenge(4),
+       InChallenge(0),
+       {{"ConjuringOpening", T::ConjuringFeature}},
+       {"BottomConjuringLock"},
+       {C::ConjuringUnlocking3},
+       {}},
+      {"conjuring's tutorial step", Step(12.5), Step(13), {{"ConjuringOpening", T::ConjuringFeature}}, {}, {}, {}},
+      {"demons",
+       MaxStage(7.9),
+       MaxStage(8),
+       {{"DemonsOpening", T::DemonFeature}},
+       {"BottomDemonsLock"},
+       {C::SlavesworkUnlocking3},
+       {}},
+      {"demons in challenge 14",
+       InChallenge(14),
+       InChallenge(0),
+       {{"DemonsOpening", T::DemonFeature}},
+       {"BottomDemonsLock"},
+       {C::SlavesworkUnlocking3},
+       {}},
+      {"demons' cover's tutorial step", Step(19), Step(20), {}, {}, {C::SlavesworkUnlocking3}, {}},
+      {"baby demons",
+       PetStage(329),
+       PetStage(330),
+       {{"BabyDemonsOpening", T::BabyDemonFeature}},
+       {"BottomBabyDemonsLock"},
+       {},
+       {}},
+      {"baby demons' portal",
+       [](HubScene& s) { s.Get<MonsterPop>().DimensionalDead2 = 0; },
+       [](HubScene& s) { s.Get<MonsterPop>().DimensionalDead2 = 1; },
+       {{"BabyDemonsOpening", T::BabyDemonFeature}},
+       {"BottomBabyDemonsLock"},
+       {},
+       {}},
+      {"baby demons in challenge 14",
+       InChallenge(14),
+       InChallenge(0),
+       {{"BabyDemonsOpening", T::BabyDemonFeature}},
+       {"BottomBabyDemonsLock"},
+       {},
+       {}},
+      {"baby demons' second set", PetStage(649), PetStage(650), {}, {"BabyDemonsSetTwoLock"}, {}, {}},
+      {"plaza", PetStage(164), PetStage(165), {{"PlazaOpening", T::PlazaFeature}}, {"BottomPlazaLock"}, {}, {}},
+      {"plaza in challenge 13",
+       InChallenge(13),
+       InChallenge(0),
+       {{"PlazaOpening", T::PlazaFeature}},
+       {"BottomPlazaLock"},
+       {},
+       {}},
+      {"arena", PetStage(549), PetStage(550), {{"ArenaOpening", T::ArenaFeature}}, {"BottomArenaLock"}, {}, {}},
+      {"generator tab",
+       Spirit(0.49),
+       Spirit(0.5),
+       {{"GeneratorOpening", T::GeneratorFeature}},
+       {},
+       {C::OthersMainUnlocking},
+       {}},
+      {"generator overlay", Spirit(0.2), Spirit(0.2000001), {}, {"BottomGeneratorLock"}, {}, {}},
+      {"dungeons", Spirit(0.49), Spirit(0.5), {{"DungeonOpening", T::DungeonFeature}}, {"BottomDungeonLock"}, {}, {}},
+      {"shadows bought",
+       [](HubScene& s) {
+         NoWayIntoTheUtilityMenu(s);
+         s.gm->TotalShadow = 0.9;
+       },
+       [](HubScene& s) {
+         NoWayIntoTheUtilityMenu(s);
+         s.gm->TotalShadow = 1;
+       },
+       {},
+       {},
+       {C::DungeonUnlocking3, C::OthersMainUnlocking},
+       {}},
+      {"battlefield",
+       NoWayIntoTheUtilityMenu,
+       [](HubScene& s) {
+         NoWayIntoTheUtilityMenu(s);
+         s.Get<PlazaPrestige>().PlazaPrestigeCount = 1;
+       },
+       {{"BattlefieldOpening", T::BattlefieldFeature}, {"GeneratorOpening", T::BattlefieldFeature}},
+       {"BottomBattlefieldLock"},
+       {C::BattlefieldUnlocking3, C::OthersMainUnlocking},
+       {}},
+      {"generator V2",
+       PetStage(379),
+       PetStage(380),
+       {{"GeneratorV2Opening", T::GeneratorV2Feature}},
+       {"BottomGeneratorV2Lock"},
+       {C::PowerV2Unlocking3},
+       {}},
+      {"generator V2 in challenge 13 (14 keeps it)",
+       InChallenge(13),
+       InChallenge(14),
+       {{"GeneratorV2Opening", T::GeneratorV2Feature}},
+       {"BottomGeneratorV2Lock"},
+       {C::PowerV2Unlocking3},
+       {}},
+      {"classes",
+       PetStage(224),
+       PetStage(225),
+       {{"ClassesOpening", T::ClassesFeature}},
+       {"BottomClassesLock"},
+       {C::ClassesUnlocking3},
+       {}},
+      {"classes in challenge 14",
+       InChallenge(14),
+       InChallenge(0),
+       {{"ClassesOpening", T::ClassesFeature}},
+       {"BottomClassesLock"},
+       {C::ClassesUnlocking3},
+       {}},
+      {"talents", PetStage(474), PetStage(475), {{"ClassesOpening", kT}}, {"BottomClassesTalentLock"}, {}, {}},
+      {"minion",
+       PetStage(11),
+       PetStage(12),
+       {{"MinionOpening", T::MinionFeature},
+        {"MinionLabOpening", T::MinionLabFeature},
+        {"AdventureOpening", T::AdventureFeature}},
+       {},
+       {C::MinionMainUnlocking, C::MinionUnlocking3, C::AdventureUnlocking3, C::PetShopUnlocking3},
+       {}},
+      {"minion lab's tutorial step", Step(26), Step(27), {{"MinionLabOpening", T::MinionLabFeature}}, {}, {}, {}},
+      {"world bosses",
+       PetStage(29),
+       PetStage(30),
+       {{"BossOpening", T::WorldBossEntryFeature}},
+       {"BottomBossLock"},
+       {C::WorldRaidUnlocking3},
+       {}},
+      {"slimes",
+       PetStage(39),
+       PetStage(40),
+       {{"SlimeOpening", T::SlimesFeature}},
+       {},
+       {C::SlimesMainUnlocking, C::WaifuUnlocking3},
+       {}},
+      {"slime adventure and alchemy",
+       PetStage(274),
+       PetStage(275),
+       {{"SlimeAdventureOpening", T::SlimesAdvFeature}, {"SlimeAlchemyOpening", T::SlimesAlchemyFeature}},
+       {},
+       {C::SlimeAdventureUnlocking3, C::AlchemyLabUnlocking3},
+       {}},
+      {"slime lab",
+       [](HubScene& s) { s.Get<AlchemyLab>().USlimeLab = 0; },
+       [](HubScene& s) { s.Get<AlchemyLab>().USlimeLab = 1; },
+       {{"SlimeLabOpening", T::SlimesLabFeature}},
+       {},
+       {C::SlimeLabUnlocking3},
+       {}},
+      {"gathering and crafting",
+       PetStage(139),
+       PetStage(140),
+       {{"GatheringOpening", T::GatheringFeature}, {"CraftingOpening", T::CraftingFeature}},
+       {},
+       {C::LaborMainUnlocking, C::GemUnlocking, C::GatheringUnlocking, C::CraftingUnlocking, C::GatheringUnlocking4},
+       {{"MouseOverGatheringZone", "You need to work hard to get here (Beat Stage 140)"},
+        {"MouseOverCraftingZone", "If you can get here, your life is going to change (Beat Stage 140)"}}},
+      {"fishing and cooking",
+       PetStage(174),
+       PetStage(175),
+       {{"FishingOpening", T::FishingFeature}, {"CookingOpening", T::CookingFeature}},
+       {"BottomFishingLock", "BottomCookingLock"},
+       {C::CookingUnlocking, C::FishingUnlocking, C::CookingUnlocking4, C::FishingUnlocking4},
+       {{"MouseOverFishing", "Want to swim?"}, {"MouseOverCooking", "This is a Kitchen Nightmares"}}},
+      {"synergy",
+       [](HubScene& s) { s.Get<AcceptChallenge>().Challenge13Completion = 0; },
+       [](HubScene& s) { s.Get<AcceptChallenge>().Challenge13Completion = 1; },
+       {{"SynergyOpening", T::SynergyFeature}},
+       {},
+       {C::SynergyUnlocking, C::SynergyUnlocking4},
+       {}},
+      {"Synergy V2",
+       [](HubScene& s) { s.Get<AcceptChallenge>().Challenge14Completion = 1; },
+       [](HubScene& s) { s.Get<AcceptChallenge>().Challenge14Completion = 2; },
+       {{"TributeOpening", T::TributeFeature}},
+       {"BottomSynergyV2Lock"},
+       {},
+       {}},
+      {"darkness",
+       PetStage(759),
+       PetStage(760),
+       {{"DarknessOpening", T::DarknessFeature}},
+       {"BottomDarknessLock"},
+       {},
+       {}},
+      {"reincarnation",
+       MaxStage(19),
+       MaxStage(20),
+       {{"ReincarnationOpening", T::ReincarnationFeature}},
+       {},
+       {C::ReincarnationUnlocking, C::ReincarnationUnlocking3},
+       {}},
+      {"trophies", PetStage(99), PetStage(100), {{"TrophyOpening", T::TrophyFeature}}, {"BottomTrophyLock"}, {}, {}},
+      {"Dump Bump",
+       PetStage(599),
+       PetStage(600),
+       {{"DumpDumpOpening", T::DumpDumpFeature}},
+       {},
+       {C::DumpDumpUnlocking3},
+       {}},
+      {"challenges",
+       PetStage(59),
+       PetStage(60),
+       {{"ChallengeOpening", T::ChallengeFeature}},
+       {},
+       {C::ChallengeUnlocking},
+       {}},
+  };
+  return rows;
+}
+
+bool BottomLocked(const Tooltip& t, std::string_view name) {
+  const auto& names = Tooltip::kBottomLockNames;
+  const auto at = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+  return t.Display.BottomLocks.at(at);
+}
+
+TEST(TabGates, EachThresholdOpensTheTabItsOverlayItsCoversAndItsMapPlacesTogether) {
+  for (const Threshold& row : Thresholds()) {
+    SCOPED_TRACE(row.what);
+    for (const bool open : {false, true}) {
+      SCOPED_TRACE(open ? "just open" : "just shut");
+      HubScene s;
+      EverythingReached(s);
+      OpenCloseFeature& nav = s.Get<OpenCloseFeature>();
+      nav.SpellOpening();
+      (open ? row.open : row.shut)(s);
+      for (const auto& [opening, tab] : row.openings) {
+        (nav.*OpeningNamed(opening).open)();
+        if (tab == T::Count) {  // the talent page, through the class window's switch
+          s.Get<ClassesMain>().ClassesTalentOpening();
+          EXPECT_EQ(nav.Shown(T::ClassesTalentFeature), open) << opening;
+        } else {
+          EXPECT_EQ(nav.Shown(tab), open) << opening;
+        }
+      }
+      Tooltip& tip = s.Get<Tooltip>();
+      tip.BottomMenuMainUnlock();
+      for (const char* overlay : row.overlays) EXPECT_EQ(BottomLocked(tip, overlay), !open) << overlay;
+      Tutorial& tt = s.Get<Tutorial>();
+      tt.GameUnlock();
+      for (const Cover c : row.covers) EXPECT_EQ(tt.Display[c], !open) << kCoverNames[static_cast<std::size_t>(c)];
+      StageMap& map = s.Get<StageMap>();
+      for (const auto& [hover, locked] : row.places) {
+        ASSERT_TRUE(map.MouseOver(hover));
+        if (open)
+          EXPECT_NE(map.ZoneDescription, locked) << hover;
+        else
+          EXPECT_EQ(map.ZoneDescription, locked) << hover;
+      }
+    }
+  }
 }
 
 TEST(TabOpenings, EveryScreenButtonHasAnOpening) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "PanelScene.h"
@@ -183,6 +185,60 @@ TEST_F(Gates, ConjuringDungeonAndGeneratorRows) {
   gm.PetStage = 429.9;
   t.GeneratorV2Unlock();
   EXPECT_EQ(t.Display.GenV2Locks, (std::array<bool, 5>{0, 0, 1, 1, 1}));
+}
+
+// A generator row that opens at a stage: its overlay and its lock text follow the row's own stage, and the
+// stage reward runs the row's gate when a new best stage reaches it.
+TEST_F(Gates, EachStageGatedGeneratorRowsOverlayTextAndRerunAgree) {
+  struct Row {
+    void (Tooltip::*click)();
+    int overlay;
+    double stage;
+    const char* lockText;
+  };
+  const Row v1[] = {
+      {&Tooltip::ClickGeneratorMeditation, 0, 100, "Beat Stage 100 to unlock Meditation Exp"},
+      {&Tooltip::ClickGeneratorDungeon, 1, 125, "Beat Stage 125 to unlock Dungeon Damage"},
+      {&Tooltip::ClickGeneratorBattlefield, 4, 225, "Beat Stage 225 to unlock Battlefield Damage"},
+      {&Tooltip::ClickGeneratorSlimesExp, 5, 350, "Beat Stage 350 to unlock Slimes Exp"},
+      {&Tooltip::ClickGeneratorFishing, 6, 375, "Beat Stage 375 to unlock Fishing Mastery"},
+      {&Tooltip::ClickGeneratorClasses, 7, 425, "Beat Stage 425 to unlock Classes Exp"},
+      {&Tooltip::ClickGeneratorSynergy, 8, 475, "Beat Stage 475 to unlock Synergy Exp"},
+  };
+  const Row v2[] = {
+      {&Tooltip::ClickGeneratorConjuringBonuses, 0, 400, "Beat Stage 400 to unlock"},
+      {&Tooltip::ClickGeneratorDungeonBonuses, 1, 415, "Beat Stage 415 to unlock"},
+      {&Tooltip::ClickGeneratorGeneratorBonuses, 2, 430, "Beat Stage 430 to unlock"},
+      {&Tooltip::ClickGeneratorSlimeBonuses, 3, 450, "Beat Stage 450 to unlock"},
+      {&Tooltip::ClickGeneratorAlchemyBonuses, 4, 475, "Beat Stage 475 to unlock"},
+  };
+  for (const bool second : {false, true}) {
+    for (const Row& r : second ? std::span<const Row>(v2) : std::span<const Row>(v1)) {
+      SCOPED_TRACE(r.lockText);
+      auto locked = [&] {
+        return second ? t.Display.GenV2Locks.at(static_cast<std::size_t>(r.overlay))
+                      : t.Display.GenV1Locks.at(static_cast<std::size_t>(r.overlay));
+      };
+      auto text = [&]() -> const std::string& {
+        return second ? t.Display.GeneratorV2DescriptionText : t.Display.GeneratorDescriptionText;
+      };
+      for (const double stage : {r.stage - 1, r.stage}) {
+        const bool open = stage == r.stage;
+        gm.MaxStageLife = gm.PetStage = stage;
+        second ? t.GeneratorV2Unlock() : t.GeneratorV1Unlock();
+        EXPECT_EQ(locked(), !open) << stage;
+        (t.*r.click)();
+        EXPECT_EQ(text() == r.lockText, !open) << text();
+      }
+      EXPECT_EQ(second ? PowerMana::BonusOpensAt(r.stage) : PowerMana::StatOpensAt(r.stage), true);
+    }
+  }
+  // The first V2 family opens with the tab and has no overlay; no other stage reruns a generator gate.
+  EXPECT_FALSE(PowerMana::BonusOpensAt(PowerMana::kV2PetStage));
+  for (const double other : {99.0, 101.0, 200.0, 476.0}) {
+    EXPECT_FALSE(PowerMana::StatOpensAt(other)) << other;
+    EXPECT_FALSE(PowerMana::BonusOpensAt(other)) << other;
+  }
 }
 
 TEST_F(Gates, TheAutomaticDungeonLockWritesOnlyWhileNotBought) {

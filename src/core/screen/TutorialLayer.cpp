@@ -1,10 +1,12 @@
 #include "core/screen/TutorialLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 
 #include "core/screen/ScreenStyle.h"
+#include "core/screen/Tabs.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
@@ -70,38 +72,130 @@ constexpr std::array<LayerSpot, 2> kShownLayerSpots{{kShownSpots[0].spot, kShown
 // The preset buttons are too small for a cover's word: the cover dims them and the button's tooltip says why.
 bool Wordless(std::string_view cover) { return cover.starts_with("SoulInput"); }
 
-// The highlights around what each step talks about. A control inside a panel that has no spot of its own is
-// stood in for by its tab's contents.
+// The highlights around what each step talks about: the control itself, the row of controls it names (the
+// training module, the four buttons of a kind) or the card that holds what it names.
 constexpr std::array<LayerSpot, 28> kHighlightSpots{{
     {"Tuto0", ""},
-    {"Tuto1", "SpellFeatureContent"},
-    {"Tuto2", "SpellFeatureContent"},
-    {"Tuto3", "SpellFeatureContent"},
-    {"Tuto4", "SpellFeatureContent"},
-    {"Tuto5", "SpellFeatureContent"},
-    {"Tuto6", "SpellFeatureContent"},
+    {"Tuto1", "SpellSwordButton", "SpellSwordAdd"},
+    {"Tuto2", "SpellManaField"},
+    {"Tuto3", "SpellMana10Button", "SpellMana100Button"},
+    {"Tuto4", "SpellSoulInput1Button", "SpellSoulInput4Button"},
+    {"Tuto5", "HeroPortrait", "HeroHP"},
+    {"Tuto6", "MonsterPortrait", "MonsterHP"},
     {"Tuto7", "MainMoreButton"},
     {"Tuto8", "TownFeatureButton"},
     {"Tuto9", "StageChip"},
     {"Tuto10", "ConjuringFeatureButton"},
-    {"Tuto11", "ConjuringFeatureContent"},
+    {"Tuto11", "ConjuringAbracaButton", "ConjuringAbracaAdd"},
     {"Tuto12", "DemonFeatureButton"},
-    {"Tuto13", "DemonFeatureContent"},
+    {"Tuto13", "DemonBoosts"},
     {"Tuto14", "MainMinionButton"},
-    {"Tuto15", "MinionFeatureContent"},
-    {"Tuto16", "AdventureFeatureContent"},
-    {"Tuto17", "AdventureFeatureContent"},
+    {"Tuto15", "MinionFactoryWindow"},
+    {"Tuto16", "AdventureMapOpen"},
+    {"Tuto17", "AdventureDropChances"},
     {"Tuto18", "ChallengeTimerButton"},
-    {"Tuto19", "ReincarnationFeatureContent"},
+    {"Tuto19", "ReincarnationInfoButton"},
     {"Tuto20", "MainSlimesButton"},
     {"Tuto211", "DemonFeatureButton"},
-    {"Tuto212", "DemonFeatureContent"},
-    {"Tuto22", "GeneratorFeatureContent"},
+    {"Tuto212", "ReproductionCaption", "ReproductionAddButton"},
+    {"Tuto22", "GeneratorInvest"},
     {"Tuto242", "ChallengeFeatureButton"},
     {"Tuto251", "MainMoreButton"},
     {"Tuto252", "TrophyFeatureButton"},
     {"Tuto26", "MainSkillsButton"},
 }};
+
+constexpr float kFrameMargin = 3;  // a highlight's frame stands this far outside what it frames
+
+// The places of the boxes, at the tab contents' fixed points: box 1 right of the tab area, box 2 left of it,
+// and the free corners the steps below take instead.
+constexpr BoxPlace kRight{902, 265, 470, 230}, kLeft{28, 265, 470, 230};
+constexpr BoxPlace kRightHigh{902, 166, 470, 228};          // above the demons' reproduction card
+constexpr BoxPlace kRightLow{902, 392, 470, 210};           // below the adventure map's spawn chances
+constexpr BoxPlace kLeftLow{28, 392, 470, 210};             // beside the info tab's page
+constexpr BoxPlace kGeneratorLow{1062, 392, 310, 210};      // below the generator's open rows, right of their notes
+constexpr BoxPlace kReincarnationLow{936, 334, 432, 210};   // the action card's free part, beside the figures
+constexpr BoxPlace kTrophyDescription{898, 212, 296, 246};  // over the empty description, beside the shelves
+constexpr BoxPlace kGatheringStrip{26, 172, 246, 306};      // over the transfer amount, beside the forest's cards
+
+struct StepBox {
+  int step;
+  BoxPlace place;  // of whichever box the step shows
+  bool skip;       // the boxes offer the skip
+};
+constexpr std::array<StepBox, 14> kStepBoxes{{
+    {8, kLeftLow, true},
+    {23, kRight, false},  // its message jokes that this guide has no skip button
+    {33, kRightLow, true},
+    {34, kRightLow, true},
+    {35, kRightLow, true},
+    {38, kReincarnationLow, true},
+    {44, kRightHigh, true},
+    {46, kGeneratorLow, true},
+    {48, kGeneratorLow, true},
+    {50, kReincarnationLow, true},
+    {56, kTrophyDescription, true},
+    {57, kTrophyDescription, true},
+    {60, kGatheringStrip, true},
+    {61, kGatheringStrip, true},
+}};
+
+const StepBox* StepBoxOf(int step) {
+  for (const StepBox& b : kStepBoxes)
+    if (b.step == step) return &b;
+  return nullptr;
+}
+
+// A fixed point of its parent: the only rects a row's frame can be worked out from before any layout.
+bool FixedPoint(const ui::Rect& r) {
+  return r.anchorMin == ui::Vec2{} && r.anchorMax == ui::Vec2{} && r.pivot == ui::Vec2{};
+}
+
+// The rect around the siblings `first` .. `last` of one parent, `kFrameMargin` out.
+ui::Rect RowFrame(const ui::Element& first, std::string_view last) {
+  const ui::Element& parent = *first.Parent();
+  if (parent.Kind() == ui::ElementKind::LayoutGroup)
+    throw std::logic_error("a highlight's row under \"" + parent.Name() + "\", which a layout group places");
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool in = false, done = false;
+  for (const auto& child : parent.Children()) {
+    in = in || child.get() == &first;
+    if (!in || done) continue;
+    const ui::Rect& r = child->rect;
+    if (!FixedPoint(r))
+      throw std::logic_error("a highlight's row holds \"" + child->Name() + "\", not at a fixed point");
+    const bool firstOne = child.get() == &first;
+    left = firstOne ? r.position.x : std::min(left, r.position.x);
+    top = firstOne ? r.position.y : std::min(top, r.position.y);
+    right = firstOne ? r.position.x + r.size.x : std::max(right, r.position.x + r.size.x);
+    bottom = firstOne ? r.position.y + r.size.y : std::max(bottom, r.position.y + r.size.y);
+    done = child->Name() == last;
+  }
+  if (!done) throw std::logic_error("a highlight's row ends at \"" + std::string(last) + "\", not a later sibling");
+  return ui::Rect::At(left - kFrameMargin, top - kFrameMargin, right - left + 2 * kFrameMargin,
+                      bottom - top + 2 * kFrameMargin);
+}
+
+const LayerSpot* SpotOf(std::string_view highlight) {
+  for (const LayerSpot& s : kHighlightSpots)
+    if (s.element == highlight) return &s;
+  return nullptr;
+}
+
+// The main-bar button that shows the bottom menu holding a tab's button ("TownFeatureButton" -> the spells'
+// "MainSpellsButton"); "" for any other element.
+std::string MainBarButtonOf(std::string_view button) {
+  constexpr std::string_view kSuffix = "Button";
+  if (!button.ends_with(kSuffix)) return {};
+  const TabInfo* tab = FindTab(button.substr(0, button.size() - kSuffix.size()));
+  if (tab == nullptr || tab->menu.empty()) return {};
+  for (const MainBarEntry& entry : MainBar())
+    if (const TabInfo* first = FindTab(entry.feature); first != nullptr && first->menu == tab->menu)
+      return "Main" + std::string(entry.caption) + "Button";
+  return {};
+}
+
+ui::Rect FrameAround() { return ui::Rect::Fill(-kFrameMargin, -kFrameMargin, -kFrameMargin, -kFrameMargin); }
 
 ui::Element& Target(ui::Canvas& canvas, std::string_view name) {
   ui::Element* e = canvas.Find(name);
@@ -110,9 +204,8 @@ ui::Element& Target(ui::Canvas& canvas, std::string_view name) {
 }
 
 // A message box: the message, the prompt below it and a small skip button.
-void AddBox(ui::Canvas& canvas, const std::string& suffix, ui::Vec2 anchor) {
-  auto& box = canvas.Add<ui::Panel>("TutorialBox" + suffix,
-                                    ui::Rect::Anchored(anchor, anchor, anchor.x < 0.5f ? 28 : -28, 20, 480, 230),
+void AddBox(ui::Canvas& canvas, const std::string& suffix, BoxPlace place) {
+  auto& box = canvas.Add<ui::Panel>("TutorialBox" + suffix, ui::Rect::At(place.x, place.y, place.w, place.h),
                                     ui::PanelStyle::Window, "Guide");
   auto& text = box.Add<ui::Label>("TutorialText" + suffix, ui::Rect::Fill(20, 46, 20, 48), "", 16);
   text.vAlign = ui::VAlign::Top;
@@ -132,6 +225,42 @@ void AddBox(ui::Canvas& canvas, const std::string& suffix, ui::Vec2 anchor) {
 std::span<const LayerSpot> CoverSpots() { return kCoverSpots; }
 std::span<const LayerSpot> HighlightSpots() { return kHighlightSpots; }
 std::span<const LayerSpot> ShownSpots() { return kShownLayerSpots; }
+
+HighlightTargets FindHighlightTargets(ui::Element& root, std::string_view name) {
+  const LayerSpot* spot = SpotOf(name);
+  ui::Element* target = spot != nullptr && !spot->target.empty() ? root.Find(spot->target) : nullptr;
+  if (target == nullptr) return {};
+  HighlightTargets found{target->Ref(), {}};
+  if (const std::string standIn = MainBarButtonOf(spot->target); !standIn.empty())
+    if (ui::Element* e = root.Find(standIn); e != nullptr) found.standIn = e->Ref();
+  return found;
+}
+
+void LayHighlight(ui::Element& highlight, const HighlightTargets& targets) {
+  ui::Element* target = targets.target.get();
+  if (target == nullptr) return;
+  ui::Element* standIn = targets.standIn.get();
+  const LayerSpot* spot = SpotOf(highlight.Name());
+  const bool row = spot != nullptr && !spot->through.empty();
+  if (standIn != nullptr && !target->ActiveInHierarchy()) {
+    if (highlight.Parent() != standIn) highlight.MoveTo(*standIn);
+    highlight.rect = FrameAround();
+    return;
+  }
+  ui::Element& parent = row ? *target->Parent() : *target;
+  if (highlight.Parent() != &parent) highlight.MoveTo(parent);
+  highlight.rect = row ? RowFrame(*target, spot->through) : FrameAround();
+}
+
+BoxPlace BoxPlaceOf(int step, int box) {
+  if (const StepBox* b = StepBoxOf(step)) return b->place;
+  return box == 2 ? kLeft : kRight;
+}
+
+bool SkipOffered(int step) {
+  const StepBox* b = StepBoxOf(step);
+  return b == nullptr || b->skip;
+}
 
 void BuildTutorialLayer(ui::Canvas& canvas) {
   for (const LayerSpot& spot : kCoverSpots) {
@@ -154,16 +283,17 @@ void BuildTutorialLayer(ui::Canvas& canvas) {
 
   // The generic highlight dims the tab area so that the message stands out; the others frame a control.
   for (const LayerSpot& spot : kHighlightSpots) {
-    ui::Panel* h = nullptr;
     if (spot.target.empty()) {
-      h = &canvas.Add<ui::Panel>(std::string(spot.element), ui::Rect::Fill(12, 74, 12, 106), ui::PanelStyle::Clear);
-      h->fill = ui::Color{0, 0, 0, 0.4f};
-      h->pointerTarget = false;
-    } else {
-      h = &Target(canvas, spot.target)
-               .Add<ui::Panel>(std::string(spot.element), ui::Rect::Fill(-3, -3, -3, -3), ui::PanelStyle::Highlight);
+      auto& dim =
+          canvas.Add<ui::Panel>(std::string(spot.element), ui::Rect::Fill(12, 74, 12, 106), ui::PanelStyle::Clear);
+      dim.fill = ui::Color{0, 0, 0, 0.4f};
+      dim.pointerTarget = false;
+      dim.active = false;
+      continue;
     }
-    h->active = false;
+    auto& frame = canvas.Add<ui::Panel>(std::string(spot.element), ui::Rect::Sized(0, 0), ui::PanelStyle::Highlight);
+    frame.active = false;
+    LayHighlight(frame, FindHighlightTargets(canvas, spot.element));
   }
 
   // The opening banner sits in the middle of the tab's title strip.
@@ -181,8 +311,8 @@ void BuildTutorialLayer(ui::Canvas& canvas) {
   banner.active = false;
   canvas.Tooltip().KeepClearOf(banner);
 
-  AddBox(canvas, "", {1, 0.5f});
-  AddBox(canvas, "2", {0, 0.5f});
+  AddBox(canvas, "", kRight);
+  AddBox(canvas, "2", kLeft);
 
   auto& skip = canvas.Add<ui::Panel>("TutorialSkipBox", ui::Rect::Anchored({0.5f, 0.5f}, {0.5f, 0.5f}, 0, 0, 460, 200),
                                      ui::PanelStyle::Window, "Skip the tutorial?");
