@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
+#include "platform/Preferences.h"
 #include "platform/Services.h"
 
 namespace vork::platform {
@@ -53,6 +54,9 @@ std::string ClaimDataFolder(ServiceBundle& services, std::unique_ptr<FolderLock>
   }
   std::string refusal = "another VORK game is running with the data folder " + PathText(folder);
   services.files = std::make_unique<LockedOutFileSystem>(std::move(services.files), refusal);
+  // The settings as read, kept in memory: this game quitting last would write its own over the other's.
+  if (const auto* read = dynamic_cast<const MemoryPreferences*>(services.prefs.get()))
+    services.prefs = std::make_unique<MemoryPreferences>(*read);
   return refusal;
 }
 

@@ -35,9 +35,10 @@ class FolderLock {
 };
 
 // Takes the data folder of `services.files` for this game; `lock` keeps it for as long as it lives (the
-// process's life). When another game holds the folder, the files become a LockedOutFileSystem around the disk's
-// and the refusal is returned for the front-end to say; empty when the folder is this game's, or when it cannot
-// be locked at all (logged: the writes go on as before and give their own reasons when they fail).
+// process's life). When another game holds the folder, the files become a LockedOutFileSystem around the disk's,
+// the preferences a copy in memory of those read, and the refusal is returned for the front-end to say; empty when the
+// folder is this game's, or when it cannot be locked at all (logged: the writes go on as before and give their own
+// reasons when they fail).
 std::string ClaimDataFolder(ServiceBundle& services, std::unique_ptr<FolderLock>& lock);
 // What the player of the game locked out is told, the refusal its first sentence.
 std::string LockedOutNotice(const std::string& refusal);

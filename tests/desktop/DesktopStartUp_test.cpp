@@ -41,6 +41,10 @@ TEST_F(DesktopFolder, ASecondGameOnTheDataFolderSaysSoOnStderrAndWritesNothingTh
   EXPECT_EQ(said.rfind("vork: Another VORK game is running with the data folder " + folder + ". ", 0), 0u) << said;
   EXPECT_FALSE(second.files->WriteText("VORKSave.txt", "the second game's"));
   EXPECT_FALSE(std::filesystem::exists(folder + "/VORKSave.txt"));
+  // Nor its settings, which would overwrite the first game's when it quits last.
+  second.prefs->SetInt("NumberFormat", 1);
+  second.prefs->Save();
+  EXPECT_FALSE(std::filesystem::exists(prefs));
 
   // Killed, the first leaves the folder to the next game.
   first.Kill();
