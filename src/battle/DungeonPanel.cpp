@@ -50,9 +50,7 @@ void Build(ui::Element& content) {
     auto& barCaption = card.Add<ui::Label>(Name(p, "HPSliderCaption"), ui::Rect::At(8, 26, 50, 16), "Floor HP", 11);
     barCaption.color = screen::kDimText;
     barCaption.wrap = false;
-    auto& bar = card.Add<ui::Slider>(Name(p, "HPSlider"), ui::Rect::At(60, 30, kCardW - 68, 8), 0, 1, 1);
-    bar.interactable = false;
-    bar.fillColor = screen::kDemonRed;
+    ui::AddBar(card, Name(p, "HPSlider"), ui::Rect::At(60, 30, kCardW - 68, 8), screen::kDemonRed, 1);  // unhurt
     card.Add<ui::Label>(Name(p, "HealthText"), ui::Rect::At(8, 40, kCardW - 16, 28), "", 13);
     const char* captions[] = {"Floor", "Shadows"};
     const char* parts[] = {"FloorText", "ShadowText"};
@@ -79,7 +77,7 @@ void Build(ui::Element& content) {
   DetailPanel::BuildDungeon(content);  // the detail card and the dungeons' lock overlays
 }
 
-ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimShadowButton"); }
+ui::ElementRef ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimShadowButton").Ref(); }
 
 Binding::Binding(const ui::Binder& tab) {
   for (int p = 0; p < kDungeonCount; ++p) {
