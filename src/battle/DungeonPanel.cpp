@@ -110,10 +110,10 @@ void Binding::Write(const DungeonDisplay& d) const {
     const Card& c = cards_[p];
     const DungeonDisplay::Entry& e = d.Dungeons[p];
     ui::SetBar(c.slider, e.HPSlider);
-    SetText(c.floor, e.FloorText);
-    SetText(c.shadow, e.ShadowText);
-    SetText(c.health, e.HealthText);
-    SetText(c.reward, e.RewardText);
+    ui::SetText(c.floor, e.FloorText);
+    ui::SetText(c.shadow, e.ShadowText);
+    ui::SetText(c.health, e.HealthText);
+    ui::SetText(c.reward, e.RewardText);
     if (auto* b = ui::As<ui::Button>(c.toggle)) {
       b->active = e.ToggleShown;
       b->SetCaption(e.ToggleOff ? "Auto Off" : "Auto On");

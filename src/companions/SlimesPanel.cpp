@@ -597,17 +597,15 @@ void Binding::Write(const WaifuDisplay& d) {
   ui::Show(recycleBox_, d.recycleShown);
   if (d.recycleShown) {
     ui::SetText(recycleText_, d.recycleText);
-    if (auto* t = ui::As<ui::Toggle>(recycleEssence_)) {
-      t->Caption().SetText(d.recycleEssenceText);
-      if (t->IsOn() != (d.recycleSelection == -1)) t->SetIsOnWithoutNotify(d.recycleSelection == -1);
-    }
+    if (auto* t = ui::As<ui::Toggle>(recycleEssence_)) t->Caption().SetText(d.recycleEssenceText);
+    ui::SetToggle(recycleEssence_, d.recycleSelection == -1);
     for (int j = 0; j < kRecycleChoices; ++j) {
       const bool shown = static_cast<std::size_t>(j) < d.recycleChoices.size();
       ui::Show(recycleChoice_[j], shown);
       auto* t = ui::As<ui::Toggle>(recycleChoice_[j]);
       if (!shown || t == nullptr) continue;
       t->Caption().SetText(d.recycleChoices[static_cast<std::size_t>(j)]);
-      if (t->IsOn() != (d.recycleSelection == j)) t->SetIsOnWithoutNotify(d.recycleSelection == j);
+      ui::SetToggle(recycleChoice_[j], d.recycleSelection == j);
     }
   }
 }
