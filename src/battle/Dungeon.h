@@ -268,6 +268,9 @@ class Dungeon : public platform::Component {
   void WriteLabels(int position);
   void FillToggles(DungeonDisplay& out) const;
   void FillLabels(int position, DungeonDisplay::Entry& out) const;
+  // The shadows a press of the add (or lower) button moves now: the transfer amount or all there is, and none
+  // from a free count at or below zero.
+  double Moved(int position, bool add) const;
   // CanAdd and CanLower with StatesDue() kept in `due` once worked out (the panel asks for every dungeon).
   bool CanMove(int position, bool add, std::optional<bool>& due) const;
   void TryBind();

@@ -457,5 +457,28 @@ TEST(ShadowButtons, APressThatMovesNothingActsWhileItsRefreshHasSomethingToDo) {
   EXPECT_EQ(dg.ManaShadow, 1);
 }
 
+// A recount below what the dungeons hold leaves the free count below zero: that is no shadow to send, so an
+// add moves none (no dungeon is left holding less than none) and says why; a lower still takes shadows back.
+TEST(ShadowButtons, AFreeCountBelowZeroSendsNoShadow) {
+  BattleScene s;
+  GameManager& gm = *s.gm;
+  Dungeon& dg = *s.dg;
+  OpenPanel(s);
+  gm.SetManaInputBD(BigValue(1));
+  dg.AttackShadow = dg.InvestedShadow = 2;
+  gm.CurrentShadow = -1;
+  dg.DungeonStates();
+  EXPECT_FALSE(dg.CanAdd(Dungeon::MANADG));
+  EXPECT_EQ(dg.WhyNot(Dungeon::MANADG, true), "No free shadows to send");
+  dg.ManaAdd();
+  EXPECT_EQ(dg.ManaShadow, 0);
+  EXPECT_EQ(gm.CurrentShadow, -1);
+  EXPECT_EQ(dg.InvestedShadow, 2);
+  ASSERT_TRUE(dg.CanLower(Dungeon::ATTACKDG));
+  dg.AttackLower();
+  EXPECT_EQ(dg.AttackShadow, 1);
+  EXPECT_EQ(gm.CurrentShadow + dg.InvestedShadow, 1);
+}
+
 }  // namespace
 }  // namespace vork
