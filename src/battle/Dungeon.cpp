@@ -539,11 +539,15 @@ const std::array<BigValue, Dungeon::kCount>* Dungeon::AutoDungeon() {
   // rather than all landing in the Attack dungeon the player left out.
   if (best == Huge) return &TargetDungeons;
   GM->RM->ReclaimShadowClick();
-  double& chosen = Shadow(AutoDungeonTarget);
-  chosen = GM->CurrentShadow;
-  InvestedShadow += GM->CurrentShadow;
-  GM->CurrentShadow = 0;
+  PlaceFreeShadows(AutoDungeonTarget);
   return &TargetDungeons;
+}
+
+void Dungeon::PlaceFreeShadows(int position) {
+  const double free = GM->CurrentShadow > 0 ? GM->CurrentShadow : 0;
+  Shadow(position) = free;
+  InvestedShadow += free;
+  GM->CurrentShadow -= free;
 }
 
 void Dungeon::ToggleDungeonAuto(int position) {

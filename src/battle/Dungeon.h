@@ -94,6 +94,9 @@ class Dungeon : public platform::Component {
   // The automatic choice: nothing (null) unless SoulShop.DungeonAuto is 1; else every shadow into the
   // dungeon that clears its floor soonest, and TargetDungeons (the times, in seconds) returned.
   const std::array<BigValue, kCount>* AutoDungeon();
+  // The choice's last step, after the reclaim: every free shadow into `position`. A free count below zero
+  // is shadows owed, none to place: it stays free and the dungeon holds none.
+  void PlaceFreeShadows(int position);
   static BigValue CalcTime(const BigValue& needed, const BigValue& rate);
   static double CalcTime(double needed, double rate);
   void ToggleDungeonAuto(int position);

@@ -362,6 +362,22 @@ TEST(AutoDungeon, EveryShadowGoesToTheSoonestClearAndTheLabKeepsItsOwn) {
   EXPECT_EQ(s.Get<DarknessMain>().BabyCreationCurrentShadow, 5);
 }
 
+// A recount below what the lab holds leaves the free count below zero after the reclaim: those are shadows
+// owed, not shadows to place, so the chosen dungeon holds none rather than a count below zero.
+TEST(AutoDungeon, AFreeCountBelowZeroPlacesNoShadow) {
+  BattleScene s;
+  s.soul->DungeonAuto = 1;
+  s.Get<DarknessMain>().BabyCreationCurrentShadow = 5;
+  s.dg->ManaShadow = 1;
+  s.dg->InvestedShadow = 6;
+  s.gm->CurrentShadow = -3;  // three shadows made, six placed
+  s.dg->AutoDungeon();
+  EXPECT_EQ(s.dg->AutoDungeonTarget, Dungeon::MANADG);
+  EXPECT_EQ(s.dg->ManaShadow, 0);
+  EXPECT_EQ(s.gm->CurrentShadow, -2);
+  EXPECT_EQ(s.dg->InvestedShadow, 5);
+}
+
 TEST(AutoDungeon, EqualTimesTakeTheLowerPositionAndALeftOutWorldMovesNothing) {
   BattleScene s;
   s.soul->DungeonAuto = 1;
