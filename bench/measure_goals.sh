@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints the figure of every performance goal in one table, measured on this machine now:
 #   bench/measure_goals.sh [BUILD_DIR]
-# Headless play (wall time of vork-cli run, medians), the late save's frame on every tab with and without the
-# screen, its save and load in parts and its string size, the 30-day pass, the second after it and the whole
-# catch-up after it with its parts (CPU time of the Google Benchmark programs), and under Xvfb, when there is
+# Headless play (wall time of vork-cli run, medians; the runner's peak memory over 1, 10 and 100 game hours),
+# the late save's frame on every tab with and without the screen, its save and load in parts and its string
+# size, the 30-day pass, the second after it and the whole catch-up after it with its parts (CPU time of the
+# Google Benchmark programs), and under Xvfb, when there is
 # one, the desktop's start-up to the first drawn frame, its resident memory and its paced frames' rate and share
 # of a core (the default renderer, at 1400 x 720 and in a window scaled to 1750 x 900, and the software
 # OpenGL). Wall times depend on what else runs: the load average is printed too.
@@ -52,6 +53,29 @@ row "headless, a new game, 3,600 s at 5 fps" "$t s ($(speed 3600 "$t")x)" "media
 t=$(median_wall 3 "$cli" run --load bench/fixtures/late.txt --seconds 36000 --fps 3 --clock 2026-01-01T00:00:00)
 row "headless, late.txt, 36,000 s at 3 fps: >= 10,000x (<= 3.6 s)" "$t s ($(speed 36000 "$t")x)" "median of 3" \
   "vork-cli run --load bench/fixtures/late.txt --seconds 36000 --fps 3"
+
+# The runner's memory must not grow with game time: its peak over runs ten times apart.
+memory_bench="$build/bench/cli_memory_bench"
+if [[ -x "$memory_bench" ]]; then
+  echo "measuring the headless runner's memory over long runs ..." >&2
+  if ! "$memory_bench" --benchmark_format=json >"$work/memory.json" 2>"$work/memory.err"; then
+    echo "failed, so not measured: $memory_bench" >&2
+    cat "$work/memory.err" >&2
+    exit 2
+  fi
+  figure=$(python3 - "$work/memory.json" <<'EOF'
+import json, sys
+def run(b):
+    hours = f"{b.get('game_hours', 0):,.0f} h"
+    return f"{hours}: the run failed" if b.get("error_occurred") else f"{hours} {b.get('peak_MB', 0):.1f} MB"
+print(", ".join(run(b) for b in json.load(open(sys.argv[1]))["benchmarks"]))
+EOF
+  )
+  row "headless runner's peak memory, flat over game time" "${figure:-not measured}" \
+    "peak resident (ru_maxrss), mid.txt at 5 fps" "cli_memory_bench"
+else
+  row "headless runner's peak memory" "not measured" "no cli_memory_bench: build the benchmarks" ""
+fi
 
 echo "measuring the late save's frame, save, load and month away ..." >&2
 if ! "$late" --benchmark_format=json --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \

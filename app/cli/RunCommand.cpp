@@ -259,6 +259,7 @@ int RunCommand(int argc, char** argv) {
   } restoreSignal{previousAction};
 
   platform::ServiceBundle services = MakeRunServices(options.seed.value_or(1));
+  const auto& recentLog = static_cast<const RecentLog&>(*services.log);
   // Away: the clock starts that long after the save was written and stands still until the offline pass
   // has run, so the pass sees exactly the time asked for.
   std::optional<platform::DateTime> start = options.clock ? ParseClock(*options.clock) : std::nullopt;
@@ -357,6 +358,7 @@ int RunCommand(int argc, char** argv) {
               gm.CurrentManaBD.ToString().c_str(), gm.GoldCurrentBD.ToString().c_str(), gm.CurrentSoul());
 
   if (options.save) {
+    const std::uint64_t mark = recentLog.Written();
     const std::optional<std::string> text = saves->BuildCurrentSaveString();
     // A Ctrl-C after the last frame still means nothing is saved: it is asked once more before the write.
     if (gInterrupted) {
@@ -364,7 +366,7 @@ int RunCommand(int argc, char** argv) {
       return kExitInterrupted;
     }
     if (!text) {
-      std::fprintf(stderr, "save failed: the game could not be saved (see the lines above)\n");
+      std::fputs(SaveFailedText(recentLog, mark, options.log).c_str(), stderr);
       return kExitUsageOrFile;
     }
     // Looked at again: what is there may have changed during the run.

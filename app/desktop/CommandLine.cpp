@@ -152,7 +152,8 @@ std::string Help() {
 }
 
 // What the options name on disk, looked at before a window opens: the save to start from must be readable
-// (read as the game will read it), and the screenshot's folder must take the picture.
+// (read as the game will read it), and the screenshot's folder, the F12 pictures' and the guide's must take
+// the pictures (a guide's walk is long, and its first picture comes only after its first step).
 std::optional<std::string> FileProblem(const DesktopOptions& o) {
   const platform::DiskFileSystem files(std::filesystem::current_path().string());
   if (!o.load.empty()) {
@@ -160,6 +161,10 @@ std::optional<std::string> FileProblem(const DesktopOptions& o) {
   }
   if (!o.screenshotPath.empty()) {
     if (const platform::FileStatus target = files.CheckReplaceable(o.screenshotPath); !target) return target.error;
+  }
+  for (const auto& [option, folder] : {std::pair{"--shots", &o.shots}, std::pair{"--guide", &o.guide}}) {
+    if (folder->empty()) continue;
+    if (const platform::FileStatus there = files.CheckFolder(*folder); !there) return option + (": " + there.error);
   }
   return std::nullopt;
 }

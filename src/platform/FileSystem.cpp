@@ -133,6 +133,15 @@ FileStatus CheckName(const std::string& full, const std::string& target) {
   return {};
 }
 
+// Why no file can be made in `directory` ("the folder ... does not exist"), or empty.
+std::string FolderProblem(const std::string& directory) {
+  struct stat info {};
+  if (::stat(directory.c_str(), &info) != 0) return "the folder " + PathText(directory) + " does not exist";
+  if (!S_ISDIR(info.st_mode)) return PathText(directory) + " is not a folder";
+  if (::access(directory.c_str(), W_OK) != 0) return "the folder " + PathText(directory) + " is not writable";
+  return {};
+}
+
 }  // namespace
 
 std::string PathText(std::string_view path) { return SafeText(path, std::numeric_limits<std::size_t>::max()); }
@@ -185,12 +194,14 @@ FileStatus DiskFileSystem::CheckReplaceable(std::string_view path, std::string* 
   if (FileStatus s = ResolveTarget(full, resolved); !s) return s;
   if (target != nullptr) *target = resolved;
   const std::string directory = ParentOf(resolved);
-  struct stat info {};
-  if (::stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-    return FileStatus::Fail(CannotWrite(full, "the folder " + PathText(directory) + " does not exist"));
-  if (::access(directory.c_str(), W_OK) != 0)
-    return FileStatus::Fail(CannotWrite(full, "the folder " + PathText(directory) + " is not writable"));
+  if (std::string problem = FolderProblem(directory); !problem.empty())
+    return FileStatus::Fail(CannotWrite(full, problem));
   return CheckName(full, resolved);
+}
+
+FileStatus DiskFileSystem::CheckFolder(std::string_view path) const {
+  if (std::string problem = FolderProblem(Resolve(path)); !problem.empty()) return FileStatus::Fail(std::move(problem));
+  return {};
 }
 
 FileStatus DiskFileSystem::CheckTarget(std::string_view path) const {
@@ -199,6 +210,15 @@ FileStatus DiskFileSystem::CheckTarget(std::string_view path) const {
 }
 
 FileStatus DiskFileSystem::WriteText(std::string_view path, std::string_view text) {
+  return Write(path, text, nullptr);
+}
+
+FileStatus DiskFileSystem::WriteCopy(std::string_view path, std::string_view text, std::string_view original) {
+  const std::string full = Resolve(original);
+  return Write(path, text, &full);
+}
+
+FileStatus DiskFileSystem::Write(std::string_view path, std::string_view text, const std::string* modeOf) {
   std::string full;
   if (FileStatus s = ResolveTarget(Resolve(path), full); !s) return s;
   if (FileStatus s = CheckName(Resolve(path), full); !s) return s;
@@ -207,15 +227,15 @@ FileStatus DiskFileSystem::WriteText(std::string_view path, std::string_view tex
   std::filesystem::create_directories(directory, ec);
   if (ec) return FileStatus::Fail(CannotWrite(full, "cannot create " + PathText(directory) + ": " + ec.message()));
 
-  // The file replaced keeps its permissions: a save the player made private stays private. The temporary is
-  // private until it has them.
-  struct stat replaced {};
-  const bool replacing = ::stat(full.c_str(), &replaced) == 0;
+  // The file replaced keeps its permissions, and a copy takes those of its original: a save the player made
+  // private stays private. The temporary is private until it has them.
+  struct stat kept {};
+  const bool keeping = (modeOf != nullptr && ::stat(modeOf->c_str(), &kept) == 0) || ::stat(full.c_str(), &kept) == 0;
   const std::string temp = full + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0644);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, keeping ? 0600 : 0644);
   if (fd < 0) return FileStatus::Fail(CannotWrite(full, ErrnoText(errno)));
   FileStatus status = WriteAll(fd, text);
-  if (status && replacing && ::fchmod(fd, replaced.st_mode & 07777) != 0) status = FileStatus::Fail(ErrnoText(errno));
+  if (status && keeping && ::fchmod(fd, kept.st_mode & 07777) != 0) status = FileStatus::Fail(ErrnoText(errno));
   if (status && ::fsync(fd) != 0) status = FileStatus::Fail(ErrnoText(errno));
   if (::close(fd) != 0 && status) status = FileStatus::Fail(ErrnoText(errno));
   if (status && ::rename(temp.c_str(), full.c_str()) != 0) status = FileStatus::Fail(ErrnoText(errno));
@@ -286,14 +306,29 @@ bool LockedOutFileSystem::InFolder(std::string_view path) const {
   return std::mismatch(folder.begin(), folder.end(), full.begin(), full.end()).first == folder.end();
 }
 
+FileStatus LockedOutFileSystem::Refusal(std::string_view path) const {
+  return FileStatus::Fail(CannotWrite(Resolve(path), refusal_));
+}
+
 FileStatus LockedOutFileSystem::WriteText(std::string_view path, std::string_view text) {
-  if (InFolder(path)) return FileStatus::Fail(CannotWrite(Resolve(path), refusal_));
+  if (InFolder(path)) return Refusal(path);
   return files_->WriteText(path, text);
 }
 
 FileStatus LockedOutFileSystem::WriteLazy(std::string_view path, const std::function<std::string()>& make) {
-  if (InFolder(path)) return FileStatus::Fail(CannotWrite(Resolve(path), refusal_));
+  if (InFolder(path)) return Refusal(path);
   return files_->WriteLazy(path, make);
+}
+
+FileStatus LockedOutFileSystem::WriteCopy(std::string_view path, std::string_view text, std::string_view original) {
+  if (InFolder(path)) return Refusal(path);
+  return files_->WriteCopy(path, text, original);
+}
+
+FileStatus LockedOutFileSystem::WriteLazyCopy(std::string_view path, const std::function<std::string()>& make,
+                                              std::string_view original) {
+  if (InFolder(path)) return Refusal(path);
+  return files_->WriteLazyCopy(path, make, original);
 }
 
 FileStatus LockedOutFileSystem::Remove(std::string_view path) {

@@ -51,6 +51,17 @@ class IFileSystem {
   virtual FileStatus WriteLazy(std::string_view path, const std::function<std::string()>& make) {
     return WriteText(path, make());
   }
+  // As WriteText and WriteLazy for a copy of the file `original` (a backup, a damaged file kept aside): the copy
+  // takes the original's permission bits, so a save the player made private is private in every copy. When
+  // `original` is not there, the copy gets the bits WriteText would give it. Folders without permissions write
+  // as usual.
+  virtual FileStatus WriteCopy(std::string_view path, std::string_view text, std::string_view /*original*/) {
+    return WriteText(path, text);
+  }
+  virtual FileStatus WriteLazyCopy(std::string_view path, const std::function<std::string()>& make,
+                                   std::string_view /*original*/) {
+    return WriteLazy(path, make);
+  }
   virtual bool Exists(std::string_view path) const = 0;
   virtual FileStatus Remove(std::string_view path) = 0;
   // The entries of a directory, sorted by name ("." and ".." left out).
@@ -71,19 +82,28 @@ class IFileSystem {
 
 // Real files. Writes go to a temporary file in the same directory (the target's name + ".tmp-" + process id +
 // "-" + a counter), flushed to disk, then renamed over the target; the file replaced keeps its permission bits
-// (a new one gets 0644 less the umask). A symbolic link to a regular file is written through (its target is
-// replaced, the link stays); anything else that exists and is not a regular file (a folder, a named pipe, a
-// device, a socket, a link to one of them, to nothing or in a loop) is refused, never replaced.
+// (a new one gets 0644 less the umask; a copy, those of the file it copies). A symbolic link to a regular file
+// is written through (its target is replaced, the link stays); anything else that exists and is not a regular
+// file (a folder, a named pipe, a device, a socket, a link to one of them, to nothing or in a loop) is refused,
+// never replaced.
 class DiskFileSystem final : public IFileSystem {
  public:
   explicit DiskFileSystem(std::string dataDirectory) : dataDirectory_(std::move(dataDirectory)) {}
   std::string DataDirectory() const override { return dataDirectory_; }
   FileText ReadText(std::string_view path) const override;
   FileStatus WriteText(std::string_view path, std::string_view text) override;
+  FileStatus WriteCopy(std::string_view path, std::string_view text, std::string_view original) override;
+  FileStatus WriteLazyCopy(std::string_view path, const std::function<std::string()>& make,
+                           std::string_view original) override {
+    return WriteCopy(path, make(), original);
+  }
   // Whether WriteText(path) would replace what is there, asked before long work: the folder exists and is
   // writable, the name leaves room for the temporary file's, and what is there is a regular file or a link to
   // one. `target`, when given, receives the file that would be written (a link's target).
   FileStatus CheckReplaceable(std::string_view path, std::string* target = nullptr) const;
+  // Whether files can be made in the folder `path`, asked before long work: it exists and is writable; else
+  // why not ("the folder ... does not exist", "... is not a folder", "the folder ... is not writable").
+  FileStatus CheckFolder(std::string_view path) const;
   FileStatus CheckTarget(std::string_view path) const override;
   bool Exists(std::string_view path) const override;
   FileStatus Remove(std::string_view path) override;
@@ -91,6 +111,9 @@ class DiskFileSystem final : public IFileSystem {
   int RemoveStaleTemporaries(std::string_view path) override;
 
  private:
+  // `modeOf`: the file whose permission bits the written one takes, when it is there (else the replaced one's).
+  FileStatus Write(std::string_view path, std::string_view text, const std::string* modeOf);
+
   std::string dataDirectory_;
 };
 
@@ -104,6 +127,9 @@ class LockedOutFileSystem final : public IFileSystem {
   FileText ReadText(std::string_view path) const override { return files_->ReadText(path); }
   FileStatus WriteText(std::string_view path, std::string_view text) override;
   FileStatus WriteLazy(std::string_view path, const std::function<std::string()>& make) override;
+  FileStatus WriteCopy(std::string_view path, std::string_view text, std::string_view original) override;
+  FileStatus WriteLazyCopy(std::string_view path, const std::function<std::string()>& make,
+                           std::string_view original) override;
   bool Exists(std::string_view path) const override { return files_->Exists(path); }
   FileStatus Remove(std::string_view path) override;
   FileStatus List(std::string_view directory, std::vector<DirectoryEntry>& entries) const override {
@@ -115,6 +141,7 @@ class LockedOutFileSystem final : public IFileSystem {
 
  private:
   bool InFolder(std::string_view path) const;
+  FileStatus Refusal(std::string_view path) const;  // why a write of `path` in the folder fails
 
   std::unique_ptr<IFileSystem> files_;
   std::string refusal_;

@@ -18,6 +18,7 @@ void Build(ui::Element& content) {
   auto& note = box.Add<ui::Label>("ExitBoxNote", screen::BottomStrip(64, 34, 20), "", 13);
   note.hAlign = ui::HAlign::Center;
   note.color = screen::kDimText;
+  note.shrinkToFit = true;  // a save refused says why, a folder's path in it
   auto& row =
       box.Add<ui::LayoutGroup>("ExitBoxButtons", screen::BottomStrip(16, 40, 20), ui::LayoutKind::Horizontal, 12);
   row.childAlign = ui::HAlign::Center;

@@ -73,7 +73,7 @@ void ExitGame::ExitSave() {
     saves_->SaveAll();
     if (saves_->localSavesWritten == written) {
       saves_->SaveExit = 0;
-      SetNote("The game could not be saved; the log says why.");
+      SetNote(saves_->NotSaved());
     } else if (!onlineDue) {
       // Nothing online to wait for: the save on this computer is the whole save.
       runtime().log().Info("Game Closed");

@@ -23,7 +23,7 @@ void AddRow(ui::Element& list, const std::string& name, const char* caption, con
 }  // namespace
 
 void Build(ui::Element& content) {
-  auto& list = content.Add<ui::LayoutGroup>("SaveBoxRows", ui::Rect::Fill(0, 0, 0, 40), ui::LayoutKind::Vertical, 8);
+  auto& list = content.Add<ui::LayoutGroup>("SaveBoxRows", ui::Rect::Fill(0, 0, 0, 58), ui::LayoutKind::Vertical, 5);
   AddRow(list, "ManualSaveButton", "Save now", "Writes the save file on this computer.");
   AddRow(list, "ExportButton", "Export File", "Saves, then writes the save to a file you choose.");
   AddRow(list, "ManualSaveButton2", "Copy to clipboard", "Puts the save string on the clipboard.");
@@ -34,8 +34,10 @@ void Build(ui::Element& content) {
   auto& where = list.Add<ui::Label>("SaveBoxWhere", ui::Rect::Sized(560, 26), "", 12);
   where.color = screen::kDimText;
   where.shrinkToFit = true;
-  auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 34, 0), "", 14);
+  // Three lines for what happened; a longer message (a long folder's path in it) is drawn smaller.
+  auto& line = content.Add<ui::Label>("SaveBoxText", screen::BottomStrip(0, 52, 0), "", 14);
   line.hAlign = ui::HAlign::Center;
+  line.shrinkToFit = true;
 }
 
 Binding::Binding(const ui::Binder& box) {
@@ -105,8 +107,8 @@ std::shared_ptr<const Binding> Bind(SaveManager& saves, const ui::Binder& box) {
       if (s.SaveButtonsInteractable) (s.*save)();
     });
   };
-  ui::OnClick(binding->save, whenLoaded(&SaveManager::LocalNotExportSave));
-  ui::OnClick(binding->exportFile, whenLoaded(&SaveManager::LocalSave));
+  ui::OnClick(binding->save, whenLoaded(&SaveManager::ManualSave));
+  ui::OnClick(binding->exportFile, whenLoaded(&SaveManager::ManualExport));
   ui::OnClick(binding->copy, whenLoaded(&SaveManager::ForceExportToClipBoard));
   ui::OnClick(binding->importFile, platform::WeakCall(&saves, &SaveManager::LocalLoad));
   ui::OnClick(binding->importClipboard, platform::WeakCall(&saves, &SaveManager::ImportFromClipboard));

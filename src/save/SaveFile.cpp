@@ -101,6 +101,7 @@ SaveFile::Loaded SaveFile::Load() {
     loaded.metaData = std::move(main.metaData);
     loaded.record = std::move(main.record);
     lastGood_ = std::move(main.text);
+    lastGoodFile_ = name_;
     return loaded;
   }
   loaded.mainRefused = true;
@@ -122,6 +123,7 @@ SaveFile::Loaded SaveFile::Load() {
          (mainUnreadable_ ? "\nNothing is saved over the file while it cannot be read." : keptAs));
     // The backup is the last good save from now on: the next write keeps it as the backup again.
     lastGood_ = std::move(backup.text);
+    lastGoodFile_ = BackupName();
     return loaded;
   }
   SaveLog::LogError("The save file " + name_ + " cannot be loaded (" + std::string(RefusalText(main.refusal)) +
@@ -143,6 +145,7 @@ void SaveFile::LearnMain() {
   if (main.valid) {
     lastGood_ = std::move(main.text);
     lastGoodLazy_ = nullptr;
+    lastGoodFile_ = name_;
   } else if (main.exists && !mainUnreadable_) {
     KeepAsideLater(std::move(main.text));
   }
@@ -164,7 +167,8 @@ platform::FileStatus SaveFile::Write(const std::string& saveString, const std::f
   const int stale = files_->RemoveStaleTemporaries(name_) + files_->RemoveStaleTemporaries(BackupName());
   if (stale > 0) SaveLog::Log("Removed " + std::to_string(stale) + " unfinished save file(s) of an earlier run");
   if (damaged_) {
-    const platform::FileStatus kept = files_->WriteText(damagedName_, *damaged_);
+    // The main file still holds the text kept: its permissions go with it.
+    const platform::FileStatus kept = files_->WriteCopy(damagedName_, *damaged_, name_);
     if (kept) {
       SaveLog::LogWarning("The save file that could not be loaded is kept as " + damagedName_);
       damaged_.reset();
@@ -176,14 +180,16 @@ platform::FileStatus SaveFile::Write(const std::string& saveString, const std::f
   }
   // The backup is written before the main file: a crash in between leaves both holding a good save.
   if (lastGoodLazy_ || (lastGood_ && (make || *lastGood_ != saveString))) {
-    const platform::FileStatus backup =
-        lastGoodLazy_ ? files_->WriteLazy(BackupName(), lastGoodLazy_) : files_->WriteText(BackupName(), *lastGood_);
+    const platform::FileStatus backup = lastGoodLazy_
+                                            ? files_->WriteLazyCopy(BackupName(), lastGoodLazy_, lastGoodFile_)
+                                            : files_->WriteCopy(BackupName(), *lastGood_, lastGoodFile_);
     if (!backup) SaveLog::LogWarning(backup.error);
   }
   platform::FileStatus written = make ? files_->WriteLazy(name_, make) : files_->WriteText(name_, saveString);
   if (written) {
     lastGood_ = make ? std::nullopt : std::optional<std::string>(saveString);
     lastGoodLazy_ = make;
+    lastGoodFile_ = name_;
   }
   return written;
 }

@@ -5,7 +5,8 @@
 // main file is kept aside before the next save replaces it, each under a name of its own (VORKSave-damaged.txt,
 // then VORKSave-damaged-2.txt, -3, ...). A main file that exists but cannot be read at all (no permission, not a
 // regular file, far too large) is never replaced: its text cannot be kept aside, and it may well be the player's
-// good save. A folder another game holds (platform::IFileSystem::FolderRefusal) is never written.
+// good save. Each copy (the backup, a damaged file kept aside) takes the permissions of the file it copies. A
+// folder another game holds (platform::IFileSystem::FolderRefusal) is never written.
 #pragma once
 
 #include <functional>
@@ -76,6 +77,7 @@ class SaveFile {
   bool known_ = false;                         // lastGood_ and damaged_ reflect the main file
   std::optional<std::string> lastGood_;        // the main file's text while it is a good save
   std::function<std::string()> lastGoodLazy_;  // or what makes it, for a lazy write
+  std::string lastGoodFile_;                   // the file that holds it: the backup takes its permissions
   std::optional<std::string> damaged_;         // a refused main file's text, kept aside at the next write
   std::string damagedName_;                    // under this name
   bool mainUnreadable_ = false;                // the main file exists but cannot be read: it is never replaced

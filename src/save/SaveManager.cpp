@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/NotificationManager.h"
@@ -45,6 +47,10 @@ std::shared_ptr<SeededRandom> Reseed(DateTime time, std::int32_t& lastSlot, std:
 }
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+// A pass that wrote no save file, as the player reads it: this, why, then what to do.
+constexpr std::string_view kNotSaved = "Not saved: ";
+constexpr std::string_view kFileAsItWas = "The save file is left as it was.";
 
 }  // namespace
 
@@ -165,13 +171,38 @@ std::optional<std::string> SaveManager::BuildCurrentSaveString() {
 }
 
 std::string SaveManager::LocalSaveRefusal() const {
-  if (localSavesBlocked_) return "the file keeps the save that could not be loaded at the start";
+  if (localSavesBlocked_) return "the save file keeps the save that could not be loaded at the start";
   return services().files->FolderRefusal();
+}
+
+void SaveManager::ManualSave() {
+  const bool asked = std::exchange(playerAsked_, true);
+  LocalNotExportSave();
+  playerAsked_ = asked;
+}
+
+void SaveManager::ManualExport() {
+  const bool asked = std::exchange(playerAsked_, true);
+  LocalSave();
+  playerAsked_ = asked;
+}
+
+// The automatic passes only log it: the start-up told the player already why this game does not save.
+void SaveManager::FileNotSaved(std::string_view why, std::string_view whatToDo) {
+  notSaved_ = std::string(kNotSaved).append(why).append(". ").append(whatToDo);
+  if (playerAsked_) Tell(notSaved_);
 }
 
 void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   lastPassFailed_ = true;  // until the pass has a result or hands over to the server
   SaveLoadStatus st = saveStatus & ~SaveLoadStatus::WaitingForServerTime;
+  // Only a pass with the save file in it says whether it was written: the online pass after the file's
+  // (SaveAll) leaves that as it was.
+  const bool toFile = HasFlag(st, SaveLoadStatus::WaitingForOfflineSave);
+  if (toFile) notSaved_.clear();
+  const auto notSaved = [this, toFile](std::string_view why, std::string_view whatToDo) {
+    if (toFile) FileNotSaved(why, whatToDo);
+  };
   SaveLog::Log("SaveTimeReady: " + ToString(st));
   if (st == SaveLoadStatus::Ready) {
     lastPassFailed_ = false;
@@ -181,12 +212,18 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   if (mixedGame_) {
     // Half a save and half the game: no copy of it may replace a good save, on this computer or online.
     SaveLog::LogError("Not saved: a reload stopped half-way and the game could not be put back; quit and start again");
+    notSaved("a load stopped half-way and the game could not be put back as it was",
+             "Quit and start again: the save file still holds your last save.");
     EndSave(SaveLoadResult::OfflineSaveFailure);
     return;
   }
   const std::string blocked = LocalSaveRefusal();
-  if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave) && !blocked.empty() &&
-      only(SaveLoadStatus::WaitingForOfflineSave)) {
+  const bool fileRefused = toFile && !blocked.empty();
+  if (fileRefused) {
+    notSaved(blocked, localSavesBlocked_ ? "Quit and start again to try loading it once more."
+                                         : "Play on in that one, or quit both and start again.");
+  }
+  if (fileRefused && only(SaveLoadStatus::WaitingForOfflineSave)) {
     // Checked before the string is built: the blocked file save is tried every countdown, not every second.
     // A deliberate refusal with its result: the online pass of the same save still goes ahead.
     SaveLog::LogWarning("Not saved: " + blocked);
@@ -199,6 +236,7 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
   const std::shared_ptr<GameData> record = dataManager_ ? dataManager_->GetDataSnapshot() : nullptr;
   if (!record) {
     SaveLog::LogError("Cannot save: no snapshot of the game");
+    notSaved("the game could not be copied into a save (the log says why)", kFileAsItWas);
     return;
   }
   // A pass that only writes the save file leaves the string to be made when the file is read.
@@ -212,17 +250,21 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
       saveString = BuildSaveString(*record, time);
   } catch (const SaveError& e) {
     SaveLog::LogError(std::string("Cannot save: ") + e.what());
+    notSaved(std::string("the save string could not be made (") + e.what() + ")", kFileAsItWas);
     return;
   }
 
   if (HasFlag(st, SaveLoadStatus::WaitingForOfflineSave)) {
-    if (!blocked.empty()) {
+    if (fileRefused) {
       SaveLog::LogWarning("Not saved to the save file: " + blocked);
     } else {
       const platform::FileStatus written =
           lazyString ? LocalFile().WriteLazy(lazyString) : LocalFile().Write(saveString);
       if (!written) {
         SaveLog::LogError(written.error);
+        std::string_view why = written.error;
+        if (why.starts_with(kNotSaved)) why.remove_prefix(kNotSaved.size());
+        notSaved(why, kFileAsItWas);
         return;
       }
       ++localSavesWritten;
@@ -239,7 +281,8 @@ void SaveManager::SaveTimeReady(DateTime time, SaveLoadStatus saveStatus) {
     if (allowExports) RequestExport(saveString);
     if (only(SaveLoadStatus::WaitingForExport)) {
       lastPassFailed_ = false;
-      EndSave(SaveLoadResult::OfflineSaveSuccess);
+      // An export is no save on this computer: "Game saved" only when the save file was written too.
+      EndSave(fileRefused ? SaveLoadResult::OfflineSaveFailure : SaveLoadResult::OfflineSaveSuccess);
       return;
     }
     st = st & ~SaveLoadStatus::WaitingForExport;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Hook.h"
 #include "platform/Component.h"
@@ -78,6 +79,10 @@ class SaveManager : public platform::Component {
   void SaveAll();              // LocalNotExportSave, then CloudSave (the exit box)
   void AutoSave();             // LocalNotExportSave, then CloudSave; nothing in the pre-loader
   void UpdateAutoSaveTimer();  // one second of the countdown; saves when due
+  // The save box's "Save now" and "Export File": LocalNotExportSave and LocalSave, with a save file they do not
+  // write told in the box (NotSaved).
+  void ManualSave();
+  void ManualExport();
   // Builds a save string stamped `time` and performs the requests of `status`.
   void SaveTimeReady(platform::DateTime time, SaveLoadStatus saveStatus);
   void EndSave(SaveLoadResult result);
@@ -158,6 +163,9 @@ class SaveManager : public platform::Component {
   bool LocalSavesBlocked() const { return localSavesBlocked_; }
   // Why no save pass writes the save file this run (the above, or a data folder another game holds), or empty.
   std::string LocalSaveRefusal() const;
+  // The save file not written by the last pass that was to write it, for the player: "Not saved: ", why, then
+  // what to do; empty when it was written.
+  const std::string& NotSaved() const { return notSaved_; }
   // The game scene's start-up ran: the chosen save was loaded (or refused), or a new game kept.
   bool StartUpDone() const { return startUpDone_; }
   // Pre-loader cycles that have shown their saves: the local one first, then the one after the server check.
@@ -211,6 +219,7 @@ class SaveManager : public platform::Component {
   void SetSaves(const std::shared_ptr<LoadedGame>& online, const std::shared_ptr<LoadedGame>& offline);
   void UpgradeSlot(LoadedGame& slot);
   void Tell(const std::string& message);
+  void FileNotSaved(std::string_view why, std::string_view whatToDo);  // sets NotSaved, told when the player asked
   void BindSaveBox();
   std::shared_ptr<LoadedGame> NewSlot(std::function<void(SaveLoadResult)> callback);
   void ReloadCallback(SaveLoadResult result);
@@ -227,6 +236,8 @@ class SaveManager : public platform::Component {
   bool localSavesBlocked_ = false;
   bool lastPassFailed_ = false;  // the last save pass ended without a result (its online pass is not made)
   bool mixedGame_ = false;       // a failed reload left half a save in the game: nothing is saved anywhere
+  bool playerAsked_ = false;     // the pass under way is the player's press (ManualSave, ManualExport)
+  std::string notSaved_;
   std::string lastMessage_;
   bool startUpDone_ = false;  // the game scene's start-up load ran (it runs once)
   std::uint64_t cycle_ = 0;   // the pre-loader's load cycle: a late answer of an older one is dropped

@@ -1,6 +1,7 @@
 // The desktop game's command line: -h prints the help, and every refusal names the option and what is wrong
 // with it, before a window opens (a missing value, a size out of the window's limits, a screenshot that is
-// not a PNG or has no folder to go to, a save to start from that cannot be read).
+// not a PNG or has no folder to go to, a folder for pictures that is not there, a save to start from that cannot
+// be read).
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +104,9 @@ struct DesktopFiles : ::testing::Test, vork::test::TempFolder {
   std::string At(const std::string& name) const { return (dir / name).string(); }
 };
 
-TEST_F(DesktopFiles, ASaveThatCannotBeReadOrAScreenshotWithoutItsFolderIsRefused) {
+TEST_F(DesktopFiles, ASaveThatCannotBeReadOrPicturesWithoutTheirFolderAreRefused) {
   std::filesystem::create_directory(dir / "folder");
+  std::ofstream(dir / "file") << "x";
   struct Case {
     std::vector<std::string> args;
     std::string says;
@@ -115,6 +117,8 @@ TEST_F(DesktopFiles, ASaveThatCannotBeReadOrAScreenshotWithoutItsFolderIsRefused
       {{"--screenshot", At("nowhere/shot.png")},
        "vork: Cannot write " + At("nowhere/shot.png") + ": the folder " + At("nowhere") + " does not exist\n"},
       {{"--screenshot", At("folder")}, "does not end in .png"},
+      {{"--shots", At("nowhere")}, "vork: --shots: the folder " + At("nowhere") + " does not exist\n"},
+      {{"--guide", At("file")}, "vork: --guide: " + At("file") + " is not a folder\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -128,7 +132,9 @@ TEST_F(DesktopFiles, ASaveThatCannotBeReadOrAScreenshotWithoutItsFolderIsRefused
 
 TEST_F(DesktopFiles, AReadableSaveAndAPngInAFolderThatExistsStartTheGame) {
   std::ofstream(dir / "save.txt") << "a save";
-  const CommandLine line = Parse({"--load", At("save.txt"), "--screenshot", At("Shot.PNG"), "--preloader"});
+  std::filesystem::create_directory(dir / "shots");
+  const CommandLine line =
+      Parse({"--load", At("save.txt"), "--screenshot", At("Shot.PNG"), "--preloader", "--shots", At("shots")});
   ASSERT_TRUE(line.options) << line.error;
   EXPECT_EQ(line.exitCode, 0);
   EXPECT_TRUE(line.out.empty() && line.error.empty());
@@ -136,6 +142,7 @@ TEST_F(DesktopFiles, AReadableSaveAndAPngInAFolderThatExistsStartTheGame) {
   EXPECT_EQ(line.options->screenshotPath, At("Shot.PNG"));
   EXPECT_EQ(line.options->frames, 180);  // past the loading cover
   EXPECT_TRUE(line.options->stayInPreLoader);
+  EXPECT_EQ(line.options->shots, At("shots"));
   EXPECT_FALSE(std::filesystem::exists(dir / "Shot.PNG"));  // nothing is written before the picture
 }
 

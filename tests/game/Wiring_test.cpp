@@ -3447,9 +3447,10 @@ std::vector<Row> MakeRows() {
 
   // ---- the save box ----
   auto saveFiles = [](Game& g) { return static_cast<double>(g.Get<SaveManager>().localSavesWritten); };
-  add({"SaveBox", "ManualSaveButton", "SaveManager.LocalNotExportSave",
+  add({"SaveBox", "ManualSaveButton", "SaveManager.ManualSave (LocalNotExportSave)",
        Number("the save file is written", saveFiles, Change::Rises)});
-  add({"SaveBox", "ExportButton", "SaveManager.LocalSave: the save file, then the \"Export File\" dialog",
+  add({"SaveBox", "ExportButton",
+       "SaveManager.ManualExport (LocalSave): the save file, then the \"Export File\" dialog",
        Shows(CanvasFileDialogs::kWindowName)});
   add({"SaveBox", "FileDialogConfirm", "the export dialog's answer: SaveManager.RequestExport writes the file",
        TextIncludes("SaveBoxText", "Exported the save to /home/me/VORKSave-")});
@@ -3482,6 +3483,13 @@ std::vector<Row> MakeRows() {
            g.Frames(1);
          }});
   add({"SaveBox", "CloseSaveBoxButton", "the save box closes", Hides("SaveBox")});
+  // Last of the box: the files stay unwritable.
+  add({"SaveBox", "ManualSaveButton", "SaveManager.ManualSave: a save file that cannot be written says why",
+       TextIncludes("SaveBoxText", "Not saved: Cannot write "), Use::Click, [](Game& g) {
+         g.Get<SaveManager>().SaveButtonsInteractable = true;  // the load is over
+         g.Frames(1);
+         dynamic_cast<platform::MemoryFileSystem&>(*g.scene->runtime->services().files).FailWrites(true);
+       }});
 
   // ---- the story book ----
   add({"StoryBook", "NextPageOn", "Story.StoryNextPage", Saved("CurrentStory", Change::Rises), Use::Click,

@@ -65,6 +65,10 @@ TEST(ClaimDataFolder, TheGameLockedOutReadsItsFolderButWritesOnlyElsewhere) {
     EXPECT_NE(refused.error.find(refusal), std::string::npos) << refused.error;
   }
   EXPECT_FALSE(files.WriteLazy("VORKSave.txt", [] { return std::string("lazy"); }));
+  EXPECT_FALSE(files.WriteCopy("VORKSave-backup.txt", "copy", "VORKSave.txt"));
+  EXPECT_FALSE(files.WriteLazyCopy(
+      "VORKSave-backup.txt", [] { return std::string("copy"); }, "VORKSave.txt"));
+  EXPECT_FALSE(fs::exists(folder + "/VORKSave-backup.txt"));
   EXPECT_FALSE(files.Remove("VORKSave.txt"));
   EXPECT_EQ(files.ReadText("VORKSave.txt").text, "the first game's save");
   EXPECT_FALSE(fs::exists(folder + "/new.txt"));

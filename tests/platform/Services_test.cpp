@@ -253,7 +253,7 @@ TEST_F(TempDir, DiskWritesGoThroughALinkAndNeverReplaceWhatIsNoFile) {
                                                  "to-nothing", "to-pipe"}));
 }
 
-TEST_F(TempDir, DiskReplacingAFileKeepsItsPermissions) {
+TEST_F(TempDir, DiskReplacingAFileKeepsItsPermissionsAndACopyTakesItsOriginals) {
   DiskFileSystem files(dir);
   const mode_t mask = ::umask(022);
   ::umask(mask);
@@ -272,7 +272,17 @@ TEST_F(TempDir, DiskReplacingAFileKeepsItsPermissions) {
       EXPECT_EQ(info.st_mode & 07777, mode);
       EXPECT_EQ(files.ReadText("kept.txt").text, "new");
     }
+    // A copy takes its original's bits, over those of the file it replaces; without the original, the usual ones.
+    ASSERT_TRUE(files.WriteCopy("copy.txt", "copy", "link.txt"));
+    ASSERT_EQ(::stat((dir + "/copy.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
   }
+  ASSERT_TRUE(files.WriteCopy("copy.txt", "copy", "missing.txt"));
+  ASSERT_EQ(::stat((dir + "/copy.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0444) << "the replaced file's, as without an original";
+  ASSERT_TRUE(files.WriteCopy("new-copy.txt", "copy", "missing.txt"));
+  ASSERT_EQ(::stat((dir + "/new-copy.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644 & ~mask) << "a new file's";
 }
 
 TEST_F(TempDir, APathThatIsNotUtf8IsShownEscaped) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "SaveTestUtil.h"
@@ -192,6 +194,44 @@ TEST(SaveFile, AFolderAnotherGameHoldsIsReadButNeverWritten) {
   EXPECT_EQ(refused.error, "Not saved: another VORK game is running with the data folder /data");
   EXPECT_EQ(inside.ReadText("VORKSave.txt").text, save);
   EXPECT_EQ(inside.files().size(), 2u);
+}
+
+// A player who keeps the save private finds every copy of it private too: the backup takes the mode of the save
+// it copies, each damaged file kept aside the mode of the file it was; a new save gets the usual mode.
+TEST(SaveFile, EveryCopyOfTheSaveTakesThePermissionsOfTheSaveItCopies) {
+  TempFolder dir;
+  platform::DiskFileSystem files(dir.path);
+  const auto modeOf = [&dir](const char* name) {
+    struct stat info {};
+    return ::stat((dir.path + "/" + name).c_str(), &info) == 0 ? info.st_mode & 07777 : 0u;
+  };
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  SaveFile file(files, "VORKSave.txt");
+  ASSERT_TRUE(file.Write(SaveStringAt(1)));
+  EXPECT_EQ(modeOf("VORKSave.txt"), 0644 & ~mask);
+  int second = 2;
+  for (const mode_t mode : {0600, 0640}) {  // the second replaces a backup of another mode
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(::chmod((dir.path + "/VORKSave.txt").c_str(), mode), 0);
+    ASSERT_TRUE(file.Write(SaveStringAt(second++)));
+    EXPECT_EQ(modeOf("VORKSave-backup.txt"), mode);
+    EXPECT_EQ(modeOf("VORKSave.txt"), mode);
+  }
+
+  // Two damaged saves of two modes, each kept with its own; the backup loaded in their place keeps its mode.
+  const std::pair<mode_t, const char*> damaged[] = {{0600, "VORKSave-damaged.txt"}, {0604, "VORKSave-damaged-2.txt"}};
+  for (const auto& [mode, keptAs] : damaged) {
+    SCOPED_TRACE(keptAs);
+    ASSERT_TRUE(files.WriteText("VORKSave.txt", "damaged " + std::to_string(mode)));
+    ASSERT_EQ(::chmod((dir.path + "/VORKSave.txt").c_str(), mode), 0);
+    test::LogCatcher quiet;
+    SaveFile next(files, "VORKSave.txt");
+    ASSERT_EQ(next.Load().from, SaveFile::From::Backup);
+    ASSERT_TRUE(next.Write(SaveStringAt(second++)));
+    EXPECT_EQ(modeOf(keptAs), mode);
+    EXPECT_EQ(modeOf("VORKSave-backup.txt"), 0640u);
+  }
 }
 
 TEST(SaveFile, AFailedWriteLeavesBothFilesAsTheyWere) {

@@ -479,6 +479,31 @@ TEST(ExitBox, SaveAndQuitWithAServerQuitsWhenTheServerConfirms) {
   EXPECT_TRUE(game.runtime.QuitRequested());
 }
 
+// A save file that cannot be written is said where the player asked for the save (the save box, the exit box),
+// why and what now, and never as "Game saved"; the automatic saves only log it.
+TEST(SaveMessages, ASaveThePlayerAskedForThatCannotBeWrittenIsToldWithItsReason) {
+  ExitBoxGame game;
+  game.ReadyToSave();
+  SaveManager& saves = game.Saves();
+  game.files.FailWrites(true);
+  const std::string told =
+      "Not saved: Cannot write /data/VORKSave.txt: No space left on device. The save file is left as it was.";
+  saves.AutoSave();
+  EXPECT_EQ(saves.NotSaved(), told);
+  EXPECT_EQ(saves.LastMessage(), "");
+  saves.ManualSave();
+  EXPECT_EQ(saves.LastMessage(), told);
+  EXPECT_FALSE(game.Hub().Display.GameSave);
+  game.exit.ShowExitBox();
+  game.exit.ExitSave();
+  EXPECT_EQ(game.exit.Note(), told);
+  EXPECT_FALSE(game.runtime.QuitRequested());
+  game.files.FailWrites(false);
+  saves.ManualSave();
+  EXPECT_EQ(saves.NotSaved(), "");
+  EXPECT_TRUE(game.Hub().Display.GameSave);
+}
+
 }  // namespace
 }  // namespace vork
 

@@ -146,7 +146,21 @@ TEST(StartUp, ASecondGameOnTheSameDataFolderSaysSoAndWritesNothingThere) {
   game.Managers().Get<Tutorial>()->TutorialCount = 12;
   game.Saves().secondsUntilNextAutoSave = 0;  // the long countdown's save due now, and the hub's every 15 s
   game.Run(40);
-  game.Saves().LocalNotExportSave();  // and the player's "Save now"
+  EXPECT_EQ(game.Saves().LastMessage(), shown.message) << "the automatic saves are refused in the log only";
+  // The player's "Save now" and "Export File" are told why, never "Game saved"; the export still goes elsewhere.
+  const std::string told = "Not saved: another VORK game is running with the data folder " + folder +
+                           ". Play on in that one, or quit both and start again.";
+  const test::TempFolder elsewhere("vork-export-");
+  test::ScriptedDialogs dialogs;
+  dialogs.answer = (elsewhere.dir / "mine.txt").string();
+  game.Saves().fileDialogs = &dialogs;
+  game.Saves().ManualSave();
+  EXPECT_EQ(game.Saves().LastMessage(), told);
+  EXPECT_FALSE(game.Hub().Display.GameSave);
+  game.Saves().ManualExport();  // the refusal told first, then the export's own outcome
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), told), 2);
+  EXPECT_EQ(game.Saves().LastMessage(), "Exported the save to " + *dialogs.answer);
+  EXPECT_FALSE(game.Hub().Display.GameSave);
   const auto refused = std::count(log.lines.begin(), log.lines.end(),
                                   "Not saved: another VORK game is running with the data folder " + folder);
   EXPECT_GE(refused, 3);
@@ -233,6 +247,11 @@ TEST(LoadPipeline, AStartUpLoadThatStopsHalfWayLeavesTheNewGameAndNeverSavesOver
   game.Run(40);
   EXPECT_EQ(game.SaveFileText(), save);
   EXPECT_EQ(game.Saves().localSavesWritten, 0);
+  game.Saves().ManualSave();
+  EXPECT_EQ(game.Saves().LastMessage(),
+            "Not saved: a load stopped half-way and the game could not be put back as it was. Quit and start "
+            "again: the save file still holds your last save.");
+  EXPECT_FALSE(game.Hub().Display.GameSave);
   // The copy back failed too: half the save and half the game goes nowhere, online neither.
   auto server = std::make_unique<CountingServer>();
   CountingServer& online = *server;
@@ -267,12 +286,19 @@ TEST(LoadPipeline, TheSaveFileKeptForAFailedStartUpLoadIsNoFailedPassAndTheOnlin
   while (!game.Saves().StartUpDone()) game.Frame();
   game.Managers().Get<GameDataManager>()->SetHooks(nullptr);
   ASSERT_TRUE(game.Saves().LocalSavesBlocked());
+  const std::string told =
+      "Not saved: the save file keeps the save that could not be loaded at the start. Quit and start again to try "
+      "loading it once more.";
+  game.Saves().ManualSave();
+  EXPECT_EQ(game.Saves().LastMessage(), told);
+  EXPECT_FALSE(game.Hub().Display.GameSave);
 
   auto server = std::make_unique<CountingServer>();
   CountingServer& online = *server;
   online::ServerLink::Of(game.runtime).SetClient(std::move(server));
   game.Saves().SaveAll();
   EXPECT_EQ(online.saves, 1);
+  EXPECT_EQ(game.Saves().NotSaved(), told) << "the online pass leaves the file's outcome as it was";
   EXPECT_EQ(game.SaveFileText(), save);
 }
 
