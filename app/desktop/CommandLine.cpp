@@ -53,12 +53,14 @@ Result ReadSize(std::string_view value, DesktopOptions& o) {
   if (!w || !h) return "--size: " + Quote(value) + " is not WIDTHxHEIGHT (e.g. 1400x720)";
   if (*w < kMinWindowWidth || *h < kMinWindowHeight)
     return "--size: " + std::string(value) + " is smaller than the smallest window, " +
-           SizeText(kMinWindowWidth, kMinWindowHeight);
+           SizeText(kMinWindowWidth, kMinWindowHeight) +
+           " (on a display smaller than that, leave --size out: the window then fits the display)";
   if (*w > kMaxWindowWidth || *h > kMaxWindowHeight)
     return "--size: " + std::string(value) + " is larger than the largest window, " +
            SizeText(kMaxWindowWidth, kMaxWindowHeight);
   o.width = *w;
   o.height = *h;
+  o.sizeGiven = true;
   return std::nullopt;
 }
 
@@ -135,7 +137,8 @@ std::string Help() {
          "--preloader      the clicks act on the pre-loader, which waits for the player\n"
          "--size WxH       the window's size, " +
          SizeRange() +
-         " (1400x720)\n"
+         " (1400x720;\n"
+         "                 on a display too small for that, the largest it holds, as \"Fit screen\")\n"
          "--screenshot FILE.png  save the window as PNG after --frames frames (180) and quit\n"
          "--frames N       quit after N frames\n"
          "--draw-every N   with --screenshot: draw one frame in N (the game runs, not the drawing)\n"

@@ -156,13 +156,18 @@ bool DesktopGame::Init() {
   // surface off GL as well (SDL would otherwise put it on a GL texture). A renderer the player names wins.
   const bool softwareOnly = SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && XDisplayWithoutDirectRendering();
   if (softwareOnly) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Unless told a size, the window opens no larger than the display it opens on (the first, where it is centred).
+  if (SDL_DisplayMode mode; !options_.sizeGiven && SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+    const WindowSize start = StartingWindow({mode.w, mode.h});
+    options_.width = start.w;
+    options_.height = start.h;
+  }
   window_ = SDL_CreateWindow("VORK", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     std::fprintf(stderr, "vork: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, DesktopOptions::kMinWidth, DesktopOptions::kMinHeight);
   Mark("window");
   if (!softwareOnly) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -278,10 +283,16 @@ void DesktopGame::UpdateCanvasSize() {
   int w = options_.width, h = options_.height;
   SDL_GetWindowSize(window_, &w, &h);
   if (w <= 0 || h <= 0) return;
-  // Without a window manager nothing holds the minimum size but the program itself.
-  if (w < DesktopOptions::kMinWidth || h < DesktopOptions::kMinHeight) {
-    w = std::max(w, DesktopOptions::kMinWidth);
-    h = std::max(h, DesktopOptions::kMinHeight);
+  // The smallest window follows the display the window is on. Without a window manager nothing holds it but the
+  // program itself.
+  const WindowSize smallest = SmallestWindow();
+  if (smallest != minimumSize_) {
+    minimumSize_ = smallest;
+    SDL_SetWindowMinimumSize(window_, smallest.w, smallest.h);
+  }
+  if (w < smallest.w || h < smallest.h) {
+    w = std::max(w, smallest.w);
+    h = std::max(h, smallest.h);
     SDL_SetWindowSize(window_, w, h);
   }
   // The canvas is at least 1400 x 720 reference pixels; a wider or taller window gets more room.
@@ -289,6 +300,13 @@ void DesktopGame::UpdateCanvasSize() {
       std::min(static_cast<float>(w) / ui::kReferenceResolution.x, static_cast<float>(h) / ui::kReferenceResolution.y);
   canvas_.Resize({static_cast<float>(w) / scale_, static_cast<float>(h) / scale_});
   MarkWindowSize();
+}
+
+WindowSize DesktopGame::SmallestWindow() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0)
+    return {DesktopOptions::kMinWidth, DesktopOptions::kMinHeight};
+  return desktop::SmallestWindow({mode.w, mode.h});
 }
 
 void DesktopGame::MarkWindowSize() {
@@ -362,7 +380,9 @@ void DesktopGame::HandleEvent(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND: runtime_->NotifyApplicationPause(true); break;
     case SDL_APP_DIDENTERFOREGROUND: runtime_->NotifyApplicationPause(false); break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateCanvasSize();
+      // Moved to another display, the window may have another smallest size there.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        UpdateCanvasSize();
       // The window's pixels may be gone (uncovered, shown again): the kept frame is shown again.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
           event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -54,6 +54,7 @@ class DesktopGame {
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
   void CloseRequested();  // the window's close button: the exit box
   void UpdateCanvasSize();
+  WindowSize SmallestWindow() const;  // on the display the window is on
   void SetWindowSize(int size);
   // The settings mark the window-size choice the window has now, or none.
   void MarkWindowSize();
@@ -72,8 +73,9 @@ class DesktopGame {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool imguiReady_ = false;
-  float scale_ = 1;     // window points per canvas pixel
-  int askedSize_ = -1;  // the window-size choice pressed last: marked where another gives the same size
+  float scale_ = 1;         // window points per canvas pixel
+  WindowSize minimumSize_;  // the smallest window last given to SDL, for the display the window was on
+  int askedSize_ = -1;      // the window-size choice pressed last: marked where another gives the same size
   bool typedThisFrame_ = false;
   bool quit_ = false;
   bool screenshotFailed_ = false;

@@ -16,6 +16,7 @@ struct DesktopOptions {
   static constexpr int kMinWidth = kMinWindowWidth, kMinHeight = kMinWindowHeight;
   int width = 1400;
   int height = 720;
+  bool sizeGiven = false;           // --size: the window opens at that size, else at StartingWindow's for its display
   std::string screenshotPath;       // when set: save the screen after `frames` frames and quit
   int frames = 0;                   // 0: run until closed
   std::string tab;                  // tab to show (a feature panel name, e.g. "SpellFeature")

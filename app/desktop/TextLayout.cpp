@@ -62,6 +62,9 @@ FontSet LoadFonts(ImFontAtlas& atlas) {
 }
 
 bool BuildAtlas(ImFontAtlas& atlas) {
+  // SDL's software renderer cuts a copy's texture coordinates down to whole texels: a corner a rounding error short
+  // of its texel would start the copy a row early. A sixty-fourth of a texel in keeps each on its own.
+  constexpr float kTexelNudge = 1.0f / 64;
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   atlas.GetTexDataAsRGBA32(&pixels, &width, &height);  // builds the atlas and its RGBA copy
@@ -74,6 +77,8 @@ bool BuildAtlas(ImFontAtlas& atlas) {
       const float perTexelY = (glyph.Y1 - glyph.Y0) / ((glyph.V1 - glyph.V0) * static_cast<float>(height));
       glyph.X1 += perTexelX, glyph.U1 += 1.0f / static_cast<float>(width);
       glyph.Y1 += perTexelY, glyph.V1 += 1.0f / static_cast<float>(height);
+      glyph.U0 += kTexelNudge / static_cast<float>(width), glyph.U1 += kTexelNudge / static_cast<float>(width);
+      glyph.V0 += kTexelNudge / static_cast<float>(height), glyph.V1 += kTexelNudge / static_cast<float>(height);
     }
   }
   return true;

@@ -122,16 +122,35 @@ void UiPainter::DrawText(const std::string& text, ImFont* font, float size, floa
   const char* e = b + text.size();
   // A shadow a pixel down and right reaches below a small text's point and turns it into a comma: only headings
   // have one (the other texts lie on surfaces the contrast rule holds them to).
-  const int first = dl_->VtxBuffer.Size;
-  if (size >= kShadowedTextSize)
-    dl_->AddText(font, size, {x + 1, y + 1}, U32(Color{0, 0, 0, 0.55f}, alpha * color.a), b, e);
-  dl_->AddText(font, size, {x, y}, U32(color, alpha), b, e);
-  if (fakeBold) dl_->AddText(font, size, {x + 0.7f, y}, U32(color, alpha), b, e);
-  // The line starts on a whole row of the window's pixels (ImGui puts it on a whole canvas pixel): a copy drawn
-  // pixel for pixel between two rows is sampled half a row off, and a point then hangs below the digits.
-  const float top = std::floor(y) * windowScale_;
-  const float shift = (std::round(top) - top) / windowScale_;
-  for (int k = first; k < dl_->VtxBuffer.Size && shift != 0; ++k) dl_->VtxBuffer[k].pos.y += shift;
+  // Each glyph is copied onto whole rows of the window's pixels, its baseline on the line's: SDL's software renderer
+  // cuts a copy's place and height down to whole pixels, and a glyph placed on its own rounding lands a row off its
+  // neighbour, a point then hanging below the digits.
+  const float fontScale = size / font->FontSize;
+  const auto add = [&](ImVec2 at, ImU32 ink) {
+    const int first = dl_->VtxBuffer.Size;
+    dl_->AddText(font, size, at, ink, b, e);  // ImGui sets the line on a whole canvas pixel
+    const float baseline = (std::floor(at.y) + font->Ascent * fontScale) * windowScale_;
+    const float row = std::round(baseline);
+    for (int k = first; k + 3 < dl_->VtxBuffer.Size; k += 4) {
+      ImDrawVert* quad = &dl_->VtxBuffer[k];  // top left, top right, bottom right, bottom left
+      const float top = quad[0].pos.y * windowScale_, height = (quad[2].pos.y - quad[0].pos.y) * windowScale_;
+      const float part = height > 0 ? (baseline - top) / height : 0;  // where the baseline crosses the copy
+      // Of the whole heights nearest the copy's own, the one whose baseline comes nearest the line's row.
+      float bestTop = std::round(top), bestHeight = std::max(std::round(height), 1.0f), bestMiss = FLT_MAX;
+      for (const float h : {std::round(height) - 1, std::round(height), std::round(height) + 1}) {
+        if (h < 1) continue;
+        const float t = std::round(row - part * h);
+        const float miss = std::abs(t + part * h - row) + 0.01f * std::abs(h - height);
+        if (miss < bestMiss) bestTop = t, bestHeight = h, bestMiss = miss;
+      }
+      // A hair past each whole row, so that SDL's cut lands on it.
+      quad[0].pos.y = quad[1].pos.y = (bestTop + 1.0f / 64) / windowScale_;
+      quad[2].pos.y = quad[3].pos.y = (bestTop + bestHeight + 1.0f / 32) / windowScale_;
+    }
+  };
+  if (size >= kShadowedTextSize) add({x + 1, y + 1}, U32(Color{0, 0, 0, 0.55f}, alpha * color.a));
+  add({x, y}, U32(color, alpha));
+  if (fakeBold) add({x + 0.7f, y}, U32(color, alpha));
 }
 
 Color UiPainter::Readable(Color text, Color backdrop) {

@@ -19,6 +19,7 @@ struct ArenaDisplay {
   std::array<bool, 4> entryOpen{};          // a click on the entry acts now (else it is drawn disabled)
   std::array<std::string, 4> entryTips;     // why an entry does not act; "" while it does
   std::string windowText;                   // the shown sub-window's text
+  int shownWindow = 0;                      // which sub-window that is (ArenaMain::Window)
 
   // The pit window.
   std::string pitName, monsterHP, exp, timeLeft, fighterHP, fightStats, roundLog;

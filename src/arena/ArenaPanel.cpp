@@ -12,12 +12,14 @@
 #include "ui/Label.h"
 #include "ui/LayoutGroup.h"
 #include "ui/Panel.h"
+#include "ui/ScrollView.h"
 #include "ui/Slider.h"
 
 namespace vork::ArenaPanel {
 namespace {
 
-constexpr float kCardW = 220, kCardGap = 10, kSideX = 4 * (kCardW + kCardGap) + 10, kSideW = 1352 - kSideX;
+constexpr float kCardW = 220, kCardGap = 10;
+static_assert(kSideX == 4 * (kCardW + kCardGap) + 10, "the side window stands beside the four pit cards");
 
 ui::Label& AddLabel(ui::Element& parent, const std::string& name, ui::Rect rect, float size = 13) {
   auto& label = parent.Add<ui::Label>(name, rect, "", size);
@@ -97,12 +99,14 @@ void Build(ui::Element& content) {
     Picture(card, Name(std::string(kPitStems[i]) + "OpponentIcon"), ui::Rect::At(kCardW - 52, 80, 44, 44),
             content::arena::OpponentIcon(pit.kind));
   }
-  auto& side =
-      content.Add<ui::Panel>(Name("WindowPanel"), ui::Rect::At(kSideX, 34, kSideW, 340), ui::PanelStyle::Inset);
+  auto& side = content.Add<ui::Panel>(Name("WindowPanel"), ui::Rect::At(kSideX, kSideTop, kSideW, kSideH),
+                                      ui::PanelStyle::Inset);
   side.pointerTarget = false;
-  auto& text = side.Add<ui::Label>(Name("WindowText"), ui::Rect::At(8, 6, kSideW - 16, 328), "", 12);
+  // The info and the story run past any height the window has: the text scrolls.
+  auto& view = side.Add<ui::ScrollView>(Name("WindowScroll"), ui::Rect::Fill(8, 6, 8, 6));
+  auto& text = view.Content().Add<ui::Label>(Name("WindowText"), ui::Rect::Sized(0, 20), "", 12);
+  text.autoHeight = true;
   text.vAlign = ui::VAlign::Top;
-  text.shrinkToFit = true;
   ArenaShopPanel::Build(side);
   SkillsPanel::Build(content);
 }
@@ -174,6 +178,7 @@ ArenaElements::ArenaElements(const ui::Binder& tab) {
     entryButtons[i] = button(Name(std::string(kPitStems[i]) + "Button"));
   }
   windowText = label(Name("WindowText"));
+  windowScroll = tab.Bind<ui::ScrollView>(Name("WindowScroll")).Ref();
 }
 
 PitElements::PitElements(const ui::Binder& pit) {
@@ -235,6 +240,10 @@ void Binding::Write(const ArenaDisplay& d) const {
     ui::SetLive(a_.entryButtons[i], d.entryOpen[i], d.entryTips[i], d.entryTips[i]);
   }
   ui::SetText(a_.windowText, d.windowText);
+  if (d.shownWindow != shownWindow_) {  // another sub-window opens at its top
+    shownWindow_ = d.shownWindow;
+    if (auto* view = ui::As<ui::ScrollView>(a_.windowScroll)) view->Scroll().SetVerticalNormalized(1);
+  }
   ui::SetText(p_.pitName, d.pitName);
   ui::SetText(p_.monsterHP, d.monsterHP);
   ui::SetBar(p_.monsterBar, d.pitBar);

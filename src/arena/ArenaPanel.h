@@ -32,6 +32,11 @@ void Bind(const ui::Binder& tab);
 void BuildPit(ui::Element& content);
 void BindPit(const ui::Binder& tab);
 
+// The side window (a fighter's stats, info, story, arena bonus, the shop, and the skills' description over it):
+// beside the pit cards, from the window buttons' row to the foot of the tab. A fighter's twenty lines of stats
+// take all of that height.
+inline constexpr float kSideX = 930, kSideTop = 34, kSideW = 1352 - kSideX, kSideH = 398;
+
 // Element names, shared with the tests: "Arena" + part.
 std::string Name(std::string_view part);
 // The four pits in the save's order (Warrior MP, DS MP, Warrior CP, DS CP): their stems.
@@ -64,7 +69,7 @@ struct ArenaElements {
       nukeButton;
   ui::ElementRef skillsLock, nukeLock;  // covers over the two buttons while they cannot open
   std::array<ui::ElementRef, 4> pitTexts, entryButtons;
-  ui::ElementRef windowText;
+  ui::ElementRef windowText, windowScroll;
 };
 struct PitElements {
   explicit PitElements(const ui::Binder& pit);
@@ -81,6 +86,7 @@ class Binding {
  private:
   ArenaElements a_;
   PitElements p_;
+  mutable int shownWindow_ = -1;  // the sub-window whose text the view shows
 };
 
 }  // namespace vork::ArenaPanel

@@ -151,6 +151,7 @@ void ArenaMain::FillDisplay() {
       default: d.entryTips[i].clear(); break;
     }
   }
+  d.shownWindow = static_cast<int>(ShownWindow);
   switch (ShownWindow) {
     case Window::Warrior: d.windowText = d.warriorStats; break;
     case Window::DarkShadow: d.windowText = d.darkShadowStats; break;

@@ -1,5 +1,6 @@
 #include "arena/SkillsPanel.h"
 
+#include "arena/ArenaPanel.h"
 #include "arena/SkillsMain.h"
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
@@ -16,7 +17,7 @@ namespace {
 namespace A = content::arena;
 
 // Over the pit cards and, for the description, over the side window (the arena panel's layout).
-constexpr float kInfoX = 930, kInfoW = 422;
+constexpr float kInfoX = ArenaPanel::kSideX, kInfoW = ArenaPanel::kSideW, kInfoH = ArenaPanel::kSideH;
 constexpr float kRowsX = ManaInputPanel::kWidth + 14, kRowH = 29;
 
 std::string Named(std::string_view a, std::string_view b = {}, std::string_view c = {}) {
@@ -57,12 +58,13 @@ void Build(ui::Element& content) {
     left.shrinkToFit = true;
     ui::AddBar(window, ExpBar(k), place(150, 10, 8), screen::kManaBlue);
   }
-  auto& info = content.Add<ui::Panel>(std::string(kInfo), ui::Rect::At(kInfoX, 34, kInfoW, 340), ui::PanelStyle::Inset);
+  auto& info = content.Add<ui::Panel>(std::string(kInfo), ui::Rect::At(kInfoX, ArenaPanel::kSideTop, kInfoW, kInfoH),
+                                      ui::PanelStyle::Inset);
   info.active = false;
   info.pointerTarget = false;
   auto& title = info.Add<ui::Label>(std::string(kTitle), ui::Rect::At(8, 6, kInfoW - 16, 28), "", 16);
   title.bold = true;
-  auto& text = info.Add<ui::Label>(std::string(kDescription), ui::Rect::At(8, 40, kInfoW - 16, 292), "", 13);
+  auto& text = info.Add<ui::Label>(std::string(kDescription), ui::Rect::At(8, 40, kInfoW - 16, kInfoH - 48), "", 13);
   text.vAlign = ui::VAlign::Top;
   text.shrinkToFit = true;
 }

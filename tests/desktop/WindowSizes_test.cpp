@@ -1,6 +1,6 @@
 // The settings' window-size mark follows the window's real size: each choice's size on a display is marked as
 // that choice (the one pressed, where several give the smallest window), and a size the player dragged the window
-// to marks none.
+// to marks none. The window opens and shrinks within its display.
 #include "WindowSizes.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,10 @@ TEST(WindowSizes, EachChoicesSizeMarksThatChoice) {
       // The half and 70 % sizes held at the smallest window: the same size as the first choice.
       {{1920, 1080}, {{kMin, kMin, kMin, {1824, 938}}}, {0, 1, 2, 3}, {0, 0, 0, 3}},
       {{2560, 1440}, {{kMin, kMin, {1702, 875}, {2432, 1250}}}, {0, 1, 2, 3}, {0, 0, 2, 3}},
-      // Narrower than 1400: the first choice fits the screen, and every size is held at the minimum.
-      {{1366, 768}, {{kMin, kMin, kMin, kMin}}, {3, 1, 2, 3}, {1, 1, 1, 1}},
+      // Narrower than 1400: the first choice fits the screen, and every size is held at the smallest window there,
+      // which is the screen's fit.
+      {{1366, 768}, {{{1297, 667}, {1297, 667}, {1297, 667}, {1297, 667}}}, {3, 1, 2, 3}, {1, 1, 1, 1}},
+      {{1280, 720}, {{{1216, 625}, {1216, 625}, {1216, 625}, {1216, 625}}}, {3, 1, 2, 3}, {1, 1, 1, 1}},
       // So wide that the height limits: 95 % of it, at 1400:720.
       {{3440, 1000}, {{kMin, kMin, kMin, {1847, 950}}}, {0, 1, 2, 3}, {0, 0, 0, 3}},
   };
@@ -45,6 +47,32 @@ TEST(WindowSizes, EachChoicesSizeMarksThatChoice) {
   }
   EXPECT_FALSE(SizeOfChoice(-1, {1920, 1080}).has_value());
   EXPECT_FALSE(SizeOfChoice(kWindowChoices, {1920, 1080}).has_value());
+}
+
+TEST(WindowSizes, TheWindowOpensAndShrinksWithinTheDisplayAndKeepsTheLegibleMinimumWhereItFits) {
+  constexpr WindowSize kMin{kMinWindowWidth, kMinWindowHeight};
+  struct Case {
+    WindowSize display, starting, smallest;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, {1400, 720}, kMin},
+      {{1400, 720}, {1400, 720}, kMin},  // the screenshots' virtual display: the window is the whole of it
+      {{1366, 768}, {1297, 667}, {1297, 667}},
+      {{1280, 720}, {1216, 625}, {1216, 625}},
+      {{1024, 768}, {972, 500}, {972, 500}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.display.w) + " x " + std::to_string(c.display.h));
+    EXPECT_EQ(StartingWindow(c.display), c.starting);
+    EXPECT_EQ(SmallestWindow(c.display), c.smallest);
+    for (int choice = 0; choice < kWindowChoices; ++choice) {
+      const WindowSize size = *SizeOfChoice(choice, c.display);
+      EXPECT_LE(size.w, c.display.w);
+      EXPECT_LE(size.h, c.display.h);
+      EXPECT_GE(size.w, c.smallest.w);
+      EXPECT_GE(size.h, c.smallest.h);
+    }
+  }
 }
 
 TEST(WindowSizes, ADraggedWindowMarksNoChoiceUntilItHasOnesSizeAgain) {
