@@ -269,6 +269,11 @@ void TooltipScreen::Write(const Tooltip& tooltip) {
     switch (tab) {
       case Tab::Spell:
         ShowLocks(b->locks, d.SpellLocks);
+        // A cover says what lifts it.
+        for (std::size_t k = 0; k < b->locks.size() && k < d.SpellLocks.size(); ++k)
+          if (d.SpellLocks[k])
+            SetText(dynamic_cast<ui::Label*>(b->locks[k]->Find(b->locks[k]->Name() + "Text")),
+                    std::string(tooltip.SpellLockReason(static_cast<int>(k) + 1)));
         b->autoSpellOn->active = d.AutoSpellOn;
         b->autoSpellText->SetText(d.AutoSpellText);
         break;
