@@ -29,13 +29,6 @@ ui::Label& Text(ui::Element& parent, const char* name, ui::Rect rect, float size
   return label;
 }
 
-ui::Slider& Bar(ui::Element& parent, const char* name, ui::Rect rect, ui::Color tint) {
-  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 1);
-  bar.interactable = false;
-  bar.fillColor = tint;
-  return bar;
-}
-
 // One fighter's column: its picture, then caption, stats line, health bar and its text; the caption's label.
 constexpr float kPortrait = 72, kColumnW = 310 - kPortrait - 8;
 struct Picture {
@@ -51,7 +44,7 @@ ui::Label& Fighter(ui::Element& area, float x, const Picture& picture, const cha
   auto& title = Text(area, caption, ui::Rect::At(x, 6, kColumnW, 20), 15, screen::kGoldText);
   title.bold = true;
   Text(area, stats, ui::Rect::At(x, 28, kColumnW, 18), 12, screen::kDimText).shrinkToFit = true;
-  Bar(area, bar, ui::Rect::At(x, 50, kColumnW, 12), tint);
+  ui::AddBar(area, bar, ui::Rect::At(x, 50, kColumnW, 12), tint, 1);  // a fighter starts unhurt
   Text(area, hp, ui::Rect::At(x, 64, kColumnW, 18), 13);
   return title;
 }
@@ -64,7 +57,7 @@ void BuildFightArea(ui::Element& area) {
   Fighter(area, 340, {"AdventureMonsterPicture", "AdventureMonster", ui::Color::Rgb(0xFFFFFF)},
           "AdventureMonsterRarity", "AdventureMonsterStats", "AdventureMonsterHPHUD", "AdventureMonsterHPText",
           screen::kDemonRed);
-  Bar(area, "AdventureTimerLeftSlider", ui::Rect::At(10, 88, 640, 8), kTimeBlue);
+  ui::AddBar(area, "AdventureTimerLeftSlider", ui::Rect::At(10, 88, 640, 8), kTimeBlue, 1);  // the whole time left
   auto& time = Text(area, "AdventureTimeLeftText", ui::Rect::At(10, 97, 640, 16), 12, screen::kDimText);
   time.hAlign = ui::HAlign::Center;
 

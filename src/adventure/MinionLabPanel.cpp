@@ -80,9 +80,8 @@ void Build(ui::Element& content) {
                                            k < 4 ? "Countdown" : "Experience", 12);
     barCaption.color = screen::kDimText;
     barCaption.wrap = false;
-    auto& bar = card.Add<ui::Slider>(Name(k, "Slider"), ui::Rect::At(88, 84, kCardW - 98, 10), 0, 1, 0);
-    bar.interactable = false;
-    bar.fillColor = k < 4 ? screen::kGold : screen::kSpiritViolet;
+    ui::AddBar(card, Name(k, "Slider"), ui::Rect::At(88, 84, kCardW - 98, 10),
+               k < 4 ? screen::kGold : screen::kSpiritViolet);
     constexpr float kButtonW = 56;
     card.Add<ui::Button>(Name(k, "LowerButton"), ui::Rect::At(10, 104, kButtonW, 30), "-", ui::ButtonStyle::Secondary)
         .SetTooltip("Take the transfer amount back from this lab");

@@ -50,9 +50,7 @@ void Build(ui::Element& content) {
     const std::string n = std::to_string(k + 1);
     auto& cap = factory.Add<ui::Label>("MinionFoodBarCaption" + n, ui::Rect::At(12, y, 60, 24), "Bar " + n, 13);
     cap.color = screen::kDimText;
-    auto& bar = factory.Add<ui::Slider>("MinionFoodSlider" + n, ui::Rect::At(72, y + 7, 400, 10), 0, 1, 0);
-    bar.interactable = false;
-    bar.fillColor = screen::kExpGreen;
+    ui::AddBar(factory, "MinionFoodSlider" + n, ui::Rect::At(72, y + 7, 400, 10), screen::kExpGreen);
     auto& income = factory.Add<ui::Label>("MinionFoodIncomeText" + n, ui::Rect::At(484, y, 160, 24), "", 13);
     income.wrap = false;
   }
@@ -99,9 +97,7 @@ void Build(ui::Element& content) {
   minion.Add<ui::Button>("MinionPortraitButton", ui::Rect::At(12, 164, 120, 26), "Portrait", ui::ButtonStyle::Secondary)
       .SetTooltip("Choose the minion's portrait");
   minion.Add<ui::Label>("MinionPetLevelText", ui::Rect::At(150, 38, 330, 52), "", 18).bold = true;
-  auto& exp = minion.Add<ui::Slider>("MinionPetExpSlider", ui::Rect::At(150, 94, 330, 10), 0, 1, 0);
-  exp.interactable = false;
-  exp.fillColor = screen::kExpGreen;
+  ui::AddBar(minion, "MinionPetExpSlider", ui::Rect::At(150, 94, 330, 10), screen::kExpGreen);
   std::string captions;
   for (std::size_t k = 0; k < kStatCaptions.size(); ++k) {
     if (k > 0) captions += "\n";

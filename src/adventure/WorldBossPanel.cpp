@@ -50,13 +50,6 @@ ui::Label& Text(ui::Element& parent, const std::string& name, ui::Rect rect, flo
   return label;
 }
 
-ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
-  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 1);
-  bar.interactable = false;
-  bar.fillColor = screen::kDemonRed;
-  return bar;
-}
-
 // The boss's picture: its title names its sprite.
 void Picture(ui::Element& parent, const std::string& name, ui::Rect rect, int k) {
   parent.Add<ui::Image>(name, rect, std::string(kTitles[k])).pointerTarget = false;
@@ -90,7 +83,7 @@ void BuildEntry(ui::Element& content) {
     timer.hAlign = ui::HAlign::Right;
     timer.bold = true;
     CountdownCaption(card, Name(k, "TimerCaption"), ui::Rect::At(kCardW - 146, 12, 80, 20), 12);
-    Bar(card, Name(k, "HPSlider"), ui::Rect::At(12, 40, kCardW - 130, 12));
+    ui::AddBar(card, Name(k, "HPSlider"), ui::Rect::At(12, 40, kCardW - 130, 12), screen::kDemonRed, 1);  // unhurt
     Text(card, Name(k, "HPText"), ui::Rect::At(12, 54, kCardW - 130, 18), 13);
     auto& reward = card.Add<ui::Label>(Name(k, "LastReward"), ui::Rect::At(12, 78, kCardW - 130, 64), "", 12);
     reward.color = screen::kExpGreen;
@@ -122,7 +115,7 @@ void BuildFight(ui::Element& content) {
   dead.bold = true;
   left.Add<ui::Button>("WorldBossBackButton", ui::Rect::At(648, 8, 100, 28), "Back", ui::ButtonStyle::Secondary)
       .SetTooltip("Back to the list of bosses");
-  Bar(left, "WorldBossFightHPSlider", ui::Rect::At(12, 42, 736, 14));
+  ui::AddBar(left, "WorldBossFightHPSlider", ui::Rect::At(12, 42, 736, 14), screen::kDemonRed, 1);  // unhurt
   Text(left, "WorldBossFightHPText", ui::Rect::At(12, 58, 360, 18), 13);
   auto& timer = Text(left, "WorldBossFightTimerText", ui::Rect::At(388, 58, 360, 18), 13);
   timer.hAlign = ui::HAlign::Right;

@@ -25,21 +25,10 @@ ui::Label& AddLabel(ui::Element& parent, const std::string& name, ui::Rect rect,
   return label;
 }
 
-ui::Slider& AddBar(ui::Element& parent, const std::string& name, ui::Rect rect, ui::Color colour) {
-  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 0);
-  bar.interactable = false;
-  bar.fillColor = colour;
-  return bar;
-}
-
 ui::Image& Picture(ui::Element& parent, const std::string& name, ui::Rect rect, const std::string& sprite) {
   auto& image = parent.Add<ui::Image>(name, rect, sprite);
   image.pointerTarget = false;
   return image;
-}
-
-void SetCaption(const ui::ElementRef& ref, std::string_view text) {
-  if (auto* b = ui::As<ui::Button>(ref); b != nullptr && b->Caption().Text() != text) b->SetCaption(text);
 }
 
 }  // namespace
@@ -144,7 +133,7 @@ void BuildPit(ui::Element& content) {
     screen::LineLabel(row, Name(std::string(r.stem) + "Caption"), ui::Rect::At(0, 0, 90, 22), r.caption, 13).color =
         screen::kDimText;
     AddLabel(row, Name(std::string(r.stem) + "Text"), ui::Rect::At(96, 0, 304, 22));
-    AddBar(row, Name(std::string(r.stem) + "Bar"), ui::Rect::At(0, 24, 400, 10), r.colour);
+    ui::AddBar(row, Name(std::string(r.stem) + "Bar"), ui::Rect::At(0, 24, 400, 10), r.colour);
   }
   // The fight's figures and the last round's log take the window's height.
   auto& stats = AddLabel(content, Name("FightStatsText"), ui::Rect::At(430, 56, 260, 320));
@@ -235,14 +224,14 @@ void Binding::Write(const ArenaDisplay& d) const {
   ui::SetText(a_.questTokens, d.questTokens);
   ui::SetText(a_.tokens, d.tokens);
   ui::SetText(a_.infoBox, d.infoBox);
-  SetCaption(a_.nukeButton, d.nukeButton);
-  SetCaption(a_.skillsButton, d.skillsButton);
+  ui::SetCaption(a_.nukeButton, d.nukeButton);
+  ui::SetCaption(a_.skillsButton, d.skillsButton);
   if (auto* b = ui::As<ui::Button>(a_.skillsButton)) b->selected = d.skillsShown;
   ui::Show(a_.skillsLock, d.skillsLockShown);
   ui::Show(a_.nukeLock, d.nukeLockShown);
   for (std::size_t i = 0; i < a_.pitTexts.size(); ++i) {
     ui::SetText(a_.pitTexts[i], d.pitTexts[i]);
-    SetCaption(a_.entryButtons[i], d.entryButtons[i]);
+    ui::SetCaption(a_.entryButtons[i], d.entryButtons[i]);
     ui::SetLive(a_.entryButtons[i], d.entryOpen[i], d.entryTips[i], d.entryTips[i]);
   }
   ui::SetText(a_.windowText, d.windowText);

@@ -33,10 +33,6 @@ void AddItem(ui::Element& list, const arenashop::Item& item, int row) {
   AddLabel(list, ItemName(item, "Text"), ui::Rect::At(150, y, kListW - 152, kRowH - 2), 11);
 }
 
-void SetCaption(const ui::ElementRef& ref, std::string_view text) {
-  if (auto* b = ui::As<ui::Button>(ref); b != nullptr && b->Caption().Text() != text) b->SetCaption(text);
-}
-
 }  // namespace
 
 std::string Name(std::string_view part) { return "ArenaShop" + std::string(part); }
@@ -133,7 +129,7 @@ void Binding::Write(const View& v) const {
   if (v.title != nullptr) ui::SetText(title_, *v.title);
   if (v.description != nullptr) ui::SetText(description_, *v.description);
   ui::Show(purchase_, v.purchaseShown);
-  if (v.purchase != nullptr) SetCaption(purchase_, *v.purchase);
+  if (v.purchase != nullptr) ui::SetCaption(purchase_, *v.purchase);
   if (v.counters != nullptr)
     for (std::size_t i = 0; i < counters_.size(); ++i) ui::SetText(counters_[i], (*v.counters)[i]);
 }

@@ -55,9 +55,7 @@ void Build(ui::Element& content) {
     window.Add<ui::Button>(LowerButton(k), place(40), "-", ui::ButtonStyle::Secondary);
     auto& left = window.Add<ui::Label>(TimeleftText(k), place(120), "", 13);
     left.shrinkToFit = true;
-    auto& bar = window.Add<ui::Slider>(ExpBar(k), place(150, 10, 8), 0, 1, 0);
-    bar.interactable = false;
-    bar.fillColor = screen::kManaBlue;
+    ui::AddBar(window, ExpBar(k), place(150, 10, 8), screen::kManaBlue);
   }
   auto& info = content.Add<ui::Panel>(std::string(kInfo), ui::Rect::At(kInfoX, 34, kInfoW, 340), ui::PanelStyle::Inset);
   info.active = false;

@@ -539,11 +539,15 @@ const std::array<BigValue, Dungeon::kCount>* Dungeon::AutoDungeon() {
   // rather than all landing in the Attack dungeon the player left out.
   if (best == Huge) return &TargetDungeons;
   GM->RM->ReclaimShadowClick();
-  double& chosen = Shadow(AutoDungeonTarget);
-  chosen = GM->CurrentShadow;
-  InvestedShadow += GM->CurrentShadow;
-  GM->CurrentShadow = 0;
+  PlaceFreeShadows(AutoDungeonTarget);
   return &TargetDungeons;
+}
+
+void Dungeon::PlaceFreeShadows(int position) {
+  const double free = GM->CurrentShadow > 0 ? GM->CurrentShadow : 0;
+  Shadow(position) = free;
+  InvestedShadow += free;
+  GM->CurrentShadow -= free;
 }
 
 void Dungeon::ToggleDungeonAuto(int position) {
@@ -578,10 +582,16 @@ bool Dungeon::StatesDue() const {
   return false;
 }
 
+double Dungeon::Moved(int p, bool add) const {
+  // A free count below zero (a recount under what is placed) is owed shadows, none to send.
+  if (add) return GM->CurrentShadow > 0 ? TransferRule::Movable(GM->CurrentShadow, GM->ManaInputBD()) : 0;
+  return TransferRule::Movable(Shadow(p), GM->ManaInputBD());
+}
+
 bool Dungeon::CanMove(int p, bool add, std::optional<bool>& due) const {
   if (p < 0 || p >= kCount || GM == nullptr || !Unlocked(p)) return false;
   const double from = add ? GM->CurrentShadow : Shadow(p), to = add ? Shadow(p) : GM->CurrentShadow;
-  const double a = TransferRule::Movable(from, GM->ManaInputBD());
+  const double a = Moved(p, add);
   if (TransferRule::Shifts(from, to, a) || InvestedShadow + (add ? a : -a) != InvestedShadow) return true;
   if (!due) due = StatesDue();
   return *due;
@@ -600,14 +610,14 @@ bool Dungeon::CanLower(int p) const {
 std::string_view Dungeon::WhyNot(int p, bool add) const {
   if (p < 0 || p >= kCount || GM == nullptr) return {};
   if (!Unlocked(p)) return DungeonTexts::Locked(p);
-  return add ? TransferRule::WhyNothingMoves(GM->CurrentShadow == 0, GM->ManaInputBD(), "No free shadows to send")
+  return add ? TransferRule::WhyNothingMoves(!(GM->CurrentShadow > 0), GM->ManaInputBD(), "No free shadows to send")
              : TransferRule::WhyNothingMoves(Shadow(p) == 0, GM->ManaInputBD(),
                                              "No shadows in this dungeon to call back");
 }
 
 void Dungeon::AddShadow(int p) {
   if (!CanAdd(p)) return;
-  const double a = TransferRule::Movable(GM->CurrentShadow, GM->ManaInputBD());
+  const double a = Moved(p, true);
   Shadow(p) += a;
   InvestedShadow += a;
   GM->CurrentShadow -= a;
@@ -616,7 +626,7 @@ void Dungeon::AddShadow(int p) {
 
 void Dungeon::LowerShadow(int p) {
   if (!CanLower(p)) return;
-  const double a = TransferRule::Movable(Shadow(p), GM->ManaInputBD());
+  const double a = Moved(p, false);
   Shadow(p) -= a;
   InvestedShadow -= a;
   GM->CurrentShadow += a;

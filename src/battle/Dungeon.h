@@ -94,6 +94,9 @@ class Dungeon : public platform::Component {
   // The automatic choice: nothing (null) unless SoulShop.DungeonAuto is 1; else every shadow into the
   // dungeon that clears its floor soonest, and TargetDungeons (the times, in seconds) returned.
   const std::array<BigValue, kCount>* AutoDungeon();
+  // The choice's last step, after the reclaim: every free shadow into `position`. A free count below zero
+  // is shadows owed, none to place: it stays free and the dungeon holds none.
+  void PlaceFreeShadows(int position);
   static BigValue CalcTime(const BigValue& needed, const BigValue& rate);
   static double CalcTime(double needed, double rate);
   void ToggleDungeonAuto(int position);
@@ -268,6 +271,9 @@ class Dungeon : public platform::Component {
   void WriteLabels(int position);
   void FillToggles(DungeonDisplay& out) const;
   void FillLabels(int position, DungeonDisplay::Entry& out) const;
+  // The shadows a press of the add (or lower) button moves now: the transfer amount or all there is, and none
+  // from a free count at or below zero.
+  double Moved(int position, bool add) const;
   // CanAdd and CanLower with StatesDue() kept in `due` once worked out (the panel asks for every dungeon).
   bool CanMove(int position, bool add, std::optional<bool>& due) const;
   void TryBind();

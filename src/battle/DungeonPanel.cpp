@@ -50,9 +50,7 @@ void Build(ui::Element& content) {
     auto& barCaption = card.Add<ui::Label>(Name(p, "HPSliderCaption"), ui::Rect::At(8, 26, 50, 16), "Floor HP", 11);
     barCaption.color = screen::kDimText;
     barCaption.wrap = false;
-    auto& bar = card.Add<ui::Slider>(Name(p, "HPSlider"), ui::Rect::At(60, 30, kCardW - 68, 8), 0, 1, 1);
-    bar.interactable = false;
-    bar.fillColor = screen::kDemonRed;
+    ui::AddBar(card, Name(p, "HPSlider"), ui::Rect::At(60, 30, kCardW - 68, 8), screen::kDemonRed, 1);  // unhurt
     card.Add<ui::Label>(Name(p, "HealthText"), ui::Rect::At(8, 40, kCardW - 16, 28), "", 13);
     const char* captions[] = {"Floor", "Shadows"};
     const char* parts[] = {"FloorText", "ShadowText"};
@@ -79,7 +77,7 @@ void Build(ui::Element& content) {
   DetailPanel::BuildDungeon(content);  // the detail card and the dungeons' lock overlays
 }
 
-ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimShadowButton"); }
+ui::ElementRef ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimShadowButton").Ref(); }
 
 Binding::Binding(const ui::Binder& tab) {
   for (int p = 0; p < kDungeonCount; ++p) {
@@ -112,10 +110,10 @@ void Binding::Write(const DungeonDisplay& d) const {
     const Card& c = cards_[p];
     const DungeonDisplay::Entry& e = d.Dungeons[p];
     ui::SetBar(c.slider, e.HPSlider);
-    SetText(c.floor, e.FloorText);
-    SetText(c.shadow, e.ShadowText);
-    SetText(c.health, e.HealthText);
-    SetText(c.reward, e.RewardText);
+    ui::SetText(c.floor, e.FloorText);
+    ui::SetText(c.shadow, e.ShadowText);
+    ui::SetText(c.health, e.HealthText);
+    ui::SetText(c.reward, e.RewardText);
     if (auto* b = ui::As<ui::Button>(c.toggle)) {
       b->active = e.ToggleShown;
       b->SetCaption(e.ToggleOff ? "Auto Off" : "Auto On");

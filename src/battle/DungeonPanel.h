@@ -12,7 +12,6 @@
 
 namespace vork::ui {
 class Binder;
-class Button;
 }  // namespace vork::ui
 
 namespace vork::DungeonPanel {
@@ -41,6 +40,6 @@ class Binding {
 };
 
 void Bind(const ui::Binder& tab);
-ui::Button& ReclaimButton(const ui::Binder& tab);  // "Reclaim Shadows", bound by ReclaimMana
+ui::ElementRef ReclaimButton(const ui::Binder& tab);  // "Reclaim Shadows", bound by ReclaimMana
 
 }  // namespace vork::DungeonPanel

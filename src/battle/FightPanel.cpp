@@ -25,9 +25,7 @@ constexpr const char* kOtherButtons[4] = {"GoldExpSecButton", "StageAutoTTButton
 // One fighter: portrait, bar and the three-line text.
 void AddFighter(ui::Element& area, float x, const char* who, const char* bar, const char* text, ui::Color tint) {
   area.Add<ui::Image>(std::string(who) + "Portrait", ui::Rect::At(x, 8, 40, 40), who, tint);
-  auto& hp = area.Add<ui::Slider>(bar, ui::Rect::At(x + 48, 3, 250, 5), 0, 1, 1);
-  hp.interactable = false;
-  hp.fillColor = tint;
+  ui::AddBar(area, bar, ui::Rect::At(x + 48, 3, 250, 5), tint, 1);  // a fighter starts unhurt
   auto& label = area.Add<ui::Label>(text, ui::Rect::At(x + 48, 8, 250, 48), "", screen::kBodyTextSize);
   label.vAlign = ui::VAlign::Top;
   label.wrap = false;

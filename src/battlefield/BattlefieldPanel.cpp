@@ -86,8 +86,7 @@ void BuildCard(ui::Element& page, int n) {
   auto& text = card.Add<ui::Label>(CardName(n), ui::Rect::At(8, 32, kCardW - 82, 170), "", 13);
   text.vAlign = ui::VAlign::Top;
   text.shrinkToFit = true;
-  auto& bar = card.Add<ui::Slider>(Troop(n, "AttackBar"), ui::Rect::At(8, 204, kCardW - 16, 10));
-  bar.interactable = false;
+  ui::AddBar(card, Troop(n, "AttackBar"), ui::Rect::At(8, 204, kCardW - 16, 10));
   if (n == 1) return;
   screen::LockCover(page, Troop(n, "Lock"), ui::Rect::At(x, 4, kCardW, kCardH), 14);
 }
@@ -132,9 +131,7 @@ void BuildBuildings(ui::Element& page) {
         .bold = true;
     auto& text = Passive(card.Add<ui::Label>(BuildingTextName(k), ui::Rect::At(8, 22, kCardW - 16, 108), "", 11));
     text.vAlign = ui::VAlign::Top;
-    auto& bar = Passive(
-        card.Add<ui::Slider>(Name("Building" + std::to_string(k) + "Bar"), ui::Rect::At(62, 134, kCardW - 70, 8)));
-    bar.interactable = false;
+    Passive(ui::AddBar(card, Name("Building" + std::to_string(k) + "Bar"), ui::Rect::At(62, 134, kCardW - 70, 8)));
     // The bar is the running summon cycle; the word beside it says so. It lies on the page over the entry, so
     // it reads as the bar's name and not as part of the entry's caption; clicks go through to the entry.
     Passive(Text(page, Name("Building" + std::to_string(k) + "BarCaption"), ui::Rect::At(x + 8, 26 + 130, 52, 16), 11,
@@ -169,8 +166,7 @@ void BuildSide(ui::Element& content) {
   auto& wave = Text(side, Name("WaveText"), ui::Rect::At(10, 6, 200, 24), 17, "Wave 1");
   wave.bold = true;
   Text(side, Name("WaveReadyMarker"), ui::Rect::At(220, 6, w - 210, 24), 13, "Ready to fight!").active = false;
-  auto& hp = side.Add<ui::Slider>(Name("HPBar"), ui::Rect::At(10, 36, w, 12));
-  hp.interactable = false;
+  ui::AddBar(side, Name("HPBar"), ui::Rect::At(10, 36, w, 12));
   Text(side, Name("HPText"), ui::Rect::At(10, 52, 160, 22), 14);
   Text(side, Name("CounterText"), ui::Rect::At(180, 52, w - 170, 22), 14);
   Text(side, Name("RewardText"), ui::Rect::At(10, 76, w, 22), 14);
@@ -241,12 +237,10 @@ std::vector<int> EntriesOf(int page) {
 
 void Build(ui::Element& content) {
   Text(content, Name("HellManaText"), ui::Rect::At(0, 4, 230, 26), 15);
-  auto& bar = content.Add<ui::Slider>(Name("HellManaBar"), ui::Rect::At(235, 14, 120, 10));
-  bar.interactable = false;
+  ui::AddBar(content, Name("HellManaBar"), ui::Rect::At(235, 14, 120, 10));
   Text(content, Name("DemonicEssenceText"), ui::Rect::At(365, 4, 270, 26), 15);
   Text(content, Name("HellSpiritText"), ui::Rect::At(640, 4, 190, 26), 15);
-  auto& spiritBar = content.Add<ui::Slider>(Name("HellSpiritBar"), ui::Rect::At(835, 14, 70, 10));
-  spiritBar.interactable = false;
+  ui::AddBar(content, Name("HellSpiritBar"), ui::Rect::At(835, 14, 70, 10));
   using PageBuilder = void (*)(ui::Element&);
   constexpr PageBuilder kBuilders[] = {BuildUnits, BuildHellManaShop, BuildDemonicShop, BuildBuildings,
                                        BuildHellSpiritShop};

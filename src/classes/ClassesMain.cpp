@@ -472,7 +472,7 @@ void ClassesMain::BindWindow() {
 
 void ClassesMain::WriteWindow() {
   if (!binding_) return;
-  if (auto* b = ui::As<ui::Button>(talentSwitch_)) b->SetCaption(Display.talentSwitch);
+  ui::SetCaption(talentSwitch_, Display.talentSwitch);
   if (WindowShown()) binding_->Write(Display);
 }
 

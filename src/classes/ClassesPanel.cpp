@@ -22,13 +22,6 @@ constexpr float kSlotW = 430, kSlotH = 212;
 constexpr float kListX = 440, kListW = 470, kRowH = 46;
 constexpr float kSideX = 920, kSideW = 432;
 
-ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
-  auto& bar = parent.Add<ui::Slider>(name, rect);
-  bar.interactable = false;
-  bar.fillColor = screen::kExpGreen;
-  return bar;
-}
-
 void BuildSlot(ui::Element& content, bool sub) {
   const std::string s = sub ? "ClassesSub" : "ClassesMain";
   auto& card =
@@ -42,7 +35,7 @@ void BuildSlot(ui::Element& content, bool sub) {
   name.color = screen::kGoldText;
   screen::LineLabel(card, s + "LevelCaption", ui::Rect::At(76, 32, 46, 18), "Level", 12).color = screen::kDimText;
   screen::LineLabel(card, s + "Level", ui::Rect::At(122, 32, 298, 18), "", 13, true);
-  Bar(card, s + "ExpSlider", ui::Rect::At(76, 54, 344, 8));
+  ui::AddBar(card, s + "ExpSlider", ui::Rect::At(76, 54, 344, 8), screen::kExpGreen);
   screen::LineLabel(card, s + "ExpReq", ui::Rect::At(76, 64, 344, 18), "", 12).color = screen::kDimText;
   auto& bonus = card.Add<ui::Label>(s + "Bonus", ui::Rect::At(12, 90, kSlotW - 24, kSlotH - 98), "", 12);
   bonus.vAlign = ui::VAlign::Top;
@@ -58,7 +51,8 @@ void BuildRow(ui::Element& content, const classes::Row& row) {
       .color = screen::kDimText;
   screen::LineLabel(content, RowName(row.id, "ExpReq"), ui::Rect::At(kListX + 270, y + 2, kListW - 270, 18), "", 12)
       .color = screen::kDimText;
-  Bar(content, RowName(row.id, "ExpSlider"), ui::Rect::At(kListX + 150, y + 24, kListW - 150, 8));
+  ui::AddBar(content, RowName(row.id, "ExpSlider"), ui::Rect::At(kListX + 150, y + 24, kListW - 150, 8),
+             screen::kExpGreen);
   // The overlay lies over the row, the button too; a click goes through to the button, which then tells
   // what the class needs.
   if (row.needs[0].cls != classes::kNone) {
@@ -156,14 +150,6 @@ void Binding::SetHandlers(const std::function<void(std::int32_t)>& onClass,
   set(switch_, Control::Switch);
 }
 
-namespace {
-
-void Caption(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* b = ui::As<ui::Button>(ref)) b->SetCaption(text);
-}
-
-}  // namespace
-
 void Binding::Write(const ClassesDisplay& d) const {
   for (bool sub : {false, true}) {
     const Slot& slot = sub ? sub_ : main_;
@@ -184,10 +170,10 @@ void Binding::Write(const ClassesDisplay& d) const {
   }
   ui::Show(popup_, d.popupShown);
   ui::SetText(title_, d.popupTitle);
-  Caption(free_, d.changeFree);
-  Caption(soul_, d.changeSoul);
-  Caption(sub_button_, d.changeSub);
-  Caption(switch_, d.talentSwitch);
+  ui::SetCaption(free_, d.changeFree);
+  ui::SetCaption(soul_, d.changeSoul);
+  ui::SetCaption(sub_button_, d.changeSub);
+  ui::SetCaption(switch_, d.talentSwitch);
 }
 
 TooltipLabels::TooltipLabels(const ui::Binder& tab)

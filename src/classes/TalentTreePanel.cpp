@@ -140,7 +140,7 @@ void Binding::Write(const TalentDisplay& d) const {
   for (const auto& [ref, shown, label] : {std::tuple{activeUpgrade_, d.activeButton, &d.activeUpgrade},
                                           std::tuple{permaUpgrade_, d.permaButton, &d.permaUpgrade}}) {
     ui::Show(ref, shown);
-    if (auto* b = ui::As<ui::Button>(ref)) b->SetCaption(*label);
+    ui::SetCaption(ref, *label);
   }
 }
 

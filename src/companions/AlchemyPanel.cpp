@@ -64,9 +64,7 @@ void BuildLab(ui::Element& content) {
   auto& wheel = lab.Add<ui::Image>("AlchemyWheel", ui::Rect::At(370, 130, 60, 60), "AlchemyWheel");
   wheel.color = screen::kGoldText;
   AddLabel(lab, "AlchemyMixingText", ui::Rect::At(10, 198, 420, 20), "", 13, kText).shrinkToFit = true;
-  auto& bar = lab.Add<ui::Slider>("AlchemyProgressBar", ui::Rect::At(10, 220, 420, 14), 0, 1, 0);
-  bar.interactable = false;
-  bar.fillColor = screen::kExpGreen;
+  ui::AddBar(lab, "AlchemyProgressBar", ui::Rect::At(10, 220, 420, 14), screen::kExpGreen);
   const std::array<const char*, 5> counters = {"AlchemyQueueText", "AlchemyVatsText", "AlchemyPrestigesText",
                                                "AlchemyExperimentsText", "AlchemyWarpText"};
   // The queue's count is a bare number: a word before it says what it counts, as the other counters' do.
@@ -124,10 +122,6 @@ void OnHover(const ui::ElementRef& ref, std::function<void()> enter, std::functi
     e->On(ui::PointerEventType::Enter, [enter](const ui::PointerEvent&) { enter(); });
     e->On(ui::PointerEventType::Exit, [leave](const ui::PointerEvent&) { leave(); });
   }
-}
-
-void SetToggle(const ui::ElementRef& ref, bool on) {
-  if (auto* t = ui::As<ui::Toggle>(ref); t != nullptr && t->IsOn() != on) t->SetIsOnWithoutNotify(on);
 }
 
 void Tint(const ui::ElementRef& ref, ui::Color color) {
@@ -261,7 +255,7 @@ void Binding::Write(const AlchemyDisplay& d) {
   static constexpr std::array<std::string_view, 8> kLetters = {"A", "B", "C", "D", "E", "F", "G", "H"};
   for (int k = 0; k < 8; ++k) {
     const std::string caption = d.letters ? std::string(kLetters[k]) + ": " + d.juices[k] : d.juices[k];
-    if (auto* b = ui::As<ui::Button>(juice_[k]); b != nullptr && b->Caption().Text() != caption) b->SetCaption(caption);
+    ui::SetCaption(juice_[k], caption);
   }
   ui::Color sum{0, 0, 0, 0};
   float alpha = 0;
@@ -275,7 +269,7 @@ void Binding::Write(const AlchemyDisplay& d) {
     sum = {sum.r + add.r, sum.g + add.g, sum.b + add.b, 0};
     if (filled) alpha += 0.3334f;
     const std::string caption = filled && d.letters ? std::string(kLetters[c]) : std::string();
-    if (auto* b = ui::As<ui::Button>(slot_[k]); b != nullptr && b->Caption().Text() != caption) b->SetCaption(caption);
+    ui::SetCaption(slot_[k], caption);
   }
   Tint(bigMix_, {sum.r * 0.3334f, sum.g * 0.3334f, sum.b * 0.3334f, alpha});
   if (auto* wheel = ui::As<ui::Image>(wheel_)) {
@@ -289,9 +283,9 @@ void Binding::Write(const AlchemyDisplay& d) {
   ui::SetText(prestiges_, d.prestiges);
   ui::SetText(experiments_, d.experiments);
   ui::SetText(warp_, d.warp);
-  SetToggle(autoExperiment_, d.autoExperiment);
-  SetToggle(colorChanges_, d.colorChanges);
-  SetToggle(reverseWheel_, d.reverseWheel);
+  ui::SetToggle(autoExperiment_, d.autoExperiment);
+  ui::SetToggle(colorChanges_, d.colorChanges);
+  ui::SetToggle(reverseWheel_, d.reverseWheel);
   if (auto* s = ui::As<ui::Dropdown>(sort_); s != nullptr && s->Value() != d.sort) s->SetValueWithoutNotify(d.sort);
   ui::Show(recipePanel_, d.recipeList);
   ui::Show(bonusPanel_, !d.recipeList);

@@ -110,16 +110,10 @@ void BuildBattle(ui::Element& content) {
   BuildScenery(battle);
   // Each bar with what it shows before it.
   AddLabel(battle, "SlimeAdvBossHealthCaption", ui::Rect::At(10, 8, 86, 22), "Boss health", 12, screen::kDimText);
-  auto& health = battle.Add<ui::Slider>("SlimeAdvBossHealthBar", ui::Rect::At(98, 8, 305, 22), 0, 1, 0);
-  health.interactable = false;
-  health.fillColor = screen::kDemonRed;
-  health.pointerTarget = true;
+  ui::AddBar(battle, "SlimeAdvBossHealthBar", ui::Rect::At(98, 8, 305, 22), screen::kDemonRed);
   AddLabel(battle, "SlimeAdvBossHealthText", ui::Rect::At(98, 8, 305, 22), "", 13).hAlign = ui::HAlign::Center;
   AddLabel(battle, "SlimeAdvTimeCaption", ui::Rect::At(416, 8, 70, 26), "Time left", 12, screen::kDimText);
-  auto& timer = battle.Add<ui::Slider>("SlimeAdvTimeBar", ui::Rect::At(488, 8, 321, 12), 0, 1, 0);
-  timer.interactable = false;
-  timer.fillColor = screen::kGold;
-  timer.pointerTarget = true;
+  ui::AddBar(battle, "SlimeAdvTimeBar", ui::Rect::At(488, 8, 321, 12), screen::kGold);
   AddLabel(battle, "SlimeAdvTimeLeftText", ui::Rect::At(488, 20, 321, 14), "", 11).hAlign = ui::HAlign::Center;
   for (int k = 0; k < kSlots; ++k) {
     const ui::Vec2 slime = AnchorPosition(false, k), enemy = AnchorPosition(true, k);
@@ -171,9 +165,7 @@ void BuildParty(ui::Element& content) {
     AddLabel(row, name + "Name", ui::Rect::At(32, 2, 100, 30), "", 11).pointerTarget = false;
     AddLabel(row, name + "Level", ui::Rect::At(4, 32, 110, 16), "", 11).pointerTarget = false;
     AddLabel(row, name + "Text", ui::Rect::At(136, 2, 120, 48), "", 10).pointerTarget = false;
-    auto& xp = row.Add<ui::Slider>(name + "XpBar", ui::Rect::At(32, 30, 89.8f, 4), 0, 1, 0);
-    xp.interactable = false;
-    xp.fillColor = screen::kExpGreen;
+    ui::AddBar(row, name + "XpBar", ui::Rect::At(32, 30, 89.8f, 4), screen::kExpGreen);
     row.Add<ui::Button>(name + "Dismiss", ui::Rect::At(kRowsW - 8 - 50, 10, 44, 32), "Recycle",
                         ui::ButtonStyle::Danger);
   }
@@ -396,10 +388,9 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
   ui::SetLive(previous_, d.canPrevious, "Stage 1 is the first stage");
   ui::SetLive(next_, d.canNext, "Beat this stage to go further");
   ui::Show(prestige_, d.prestigeShown);
-  if (auto* b = ui::As<ui::Button>(prestige_); b != nullptr && b->Caption().Text() != d.prestigeLabel)
-    b->SetCaption(d.prestigeLabel);
+  ui::SetCaption(prestige_, d.prestigeLabel);
   // The button shows the state the figures are in, as its pause and play pictures would.
-  if (auto* b = ui::As<ui::Button>(pause_)) b->SetCaption(d.paused ? "Pause" : "Play");
+  ui::SetCaption(pause_, d.paused ? "Pause" : "Play");
   ui::Show(autoAdvance_, d.autoAdvance != 0);
   if (auto* b = ui::As<ui::Button>(autoAdvance_)) b->selected = d.autoAdvance == 1;
   ui::Show(autoPrestige_, d.autoPrestige != 0);

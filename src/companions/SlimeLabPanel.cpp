@@ -59,9 +59,7 @@ void BuildLabs(ui::Element& content) {
     auto& title = AddLabel(card, n + "Name", ui::Rect::At(10, 6, kCardW - 20, 24), k == 0 ? "Slime Attack" : "", 15,
                            screen::kGoldText);
     title.bold = true;
-    auto& bar = card.Add<ui::Slider>(n + "Slider", ui::Rect::At(10, 38, kCardW - 20, 12), 0, 1, 0);
-    bar.interactable = false;
-    bar.fillColor = screen::kExpGreen;
+    ui::AddBar(card, n + "Slider", ui::Rect::At(10, 38, kCardW - 20, 12), screen::kExpGreen);
     AddLabel(card, n + "FoodCaption", ui::Rect::At(10, 60, 50, 20), "Food", 12, screen::kDimText);
     AddLabel(card, n + "FoodText", ui::Rect::At(62, 60, kCardW - 72, 20), "0", 14);
     AddLabel(card, n + "LevelCaption", ui::Rect::At(10, 84, 50, 20), "Level", 12, screen::kDimText);

@@ -43,12 +43,6 @@ ui::Button& AddButton(ui::Element& parent, const std::string& name, ui::Rect rec
   return parent.Add<ui::Button>(name, rect, std::move(caption), style);
 }
 
-void Bar(ui::Element& parent, const std::string& name, ui::Rect rect, ui::Color fill) {
-  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 0);
-  bar.interactable = false;
-  bar.fillColor = fill;
-}
-
 // A list panel over the right side: a title and a scrolled column the rows go in.
 void AddListPanel(ui::Element& content, const std::string& name, std::string title) {
   auto& panel = content.Add<ui::Panel>(name, ui::Rect::At(kRightX, kOverlayY, kRightW, kOverlayH),
@@ -66,10 +60,10 @@ void BuildCompanion(ui::Element& content) {
   AddLabel(card, "SlimesLevelCaption", ui::Rect::At(116, 50, 50, 20), "Level", 12);
   auto& level = AddLabel(card, "SlimesLevelText", ui::Rect::At(166, 50, 100, 20), "", 15, ui::Color::Rgb(0xE8E0D0));
   level.bold = true;
-  Bar(card, "SlimesExpBar", ui::Rect::At(116, 72, 278, 6), screen::kExpGreen);
+  ui::AddBar(card, "SlimesExpBar", ui::Rect::At(116, 72, 278, 6), screen::kExpGreen);
   AddLabel(card, "SlimesMoodCaption", ui::Rect::At(116, 82, 50, 20), "Mood", 12);
   AddLabel(card, "SlimesMoodText", ui::Rect::At(166, 82, 120, 20), "", 14, ui::Color::Rgb(0xE8E0D0));
-  Bar(card, "SlimesMoodBar", ui::Rect::At(116, 104, 278, 6), screen::kDemonRed);
+  ui::AddBar(card, "SlimesMoodBar", ui::Rect::At(116, 104, 278, 6), screen::kDemonRed);
 
   auto& want = card.Add<ui::Panel>("SlimesWant", ui::Rect::At(10, 116, kLeftW - 20, 44), ui::PanelStyle::Inset);
   // Base 20: the want's own text is set 8 smaller than its heading.
@@ -99,7 +93,7 @@ void BuildCompanion(ui::Element& content) {
   auto& training =
       AddLabel(card, "SlimesTrainingLevelText", ui::Rect::At(10, 346, kLeftW - 20, 24), "", 16, screen::kGoldText);
   training.bold = true;
-  Bar(card, "SlimesTrainingBar", ui::Rect::At(10, 374, kLeftW - 20, 10), screen::kGold);
+  ui::AddBar(card, "SlimesTrainingBar", ui::Rect::At(10, 374, kLeftW - 20, 10), screen::kGold);
 }
 
 void BuildWants(ui::Element& content) {
@@ -225,10 +219,6 @@ void OnPress(const ui::ElementRef& ref, std::function<void()> action) {
       if (ev.button == ui::PointerButton::Left) action();
     });
   }
-}
-
-void SetToggle(const ui::ElementRef& ref, bool on) {
-  if (auto* t = ui::As<ui::Toggle>(ref); t != nullptr && t->IsOn() != on) t->SetIsOnWithoutNotify(on);
 }
 
 constexpr std::string_view kNoCurrent = "Choose one from the pit first";
@@ -559,7 +549,7 @@ void Binding::Write(const WaifuDisplay& d) {
   ui::SetText(museumSpace_, d.museumSpaceText);
   ui::Show(frankenButton_, d.frankenButtonShown);
   ui::Show(feederSwitch_, d.autoFeederShown);
-  SetToggle(feederSwitch_, d.autoFeederChecked);
+  ui::SetToggle(feederSwitch_, d.autoFeederChecked);
   ui::SetText(bonusText_, d.bonusText);
   ui::SetText(help_, d.tooltipText);
   ui::Show(helpBox_, !d.tooltipText.empty());  // an empty box until something is pointed at says nothing
@@ -607,17 +597,15 @@ void Binding::Write(const WaifuDisplay& d) {
   ui::Show(recycleBox_, d.recycleShown);
   if (d.recycleShown) {
     ui::SetText(recycleText_, d.recycleText);
-    if (auto* t = ui::As<ui::Toggle>(recycleEssence_)) {
-      t->Caption().SetText(d.recycleEssenceText);
-      if (t->IsOn() != (d.recycleSelection == -1)) t->SetIsOnWithoutNotify(d.recycleSelection == -1);
-    }
+    if (auto* t = ui::As<ui::Toggle>(recycleEssence_)) t->Caption().SetText(d.recycleEssenceText);
+    ui::SetToggle(recycleEssence_, d.recycleSelection == -1);
     for (int j = 0; j < kRecycleChoices; ++j) {
       const bool shown = static_cast<std::size_t>(j) < d.recycleChoices.size();
       ui::Show(recycleChoice_[j], shown);
       auto* t = ui::As<ui::Toggle>(recycleChoice_[j]);
       if (!shown || t == nullptr) continue;
       t->Caption().SetText(d.recycleChoices[static_cast<std::size_t>(j)]);
-      if (t->IsOn() != (d.recycleSelection == j)) t->SetIsOnWithoutNotify(d.recycleSelection == j);
+      ui::SetToggle(recycleChoice_[j], d.recycleSelection == j);
     }
   }
 }

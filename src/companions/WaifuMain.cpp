@@ -338,7 +338,8 @@ bool WaifuMain::InjectionActs() const {
 
 // Spends banked time in one step of s seconds: experience and training experience at their offline rates, the
 // mood at the untrophied loss. The levels the experience already covers are taken first, even with no time.
-// The potion's time goes only where its factor was applied.
+// The slime pot loses half the seconds spent whether or not offline pots are on; a pot taken below 1 is set
+// back to 0 by the soul shop's next second.
 void WaifuMain::ExpInjection() {
   if (!InjectionActs()) return;
   const std::shared_ptr<WaifuData> keep = currentWaifu;
@@ -346,7 +347,6 @@ void WaifuMain::ExpInjection() {
   SoulShop& ss = *GM->SS;
   const double rate = WaifuXPPerSecond(true);
   const double trate = AncestryXPPerSecond(cs::WrapAdd(w.Level, w.AncestryLevels), true);
-  const bool potion = ss.OfflinePots == 1 && ss.SoulSlimesTime >= 1;
   const double loss = MoodLossPerSecond(w, false);
   const double s = InjectionSeconds();
   for (int k = 0; k < kMaxLevelUpsAtOnce && w.Exp > WaifuLevelCost(w.Level); ++k) LevelUp();
@@ -354,7 +354,7 @@ void WaifuMain::ExpInjection() {
   w.Exp += rate * s;
   AncestryExp += trate * s;
   OfflineTime -= s;
-  if (potion) ss.SoulSlimesTime = cs::WrapSub(ss.SoulSlimesTime, static_cast<std::int32_t>(std::ceil(s / 2)));
+  ss.SoulSlimesTime = cs::WrapSub(ss.SoulSlimesTime, static_cast<std::int32_t>(std::ceil(s / 2)));
   w.Mood -= loss * s;
   if (w.Exp > WaifuLevelCost(w.Level)) LevelUp();
   AutoFeederCheck();

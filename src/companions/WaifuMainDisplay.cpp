@@ -84,6 +84,19 @@ void OnAction(WaifuMain& wm, Action a, int index) {
   }
 }
 
+// What both kinds of bonus line start from: the companion's rarity factor, a slot's increase, the level the next
+// one reaches and how many of its slots hold the bonus.
+struct SlotTerms {
+  double rarity, inc, next;
+  int j;
+};
+SlotTerms SlotTermsOf(const WaifuMain& wm, const WaifuData& wd, int modifier) {
+  const double rarity = WaifuMain::RarityMod(wd.Rarity);
+  const double inc = WaifuMain::GetBonusRange(modifier, wm.TemplateOf(wd)).increase * wm.SlotGrowth(rarity);
+  const double next = static_cast<double>(cs::WrapAdd(cs::WrapAdd(wd.Level, wd.AncestryLevels), 1));
+  return {rarity, inc, next, static_cast<int>(std::count(wd.BonusIDs->begin(), wd.BonusIDs->end(), modifier))};
+}
+
 }  // namespace
 
 void WaifuMain::TryBind() {
@@ -167,11 +180,7 @@ double WaifuMain::SlotGrowth(double rarity) const {
 // companion's own value, the full value, the range's two ends (0 where the line shows no range).
 void WaifuMain::MultiFigures(const WaifuData& wd, int modifier, bool big, bool museumLine,
                              std::vector<double>& out) const {
-  const double rarity = RarityMod(wd.Rarity);
-  const double g = SlotGrowth(rarity);
-  const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
-  const int j = static_cast<int>(std::count(wd.BonusIDs->begin(), wd.BonusIDs->end(), modifier));
-  const double next = static_cast<double>(cs::WrapAdd(cs::WrapAdd(wd.Level, wd.AncestryLevels), 1));
+  const auto [rarity, inc, next, j] = SlotTermsOf(*this, wd, modifier);
   const BonusPart full = GetBonusMulti(wd, modifier, false);
   double p = (full.value - 1) * 100;
   const int n = p >= 1e6 ? 3 : p >= 1000 ? 0 : p >= 100 ? 1 : 2;
@@ -194,11 +203,7 @@ void WaifuMain::MultiFigures(const WaifuData& wd, int modifier, bool big, bool m
 
 void WaifuMain::AddFigures(const WaifuData& wd, int modifier, bool big, bool museumLine,
                            std::vector<double>& out) const {
-  const double rarity = RarityMod(wd.Rarity);
-  const double g = SlotGrowth(rarity);
-  const double inc = GetBonusRange(modifier, TemplateOf(wd)).increase * g;
-  const int j = static_cast<int>(std::count(wd.BonusIDs->begin(), wd.BonusIDs->end(), modifier));
-  const double next = static_cast<double>(cs::WrapAdd(cs::WrapAdd(wd.Level, wd.AncestryLevels), 1));
+  const auto [rarity, inc, next, j] = SlotTermsOf(*this, wd, modifier);
   const BonusPart full = GetBonusAdd(wd, modifier, false);
   double v = full.value;
   const int n = v >= 1e6 ? 3 : v >= 1000 ? 0 : v >= 100 ? 1 : 2;

@@ -38,6 +38,7 @@
 #include "towns/PlazaTown.h"
 #include "towns/SanctuaryTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -86,12 +87,12 @@ void AutoConjuring::BindScreen() {
   for (const SpellInfo& spell : vork::Spells()) {
     auto& row = rows_[static_cast<std::size_t>(IndexOf(spell.id))];
     row = std::make_shared<ConjuringPanel::SpellRow>(tab, spell.id);
-    row->toggle.SetOnClick(platform::WeakCall(this, &AutoConjuring::OnOffClick, spell.id));
+    ui::OnClick(row->toggle, platform::WeakCall(this, &AutoConjuring::OnOffClick, spell.id));
   }
   leftSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Left);
   rightSwitch_ = std::make_shared<ConjuringPanel::ColumnSwitch>(tab, SpellColumn::Right);
-  leftSwitch_->button.SetOnClick(platform::WeakCall(this, &AutoConjuring::AutoLeftOnOff));
-  rightSwitch_->button.SetOnClick(platform::WeakCall(this, &AutoConjuring::AutoRightOnOff));
+  ui::OnClick(leftSwitch_->button, platform::WeakCall(this, &AutoConjuring::AutoLeftOnOff));
+  ui::OnClick(rightSwitch_->button, platform::WeakCall(this, &AutoConjuring::AutoRightOnOff));
   ShowMarkers();
 }
 
@@ -100,8 +101,8 @@ void AutoConjuring::ShowMarkers() const {
   leftSwitch_->ShowOff(Markers.leftOff);
   rightSwitch_->ShowOff(Markers.rightOff);
   for (std::size_t k = 0; k < rows_.size(); ++k) {
-    rows_[k]->autoOn.active = Markers.on[k];
-    rows_[k]->autoOff.active = Markers.off[k];
+    ui::Show(rows_[k]->autoOn, Markers.on[k]);
+    ui::Show(rows_[k]->autoOff, Markers.off[k]);
   }
 }
 

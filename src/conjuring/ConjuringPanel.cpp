@@ -92,9 +92,7 @@ void BuildRow(ui::Element& card, SpellId id, float y) {
   auto& mana = screen::LineLabel(card, RowName(id, "Mana"), ui::Rect::At(346, y + 1, 100, 16), "0", 13, true);
   mana.color = screen::kManaBlue;
   mana.hAlign = ui::HAlign::Right;
-  auto& bar = card.Add<ui::Slider>(RowName(id, "Slider"), ui::Rect::At(276, y + 20, 170, 4));
-  bar.interactable = false;
-  bar.fillColor = screen::kManaBlue;
+  ui::AddBar(card, RowName(id, "Slider"), ui::Rect::At(276, y + 20, 170, 4), screen::kManaBlue);
   card.Add<ui::Button>(RowName(id, "Lower"), ui::Rect::At(454, y, 34, 26), "-", ui::ButtonStyle::Secondary);
   card.Add<ui::Button>(RowName(id, "Add"), ui::Rect::At(494, y, 34, 26), "+");
 }
@@ -130,27 +128,27 @@ void Build(ui::Element& content) {
 }
 
 SpellRow::SpellRow(const ui::Binder& tab, SpellId id)
-    : toggle(tab.Bind<ui::Button>(RowName(id, "Button"))),
-      add(tab.Bind<ui::Button>(RowName(id, "Add"))),
-      lower(tab.Bind<ui::Button>(RowName(id, "Lower"))),
-      autoOn(tab.Bind<ui::Panel>(RowName(id, "On"))),
-      autoOff(tab.Bind<ui::Panel>(RowName(id, "Off"))),
-      level_(tab.Bind<ui::Label>(RowName(id, "Level"))),
-      mana_(tab.Bind<ui::Label>(RowName(id, "Mana"))),
-      bar_(tab.Bind<ui::Slider>(RowName(id, "Slider"))) {}
+    : toggle(tab.Bind<ui::Button>(RowName(id, "Button")).Ref()),
+      add(tab.Bind<ui::Button>(RowName(id, "Add")).Ref()),
+      lower(tab.Bind<ui::Button>(RowName(id, "Lower")).Ref()),
+      autoOn(tab.Bind<ui::Panel>(RowName(id, "On")).Ref()),
+      autoOff(tab.Bind<ui::Panel>(RowName(id, "Off")).Ref()),
+      level_(tab.Bind<ui::Label>(RowName(id, "Level")).Ref()),
+      mana_(tab.Bind<ui::Label>(RowName(id, "Mana")).Ref()),
+      bar_(tab.Bind<ui::Slider>(RowName(id, "Slider")).Ref()) {}
 
 void SpellRow::WritePool(const SpellRowDisplay& d) const {
-  mana_.SetText(d.mana);
-  bar_.SetValueWithoutNotify(d.slider);
-  ui::SetLive(lower.Ref(), d.lowerable, "Nothing in this spell to take back");
+  ui::SetText(mana_, d.mana);
+  ui::SetBar(bar_, d.slider);
+  ui::SetLive(lower, d.lowerable, "Nothing in this spell to take back");
 }
 
-void SpellRow::WriteLevel(const SpellRowDisplay& d) const { level_.SetText(d.level); }
+void SpellRow::WriteLevel(const SpellRowDisplay& d) const { ui::SetText(level_, d.level); }
 
 ColumnSwitch::ColumnSwitch(const ui::Binder& tab, SpellColumn column)
-    : button(tab.Bind<ui::Button>(SwitchName(column))), off_(tab.Bind<ui::Panel>(OffName(column))) {}
+    : button(tab.Bind<ui::Button>(SwitchName(column)).Ref()), off_(tab.Bind<ui::Panel>(OffName(column)).Ref()) {}
 
-void ColumnSwitch::ShowOff(bool shown) const { off_.active = shown; }
+void ColumnSwitch::ShowOff(bool shown) const { ui::Show(off_, shown); }
 
 void Bind(const ui::Binder& tab) {
   ManaInputPanel::Bind(tab, kFeature);

@@ -12,12 +12,10 @@
 #include "conjuring/ConjuringDisplay.h"
 #include "conjuring/SpellTable.h"
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
-class Slider;
 }  // namespace vork::ui
 
 namespace vork::ConjuringPanel {
@@ -36,26 +34,21 @@ class SpellRow {
   void WritePool(const SpellRowDisplay& d) const;  // the pool text and the bar
   void WriteLevel(const SpellRowDisplay& d) const;
 
-  ui::Button& toggle;  // the spell's name
-  ui::Button& add;
-  ui::Button& lower;
-  ui::Element& autoOn;
-  ui::Element& autoOff;
+  ui::ElementRef toggle;  // the spell's name
+  ui::ElementRef add, lower, autoOn, autoOff;
 
  private:
-  ui::Label& level_;
-  ui::Label& mana_;
-  ui::Slider& bar_;
+  ui::ElementRef level_, mana_, bar_;
 };
 
 class ColumnSwitch {
  public:
   ColumnSwitch(const ui::Binder& tab, SpellColumn column);
   void ShowOff(bool shown) const;
-  ui::Button& button;
+  ui::ElementRef button;
 
  private:
-  ui::Element& off_;
+  ui::ElementRef off_;
 };
 
 }  // namespace vork::ConjuringPanel

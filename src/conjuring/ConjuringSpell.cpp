@@ -23,6 +23,7 @@
 #include "towns/PlazaTown.h"
 #include "towns/SanctuaryTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -64,8 +65,8 @@ void ConjuringSpell::BindRow() {
   if (s == nullptr) return;
   row_ = std::make_shared<ConjuringPanel::SpellRow>(s->TabBinder(ConjuringPanel::kFeature), Id());
   // The screen outlives the scene; the spell may not.
-  row_->add.SetOnClick(platform::WeakCall(this, &ConjuringSpell::ClickAdd));
-  row_->lower.SetOnClick(platform::WeakCall(this, &ConjuringSpell::ClickLower));
+  ui::OnClick(row_->add, platform::WeakCall(this, &ConjuringSpell::ClickAdd));
+  ui::OnClick(row_->lower, platform::WeakCall(this, &ConjuringSpell::ClickLower));
 }
 
 void ConjuringSpell::DrawOwnRow(SpellRowDisplay& d) {

@@ -137,9 +137,7 @@ void Build(ui::Element& content) {
   auto& current =
       screen::LineLabel(right, Name("CurrentCraftText"), ui::Rect::At(40, 324, kRightW - 220, 24), "Empty", 14, true);
   current.color = screen::kGoldText;
-  auto& bar = right.Add<ui::Slider>(Name("Slider"), ui::Rect::At(10, 352, kRightW - 190, 10), 0, 1, 0);
-  bar.interactable = false;
-  bar.fillColor = screen::kSpiritViolet;
+  ui::AddBar(right, Name("Slider"), ui::Rect::At(10, 352, kRightW - 190, 10), screen::kSpiritViolet);
   right.Add<ui::Button>(Name("SelectButton"), ui::Rect::At(kRightW - 168, 324, 158, 40), "Craft")
       .SetTooltip(kSelectTip);
 }

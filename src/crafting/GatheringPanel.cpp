@@ -47,13 +47,6 @@ ui::Button& InfoButton(ui::Element& parent, const std::string& name, ui::Rect re
   return b;
 }
 
-ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect, ui::Color colour) {
-  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 0);
-  bar.interactable = false;
-  bar.fillColor = colour;
-  return bar;
-}
-
 void BuildNode(ui::Element& content, int k) {
   const float x = kCardsX + static_cast<float>(k) * (kCardW + kCardGap);
   auto& card = content.Add<ui::Panel>(NodeName(k, "Card"), ui::Rect::At(x, 0, kCardW, 360), ui::PanelStyle::Card);
@@ -68,12 +61,12 @@ void BuildNode(ui::Element& content, int k) {
   Caption(card, NodeName(k, "ExpCaption"), ui::Rect::At(8, 52, 80, 18), "Experience");
   auto& exp = screen::LineLabel(card, NodeName(k, "ExpText"), ui::Rect::At(88, 52, right - 80, 18), "0 / 10", 13);
   exp.hAlign = ui::HAlign::Right;
-  Bar(card, NodeName(k, "ExpSlider"), ui::Rect::At(8, 72, kCardW - 16, 8), screen::kExpGreen);
+  ui::AddBar(card, NodeName(k, "ExpSlider"), ui::Rect::At(8, 72, kCardW - 16, 8), screen::kExpGreen);
   Caption(card, NodeName(k, "ProgressCaption"), ui::Rect::At(8, 86, 80, 18), "Progress");
   auto& progress =
       screen::LineLabel(card, NodeName(k, "ProgressText"), ui::Rect::At(88, 86, right - 80, 18), "0 / 300,000", 13);
   progress.hAlign = ui::HAlign::Right;
-  Bar(card, NodeName(k, "TimerSlider"), ui::Rect::At(8, 106, kCardW - 16, 8), kNodeColours[k]);
+  ui::AddBar(card, NodeName(k, "TimerSlider"), ui::Rect::At(8, 106, kCardW - 16, 8), kNodeColours[k]);
 
   Caption(card, NodeName(k, "SlavesCaption"), ui::Rect::At(8, 124, 80, 18), "Demons");
   auto& slaves =

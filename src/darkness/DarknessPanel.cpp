@@ -35,13 +35,6 @@ ui::Label& AddLabel(ui::Element& parent, const std::string& name, ui::Rect rect,
   return label;
 }
 
-ui::Slider& AddBar(ui::Element& parent, const std::string& name, ui::Rect rect) {
-  auto& bar = parent.Add<ui::Slider>(name, rect, 0, 1, 0);
-  bar.interactable = false;
-  bar.fillColor = screen::kSpiritViolet;
-  return bar;
-}
-
 // The word before a slot's experience figures, which its bar shows.
 void ExpCaption(ui::Element& parent, const std::string& name, ui::Rect rect) {
   screen::LineLabel(parent, name, rect, T::Fixed("Caption.Exp"), 12).color = screen::kDimText;
@@ -72,7 +65,7 @@ void BuildHeader(ui::Element& content) {
                            T::CounterTitle(c.name), ui::ButtonStyle::Flat);
     AddLabel(header, Name(std::string(c.name) + "Text"), ui::Rect::At(textX, 0, textW, 26), 14);
   }
-  AddBar(header, Name("RefillSlider"), ui::Rect::At(432, 30, kWindowW - 432, 8));
+  ui::AddBar(header, Name("RefillSlider"), ui::Rect::At(432, 30, kWindowW - 432, 8), screen::kSpiritViolet);
   auto& box = header.Add<ui::Panel>(Name("InfoBox"), ui::Rect::At(kInfoX - kLeft, 0, kInfoW, kBottom - kHeaderY),
                                     ui::PanelStyle::Inset);
   auto& title = AddLabel(box, Name("CloningLabTitleText"), ui::Rect::At(10, 6, kInfoW - 20, 24), 16);
@@ -98,7 +91,7 @@ void BuildLab(ui::Element& content) {
     ExpCaption(w, LabName(row, "ExpCaption"), ui::Rect::At(325, y, 30, 24));
     AddLabel(w, LabName(row, "Exp"), ui::Rect::At(357, y, 153, 24));
     AddMoveButtons(w, LabName(row, "AddButton"), LabName(row, "RemoveButton"), 515, y);
-    AddBar(w, LabName(row, "Slider"), ui::Rect::At(0, y + 30, 587, 8));
+    ui::AddBar(w, LabName(row, "Slider"), ui::Rect::At(0, y + 30, 587, 8), screen::kSpiritViolet);
     if (row.slot >= darkness::LabSlot::RefillCreation) {
       auto& line = w.Add<ui::Label>(LabName(row, "Line"), ui::Rect::At(595, y, kWindowW - 595, 44), "", 11);
       line.shrinkToFit = true;
@@ -115,7 +108,7 @@ void BuildSlot(ui::Element& w, const Row& row, float x, float y, const std::stri
   AddLabel(w, name(row, "Invested"), ui::Rect::At(x + 314, y, kAGColumnW - 314, 24));
   ExpCaption(w, name(row, "ExpCaption"), ui::Rect::At(x, y + 28, 28, 20));
   AddLabel(w, name(row, "Exp"), ui::Rect::At(x + 30, y + 28, 146, 20), 12);
-  AddBar(w, name(row, "Slider"), ui::Rect::At(x + 180, y + 34, kAGColumnW - 180, 8));
+  ui::AddBar(w, name(row, "Slider"), ui::Rect::At(x + 180, y + 34, kAGColumnW - 180, 8), screen::kSpiritViolet);
   if (row.lockStage > 0) {
     // Locked slots take no clicks: the buttons themselves test no stage.
     ui::Panel& cover = screen::LockCover(w, name(row, "Lock"), ui::Rect::At(x, y, kAGColumnW, kRowH - 4));

@@ -53,9 +53,7 @@ void Build(ui::Element& content) {
     count.bold = true;
     count.wrap = false;
     count.color = screen::kGoldText;
-    auto& bar = card.Add<ui::Slider>(Name(r.stem, "Slider"), ui::Rect::At(304, y + 10, 560, 10));
-    bar.interactable = false;
-    bar.fillColor = screen::kDemonRed;
+    ui::AddBar(card, Name(r.stem, "Slider"), ui::Rect::At(304, y + 10, 560, 10), screen::kDemonRed);
     // Under the bar's left end, as its time left sits under the right end: what the bar fills towards.
     auto& process = card.Add<ui::Label>(Name(r.stem, "ProcessText"), ui::Rect::At(304, y + 22, 200, 14), "Process", 11);
     process.color = screen::kDimText;
@@ -76,22 +74,24 @@ void Bind(const ui::Binder& tab) {
   DetailPanel::BindBaby(tab);
 }
 
-Row::Row(const ui::Binder& tab, int boost)
-    : add(tab.Bind<ui::Button>(Name(kRows[static_cast<std::size_t>(boost)].stem, "AddButton"))),
-      lower(tab.Bind<ui::Button>(Name(kRows[static_cast<std::size_t>(boost)].stem, "LowerButton"))),
-      count_(tab.Bind<ui::Label>(kRows[static_cast<std::size_t>(boost)].count)),
-      bar_(tab.Bind<ui::Slider>(Name(kRows[static_cast<std::size_t>(boost)].stem, "Slider"))),
-      limit_(tab.Bind<ui::Label>(Name(kRows[static_cast<std::size_t>(boost)].stem, "LimitText"))) {}
+Row::Row(const ui::Binder& tab, int boost) {
+  const auto& row = kRows[static_cast<std::size_t>(boost)];
+  add = tab.Bind<ui::Button>(Name(row.stem, "AddButton")).Ref();
+  lower = tab.Bind<ui::Button>(Name(row.stem, "LowerButton")).Ref();
+  count_ = tab.Bind<ui::Label>(row.count).Ref();
+  bar_ = tab.Bind<ui::Slider>(Name(row.stem, "Slider")).Ref();
+  limit_ = tab.Bind<ui::Label>(Name(row.stem, "LimitText")).Ref();
+}
 
-void Row::ShowCount(const std::string& text) const { count_.SetText(text); }
+void Row::ShowCount(const std::string& text) const { ui::SetText(count_, text); }
 
-void Row::ShowBar(float value) const { bar_.SetValueWithoutNotify(value); }
+void Row::ShowBar(float value) const { ui::SetBar(bar_, value); }
 
-void Row::ShowLimit(const std::string& text) const { limit_.SetText(text); }
+void Row::ShowLimit(const std::string& text) const { ui::SetText(limit_, text); }
 
 void Row::ShowButtons(bool canAdd, std::string_view addWhy, bool canLower, std::string_view lowerWhy) const {
-  ui::SetLive(add.Ref(), canAdd, addWhy);
-  ui::SetLive(lower.Ref(), canLower, lowerWhy);
+  ui::SetLive(add, canAdd, addWhy);
+  ui::SetLive(lower, canLower, lowerWhy);
 }
 
 }  // namespace vork::BabyDemonPanel

@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
-class Slider;
 }  // namespace vork::ui
 
 namespace vork::BabyDemonPanel {
@@ -32,13 +30,10 @@ class Row {
   void ShowLimit(const std::string& text) const;  // the most baby demons the boost takes; "" for none
   // Whether a press of each button changes something, and why not while it does not.
   void ShowButtons(bool canAdd, std::string_view addWhy, bool canLower, std::string_view lowerWhy) const;
-  ui::Button& add;
-  ui::Button& lower;
+  ui::ElementRef add, lower;
 
  private:
-  ui::Label& count_;
-  ui::Slider& bar_;
-  ui::Label& limit_;
+  ui::ElementRef count_, bar_, limit_;
 };
 
 }  // namespace vork::BabyDemonPanel

@@ -35,6 +35,7 @@
 #include "synergy/TributeMain.h"
 #include "towns/PlazaPrestige.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -116,8 +117,8 @@ void BabySlavesBoost::Start() {
   const ui::Binder tab = screen_->TabBinder(BabyDemonPanel::kFeature);
   for (Boost b : kOrder) {
     const BabyDemonPanel::Row& row = rows_.emplace_back(tab, b);
-    row.add.SetOnClick(platform::WeakCall(this, &BabySlavesBoost::BoostAdd, b));
-    row.lower.SetOnClick(platform::WeakCall(this, &BabySlavesBoost::BoostLower, b));
+    ui::OnClick(row.add, platform::WeakCall(this, &BabySlavesBoost::BoostAdd, b));
+    ui::OnClick(row.lower, platform::WeakCall(this, &BabySlavesBoost::BoostLower, b));
     row.ShowBar(0);
   }
 }

@@ -12,7 +12,7 @@
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/WeakCall.h"
-#include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
@@ -35,9 +35,9 @@ class DemonBoostRows {
     // The screen outlives the scene; the managers may not.
     for (const Wiring<T>& w : wirings) {
       const DemonPanel::BoostRow& row = rows_.emplace_back(tab, w.boost);
-      row.add.SetOnClick(platform::WeakCall(&owner, w.add));
-      row.lower.SetOnClick(platform::WeakCall(&owner, w.lower));
-      row.autoSelect.SetOnClick(platform::WeakCall(&gm, w.select));
+      ui::OnClick(row.add, platform::WeakCall(&owner, w.add));
+      ui::OnClick(row.lower, platform::WeakCall(&owner, w.lower));
+      ui::OnClick(row.autoSelect, platform::WeakCall(&gm, w.select));
     }
   }
 

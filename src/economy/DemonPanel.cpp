@@ -59,13 +59,6 @@ ui::Rect Column(float x, float y, float w) {
   return r;
 }
 
-ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
-  auto& bar = parent.Add<ui::Slider>(name, rect);
-  bar.interactable = false;
-  bar.fillColor = screen::kDemonRed;
-  return bar;
-}
-
 void BuildBoosts(ui::Element& content) {
   auto& card = content.Add<ui::Panel>("DemonBoosts", Column(266, 0, 600), ui::PanelStyle::Card);
   screen::LineLabel(card, "DemonBoostsTitle", ui::Rect::At(12, 6, 200, 22), "Boosts", 16, true).color =
@@ -104,7 +97,7 @@ void BuildMeditation(ui::Element& content) {
     screen::LineLabel(card, t.level, ui::Rect::At(148, y, 90, 22), "0", 15, true).color = screen::kGoldText;
     Dim(card, Name(t.bar, "DemonsCaption"), ui::Rect::At(244, y, 60, 22), "Demons");
     screen::LineLabel(card, t.demons, ui::Rect::At(306, y, 152, 22), "0", 15, true);
-    Bar(card, t.bar, ui::Rect::At(12, y + 26, 446, 8));
+    ui::AddBar(card, t.bar, ui::Rect::At(12, y + 26, 446, 8), screen::kDemonRed);
   }
 }
 
@@ -115,7 +108,7 @@ void BuildStage(ui::Element& card, float y, const char* caption, const char* cou
   screen::LineLabel(card, count, ui::Rect::At(112, y, 210, 28), "0", 16, true).color = screen::kGoldText;
   card.Add<ui::Button>(Name(stem, "LowerButton"), ui::Rect::At(330, y - 2, 40, 32), "-", ui::ButtonStyle::Secondary);
   card.Add<ui::Button>(Name(stem, "AddButton"), ui::Rect::At(374, y - 2, 40, 32), "+");
-  Bar(card, bar, ui::Rect::At(12, y + 36, 446, 10));
+  ui::AddBar(card, bar, ui::Rect::At(12, y + 36, 446, 10), screen::kDemonRed);
   auto& cover = card.Add<ui::Panel>(lock, ui::Rect::At(4, y - 8, 462, 64), ui::PanelStyle::Clear);
   cover.fill = screen::kLockCoverFill;  // opaque: the numbers under it must not show through
   cover.pointerTarget = true;           // a closed stage's buttons take no clicks
@@ -158,71 +151,75 @@ void Bind(const ui::Binder& tab) {
   DetailPanel::BindDemons(tab);
 }
 
-BoostRow::BoostRow(const ui::Binder& tab, Boost boost)
-    : add(tab.Bind<ui::Button>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "AddButton"))),
-      lower(tab.Bind<ui::Button>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "LowerButton"))),
-      autoSelect(tab.Bind<ui::Button>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "AutoButton"))),
-      count_(tab.Bind<ui::Label>(kBoostNames[static_cast<std::size_t>(boost)].count)),
-      output_(tab.Bind<ui::Label>(Name(kBoostNames[static_cast<std::size_t>(boost)].stem, "OutputText"))) {}
-
-void BoostRow::Write(const DemonBoostRowDisplay& d) const {
-  count_.SetText(d.count);
-  output_.SetText(d.output);
-  // The chosen boost's switch lights up like an add button.
-  autoSelect.style = d.autoChosen ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary;
-  autoSelect.selected = d.autoChosen;
-  ui::SetLive(autoSelect.Ref(), d.autoActs, d.autoWhyNot, d.autoWhyNot);
-  ui::SetLive(add.Ref(), d.canAdd, d.addWhy);
-  ui::SetLive(lower.Ref(), d.canLower, d.lowerWhy);
+BoostRow::BoostRow(const ui::Binder& tab, Boost boost) {
+  const BoostNames& names = kBoostNames[static_cast<std::size_t>(boost)];
+  add = tab.Bind<ui::Button>(Name(names.stem, "AddButton")).Ref();
+  lower = tab.Bind<ui::Button>(Name(names.stem, "LowerButton")).Ref();
+  autoSelect = tab.Bind<ui::Button>(Name(names.stem, "AutoButton")).Ref();
+  count_ = tab.Bind<ui::Label>(names.count).Ref();
+  output_ = tab.Bind<ui::Label>(Name(names.stem, "OutputText")).Ref();
 }
 
-MeditationPart::MeditationPart(const ui::Binder& tab) : levels_{}, demons_{}, bars_{} {
+void BoostRow::Write(const DemonBoostRowDisplay& d) const {
+  ui::SetText(count_, d.count);
+  ui::SetText(output_, d.output);
+  // The chosen boost's switch lights up like an add button.
+  if (auto* b = ui::As<ui::Button>(autoSelect)) {
+    b->style = d.autoChosen ? ui::ButtonStyle::Primary : ui::ButtonStyle::Secondary;
+    b->selected = d.autoChosen;
+  }
+  ui::SetLive(autoSelect, d.autoActs, d.autoWhyNot, d.autoWhyNot);
+  ui::SetLive(add, d.canAdd, d.addWhy);
+  ui::SetLive(lower, d.canLower, d.lowerWhy);
+}
+
+MeditationPart::MeditationPart(const ui::Binder& tab) {
   for (std::size_t k = 0; k < kTracks.size(); ++k) {
-    levels_[k] = &tab.Bind<ui::Label>(kTracks[k].level);
-    demons_[k] = &tab.Bind<ui::Label>(kTracks[k].demons);
-    bars_[k] = &tab.Bind<ui::Slider>(kTracks[k].bar);
+    levels_[k] = tab.Bind<ui::Label>(kTracks[k].level).Ref();
+    demons_[k] = tab.Bind<ui::Label>(kTracks[k].demons).Ref();
+    bars_[k] = tab.Bind<ui::Slider>(kTracks[k].bar).Ref();
   }
 }
 
 void MeditationPart::Write(const std::array<MeditationTrackDisplay, 3>& tracks) const {
   for (std::size_t k = 0; k < tracks.size(); ++k) {
-    levels_[k]->SetText(tracks[k].level);
-    demons_[k]->SetText(tracks[k].demons);
-    bars_[k]->SetValueWithoutNotify(tracks[k].bar);
+    ui::SetText(levels_[k], tracks[k].level);
+    ui::SetText(demons_[k], tracks[k].demons);
+    ui::SetBar(bars_[k], tracks[k].bar);
   }
 }
 
 ReproductionPart::ReproductionPart(const ui::Binder& tab)
-    : v1Add(tab.Bind<ui::Button>("ReproductionAddButton")),
-      v1Lower(tab.Bind<ui::Button>("ReproductionLowerButton")),
-      v2Add(tab.Bind<ui::Button>("ReproductionV2AddButton")),
-      v2Lower(tab.Bind<ui::Button>("ReproductionV2LowerButton")),
-      v1_(tab.Bind<ui::Label>("SlavesCurrent")),
-      v2_(tab.Bind<ui::Label>("SlavesV2Current")),
-      v1Bar_(tab.Bind<ui::Slider>("SlavesReproductionSlider")),
-      v2Bar_(tab.Bind<ui::Slider>("SlavesReproductionV2Slider")),
-      v1Lock_(tab.Bind<ui::Panel>("DemonsReprodV1Lock")),
-      v2Lock_(tab.Bind<ui::Panel>("DemonsReprodV2Lock")) {
+    : v1Add(tab.Bind<ui::Button>("ReproductionAddButton").Ref()),
+      v1Lower(tab.Bind<ui::Button>("ReproductionLowerButton").Ref()),
+      v2Add(tab.Bind<ui::Button>("ReproductionV2AddButton").Ref()),
+      v2Lower(tab.Bind<ui::Button>("ReproductionV2LowerButton").Ref()),
+      v1_(tab.Bind<ui::Label>("SlavesCurrent").Ref()),
+      v2_(tab.Bind<ui::Label>("SlavesV2Current").Ref()),
+      v1Bar_(tab.Bind<ui::Slider>("SlavesReproductionSlider").Ref()),
+      v2Bar_(tab.Bind<ui::Slider>("SlavesReproductionV2Slider").Ref()),
+      v1Lock_(tab.Bind<ui::Panel>("DemonsReprodV1Lock").Ref()),
+      v2Lock_(tab.Bind<ui::Panel>("DemonsReprodV2Lock").Ref()) {
   tab.Bind<ui::Label>("DemonsReprodV1LockText");
   tab.Bind<ui::Label>("DemonsReprodV2LockText");
 }
 
 void ReproductionPart::Write(const ReproductionDisplay& d) const {
-  v1_.SetText(d.v1);
-  v2_.SetText(d.v2);
-  v1Bar_.SetValueWithoutNotify(d.v1Bar);
-  v2Bar_.SetValueWithoutNotify(d.v2Bar);
-  ui::SetLive(v1Add.Ref(), d.v1CanAdd, d.v1AddWhy);
-  ui::SetLive(v1Lower.Ref(), d.v1CanLower, d.v1LowerWhy);
-  ui::SetLive(v2Add.Ref(), d.v2CanAdd, d.v2AddWhy);
-  ui::SetLive(v2Lower.Ref(), d.v2CanLower, d.v2LowerWhy);
+  ui::SetText(v1_, d.v1);
+  ui::SetText(v2_, d.v2);
+  ui::SetBar(v1Bar_, d.v1Bar);
+  ui::SetBar(v2Bar_, d.v2Bar);
+  ui::SetLive(v1Add, d.v1CanAdd, d.v1AddWhy);
+  ui::SetLive(v1Lower, d.v1CanLower, d.v1LowerWhy);
+  ui::SetLive(v2Add, d.v2CanAdd, d.v2AddWhy);
+  ui::SetLive(v2Lower, d.v2CanLower, d.v2LowerWhy);
 }
 
 void ReproductionPart::ShowLocks(bool v1Locked, bool v2Locked) const {
-  v1Lock_.SetActive(v1Locked);
-  v2Lock_.SetActive(v2Locked);
+  ui::Show(v1Lock_, v1Locked);
+  ui::Show(v2Lock_, v2Locked);
 }
 
-ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimSlavesButton"); }
+ui::ElementRef ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimSlavesButton").Ref(); }
 
 }  // namespace vork::DemonPanel

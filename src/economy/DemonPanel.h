@@ -7,12 +7,10 @@
 
 #include "economy/DemonDisplay.h"
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
-class Slider;
 }  // namespace vork::ui
 
 namespace vork::DemonPanel {
@@ -34,13 +32,10 @@ class BoostRow {
  public:
   BoostRow(const ui::Binder& tab, Boost boost);
   void Write(const DemonBoostRowDisplay& d) const;
-  ui::Button& add;
-  ui::Button& lower;
-  ui::Button& autoSelect;
+  ui::ElementRef add, lower, autoSelect;
 
  private:
-  ui::Label& count_;
-  ui::Label& output_;
+  ui::ElementRef count_, output_;
 };
 
 class MeditationPart {
@@ -49,9 +44,7 @@ class MeditationPart {
   void Write(const std::array<MeditationTrackDisplay, 3>& tracks) const;  // mana, stats, income
 
  private:
-  std::array<ui::Label*, 3> levels_;
-  std::array<ui::Label*, 3> demons_;
-  std::array<ui::Slider*, 3> bars_;
+  std::array<ui::ElementRef, 3> levels_, demons_, bars_;
 };
 
 class ReproductionPart {
@@ -59,20 +52,12 @@ class ReproductionPart {
   explicit ReproductionPart(const ui::Binder& tab);
   void Write(const ReproductionDisplay& d) const;
   void ShowLocks(bool v1Locked, bool v2Locked) const;
-  ui::Button& v1Add;
-  ui::Button& v1Lower;
-  ui::Button& v2Add;
-  ui::Button& v2Lower;
+  ui::ElementRef v1Add, v1Lower, v2Add, v2Lower;
 
  private:
-  ui::Label& v1_;
-  ui::Label& v2_;
-  ui::Slider& v1Bar_;
-  ui::Slider& v2Bar_;
-  ui::Element& v1Lock_;
-  ui::Element& v2Lock_;
+  ui::ElementRef v1_, v2_, v1Bar_, v2Bar_, v1Lock_, v2Lock_;
 };
 
-ui::Button& ReclaimButton(const ui::Binder& tab);
+ui::ElementRef ReclaimButton(const ui::Binder& tab);
 
 }  // namespace vork::DemonPanel

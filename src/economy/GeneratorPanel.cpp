@@ -189,67 +189,69 @@ void BindV2(const ui::Binder& tab) {
   DetailPanel::BindGeneratorV2(tab);
 }
 
-ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimSpiritButton"); }
+ui::ElementRef ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimSpiritButton").Ref(); }
 
 InvestPart::InvestPart(const ui::Binder& tab, bool v2)
-    : invested_(tab.Bind<ui::Label>(v2 ? "PowerInvested2Text" : "PowerInvestedText")),
-      essence_(tab.Bind<ui::Label>(v2 ? "EssenceGenerated2Text" : "EssenceGeneratedText")) {
+    : invested_(tab.Bind<ui::Label>(v2 ? "PowerInvested2Text" : "PowerInvestedText").Ref()),
+      essence_(tab.Bind<ui::Label>(v2 ? "EssenceGenerated2Text" : "EssenceGeneratedText").Ref()) {
   if (v2) return;
-  add = &tab.Bind<ui::Button>("PowerAdd");
-  lower = &tab.Bind<ui::Button>("PowerLower");
+  add = tab.Bind<ui::Button>("PowerAdd").Ref();
+  lower = tab.Bind<ui::Button>("PowerLower").Ref();
 }
 
 void InvestPart::Write(const std::string& invested, const std::string& essence, bool canAdd, std::string_view addWhy,
                        bool canLower, std::string_view lowerWhy) const {
-  invested_.SetText(invested);
-  essence_.SetText(essence);
-  if (add != nullptr) ui::SetLive(add->Ref(), canAdd, addWhy);
-  if (lower != nullptr) ui::SetLive(lower->Ref(), canLower, lowerWhy);
+  ui::SetText(invested_, invested);
+  ui::SetText(essence_, essence);
+  ui::SetLive(add, canAdd, addWhy);
+  ui::SetLive(lower, canLower, lowerWhy);
 }
 
 ChargesPart::ChargesPart(const ui::Binder& tab, bool v2)
-    : timer_(tab.Bind<ui::Label>(v2 ? "ChargeV2Timer" : "ChargeTimer")),
-      count_(tab.Bind<ui::Label>(v2 ? "ChargeV2Count" : "ChargeCount")) {}
+    : timer_(tab.Bind<ui::Label>(v2 ? "ChargeV2Timer" : "ChargeTimer").Ref()),
+      count_(tab.Bind<ui::Label>(v2 ? "ChargeV2Count" : "ChargeCount").Ref()) {}
 
 void ChargesPart::Write(const std::string& timer, const std::string& count) const {
-  timer_.SetText(timer);
-  count_.SetText(count);
+  ui::SetText(timer_, timer);
+  ui::SetText(count_, count);
 }
 
 StatsPart::StatsPart(const ui::Binder& tab) {
   for (std::size_t k = 0; k < kStatNames.size(); ++k) {
     const char* p = kStatNames[k].prefix;
-    rows_[k] = Row{&tab.Bind<ui::Label>(Name(p, "PermanentText")), &tab.Bind<ui::Label>(Name(p, "CurrentText")),
-                   &tab.Bind<ui::Label>(Name(p, "GainText")),
-                   *kStatLocks[k] != '\0' ? &tab.Bind<ui::Panel>(Name(p, "Lock")) : nullptr};
-    release[k] = &tab.Bind<ui::Button>(Name(p, "ReleaseButton"));
+    Row& row = rows_[k];
+    row.permanent = tab.Bind<ui::Label>(Name(p, "PermanentText")).Ref();
+    row.current = tab.Bind<ui::Label>(Name(p, "CurrentText")).Ref();
+    row.gain = tab.Bind<ui::Label>(Name(p, "GainText")).Ref();
+    if (*kStatLocks[k] != '\0') row.lock = tab.Bind<ui::Panel>(Name(p, "Lock")).Ref();
+    release[k] = tab.Bind<ui::Button>(Name(p, "ReleaseButton")).Ref();
   }
 }
 
 void StatsPart::Write(int stat, const StatRowDisplay& d) const {
   const Row& row = rows_[static_cast<std::size_t>(stat)];
-  if (row.lock != nullptr) row.lock->SetActive(d.locked);
+  ui::Show(row.lock, d.locked);
   if (d.locked) return;
-  row.permanent->SetText(d.permanent);
-  row.current->SetText(d.current);
-  row.gain->SetText(d.gain);
+  ui::SetText(row.permanent, d.permanent);
+  ui::SetText(row.current, d.current);
+  ui::SetText(row.gain, d.gain);
 }
 
 BonusesPart::BonusesPart(const ui::Binder& tab) {
   for (std::size_t k = 0; k < kBonusNames.size(); ++k) {
     const char* p = kBonusNames[k].prefix;
-    rows_[k] = Row{&tab.Bind<ui::Label>(Name(p, "PermanentText")), &tab.Bind<ui::Label>(Name(p, "GainText")),
-                   &tab.Bind<ui::Panel>(Name(p, "Lock"))};
-    release[k] = &tab.Bind<ui::Button>(Name(p, "ReleaseButton"));
+    rows_[k] = Row{tab.Bind<ui::Label>(Name(p, "PermanentText")).Ref(), tab.Bind<ui::Label>(Name(p, "GainText")).Ref(),
+                   tab.Bind<ui::Panel>(Name(p, "Lock")).Ref()};
+    release[k] = tab.Bind<ui::Button>(Name(p, "ReleaseButton")).Ref();
   }
 }
 
 void BonusesPart::Write(int bonus, const BonusRowDisplay& d) const {
   const Row& row = rows_[static_cast<std::size_t>(bonus)];
-  row.lock->SetActive(d.locked);
+  ui::Show(row.lock, d.locked);
   if (d.locked) return;
-  row.permanent->SetText(d.permanent);
-  row.gain->SetText(d.gain);
+  ui::SetText(row.permanent, d.permanent);
+  ui::SetText(row.gain, d.gain);
 }
 
 }  // namespace vork::GeneratorPanel

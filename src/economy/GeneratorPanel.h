@@ -10,11 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
 }  // namespace vork::ui
 
 namespace vork::GeneratorPanel {
@@ -37,7 +36,7 @@ void BuildV2(ui::Element& content);
 void Bind(const ui::Binder& tab);
 void BindV2(const ui::Binder& tab);
 // The spirit reclaim of the generator tab (ReclaimMana binds it).
-ui::Button& ReclaimButton(const ui::Binder& tab);
+ui::ElementRef ReclaimButton(const ui::Binder& tab);
 
 // The investment: spirit invested and essence held (the V2 tab's texts, and no buttons, with v2).
 class InvestPart {
@@ -46,12 +45,11 @@ class InvestPart {
   // `canAdd` / `canLower`: a press changes something (drawn disabled else, saying `addWhy` / `lowerWhy`).
   void Write(const std::string& invested, const std::string& essence, bool canAdd, std::string_view addWhy,
              bool canLower, std::string_view lowerWhy) const;
-  ui::Button* add = nullptr;    // PowerAdd (generator tab only)
-  ui::Button* lower = nullptr;  // PowerLower
+  ui::ElementRef add;    // PowerAdd (generator tab only)
+  ui::ElementRef lower;  // PowerLower
 
  private:
-  ui::Label& invested_;
-  ui::Label& essence_;
+  ui::ElementRef invested_, essence_;
 };
 
 // The charges of one kind: the countdown and the count.
@@ -61,8 +59,7 @@ class ChargesPart {
   void Write(const std::string& timer, const std::string& count) const;
 
  private:
-  ui::Label& timer_;
-  ui::Label& count_;
+  ui::ElementRef timer_, count_;
 };
 
 // What a stat row shows: three texts (written only while the stat is unlocked) and its lock.
@@ -79,28 +76,27 @@ class StatsPart {
  public:
   explicit StatsPart(const ui::Binder& tab);
   void Write(int stat, const StatRowDisplay& d) const;
-  std::array<ui::Button*, kStats> release{};
+  std::array<ui::ElementRef, kStats> release;
 
  private:
   struct Row {
-    ui::Label *permanent, *current, *gain;
-    ui::Element* lock;
+    ui::ElementRef permanent, current, gain;
+    ui::ElementRef lock;  // none on the rows that are always open
   };
-  std::array<Row, kStats> rows_{};
+  std::array<Row, kStats> rows_;
 };
 
 class BonusesPart {
  public:
   explicit BonusesPart(const ui::Binder& tab);
   void Write(int bonus, const BonusRowDisplay& d) const;
-  std::array<ui::Button*, kBonuses> release{};
+  std::array<ui::ElementRef, kBonuses> release;
 
  private:
   struct Row {
-    ui::Label *permanent, *gain;
-    ui::Element* lock;
+    ui::ElementRef permanent, gain, lock;
   };
-  std::array<Row, kBonuses> rows_{};
+  std::array<Row, kBonuses> rows_;
 };
 
 }  // namespace vork::GeneratorPanel

@@ -15,7 +15,7 @@
 #include "platform/WeakCall.h"
 #include "shops/ExpShop.h"
 #include "shops/SoulShop.h"
-#include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/InputField.h"
 
 namespace vork {
@@ -83,7 +83,8 @@ void ManaInput::BindStrips(screen::GameScreen& s) {
     if (!ManaInputPanel::Binding::Present(binder, tab.feature)) continue;
     auto strip = std::make_unique<Strip>(Strip{std::string(tab.feature), ManaInputPanel::Binding(binder, tab.feature)});
     const ManaInputPanel::Binding& b = strip->binding;
-    ui::InputField* field = &b.field;
+    auto* field = ui::As<ui::InputField>(b.field);
+    if (field == nullptr) continue;
     field->onValidateInput = [](const std::string& text, int at, char c) { return ValidateInput(text, at, c); };
     field->onValueChanged = platform::WeakCall(
         this, [field](ManaInput& mi, const std::string& text) { mi.ChangeInput(text, field->IsFocused()); });
@@ -92,23 +93,26 @@ void ManaInput::BindStrips(screen::GameScreen& s) {
       if (!ReadAmount(text)) field->SetTextWithoutNotify(mi.AmountText());
     });
     for (int n = 1; n <= 4; ++n) {
-      ui::Button* preset = b.presets[static_cast<std::size_t>(n - 1)];
-      preset->SetOnClick(platform::WeakCall(this, &ManaInput::RecallPreset, n));
-      preset->On(ui::PointerEventType::Click,
-                 platform::WeakCall(this, [n, field](ManaInput& mi, const ui::PointerEvent& e) {
-                   if (e.button == ui::PointerButton::Right) mi.RightSoulInput(n, field->Text());
-                 }));
+      const ui::ElementRef& preset = b.presets[static_cast<std::size_t>(n - 1)];
+      ui::OnClick(preset, platform::WeakCall(this, &ManaInput::RecallPreset, n));
+      if (ui::Element* e = preset.get())
+        e->On(ui::PointerEventType::Click,
+              platform::WeakCall(this, [n, amount = b.field](ManaInput& mi, const ui::PointerEvent& ev) {
+                if (auto* f = ui::As<ui::InputField>(amount); f != nullptr && ev.button == ui::PointerButton::Right)
+                  mi.RightSoulInput(n, f->Text());
+              }));
     }
-    b.percent.SetOnClick(platform::WeakCall(this, &ManaInput::ManaInput10C));
-    b.percent.On(ui::PointerEventType::Click, platform::WeakCall(this, [](ManaInput& mi, const ui::PointerEvent& e) {
-                   if (e.button == ui::PointerButton::Right) mi.IncreasePercent();
-                 }));
+    ui::OnClick(b.percent, platform::WeakCall(this, &ManaInput::ManaInput10C));
+    if (ui::Element* e = b.percent.get())
+      e->On(ui::PointerEventType::Click, platform::WeakCall(this, [](ManaInput& mi, const ui::PointerEvent& ev) {
+              if (ev.button == ui::PointerButton::Right) mi.IncreasePercent();
+            }));
     constexpr std::array<void (ManaInput::*)(), 4> kShares{&ManaInput::Mana10, &ManaInput::Mana25, &ManaInput::Mana50,
                                                            &ManaInput::Mana100};
     for (std::size_t k = 0; k < kShares.size(); ++k) {
-      b.capButtons[k]->SetOnClick(platform::WeakCall(this, kShares[k]));
+      ui::OnClick(b.capButtons[k], platform::WeakCall(this, kShares[k]));
     }
-    if (ui::InputField* autoField = b.autoSpirit) {
+    if (auto* autoField = ui::As<ui::InputField>(b.autoSpirit)) {
       autoField->onValidateInput = [](const std::string& text, int at, char c) { return ValidateInput(text, at, c); };
       // Committed when the edit ends; a text that does not read leaves the amount and shows it again.
       autoField->onEndEdit = platform::WeakCall(this, [autoField](ManaInput& mi, const std::string& text) {
@@ -125,7 +129,7 @@ void ManaInput::Update(float /*deltaTime*/) {
   // Also a NaN amount (only a damaged save holds one): compared with a pool it would move the whole pool.
   if (!(GM->ManaInputBD() > BigValue(0))) {
     GM->SetManaInputBD(BigValue(1));
-    for (const auto& strip : strips_) strip->binding.field.SetTextWithoutNotify("1");
+    for (const auto& strip : strips_) strip->binding.SetAmount("1");
   }
   for (int n = 1; n <= 4; ++n) {
     if (!(Preset(n) > BigValue(0))) SetPreset(n, BigValue(1));
@@ -182,7 +186,7 @@ void ManaInput::ManaInputUpdated() {
   ShowAmountEverywhere(AmountText());
   // A field the player is typing in keeps its text, and with it the message about that text.
   bool typing = false;
-  for (const auto& strip : strips_) typing = typing || strip->binding.field.IsFocused();
+  for (const auto& strip : strips_) typing = typing || strip->binding.Typing();
   if (!typing) ManaFieldMessage.clear();
 }
 
@@ -220,7 +224,7 @@ void ManaInput::RecallPreset(int n) {
   // Through the whole-number text, as the field shows it: the amount is the preset to the nearest whole.
   const std::string text = Preset(n).ToString("F0");
   if (std::optional<BigValue> amount = BigValue::Parse(text)) GM->SetManaInputBD(*amount);
-  for (const auto& strip : strips_) strip->binding.field.SetTextWithoutNotify(AmountText());
+  for (const auto& strip : strips_) strip->binding.SetAmount(AmountText());
 }
 
 void ManaInput::RightSoulInput(int n, std::string_view fieldText) {

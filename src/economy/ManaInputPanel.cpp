@@ -3,6 +3,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -20,6 +21,12 @@ ui::Label& Caption(ui::Element& parent, const std::string& name, float x, float 
   label.color = screen::kDimText;
   label.wrap = false;
   return label;
+}
+
+// A field's text, unless the player is typing in it.
+void ShowUnlessTyping(const ui::ElementRef& ref, std::string_view text) {
+  if (auto* f = ui::As<ui::InputField>(ref); f != nullptr && !f->IsFocused() && f->Text() != text)
+    f->SetTextWithoutNotify(text);
 }
 
 }  // namespace
@@ -73,19 +80,18 @@ void Build(ui::Element& parent, std::string_view feature, float x, float y, bool
   autoField.characterLimit = 40;
 }
 
-Binding::Binding(const ui::Binder& tab, std::string_view feature)
-    : field(tab.Bind<ui::InputField>(PrefixOf(feature) + "ManaField")),
-      presets{},
-      percent(tab.Bind<ui::Button>(PrefixOf(feature) + "InputPercentButton")),
-      capButtons{},
-      savedBox_(tab.Bind<ui::Panel>(PrefixOf(feature) + "InputSavedBox")),
-      savedText_(tab.Bind<ui::Label>(PrefixOf(feature) + "InputSavedText")),
-      message_(tab.Bind<ui::Label>(PrefixOf(feature) + "ManaFieldMessage")) {
+Binding::Binding(const ui::Binder& tab, std::string_view feature) {
   const std::string p = PrefixOf(feature);
-  for (std::size_t k = 0; k < presets.size(); ++k) presets[k] = &tab.Bind<ui::Button>(p + kPresetNames[k]);
-  for (std::size_t k = 0; k < capButtons.size(); ++k) capButtons[k] = &tab.Bind<ui::Button>(p + kCapNames[k]);
+  field = tab.Bind<ui::InputField>(p + "ManaField").Ref();
+  percent = tab.Bind<ui::Button>(p + "InputPercentButton").Ref();
+  savedBox_ = tab.Bind<ui::Panel>(p + "InputSavedBox").Ref();
+  savedText_ = tab.Bind<ui::Label>(p + "InputSavedText").Ref();
+  message_ = tab.Bind<ui::Label>(p + "ManaFieldMessage").Ref();
+  for (std::size_t k = 0; k < presets.size(); ++k) presets[k] = tab.Bind<ui::Button>(p + kPresetNames[k]).Ref();
+  for (std::size_t k = 0; k < capButtons.size(); ++k) capButtons[k] = tab.Bind<ui::Button>(p + kCapNames[k]).Ref();
   tab.Bind<ui::Label>(p + "CurrentPercentText");
-  if (tab.Root().Find(p + "AutoSpiritField") != nullptr) autoSpirit = &tab.Bind<ui::InputField>(p + "AutoSpiritField");
+  if (tab.Root().Find(p + "AutoSpiritField") != nullptr)
+    autoSpirit = tab.Bind<ui::InputField>(p + "AutoSpiritField").Ref();
 }
 
 bool Binding::Present(const ui::Binder& tab, std::string_view feature) {
@@ -93,22 +99,25 @@ bool Binding::Present(const ui::Binder& tab, std::string_view feature) {
 }
 
 void Binding::Write(const Display& d) const {
-  for (std::size_t k = 0; k < presets.size(); ++k)
-    if (presets[k]->Tooltip() != d.presetTips[k]) presets[k]->SetTooltip(d.presetTips[k]);
-  percent.SetCaption(d.percentCaption);
-  if (percent.Tooltip() != d.percentTip) percent.SetTooltip(d.percentTip);
-  savedBox_.SetActive(d.savedShown);
-  savedText_.SetText(d.savedText);
-  message_.SetText(d.message);
+  for (std::size_t k = 0; k < presets.size(); ++k) ui::SetTooltip(presets[k], d.presetTips[k]);
+  ui::SetCaption(percent, d.percentCaption);
+  ui::SetTooltip(percent, d.percentTip);
+  ui::Show(savedBox_, d.savedShown);
+  ui::SetText(savedText_, d.savedText);
+  ui::SetText(message_, d.message);
 }
 
-void Binding::ShowAmount(std::string_view text) const {
-  if (!field.IsFocused() && field.Text() != text) field.SetTextWithoutNotify(text);
+void Binding::ShowAmount(std::string_view text) const { ShowUnlessTyping(field, text); }
+
+void Binding::ShowAutoSpirit(std::string_view text) const { ShowUnlessTyping(autoSpirit, text); }
+
+void Binding::SetAmount(std::string_view text) const {
+  if (auto* f = ui::As<ui::InputField>(field)) f->SetTextWithoutNotify(text);
 }
 
-void Binding::ShowAutoSpirit(std::string_view text) const {
-  if (autoSpirit != nullptr && !autoSpirit->IsFocused() && autoSpirit->Text() != text)
-    autoSpirit->SetTextWithoutNotify(text);
+bool Binding::Typing() const {
+  const auto* f = ui::As<ui::InputField>(field);
+  return f != nullptr && f->IsFocused();
 }
 
 void Bind(const ui::Binder& tab, std::string_view feature) { Binding binding(tab, feature); }

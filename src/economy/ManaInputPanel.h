@@ -9,12 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class InputField;
-class Label;
 }  // namespace vork::ui
 
 namespace vork::ManaInputPanel {
@@ -51,17 +49,18 @@ class Binding {
   // The field's text, unless the player is typing in it; the same for the auto-spirit field.
   void ShowAmount(std::string_view text) const;
   void ShowAutoSpirit(std::string_view text) const;
+  // The field's text even while the player types in it (a repaired amount, a recalled preset).
+  void SetAmount(std::string_view text) const;
+  bool Typing() const;  // the player is typing in the field
 
-  ui::InputField& field;
-  std::array<ui::Button*, 4> presets;
-  ui::Button& percent;
-  std::array<ui::Button*, 4> capButtons;  // 10 %, 25 %, 50 %, 100 % of the mana cap
-  ui::InputField* autoSpirit = nullptr;   // the auto-spirit field, on the strip that has one
+  ui::ElementRef field;
+  std::array<ui::ElementRef, 4> presets;
+  ui::ElementRef percent;
+  std::array<ui::ElementRef, 4> capButtons;  // 10 %, 25 %, 50 %, 100 % of the mana cap
+  ui::ElementRef autoSpirit;                 // the auto-spirit field, on the strip that has one
 
  private:
-  ui::Element& savedBox_;
-  ui::Label& savedText_;
-  ui::Label& message_;
+  ui::ElementRef savedBox_, savedText_, message_;
 };
 
 void Bind(const ui::Binder& tab, std::string_view feature);

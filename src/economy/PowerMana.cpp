@@ -34,6 +34,7 @@
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -215,9 +216,9 @@ void PowerMana::Start() {
   bonuses_ = std::make_shared<GeneratorPanel::BonusesPart>(s->TabBinder(GeneratorPanel::kV2Feature));
   // The screen outlives the scene; the manager may not.
   for (int k = 0; k < GeneratorPanel::kStats; ++k)
-    stats_->release[static_cast<std::size_t>(k)]->SetOnClick(platform::WeakCall(this, &PowerMana::ReleaseV1, k));
+    ui::OnClick(stats_->release[static_cast<std::size_t>(k)], platform::WeakCall(this, &PowerMana::ReleaseV1, k));
   for (int k = 0; k < GeneratorPanel::kBonuses; ++k)
-    bonuses_->release[static_cast<std::size_t>(k)]->SetOnClick(platform::WeakCall(this, &PowerMana::ReleaseV2, k));
+    ui::OnClick(bonuses_->release[static_cast<std::size_t>(k)], platform::WeakCall(this, &PowerMana::ReleaseV2, k));
 }
 
 bool PowerMana::TabShown(bool v2) const {

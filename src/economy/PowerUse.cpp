@@ -40,6 +40,7 @@
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -80,8 +81,8 @@ void PowerUse::Start() {
   v1Texts_ = std::make_shared<GeneratorPanel::InvestPart>(s->TabBinder(GeneratorPanel::kFeature), false);
   v2Texts_ = std::make_shared<GeneratorPanel::InvestPart>(s->TabBinder(GeneratorPanel::kV2Feature), true);
   // The screen outlives the scene; the manager may not.
-  v1Texts_->add->SetOnClick(platform::WeakCall(this, &PowerUse::AddPower));
-  v1Texts_->lower->SetOnClick(platform::WeakCall(this, &PowerUse::LowerPower));
+  ui::OnClick(v1Texts_->add, platform::WeakCall(this, &PowerUse::AddPower));
+  ui::OnClick(v1Texts_->lower, platform::WeakCall(this, &PowerUse::LowerPower));
 }
 
 bool PowerUse::CanAdd() const {

@@ -85,15 +85,14 @@ void ReclaimMana::Start() {
   screen::GameScreen* s = wired_ ? screen::GameScreenDriver::ScreenOf(runtime()) : nullptr;
   if (s == nullptr) return;
   // The screen outlives the scene; the manager may not.
-  DemonPanel::ReclaimButton(s->TabBinder("DemonFeature"))
-      .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSlavesClick));
-  ui::Button& mana = TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature));
-  mana.SetOnClick(platform::WeakCall(this, &ReclaimMana::PressReclaimMana));
-  manaButton_ = mana.Ref();
-  GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature))
-      .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimSpiritClick));
-  DungeonPanel::ReclaimButton(s->TabBinder("DungeonFeature"))
-      .SetOnClick(platform::WeakCall(this, &ReclaimMana::ReclaimShadowClick));
+  ui::OnClick(DemonPanel::ReclaimButton(s->TabBinder("DemonFeature")),
+              platform::WeakCall(this, &ReclaimMana::ReclaimSlavesClick));
+  manaButton_ = TrainingPanel::ReclaimButton(s->TabBinder(TrainingPanel::kFeature));
+  ui::OnClick(manaButton_, platform::WeakCall(this, &ReclaimMana::PressReclaimMana));
+  ui::OnClick(GeneratorPanel::ReclaimButton(s->TabBinder(GeneratorPanel::kFeature)),
+              platform::WeakCall(this, &ReclaimMana::ReclaimSpiritClick));
+  ui::OnClick(DungeonPanel::ReclaimButton(s->TabBinder("DungeonFeature")),
+              platform::WeakCall(this, &ReclaimMana::ReclaimShadowClick));
 }
 
 void ReclaimMana::Update(float /*deltaTime*/) {

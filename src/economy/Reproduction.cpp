@@ -33,6 +33,7 @@
 #include "towns/PlazaPrestige.h"
 #include "towns/SlavePensTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 
@@ -72,8 +73,8 @@ void Reproduction::Start() {
   screen_ = screen::GameScreenDriver::ScreenOf(runtime());
   if (screen_ == nullptr) return;
   tab_ = std::make_unique<DemonPanel::ReproductionPart>(screen_->TabBinder(DemonPanel::kFeature));
-  auto on = [this](ui::Button& button, void (Reproduction::*handler)()) {
-    button.SetOnClick(platform::WeakCall(this, handler));
+  auto on = [this](const ui::ElementRef& button, void (Reproduction::*handler)()) {
+    ui::OnClick(button, platform::WeakCall(this, handler));
   };
   on(tab_->v1Add, &Reproduction::ReproductionAdd);
   on(tab_->v1Lower, &Reproduction::ReproductionLower);

@@ -29,6 +29,7 @@
 #include "prestige/ChallengeCatalogue.h"
 #include "towns/SchoolTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -497,10 +498,11 @@ void TrainingManager::BindTab() {
   TooltipManager* tips = TooltipManager::i();
   for (std::size_t k = 0; k < binding_->rows.size() && k < trainingTypes.size(); ++k) {
     const std::string name = trainingTypes[k].trainingName;
-    binding_->rows[k].add->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickAdd, name));
-    binding_->rows[k].lower->SetOnClick(platform::WeakCall(this, &TrainingManager::ClickLower, name));
-    if (tips != nullptr)
-      tips->AttachModuleTooltip(*binding_->rows[k].name, name, std::string(TrainingModules::TitleOf(name)));
+    const TrainingPanel::Binding::Row& row = binding_->rows[k];
+    ui::OnClick(row.add, platform::WeakCall(this, &TrainingManager::ClickAdd, name));
+    ui::OnClick(row.lower, platform::WeakCall(this, &TrainingManager::ClickLower, name));
+    if (ui::Element* e = row.name.get(); e != nullptr && tips != nullptr)
+      tips->AttachModuleTooltip(*e, name, std::string(TrainingModules::TitleOf(name)));
   }
 }
 

@@ -66,10 +66,8 @@ void BuildRow(ui::Element& card, const TrainingModuleRow& row, float y) {
   mana.color = screen::kManaBlue;
   mana.hAlign = ui::HAlign::Right;
   mana.shrinkToFit = true;
-  auto& bar =
-      card.Add<ui::Slider>(RowName(row.name, "Slider"), ui::Rect::At(kFigures, y + 20, kFiguresEnd - kFigures, 4));
-  bar.interactable = false;
-  bar.fillColor = screen::kManaBlue;
+  ui::AddBar(card, RowName(row.name, "Slider"), ui::Rect::At(kFigures, y + 20, kFiguresEnd - kFigures, 4),
+             screen::kManaBlue);
   card.Add<ui::Button>(RowName(row.name, "Lower"), ui::Rect::At(288, y, 30, 25), "-", ui::ButtonStyle::Secondary);
   card.Add<ui::Button>(RowName(row.name, "Add"), ui::Rect::At(322, y, 30, 25), "+");
 }
@@ -120,25 +118,27 @@ void Build(ui::Element& content) {
 }
 
 Binding::Binding(const ui::Binder& tab)
-    : offense_(tab.Bind<ui::Label>("SpellTrainingOffense")), defense_(tab.Bind<ui::Label>("SpellTrainingDefense")) {
+    : offense_(tab.Bind<ui::Label>("SpellTrainingOffense").Ref()),
+      defense_(tab.Bind<ui::Label>("SpellTrainingDefense").Ref()) {
   for (const TrainingModuleRow& row : TrainingModules::All()) {
-    rows.push_back(
-        Row{&tab.Bind<ui::Element>(RowName(row.name, NamePart(row))), &tab.Bind<ui::Label>(RowName(row.name, "Level")),
-            &tab.Bind<ui::Label>(RowName(row.name, "Mana")), &tab.Bind<ui::Slider>(RowName(row.name, "Slider")),
-            &tab.Bind<ui::Button>(RowName(row.name, "Add")), &tab.Bind<ui::Button>(RowName(row.name, "Lower"))});
+    rows.push_back(Row{
+        tab.Bind<ui::Element>(RowName(row.name, NamePart(row))).Ref(),
+        tab.Bind<ui::Label>(RowName(row.name, "Level")).Ref(), tab.Bind<ui::Label>(RowName(row.name, "Mana")).Ref(),
+        tab.Bind<ui::Slider>(RowName(row.name, "Slider")).Ref(), tab.Bind<ui::Button>(RowName(row.name, "Add")).Ref(),
+        tab.Bind<ui::Button>(RowName(row.name, "Lower")).Ref()});
   }
 }
 
 void Binding::Write(const TrainingDisplay& d) const {
   for (std::size_t k = 0; k < rows.size() && k < d.modules.size(); ++k) {
-    rows[k].level->SetText(d.modules[k].level);
-    rows[k].mana->SetText(d.modules[k].mana);
-    rows[k].bar->SetValueWithoutNotify(d.modules[k].bar);
-    ui::SetLive(rows[k].add->Ref(), d.modules[k].canAdd, d.modules[k].addWhy);
-    ui::SetLive(rows[k].lower->Ref(), d.modules[k].canLower, d.modules[k].lowerWhy);
+    ui::SetText(rows[k].level, d.modules[k].level);
+    ui::SetText(rows[k].mana, d.modules[k].mana);
+    ui::SetBar(rows[k].bar, d.modules[k].bar);
+    ui::SetLive(rows[k].add, d.modules[k].canAdd, d.modules[k].addWhy);
+    ui::SetLive(rows[k].lower, d.modules[k].canLower, d.modules[k].lowerWhy);
   }
-  offense_.SetText(d.offense);
-  defense_.SetText(d.defense);
+  ui::SetText(offense_, d.offense);
+  ui::SetText(defense_, d.defense);
 }
 
 void Bind(const ui::Binder& tab) {
@@ -148,6 +148,6 @@ void Bind(const ui::Binder& tab) {
   DetailPanel::BindSpell(tab);
 }
 
-ui::Button& ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimManaButton"); }
+ui::ElementRef ReclaimButton(const ui::Binder& tab) { return tab.Bind<ui::Button>("ReclaimManaButton").Ref(); }
 
 }  // namespace vork::TrainingPanel

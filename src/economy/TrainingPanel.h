@@ -9,12 +9,10 @@
 
 #include "economy/TrainingDisplay.h"
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
-class Slider;
 }  // namespace vork::ui
 
 namespace vork::TrainingPanel {
@@ -31,24 +29,19 @@ class Binding {
   explicit Binding(const ui::Binder& tab);  // every module row of the authored list
 
   struct Row {
-    ui::Element* name;  // the name's button (its detail page), or a label for a module without one
-    ui::Label* level;
-    ui::Label* mana;
-    ui::Slider* bar;
-    ui::Button* add;
-    ui::Button* lower;
+    ui::ElementRef name;  // the name's button (its detail page), or a label for a module without one
+    ui::ElementRef level, mana, bar, add, lower;
   };
   std::vector<Row> rows;  // in the authored order
 
   void Write(const TrainingDisplay& d) const;
 
  private:
-  ui::Label& offense_;
-  ui::Label& defense_;
+  ui::ElementRef offense_, defense_;
 };
 
 void Bind(const ui::Binder& tab);
 // The mana reclaim under the amount's strip (ReclaimMana binds it).
-ui::Button& ReclaimButton(const ui::Binder& tab);
+ui::ElementRef ReclaimButton(const ui::Binder& tab);
 
 }  // namespace vork::TrainingPanel

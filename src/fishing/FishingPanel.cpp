@@ -429,7 +429,7 @@ void Binding::Write(const FishingDisplay& d, const std::array<std::int32_t, 3>& 
     ui::SetText(eatToday_, d.EatFishToday);
     for (int c = 0; c < kStockColumnCount; ++c) WriteStockColumn(c, d.FishQuantityText[static_cast<std::size_t>(c)]);
   }
-  if (auto* b = ui::As<ui::Button>(startStop_)) b->SetCaption(d.StartStopText);
+  ui::SetCaption(startStop_, d.StartStopText);
   ui::Show(activeBox_, d.FishingActiveBox);
   for (std::size_t p = 0; p < prompts_.size(); ++p) ui::Show(prompts_[p], d.PromptButtons[p]);
   ui::Show(nukeButton_, d.FishingNukeButton);
@@ -512,8 +512,8 @@ void QuestBinding::Write(const MasterBaitQuestDisplay& d) const {
   ui::SetText(box2Title2_, d.Box2TitleText2);
   ui::SetText(firstText_, d.FirstQuestText);
   ui::SetText(secondText_, d.SecondQuestText);
-  if (auto* b = ui::As<ui::Button>(firstButton_)) b->SetCaption(d.FirstQuestButtonText);
-  if (auto* b = ui::As<ui::Button>(secondButton_)) b->SetCaption(d.SecondQuestButtonText);
+  ui::SetCaption(firstButton_, d.FirstQuestButtonText);
+  ui::SetCaption(secondButton_, d.SecondQuestButtonText);
 }
 
 // ---- FishingTooltip's part

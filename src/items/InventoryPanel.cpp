@@ -77,10 +77,6 @@ void SetOpen(const ui::ElementRef& ref, bool open) {
   if (e != nullptr && e->Group().IsOpen() != open) e->Group().SetOpen(open);
 }
 
-void SetActive(ui::Element* e, bool on) {
-  if (e != nullptr && e->active != on) e->active = on;
-}
-
 ClickButton ButtonOf(ui::PointerButton b) {
   switch (b) {
     case ui::PointerButton::Left: return ClickButton::Left;
@@ -176,13 +172,13 @@ Binding::Cell Binding::BindCell(ui::Element& root, const std::string& name) {
   const char* parts[] = {"Back", "Icon", "Max"};
   if (root.Name() != name || children.size() < 3)
     throw ui::BindError("Inventory: the cell \"" + root.Name() + "\" is not a built " + name);
-  ui::Image* images[3] = {};
+  ui::ElementRef images[3];
   for (int k = 0; k < 3; ++k) {
-    images[k] = dynamic_cast<ui::Image*>(children[k].get());
-    if (children[k]->Name() != name + parts[k] || images[k] == nullptr)
+    if (children[k]->Name() != name + parts[k] || children[k]->Kind() != ui::ElementKind::Image)
       throw ui::BindError("Inventory: no Image named \"" + name + parts[k] + "\"");
+    images[k] = children[k]->Ref();
   }
-  return {&root, images[0], images[1], images[2]};
+  return {root.Ref(), images[0], images[1], images[2]};
 }
 
 Binding::Binding(const ui::Binder& slot) {
@@ -223,7 +219,8 @@ Binding::Binding(const ui::Binder& slot) {
 void Binding::SetHandlers(const Handlers& handlers) const {
   auto h = std::make_shared<const Handlers>(handlers);
   auto cellHandlers = [&h](const Cell& cell, CellAddress address) {
-    ui::Element* root = cell.root;
+    ui::Element* root = cell.root.get();
+    if (root == nullptr) return;
     root->On(ui::PointerEventType::Click, [h, address](const ui::PointerEvent& e) {
       if (h->cellClick) h->cellClick(address, ButtonOf(e.button));
     });
@@ -275,7 +272,10 @@ void Binding::SetHandlers(const Handlers& handlers) const {
 }
 
 void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
-  ui::Image* back = cell.back;
+  auto* back = ui::As<ui::Image>(cell.back);
+  auto* icon = ui::As<ui::Image>(cell.icon);
+  auto* max = ui::As<ui::Image>(cell.max);
+  if (back == nullptr || icon == nullptr || max == nullptr) return;  // a cell of a torn-down screen
   ui::Color tint = kSlotTint;
   std::string sprite;
   if (d.background == "SlotLocked") {
@@ -292,26 +292,25 @@ void Binding::WriteCell(const Cell& cell, const CellDisplay& d) {
   back->color = tint;
   back->greyscale = d.backgroundGrey;
 
-  ui::Image* icon = cell.icon;
-  SetActive(icon, d.iconAlpha > 0 && !d.icon.empty());
+  ui::Show(cell.icon, d.iconAlpha > 0 && !d.icon.empty());
   if (icon->active) {
     if (icon->Sprite() != d.icon) icon->SetSprite(d.icon);
     icon->color = ui::ParseColor(d.iconColor).value_or(ui::Color{}).WithAlpha(d.iconAlpha);
     icon->greyscale = d.iconGrey;
   }
-  SetActive(cell.max, d.maxShown);
-  cell.max->greyscale = d.maxGrey;
+  ui::Show(cell.max, d.maxShown);
+  max->greyscale = d.maxGrey;
 }
 
 void Binding::Write(const InventoryDisplay& d) const {
   SetOpen(bagWindow_, d.bagWindowShown);
   SetOpen(characterWindow_, d.characterWindowShown);
-  SetText(messageText_, d.message);
-  SetActive(message_.get(), d.messageShown);
+  ui::SetText(messageText_, d.message);
+  ui::Show(message_, d.messageShown);
   if (!d.bagWindowShown && !d.characterWindowShown) return;  // nobody sees the rest
 
-  SetActive(gearGrid_.get(), d.openBag == 0);
-  SetActive(gemGrid_.get(), d.openBag == 1);
+  ui::Show(gearGrid_, d.openBag == 0);
+  ui::Show(gemGrid_, d.openBag == 1);
   // Only the rows in sight (and a few around them, for the scroll of the next frame) are drawn.
   float top = 0, height = kHeight;
   if (auto* scroll = ui::As<ui::ScrollView>(scroll_)) {
@@ -326,7 +325,7 @@ void Binding::Write(const InventoryDisplay& d) const {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const auto row = static_cast<std::int64_t>(i) / columns;
       const bool inSight = i < shown.size() && row >= firstRow && row <= lastRow;
-      SetActive(cells[i].root, inSight);
+      ui::Show(cells[i].root, inSight);
       if (inSight) WriteCell(cells[i], shown[i]);
     }
   };
@@ -344,10 +343,10 @@ void Binding::Write(const InventoryDisplay& d) const {
     if (sort->Value() != d.sortValue) sort->SetValueWithoutNotify(d.sortValue);
     sort->RefreshShownValue();
   }
-  SetText(description_, d.description);
-  for (std::size_t n = 0; n < loadouts_.size(); ++n) SetActive(loadouts_[n].get(), d.loadoutShown[n]);
-  SetActive(tooltipBox_.get(), d.loadoutTooltipShown);
-  SetText(tooltipText_, d.loadoutTooltip);
+  ui::SetText(description_, d.description);
+  for (std::size_t n = 0; n < loadouts_.size(); ++n) ui::Show(loadouts_[n], d.loadoutShown[n]);
+  ui::Show(tooltipBox_, d.loadoutTooltipShown);
+  ui::SetText(tooltipText_, d.loadoutTooltip);
   if (auto* field = ui::As<ui::InputField>(nameField_);
       field != nullptr && d.loadoutName && !field->IsFocused() && field->Text() != *d.loadoutName)
     field->SetTextWithoutNotify(*d.loadoutName);

@@ -55,8 +55,7 @@ class Binding {
 
  private:
   struct Cell {
-    ui::Element* root = nullptr;
-    ui::Image *back = nullptr, *icon = nullptr, *max = nullptr;
+    ui::ElementRef root, back, icon, max;  // the cell and its three pictures
   };
   static Cell BindCell(ui::Element& root, const std::string& name);
   static void WriteCell(const Cell& cell, const CellDisplay& d);

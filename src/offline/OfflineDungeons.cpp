@@ -200,9 +200,7 @@ class FloorChoice {
     }
     if (best == Dungeon::Huge) return times;  // nothing takes part: the shadows stay where they are
     gm_.RM->ReclaimShadowClick();
-    dg_.Shadow(dg_.AutoDungeonTarget) = gm_.CurrentShadow;
-    dg_.InvestedShadow += gm_.CurrentShadow;
-    gm_.CurrentShadow = 0;
+    dg_.PlaceFreeShadows(dg_.AutoDungeonTarget);
     return times;
   }
 

@@ -232,7 +232,7 @@ void Write(const Binding& b, const ChatManager& chat) {
   if (!d.windowShown) return;  // nothing is drawn for a hidden window
   ui::Show(b.loginButton, d.openButtonShown);
   ui::SetLive(b.loginButton, chat.OpenButtonLive(), chat.OpenButtonWhyNot());
-  if (auto* button = ui::As<ui::Button>(b.loginButton)) button->Caption().SetText(d.openButtonLabel);
+  ui::SetCaption(b.loginButton, d.openButtonLabel);
   ui::Show(b.loggedIn, d.loggedInShown);
   if (!d.loggedInShown) return;
 

@@ -322,10 +322,10 @@ void BindMinionLab(const ui::Binder& tab) { Binding binding(tab, Tab::MinionLab)
 void BindAdventure(const ui::Binder& tab) { MonsterInfoBinding binding(tab); }
 
 MonsterInfoBinding::MonsterInfoBinding(const ui::Binder& tab)
-    : box(&tab.Bind<ui::Panel>("AdventureMonsterInfo")),
-      toggle(&tab.Bind<ui::Button>("AdventureMonsterInfoButton")),
-      close(&tab.Bind<ui::Button>("AdventureMonsterInfoClose")),
-      text(&tab.Bind<ui::Label>("AdventureMonsterInfoText")) {
+    : box(tab.Bind<ui::Panel>("AdventureMonsterInfo").Ref()),
+      toggle(tab.Bind<ui::Button>("AdventureMonsterInfoButton").Ref()),
+      close(tab.Bind<ui::Button>("AdventureMonsterInfoClose").Ref()),
+      text(tab.Bind<ui::Label>("AdventureMonsterInfoText").Ref()) {
   tab.Bind<ui::Label>("AdventureMonsterInfoCaption");
   tab.Bind<ui::ScrollView>("AdventureMonsterInfoScroll");
 }
@@ -334,70 +334,73 @@ MonsterInfoBinding::MonsterInfoBinding(const ui::Binder& tab)
 
 Binding::Binding(const ui::Binder& tab, Tab t)
     : which(t),
-      card(&tab.Bind<ui::Panel>(Name(LayoutOf(t).prefix, "Detail"))),
-      close(&tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "DetailClose"))),
-      details(&tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "DetailButton"))),
-      info(&tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "InfoButton"))) {
+      card(tab.Bind<ui::Panel>(Name(LayoutOf(t).prefix, "Detail")).Ref()),
+      close(tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "DetailClose")).Ref()),
+      details(tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "DetailButton")).Ref()),
+      info(tab.Bind<ui::Button>(Name(LayoutOf(t).prefix, "InfoButton")).Ref()) {
   const CardLayout& s = LayoutOf(t);
   tab.Bind<ui::ScrollView>(Name(s.prefix, "DetailScroll"));
-  body = &tab.Bind<ui::Label>(s.body);
+  body = tab.Bind<ui::Label>(s.body).Ref();
   if (s.title != nullptr) {
-    title = &tab.Bind<ui::Label>(s.title);
-    names = &tab.Bind<ui::Label>(s.names);
-    levels = &tab.Bind<ui::Label>(s.levels);
+    title = tab.Bind<ui::Label>(s.title).Ref();
+    names = tab.Bind<ui::Label>(s.names).Ref();
+    levels = tab.Bind<ui::Label>(s.levels).Ref();
   } else {
     tab.Bind<ui::Label>(Name(s.prefix, "DetailCaption"));
   }
-  auto pick = [&](ui::Element& e, int page) { picks.push_back(Pick{&e, page}); };
+  auto pick = [&](ui::Element& e, int page) { picks.push_back(Pick{e.Ref(), page}); };
+  auto pickButton = [&](const std::string& name, int page) {
+    picks.push_back(Pick{tab.Bind<ui::Button>(name).Ref(), page, true});
+  };
   auto lock = [&](const std::string& name) {
-    locks.push_back(&tab.Bind<ui::Panel>(name));
+    locks.push_back(tab.Bind<ui::Panel>(name).Ref());
     tab.Bind<ui::Label>(name + "Text");
   };
   switch (t) {
     case Tab::Spell:
       for (int page = 1; page <= kSpellLocks; ++page) {
         const std::string module(Tooltip::SpellModule(page));
-        pick(tab.Bind<ui::Button>("Spell" + module + "Button"), page);
+        pickButton("Spell" + module + "Button", page);
         lock("SpellLock" + std::to_string(page));
       }
       pick(tab.Bind<ui::Image>("ManaIcon"), 23);
-      pick(tab.Bind<ui::Button>("SpellManaInfoButton"), 23);
-      pick(tab.Bind<ui::Button>("SpellLevelButton"), 24);
-      pick(tab.Bind<ui::Button>("SpellLevel2Button"), 25);
-      autoSpell = &tab.Bind<ui::Button>("AutoSpellButton");
-      autoSpellText = &tab.Bind<ui::Label>("AutoSpellText");
-      autoSpellOn = &tab.Bind<ui::Panel>("AutoSpellOn");
+      pickButton("SpellManaInfoButton", 23);
+      pickButton("SpellLevelButton", 24);
+      pickButton("SpellLevel2Button", 25);
+      autoSpell = tab.Bind<ui::Button>("AutoSpellButton").Ref();
+      autoSpellText = tab.Bind<ui::Label>("AutoSpellText").Ref();
+      autoSpellOn = tab.Bind<ui::Panel>("AutoSpellOn").Ref();
       break;
     case Tab::Conjuring:
       // A spell's name is also its auto-conjuring switch: the page opens beside the switch's own action.
       for (const SpellInfo& spell : Spells()) {
-        pick(tab.Bind<ui::Button>(ConjuringPanel::RowName(spell.id, "Button")), IndexOf(spell.id) + kFirstRitualPage);
+        pickButton(ConjuringPanel::RowName(spell.id, "Button"), IndexOf(spell.id) + kFirstRitualPage);
         picks.back().besideOwn = true;
       }
-      pick(tab.Bind<ui::Button>("ConjuringLevelButton"), 1);
-      pick(tab.Bind<ui::Button>("ConjuringLevel2Button"), 2);
-      pick(tab.Bind<ui::Button>("ConjuringManaInfoButton"), 23);
+      pickButton("ConjuringLevelButton", 1);
+      pickButton("ConjuringLevel2Button", 2);
+      pickButton("ConjuringManaInfoButton", 23);
       for (int k = 1; k <= kConjuringLocks; ++k) lock("ConjuringLock" + std::to_string(k));
-      autoConj = &tab.Bind<ui::Button>("AutoConjSettingButton");
-      autoConjOn = &tab.Bind<ui::Panel>("AutoConjOn");
+      autoConj = tab.Bind<ui::Button>("AutoConjSettingButton").Ref();
+      autoConjOn = tab.Bind<ui::Panel>("AutoConjOn").Ref();
       break;
     case Tab::Demons:
       for (const auto& [name, page] : kDemonPicks) pick(tab.Bind<ui::Element>(name), page);
-      demonTooltips = &tab.Bind<ui::Button>("DemonTTButton");
-      slavesWork = &tab.Bind<ui::Panel>("SlavesWorkTooltip");
-      boostDefense = &tab.Bind<ui::Label>("BoostDefenseText");
+      demonTooltips = tab.Bind<ui::Button>("DemonTTButton").Ref();
+      slavesWork = tab.Bind<ui::Panel>("SlavesWorkTooltip").Ref();
+      boostDefense = tab.Bind<ui::Label>("BoostDefenseText").Ref();
       break;
     case Tab::Baby:
       for (const BabyRow& row : kBabyRows) pick(tab.Bind<ui::Label>(Name(row.stem, "Caption")), row.page);
       pick(tab.Bind<ui::Image>("BabyDemonsIcon"), -1);
-      for (std::size_t k = 0; k < kBabyTimers.size(); ++k) timers[k] = &tab.Bind<ui::Label>(kBabyTimers[k].first);
-      setTwoLock = &tab.Bind<ui::Panel>("BabyDemonsSetTwoLock");
+      for (std::size_t k = 0; k < kBabyTimers.size(); ++k) timers[k] = tab.Bind<ui::Label>(kBabyTimers[k].first).Ref();
+      setTwoLock = tab.Bind<ui::Panel>("BabyDemonsSetTwoLock").Ref();
       tab.Bind<ui::Label>("BabyDemonsSetTwoLockText");
       break;
     case Tab::Dungeon:
       for (int p = 0; p < kDungeonCount; ++p)
         pick(tab.Bind<ui::Label>(std::string(DungeonPanel::kPrefixes[static_cast<std::size_t>(p)]) + "Title"), p + 2);
-      pick(tab.Bind<ui::Button>("DungeonBonusesButton"), 1);
+      pickButton("DungeonBonusesButton", 1);
       pick(tab.Bind<ui::Image>("ShadowIcon"), -1);
       for (int k = 1; k <= kDungeonLocks; ++k) lock("DungeonLock" + std::to_string(k));
       break;
@@ -408,7 +411,7 @@ Binding::Binding(const ui::Binder& tab, Tab t)
       pick(tab.Bind<ui::Image>("PowerIcon"), 16);
       pick(tab.Bind<ui::Label>("PowerInvestedText"), -2);
       pick(tab.Bind<ui::Label>("EssenceGeneratedText"), -3);
-      spendCharge = &tab.Bind<ui::Button>("GenV1SpendCharge");
+      spendCharge = tab.Bind<ui::Button>("GenV1SpendCharge").Ref();
       for (int k = 1; k <= kGenV1Locks; ++k) lock("GenV1Lock" + std::to_string(k));
       break;
     case Tab::GeneratorV2:
@@ -416,7 +419,7 @@ Binding::Binding(const ui::Binder& tab, Tab t)
         pick(tab.Bind<ui::Label>(Name(GeneratorPanel::kBonusNames[static_cast<std::size_t>(b)].prefix, "Title")),
              b + 1);
       pick(tab.Bind<ui::Image>("PowerBIcon"), 7);
-      spendCharge = &tab.Bind<ui::Button>("GenV2SpendCharge");
+      spendCharge = tab.Bind<ui::Button>("GenV2SpendCharge").Ref();
       for (int k = 1; k <= kGenV2Locks; ++k) lock("GenV2Lock" + std::to_string(k));
       break;
     case Tab::MinionLab:

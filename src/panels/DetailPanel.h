@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
 }  // namespace vork::ui
 
 namespace vork::DetailPanel {
@@ -46,8 +45,9 @@ void BindAdventure(const ui::Binder& tab);
 
 // What a pick on the tab calls: the page it shows (a page number of the tab, or a named control).
 struct Pick {
-  ui::Element* element;  // a button or a label made clickable
+  ui::ElementRef element;  // a button, or a label or picture made clickable
   int page;
+  bool button = false;     // its click is the button's own action
   bool besideOwn = false;  // a button whose own action (another feature's) stays: the pick runs beside it
 };
 
@@ -57,34 +57,26 @@ class Binding {
   Binding(const ui::Binder& tab, Tab which);
 
   Tab which;
-  ui::Element* card;
-  ui::Button* close;
-  ui::Button* details;  // in the title strip: shows or hides the card
-  ui::Button* info;     // the "?" of the tab
+  ui::ElementRef card, close;
+  ui::ElementRef details;  // in the title strip: shows or hides the card
+  ui::ElementRef info;     // the "?" of the tab
   // The card's labels: the list's title and two columns (none on the tabs with a body only), the body.
-  ui::Label *title = nullptr, *names = nullptr, *levels = nullptr, *body = nullptr;
-  std::vector<Pick> picks;             // rows, icons and the card's own buttons, by page
-  std::vector<ui::Element*> locks;     // the tab's row overlays, in the gate's order
-  std::array<ui::Label*, 8> timers{};  // the baby-demon bars' time labels
-  ui::Element* setTwoLock = nullptr;   // the baby-demon tab's second set
-  ui::Button* spendCharge = nullptr;   // the generator tabs
-  ui::Button* autoSpell = nullptr;     // the spells tab
-  ui::Element* autoSpellOn = nullptr;
-  ui::Label* autoSpellText = nullptr;
-  ui::Button* autoConj = nullptr;  // the conjuring tab's setup mode
-  ui::Element* autoConjOn = nullptr;
-  ui::Button* demonTooltips = nullptr;  // the demons tab's hover-tooltip switch, its hover box and text
-  ui::Element* slavesWork = nullptr;
-  ui::Label* boostDefense = nullptr;
+  ui::ElementRef title, names, levels, body;
+  std::vector<Pick> picks;                               // rows, icons and the card's own buttons, by page
+  std::vector<ui::ElementRef> locks;                     // the tab's row overlays, in the gate's order
+  std::array<ui::ElementRef, 8> timers;                  // the baby-demon bars' time labels
+  ui::ElementRef setTwoLock;                             // the baby-demon tab's second set
+  ui::ElementRef spendCharge;                            // the generator tabs
+  ui::ElementRef autoSpell, autoSpellOn, autoSpellText;  // the spells tab
+  ui::ElementRef autoConj, autoConjOn;                   // the conjuring tab's setup mode
+  // The demons tab's hover-tooltip switch, its hover box and text.
+  ui::ElementRef demonTooltips, slavesWork, boostDefense;
 };
 
 // The adventure tab's monster info box: its switch in the title strip, its close button and its text.
 struct MonsterInfoBinding {
   explicit MonsterInfoBinding(const ui::Binder& tab);
-  ui::Element* box;
-  ui::Button* toggle;
-  ui::Button* close;
-  ui::Label* text;
+  ui::ElementRef box, toggle, close, text;
 };
 
 }  // namespace vork::DetailPanel

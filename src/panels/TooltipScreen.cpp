@@ -9,6 +9,7 @@
 #include "panels/Tooltip.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -41,13 +42,6 @@ void BuildInfoBox(ui::Element& parent) {
   box.Group().Close();
 }
 
-void SetText(ui::Label* label, const std::string& text) {
-  if (label != nullptr) label->SetText(text);
-}
-void SetShown(ui::Element* e, bool shown) {
-  if (e != nullptr) e->active = shown;
-}
-
 // The texts of one tab's card: title, names, levels and body.
 struct CardTexts {
   const std::string *title, *names, *levels, *body;
@@ -68,8 +62,8 @@ CardTexts TextsOf(const TooltipDisplay& d, Tab t) {
 }
 
 template <std::size_t N>
-void ShowLocks(const std::vector<ui::Element*>& locks, const std::array<bool, N>& shown) {
-  for (std::size_t k = 0; k < locks.size() && k < N; ++k) locks[k]->active = shown[k];
+void ShowLocks(const std::vector<ui::ElementRef>& locks, const std::array<bool, N>& shown) {
+  for (std::size_t k = 0; k < locks.size() && k < N; ++k) ui::Show(locks[k], shown[k]);
 }
 
 }  // namespace
@@ -110,10 +104,10 @@ std::shared_ptr<TooltipScreen> TooltipScreen::Bind(screen::GameScreen& screen, T
   const ui::Binder frame = screen.FrameBinder("Tooltip");
   for (std::size_t k = 0; k < kBottomLocks; ++k)
     if (*kBottomLockTargets[k] != '\0')
-      s->bottomLocks_[k] = &frame.Bind<ui::Panel>(std::string(Tooltip::kBottomLockNames[k]));
-  s->infoBox_ = &frame.Bind<ui::Panel>("InfoBox");
-  s->infoText_ = &frame.Bind<ui::Label>("InfoText");
-  s->infoClose_ = &frame.Bind<ui::Button>("CloseInfoBoxButton");
+      s->bottomLocks_[k] = frame.Bind<ui::Panel>(std::string(Tooltip::kBottomLockNames[k])).Ref();
+  s->infoBox_ = frame.Bind<ui::Panel>("InfoBox").Ref();
+  s->infoText_ = frame.Bind<ui::Label>("InfoText").Ref();
+  s->infoClose_ = frame.Bind<ui::Button>("CloseInfoBoxButton").Ref();
   for (int t = 0; t < DetailPanel::kTabs; ++t) {
     const auto tab = static_cast<Tab>(t);
     const ui::Binder binder = screen.TabBinder(DetailPanel::Feature(tab));
@@ -132,73 +126,74 @@ void TooltipScreen::Wire() {
       if (tip) (tip.get()->*f)();
     };
   };
-  infoClose_->SetOnClick(onTooltip(&Tooltip::CloseInfoBox));
+  ui::OnClick(infoClose_, onTooltip(&Tooltip::CloseInfoBox));
   for (const auto& b : tabs_) {
     const Tab tab = b->which;
-    b->close->SetOnClick([weak, tab] {
+    ui::OnClick(b->close, [weak, tab] {
       if (auto s = weak.lock()) s->ShowCard(tab, false);
     });
-    b->details->SetOnClick([weak, tab] {
+    ui::OnClick(b->details, [weak, tab] {
       if (auto s = weak.lock()) s->ShowCard(tab, !s->CardShown(tab));
     });
     for (const DetailPanel::Pick& p : b->picks) {
       auto run = [weak, tab, page = p.page] {
         if (auto s = weak.lock()) s->Pick(tab, page);
       };
-      auto* button = dynamic_cast<ui::Button*>(p.element);
-      if (button != nullptr && !p.besideOwn)
-        button->SetOnClick(run);
-      else
-        p.element->On(ui::PointerEventType::Click, [run](const ui::PointerEvent&) { run(); });
+      if (p.button && !p.besideOwn)
+        ui::OnClick(p.element, run);
+      else if (ui::Element* e = p.element.get())
+        e->On(ui::PointerEventType::Click, [run](const ui::PointerEvent&) { run(); });
     }
     switch (tab) {
       case Tab::Spell:
-        b->info->SetOnClick(onTooltip(&Tooltip::ClickSpellInfo));
-        b->autoSpell->SetOnClick([weak, tip] {
+        ui::OnClick(b->info, onTooltip(&Tooltip::ClickSpellInfo));
+        ui::OnClick(b->autoSpell, [weak, tip] {
           if (!tip) return;
           tip->AutoSpellFunc();
           if (auto s = weak.lock()) s->ShowCard(Tab::Spell, true);  // its explanation is on the card
         });
         break;
       case Tab::Conjuring:
-        b->info->SetOnClick(onTooltip(&Tooltip::ClickConjuringInfo));
-        b->autoConj->SetOnClick([weak, tip] {
+        ui::OnClick(b->info, onTooltip(&Tooltip::ClickConjuringInfo));
+        ui::OnClick(b->autoConj, [weak, tip] {
           if (!tip) return;
           tip->AutoConjSettingFunc();
           if (auto s = weak.lock()) s->ShowCard(Tab::Conjuring, true);  // its explanation is on the card
         });
         break;
-      case Tab::MinionLab: b->info->SetOnClick(onTooltip(&Tooltip::ClickMinionLabInfo2)); break;
+      case Tab::MinionLab: ui::OnClick(b->info, onTooltip(&Tooltip::ClickMinionLabInfo2)); break;
       case Tab::Demons:
-        b->info->SetOnClick(onTooltip(&Tooltip::ClickDemonsInfo));
-        b->demonTooltips->SetOnClick(onTooltip(&Tooltip::DemonTTOnOff));
-        b->demonTooltips->On(ui::PointerEventType::Enter, [tip](const ui::PointerEvent&) {
-          if (tip) tip->TTDemonOnOff();
-        });
-        b->demonTooltips->On(ui::PointerEventType::Exit, [tip](const ui::PointerEvent&) {
-          if (tip) tip->HideToolTipSlavesWork();
-        });
+        ui::OnClick(b->info, onTooltip(&Tooltip::ClickDemonsInfo));
+        ui::OnClick(b->demonTooltips, onTooltip(&Tooltip::DemonTTOnOff));
+        if (ui::Element* e = b->demonTooltips.get()) {
+          e->On(ui::PointerEventType::Enter, [tip](const ui::PointerEvent&) {
+            if (tip) tip->TTDemonOnOff();
+          });
+          e->On(ui::PointerEventType::Exit, [tip](const ui::PointerEvent&) {
+            if (tip) tip->HideToolTipSlavesWork();
+          });
+        }
         break;
-      case Tab::Baby: b->info->SetOnClick(onTooltip(&Tooltip::ClickBabyDemonsInfo)); break;
-      case Tab::Dungeon: b->info->SetOnClick(onTooltip(&Tooltip::ClickDungeonInfo)); break;
+      case Tab::Baby: ui::OnClick(b->info, onTooltip(&Tooltip::ClickBabyDemonsInfo)); break;
+      case Tab::Dungeon: ui::OnClick(b->info, onTooltip(&Tooltip::ClickDungeonInfo)); break;
       case Tab::Generator:
-        b->info->SetOnClick(onTooltip(&Tooltip::ClickGeneratorInfo));
-        b->spendCharge->SetOnClick(onTooltip(&Tooltip::ClickGeneratorV1SpendCharge));
+        ui::OnClick(b->info, onTooltip(&Tooltip::ClickGeneratorInfo));
+        ui::OnClick(b->spendCharge, onTooltip(&Tooltip::ClickGeneratorV1SpendCharge));
         break;
       case Tab::GeneratorV2:
-        b->info->SetOnClick(onTooltip(&Tooltip::ClickGeneratorV2Info));
-        b->spendCharge->SetOnClick(onTooltip(&Tooltip::ClickGeneratorV2SpendCharge));
+        ui::OnClick(b->info, onTooltip(&Tooltip::ClickGeneratorV2Info));
+        ui::OnClick(b->spendCharge, onTooltip(&Tooltip::ClickGeneratorV2SpendCharge));
         break;
     }
   }
   if (monsterInfo_ != nullptr) {
     // The switch fills the box at once; the frame keeps it live while it is open.
-    monsterInfo_->toggle->SetOnClick([tip] {
+    ui::OnClick(monsterInfo_->toggle, [tip] {
       if (!tip) return;
       tip->ClickOpenMonsterInfo();
       if (tip->CurrentAdventure == 1) tip->ClickMonsterInfo();
     });
-    monsterInfo_->close->SetOnClick([tip] {
+    ui::OnClick(monsterInfo_->close, [tip] {
       if (tip && tip->Display.AdventureMonsterInfo) tip->ClickOpenMonsterInfo();
     });
   }
@@ -249,56 +244,57 @@ void TooltipScreen::Pick(Tab tab, int page) {
 
 void TooltipScreen::Write(const Tooltip& tooltip) {
   const TooltipDisplay& d = tooltip.Display;
-  for (std::size_t k = 0; k < bottomLocks_.size(); ++k) SetShown(bottomLocks_[k], d.BottomLocks[k]);
-  if (infoBox_->Group().IsOpen() != d.InfoBox) infoBox_->Group().SetOpen(d.InfoBox);
-  infoText_->SetText(d.InfoText);
+  for (std::size_t k = 0; k < bottomLocks_.size(); ++k) ui::Show(bottomLocks_[k], d.BottomLocks[k]);
+  if (ui::Element* box = infoBox_.get(); box != nullptr && box->Group().IsOpen() != d.InfoBox)
+    box->Group().SetOpen(d.InfoBox);
+  ui::SetText(infoText_, d.InfoText);
   if (monsterInfo_ != nullptr) {
-    monsterInfo_->box->active = d.AdventureMonsterInfo;
-    monsterInfo_->text->SetText(d.AdventureMonsterInfoText);
+    ui::Show(monsterInfo_->box, d.AdventureMonsterInfo);
+    ui::SetText(monsterInfo_->text, d.AdventureMonsterInfoText);
   }
   for (const auto& b : tabs_) {
     const Tab tab = b->which;
-    b->card->active = CardShown(tab);
+    ui::Show(b->card, CardShown(tab));
     const CardTexts texts = TextsOf(d, tab);
-    if (b->title != nullptr) {
-      SetText(b->title, *texts.title);
-      SetText(b->names, *texts.names);
-      SetText(b->levels, *texts.levels);
+    if (texts.title != nullptr) {
+      ui::SetText(b->title, *texts.title);
+      ui::SetText(b->names, *texts.names);
+      ui::SetText(b->levels, *texts.levels);
     }
-    SetText(b->body, *texts.body);
+    ui::SetText(b->body, *texts.body);
     switch (tab) {
       case Tab::Spell:
         ShowLocks(b->locks, d.SpellLocks);
         // A cover says what lifts it.
         for (std::size_t k = 0; k < b->locks.size() && k < d.SpellLocks.size(); ++k)
-          if (d.SpellLocks[k])
-            SetText(dynamic_cast<ui::Label*>(b->locks[k]->Find(b->locks[k]->Name() + "Text")),
-                    std::string(tooltip.SpellLockReason(static_cast<int>(k) + 1)));
-        b->autoSpellOn->active = d.AutoSpellOn;
-        b->autoSpellText->SetText(d.AutoSpellText);
+          if (ui::Element* lock = b->locks[k].get(); lock != nullptr && d.SpellLocks[k])
+            if (ui::Element* text = lock->Find(lock->Name() + "Text"))
+              ui::SetText(text->Ref(), tooltip.SpellLockReason(static_cast<int>(k) + 1));
+        ui::Show(b->autoSpellOn, d.AutoSpellOn);
+        ui::SetText(b->autoSpellText, d.AutoSpellText);
         break;
       case Tab::Conjuring:
         ShowLocks(b->locks, d.ConjuringLocks);
-        b->autoConjOn->active = d.AutoConjOn;
+        ui::Show(b->autoConjOn, d.AutoConjOn);
         break;
       case Tab::Demons:
-        b->demonTooltips->SetCaption(tooltip.DemonToolTipOnOff == 0 ? "Boost tooltips: On" : "Boost tooltips: Off");
-        b->slavesWork->active = d.SlavesWorkTooltip;
-        SetText(b->boostDefense, d.BoostDefenseText);
+        ui::SetCaption(b->demonTooltips, tooltip.DemonToolTipOnOff == 0 ? "Boost tooltips: On" : "Boost tooltips: Off");
+        ui::Show(b->slavesWork, d.SlavesWorkTooltip);
+        ui::SetText(b->boostDefense, d.BoostDefenseText);
         break;
       case Tab::MinionLab: break;
       case Tab::Baby:
-        for (std::size_t k = 0; k < b->timers.size(); ++k) b->timers[k]->SetText(d.BabyTimers[k]);
-        b->setTwoLock->active = d.BottomLocks[kBabyDemonsSetTwoLock];
+        for (std::size_t k = 0; k < b->timers.size(); ++k) ui::SetText(b->timers[k], d.BabyTimers[k]);
+        ui::Show(b->setTwoLock, d.BottomLocks[kBabyDemonsSetTwoLock]);
         break;
       case Tab::Dungeon: ShowLocks(b->locks, d.DungeonLocks); break;
       case Tab::Generator:
         ShowLocks(b->locks, d.GenV1Locks);
-        b->spendCharge->active = d.GenV1SpendCharge;
+        ui::Show(b->spendCharge, d.GenV1SpendCharge);
         break;
       case Tab::GeneratorV2:
         ShowLocks(b->locks, d.GenV2Locks);
-        b->spendCharge->active = d.GenV2SpendCharge;
+        ui::Show(b->spendCharge, d.GenV2SpendCharge);
         break;
     }
   }

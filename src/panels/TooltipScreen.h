@@ -12,11 +12,6 @@
 #include "panels/TooltipDisplay.h"
 #include "platform/Object.h"
 
-namespace vork::ui {
-class Button;
-class Element;
-class Label;
-}  // namespace vork::ui
 namespace vork::screen {
 class GameScreen;
 }
@@ -47,10 +42,8 @@ class TooltipScreen : public std::enable_shared_from_this<TooltipScreen> {
   std::vector<std::unique_ptr<DetailPanel::Binding>> tabs_;
   std::unique_ptr<DetailPanel::MonsterInfoBinding> monsterInfo_;  // the adventure tab's box
   std::array<bool, DetailPanel::kTabs> shown_{};                  // the player's choice, kept across tab openings
-  std::array<ui::Element*, kBottomLocks> bottomLocks_{};
-  ui::Element* infoBox_ = nullptr;
-  ui::Label* infoText_ = nullptr;
-  ui::Button* infoClose_ = nullptr;
+  std::array<ui::ElementRef, kBottomLocks> bottomLocks_;
+  ui::ElementRef infoBox_, infoText_, infoClose_;
 };
 
 }  // namespace vork

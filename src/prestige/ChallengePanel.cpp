@@ -4,6 +4,7 @@
 #include "prestige/ChallengeCatalogue.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/ScrollView.h"
@@ -127,60 +128,60 @@ void Build(ui::Element& content) {
 void Bind(const ui::Binder& tab) { Binding binding(tab); }
 
 Binding::Binding(const ui::Binder& tab)
-    : page1(tab.Bind<ui::Button>("ChallengePage1Button")),
-      page2(tab.Bind<ui::Button>("ChallengePage2Button")),
-      start(tab.Bind<ui::Button>("ChallengeStartButton")),
-      confirm(tab.Bind<ui::Button>("ChallengeConfirm")),
-      cancel(tab.Bind<ui::Button>("ChallengeCancel")),
-      quit(tab.Bind<ui::Button>("ChallengeQuitButton")),
-      quitConfirm(tab.Bind<ui::Button>("ChallengeQuitConfirm")),
-      quitCancel(tab.Bind<ui::Button>("ChallengeQuitCancel")),
-      rewardClose(tab.Bind<ui::Button>("ChallengeBoxClose")),
-      retry(tab.Bind<ui::Button>("ChallengeRetryButton")),
-      info(tab.Bind<ui::Button>("ChallengeInfoButton")),
-      page1_(tab.Bind<ui::Element>("ChallengePage1")),
-      page2_(tab.Bind<ui::Element>("ChallengePage2")),
-      page1Lock_(tab.Bind<ui::Label>("ChallengePage1Lock")),
-      page2Lock_(tab.Bind<ui::Label>("ChallengePage2Lock")),
-      dialog_(tab.Bind<ui::Panel>("ChallengeDialogPanel")),
-      name_(tab.Bind<ui::Label>("ChallengeName")),
-      details_(tab.Bind<ui::Label>("ChallengeText")),
-      current_(tab.Bind<ui::Label>("ChallengeCurrent")),
-      quitDialog_(tab.Bind<ui::Panel>("ChallengeQuitDialog")),
-      rewardBox_(tab.Bind<ui::Panel>("ChallengeBox")),
-      rewardText_(tab.Bind<ui::Label>("ChallengeRewardText")) {
-  for (int id = 1; id <= challenges::kCount; ++id) tiles[id - 1] = &tab.Bind<ui::Button>(TileName(id));
+    : page1(tab.Bind<ui::Button>("ChallengePage1Button").Ref()),
+      page2(tab.Bind<ui::Button>("ChallengePage2Button").Ref()),
+      start(tab.Bind<ui::Button>("ChallengeStartButton").Ref()),
+      confirm(tab.Bind<ui::Button>("ChallengeConfirm").Ref()),
+      cancel(tab.Bind<ui::Button>("ChallengeCancel").Ref()),
+      quit(tab.Bind<ui::Button>("ChallengeQuitButton").Ref()),
+      quitConfirm(tab.Bind<ui::Button>("ChallengeQuitConfirm").Ref()),
+      quitCancel(tab.Bind<ui::Button>("ChallengeQuitCancel").Ref()),
+      rewardClose(tab.Bind<ui::Button>("ChallengeBoxClose").Ref()),
+      retry(tab.Bind<ui::Button>("ChallengeRetryButton").Ref()),
+      info(tab.Bind<ui::Button>("ChallengeInfoButton").Ref()),
+      page1_(tab.Bind<ui::Element>("ChallengePage1").Ref()),
+      page2_(tab.Bind<ui::Element>("ChallengePage2").Ref()),
+      page1Lock_(tab.Bind<ui::Label>("ChallengePage1Lock").Ref()),
+      page2Lock_(tab.Bind<ui::Label>("ChallengePage2Lock").Ref()),
+      dialog_(tab.Bind<ui::Panel>("ChallengeDialogPanel").Ref()),
+      name_(tab.Bind<ui::Label>("ChallengeName").Ref()),
+      details_(tab.Bind<ui::Label>("ChallengeText").Ref()),
+      current_(tab.Bind<ui::Label>("ChallengeCurrent").Ref()),
+      quitDialog_(tab.Bind<ui::Panel>("ChallengeQuitDialog").Ref()),
+      rewardBox_(tab.Bind<ui::Panel>("ChallengeBox").Ref()),
+      rewardText_(tab.Bind<ui::Label>("ChallengeRewardText").Ref()) {
+  for (int id = 1; id <= challenges::kCount; ++id) tiles[id - 1] = tab.Bind<ui::Button>(TileName(id)).Ref();
   for (int id = 1; id <= challenges::kRegularCount; ++id) {
-    for (int kind = 0; kind < 3; ++kind) markers_[id - 1][kind] = &tab.Bind<ui::Label>(MarkerName(id, kind));
+    for (int kind = 0; kind < 3; ++kind) markers_[id - 1][kind] = tab.Bind<ui::Label>(MarkerName(id, kind)).Ref();
   }
-  for (int k = 0; k < 5; ++k) locks_[k] = &tab.Bind<ui::Label>(LockName(challenges::kRegularCount + 2 + k));
+  for (int k = 0; k < 5; ++k) locks_[k] = tab.Bind<ui::Label>(LockName(challenges::kRegularCount + 2 + k)).Ref();
 }
 
 void Binding::Write(const Display& d) const {
-  page1_.SetActive(d.page1);
-  page2_.SetActive(d.page2);
-  page1.selected = d.page1;
-  page2.selected = d.page2;
-  page1Lock_.SetActive(d.page1Lock);
-  page2Lock_.SetActive(d.page2Lock);
+  ui::Show(page1_, d.page1);
+  ui::Show(page2_, d.page2);
+  if (auto* b = ui::As<ui::Button>(page1)) b->selected = d.page1;
+  if (auto* b = ui::As<ui::Button>(page2)) b->selected = d.page2;
+  ui::Show(page1Lock_, d.page1Lock);
+  ui::Show(page2Lock_, d.page2Lock);
   for (int k = 0; k < 14; ++k) {
     for (int kind = 0; kind < 3; ++kind) {
       // The marker kinds' order on the tile: ready, maxed, not ready.
       static constexpr std::uint8_t kOf[3] = {1, 2, 0};
-      markers_[k][kind]->SetActive(d.markers[k] == kOf[kind]);
+      ui::Show(markers_[k][kind], d.markers[k] == kOf[kind]);
     }
   }
-  for (int k = 0; k < 5; ++k) locks_[k]->SetActive(d.infiniteLocks[k]);
-  dialog_.SetActive(d.dialogShown);
-  name_.SetText(d.challengeName);
-  details_.SetText(d.details);
-  current_.SetText(d.current);
-  quit.SetActive(d.running);
-  quitDialog_.SetActive(d.quitDialogShown);
-  retry.SetActive(d.retryShown);
-  retry.SetCaption(d.retryOn ? "Auto Retry: On" : "Auto Retry: Off");
-  rewardBox_.SetActive(d.rewardBoxShown);
-  rewardText_.SetText(d.rewardText);
+  for (int k = 0; k < 5; ++k) ui::Show(locks_[k], d.infiniteLocks[k]);
+  ui::Show(dialog_, d.dialogShown);
+  ui::SetText(name_, d.challengeName);
+  ui::SetText(details_, d.details);
+  ui::SetText(current_, d.current);
+  ui::Show(quit, d.running);
+  ui::Show(quitDialog_, d.quitDialogShown);
+  ui::Show(retry, d.retryShown);
+  ui::SetCaption(retry, d.retryOn ? "Auto Retry: On" : "Auto Retry: Off");
+  ui::Show(rewardBox_, d.rewardBoxShown);
+  ui::SetText(rewardText_, d.rewardText);
 }
 
 }  // namespace vork::ChallengePanel

@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
 }  // namespace vork::ui
 
 namespace vork::ChallengePanel {
@@ -45,33 +44,15 @@ class Binding {
   explicit Binding(const ui::Binder& tab);
   void Write(const Display& d) const;
 
-  std::array<ui::Button*, 20> tiles{};  // by challenge id - 1
-  ui::Button& page1;
-  ui::Button& page2;
-  ui::Button& start;
-  ui::Button& confirm;
-  ui::Button& cancel;
-  ui::Button& quit;
-  ui::Button& quitConfirm;
-  ui::Button& quitCancel;
-  ui::Button& rewardClose;
-  ui::Button& retry;
-  ui::Button& info;  // the "?" in the title strip
+  std::array<ui::ElementRef, 20> tiles;  // by challenge id - 1
+  ui::ElementRef page1, page2, start, confirm, cancel, quit, quitConfirm, quitCancel, rewardClose, retry;
+  ui::ElementRef info;  // the "?" in the title strip
 
  private:
-  std::array<std::array<ui::Element*, 3>, 14> markers_{};  // ready, maxed, not ready
-  std::array<ui::Element*, 5> locks_{};
-  ui::Element& page1_;
-  ui::Element& page2_;
-  ui::Element& page1Lock_;
-  ui::Element& page2Lock_;
-  ui::Element& dialog_;
-  ui::Label& name_;
-  ui::Label& details_;
-  ui::Label& current_;
-  ui::Element& quitDialog_;
-  ui::Element& rewardBox_;
-  ui::Label& rewardText_;
+  std::array<std::array<ui::ElementRef, 3>, 14> markers_;  // ready, maxed, not ready
+  std::array<ui::ElementRef, 5> locks_;
+  ui::ElementRef page1_, page2_, page1Lock_, page2Lock_, dialog_, name_, details_, current_, quitDialog_, rewardBox_,
+      rewardText_;
 };
 
 }  // namespace vork::ChallengePanel

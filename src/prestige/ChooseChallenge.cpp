@@ -25,6 +25,7 @@
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -226,15 +227,16 @@ void ChooseChallenge::BindTab() {
   if (s == nullptr) return;
   binding_ = std::make_unique<ChallengePanel::Binding>(s->TabBinder(ChallengePanel::kFeature));
   // Every control changes the window at once, not only at the next frame's write.
-  auto on = [this](ui::Button& button, auto action) {
-    button.SetOnClick(platform::WeakCall(this, [action](ChooseChallenge& cc) {
-      action(cc);
-      cc.WriteTab();
-    }));
+  auto on = [this](const ui::ElementRef& button, auto action) {
+    ui::OnClick(button, platform::WeakCall(this, [action](ChooseChallenge& cc) {
+                  action(cc);
+                  cc.WriteTab();
+                }));
   };
   for (int id = 1; id <= challenges::kCount; ++id) {
-    ui::Button& tile = *binding_->tiles[static_cast<std::size_t>(id - 1)];
-    tile.On(ui::PointerEventType::Enter, platform::WeakCall(this, [id](ChooseChallenge& cc, const ui::PointerEvent&) {
+    const ui::ElementRef& tile = binding_->tiles[static_cast<std::size_t>(id - 1)];
+    if (ui::Element* e = tile.get())
+      e->On(ui::PointerEventType::Enter, platform::WeakCall(this, [id](ChooseChallenge& cc, const ui::PointerEvent&) {
               cc.MouseOver(id);
               cc.WriteTab();
             }));

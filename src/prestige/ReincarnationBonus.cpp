@@ -32,6 +32,7 @@
 #include "towns/PlazaPrestige.h"
 #include "towns/PlazaTown.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 
 namespace vork {
 namespace {
@@ -83,23 +84,23 @@ void ReincarnationBonus::BindTab() {
   if (screen_ == nullptr) return;
   binding_ = std::make_unique<ReincarnationPanel::Binding>(screen_->TabBinder(ReincarnationPanel::kFeature));
   // The box follows its buttons at once, not only at the next frame's write.
-  binding_->reincarnate.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
-    rb.ReincarnateButton.ToggleVisibility();
-    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
-  }));
-  binding_->cancel.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
-    rb.CancelButton.ToggleVisibility();
-    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
-  }));
-  binding_->info.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
-    if (rb.GM->TLT != nullptr) rb.GM->TLT->ClickReincarnationInfo();
-  }));
+  ui::OnClick(binding_->reincarnate, platform::WeakCall(this, [](ReincarnationBonus& rb) {
+                rb.ReincarnateButton.ToggleVisibility();
+                rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+              }));
+  ui::OnClick(binding_->cancel, platform::WeakCall(this, [](ReincarnationBonus& rb) {
+                rb.CancelButton.ToggleVisibility();
+                rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+              }));
+  ui::OnClick(binding_->info, platform::WeakCall(this, [](ReincarnationBonus& rb) {
+                if (rb.GM->TLT != nullptr) rb.GM->TLT->ClickReincarnationInfo();
+              }));
   // The accept button reincarnates and closes the box: the new life is below stage 20.
-  binding_->accept.SetOnClick(platform::WeakCall(this, [](ReincarnationBonus& rb) {
-    rb.AR->Reincarnate();
-    rb.CancelButton.ToggleVisibility();
-    rb.binding_->ShowBox(rb.ConfirmationBox.shown);
-  }));
+  ui::OnClick(binding_->accept, platform::WeakCall(this, [](ReincarnationBonus& rb) {
+                rb.AR->Reincarnate();
+                rb.CancelButton.ToggleVisibility();
+                rb.binding_->ShowBox(rb.ConfirmationBox.shown);
+              }));
 }
 
 bool ReincarnationBonus::TabOpen() const {

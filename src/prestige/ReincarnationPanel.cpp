@@ -3,6 +3,7 @@
 #include "core/screen/ScreenStyle.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
+#include "ui/ElementWrites.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
 
@@ -44,23 +45,23 @@ void Build(ui::Element& content) {
 void Bind(const ui::Binder& tab) { Binding binding(tab); }
 
 Binding::Binding(const ui::Binder& tab)
-    : reincarnate(tab.Bind<ui::Button>("ReincarnationButton")),
-      info(tab.Bind<ui::Button>("ReincarnationInfoButton")),
-      accept(tab.Bind<ui::Button>("ReincarnationAccept")),
-      cancel(tab.Bind<ui::Button>("ReincarnationCancel")),
-      old_(tab.Bind<ui::Label>("ReincarnationOldBonus")),
-      new_(tab.Bind<ui::Label>("ReincarnationNewBonus")),
-      description_(tab.Bind<ui::Label>("ReincarnationDescription")),
-      box_(tab.Bind<ui::Panel>("ReincarnationConfirmBox")) {}
+    : reincarnate(tab.Bind<ui::Button>("ReincarnationButton").Ref()),
+      info(tab.Bind<ui::Button>("ReincarnationInfoButton").Ref()),
+      accept(tab.Bind<ui::Button>("ReincarnationAccept").Ref()),
+      cancel(tab.Bind<ui::Button>("ReincarnationCancel").Ref()),
+      old_(tab.Bind<ui::Label>("ReincarnationOldBonus").Ref()),
+      new_(tab.Bind<ui::Label>("ReincarnationNewBonus").Ref()),
+      description_(tab.Bind<ui::Label>("ReincarnationDescription").Ref()),
+      box_(tab.Bind<ui::Panel>("ReincarnationConfirmBox").Ref()) {}
 
 void Binding::Write(const std::string& oldBonus, const std::string& newBonus, const std::string& description,
                     bool boxShown) const {
-  old_.SetText(oldBonus);
-  new_.SetText(newBonus);
-  description_.SetText(description);
+  ui::SetText(old_, oldBonus);
+  ui::SetText(new_, newBonus);
+  ui::SetText(description_, description);
   ShowBox(boxShown);
 }
 
-void Binding::ShowBox(bool shown) const { box_.SetActive(shown); }
+void Binding::ShowBox(bool shown) const { ui::Show(box_, shown); }
 
 }  // namespace vork::ReincarnationPanel

@@ -5,11 +5,10 @@
 
 #include <string>
 
+#include "ui/Element.h"
+
 namespace vork::ui {
 class Binder;
-class Button;
-class Element;
-class Label;
 }  // namespace vork::ui
 
 namespace vork::ReincarnationPanel {
@@ -27,16 +26,12 @@ class Binding {
              bool boxShown) const;
   void ShowBox(bool shown) const;  // at once, from the buttons
 
-  ui::Button& reincarnate;
-  ui::Button& info;  // the "?" in the title strip
-  ui::Button& accept;
-  ui::Button& cancel;
+  ui::ElementRef reincarnate;
+  ui::ElementRef info;  // the "?" in the title strip
+  ui::ElementRef accept, cancel;
 
  private:
-  ui::Label& old_;
-  ui::Label& new_;
-  ui::Label& description_;
-  ui::Element& box_;
+  ui::ElementRef old_, new_, description_, box_;
 };
 
 }  // namespace vork::ReincarnationPanel

@@ -85,8 +85,7 @@ void Build(ui::Element& content) {
   auto& server = content.Add<ui::Label>("PreLoaderServerText", screen::BottomStrip(50, 28, 300), "", 14);
   server.hAlign = ui::HAlign::Center;
   server.color = screen::kDimText;
-  auto& progress = content.Add<ui::Slider>("ProgressImage", screen::BottomStrip(24, 8, 300));
-  progress.interactable = false;
+  auto& progress = ui::AddBar(content, "ProgressImage", screen::BottomStrip(24, 8, 300));
   progress.active = false;
 
   AddLinkScreen(content);  // under the message box, which tells the account forms' results

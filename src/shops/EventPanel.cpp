@@ -20,12 +20,6 @@ constexpr float kBarsX = 760, kBarW = 560, kBarH = 84;
 
 std::string BarName(int bar, const char* part) { return "CandyBar" + std::string(kBarNames[bar]) + part; }
 
-ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect) {
-  auto& s = parent.Add<ui::Slider>(name, rect, 0, 1, 0);
-  s.interactable = false;
-  return s;
-}
-
 }  // namespace
 
 std::string SnowmanName(int k) { return "Snowmen" + std::to_string(k); }
@@ -39,7 +33,7 @@ void Build(ui::Element& content) {
   help.color = screen::kDimText;
   auto& level = content.Add<ui::Label>("SpookyMonsterLevelText", ui::Rect::At(0, 70, 700, 28), "", 18);
   level.bold = true;
-  Bar(content, "SpookyMonsterHPSlider", ui::Rect::At(0, 102, 700, 22));
+  ui::AddBar(content, "SpookyMonsterHPSlider", ui::Rect::At(0, 102, 700, 22));
   content.Add<ui::Label>("SpookyMonsterHPText", ui::Rect::At(0, 126, 700, 22), "", 14);
   // The figures of the snowmen built, one for every five, in three rows of seven.
   for (int k = 1; k <= kSnowmenFigures; ++k) {
@@ -64,7 +58,7 @@ void Build(ui::Element& content) {
     auto& name = card.Add<ui::Label>(BarName(bar, "Title"), ui::Rect::At(10, 6, 200, 20),
                                      EventTexts::Fixed(kBarTitles[bar]), 15);
     name.bold = true;
-    Bar(card, BarName(bar, "Slider"), ui::Rect::At(10, 30, 360, 16));
+    ui::AddBar(card, BarName(bar, "Slider"), ui::Rect::At(10, 30, 360, 16));
     card.Add<ui::Label>(BarName(bar, "IncomeText"), ui::Rect::At(10, 52, 360, 22), "", 13);
     card.Add<ui::Label>(BarName(bar, "CostText"), ui::Rect::At(390, 6, 160, 22), "", 13);
     card.Add<ui::Button>(UpgradeName(bar), ui::Rect::At(390, 34, 160, 40), EventTexts::Fixed("upgrade"));

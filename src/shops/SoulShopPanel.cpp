@@ -186,7 +186,7 @@ void Binding::SetHandlers(const Handlers& h) const {
 
 void Binding::Write(const SoulShopDisplay& d, const SoulShopTime& entries, const SoulShopPages& pages) const {
   for (int k = 0; k < kPotionSizeCount; ++k) {
-    if (auto* b = ui::As<ui::Button>(potions_[k])) b->SetCaption(d.PotionLabels[k]);
+    ui::SetCaption(potions_[k], d.PotionLabels[k]);
   }
   for (int k = 0; k < kItemCounterCount; ++k) ui::SetText(titles_[k], d.TitleTexts[k]);
   for (int k = 0; k < kSoulItemCount; ++k) {

@@ -119,9 +119,9 @@ void Binding::Write(const TrophyDisplay& d) {
   ui::SetText(cost_, d.TrophyCostText);
   ui::SetText(info_, d.TrophyInfoText);
   ui::Show(purchase_, d.PurchaseButtonShown);
-  if (auto* b = ui::As<ui::Button>(purchase_)) b->SetCaption(d.TrophyBoughtText);
+  ui::SetCaption(purchase_, d.TrophyBoughtText);
   for (int page = 2; page <= kTrophyPageCount; ++page) {
-    if (auto* b = ui::As<ui::Button>(pageButtons_[page - 1])) b->SetCaption(d.PageButtonText[page - 1]);
+    ui::SetCaption(pageButtons_[page - 1], d.PageButtonText[page - 1]);
     ui::SetLive(pageButtons_[page - 1], d.PageOpened[page - 1], d.PageLockedTip[page - 1]);
   }
   if (writtenRevision_ == d.shownRevision) return;

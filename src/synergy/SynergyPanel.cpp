@@ -39,13 +39,6 @@ ui::Panel& Lock(ui::Element& parent, const std::string& name, ui::Rect rect, con
   return cover;
 }
 
-ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect, ui::Color fill) {
-  auto& bar = parent.Add<ui::Slider>(name, rect);
-  bar.interactable = false;
-  bar.fillColor = fill;
-  return bar;
-}
-
 void BuildCard(ui::Element& page, int n) {
   const float x = static_cast<float>(layers::PositionOf(n) - 1) * kCardW;
   auto& card =
@@ -56,9 +49,9 @@ void BuildCard(ui::Element& page, int n) {
   name.color = screen::kGoldText;
   name.shrinkToFit = true;
   Text(card, LayerName(n, "LevelText"), ui::Rect::At(8, 26, inner, 18), 12);
-  Bar(card, LayerName(n, "ExpSlider"), ui::Rect::At(8, 48, inner, 8), screen::kExpGreen);
+  ui::AddBar(card, LayerName(n, "ExpSlider"), ui::Rect::At(8, 48, inner, 8), screen::kExpGreen);
   Text(card, LayerName(n, "ExpText"), ui::Rect::At(8, 58, inner, 18), 12).shrinkToFit = true;
-  Bar(card, LayerName(n, "ProgressSlider"), ui::Rect::At(8, 82, inner, 8), screen::kDemonRed);
+  ui::AddBar(card, LayerName(n, "ProgressSlider"), ui::Rect::At(8, 82, inner, 8), screen::kDemonRed);
   auto& babies = Text(card, LayerName(n, "BabyCountText"), ui::Rect::At(8, 96, inner, 20), 14);
   babies.bold = true;
   babies.shrinkToFit = true;

@@ -20,6 +20,7 @@
 #include "synergy/TributeShop.h"
 #include "synergy/TributeTexts.h"
 #include "towns/PlazaPrestige.h"
+#include "ui/ElementWrites.h"
 #include "ui/InputField.h"
 
 namespace vork {
@@ -260,7 +261,8 @@ void TributeMain::BindTab() {
   binding_ = std::make_unique<TributePanel::Binding>(s->TabBinder(TributePanel::kFeature));
   binding_->SetHandlers(
       platform::WeakCall(this, [](TributeMain& tm, TributePanel::Action action, int item) { tm.Act(action, item); }));
-  ui::InputField* field = &binding_->ExchangeInput();
+  auto* field = ui::As<ui::InputField>(binding_->ExchangeInput());
+  if (field == nullptr) return;
   field->onValidateInput = [](const std::string& text, int at, char c) { return ValidateInput(text, at, c); };
   field->onValueChanged = platform::WeakCall(this, [field](TributeMain& tm, const std::string& text) {
     tm.ExchangeInputText = text;

@@ -62,13 +62,6 @@ ui::Panel& Lock(ui::Element& parent, const std::string& name, ui::Rect rect, con
   return cover;
 }
 
-ui::Slider& Bar(ui::Element& parent, const std::string& name, ui::Rect rect, ui::Color fill) {
-  auto& bar = parent.Add<ui::Slider>(name, rect);
-  bar.interactable = false;
-  bar.fillColor = fill;
-  return bar;
-}
-
 ui::Panel& Mark(ui::Element& parent, const std::string& name, ui::Rect rect) {
   auto& mark = parent.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
   mark.fill = screen::kGoldText;
@@ -129,10 +122,11 @@ void BuildConverter(ui::Element& content) {
     }
     const std::string n = Resource(r);
     auto x = [&](int k) { return kCellX + static_cast<float>(k) * kCellStep; };
-    Bar(page, Name(n + "ToRefinedSlider"), ui::Rect::At(x(0), y + 50, kCellW, 6), screen::kExpGreen);
-    Bar(page, Name(n + "ExpSlider"), ui::Rect::At(x(1), y + 50, kCellW, 6), screen::kGoldText);
-    Bar(page, Name("Refined" + n + "ToPure" + n + "Slider"), ui::Rect::At(x(2), y + 50, kCellW, 6), screen::kExpGreen);
-    Bar(page, Name("Refined" + n + "ExpSlider"), ui::Rect::At(x(3), y + 50, kCellW, 6), screen::kGoldText);
+    ui::AddBar(page, Name(n + "ToRefinedSlider"), ui::Rect::At(x(0), y + 50, kCellW, 6), screen::kExpGreen);
+    ui::AddBar(page, Name(n + "ExpSlider"), ui::Rect::At(x(1), y + 50, kCellW, 6), screen::kGoldText);
+    ui::AddBar(page, Name("Refined" + n + "ToPure" + n + "Slider"), ui::Rect::At(x(2), y + 50, kCellW, 6),
+               screen::kExpGreen);
+    ui::AddBar(page, Name("Refined" + n + "ExpSlider"), ui::Rect::At(x(3), y + 50, kCellW, 6), screen::kGoldText);
     // What each bar shows: a stage's timer, then its experience against the target.
     for (int k : {0, 2})
       Caption(page, Name(n + "TimerCaption" + std::to_string(k)), ui::Rect::At(x(k), y + 56, kCellW, 14), "Timer");
@@ -180,7 +174,7 @@ void BuildMechWindow(ui::Element& content, int r) {
       figure.wrap = false;
       figure.shrinkToFit = true;
     }
-    Bar(page, MechName(m, "ExpSlider"), ui::Rect::At(420, y + 12, 130, 8), screen::kExpGreen);
+    ui::AddBar(page, MechName(m, "ExpSlider"), ui::Rect::At(420, y + 12, 130, 8), screen::kExpGreen);
     page.Add<ui::Button>(MechName(m, "RemoveButton"), ui::Rect::At(556, y, 40, 32), "-", ui::ButtonStyle::Secondary);
     page.Add<ui::Button>(MechName(m, "AddButton"), ui::Rect::At(600, y, 40, 32), "+");
     if (!row.lock.empty()) {
@@ -233,12 +227,6 @@ void BuildShop(ui::Element& content) {
   description.vAlign = ui::VAlign::Top;
   auto& purchase = side.Add<ui::Button>(Name("PurchaseButton"), ui::Rect::At(10, 278, kSideW - 20, 38), "Purchase");
   purchase.active = false;
-}
-
-void SetCaption(const ui::ElementRef& ref, const std::string& text) {
-  if (auto* b = ui::As<ui::Button>(ref)) {
-    if (b->Caption().Text() != text) b->Caption().SetText(text);
-  }
 }
 
 }  // namespace
@@ -341,7 +329,7 @@ Binding::Binding(const ui::Binder& tab) {
   }
   exchangeDescription_ = tab.Bind<ui::Label>(std::string(kExchangeDescription)).Ref();
   exchangeButton_ = tab.Bind<ui::Button>(std::string(kExchangeButton)).Ref();
-  exchangeInput_ = &tab.Bind<ui::InputField>(std::string(kExchangeInput));
+  exchangeInput_ = tab.Bind<ui::InputField>(std::string(kExchangeInput)).Ref();
   converterTitle_ = tab.Bind<ui::Label>(Name("ConverterTitleText")).Ref();
   converterInfo_ = tab.Bind<ui::Label>(std::string(kConverterInfo)).Ref();
   upgrade_ = tab.Bind<ui::Button>(std::string(kUpgradeButton)).Ref();
@@ -416,19 +404,20 @@ void Binding::Write(const TributeDisplay& d) const {
     }
     ui::SetText(exchangeDescription_, d.exchangeDescription);
     ui::Show(exchangeButton_, d.exchangeButtonShown);
-    exchangeInput_->active = d.exchangeInputShown;
+    ui::Show(exchangeInput_, d.exchangeInputShown);
     // While the player types, the field's own text is the amount's; the game writes only what differs.
-    if (exchangeInput_->Text() != d.exchangeInput) exchangeInput_->SetTextWithoutNotify(d.exchangeInput);
+    if (auto* f = ui::As<ui::InputField>(exchangeInput_); f != nullptr && f->Text() != d.exchangeInput)
+      f->SetTextWithoutNotify(d.exchangeInput);
   }
   if (d.pages[1]) {
     for (std::size_t r = 0; r < converter_.size(); ++r) {
       const ConverterCells& c = converter_[r];
       const TributeConverterRow& row = d.converterRows[r];
-      SetCaption(c.panels[0], row.raw);
-      SetCaption(c.panels[1], row.rawTierLevel);
-      SetCaption(c.panels[2], row.refined);
-      SetCaption(c.panels[3], row.refinedTierLevel);
-      SetCaption(c.panels[4], row.pure);
+      ui::SetCaption(c.panels[0], row.raw);
+      ui::SetCaption(c.panels[1], row.rawTierLevel);
+      ui::SetCaption(c.panels[2], row.refined);
+      ui::SetCaption(c.panels[3], row.refinedTierLevel);
+      ui::SetCaption(c.panels[4], row.pure);
       ui::SetBar(c.sliders[0], row.rawTimer);
       ui::SetBar(c.sliders[1], row.rawExp);
       ui::SetBar(c.sliders[2], row.refinedTimer);
@@ -443,7 +432,7 @@ void Binding::Write(const TributeDisplay& d) const {
     ui::SetText(converterInfo_, d.converterInfo);
     ui::SetText(summary_, d.summary);
     ui::Show(upgrade_, d.upgradeShown);
-    SetCaption(upgrade_, d.upgradeCaption);
+    ui::SetCaption(upgrade_, d.upgradeCaption);
   }
   if (d.mechResource >= 0) {
     const auto r = static_cast<std::size_t>(d.mechResource);
@@ -469,7 +458,7 @@ void Binding::Write(const TributeDisplay& d) const {
   ui::SetText(title_, d.title);
   ui::SetText(description_, d.description);
   ui::Show(purchase_, d.purchaseShown);
-  SetCaption(purchase_, d.purchaseCaption);
+  ui::SetCaption(purchase_, d.purchaseCaption);
 }
 
 }  // namespace vork::TributePanel

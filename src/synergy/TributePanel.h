@@ -22,7 +22,6 @@ struct TributeDisplay;
 
 namespace vork::ui {
 class Binder;
-class InputField;
 }  // namespace vork::ui
 
 namespace vork::TributePanel {
@@ -74,7 +73,7 @@ class Binding {
   explicit Binding(const ui::Binder& tab);
   void SetHandlers(const std::function<void(Action, int)>& handler) const;
   void Write(const TributeDisplay& d) const;
-  ui::InputField& ExchangeInput() const { return *exchangeInput_; }
+  const ui::ElementRef& ExchangeInput() const { return exchangeInput_; }
 
  private:
   struct ConverterCells {
@@ -94,8 +93,7 @@ class Binding {
   std::array<std::array<ui::ElementRef, 3>, tribute::kResourceCount> resourceLocks_;  // lock, button, converter
   std::array<ui::ElementRef, tribute::kResourceCount> resources_, resourceMarks_, stocks_;
   std::array<ui::ElementRef, 3> energies_, energyMarks_, prices_, energyTexts_;
-  ui::ElementRef exchangeDescription_, exchangeButton_;
-  ui::InputField* exchangeInput_ = nullptr;
+  ui::ElementRef exchangeDescription_, exchangeButton_, exchangeInput_;
   std::array<ConverterCells, tribute::kResourceCount> converter_;
   ui::ElementRef converterTitle_, converterInfo_, upgrade_, summary_;
   std::array<MechCells, tribute::kMechCount> mechs_;

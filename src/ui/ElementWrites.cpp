@@ -5,6 +5,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Slider.h"
+#include "ui/Toggle.h"
 
 namespace vork::ui {
 
@@ -20,6 +21,10 @@ bool SetText(const ElementRef& label, std::string_view text) {
   return true;
 }
 
+void SetCaption(const ElementRef& button, std::string_view text) {
+  if (auto* b = As<Button>(button); b != nullptr && b->Caption().Text() != text) b->SetCaption(text);
+}
+
 void SetBar(const ElementRef& slider, float value) {
   if (auto* s = As<Slider>(slider)) s->SetValueWithoutNotify(value);
 }
@@ -30,6 +35,10 @@ void Show(const ElementRef& element, bool shown) {
 
 void OnClick(const ElementRef& button, std::function<void()> action) {
   if (auto* b = As<Button>(button)) b->SetOnClick(std::move(action));
+}
+
+void SetToggle(const ElementRef& toggle, bool on) {
+  if (auto* t = As<Toggle>(toggle); t != nullptr && t->IsOn() != on) t->SetIsOnWithoutNotify(on);
 }
 
 void SetTooltip(const ElementRef& element, std::string_view text) {

@@ -2,7 +2,7 @@
 // `Binder::Bind<T>` once and keeps `.Ref()`). A reference whose element was destroyed since (a pooled row, a
 // torn-down screen) is skipped. A reference to an element of another type than the write needs is a fault of
 // the program, like a wrong binding: it throws BindError naming the element, and the tests find it.
-//   ui::SetText(title_, d.title);  ui::SetBar(hp_, d.hp);  ui::Show(lock_, d.locked);
+//   ui::SetText(title_, d.title);  ui::SetBar(hp_, d.hp);  ui::Show(lock_, d.locked);  ui::SetCaption(go_, d.go);
 //   if (auto* b = ui::As<ui::Button>(toggle_)) b->selected = d.on;
 #pragma once
 
@@ -33,12 +33,16 @@ T* As(const ElementRef& ref) {
 
 // A label's text, changed only when it differs. True when it changed.
 bool SetText(const ElementRef& label, std::string_view text);
+// A button's caption, changed only when it differs.
+void SetCaption(const ElementRef& button, std::string_view text);
 // A display slider's value, without calling its change handler.
 void SetBar(const ElementRef& slider, float value);
 // Shows or hides an element (its `active`).
 void Show(const ElementRef& element, bool shown);
 // A button's click handler.
 void OnClick(const ElementRef& button, std::function<void()> action);
+// A toggle's state, without calling its change handler.
+void SetToggle(const ElementRef& toggle, bool on);
 // An element's hover text, changed only when it differs.
 void SetTooltip(const ElementRef& element, std::string_view text);
 // Whether a button can act now: drawn live with `liveTip`, or disabled with `whyNot` as its hover text.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vork::ui {
 
@@ -50,6 +51,13 @@ void Slider::Handle(PointerEventType type, const PointerEvent& event) {
   Element::Handle(type, event);
   if (!IsInteractable() || event.button != PointerButton::Left) return;
   if (type == PointerEventType::Down || type == PointerEventType::Drag) SetFromPointer(event.position.x);
+}
+
+Slider& AddBar(Element& parent, std::string name, Rect rect, Color fill, float value) {
+  auto& bar = parent.Add<Slider>(std::move(name), rect, 0, 1, value);
+  bar.interactable = false;
+  bar.fillColor = fill;
+  return bar;
 }
 
 }  // namespace vork::ui

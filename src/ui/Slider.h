@@ -10,6 +10,8 @@
 
 namespace vork::ui {
 
+inline constexpr Color kDefaultBarFill = Color::Rgb(0xC9A227);  // a bar that names no colour of its own
+
 class Slider final : public Element {
  public:
   static constexpr ElementKind kKind = ElementKind::Slider;
@@ -26,7 +28,7 @@ class Slider final : public Element {
   bool wholeNumbers = false;
   bool interactable = true;
   bool IsInteractable() const { return interactable && GroupsInteractable(); }
-  Color fillColor = Color::Rgb(0xC9A227);
+  Color fillColor = kDefaultBarFill;
   std::function<void(float)> onValueChanged;
 
   bool Wants(PointerEventType type) const override;
@@ -38,5 +40,9 @@ class Slider final : public Element {
 
   float value_;
 };
+
+// A bar under `parent`: a slider the player cannot move, filled with `fill`, at `value` until its binding
+// writes it (ui::SetBar).
+Slider& AddBar(Element& parent, std::string name, Rect rect, Color fill = kDefaultBarFill, float value = 0);
 
 }  // namespace vork::ui

@@ -362,6 +362,22 @@ TEST(AutoDungeon, EveryShadowGoesToTheSoonestClearAndTheLabKeepsItsOwn) {
   EXPECT_EQ(s.Get<DarknessMain>().BabyCreationCurrentShadow, 5);
 }
 
+// A recount below what the lab holds leaves the free count below zero after the reclaim: those are shadows
+// owed, not shadows to place, so the chosen dungeon holds none rather than a count below zero.
+TEST(AutoDungeon, AFreeCountBelowZeroPlacesNoShadow) {
+  BattleScene s;
+  s.soul->DungeonAuto = 1;
+  s.Get<DarknessMain>().BabyCreationCurrentShadow = 5;
+  s.dg->ManaShadow = 1;
+  s.dg->InvestedShadow = 6;
+  s.gm->CurrentShadow = -3;  // three shadows made, six placed
+  s.dg->AutoDungeon();
+  EXPECT_EQ(s.dg->AutoDungeonTarget, Dungeon::MANADG);
+  EXPECT_EQ(s.dg->ManaShadow, 0);
+  EXPECT_EQ(s.gm->CurrentShadow, -2);
+  EXPECT_EQ(s.dg->InvestedShadow, 5);
+}
+
 TEST(AutoDungeon, EqualTimesTakeTheLowerPositionAndALeftOutWorldMovesNothing) {
   BattleScene s;
   s.soul->DungeonAuto = 1;
@@ -455,6 +471,29 @@ TEST(ShadowButtons, APressThatMovesNothingActsWhileItsRefreshHasSomethingToDo) {
   s.gm->CurrentShadow = 1e17;
   dg.ManaAdd();
   EXPECT_EQ(dg.ManaShadow, 1);
+}
+
+// A recount below what the dungeons hold leaves the free count below zero: that is no shadow to send, so an
+// add moves none (no dungeon is left holding less than none) and says why; a lower still takes shadows back.
+TEST(ShadowButtons, AFreeCountBelowZeroSendsNoShadow) {
+  BattleScene s;
+  GameManager& gm = *s.gm;
+  Dungeon& dg = *s.dg;
+  OpenPanel(s);
+  gm.SetManaInputBD(BigValue(1));
+  dg.AttackShadow = dg.InvestedShadow = 2;
+  gm.CurrentShadow = -1;
+  dg.DungeonStates();
+  EXPECT_FALSE(dg.CanAdd(Dungeon::MANADG));
+  EXPECT_EQ(dg.WhyNot(Dungeon::MANADG, true), "No free shadows to send");
+  dg.ManaAdd();
+  EXPECT_EQ(dg.ManaShadow, 0);
+  EXPECT_EQ(gm.CurrentShadow, -1);
+  EXPECT_EQ(dg.InvestedShadow, 2);
+  ASSERT_TRUE(dg.CanLower(Dungeon::ATTACKDG));
+  dg.AttackLower();
+  EXPECT_EQ(dg.AttackShadow, 1);
+  EXPECT_EQ(gm.CurrentShadow + dg.InvestedShadow, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "../support/HeadlessScene.h"
 #include "../support/SaveString.h"
@@ -530,21 +531,28 @@ TEST_F(Companions, TheInjectorTakesTheLevelsAlreadyEarnedWithNoTimeBanked) {
   EXPECT_FALSE(wm.InjectionActs());
 }
 
-TEST_F(Companions, TheInjectorSpendsPotionTimeOnlyWhenThePotionApplied) {
+// The injection takes half its seconds off the slime pot whether or not offline pots are on; an empty pot
+// dips below 0 until the soul shop's next second sets it back.
+TEST_F(Companions, TheInjectorSpendsPotionTimeWhetherOrNotPotionsAreOn) {
   auto w = Make({{W::MANAREFILL, 1}});
   wm.SetCurrentWaifu(w);
   SoulShop& ss = s.Get<SoulShop>();
   ss.SoulSlimesTime = 500;
-  ss.OfflinePots = 0;
-  wm.OfflineTime = 100;
-  wm.ExpInjection();
-  EXPECT_EQ(wm.OfflineTime, 0);
-  EXPECT_EQ(ss.SoulSlimesTime, 500);
+  for (const auto& [pots, left] : {std::pair{0, 450}, std::pair{1, 400}}) {
+    ss.OfflinePots = pots;
+    wm.OfflineTime = 100;
+    wm.ExpInjection();
+    EXPECT_EQ(wm.OfflineTime, 0) << "pots " << pots;
+    EXPECT_EQ(ss.SoulSlimesTime, left) << "pots " << pots;
+  }
   EXPECT_GT(w->Exp, 0);
-  ss.OfflinePots = 1;
+  ss.OfflinePots = 0;
+  ss.SoulSlimesTime = 0;
   wm.OfflineTime = 100;
   wm.ExpInjection();
-  EXPECT_EQ(ss.SoulSlimesTime, 450);
+  EXPECT_EQ(ss.SoulSlimesTime, -50);
+  ss.CountDown(1);
+  EXPECT_EQ(ss.SoulSlimesTime, 0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Tree {
   Label& label = root.Add<Label>("Title", Rect::Sized(10, 10), "t");
   Slider& slider = root.Add<Slider>("HP", Rect::Sized(10, 10));
   Button& button = root.Add<Button>("Go", Rect::Sized(10, 10), "go");
+  Toggle& toggle = root.Add<Toggle>("Auto", Rect::Sized(10, 10), "auto");
 };
 
 std::string WriteMessage(const std::function<void()>& write) {
@@ -64,6 +65,17 @@ TEST(ElementWrites, EachWriteReachesItsElement) {
   OnClick(t.button.Ref(), [&] { ++clicks; });
   t.button.Click();
   EXPECT_EQ(clicks, 1);
+  const auto captionRevision = t.button.Caption().Revision();
+  SetCaption(t.button.Ref(), "go");  // the same caption: no new layout
+  EXPECT_EQ(t.button.Caption().Revision(), captionRevision);
+  SetCaption(t.button.Ref(), "Stop");
+  EXPECT_EQ(t.button.Caption().Text(), "Stop");
+
+  int switched = 0;
+  t.toggle.onValueChanged = [&](bool) { ++switched; };
+  SetToggle(t.toggle.Ref(), !t.toggle.IsOn());
+  EXPECT_TRUE(t.toggle.IsOn());
+  EXPECT_EQ(switched, 0);
   EXPECT_EQ(As<Button>(t.button.Ref()), &t.button);
   EXPECT_EQ(As<Element>(t.button.Ref()), &t.button);
 }
@@ -73,6 +85,8 @@ TEST(ElementWrites, AWriteToAnElementOfAnotherTypeIsRefused) {
   EXPECT_EQ(WriteMessage([&] { SetText(t.button.Ref(), "x"); }), "\"Go\" is a Button, written as a Label");
   EXPECT_EQ(WriteMessage([&] { SetBar(t.label.Ref(), 1); }), "\"Title\" is a Label, written as a Slider");
   EXPECT_EQ(WriteMessage([&] { OnClick(t.slider.Ref(), [] {}); }), "\"HP\" is a Slider, written as a Button");
+  EXPECT_EQ(WriteMessage([&] { SetCaption(t.label.Ref(), "x"); }), "\"Title\" is a Label, written as a Button");
+  EXPECT_EQ(WriteMessage([&] { SetToggle(t.button.Ref(), true); }), "\"Go\" is a Button, written as a Toggle");
   EXPECT_EQ(WriteMessage([&] { As<Panel>(t.label.Ref()); }), "\"Title\" is a Label, written as a Panel");
   EXPECT_EQ(t.button.Caption().Text(), "go");  // nothing was written
 }

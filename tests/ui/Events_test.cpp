@@ -237,6 +237,13 @@ TEST(Dragging, InteractableSliderFollowsThePointerProgressBarDoesNot) {
   EXPECT_FLOAT_EQ(slider.Value(), 8);
   slider.SetValue(std::numeric_limits<float>::quiet_NaN());
   EXPECT_FLOAT_EQ(slider.Value(), 0);
+  // A panel's bar stays where its binding writes it, whatever the pointer does.
+  auto& bar = AddBar(canvas, "HP", Rect::At(0, 40, 100, 20), Color::Rgb(0xD9534F), 1);
+  canvas.PointerMove({25, 50});
+  canvas.PointerDown(PointerButton::Left);
+  canvas.PointerMove({5, 50});
+  canvas.PointerUp(PointerButton::Left);
+  EXPECT_FLOAT_EQ(bar.Value(), 1);
 }
 
 TEST(DropdownRouting, OpensChoosesAndClosesOnOutsideClick) {

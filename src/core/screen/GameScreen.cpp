@@ -56,11 +56,7 @@ ui::Panel& AddChip(ui::Element& row, const std::string& name, std::string_view c
   auto& value = chip.Add<ui::Label>(name, ui::Rect::At(48, 20, width - 54, 22), "0", 17);
   value.bold = true;
   value.wrap = false;
-  if (!barName.empty()) {
-    auto& bar = chip.Add<ui::Slider>(std::string(barName), ui::Rect::At(48, 41, width - 56, 4));
-    bar.interactable = false;
-    bar.fillColor = tint;
-  }
+  if (!barName.empty()) ui::AddBar(chip, std::string(barName), ui::Rect::At(48, 41, width - 56, 4), tint);
   return chip;
 }
 
@@ -202,11 +198,7 @@ void GameScreen::BuildTab(const TabInfo& tab, const TabPanel* builder) {
     auto& text = strip.Add<ui::Label>(label, ui::Rect::At(42, 16, 250, 20), "", 15);
     text.bold = true;
     text.wrap = false;
-    if (!pool.slider.empty()) {
-      auto& bar = strip.Add<ui::Slider>(std::string(pool.slider), ui::Rect::At(42, 35, 250, 3));
-      bar.interactable = false;
-      bar.fillColor = pool.color;
-    }
+    if (!pool.slider.empty()) ui::AddBar(strip, std::string(pool.slider), ui::Rect::At(42, 35, 250, 3), pool.color);
     x += 310;
   }
   if (tab.feature == "DungeonFeature") {
