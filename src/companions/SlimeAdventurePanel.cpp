@@ -28,7 +28,6 @@ constexpr std::array<const char*, 3> kBodySprites = {"SlimeBody", "SlimeBodySqua
 constexpr ui::Color kText = ui::Color::Rgb(0xE8E0D0);
 // The bulk buttons' colour blocks: the chosen one bright, the others plain.
 constexpr ui::Color kActiveCB = ui::Color::Rgb(0x9CE89C), kInactiveCB = ui::Color::Rgb(0xFFFFFF);
-constexpr ui::Color kGrey = ui::Color::Rgb(0x7A7A7A);
 constexpr std::array<std::string_view, 6> kBuyCaptions = {"x1", "x10", "x100", "All", "10%", "50%"};
 constexpr std::array<std::string_view, 4> kFaces = {"^_^", "x_x", ">o<", "o_o"};
 
@@ -386,9 +385,8 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
   ui::SetText(extraInfo_, d.extraInfo);
   ui::SetBar(timeBar_, d.timeBar);
   ui::SetBar(healthBar_, d.healthBar);
-  // A greyed arrow still takes the click; the stage simply stays.
-  if (auto* b = ui::As<ui::Button>(previous_)) b->colors.normal = d.previousGrey ? kGrey : kInactiveCB;
-  if (auto* b = ui::As<ui::Button>(next_)) b->colors.normal = d.nextGrey ? kGrey : kInactiveCB;
+  ui::SetLive(previous_, d.canPrevious, "Stage 1 is the first stage");
+  ui::SetLive(next_, d.canNext, "Beat this stage to go further");
   ui::Show(prestige_, d.prestigeShown);
   ui::SetCaption(prestige_, d.prestigeLabel);
   // The button shows the state the figures are in, as its pause and play pictures would.
@@ -403,7 +401,7 @@ void Binding::Write(const SlimeAdventureDisplay& d) {
     const auto i = static_cast<std::size_t>(k);
     ui::SetText(upgradeDescription_[i], d.upgradeDescriptions[i]);
     ui::SetText(upgradeText_[i], d.upgradeTexts[i]);
-    if (auto* b = ui::As<ui::Button>(upgradeBuy_[i])) b->colors.normal = d.upgradeBuyable[i] ? kInactiveCB : kGrey;
+    ui::SetLive(upgradeBuy_[i], d.upgradeBuyable[i], d.upgradeWhy[i]);
     if (auto* b = ui::As<ui::Button>(buyMulti_[i])) b->colors.normal = d.activeBuyMulti == k ? kActiveCB : kInactiveCB;
   }
   ui::Show(confirmBox_, d.confirmShown);

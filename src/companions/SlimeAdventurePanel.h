@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/Color.h"
@@ -46,8 +47,8 @@ struct SlimeAdventureDisplay {
   std::array<std::string, 8> popups;  // "" for none
   std::array<float, 8> popupAlpha{};
   std::string prestigePoints, prestigeCount, timeLeft, bossHealth, stage, partyLimit, extraInfo, prestigeLabel;
-  bool nextGrey = false, previousGrey = false;
-  float timeBar = 0, healthBar = 0;  // 0..1
+  bool canNext = false, canPrevious = false;  // SlimeAdventures::CanGoOn, CanGoBack
+  float timeBar = 0, healthBar = 0;           // 0..1
   bool prestigeShown = false;
   bool paused = false;
   int autoAdvance = 0;   // 0 hidden, 1 on, 2 off
@@ -58,7 +59,8 @@ struct SlimeAdventureDisplay {
   std::string tooltip;
   bool upgradesShown = false;
   std::array<std::string, 6> upgradeDescriptions, upgradeTexts;
-  std::array<bool, 6> upgradeBuyable{};
+  std::array<bool, 6> upgradeBuyable{};  // SlimePrestigeUpgrades::CanIncrease
+  std::array<std::string_view, 6> upgradeWhy;
   int activeBuyMulti = 0;  // the bulk button with the active block, -1 none
   bool confirmShown = false;
   std::string confirmText;

@@ -280,13 +280,13 @@ void SlimeAdventures::AutoAdvance() {
 }
 
 void SlimeAdventures::NextStage() {
-  if (CurrentStage >= MaxStage) return;
+  if (!CanGoOn()) return;
   ++CurrentStage;
   if (EnemyHealth > 0) ResetFight();
 }
 
 void SlimeAdventures::PreviousStage() {
-  if (CurrentStage < 2) return;
+  if (!CanGoBack()) return;
   --CurrentStage;
   if (EnemyHealth > 0) ResetFight();
 }

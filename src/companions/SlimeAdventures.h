@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "companions/SlimeAdventurePanel.h"
@@ -69,9 +70,11 @@ struct SlimePrestigeUpgrades {
   std::int32_t upgradeLimit = -1;
   SlimeAdventures* SA = nullptr;
 
-  void IncreaseLevel();    // the row's buy button: as many levels as the bulk choice, when the essence covers them
-  void DecreaseLevel() {}  // levels are never sold back
-  bool Maxed() const;      // a capped row at its cap
+  void IncreaseLevel();      // the row's buy button: as many levels as the bulk choice, when the essence covers them
+  bool CanIncrease() const;  // whether that buy changes anything now
+  std::string_view WhyNot() const;  // why it does not, for the button drawn disabled
+  void DecreaseLevel() {}           // levels are never sold back
+  bool Maxed() const;               // a capped row at its cap
   std::string Description() const;
   std::string Details() const;  // level, bonus and the next purchase's price, or MAXED
 };
@@ -108,8 +111,10 @@ class SlimeAdventures : public platform::Component {
   void Ticks(std::int64_t n);  // n fight steps in order (the batched timer)
   void NextStage();            // the stage arrows: up while below the frontier,
   void PreviousStage();        // down while above stage 1
-  void ResetFight();           // the current wave again at the current stage's health
-  void ToggleAdvance();        // the soul shop's auto advance on (1) or off (2)
+  bool CanGoOn() const { return CurrentStage < MaxStage; }
+  bool CanGoBack() const { return CurrentStage >= 2; }
+  void ResetFight();     // the current wave again at the current stage's health
+  void ToggleAdvance();  // the soul shop's auto advance on (1) or off (2)
   void TogglePause() { PauseAnimation = !PauseAnimation; }
   void ClearParty();                   // every slime out (the load, before the saved party comes in)
   void PartyRestored();                // after a load: templates checked, fight clocks fresh

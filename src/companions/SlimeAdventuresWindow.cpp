@@ -263,8 +263,8 @@ void SlimeAdventures::FillDisplay(SlimeAdventureDisplay& d) const {
   d.bossHealth = Short(GM, EnemyHealth, 9, 3);
   d.stage = "Stage: " + std::to_string(CurrentStage);
   d.partyLimit = "Party limit: " + std::to_string(SlimeParty.size()) + " of " + Plain(SlimePartyLimit());
-  d.nextGrey = CurrentStage >= MaxStage;
-  d.previousGrey = CurrentStage == 1;
+  d.canNext = CanGoOn();
+  d.canPrevious = CanGoBack();
   d.timeBar = static_cast<float>(std::max(0.0, TimeLeft) / kWaveTime);
   d.healthBar = EnemyMaxHealth > 0 ? static_cast<float>(std::max(0.0, EnemyHealth) / EnemyMaxHealth) : 0;
   if (SlimeParty.empty()) {
@@ -316,8 +316,8 @@ void SlimeAdventures::FillDisplay(SlimeAdventureDisplay& d) const {
     const SlimePrestigeUpgrades& row = UpgradeRows[i];
     d.upgradeDescriptions[i] = row.Description();
     d.upgradeTexts[i] = row.Details();
-    const std::array<double, 2> cost = CalcPrestigeCost(row.UpgradeID);
-    d.upgradeBuyable[i] = !row.Maxed() && cost[1] > 0 && cs::Round(PrestigePoints()) >= cost[0];
+    d.upgradeBuyable[i] = row.CanIncrease();
+    d.upgradeWhy[i] = d.upgradeBuyable[i] ? std::string_view() : row.WhyNot();
   }
   d.confirmShown = ConfirmBoxShown;
   d.confirmText = ConfirmMessage;

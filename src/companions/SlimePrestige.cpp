@@ -160,11 +160,20 @@ void SlimeAdventures::SetBuyMulti(std::int32_t i) {
 
 bool SlimePrestigeUpgrades::Maxed() const { return upgradeLimit != -1 && SA->Level(UpgradeID) >= upgradeLimit; }
 
-void SlimePrestigeUpgrades::IncreaseLevel() {
-  if (SA == nullptr || UpgradeID < 0 || UpgradeID >= SlimeAdventures::kUpgradeCount) return;
+bool SlimePrestigeUpgrades::CanIncrease() const {
+  if (SA == nullptr || UpgradeID < 0 || UpgradeID >= SlimeAdventures::kUpgradeCount || Maxed()) return false;
   const auto [price, n] = SA->CalcPrestigeCost(UpgradeID);
-  if (Maxed()) return;
-  if (!(cs::Round(SA->PrestigePoints()) >= price)) return;
+  return cs::Round(SA->PrestigePoints()) >= price && (price != 0 || n != 0);
+}
+
+std::string_view SlimePrestigeUpgrades::WhyNot() const {
+  if (SA == nullptr || UpgradeID < 0 || UpgradeID >= SlimeAdventures::kUpgradeCount) return {};
+  return Maxed() ? "This upgrade is at its level cap" : "Not enough Slime Essence for the next level";
+}
+
+void SlimePrestigeUpgrades::IncreaseLevel() {
+  if (!CanIncrease()) return;
+  const auto [price, n] = SA->CalcPrestigeCost(UpgradeID);
   SA->SetPrestigePoints(SA->PrestigePoints() - price);
   (*SA->PrestigeUpgrades)[static_cast<std::size_t>(UpgradeID)] += n;
 }

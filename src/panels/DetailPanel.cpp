@@ -1,10 +1,12 @@
 #include "panels/DetailPanel.h"
 
+#include <string>
 #include <string_view>
 
 #include "battle/DungeonPanel.h"
 #include "conjuring/ConjuringPanel.h"
 #include "core/screen/ScreenStyle.h"
+#include "economy/BabySlavesBoost.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/ManaInputPanel.h"
 #include "panels/Tooltip.h"
@@ -248,6 +250,9 @@ void BuildBaby(ui::Element& content) {
   if (first != nullptr && last != nullptr) {
     const float y0 = first->rect.position.y - 5, y1 = last->rect.position.y + last->rect.size.y + 5;
     Lock(*first->Parent(), "BabyDemonsSetTwoLock", ui::Rect::At(184, y0, 1086 - 188, y1 - y0), 14);
+    // The plate says what lifts it: a stage of the adventure, the one rule that opens the set.
+    if (auto* text = dynamic_cast<ui::Label*>(first->Parent()->Find("BabyDemonsSetTwoLockText")))
+      text->SetText("Beat Stage " + std::to_string(static_cast<int>(BabySlavesBoost::kSetTwoPetStage)) + " to unlock");
   }
 }
 

@@ -81,6 +81,12 @@ bool Tooltip::SpellUnlocked(int page) const {
   return false;
 }
 
+std::string_view Tooltip::SpellLockReason(int page) const {
+  if (page < 1 || page > 22 || GM == nullptr) return {};
+  if (!SpellUnlocked(page)) return kSpells[static_cast<std::size_t>(page - 1)].hint;
+  return "Can't use in this Challenge";
+}
+
 void Tooltip::ClickTraining(int page) {
   if (page < 1 || page > 22 || GM == nullptr) return;
   const SpellRow& r = kSpells[static_cast<std::size_t>(page - 1)];

@@ -74,7 +74,8 @@ class Tooltip : public platform::Component {
 
   // ---- spell pages (SpellPages.cpp): page 1 to 22 the spells, 23 mana, 24 and 25 the level lists ----
   void ClickTraining(int page);
-  bool SpellUnlocked(int page) const;  // the spell's purchase or challenge completions, challenges aside
+  bool SpellUnlocked(int page) const;                // the spell's purchase or challenge completions, challenges aside
+  std::string_view SpellLockReason(int page) const;  // what keeps its cover on: what opens it, or the challenge
   void ClickSwordTraining() { ClickTraining(1); }
   void ClickAxeTraining() { ClickTraining(2); }
   void ClickBowTraining() { ClickTraining(3); }

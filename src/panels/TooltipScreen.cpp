@@ -265,6 +265,11 @@ void TooltipScreen::Write(const Tooltip& tooltip) {
     switch (tab) {
       case Tab::Spell:
         ShowLocks(b->locks, d.SpellLocks);
+        // A cover says what lifts it.
+        for (std::size_t k = 0; k < b->locks.size() && k < d.SpellLocks.size(); ++k)
+          if (ui::Element* lock = b->locks[k].get(); lock != nullptr && d.SpellLocks[k])
+            if (ui::Element* text = lock->Find(lock->Name() + "Text"))
+              ui::SetText(text->Ref(), tooltip.SpellLockReason(static_cast<int>(k) + 1));
         ui::Show(b->autoSpellOn, d.AutoSpellOn);
         ui::SetText(b->autoSpellText, d.AutoSpellText);
         break;

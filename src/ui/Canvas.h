@@ -53,8 +53,12 @@ class Canvas : public Element {
   void ApplyDestroys();
 
   Dropdown* OpenDropdown() const { return openDropdown_; }
-  TooltipWindow& Tooltip() { return tooltip_; }
-  const TooltipWindow& Tooltip() const { return tooltip_; }
+  // The hover tooltip as it stands now: it shows what the element under the pointer says at this moment, so a
+  // text changed, cleared or given while the pointer rests on it is read here, not only when the pointer moves.
+  TooltipWindow& Tooltip() {
+    UpdateTooltip();
+    return tooltip_;
+  }
   // The box the tooltip window of `size` is drawn in: beside the element it describes (the one whose hover text it
   // shows, else the one the pointer is on, for a text the game put up) and the boxes it keeps clear of.
   Box TooltipBox(Vec2 size) const;

@@ -509,6 +509,7 @@ TEST_F(Adventure, UpgradeRowsWriteLevelBonusAndPriceOrMaxedAndTheBulkButtonsLigh
   sa.FillDisplay(d);
   EXPECT_EQ(d.upgradeTexts[SlimeAdventures::PU_MOREJUICE], juice.Details());
   EXPECT_FALSE(d.upgradeBuyable[SlimeAdventures::PU_SPEED]);
+  EXPECT_EQ(d.upgradeWhy[SlimeAdventures::PU_SPEED], "This upgrade is at its level cap");
 
   struct Case {
     std::int32_t multi, button;
@@ -769,8 +770,8 @@ TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {
   EXPECT_LT(info.rect.size.y, 60);
   EXPECT_EQ(d.prestigeLabel, "NO PRESTIGE\n+0");
   EXPECT_FALSE(d.prestigeShown);
-  EXPECT_TRUE(d.previousGrey);
-  EXPECT_TRUE(d.nextGrey);
+  EXPECT_FALSE(d.canPrevious);
+  EXPECT_FALSE(d.canNext);
   SlimeData& slime = Add(3, 2, 2);
   slime.experience = 3 * SlimeAdventures::SlimeLevelCost(slime.level);
   sa.PrestigesLeft = 2;
@@ -779,7 +780,7 @@ TEST_F(Adventure, TheWindowTextsFollowThePartyAndThePrestige) {
   sa.FillDisplay(d);
   EXPECT_EQ(d.prestigeLabel, "PRESTIGE FOR\n+5");
   EXPECT_TRUE(d.prestigeShown);
-  EXPECT_FALSE(d.nextGrey);
+  EXPECT_TRUE(d.canNext);
   EXPECT_EQ(d.stage, "Stage: 1");
   EXPECT_EQ(d.prestigeCount, "Prestiges: 2/6");
   ASSERT_TRUE(d.rows[0].shown);

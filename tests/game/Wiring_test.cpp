@@ -3878,11 +3878,25 @@ std::vector<Row> MakeRows() {
     SlimeAdventures& sa = AdventureParty(g, 1);
     sa.MaxStage = 10;
     sa.CurrentStage = 5;
+    g.Frames(1);
   };
   add({adv, "SlimeAdvPreviousButton", "SlimeAdventures.PreviousStage",
        Number("the stage goes down", advStage, Change::Becomes, 4), Use::Click, midStage});
   add({adv, "SlimeAdvNextButton", "SlimeAdventures.NextStage",
        Number("the stage goes up", advStage, Change::Becomes, 6), Use::Click, midStage});
+  // The arrows' ends: the first stage, and the frontier not yet beaten.
+  auto stageAt = [](std::int32_t current, std::int32_t max) {
+    return [current, max](Game& g) {
+      SlimeAdventures& sa = AdventureParty(g, 1);
+      sa.MaxStage = max;
+      sa.CurrentStage = current;
+      g.Frames(1);
+    };
+  };
+  add({adv, "SlimeAdvPreviousButton", "SlimeAdventures.PreviousStage: at the first stage",
+       DisabledInert("SlimeAdvPreviousButton", "Stage 1 is the first stage"), Use::Hover, stageAt(1, 10)});
+  add({adv, "SlimeAdvNextButton", "SlimeAdventures.NextStage: at the frontier",
+       DisabledInert("SlimeAdvNextButton", "Beat this stage to go further"), Use::Hover, stageAt(10, 10)});
   add({adv, "SlimeAdvAutoAdvanceButton", "SlimeAdventures.ToggleAdvance",
        Number(
            "auto advance is on", [](Game& g) { return double(g.Get<SoulShop>().SoulAutoAdvance); }, Change::Becomes, 1),
@@ -3952,6 +3966,14 @@ std::vector<Row> MakeRows() {
            upgradesOpen(true)(g);
            g.Get<SlimeAdventures>().BuyMulti = 1;
            g.Get<SlimeAdventures>().SetPrestigePoints(1e6);
+           g.Frames(1);
+         }});
+    add({adv, SlimeAdventurePanel::UpgradeRow(k) + "Buy",
+         "SlimePrestigeUpgrades.IncreaseLevel(" + std::to_string(k) + "): no essence",
+         DisabledInert(SlimeAdventurePanel::UpgradeRow(k) + "Buy", "Not enough Slime Essence"), Use::Hover,
+         [upgradesOpen](Game& g) {
+           g.Get<SlimeAdventures>().SetPrestigePoints(0);
+           upgradesOpen(true)(g);
          }});
   }
   for (int k = 0; k < SlimeAdventurePanel::kSlots; ++k) {

@@ -5,8 +5,11 @@
 //  - every shown text fits its box at its font: no more lines than the box holds, no line wider than the box;
 //  - no two shown texts run into each other (unless something opaque drawn between them covers the place);
 //  - every shown bar and card says what it is: a word on or beside the bar, a name inside the card;
+//  - every figure that belongs to a row of a list (the same list index in its name) is drawn within that row's band;
 //  - every shown button drawn enabled acts: a click at its centre changes the game or the screen;
-//  - every shown button drawn disabled does not: its handler, run past the look, changes nothing at all.
+//  - every shown button drawn disabled does not: its handler, run past the look, changes nothing at all;
+//  - every shown control drawn disabled says why when the pointer rests on it, and so does every lock cover that
+//    reads only "Locked": its hover says what opens it.
 // Findings the screens still have are listed in data/known_findings.txt until they are mended; a finding not
 // listed fails, and so does a listed one that is no longer found (its line must go).
 #include <gtest/gtest.h>
@@ -45,6 +48,7 @@
 #include "TextLayout.h"
 #include "arena/ArenaMain.h"
 #include "arena/ArenaPanel.h"
+#include "core/screen/ScreenStyle.h"
 #include "core/screen/Tabs.h"
 #include "platform/Clipboard.h"
 #include "platform/Log.h"
@@ -77,10 +81,20 @@ using test::Text;
 
 // ==== findings ==============================================================================================
 
-enum class Kind { TextDoesNotFit, TextsOverlap, UnnamedBarOrCard, EnabledButCannotAct, DisabledButActs };
-constexpr const char* kKindNames[] = {"text-does-not-fit", "texts-overlap", "unnamed-bar-or-card",
-                                      "enabled-but-cannot-act", "disabled-but-acts"};
-constexpr int kKinds = 5;
+enum class Kind {
+  TextDoesNotFit,
+  TextsOverlap,
+  UnnamedBarOrCard,
+  FigureOffItsRow,
+  LockSaysOnlyLocked,
+  EnabledButCannotAct,
+  DisabledButActs,
+  DisabledWithoutReason
+};
+constexpr const char* kKindNames[] = {"text-does-not-fit",  "texts-overlap",          "unnamed-bar-or-card",
+                                      "figure-off-its-row", "lock-says-only-locked",  "enabled-but-cannot-act",
+                                      "disabled-but-acts",  "disabled-without-reason"};
+constexpr int kKinds = 8;
 
 struct Finding {
   Kind kind;
@@ -343,6 +357,83 @@ void Names(const Walk& w, std::vector<Finding>& out) {
   }
 }
 
+// ---- rows and their figures ----
+// A list's rows and what stands on them share the row's index in their names: the row is the panel, button or box
+// whose name ends in its index ("CookingLine2", "FishingFishSlot7"), and a
+// figure on it (a text with a digit) is named from the row's name on, a new word after the index
+// ("CookingLine2Fish1Name"; "ExpLimit1mText" belongs to no row "ExpLimit1"). The rows of one stem form a list when
+// there are two or more and no two overlap (pages stacked on one place are no list). A figure of a list's row stands
+// within that row's band, from its top to its bottom.
+struct RowKey {
+  std::string key;   // "CookingLine2"
+  std::size_t stem;  // where its index starts
+};
+// The row names a figure's name may belong to, the longest first: each prefix ending a run of digits that a capital
+// letter, or the end of the name, follows.
+std::vector<RowKey> KeysIn(const std::string& name) {
+  std::vector<RowKey> keys;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(name[i])) == 0) continue;
+    const std::size_t start = i;
+    while (i + 1 < name.size() && std::isdigit(static_cast<unsigned char>(name[i + 1])) != 0) ++i;
+    const bool wordEnds = i + 1 == name.size() || std::isupper(static_cast<unsigned char>(name[i + 1])) != 0;
+    if (start > 0 && wordEnds) keys.insert(keys.begin(), {name.substr(0, i + 1), start});
+  }
+  return keys;
+}
+// Figures named apart from their rows: the figure's stem and the stem of the rows it stands on.
+constexpr std::pair<std::string_view, std::string_view> kFiguresBesideRows[] = {
+    {"FishingFishStock", "FishingFishSlot"},  // a fish's stock, right of its slot
+};
+
+bool Overlap(const ui::Box& a, const ui::Box& b) {
+  return std::min(a.Right(), b.Right()) - std::max(a.x, b.x) > 1 &&
+         std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y) > 1;
+}
+
+void RowBands(const Walk& w, std::vector<Finding>& out) {
+  std::unordered_map<std::string, const ui::Element*> rows;
+  std::unordered_map<std::string, std::vector<ui::Box>> stems;  // the boxes of each stem's rows
+  for (const auto& [e, order] : w.orders) {
+    const ui::ElementKind kind = e->Kind();
+    if (kind != ui::ElementKind::Panel && kind != ui::ElementKind::Button && kind != ui::ElementKind::Container)
+      continue;
+    const std::vector<RowKey> keys = KeysIn(e->Name());
+    const ui::Box b = e->WorldBox();
+    if (keys.empty() || keys.front().key != e->Name() || b.h <= 0 || b.w <= 0) continue;
+    if (rows.emplace(e->Name(), e).second) stems[e->Name().substr(0, keys.front().stem)].push_back(b);
+  }
+  auto isList = [&](const std::string& stem) {
+    const std::vector<ui::Box>& boxes = stems[stem];
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        if (Overlap(boxes[i], boxes[j])) return false;
+    return boxes.size() >= 2;
+  };
+  for (const DrawnText& t : w.texts) {
+    const std::string& text = static_cast<const ui::Label*>(t.element)->Text();
+    if (std::none_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+      continue;
+    for (RowKey k : KeysIn(t.element->Name())) {
+      for (const auto& [figure, row] : kFiguresBesideRows)
+        if (k.key.compare(0, k.stem, figure) == 0 && k.stem == figure.size())
+          k = {std::string(row) + k.key.substr(k.stem), row.size()};
+      const auto it = rows.find(k.key);
+      if (it == rows.end()) continue;
+      if (!isList(k.key.substr(0, k.stem))) break;  // not a list: its number is no index
+      const ui::Box band = it->second->WorldBox();
+      for (const ui::Box& line : t.lines) {
+        if (line.y >= band.y - 1 && line.Bottom() <= band.Bottom() + 1) continue;
+        out.push_back({Kind::FigureOffItsRow, PathOf(*t.element),
+                       "a line of \"" + text.substr(0, 30) + "\" at " + Fmt(line.y) + " to " + Fmt(line.Bottom()) +
+                           ", its row " + PathOf(*it->second) + " from " + Fmt(band.y) + " to " + Fmt(band.Bottom())});
+        break;
+      }
+      break;
+    }
+  }
+}
+
 std::vector<Finding> CheckScreen(ui::Canvas& canvas) {
   // Twice, as two frames do: a label that takes its text's height knows its width from the first.
   canvas.Layout();
@@ -353,6 +444,7 @@ std::vector<Finding> CheckScreen(ui::Canvas& canvas) {
     if (!w.Covered(*e)) out.push_back(std::move(f));
   Overlaps(w, out);
   Names(w, out);
+  RowBands(w, out);
   return out;
 }
 
@@ -895,6 +987,95 @@ void ProbeDisabled(const std::string& fixture, const Place& place, const std::st
   }
 }
 
+// ==== does a control drawn disabled say why =================================================================
+
+// The words the screen shows, by the path of each label.
+std::map<std::string, std::string> ShownWords(ui::Element& e, std::map<std::string, std::string>&& out = {}) {
+  if (e.Hidden()) return std::move(out);
+  if (e.Kind() == ui::ElementKind::Label) {
+    const std::string& text = static_cast<const ui::Label&>(e).Text();
+    if (HasWord(text)) out.emplace(PathOf(e), text);
+  }
+  for (const auto& child : e.Children()) out = ShownWords(*child, std::move(out));
+  return std::move(out);
+}
+
+bool DrawnDisabled(const ui::Element& e) {
+  if (const auto* b = dynamic_cast<const ui::Button*>(&e)) return !b->IsInteractable();
+  if (const auto* d = dynamic_cast<const ui::Dropdown*>(&e)) return !d->IsInteractable();
+  return false;
+}
+
+// A lock cover (screen::LockCover: an opaque plate and its text) that reads only "Locked".
+bool OnlyLocked(const ui::Element& e) {
+  const auto* cover = dynamic_cast<const ui::Panel*>(&e);
+  if (cover == nullptr || cover->fill != screen::kLockCoverFill) return false;
+  const auto* text = dynamic_cast<const ui::Label*>(cover->Find(cover->Name() + "Text"));
+  return text != nullptr && text->Text() == "Locked";
+}
+
+// Every control of the place's own (or, with an empty root, of the frame) drawn disabled where the player sees it,
+// at both sizes, pointed at as the player points: its hover says why. A tooltip of its own says it (or one the game
+// puts up for it), and so does a text that the screen shows only while the pointer rests on it (a hover box); a
+// tooltip of what holds it says nothing of the control. A control under a lock cover shows the cover's text.
+void ProbeReasons(const std::string& fixture, const Place& place, const std::string& root,
+                  const std::set<std::string>& roots, Report& r) {
+  Player p(fixture, &StartOf(fixture));
+  if (!place.open(p)) return;
+  p.Frames(9);
+  ui::Canvas& canvas = p.canvas();
+  for (const Size& size : kSizes) {
+    canvas.Resize(size.Canvas());
+    p.Frames(1);
+    std::vector<ui::ElementRef> candidates;
+    std::function<void(ui::Element&)> collect = [&](ui::Element& e) {
+      if (e.Hidden()) return;
+      if ((DrawnDisabled(e) || OnlyLocked(e)) && !LeavesTheGame(e.Name()) && InScope(e, root, roots))
+        candidates.push_back(e.Ref());
+      for (const auto& child : e.Children()) collect(*child);
+    };
+    collect(canvas);
+    for (const ui::ElementRef& ref : candidates) {
+      ui::Element* control = ref.get();
+      if (control == nullptr || !Player::PaintedShown(*control)) continue;
+      const bool lock = OnlyLocked(*control);
+      if (!lock && !DrawnDisabled(*control)) continue;
+      // A cover lets the pointer through to what it covers: that, or what holds both, speaks for it.
+      const ui::Element* speaker = lock ? control->Parent() : control;
+      ui::Element* hit = p.Reaches(*control);
+      if (hit == nullptr || !speaker->Contains(hit) || Walk(canvas, false).Covered(*control)) continue;
+      canvas.PointerMove({-1, -1});
+      p.Frames(1);
+      const std::map<std::string, std::string> away = ShownWords(canvas);
+      p.Frames(1);
+      const std::map<std::string, std::string> still = ShownWords(canvas);
+      canvas.PointerMove(p.Centre(*control));
+      p.Frames(1);  // a text the game puts up takes its words in the frame
+      if ((control = ref.get()) == nullptr || (lock ? !OnlyLocked(*control) : !DrawnDisabled(*control))) continue;
+      speaker = lock ? control->Parent() : control;
+      const ui::TooltipWindow& tip = canvas.Tooltip();
+      bool says = tip.IsShown() && (tip.Owner() == nullptr || speaker->Contains(tip.Owner()));
+      // A hover box: words that came with the pointer, where nothing changed by itself the frame before.
+      for (const auto& [path, text] : ShownWords(canvas)) {
+        const auto was = still.find(path);
+        const auto before = away.find(path);
+        const bool steady =
+            (was == still.end()) == (before == away.end()) && (was == still.end() || was->second == before->second);
+        if (steady && (was == still.end() || was->second != text)) says = true;
+      }
+      if (!says)
+        r.findings.try_emplace(
+            std::string(kKindNames[static_cast<int>(lock ? Kind::LockSaysOnlyLocked : Kind::DisabledWithoutReason)]) +
+                " | " + fixture + " | " + size.name + " | " + PathOf(*control),
+            std::string(lock ? "a lock cover reading only \"Locked\", its hover " : "drawn disabled, its hover ") +
+                (tip.IsShown() ? "shows only " + PathOf(*tip.Owner()) + "'s tooltip" : "says nothing") + "  [on " +
+                place.name + " (" + size.name + ")]");
+    }
+    canvas.PointerMove({-1, -1});
+    p.Frames(1);
+  }
+}
+
 // What the presses of the disabled buttons cost, for the summary line.
 void TimedPresses(Report& r, const std::function<void()>& probe) {
   const auto started = std::chrono::steady_clock::now();
@@ -949,6 +1130,7 @@ TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnab
     opened.push_back(&place);
     RecordIdle(r, ProbeButtons(fixture, place, place.Root(), roots, r), fixture, place.name);
     TimedPresses(r, [&] { ProbeDisabled(fixture, place, place.Root(), roots, r); });
+    ProbeReasons(fixture, place, place.Root(), roots, r);
   }
   // The frame's buttons (header, menus, main bar, fight strip) from two places: a button that opens the place
   // shown has nothing to do there, but it must act from elsewhere.
@@ -960,7 +1142,10 @@ TEST_P(MustShow, EveryScreenFitsItsTextsNamesItsBarsAndDrawsOnlyLiveControlsEnab
       if (second.contains(path)) both.insert(path);
     RecordIdle(r, both, fixture, opened.front()->name + " and " + opened.back()->name);
   }
-  if (!opened.empty()) TimedPresses(r, [&] { ProbeDisabled(fixture, *opened.front(), "", roots, r); });
+  if (!opened.empty()) {
+    TimedPresses(r, [&] { ProbeDisabled(fixture, *opened.front(), "", roots, r); });
+    ProbeReasons(fixture, *opened.front(), "", roots, r);
+  }
 
   int perKind[kKinds] = {};
   for (const auto& [key, why] : r.findings)

@@ -172,6 +172,35 @@ TEST_F(EventsFixture, TooltipShowsForHoveredElementAndFollowsThePointer) {
   EXPECT_TRUE(canvas.Tooltip().IsShown());
 }
 
+// While the pointer rests on a control, its tooltip follows what the control says now: a reason written the frame
+// it turns disabled, a text changed or cleared, without the pointer moving.
+TEST_F(EventsFixture, TheTooltipFollowsItsControlsTextWhileThePointerRests) {
+  front.SetTooltip("The front");
+  struct Step {
+    const char* what;
+    std::string buttonTip;
+    const char* shown;
+  };
+  const Step steps[] = {
+      {"its own text is given", "Buy one sword", "Buy one sword"},
+      {"the text changes as it turns disabled", "Not enough gold", "Not enough gold"},
+      {"its text is cleared: its parent's shows", "", "The front"},
+      {"a text is given again", "Sold out", "Sold out"},
+  };
+  canvas.PointerMove(kOnButton);
+  ASSERT_EQ(canvas.Tooltip().Body().Text(), "The front");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    button.SetTooltip(step.buttonTip);
+    ASSERT_TRUE(canvas.Tooltip().IsShown());
+    EXPECT_EQ(canvas.Tooltip().Body().Text(), step.shown);
+    EXPECT_EQ(canvas.Tooltip().Owner(), step.buttonTip.empty() ? static_cast<const Element*>(&front) : &button);
+  }
+  front.SetTooltip("");
+  button.SetTooltip("");
+  EXPECT_FALSE(canvas.Tooltip().IsShown());
+}
+
 TEST(Dragging, ScrollViewTakesTheDragAndCancelsTheButtonsClick) {
   Canvas canvas;
   auto& view = canvas.Add<ScrollView>("List", Rect::At(0, 0, 200, 100));
