@@ -138,6 +138,18 @@ bool Tooltip::RitualOpen(int page) const {
   return false;
 }
 
+std::string Tooltip::RitualLockReason(int page) const {
+  if (page < kFirstRitual || page > kLastRitual) return {};
+  const Ritual& r = RitualOf(page);
+  switch (r.opens) {
+    case Opens::Always: return {};
+    case Opens::Stage: return "Beat Stage " + FormatDouble(r.stage) + " to unlock";
+    case Opens::ExpShop:
+    case Opens::PerkShop: return std::string(r.hint) + " to unlock";
+  }
+  return {};
+}
+
 void Tooltip::ClickConjuringLevel() { WriteConjuringLevelList(false); }
 void Tooltip::ClickConjuringLevel2() { WriteConjuringLevelList(true); }
 

@@ -380,7 +380,13 @@ Binding::Binding(const ui::Binder& tab, Tab t)
       pickButton("ConjuringLevelButton", 1);
       pickButton("ConjuringLevel2Button", 2);
       pickButton("ConjuringManaInfoButton", 23);
-      for (int k = 1; k <= kConjuringLocks; ++k) lock("ConjuringLock" + std::to_string(k));
+      for (std::size_t k = 0; k < kConjuringLockRows.size(); ++k) {
+        lock("ConjuringLock" + std::to_string(k + 1));
+        auto label = [&](std::string_view part) {
+          return tab.Bind<ui::Label>(ConjuringPanel::RowName(kConjuringLockRows[k], part)).Ref();
+        };
+        lockHovers.push_back({label("Effect"), label("Level"), label("Mana")});
+      }
       autoConj = tab.Bind<ui::Button>("AutoConjSettingButton").Ref();
       autoConjOn = tab.Bind<ui::Panel>("AutoConjOn").Ref();
       break;

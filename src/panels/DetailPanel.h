@@ -62,8 +62,11 @@ class Binding {
   ui::ElementRef info;     // the "?" of the tab
   // The card's labels: the list's title and two columns (none on the tabs with a body only), the body.
   ui::ElementRef title, names, levels, body;
-  std::vector<Pick> picks;                               // rows, icons and the card's own buttons, by page
-  std::vector<ui::ElementRef> locks;                     // the tab's row overlays, in the gate's order
+  std::vector<Pick> picks;            // rows, icons and the card's own buttons, by page
+  std::vector<ui::ElementRef> locks;  // the tab's row overlays, in the gate's order
+  // The conjuring overlays let the pointer through to the row's - and +, which still act on a closed ritual:
+  // the row's labels under each overlay carry its hover instead.
+  std::vector<std::array<ui::ElementRef, 3>> lockHovers;
   std::array<ui::ElementRef, 8> timers;                  // the baby-demon bars' time labels
   ui::ElementRef setTwoLock;                             // the baby-demon tab's second set
   ui::ElementRef spendCharge;                            // the generator tabs

@@ -61,6 +61,8 @@ class Tooltip : public platform::Component {
 
   // ---- unlock gates (UnlockGates.cpp) ----
   static const std::array<std::string_view, kBottomLocks> kBottomLockNames;
+  // The ritual pages under the conjuring tab's overlays, in the overlays' order.
+  static constexpr std::array<int, kConjuringLocks> kConjuringLockPages{9, 10, 16, 11, 12, 17, 18, 20, 21, 19, 22};
   void BottomMenuMainUnlock();
   void SpellLockUI();
   void ConjuringLockUI();
@@ -111,7 +113,8 @@ class Tooltip : public platform::Component {
   void ClickConjuringLevel();
   void ClickConjuringLevel2();
   void ClickRitual(int page);
-  bool RitualOpen(int page) const;  // the ritual's best stage or purchase, challenges aside
+  bool RitualOpen(int page) const;               // the ritual's best stage or purchase, challenges aside
+  std::string RitualLockReason(int page) const;  // what opens a closed ritual; empty for one always open
   void ClickAbraca() { ClickRitual(3); }
   void ClickHocus() { ClickRitual(4); }
   void ClickOpen() { ClickRitual(5); }

@@ -275,6 +275,11 @@ void TooltipScreen::Write(const Tooltip& tooltip) {
         break;
       case Tab::Conjuring:
         ShowLocks(b->locks, d.ConjuringLocks);
+        for (std::size_t k = 0; k < b->lockHovers.size() && k < d.ConjuringLocks.size(); ++k) {
+          const std::string why =
+              d.ConjuringLocks[k] ? tooltip.RitualLockReason(Tooltip::kConjuringLockPages[k]) : std::string();
+          for (const ui::ElementRef& label : b->lockHovers[k]) ui::SetTooltip(label, why);
+        }
         ui::Show(b->autoConjOn, d.AutoConjOn);
         break;
       case Tab::Demons:

@@ -93,8 +93,8 @@ void Tooltip::ConjuringLockUI() {
   if (GM == nullptr) return;
   // The overlays follow the rituals' own tests, in the overlays' order: Happis, Bibbidi, Wizzy, Jantar Mantar,
   // Shaba, Labim, Azam, Bobbidi, Jadu Mantar, Crappis, Labala.
-  constexpr std::array<int, kConjuringLocks> kPages{9, 10, 16, 11, 12, 17, 18, 20, 21, 19, 22};
-  for (std::size_t k = 0; k < kPages.size(); ++k) Display.ConjuringLocks[k] = !RitualOpen(kPages[k]);
+  for (std::size_t k = 0; k < kConjuringLockPages.size(); ++k)
+    Display.ConjuringLocks[k] = !RitualOpen(kConjuringLockPages[k]);
 }
 
 void Tooltip::DungeonLockUI() {

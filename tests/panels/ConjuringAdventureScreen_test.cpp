@@ -6,6 +6,7 @@
 #include "PanelScene.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/TooltipWindow.h"
 
 namespace vork {
 namespace {
@@ -45,19 +46,36 @@ TEST_F(ConjuringAdventureScreen, ASpellsNameOpensItsRitualBesideItsAutoSwitch) {
   EXPECT_EQ(Text("ConjuringDescriptionText"), "Beat Stage 60");
 }
 
-TEST_F(ConjuringAdventureScreen, TheRowsLockOverlaysFollowTheirGate) {
+TEST_F(ConjuringAdventureScreen, TheRowsLockOverlaysFollowTheirGateAndSayWhatOpensThem) {
   s.gm->MaxStage = 4;
   Open("ConjuringFeature");
   t.ConjuringLockUI();
   s.Frames(1);
   EXPECT_TRUE(Shown("ConjuringLock1"));
   EXPECT_TRUE(Shown("ConjuringLock11"));
+  auto hoverSays = [&](const char* lock) -> std::string {
+    s.Hover(lock);
+    s.Frames(1);
+    const ui::TooltipWindow& tip = s.canvas.Tooltip();
+    return tip.IsShown() && tip.Owner() != nullptr ? tip.Owner()->Tooltip() : "";
+  };
+  EXPECT_EQ(hoverSays("ConjuringLock1"), "Beat Stage 60 to unlock");
+  EXPECT_EQ(hoverSays("ConjuringLock7"), "Beat Stage 120 to unlock");         // Azam
+  EXPECT_EQ(hoverSays("ConjuringLock10"), "Buy in the Exp Shop to unlock");   // Crappis
+  EXPECT_EQ(hoverSays("ConjuringLock11"), "Buy in the Perk Shop to unlock");  // Labala
+  // The overlay keeps letting the pointer through: the + under it still feeds the closed ritual.
+  s.gm->CurrentManaBD = BigValue(1000);
+  s.Click("ConjuringHappisAdd");
+  EXPECT_LT(s.gm->CurrentManaBD, BigValue(1000));
+
   s.gm->MaxStage = 60;
   t.ConjuringLockUI();
   s.Frames(1);
   EXPECT_FALSE(Shown("ConjuringLock1"));
   EXPECT_FALSE(Shown("ConjuringLock3"));  // Wizzy
   EXPECT_TRUE(Shown("ConjuringLock4"));
+  EXPECT_EQ(hoverSays("ConjuringLock1"), "") << "an open ritual's row says nothing of a lock";
+  EXPECT_EQ(hoverSays("ConjuringLock4"), "Beat Stage 80 to unlock");  // Jantar Mantar
 }
 
 TEST_F(ConjuringAdventureScreen, TheMonsterSwitchOpensTheLiveInfoBox) {
