@@ -62,6 +62,9 @@ class Tooltip : public platform::Component {
   // ---- unlock gates (UnlockGates.cpp) ----
   static const std::array<std::string_view, kBottomLocks> kBottomLockNames;
   void BottomMenuMainUnlock();
+  static constexpr std::string_view kBarredHere = "Can't use in this Challenge";
+  // What keeps a bottom-menu lock on, for its hover; empty for the locks that say nothing there.
+  std::string BottomLockReason(std::size_t lock) const;
   void SpellLockUI();
   void ConjuringLockUI();
   void DungeonLockUI();
