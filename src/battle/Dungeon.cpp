@@ -239,6 +239,23 @@ bool Dungeon::Unlocked(int p) const {
   }
 }
 
+std::string Dungeon::LockReason(int p) {
+  const auto challenge = [](int id) { return "Complete Challenge " + std::to_string(id) + " to unlock"; };
+  switch (p) {
+    case CONJURINGDG: return challenge(challenges::kNoConjuring);
+    case GOLDEXPDG: return challenge(challenges::kFirstStep);
+    case SLAVESDG: return challenge(challenges::kSlavesMaster);
+    case ESSENCEDG:
+    case FISHINGDG: return "Buy it in the Exp Shop's specials to unlock";
+    case GATHERINGDG: return challenge(challenges::kFarmerLife);
+    case REINCARNATIONDG: return challenge(challenges::kTimeLoop);
+    case SPIRITDG: return challenge(challenges::kInSpiritus);
+    case BATTLEFIELDDG: return "Buy its perk in the Plaza to unlock";
+    case SLIMESDG: return "Make it in the Alchemy Lab to unlock";
+    default: return {};
+  }
+}
+
 // ---- damage ---------------------------------------------------------------------------------------------
 
 BigValue Dungeon::DamageSource(int p) const {

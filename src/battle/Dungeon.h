@@ -88,6 +88,8 @@ class Dungeon : public platform::Component {
 
   // Unlocked by the dungeon's row of the unlock rule (Attack and Mana always).
   bool Unlocked(int position) const;
+  // What the unlock rule asks of a locked dungeon, for its cover's hover.
+  static std::string LockReason(int position);
   // Left out of the automatic choice by its toggle (an entry a damaged save lacks takes part).
   bool LeftOut(int position) const;
 

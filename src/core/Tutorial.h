@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/Hook.h"
@@ -53,6 +54,8 @@ class Tutorial : public platform::Component {
   // The gate timer: the lock covers, the quest buttons, the first companion, the tutorial catch-up and the
   // covers of the transfer-amount presets.
   void GameUnlock();
+  // What lifts a main-bar cover, from the rule GameUnlock asks; empty for the covers that say nothing on hover.
+  static std::string CoverReason(Cover c);
 
   // "Tutorial from→to": with StartingPlatform 1, no challenge and the step at `from`, the step becomes `to`
   // and the delay `next` (a negative `next` leaves the delay as it is). True when it moved.

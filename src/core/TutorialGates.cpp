@@ -20,6 +20,7 @@
 #include "economy/PowerMana.h"
 #include "economy/Reproduction.h"
 #include "fishing/FishingMain.h"
+#include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/AcceptReincarnation.h"
 #include "shops/DumpResMain.h"
@@ -29,6 +30,19 @@
 #include "towns/PlazaPrestige.h"
 
 namespace vork {
+
+std::string Tutorial::CoverReason(Cover c) {
+  const auto stage = [](double petStage) { return "Beat Stage " + FormatDouble(petStage) + " to unlock"; };
+  switch (c) {
+    case Cover::OthersMainUnlocking:
+      return "Get a shadow, " + FormatDouble(PowerMana::kTabSpiritPerTick) +
+             " spirit per tick, hell mana or a plaza prestige to unlock";
+    case Cover::SlimesMainUnlocking: return stage(WaifuMain::kUnlockPetStage);
+    case Cover::LaborMainUnlocking: return stage(Gathering::kUnlockPetStage);
+    case Cover::MinionMainUnlocking: return stage(MinionMain::kUnlockPetStage);
+    default: return {};
+  }
+}
 
 void Tutorial::GameUnlock() {
   if (GM == nullptr) return;

@@ -7,6 +7,8 @@
 #include "core/base/KeyedTexts.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "core/screen/LockReason.h"
+#include "core/screen/ScreenStyle.h"
 #include "core/screen/TutorialLayer.h"
 #include "platform/Runtime.h"
 #include "platform/WeakCall.h"
@@ -55,7 +57,11 @@ Binding::Binding(const ui::Binder& screen) : root_(screen.Root().Ref()) {
     const bool onPresets = name.starts_with("SoulInput");  // only where the spells panel is built
     if (Placed(screen::ShownSpots(), name) ||
         (Placed(screen::CoverSpots(), name) && (!onPresets || screen.Root().Find(name) != nullptr))) {
-      covers_.push_back(screen.Bind<ui::Panel>(name).Ref());
+      ui::Panel& cover = screen.Bind<ui::Panel>(name);
+      // The cover's hover says what lifts it (shown only while the cover is up).
+      if (const std::string why = Tutorial::CoverReason(static_cast<Cover>(covers_.size())); !why.empty())
+        screen::LockReason(cover, why);
+      covers_.push_back(cover.Ref());
     } else if (onPresets) {
       covers_.emplace_back();
     } else {

@@ -247,6 +247,23 @@ double PowerMana::StatUnlockStage(int stat) {
 
 double PowerMana::BonusUnlockStage(int bonus) { return kBonusTable[static_cast<std::size_t>(bonus)].stage; }
 
+std::string PowerMana::StatLockReason(int stat) {
+  if (stat < 0 || stat >= GeneratorPanel::kStats) return {};
+  switch (kStatTable[static_cast<std::size_t>(stat)].gate) {
+    case Gate::Always: return {};
+    case Gate::MaxStageLife:
+    case Gate::PetStage: return "Beat Stage " + FormatDouble(StatUnlockStage(stat)) + " to unlock";
+    case Gate::ExpSpecialGenerator1: return "Buy it in the Exp Shop's specials to unlock";
+    case Gate::GenPerkI: return "Buy its perk in the Plaza to unlock";
+  }
+  return {};
+}
+
+std::string PowerMana::BonusLockReason(int bonus) {
+  if (bonus < 0 || bonus >= GeneratorPanel::kBonuses) return {};
+  return "Beat Stage " + FormatDouble(BonusUnlockStage(bonus)) + " to unlock";
+}
+
 bool PowerMana::StatOpensAt(double stage) {
   for (int stat = 0; stat < GeneratorPanel::kStats; ++stat)
     if (StatUnlockStage(stat) > 0 && StatUnlockStage(stat) == stage) return true;

@@ -91,6 +91,9 @@ class PowerMana : public platform::Component {
   // text; and whether a new best stage opens a locked row, which reruns the rows' overlays.
   static double StatUnlockStage(int stat);
   static double BonusUnlockStage(int bonus);
+  // What opens a locked stat's or bonus's row, for its overlay's hover.
+  static std::string StatLockReason(int stat);
+  static std::string BonusLockReason(int bonus);
   static bool StatOpensAt(double stage);
   static bool BonusOpensAt(double stage);  // the first bonus has no overlay: it opens with the tab
   // The V2 releases' multiplier: the machinist talent, the tribute shop, two trophy-shop effects and the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/screen/LockReason.h"
 #include "core/screen/ScreenStyle.h"
 #include "fishing/FishingDisplay.h"
 #include "fishing/FishingMain.h"
@@ -87,8 +88,13 @@ void BuildStatus(ui::Element& content) {
     mark.fill = screen::kGold;
     mark.active = m == 0;
   }
-  screen::LockCover(card, "FishingBulk2Lock", ui::Rect::At(106, 242, 88, 30)).active = true;
-  screen::LockCover(card, "FishingBulk3Lock", ui::Rect::At(202, 242, 88, 30)).active = true;
+  // The modes' covers say on hover where a tier is bought, as the locked mode's popup does.
+  for (int m = 2; m <= 3; ++m) {
+    ui::Panel& cover = screen::LockCover(card, N("FishingBulk", m, "Lock"),
+                                         ui::Rect::At(10 + static_cast<float>(m - 1) * 96, 242, 88, 30));
+    screen::LockReason(cover, FishingTexts::Hover("PopupLocked"));
+    cover.active = true;
+  }
   card.Add<ui::Button>("FishingNukeButton", ui::Rect::At(10, 290, 280, 34), "NUKE", ui::ButtonStyle::Danger)
       .SetTooltip("Spend all endurance on one large catch of the last fish cast");
   BlockingCover(card, "FishingNukeLock", ui::Rect::At(10, 290, 280, 34), "Nuke: Fishing Skill 100").active = true;

@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "battle/Dungeon.h"
 #include "battle/DungeonPanel.h"
 #include "conjuring/ConjuringPanel.h"
+#include "core/screen/LockReason.h"
 #include "core/screen/ScreenStyle.h"
 #include "economy/BabySlavesBoost.h"
 #include "economy/GeneratorPanel.h"
 #include "economy/ManaInputPanel.h"
+#include "economy/PowerMana.h"
 #include "panels/Tooltip.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -352,8 +355,11 @@ Binding::Binding(const ui::Binder& tab, Tab t)
   auto pickButton = [&](const std::string& name, int page) {
     picks.push_back(Pick{tab.Bind<ui::Button>(name).Ref(), page, true});
   };
-  auto lock = [&](const std::string& name) {
-    locks.push_back(tab.Bind<ui::Panel>(name).Ref());
+  // A cover's hover says what lifts it, where its gate's owner can say.
+  auto lock = [&](const std::string& name, const std::string& why = {}) {
+    ui::Panel& cover = tab.Bind<ui::Panel>(name);
+    if (!why.empty()) screen::LockReason(cover, why);
+    locks.push_back(cover.Ref());
     tab.Bind<ui::Label>(name + "Text");
   };
   switch (t) {
@@ -408,7 +414,8 @@ Binding::Binding(const ui::Binder& tab, Tab t)
         pick(tab.Bind<ui::Label>(std::string(DungeonPanel::kPrefixes[static_cast<std::size_t>(p)]) + "Title"), p + 2);
       pickButton("DungeonBonusesButton", 1);
       pick(tab.Bind<ui::Image>("ShadowIcon"), -1);
-      for (int k = 1; k <= kDungeonLocks; ++k) lock("DungeonLock" + std::to_string(k));
+      for (int k = 0; k < kDungeonLocks; ++k)
+        lock("DungeonLock" + std::to_string(k + 1), Dungeon::LockReason(Dungeon::CONJURINGDG + k));
       break;
     case Tab::Generator:
       for (int stat = 0; stat < GeneratorPanel::kStats; ++stat)
@@ -418,7 +425,8 @@ Binding::Binding(const ui::Binder& tab, Tab t)
       pick(tab.Bind<ui::Label>("PowerInvestedText"), -2);
       pick(tab.Bind<ui::Label>("EssenceGeneratedText"), -3);
       spendCharge = tab.Bind<ui::Button>("GenV1SpendCharge").Ref();
-      for (int k = 1; k <= kGenV1Locks; ++k) lock("GenV1Lock" + std::to_string(k));
+      for (int k = 0; k < kGenV1Locks; ++k)
+        lock("GenV1Lock" + std::to_string(k + 1), PowerMana::StatLockReason(kGenV1FirstLockedStat + k));
       break;
     case Tab::GeneratorV2:
       for (int b = 0; b < GeneratorPanel::kBonuses; ++b)
@@ -426,7 +434,8 @@ Binding::Binding(const ui::Binder& tab, Tab t)
              b + 1);
       pick(tab.Bind<ui::Image>("PowerBIcon"), 7);
       spendCharge = tab.Bind<ui::Button>("GenV2SpendCharge").Ref();
-      for (int k = 1; k <= kGenV2Locks; ++k) lock("GenV2Lock" + std::to_string(k));
+      for (int k = 0; k < kGenV2Locks; ++k)
+        lock("GenV2Lock" + std::to_string(k + 1), PowerMana::BonusLockReason(k + 1));
       break;
     case Tab::MinionLab:
       for (int lab = 0; lab < 8; ++lab)

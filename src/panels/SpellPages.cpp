@@ -84,7 +84,7 @@ bool Tooltip::SpellUnlocked(int page) const {
 std::string_view Tooltip::SpellLockReason(int page) const {
   if (page < 1 || page > 22 || GM == nullptr) return {};
   if (!SpellUnlocked(page)) return kSpells[static_cast<std::size_t>(page - 1)].hint;
-  return "Can't use in this Challenge";
+  return kBarredHere;
 }
 
 void Tooltip::ClickTraining(int page) {
@@ -102,7 +102,7 @@ void Tooltip::ClickTraining(int page) {
   };
   // Tier 2 tests its completions before the challenge bar, tier 1 the bar first.
   if (tier2 && !SpellUnlocked(page)) return stop(std::string(r.hint));
-  if (barred) return stop(Heading(TitleOf(r)).append("Can't use in this Challenge"));
+  if (barred) return stop(Heading(TitleOf(r)).append(kBarredHere));
   if (!SpellUnlocked(page)) return stop(std::string(r.hint));
   CurrentSpell = page;
   EmptySpellNameLevel();

@@ -64,6 +64,9 @@ class Tooltip : public platform::Component {
   // The ritual pages under the conjuring tab's overlays, in the overlays' order.
   static constexpr std::array<int, kConjuringLocks> kConjuringLockPages{9, 10, 16, 11, 12, 17, 18, 20, 21, 19, 22};
   void BottomMenuMainUnlock();
+  static constexpr std::string_view kBarredHere = "Can't use in this Challenge";
+  // What keeps a bottom-menu lock on, for its hover; empty for the locks that say nothing there.
+  std::string BottomLockReason(std::size_t lock) const;
   void SpellLockUI();
   void ConjuringLockUI();
   void DungeonLockUI();

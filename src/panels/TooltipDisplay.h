@@ -10,6 +10,7 @@ namespace vork {
 
 inline constexpr int kBottomLocks = 19, kSpellLocks = 22, kConjuringLocks = 11, kDungeonLocks = 10, kGenV1Locks = 9,
                      kGenV2Locks = 5, kBabyTimers = 8;
+inline constexpr int kGenV1FirstLockedStat = 6;  // the stat under the generator's first overlay
 inline constexpr int kBabyDemonsSetTwoLock = 5;  // its place among the bottom-menu locks
 
 struct TooltipDisplay {

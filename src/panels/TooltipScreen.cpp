@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/screen/GameScreen.h"
+#include "core/screen/LockReason.h"
 #include "core/screen/ScreenStyle.h"
 #include "panels/Tooltip.h"
 #include "ui/Binder.h"
@@ -244,7 +245,12 @@ void TooltipScreen::Pick(Tab tab, int page) {
 
 void TooltipScreen::Write(const Tooltip& tooltip) {
   const TooltipDisplay& d = tooltip.Display;
-  for (std::size_t k = 0; k < bottomLocks_.size(); ++k) ui::Show(bottomLocks_[k], d.BottomLocks[k]);
+  for (std::size_t k = 0; k < bottomLocks_.size(); ++k) {
+    ui::Show(bottomLocks_[k], d.BottomLocks[k]);
+    // A shown lock's hover says what lifts it; the reason may change with the stage or the challenge.
+    if (ui::Element* lock = bottomLocks_[k].get(); lock != nullptr && d.BottomLocks[k])
+      screen::LockReason(*lock, tooltip.BottomLockReason(k));
+  }
   if (ui::Element* box = infoBox_.get(); box != nullptr && box->Group().IsOpen() != d.InfoBox)
     box->Group().SetOpen(d.InfoBox);
   ui::SetText(infoText_, d.InfoText);

@@ -18,6 +18,7 @@
 #include "economy/Reproduction.h"
 #include "fishing/FishingMain.h"
 #include "panels/Tooltip.h"
+#include "platform/NumberFormat.h"
 #include "prestige/AcceptChallenge.h"
 #include "prestige/ChallengeCatalogue.h"
 #include "shops/SoulShop.h"
@@ -66,6 +67,31 @@ void Tooltip::BottomMenuMainUnlock() {
   for (std::size_t k = 0; k < open.size(); ++k) Display.BottomLocks[k] = !open[k];
 }
 
+std::string Tooltip::BottomLockReason(std::size_t lock) const {
+  if (GM == nullptr || lock >= kBottomLocks || !Display.BottomLocks[lock]) return {};
+  const auto stage = [](double at) { return "Beat Stage " + FormatDouble(at) + " to unlock"; };
+  const GameManager& g = *GM;
+  // Past its stage a tab stays shut only in the challenges that bar it.
+  switch (lock) {
+    case 1:
+      return g.MaxStage < AutoConjuring::kUnlockStage ? stage(AutoConjuring::kUnlockStage) : std::string(kBarredHere);
+    case 2:
+      return g.MaxStage < Reproduction::kDemonsTabStage ? stage(Reproduction::kDemonsTabStage)
+                                                        : std::string(kBarredHere);
+    case 4: {
+      const bool staged = g.PetStage >= Reproduction::kV2PetStage;
+      const bool portal = MP != nullptr && Reproduction::V2Reached(Reproduction::kV2PetStage, MP->DimensionalDead2);
+      if (!staged && !portal)
+        return "Beat Stage " + FormatDouble(Reproduction::kV2PetStage) +
+               " and break the second dimensional portal to unlock";
+      if (!staged) return stage(Reproduction::kV2PetStage);
+      if (!portal) return "Break the second dimensional portal to unlock";
+      return std::string(kBarredHere);
+    }
+    default: return {};
+  }
+}
+
 void Tooltip::RunUnlockGates() {
   BottomMenuMainUnlock();
   SpellLockUI();
@@ -107,9 +133,8 @@ void Tooltip::DungeonLockUI() {
 void Tooltip::GeneratorV1Unlock() {
   if (GM == nullptr || GM->POM == nullptr) return;
   // Rows 3, 4, 5 and 10 to 15 hold the generator's stats 6 to 14, each overlay its row's gate.
-  constexpr int kFirstLockedStat = 6;
   for (int k = 0; k < kGenV1Locks; ++k)
-    Display.GenV1Locks[static_cast<std::size_t>(k)] = !GM->POM->StatOverlayOpen(kFirstLockedStat + k);
+    Display.GenV1Locks[static_cast<std::size_t>(k)] = !GM->POM->StatOverlayOpen(kGenV1FirstLockedStat + k);
 }
 
 void Tooltip::GeneratorV2Unlock() {

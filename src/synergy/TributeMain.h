@@ -35,6 +35,7 @@ class TributeMain : public platform::Component {
   using Resource = tribute::Resource;
   static constexpr std::int32_t kOpenCompletions = 2;  // completions of challenge 14 that open the feature
   static constexpr double kBatchSeconds = 6000;        // the most of each clock one frame works off
+  static constexpr double kUnlockLevel = 100;          // the mech level that opens the next mech or resource
   // The tab's opening, its bottom-menu lock and the clocks ask this.
   static bool Unlocked(std::int32_t challenge14Completion) { return challenge14Completion >= kOpenCompletions; }
 

@@ -24,7 +24,6 @@ namespace ct = content::tribute;
 namespace texts = TributePageTexts;
 
 namespace {
-constexpr double kUnlockLevel = 100;
 constexpr int kLastPlace = 9;
 
 std::size_t Index(Resource r) { return static_cast<std::size_t>(r); }

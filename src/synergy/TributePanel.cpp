@@ -2,7 +2,9 @@
 
 #include "core/screen/ScreenStyle.h"
 #include "economy/ManaInputPanel.h"
+#include "platform/NumberFormat.h"
 #include "synergy/TributeDisplay.h"
+#include "synergy/TributeMain.h"
 #include "synergy/TributeTexts.h"
 #include "ui/Binder.h"
 #include "ui/Button.h"
@@ -255,7 +257,9 @@ void Build(ui::Element& content) {
                             ui::ButtonStyle::Tab);
     if (k >= 3 && k <= 5) {
       const int r = static_cast<int>(k) - 2;
-      Lock(content, ResourceLockName(r, "ButtonLock"), ui::Rect::At(x, 0, 144, 30), "Locked");
+      Lock(content, ResourceLockName(r, "ButtonLock"), ui::Rect::At(x, 0, 144, 30), "Locked")
+          .SetTooltip("Level " + FormatDouble(TributeMain::kUnlockLevel) + " " + std::string(kUnlockedBy[r]) +
+                      " to unlock");
     }
   }
   BuildExchange(content);

@@ -80,6 +80,23 @@ Element* Canvas::HitRec(Element& e, Vec2 p) {
   return (e.pointerTarget && inside && &e != this) ? &e : nullptr;
 }
 
+namespace {
+// The front-most element under `p` that takes the pointer, or one above it that lets the pointer through yet has
+// a hover text of its own (a lock cover saying what opens what it covers).
+Element* TipRec(Element& e, Vec2 p, const Element& canvas) {
+  if (e.Dormant()) return nullptr;
+  const VisibilityGroup* group = e.GroupIfAny();
+  if (group && !group->blocksPointer) return nullptr;
+  const bool inside = e.WorldBox().Contains(p);
+  if (e.Scroller() != nullptr && !inside) return nullptr;
+  const auto& children = e.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (Element* hit = TipRec(**it, p, canvas)) return hit;
+  }
+  return (inside && &e != &canvas && (e.pointerTarget || !e.Tooltip().empty())) ? &e : nullptr;
+}
+}  // namespace
+
 Element* Canvas::HitTest(Vec2 p) {
   Layout();
   return HitRec(*this, p);
@@ -124,7 +141,8 @@ bool Canvas::UnderCover(const Element& e) const {
 
 void Canvas::UpdateTooltip() {
   const Element* owner = nullptr;
-  for (const Element* e = hovered_; e != nullptr; e = e->Parent()) {
+  if (const Element* top = TipRec(*this, pointer_, *this); top != nullptr && !top->pointerTarget) owner = top;
+  for (const Element* e = hovered_; owner == nullptr && e != nullptr; e = e->Parent()) {
     if (!e->Tooltip().empty()) {
       owner = e;
       break;

@@ -82,6 +82,10 @@ TEST_F(OnScreen, LockOverlaysFollowTheirGatesAndLetThePointerThrough) {
   const ui::Box box = s.canvas.Find("ConjuringAddButton")->WorldBox();
   const ui::Element* hit = s.canvas.HitTest({box.x + box.w / 2, box.y + box.h / 2});
   EXPECT_TRUE(hit != nullptr && s.canvas.Find("ConjuringAddButton")->Contains(hit));  // the owner decides
+  // The click goes through, but the hover says what lifts the cover.
+  s.canvas.PointerMove({box.x + box.w / 2, box.y + box.h / 2});
+  EXPECT_EQ(s.canvas.Tooltip().Owner(), s.canvas.Find("DungeonLock1"));
+  EXPECT_EQ(s.canvas.Tooltip().Body().Text(), "Complete Challenge 4 to unlock");
   s.Get<AcceptChallenge>().Challenge4Completion = 1;
   t.DungeonLockUI();
   s.Frames(1);

@@ -102,6 +102,40 @@ TEST_F(Gates, TheChallengesForceTheirOverlays) {
   EXPECT_TRUE(BottomLocked(t, "BottomConjuringLock"));
 }
 
+// A shown lock's hover names what is still missing: the stage, the portal, or the challenge that bars the tab.
+TEST_F(Gates, ABottomLockSaysWhatIsStillMissing) {
+  struct Case {
+    const char* lock;
+    double maxStage, petStage;
+    int portal, challenge;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"BottomConjuringLock", 3, 0, 0, 0, "Beat Stage 4 to unlock"},
+      {"BottomConjuringLock", 4, 0, 0, 4, "Can't use in this Challenge"},
+      {"BottomConjuringLock", 4, 0, 0, 0, ""},
+      {"BottomDemonsLock", 7, 0, 0, 0, "Beat Stage 8 to unlock"},
+      {"BottomDemonsLock", 8, 0, 0, 14, "Can't use in this Challenge"},
+      {"BottomBabyDemonsLock", 0, 329, 0, 0, "Beat Stage 330 and break the second dimensional portal to unlock"},
+      {"BottomBabyDemonsLock", 0, 329, 1, 0, "Beat Stage 330 to unlock"},
+      {"BottomBabyDemonsLock", 0, 330, 0, 0, "Break the second dimensional portal to unlock"},
+      {"BottomBabyDemonsLock", 0, 330, 1, 14, "Can't use in this Challenge"},
+      {"BottomBabyDemonsLock", 0, 330, 1, 0, ""},
+  };
+  const auto& names = Tooltip::kBottomLockNames;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lock) + " " + c.says);
+    gm.MaxStage = c.maxStage;
+    gm.PetStage = c.petStage;
+    mp.DimensionalDead2 = c.portal;
+    ac.CurrentChallenge = c.challenge;
+    t.BottomMenuMainUnlock();
+    const auto at = static_cast<std::size_t>(std::find(names.begin(), names.end(), c.lock) - names.begin());
+    EXPECT_EQ(BottomLocked(t, c.lock), *c.says != '\0');
+    EXPECT_EQ(t.BottomLockReason(at), c.says);
+  }
+}
+
 TEST_F(Gates, AnOverlayKeepsItsStateUntilItsGateRunsAgain) {
   gm.PetStage = 29;
   t.BottomMenuMainUnlock();

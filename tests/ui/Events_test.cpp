@@ -201,6 +201,34 @@ TEST_F(EventsFixture, TheTooltipFollowsItsControlsTextWhileThePointerRests) {
   EXPECT_FALSE(canvas.Tooltip().IsShown());
 }
 
+// A plate over a control that lets the pointer through (a lock cover) still says its own words on hover, while
+// the click reaches the control under it; without words of its own the control's tooltip shows.
+TEST_F(EventsFixture, APlateThatLetsThePointerThroughSaysItsOwnHoverText) {
+  button.SetTooltip("Buy a sword");
+  Panel& plate = front.Add<Panel>("Plate", Rect::At(0, 0, 100, 50), PanelStyle::Clear);
+  plate.pointerTarget = false;
+  canvas.PointerMove(kOnButton);
+  EXPECT_EQ(canvas.Tooltip().Owner(), &button);
+  plate.SetTooltip("Beat Stage 40 to unlock");
+  plate.pointerTarget = false;  // a hover text makes an element take the pointer unless told otherwise
+  EXPECT_EQ(canvas.Tooltip().Owner(), &plate);
+  EXPECT_EQ(canvas.Tooltip().Body().Text(), "Beat Stage 40 to unlock");
+  canvas.PointerDown(PointerButton::Left);
+  canvas.PointerUp(PointerButton::Left);
+  EXPECT_EQ(clicks, 1);
+  // Only where the plate lies, and only while it shows.
+  canvas.PointerMove(kOnFront);
+  EXPECT_FALSE(canvas.Tooltip().IsShown());
+  canvas.PointerMove(kOnButton);
+  plate.active = false;
+  EXPECT_EQ(canvas.Tooltip().Owner(), &button);
+  // A plate behind the control says nothing over it.
+  plate.active = true;
+  plate.MoveTo(back);
+  plate.rect = Rect::At(100, 100, 100, 50);
+  EXPECT_EQ(canvas.Tooltip().Owner(), &button);
+}
+
 TEST(Dragging, ScrollViewTakesTheDragAndCancelsTheButtonsClick) {
   Canvas canvas;
   auto& view = canvas.Add<ScrollView>("List", Rect::At(0, 0, 200, 100));

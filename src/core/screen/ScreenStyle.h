@@ -44,7 +44,8 @@ inline ui::Button& InfoButton(ui::Element& strip, const std::string& name) {
 
 // A lock cover: an opaque plate with "Locked" on it, hidden until its owner shows it. It hides what it covers
 // (a label showing through would read as garble) but lets the pointer through: whether the thing opens is
-// its owner's rule, not the cover's.
+// its owner's rule, not the cover's. A hover text given to the cover still shows over what it covers: it says
+// what lifts the cover.
 inline constexpr ui::Color kLockCoverFill = ui::Color::Rgb(0x130E19);
 inline ui::Panel& LockCover(ui::Element& parent, const std::string& name, ui::Rect rect, float fontSize = 12) {
   auto& cover = parent.Add<ui::Panel>(name, rect, ui::PanelStyle::Clear);
