@@ -715,6 +715,8 @@ std::set<std::string> ProbeButtons(const std::string& fixture, const Place& plac
 // What the copy reads: the managers' image, each element's look by its path, and the rest as text.
 struct Seen {
   std::string image, record, tab, clipboard, log;
+  // Where this copy's heap lay when it read: a pointer of the twin's may point where only the twin allocated.
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> heap;
   std::size_t pages = 0, timers = 0;
   int windowSizes = 0;
   std::map<std::string, std::string> looks;
@@ -794,6 +796,12 @@ std::string Pack(const Seen& s) {
   for (std::size_t n : {s.pages, s.timers, static_cast<std::size_t>(s.windowSizes), s.looks.size()})
     Put(out, std::to_string(n));
   for (const auto& [path, look] : s.looks) Put(out, path), Put(out, look);
+  std::string heap;
+  for (const auto& [from, to] : s.heap) {
+    const std::uintptr_t range[2] = {from, to};
+    heap.append(reinterpret_cast<const char*>(range), sizeof range);
+  }
+  Put(out, heap);
   return out;
 }
 Seen Unpack(std::string_view in) {
@@ -805,6 +813,12 @@ Seen Unpack(std::string_view in) {
   for (std::size_t n = std::stoull(Get(in)); n > 0; --n) {
     std::string path = Get(in);
     s.looks.emplace(std::move(path), Get(in));
+  }
+  const std::string heap = Get(in);
+  for (std::size_t at = 0; at + 2 * sizeof(std::uintptr_t) <= heap.size(); at += 2 * sizeof(std::uintptr_t)) {
+    std::uintptr_t range[2];
+    std::memcpy(range, heap.data() + at, sizeof range);
+    s.heap.emplace_back(range[0], range[1]);
   }
   return s;
 }
@@ -910,10 +924,14 @@ std::string Trial(Player& p, const test::ManagerImage& image, ui::Button* press,
   std::vector<std::string> changed = Differences(before, now, image, &heap);
   p.Frames(kFramesAfterPress);
   p.canvas().ApplyDestroys();
-  const Seen after = SeenNow(p, image, true);
+  Seen after = SeenNow(p, image, true);
+  // The frames may have grown the heap or mapped more of it, here and in the twin.
+  after.heap = test::ManagerImage::HeapRanges();
   if (twin == nullptr) return Pack(after);
   if (changed.empty()) {
-    changed = Differences(*twin, after, image, &heap);
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> both = after.heap;
+    both.insert(both.end(), twin->heap.begin(), twin->heap.end());
+    changed = Differences(*twin, after, image, &both);
     if (!changed.empty())
       changed.front() = "after " + std::to_string(kFramesAfterPress) + " frames, " + changed.front();
   }
@@ -1006,10 +1024,12 @@ bool DrawnDisabled(const ui::Element& e) {
   return false;
 }
 
-// A lock cover (screen::LockCover: an opaque plate and its text) that reads only "Locked".
+// A lock cover (screen::LockCover: an opaque plate and its text) that reads only "Locked". The mana-cap presets'
+// covers are left out: a preset not bought yet shows no tooltip by its own rule, so its cover is all it says.
 bool OnlyLocked(const ui::Element& e) {
   const auto* cover = dynamic_cast<const ui::Panel*>(&e);
   if (cover == nullptr || cover->fill != screen::kLockCoverFill) return false;
+  if (cover->Name().starts_with("SoulInput")) return false;
   const auto* text = dynamic_cast<const ui::Label*>(cover->Find(cover->Name() + "Text"));
   return text != nullptr && text->Text() == "Locked";
 }

@@ -149,8 +149,12 @@ TEST_P(Tooltips, OpenBesideTheirControlAndTheGuideInsideTheWindow) {
       if (box.x < 0 || box.y < 0 || box.Right() > window.x || box.Bottom() > window.y)
         findings.insert(where + " leaves the window");
       canvas.Layout();
-      std::vector<const ui::Element*> clear{control};
-      if (tip.Owner() != nullptr) clear.push_back(tip.Owner());
+      // A tooltip belongs to its owner; a lock cover the pointer passes through over the control owns its own
+      // (what opens the lock), which opens beside the cover and may lie over the rest of the locked control.
+      const ui::Element* owner = tip.Owner();
+      std::vector<const ui::Element*> clear;
+      if (owner == nullptr || owner->pointerTarget) clear.push_back(control);
+      if (owner != nullptr) clear.push_back(owner);
       for (const char* guide : kGuideBoxes)
         if (const ui::Element* g = canvas.Find(guide); g != nullptr && Player::PaintedShown(*g)) clear.push_back(g);
       for (const ui::Element* e : clear)

@@ -69,7 +69,7 @@ constexpr std::array<ShownSpot, 2> kShownSpots{{
 }};
 constexpr std::array<LayerSpot, 2> kShownLayerSpots{{kShownSpots[0].spot, kShownSpots[1].spot}};
 
-// The preset buttons are too small for a cover's word: the cover dims them and the button's tooltip says why.
+// The preset buttons are too small for a cover's word: the cover dims them (a preset not bought shows no tooltip).
 bool Wordless(std::string_view cover) { return cover.starts_with("SoulInput"); }
 
 // The highlights around what each step talks about: the control itself, the row of controls it names (the
