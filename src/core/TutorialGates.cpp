@@ -16,6 +16,7 @@
 #include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
+#include "core/screen/LockReason.h"
 #include "crafting/Gathering.h"
 #include "economy/PowerMana.h"
 #include "economy/Reproduction.h"
@@ -32,7 +33,7 @@
 namespace vork {
 
 std::string Tutorial::CoverReason(Cover c) {
-  const auto stage = [](double petStage) { return "Beat Stage " + FormatDouble(petStage) + " to unlock"; };
+  const auto stage = [](double petStage) { return screen::BeatStageToUnlock(petStage); };
   switch (c) {
     case Cover::OthersMainUnlocking:
       return "Get a shadow, " + FormatDouble(PowerMana::kTabSpiritPerTick) +

@@ -15,6 +15,7 @@
 #include "core/base/StringUtils.h"
 #include "core/screen/GameScreen.h"
 #include "core/screen/GameScreenDriver.h"
+#include "core/screen/LockReason.h"
 #include "darkness/DarknessMain.h"
 #include "economy/PowerTimer.h"
 #include "economy/PowerUse.h"
@@ -252,7 +253,7 @@ std::string PowerMana::StatLockReason(int stat) {
   switch (kStatTable[static_cast<std::size_t>(stat)].gate) {
     case Gate::Always: return {};
     case Gate::MaxStageLife:
-    case Gate::PetStage: return "Beat Stage " + FormatDouble(StatUnlockStage(stat)) + " to unlock";
+    case Gate::PetStage: return screen::BeatStageToUnlock(StatUnlockStage(stat));
     case Gate::ExpSpecialGenerator1: return "Buy it in the Exp Shop's specials to unlock";
     case Gate::GenPerkI: return "Buy its perk in the Plaza to unlock";
   }
@@ -261,7 +262,7 @@ std::string PowerMana::StatLockReason(int stat) {
 
 std::string PowerMana::BonusLockReason(int bonus) {
   if (bonus < 0 || bonus >= GeneratorPanel::kBonuses) return {};
-  return "Beat Stage " + FormatDouble(BonusUnlockStage(bonus)) + " to unlock";
+  return screen::BeatStageToUnlock(BonusUnlockStage(bonus));
 }
 
 bool PowerMana::StatOpensAt(double stage) {

@@ -7,6 +7,7 @@
 #include "conjuring/ConjuringSpell.h"
 #include "conjuring/SpellSet.h"
 #include "core/GameManager.h"
+#include "core/screen/LockReason.h"
 #include "panels/Tooltip.h"
 #include "platform/CsNumeric.h"
 #include "platform/NumberFormat.h"
@@ -143,7 +144,7 @@ std::string Tooltip::RitualLockReason(int page) const {
   const Ritual& r = RitualOf(page);
   switch (r.opens) {
     case Opens::Always: return {};
-    case Opens::Stage: return "Beat Stage " + FormatDouble(r.stage) + " to unlock";
+    case Opens::Stage: return screen::BeatStageToUnlock(r.stage);
     case Opens::ExpShop:
     case Opens::PerkShop: return std::string(r.hint) + " to unlock";
   }

@@ -255,7 +255,7 @@ void BuildBaby(ui::Element& content) {
     Lock(*first->Parent(), "BabyDemonsSetTwoLock", ui::Rect::At(184, y0, 1086 - 188, y1 - y0), 14);
     // The plate says what lifts it: a stage of the adventure, the one rule that opens the set.
     if (auto* text = dynamic_cast<ui::Label*>(first->Parent()->Find("BabyDemonsSetTwoLockText")))
-      text->SetText("Beat Stage " + std::to_string(static_cast<int>(BabySlavesBoost::kSetTwoPetStage)) + " to unlock");
+      text->SetText(screen::BeatStageToUnlock(BabySlavesBoost::kSetTwoPetStage));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "achievements/TrainingAchievement.h"
 #include "classes/TalentTreeMain.h"
 #include "core/GameManager.h"
+#include "core/screen/LockReason.h"
 #include "economy/PowerMana.h"
 #include "economy/PowerUse.h"
 #include "panels/Tooltip.h"
@@ -86,13 +87,6 @@ constexpr std::array<FamilyRow, 6> kFamilies{{
     {"Alchemy Bonuses", &PM::PowerV2AlchemyBonusesPermanent, 35, &PM::AlchemyBonusesRelease},
 }};
 
-// "Beat Stage 400 to unlock", with what it unlocks where the row says it.
-std::string BeatStageToUnlock(double stage, std::string_view what) {
-  std::string text = "Beat Stage " + FormatDouble(stage) + " to unlock";
-  if (!what.empty()) text += " " + std::string(what);
-  return text;
-}
-
 }  // namespace
 
 int Tooltip::GeneratorRowOfStat(int stat) {
@@ -109,7 +103,7 @@ void Tooltip::ClickGeneratorV1(int row) {
   if (!pm.StatUnlocked(r.stat)) {
     CurrentGeneratorV1 = 0;  // the spend-charge button keeps its state; with no row it releases nothing
     const double stage = PM::StatUnlockStage(r.stat);
-    Display.GeneratorDescriptionText = stage > 0 ? BeatStageToUnlock(stage, r.lock) : std::string(r.lock);
+    Display.GeneratorDescriptionText = stage > 0 ? screen::BeatStageToUnlock(stage, r.lock) : std::string(r.lock);
     return;
   }
   CurrentGeneratorV1 = row;
@@ -151,7 +145,7 @@ void Tooltip::ClickGeneratorV2(int family) {
     if (family == 1 || challenge14) return;
     CurrentGeneratorV2 = 0;
     Display.GenV2SpendCharge = false;
-    Display.GeneratorV2DescriptionText = BeatStageToUnlock(PM::BonusUnlockStage(family - 1), {});
+    Display.GeneratorV2DescriptionText = screen::BeatStageToUnlock(PM::BonusUnlockStage(family - 1), {});
     return;
   }
   CurrentGeneratorV2 = family;

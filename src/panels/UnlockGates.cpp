@@ -12,6 +12,7 @@
 #include "conjuring/AutoConjuring.h"
 #include "core/GameManager.h"
 #include "core/Tutorial.h"
+#include "core/screen/LockReason.h"
 #include "darkness/DarknessMain.h"
 #include "economy/BabySlavesBoost.h"
 #include "economy/PowerMana.h"
@@ -69,7 +70,7 @@ void Tooltip::BottomMenuMainUnlock() {
 
 std::string Tooltip::BottomLockReason(std::size_t lock) const {
   if (GM == nullptr || lock >= kBottomLocks || !Display.BottomLocks[lock]) return {};
-  const auto stage = [](double at) { return "Beat Stage " + FormatDouble(at) + " to unlock"; };
+  const auto stage = [](double at) { return screen::BeatStageToUnlock(at); };
   const GameManager& g = *GM;
   // Past its stage a tab stays shut only in the challenges that bar it.
   switch (lock) {
